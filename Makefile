@@ -1,0 +1,52 @@
+# The two set-up commands are `make run` and `make test`; both install what is
+# missing, build, and then start the program or run every test.
+
+BUILD      ?= build
+BUILD_TYPE ?= RelWithDebInfo
+JOBS       ?= $(shell nproc)
+CMAKE_ARGS ?=
+
+# The program and the tests keep their per-user files inside the build folder,
+# never in the real user's configuration.
+USER_HOME   = $(abspath $(BUILD))/user-home
+RUN_ENV     = XDG_CONFIG_HOME=$(USER_HOME)/config XDG_DATA_HOME=$(USER_HOME)/data \
+              XDG_CACHE_HOME=$(USER_HOME)/cache PELMORA_VIRTUAL_MODE=1
+
+.PHONY: all deps configure build run test bench sanitize clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@mkdir -p $(USER_HOME)
+	cd $(BUILD)/bin && env $(RUN_ENV) ./Pelmora
+
+# One X server serves the tests that need OpenGL; the others run offscreen
+# (each test sets its own platform plug-in).
+test: build
+	@mkdir -p $(USER_HOME)
+	cd $(BUILD) && env $(RUN_ENV) xvfb-run -a -s "-screen 0 1280x1024x24" \
+	    ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	@for b in $(BUILD)/bench/bin/*; do echo "== $$b"; env $(RUN_ENV) $$b || exit 1; done
+
+sanitize: deps
+	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELMORA_SANITIZE=ON $(CMAKE_ARGS)
+	cmake --build build-sanitize -j $(JOBS)
+	cd build-sanitize && env XDG_CONFIG_HOME=$(abspath build-sanitize)/user-home/config \
+	    xvfb-run -a ctest --output-on-failure -j $(JOBS) --timeout 1200
+
+clean:
+	rm -rf $(BUILD) build-sanitize
