@@ -1,0 +1,7 @@
+#include "ParaValueLock.h"
+
+QReadWriteLock &ParaValueLock()
+{
+    static QReadWriteLock lock;
+    return lock;
+}
