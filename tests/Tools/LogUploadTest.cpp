@@ -1,0 +1,349 @@
+#include "Tools/LogUpload.h"
+#include "Tools/HttpClient.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace BrennUtil;
+
+namespace {
+
+// The recording HTTP endpoint of tests/Tools/log_upload_server.py.
+class UploadServer
+{
+public:
+    explicit UploadServer(const QString &p_mode)
+    {
+        m_process.start("/usr/bin/python3", {PELMORA_SOURCE_DIR "/tests/Tools/log_upload_server.py",
+                                             p_mode, RecordPath()});
+        if (m_process.waitForReadyRead(10000))
+            m_port = m_process.readLine().trimmed().toInt();
+    }
+    ~UploadServer()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    int Port() const { return m_port; }
+    std::string Url(const std::string &p_path) const
+    {
+        return "http://127.0.0.1:" + std::to_string(m_port) + p_path;
+    }
+
+    QList<QJsonObject> Records() const
+    {
+        QList<QJsonObject> records;
+        QFile file(RecordPath());
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                if (!line.isEmpty())
+                    records.append(QJsonDocument::fromJson(line).object());
+            }
+        }
+        return records;
+    }
+    // The client reads one block per reply and does not wait for the last
+    // request to be handled, so the records may still be on their way.
+    QList<QJsonObject> WaitForRequests(int p_count) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (Requests().size() < p_count && clock.elapsed() < 5000)
+            QThread::msleep(20);
+        return Requests();
+    }
+    QList<QJsonObject> Requests() const
+    {
+        QList<QJsonObject> requests;
+        for (const QJsonObject &record : Records()) {
+            if (record.contains("requestLine"))
+                requests.append(record);
+        }
+        return requests;
+    }
+    int ConnectionCount() const { return Records().size() - Requests().size(); }
+
+private:
+    QString RecordPath() const { return m_folder.path() + "/requests.jsonl"; }
+
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    int m_port = 0;
+};
+
+// A listening socket that never accepts: the connections it lets in stay in
+// its backlog, where no one reads them.
+class IdleListener
+{
+public:
+    explicit IdleListener(int p_backlog)
+    {
+        m_socket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(m_socket, reinterpret_cast<sockaddr *>(&address), length);
+        listen(m_socket, p_backlog);
+        getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length);
+        m_port = ntohs(address.sin_port);
+    }
+    ~IdleListener() { close(m_socket); }
+
+    // Fills a backlog of 0 with one connection, so that further connects wait
+    // for an answer that never comes.
+    int FillBacklog()
+    {
+        const int client = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(m_port));
+        return ::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+                   ? client
+                   : -1;
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/x"; }
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+};
+
+std::string AllByteValues()
+{
+    std::string bytes;
+    for (int value = 0; value < 256; ++value)
+        bytes += static_cast<char>(value);
+    return bytes;
+}
+
+QByteArray Hex(const std::string &p_bytes)
+{
+    return QByteArray(p_bytes.data(), static_cast<int>(p_bytes.size())).toHex();
+}
+
+QList<QPair<QString, QString>> Headers(const QJsonObject &p_request)
+{
+    QList<QPair<QString, QString>> headers;
+    for (const QJsonValue &header : p_request["headers"].toArray())
+        headers.append({header[0].toString(), header[1].toString()});
+    return headers;
+}
+
+// Card addresses the kernel lists, read independently of the upload's own way.
+QSet<QString> CardAddresses()
+{
+    QSet<QString> addresses;
+    const QDir net("/sys/class/net");
+    for (const QString &card : net.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile type(net.filePath(card + "/type"));
+        QFile address(net.filePath(card + "/address"));
+        if (!type.open(QIODevice::ReadOnly) || !address.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromLatin1(address.readAll().trimmed()).toUpper();
+        const bool loopback = type.readAll().trimmed() == "772";
+        if (!loopback && text.size() == 17 && text != "00:00:00:00:00:00")
+            addresses.insert(text);
+    }
+    return addresses;
+}
+
+} // namespace
+
+TEST(LogUpload, SplitDestUrl)
+{
+    const struct
+    {
+        std::string url;
+        bool ok;
+        std::string host;
+        int port;
+        std::string path;
+    } cases[] = {
+        {"http://host:8080/log/put", true, "host", 8080, "/log/put"},
+        {"host:8081/a/b", true, "host", 8081, "/a/b"},
+        {"http://host", true, "host", 80, "/"},
+        {"http://host/", true, "host", 80, "/"},
+        {"ftp://host:21", true, "host", 21, "/"},
+        {"http://host:/x", false, "", 80, ""},
+        {"http://host:0", false, "", 80, ""},
+        {"http://", false, "", 80, ""},
+        {"/x", false, "", 80, ""},
+        {"abc", false, "", 80, ""},
+        // Plain HTTP only: log data never goes in the clear to a TLS port.
+        {"https://host/log", false, "", 80, ""},
+        {"HTTPS://host:8443/log", false, "", 80, ""},
+    };
+    for (const auto &c : cases) {
+        std::string host = "old";
+        std::string path = "old";
+        int port = -5;
+        EXPECT_EQ(SplitDestUrl(c.url, host, path, port), c.ok) << c.url;
+        EXPECT_EQ(host, c.host) << c.url;
+        EXPECT_EQ(port, c.port) << c.url;
+        if (c.ok) {
+            EXPECT_EQ(path, c.path) << c.url;
+        }
+    }
+}
+
+TEST(LogUpload, MachineIdIsACardAddressOfTheSystem)
+{
+    const QSet<QString> cards = CardAddresses();
+    const QString machineId = QString::fromStdString(GetMachineId());
+    if (cards.isEmpty())
+        EXPECT_TRUE(machineId.isEmpty());
+    else
+        EXPECT_TRUE(cards.contains(machineId)) << machineId.toStdString();
+}
+
+TEST(LogUpload, GroupGoesOutAsFormPostsOverOneConnection)
+{
+    UploadServer server("answer");
+    ASSERT_NE(server.Port(), 0);
+    const RemoteLogGroup group{"Motion", {"abc", "a", AllByteValues()}};
+    PostLogGroup(group, 0, server.Url("/log/put"));
+
+    const QList<QJsonObject> requests = server.WaitForRequests(3);
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(server.ConnectionCount(), 1);
+    const QString machineId = QString::fromStdString(GetMachineId());
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject &request = requests[i];
+        EXPECT_EQ(request["connection"], requests[0]["connection"]);
+        EXPECT_EQ(request["requestLine"].toString(), "POST /log/put HTTP/1.1\r\n");
+        const QList<QPair<QString, QString>> expectedHeaders = {
+            {"Host", "127.0.0.1"},
+            {"Accept-Encoding", "identity"},
+            {"Connection", "keep-alive"},
+            {"Content-Length", QString::number(request["body"].toString().size())},
+            {"Content-type", "application/x-www-form-urlencoded"},
+            {"Accept", "text/plain"},
+        };
+        EXPECT_EQ(Headers(request), expectedHeaders);
+        const QJsonObject fields = request["fields"].toObject();
+        EXPECT_EQ(fields["logID"].toString(), "Motion");
+        EXPECT_EQ(fields["isText"].toString(), "1");
+        EXPECT_EQ(fields["machineID"].toString(), machineId);
+        EXPECT_EQ(request["logData"].toString().toLatin1(), Hex(group.m_entries[i]));
+    }
+    EXPECT_TRUE(requests[0]["body"].toString().endsWith("&logData=YWJj"));
+    EXPECT_TRUE(requests[1]["body"].toString().endsWith("&logData=YQ%3D%3D"));
+}
+
+TEST(LogUpload, KindDecidesIsTextAndEachGroupHasItsOwnConnection)
+{
+    UploadServer server("answer");
+    ASSERT_NE(server.Port(), 0);
+    const struct
+    {
+        int kind;
+        const char *isText;
+    } cases[] = {{0, "1"}, {1, "0"}, {2, "1"}};
+    for (const auto &c : cases)
+        PostLogGroup({"Bin", {"x"}}, c.kind, server.Url("/"));
+
+    const QList<QJsonObject> requests = server.WaitForRequests(3);
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(server.ConnectionCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(requests[i]["fields"].toObject()["isText"].toString(), cases[i].isText);
+}
+
+TEST(LogUpload, LoggerNameGoesIntoTheFormUnencoded)
+{
+    UploadServer server("answer");
+    ASSERT_NE(server.Port(), 0);
+    PostLogGroup({"a&b=c", {"x"}}, 0, server.Url("/"));
+    const QList<QJsonObject> requests = server.WaitForRequests(1);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_TRUE(requests[0]["body"].toString().startsWith("logID=a&b=c&isText=1&machineID="));
+}
+
+TEST(LogUpload, TlsAddressIsRefusedAndNothingIsSent)
+{
+    UploadServer server("answer");
+    ASSERT_NE(server.Port(), 0);
+    const std::string port = std::to_string(server.Port());
+    PostLogGroup({"Secret", {"password"}}, 0, "https://127.0.0.1:" + port + "/log");
+    PostLogGroup({"Marker", {"m"}}, 0, "http://127.0.0.1:" + port + "/log");
+
+    const QList<QJsonObject> requests = server.WaitForRequests(1);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0]["fields"].toObject()["logID"].toString(), "Marker");
+    EXPECT_EQ(server.ConnectionCount(), 1);
+}
+
+TEST(LogUpload, SilentServerHoldsEachReplyReadOnlyForItsTimeOut)
+{
+    UploadServer server("silent");
+    ASSERT_NE(server.Port(), 0);
+    QElapsedTimer clock;
+    clock.start();
+    PostLogGroup({"Slow", {"one", "two"}}, 0, server.Url("/"));
+    const qint64 elapsed = clock.elapsed();
+
+    EXPECT_GE(elapsed, 2 * HttpClient::ReplyTimeoutMs - 100);
+    EXPECT_LT(elapsed, 2 * HttpClient::ReplyTimeoutMs + 1500);
+    // The server is stuck in the first request and never reads the second.
+    EXPECT_EQ(server.WaitForRequests(1).size(), 1);
+}
+
+TEST(LogUpload, UnansweredConnectGivesUpAfterItsTimeOut)
+{
+    IdleListener listener(0);
+    const int waiting = listener.FillBacklog();
+    ASSERT_GE(waiting, 0);
+    QElapsedTimer clock;
+    clock.start();
+    PostLogGroup({"Lost", {"one", "two"}}, 0, listener.Url());
+    const qint64 elapsed = clock.elapsed();
+    close(waiting);
+
+    EXPECT_GE(elapsed, HttpClient::ConnectTimeoutMs - 100);
+    EXPECT_LT(elapsed, HttpClient::ConnectTimeoutMs + 1500);
+}
+
+TEST(LogUpload, PeerThatNeverReadsHoldsTheSendOnlyForItsTimeOut)
+{
+    IdleListener listener(4);
+    const std::string entry(16 * 1024 * 1024, 'x');
+    QElapsedTimer clock;
+    clock.start();
+    PostLogGroup({"Big", {entry}}, 0, listener.Url());
+    const qint64 elapsed = clock.elapsed();
+
+    EXPECT_GE(elapsed, HttpClient::SendTimeoutMs - 100);
+    EXPECT_LT(elapsed, HttpClient::SendTimeoutMs + HttpClient::ReplyTimeoutMs + 1500);
+}
+
+TEST(LogUpload, RefusedConnectionSendsNothingAndReturnsAtOnce)
+{
+    int port = 0;
+    {
+        IdleListener closedSoon(1);
+        port = std::stoi(closedSoon.Url().substr(17));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    PostLogGroup({"Gone", {"one", "two", "three"}}, 0,
+                 "http://127.0.0.1:" + std::to_string(port) + "/x");
+    EXPECT_LT(clock.elapsed(), 500);
+}

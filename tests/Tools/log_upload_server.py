@@ -1,0 +1,79 @@
+#!/usr/bin/python3
+"""HTTP endpoint for the log upload tests.
+
+Usage: log_upload_server.py MODE RECORD_FILE
+Listens on 127.0.0.1 on a free port and prints the port on the first line of
+its output.  Every accepted connection and every request is appended to
+RECORD_FILE as one JSON line; a request record holds the request line, the
+headers in arrival order, the raw form body and its fields, with the log data
+percent-decoded and Base64-decoded here, independently of the client.
+MODE "answer" replies "200 OK" to every request; "silent" never replies.
+"""
+
+import base64
+import binascii
+import json
+import sys
+import threading
+import time
+import urllib.parse
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+MODE = sys.argv[1]
+RECORD_FILE = sys.argv[2]
+record_lock = threading.Lock()
+
+
+def record(entry):
+    with record_lock, open(RECORD_FILE, "a", encoding="utf-8") as out:
+        out.write(json.dumps(entry) + "\n")
+
+
+def decode_log_data(body):
+    """Bytes of the logData field (the last field), or None when it is not valid Base64."""
+    marker = "&logData="
+    at = body.rfind(marker)
+    if at < 0:
+        return None
+    try:
+        text = urllib.parse.unquote_to_bytes(body[at + len(marker):].replace("+", " "))
+        return base64.b64decode(text, validate=True).hex()
+    except (binascii.Error, ValueError):
+        return None
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def setup(self):
+        super().setup()
+        record({"connection": "%s:%d" % self.client_address})
+
+    def do_POST(self):
+        length = int(self.headers.get("Content-Length", "0"))
+        body = self.rfile.read(length).decode("latin-1")
+        record({
+            "connection": "%s:%d" % self.client_address,
+            "requestLine": self.raw_requestline.decode("latin-1"),
+            "headers": [[name, value] for name, value in self.headers.items()],
+            "body": body,
+            "fields": dict(urllib.parse.parse_qsl(body.split("&logData=")[0],
+                                                  keep_blank_values=True)),
+            "logData": decode_log_data(body),
+        })
+        if MODE == "silent":
+            time.sleep(600)
+            return
+        # One write, so that the client's single read takes the whole reply.
+        self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"
+                         b"Content-Length: 2\r\n\r\nok")
+        self.wfile.flush()
+
+    def log_message(self, *args):
+        pass
+
+
+server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+server.daemon_threads = True
+print(server.server_address[1], flush=True)
+server.serve_forever()
