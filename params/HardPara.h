@@ -1,0 +1,205 @@
+#pragma once
+
+#include "params/IOInfo.h"
+
+#include <QString>
+
+// The settings of one machine axis.  Slots follow AxisNames; slot 10 is the
+// axis of the auto-focus head.
+struct CAxisPara
+{
+    int axisType = 0; // 0 normal, 1 disabled
+    int axisIndex = 0;
+    bool doubleDriver = false;
+    bool encoderReversed = false;
+    int limitType = 0; // 0 normal on, 1 normal off
+    int homeType = 0;
+    bool goOriginUseZSignal = false;
+    int goOriginSampleSignal = 0; // 0 home, 1 limit, 2 none
+    int goOriginDirection = 0;    // 0 negative, 1 positive
+    double goOriginFastSpeed = 0.0;
+    double goOriginSlowSpeed = 0.0;
+    double goOriginOffset = 0.0;
+    QString pulseEquivalentText; // linear axes: "pulses, distance"
+    double pulsesPerUnit = 0.0;  // derived from the text; rotary axes store it directly
+    double maxLength = 0.0;
+    double startPosition = 0.0; // derived: 0, or -maxLength when homing positive
+    CIOInfo enableLowBitOutput;
+    CIOInfo enableHighBitOutput;
+    CIOInfo enableCheckInput;
+};
+
+enum {
+    AxisSlotX = 0,
+    AxisSlotY1 = 1,
+    AxisSlotB2ZV = 2,
+    AxisSlotB1 = 3,
+    AxisSlotB3 = 4,
+    AxisSlotY2 = 5,
+    AxisSlotY3 = 6,
+    AxisSlotExtU = 7,
+    AxisSlotExtV = 8,
+    AxisSlotExtW = 9,
+    AxisSlotAutoFocus = 10,
+    AxisSlotCount = 11
+};
+
+enum { GasSlotCount = 6, ValveCount = 3, ValveOutputCount = 6 };
+enum { IndicatorRowCount = 4, CustomListRowCount = 20 };
+
+// Analog output of a proportional valve.
+struct CValveOutput
+{
+    int daIndex = 0;
+    double maxPressure = 0.0;
+};
+
+// Rows of the five I/O tables, parsed from their table texts.
+struct IndicatorRow
+{
+    int type = -1;
+    int port = 0;
+    int logic = 0;
+    bool alwaysOn = false;
+    bool enableTwinkle = false;
+    int onTime = 0;
+    int offTime = 0;
+};
+
+struct CustomDORow
+{
+    QString description;
+    int port = 0;
+    int logic = 0;
+    bool selfLock = false;
+};
+
+struct CustomActionRow
+{
+    int action = 0;
+    int port = 0;
+    int logic = 0;
+};
+
+struct CustomWarningRow
+{
+    QString text;
+    int port = 0;
+    int type = 0;
+};
+
+struct CustomInfoRow
+{
+    QString text;
+    int port = 0;
+};
+
+// The live machine values other than those of CSysPara: axes, machine type,
+// follower, devices, inputs and outputs, gases and valves, and the I/O tables.
+// One global instance (g_hardPara) whose members never move.
+struct CHardPara
+{
+    bool m_enableVirtualMode = false;
+    bool m_askGoOriginAtStart = false;
+    bool m_enableReconnectAllGoOrigin = false;
+    int m_fifoWarnThresholdNum = 30;
+    bool m_enableMessageLog = false;
+    bool m_enableModbusInterface = false;
+    int m_modbusInterfacePort = 9002;
+    bool m_advancedJoystickNeedFn = false;
+    bool m_chuckJoystickNeedFn = false;
+    int m_machineType = 0;
+    bool m_enableAdvancedFifoMode = false;
+    int m_interpCycle = 0;
+    int m_maxPulseNumPerCycle = 0;
+    int m_zfConnectType = 0;
+    int m_zfModel = 0;
+    int m_curveInterpMergeCount = 0;
+    CIOInfo m_motionCardCurveOutput;
+    CIOInfo m_followDoneControlOutput;
+    int m_curveForwardTime = 0;
+    int m_curveFollowDelayTime = 0;
+    int m_curveFollowMode = 0;
+    int m_curveFollowChangeTime = 0;
+    int m_edgeFollowSignalTime = 0;
+    bool m_enablePRXControl = false;
+
+    CAxisPara m_axes[AxisSlotCount];
+
+    bool m_useDoubleGoOriginMode = false;
+    bool m_enableDoubleDriverAlarm = false;
+    double m_doubleDriverTolerance = 0.0;
+    int m_doubleDriverToleranceTime = 0;
+    bool m_enableEncoder4Multiplier = false;
+    bool m_markPointEnableX = false;
+    bool m_markPointEnableY = false;
+    bool m_markPointEnableB = false;
+    bool m_returnHomeEnableX = false;
+    bool m_returnHomeEnableY = false;
+    bool m_returnHomeEnableB = false;
+    bool m_xyManualJogChange = false;
+    bool m_xManualJogReverse = false;
+    bool m_yManualJogReverse = false;
+    double m_seekCenterXOffset = 0.0;
+    double m_seekCenterZOffset = 0.0;
+    int m_zPositiveLimitMapping = 0;
+    int m_zNegativeLimitMapping = 0;
+    int m_zOriginMapping = 0;
+    int m_aPositiveLimitMapping = 0;
+    int m_aNegativeLimitMapping = 0;
+    bool m_enableShortTail = false;
+    double m_shortTailYExtraDistance = 0.0;
+    double m_shortTailTriggerYPosition = 0.0;
+    double m_shortTailOpenMaxPosition = 0.0;
+
+    int m_straddleChuckAction = 0;
+    int m_straddleChuckRestoreAction = 0;
+
+    int m_afConnectType = 0;
+    bool m_enableAdvancedAfSerialPort = false;
+    bool m_afReverseDirection = false;
+    double m_afMinPosition = 0.0;
+    double m_afMaxPosition = 0.0;
+    double m_afMoveAcc = 0.0;
+    int m_extendCardConnectType = 0;
+    int m_extendCardModel = 0;
+    int m_laserConnectType = 0;
+    int m_laserModel = 0;
+    CIOInfo m_laserGateOutput;
+    CIOInfo m_laserOutput;
+    CIOInfo m_redLightOutput;
+    int m_daIndex = 0;
+    int m_daRange = 0;
+    bool m_daDefaultEnable = false;
+    int m_serialPort = 0;
+
+    // Gas outputs in GasNames order, then the proportional valves.
+    CIOInfo m_gasOutputs[GasSlotCount];
+    CIOInfo m_sideProtectGasOutput;
+    CIOInfo m_valvePowerOutputs[ValveCount];
+    CValveOutput m_valveOutputs[ValveOutputCount];
+    int m_valveDaRange = 0;
+
+    // The I/O tables as stored text and as parsed rows.
+    QString m_indicatorText;
+    QString m_customDOText;
+    QString m_customActionText;
+    QString m_customWarningText;
+    QString m_customInfoText;
+    IndicatorRow m_indicatorRows[IndicatorRowCount];
+    CustomDORow m_customDORows[CustomListRowCount];
+    CustomActionRow m_customActionRows[CustomListRowCount];
+    CustomWarningRow m_customWarningRows[CustomListRowCount];
+    CustomInfoRow m_customInfoRows[CustomListRowCount];
+    // The description columns of three tables are option records: their
+    // value is an index, kept apart from the rows' description texts.
+    int m_warningInfoColumn = 0;
+    int m_customDIInfoColumn = 0;
+    int m_customDODescColumn = 0;
+    bool m_enableOnlyWarnDuringProcess = false;
+
+    // Per-axis values the machine stores while it runs; set to the largest
+    // int and to -1 when the index is built.
+    int m_axisCheckHigh[AxisSlotCount] = {};
+    int m_axisCheckLow[AxisSlotCount] = {};
+};

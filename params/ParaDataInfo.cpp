@@ -1,0 +1,21 @@
+#include "params/ParaDataInfo.h"
+
+QString CParaDataInfo::OptionText(int p_index) const
+{
+    if (!optionList || p_index < 0 || p_index >= qMin(optionCount, optionListSize))
+        return QString();
+    return optionList[p_index];
+}
+
+bool CParaDataInfo::TakesPartInMachineMode(int p_machineType, int p_zfConnectType) const
+{
+    if (flags <= ParaFlagModeBitsFrom)
+        return true;
+    if (p_machineType == 3)
+        return flags & ParaFlagThreeAxesAutoFeed;
+    if (p_machineType == 4)
+        return flags & ParaFlagSixAxes;
+    if (p_machineType == 0 && p_zfConnectType == 2)
+        return flags & ParaFlagOneChuckFollowerTwo;
+    return true;
+}
