@@ -35,7 +35,7 @@ run: build
 # (each test sets its own platform plug-in).
 test: build
 	@mkdir -p $(USER_HOME)
-	cd $(BUILD) && env $(RUN_ENV) xvfb-run -a -s "-screen 0 1280x1024x24" \
+	cd $(BUILD) && env $(RUN_ENV) $(CURDIR)/scripts/with-xvfb.sh \
 	    ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: configure
@@ -46,7 +46,7 @@ sanitize: deps
 	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELMORA_SANITIZE=ON $(CMAKE_ARGS)
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && env XDG_CONFIG_HOME=$(abspath build-sanitize)/user-home/config \
-	    xvfb-run -a ctest --output-on-failure -j $(JOBS) --timeout 1200
+	    $(CURDIR)/scripts/with-xvfb.sh ctest --output-on-failure -j $(JOBS) --timeout 1200
 
 clean:
 	rm -rf $(BUILD) build-sanitize
