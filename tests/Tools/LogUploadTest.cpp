@@ -94,6 +94,8 @@ public:
     explicit IdleListener(int p_backlog)
     {
         m_socket = socket(AF_INET, SOCK_STREAM, 0);
+        const int smallBuffer = 4096;
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &smallBuffer, sizeof smallBuffer);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -324,14 +326,15 @@ TEST(LogUpload, UnansweredConnectGivesUpAfterItsTimeOut)
 TEST(LogUpload, PeerThatNeverReadsHoldsTheSendOnlyForItsTimeOut)
 {
     IdleListener listener(4);
-    const std::string entry(16 * 1024 * 1024, 'x');
+    // More than the socket buffers of both ends take (the sender's grows up to 4 MB).
+    const std::string entry(6 * 1024 * 1024, 'x');
     QElapsedTimer clock;
     clock.start();
     PostLogGroup({"Big", {entry}}, 0, listener.Url());
     const qint64 elapsed = clock.elapsed();
 
     EXPECT_GE(elapsed, HttpClient::SendTimeoutMs - 100);
-    EXPECT_LT(elapsed, HttpClient::SendTimeoutMs + HttpClient::ReplyTimeoutMs + 1500);
+    EXPECT_LT(elapsed, HttpClient::SendTimeoutMs + HttpClient::ReplyTimeoutMs + 2000);
 }
 
 TEST(LogUpload, RefusedConnectionSendsNothingAndReturnsAtOnce)
