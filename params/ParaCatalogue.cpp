@@ -89,6 +89,8 @@ QMap<QString, int> ParaIndexMap;
 CSysPara g_sysPara;
 CHardPara g_hardPara;
 CLayerPara g_layerParas[LayerCount];
+QString (&OutputPortNames)[PortNameCount] = g_sysPara.m_outputPortNames;
+QString (&InputPortNames)[PortNameCount] = g_sysPara.m_inputPortNames;
 
 // clang-format off
 

@@ -33,6 +33,10 @@ extern CParaDataInfo PLCParaTable[PLCParaCount];
 extern CSysPara g_sysPara;
 extern CHardPara g_hardPara;
 extern CLayerPara g_layerParas[LayerCount];
+// The names of the card's 16 outputs and inputs (entry n - 1 names port n),
+// held in the machine block and filled by the custom PLC configuration.
+extern QString (&OutputPortNames)[PortNameCount];
+extern QString (&InputPortNames)[PortNameCount];
 
 // GUID text to the row index within its own table; filled by the store.
 extern QMap<QString, int> ParaIndexMap;

@@ -249,8 +249,10 @@ TEST(ParaCatalogue, TellingManualRows)
         EXPECT_EQ(ManualParaTable[row].optionCount, 0);
         EXPECT_EQ(ManualParaTable[row].maxValue, -1.0);
     }
-    EXPECT_EQ(ManualParaTable[320].optionList, g_sysPara.m_outputPortNames);
-    EXPECT_EQ(ManualParaTable[321].optionList, g_sysPara.m_inputPortNames);
+    EXPECT_EQ(ManualParaTable[320].optionList, OutputPortNames);
+    EXPECT_EQ(ManualParaTable[321].optionList, InputPortNames);
+    EXPECT_EQ(&OutputPortNames[0], &g_sysPara.m_outputPortNames[0]);
+    EXPECT_EQ(ManualParaTable[320].optionCount, PortNameCount);
     EXPECT_TRUE(ManualParaTable[309].keyText.isEmpty());
 }
 
