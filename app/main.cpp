@@ -1,4 +1,5 @@
 #include "Tools/AppDirs.h"
+#include "Tools/SysLogger.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,6 +9,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Resource paths are relative to the application folder for the whole run.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    GetSysLoggerDir();
+    StartSysLog();
+    WriteExitSysLog();
     return 0;
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Tools/LogRegistry.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <mutex>
+#include <string>
+
+inline QByteArray ReadBytes(const QString &p_path)
+{
+    QFile file(p_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+inline void WriteBytes(const QString &p_path, const QByteArray &p_bytes)
+{
+    QFile file(p_path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << p_path.toStdString();
+    file.write(p_bytes);
+}
+
+inline std::string Local(const QString &p_text)
+{
+    return p_text.toLocal8Bit().toStdString();
+}
+
+// Waits up to p_milliseconds for the condition, handling events meanwhile.
+inline bool WaitFor(const std::function<bool()> &p_condition, int p_milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!p_condition()) {
+        if (timer.elapsed() > p_milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+using LogLock = std::lock_guard<std::recursive_mutex>;
+
+// Every case starts with the logging library released and a folder of its own.
+class LogLibraryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        BrennUtil::ReleaseAllLogs();
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    void TearDown() override { BrennUtil::ReleaseAllLogs(); }
+
+    QString Path(const QString &p_name) const { return m_dir.path() + '/' + p_name; }
+    std::string Folder() const { return Local(m_dir.path()); }
+
+    QTemporaryDir m_dir;
+};

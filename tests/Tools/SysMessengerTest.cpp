@@ -1,0 +1,126 @@
+#include "LogTestSupport.h"
+
+#include "Tools/SysLogger.h"
+#include "Tools/SysMessenger.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <thread>
+
+namespace {
+
+class ConsoleStandIn : public QObject
+{
+public:
+    std::vector<CMsgInfo> received;
+    std::vector<QThread *> threads;
+
+    void Receive(CMsgInfo p_msg)
+    {
+        received.push_back(p_msg);
+        threads.push_back(QThread::currentThread());
+    }
+};
+
+QString TodayPath()
+{
+    return QCoreApplication::applicationDirPath() + "/SysLogger/" +
+           QDate::currentDate().toString("yyyy-MM-dd") + ".log";
+}
+
+} // namespace
+
+class Messenger : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QFile::remove(TodayPath());
+        StartSysLog();
+        connect();
+    }
+    void TearDown() override
+    {
+        WriteExitSysLog();
+        QFile::remove(TodayPath());
+    }
+
+    void connect()
+    {
+        QObject::connect(CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg, &m_console,
+                         &ConsoleStandIn::Receive, Qt::QueuedConnection);
+    }
+
+    // Sends from a worker thread and lets the GUI thread handle what arrives.
+    void SendFromWorker(const QString &p_text, bool p_showMsgBox, bool p_toConsole)
+    {
+        std::thread worker([&] {
+            CSysMessenger::GetInstance()->OutputMsg(p_text, QColor(255, 204, 0), p_showMsgBox,
+                                                    p_toConsole);
+        });
+        worker.join();
+        QCoreApplication::processEvents();
+    }
+
+    QList<QByteArray> LogLinesWith(const QByteArray &p_text) const
+    {
+        QList<QByteArray> found;
+        for (const QByteArray &line : ReadBytes(TodayPath()).split('\n'))
+            if (line.contains(p_text))
+                found << line;
+        return found;
+    }
+
+    ConsoleStandIn m_console;
+};
+
+TEST_F(Messenger, AWorkerMessageReachesTheGuiThreadAndTheLog)
+{
+    SendFromWorker("Hid Start", false, true);
+    ASSERT_TRUE(WaitFor([&] { return !m_console.received.empty(); }, 2000));
+    ASSERT_EQ(m_console.received.size(), 1u);
+    EXPECT_EQ(m_console.threads.front(), QCoreApplication::instance()->thread());
+
+    const CMsgInfo &msg = m_console.received.front();
+    EXPECT_EQ(msg.text, "Hid Start");
+    EXPECT_EQ(msg.color, QColor(255, 204, 0));
+    EXPECT_FALSE(msg.bold);
+    EXPECT_TRUE(msg.withTime);
+    EXPECT_FALSE(msg.showMsgBox);
+    EXPECT_TRUE(msg.toLog);
+    EXPECT_TRUE(msg.toConsole);
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(msg.time).hasMatch());
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}$")
+                    .match(msg.dateTime)
+                    .hasMatch());
+
+    const QList<QByteArray> lines = LogLinesWith("Hid Start");
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.front(), "[Info] -> " + msg.dateTime.toLatin1() + "  Hid Start\r");
+}
+
+TEST_F(Messenger, WhatIsSignalledAndWhatIsLogged)
+{
+    SendFromWorker("", false, true);
+    SendFromWorker("log only", true, false);
+    SendFromWorker("   ", false, true);
+    ASSERT_TRUE(WaitFor([&] { return !m_console.received.empty(); }, 2000));
+    QCoreApplication::processEvents();
+
+    // Only the text of blanks reaches the console; the empty text goes nowhere.
+    ASSERT_EQ(m_console.received.size(), 1u);
+    EXPECT_EQ(m_console.received.front().text, "   ");
+    EXPECT_EQ(LogLinesWith("log only").size(), 1);
+    const QRegularExpression emptyEntry("^\\[Info\\] -> [-0-9: .]{23}  \r$");
+    int emptyEntries = 0;
+    for (const QByteArray &line : ReadBytes(TodayPath()).split('\n'))
+        emptyEntries += emptyEntry.match(QString::fromLatin1(line)).hasMatch();
+    EXPECT_EQ(emptyEntries, 0);
+    const QRegularExpression blanksEntry("^\\[Info\\] -> [-0-9: .]{23}     \r$");
+    int blanksEntries = 0;
+    for (const QByteArray &line : ReadBytes(TodayPath()).split('\n'))
+        blanksEntries += blanksEntry.match(QString::fromLatin1(line)).hasMatch();
+    EXPECT_EQ(blanksEntries, 1);
+}
