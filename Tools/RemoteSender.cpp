@@ -3,6 +3,7 @@
 #include "Tools/BaseLog.h"
 #include "Tools/LogLibraryState.h"
 #include "Tools/LogRegistry.h"
+#include "Tools/LogUpload.h"
 
 #include <chrono>
 #include <system_error>
@@ -88,10 +89,55 @@ static void reloadConfigFiles()
     }
 }
 
+void TakeRemoteGroups(RemoteQueue &p_queue, std::vector<RemoteLogGroup> &p_groups)
+{
+    for (RemoteEntry &entry : p_queue) {
+        if (p_groups.empty() || p_groups.back().m_name != entry.Name)
+            p_groups.push_back({entry.Name, {}});
+        p_groups.back().m_entries.push_back(std::move(entry.Payload));
+    }
+    p_queue.clear();
+}
+
+namespace {
+
+// A group with what its upload needs of its logger, copied under the lock:
+// the logger may be destroyed by the release while the upload runs.
+struct PendingUpload
+{
+    RemoteLogGroup Group;
+    int Kind = TextLogKind;
+    std::string DestUrl;
+};
+
+void addUploads(std::vector<RemoteLogGroup> &p_groups, std::vector<PendingUpload> &p_uploads)
+{
+    for (RemoteLogGroup &group : p_groups) {
+        const BaseLog *log = FindLog(group.m_name);
+        if (log) // the entries of a logger that is gone are dropped
+            p_uploads.push_back({std::move(group), log->Kind(), log->Config().DestUrl});
+    }
+}
+
+} // namespace
+
 void RemoteLogSender(void *)
 {
-    std::lock_guard<std::recursive_mutex> lock(LogRegistryLock());
-    reloadConfigFiles();
+    std::vector<PendingUpload> uploads;
+    {
+        std::lock_guard<std::recursive_mutex> lock(LogRegistryLock());
+        reloadConfigFiles();
+        LogLibraryState &state = LibraryState();
+        std::vector<RemoteLogGroup> textGroups;
+        std::vector<RemoteLogGroup> binaryGroups;
+        TakeRemoteGroups(state.RemoteTextQueue, textGroups);
+        TakeRemoteGroups(state.RemoteBinQueue, binaryGroups);
+        addUploads(textGroups, uploads);
+        addUploads(binaryGroups, uploads);
+    }
+    // The network work runs without the lock, so writers never wait for it.
+    for (const PendingUpload &upload : uploads)
+        PostLogGroup(upload.Group, upload.Kind, upload.DestUrl);
 }
 
 } // namespace BrennUtil

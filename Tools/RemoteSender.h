@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tools/LogLibraryState.h"
+#include "Tools/RemoteLogGroup.h"
 #include "platform/AutoResetEvent.h"
 
 #include <atomic>
@@ -7,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 // The logging library's background thread and the cycle it runs: changed
 // logger configuration files are applied and the remote queues are drained.
@@ -45,7 +48,10 @@ void WakeRemoteSender();
 void JoinRemoteSender();
 // The thread body: the task, then a wait for the period or a wake-up, until stopped.
 void RunPeriodicTask(SenderTaskArgs *p_arguments);
-// One cycle of the sender.
+// Empties the queue into groups of consecutive entries of one logger, in queue order.
+void TakeRemoteGroups(RemoteQueue &p_queue, std::vector<RemoteLogGroup> &p_groups);
+// One cycle of the sender: changed configuration files are applied and both
+// queues are uploaded, text before binary.
 void RemoteLogSender(void *p_unused);
 
 } // namespace BrennUtil

@@ -2,12 +2,12 @@
 
 #include "Tools/AppDirs.h"
 #include "Tools/LogRegistry.h"
+#include "params/ParaCatalogue.h"
+#include "params/ParaDirs.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QSettings>
 
 #include <algorithm>
@@ -20,27 +20,10 @@ const int DefaultMaxLogFileNum = 100;
 
 QString s_logFilePath;
 
-QString appConfigDir()
-{
-    const QString path = QCoreApplication::applicationDirPath() + QLatin1String("/Config");
-    EnsureDirExists(path);
-    return path;
-}
-
-// The compile date and time as "yyMMddhhmm".
-QString buildStamp()
-{
-    QString date = QStringLiteral(__DATE__);
-    date.replace(QLatin1String("  "), QLatin1String(" 0"));
-    const QDateTime built = QLocale(QLocale::English)
-                                .toDateTime(date + QStringLiteral(__TIME__), "MMM dd yyyyhh:mm:ss");
-    return built.toString("yyMMddhhmm");
-}
-
+// The version, two blanks and the build stamp in parentheses.
 QString softVersionText()
 {
-    static const QString text = QStringLiteral(PELMORA_VERSION "  (") + buildStamp() + ')';
-    return text;
+    return SoftVersionNumber.toString() + QLatin1String("  (") + BuildStampText + ')';
 }
 
 std::string toLocal(const QString &p_text)
@@ -110,7 +93,7 @@ void StartSysLog()
     const QString folder = GetSysLoggerDir();
     const QString fileName = QDate::currentDate().toString("yyyy-MM-dd") + QLatin1String(".log");
 
-    const QSettings settings(appConfigDir() + QLatin1String("/SysConfig.ini"),
+    const QSettings settings(GetAppConfigDir() + QLatin1String("/SysConfig.ini"),
                              QSettings::IniFormat);
     deleteOldestLogs(folder, settings.value("MaxLogFileNum", DefaultMaxLogFileNum).toInt());
 

@@ -71,11 +71,17 @@ protected:
         return QCoreApplication::applicationDirPath() + "/Config/SysConfig.ini";
     }
 
-    static void SetMaxLogFileNum(const QByteArray &p_value)
+    // Each settings file of a test differs in size from the one before: the
+    // settings reader of one process takes a file of the same size and time
+    // for unchanged.
+    void SetMaxLogFileNum(const QByteArray &p_value)
     {
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/Config");
-        WriteBytes(ConfigPath(), "MaxLogFileNum=" + p_value + "\n");
+        m_padding += 'x';
+        WriteBytes(ConfigPath(), "MaxLogFileNum=" + p_value + "\nPadding=" + m_padding + "\n");
     }
+
+    QByteArray m_padding;
 
     static void MakeFiles(const QStringList &p_names)
     {
