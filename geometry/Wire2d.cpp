@@ -1,5 +1,6 @@
 #include "geometry/Wire2d.h"
 
+#include "geometry/CurveFitting.h"
 #include "geometry/EdgeCurveHelpers.h"
 #include "geometry/SectionFitter.h"
 
@@ -31,6 +32,7 @@ const double CornerTolerance = 1e-4;
 const double HintTolerance = 1e-4;
 const double SurfaceLimit = 1e6;
 const double ProbeLength = 1e6;
+const double ParallelTolerance = 1e-12;
 // The integration of arc lengths runs to this tolerance: with the default fixed
 // order a whole ellipse of 30 x 20 comes out 0.04 mm too long, and the table
 // would then disagree with the arc-length inversion.
@@ -486,6 +488,55 @@ CurveParam CWire2d::ParamAtNatural(double p_natural) const
         return {i, ClampToCurve(curves[i], parameter)};
     }
     return fallback;
+}
+
+bool CWire2d::FilletCorner(int p_knotIndex, double p_radius)
+{
+    if (p_radius == 0)
+        return true;
+    const int n = CurveCount();
+    if (p_knotIndex < 0 || p_knotIndex > n)
+        ThrowBadIndex();
+    // A negative radius would set the arc back beyond the corner.
+    if (p_radius < 0)
+        return false;
+    const bool atSeam = p_knotIndex == 0 || p_knotIndex == n;
+    if (atSeam && !IsClosed())
+        return false;
+    const int next = p_knotIndex == n ? 0 : p_knotIndex;
+    const int prev = (next - 1 + n) % n;
+    if (!IsStraight(prev) || !IsStraight(next))
+        return false;
+
+    const double theta = std::abs(EndTangent(curves[prev]).Angle(StartTangent(curves[next])));
+    if (theta <= ParallelTolerance || M_PI - theta <= ParallelTolerance)
+        return false;
+    const double setBack = p_radius * std::tan(theta / 2);
+    const double prevLength = CurveLength(prev);
+    const double nextLength = CurveLength(next);
+    if (setBack >= prevLength || setBack >= nextLength)
+        return false;
+
+    const Geom2dAdaptor_Curve prevAdaptor(curves[prev]);
+    const Geom2dAdaptor_Curve nextAdaptor(curves[next]);
+    GCPnts_AbscissaPoint onPrev(prevAdaptor, prevLength - setBack, prevAdaptor.FirstParameter());
+    GCPnts_AbscissaPoint onNext(nextAdaptor, setBack, nextAdaptor.FirstParameter());
+    if (!onPrev.IsDone() || !onNext.IsDone())
+        return false;
+    const double u1 = onPrev.Parameter();
+    const double u2 = onNext.Parameter();
+    const Handle(Geom2d_Curve) arc = MakeArcBSpline2d(
+        curves[prev]->Value(u1), StartPoint(curves[next]), curves[next]->Value(u2));
+    if (arc.IsNull())
+        return false;
+
+    curves[prev] = new Geom2d_TrimmedCurve(curves[prev], curves[prev]->FirstParameter(), u1);
+    curves[next] = new Geom2d_TrimmedCurve(curves[next], u2, curves[next]->LastParameter());
+    if (atSeam)
+        curves.push_back(arc);
+    else
+        curves.insert(curves.begin() + next, arc);
+    return true;
 }
 
 std::vector<gp_Pnt2d> CWire2d::OffsetSamples() const

@@ -81,7 +81,10 @@ public:
     double NaturalAt(const CurveParam &p_param) const;
     CurveParam ParamAtNatural(double p_natural) const;
 
-    // Offset
+    // Editing and offset
+    // Rounds the corner at a knot between two straight curves with an exact
+    // circular arc; false, and the wire unchanged, when that is not possible.
+    bool FilletCorner(int p_knotIndex, double p_radius);
     CWire2d Offset(double p_distance, double p_tolerance) const;
 
 private:

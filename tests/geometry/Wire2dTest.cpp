@@ -294,6 +294,52 @@ TEST(Wire2d, NaturalQueriesNeedTheLengthTable)
     EXPECT_EQ(CWire2d().TotalLength(), 0.0);
 }
 
+TEST(Wire2d, FilletCornerInsertsAnExactArc)
+{
+    CWire2d wire = MakeRectangleWire2d(60, 40, 0);
+    ASSERT_TRUE(wire.FilletCorner(1, 5)); // between the bottom and the right side
+    ASSERT_EQ(wire.CurveCount(), 5);
+    EXPECT_TRUE(wire.GetKnot(1).IsEqual(gp_Pnt2d(25, -20), 1e-9));
+    EXPECT_TRUE(wire.GetKnot(2).IsEqual(gp_Pnt2d(30, -15), 1e-9));
+    const gp_Pnt2d centre(25, -15);
+    for (double t : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+        const Handle(Geom2d_Curve) &arc = wire.curves[1];
+        const double u = arc->FirstParameter() + t * (arc->LastParameter() - arc->FirstParameter());
+        EXPECT_NEAR(arc->Value(u).Distance(centre), 5, 1e-12);
+    }
+    EXPECT_EQ(wire.GetKnotIndices(), (std::vector<int>{0, 3, 4, 5}));
+    EXPECT_TRUE(wire.IsClosed());
+
+    // The other corners, the one at the seam last: its arc goes to the end.
+    ASSERT_TRUE(wire.FilletCorner(4, 5));
+    ASSERT_TRUE(wire.FilletCorner(3, 5));
+    ASSERT_TRUE(wire.FilletCorner(0, 5));
+    EXPECT_EQ(wire.CurveCount(), 8);
+    EXPECT_TRUE(wire.HasNoCorners());
+    wire.UpdateLengths();
+    EXPECT_NEAR(wire.TotalLength(), 160 + 2 * M_PI * 5, 1e-9);
+}
+
+TEST(Wire2d, FilletCornerRefusesWithoutChangingTheWire)
+{
+    CWire2d rectangle = MakeRectangleWire2d(60, 40, 0);
+    EXPECT_TRUE(rectangle.FilletCorner(1, 0));
+    EXPECT_FALSE(rectangle.FilletCorner(1, 45)); // set-back beyond the right side
+    EXPECT_FALSE(rectangle.FilletCorner(1, -2));
+    EXPECT_EQ(rectangle.CurveCount(), 4);
+    EXPECT_TRUE(rectangle.GetKnot(1).IsEqual(gp_Pnt2d(30, -20), 0));
+    EXPECT_THROW(rectangle.FilletCorner(5, 1), std::out_of_range);
+
+    CWire2d rounded = MakeRectangleWire2d(60, 40, 5);
+    EXPECT_FALSE(rounded.FilletCorner(1, 1)); // an arc meets the side there
+    CWire2d open = Chain({Segment(0, 0, 10, 0), Segment(10, 0, 20, 0), Segment(20, 0, 20, 10)});
+    EXPECT_FALSE(open.FilletCorner(0, 1));
+    EXPECT_FALSE(open.FilletCorner(1, 1)); // collinear sides
+    EXPECT_TRUE(open.FilletCorner(2, 1));
+    EXPECT_EQ(open.CurveCount(), 4);
+    EXPECT_EQ(rounded.CurveCount(), 8);
+}
+
 // An offset section lies at the offset distance from the original all round.
 TEST(Wire2d, OffsetKeepsTheDistance)
 {
