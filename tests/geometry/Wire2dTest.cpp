@@ -114,6 +114,21 @@ TEST(Wire2d, ProjectionReturnsTheSquaredDistanceToTheNearestFoot)
     EXPECT_EQ(parameter, 0.0);
 }
 
+TEST(Wire2d, IntersectionsInCurveOrder)
+{
+    const CWire2d rectangle = MakeRectangleWire2d(60, 40, 0);
+    const std::vector<gp_Pnt2d> crossings = rectangle.Intersect(Segment(-100, 0, 100, 0));
+    ASSERT_EQ(crossings.size(), 2u);
+    EXPECT_TRUE(crossings[0].IsEqual(gp_Pnt2d(30, 0), 1e-9)); // right side, curve 1
+    EXPECT_TRUE(crossings[1].IsEqual(gp_Pnt2d(-30, 0), 1e-9));
+
+    // The wire's own curve is left out: the bottom side meets only its neighbours.
+    const std::vector<gp_Pnt2d> corners = rectangle.Intersect(rectangle.curves[0]);
+    ASSERT_EQ(corners.size(), 2u);
+    EXPECT_TRUE(corners[0].IsEqual(gp_Pnt2d(30, -20), 1e-9));
+    EXPECT_TRUE(corners[1].IsEqual(gp_Pnt2d(-30, -20), 1e-9));
+}
+
 TEST(Wire2d, Point2SurfaceReachesUpTo1000Millimetres)
 {
     const CWire2d side = Chain({Segment(-10, 0, 10, 0)});
