@@ -209,6 +209,22 @@ TEST(SectionProfile, BrokenCoveringIsReported)
     EXPECT_EQ(FailureText([&] { profile.BuildFastMap(); }), "BuildFastMap Error");
 }
 
+TEST(SectionProfile, RangePastTheEndOfTheCoveringIsCutThere)
+{
+    CSectionProfile profile = ProfileOf(ClockwiseSquare());
+    NormalRange beyond;
+    beyond.isCustom = true;
+    beyond.isFixed = true;
+    beyond.fixedDir = Diagonal;
+    beyond.fromParam = {3, 5};
+    beyond.toParam = {3, 20}; // the last curve ends at 10
+    profile.InsertNormalRanges({beyond});
+    profile.BuildFastMap();
+    EXPECT_EQ(profile.FindRange(3, 7)->toParam, (CurveParam{3, 10}));
+    EXPECT_TRUE(profile.NormalAt(3, 7).IsEqual(gp_Dir(1, 0, 1), 1e-12));
+    EXPECT_TRUE(profile.NormalAt(3, 4).IsEqual(-gp::DX(), 1e-12));
+}
+
 TEST(SectionProfile, NormalAtPointSearchesTheWholeWireWhenTheHintIsFar)
 {
     const CSectionProfile profile = ProfileOf(ClockwiseSquare());
