@@ -4,7 +4,7 @@
 
 // Builds the records of one catalogue table, one call per row.  Every record
 // gets the table's group text, an empty extra text, access level 1 and flags
-// 0 unless the row says otherwise through Level() and Flags().
+// 0 unless the row says otherwise through Level(), Flags() and Unit().
 
 struct ParaRow : CParaDataInfo
 {
@@ -16,6 +16,12 @@ struct ParaRow : CParaDataInfo
     ParaRow &Flags(int p_flags)
     {
         flags = p_flags;
+        return *this;
+    }
+    // An option row that also shows a unit after its choice.
+    ParaRow &Unit(int p_unit)
+    {
+        unitCode = p_unit;
         return *this;
     }
 };

@@ -47,6 +47,27 @@ struct SeekCenterResult
 
 enum { AxisLimitX = 0, AxisLimitY = 1, AxisLimitZ = 2, AxisLimitB = 3, AxisLimitCount = 4 };
 enum { PLCProcessPointCount = 4, PortNameCount = 16, SeekCenterResultCount = 4 };
+enum { JoystickIdCount = 5 };
+
+// The tube of one member of the stair railing: its material (circle or
+// rectangle tube) and the sizes of both forms; the thickness serves both.
+struct CRailingMember
+{
+    int material = 0;
+    double tubeThickness = 0.0;
+    double circleRadius = 0.0;
+    double rectWidth = 0.0;
+    double rectHeight = 0.0;
+    double chamferRadius = 0.0;
+};
+
+enum {
+    RailingCrosspiece = 0,
+    RailingColumn = 1,
+    RailingMontant = 2,
+    RailingSurfacePipe = 3,
+    RailingMemberCount = 4
+};
 
 // The machine values of the later part of the machine block: software and
 // unit choices and the weld seam seek.
@@ -118,6 +139,318 @@ struct CSysPara
     double m_contourMoveDistance = 0.0;
     int m_sortType = 0;
     bool m_autoSortBySurface = false;
+
+    // General process settings.
+    int m_gasDelay = 0;
+    int m_initialGasDelay = 0;
+    int m_switchGasDelay = 0;
+    int m_coolPointDelay = 0;
+    bool m_noGasOffInProcess = false;
+    bool m_enableFrogStyleLift = false;
+    bool m_noLiftInProcess = false;
+    int m_thinPlatesVibrationRestrainFactor = 0;
+    double m_safePosition = 0.0;
+    bool m_enableSignalCorrection = false;
+    int m_signalCorrectionInterval = 0;
+    bool m_enableDynamicAdjust = false;
+    bool m_dynamicAdjustFromFirstPoint = false;
+    double m_dynamicAdjustSpacing = 0.0;
+    bool m_enableAutoCutTubeHead = false;
+    double m_autoCutTubeHeadStartPosition = 0.0;
+    double m_autoCutTubeHeadRotateAngle = 0.0;
+    double m_axisBRecordPulse = 0.0;
+    bool m_enableGraphSizeCheck = false;
+
+    // Machine process options.
+    int m_yAxisCoordinateMode = 0;
+    bool m_enableSoftLimit = false;
+    bool m_enableRotateSoftLimit = false;
+    bool m_autoClampMidChuckBeforeProcess = false;
+    bool m_finishedReturnBAbsoluteAngle = false;
+    bool m_autoLooseMidChuckAfterProcess = false;
+    double m_autoFeedSingleTubeLength = 0.0;
+    bool m_continueAndRePuncture = false;
+    double m_flyCutOpenLaserCompensate = 0.0;
+    double m_flyCutCloseLaserCompensate = 0.0;
+
+    // Drawing and contour tools.
+    int m_guideLineType = 0;
+    double m_guideLineAngle = 0.0;
+    double m_guideLineLength = 0.0;
+    bool m_guideLineOnlySelected = false;
+    bool m_guideLineOnlyClosed = false;
+    double m_microLinkLength = 0.0;
+    double m_gapLength = 0.0;
+    double m_offsetLength = 0.0;
+    int m_offsetType = 0;
+    bool m_aloneEdgesCombinedSingleLead = false;
+    bool m_onlyMergedKnifePaths = false;
+    int m_flyCutStartPosition = 0;
+    double m_allowableDeviationDistance = 0.0;
+    double m_smoothConnectionMaxDistance = 0.0;
+    int m_arrayTotalNumber = 0;
+    int m_arrayType = 0;
+    double m_arrayOffsetDistance = 0.0;
+    bool m_replaceOnlySelected = false;
+    int m_replaceGraphType = 0;
+    double m_replaceMaxRadius = 0.0;
+    double m_yAxisLeftSideDistance = 0.0;
+    int m_cutDownRotateAxis = 0;
+    double m_cutDownRotateAngle = 0.0;
+    double m_filletRadius = 0.0;
+
+    // Opening a part file and the standard tube shapes of a new part; rows of one
+    // shape that show the same size share its member.
+    int m_stretchDirection = 0;
+    int m_profileTubeType = 0;
+    bool m_showRawGraph = false;
+    double m_shapeTubeThickness = 0.0;
+    double m_shapeCircleRadius = 0.0;
+    double m_shapeRectWidth = 0.0;
+    double m_shapeRectHeight = 0.0;
+    double m_shapeRectChamferRadius = 0.0;
+    double m_shapeObroundWidth = 0.0;
+    double m_shapeObroundHeight = 0.0;
+    double m_profileOneDimensionA = 0.0;
+    double m_profileOneDimensionB = 0.0;
+    double m_profileOneDimensionC = 0.0;
+    double m_profileOneDimensionD = 0.0;
+    double m_profileOneChamferRadius = 0.0;
+    double m_profileTwoDimensionA = 0.0;
+    double m_profileTwoDimensionB = 0.0;
+    double m_profileTwoDimensionC = 0.0;
+    double m_profileTwoDimensionD = 0.0;
+    double m_profileTwoDimensionE = 0.0;
+    double m_profileTwoDimensionF = 0.0;
+    double m_profileTwoChamferRadius1 = 0.0;
+    double m_profileTwoChamferRadius2 = 0.0;
+    double m_profileThreeDimensionA = 0.0;
+    double m_profileThreeDimensionB = 0.0;
+    double m_profileThreeDimensionC = 0.0;
+    double m_profileThreeDimensionD = 0.0;
+    double m_profileThreeChamferRadius = 0.0;
+    double m_sidePartLength = 0.0;
+    double m_sideLeftInclination = 0.0;
+    double m_sideRightInclination = 0.0;
+
+    // Standard contours added to a tube.
+    int m_trajectoryTestShape = 0;
+    double m_contourCircleRadius = 0.0;
+    double m_contourOriginPosition = 0.0;
+    int m_contourTrajectoryDirection = 0;
+    double m_contourCircleTubeRadius = 0.0;
+    double m_contourRectWidth = 0.0;
+    double m_contourRectHeight = 0.0;
+    double m_contourRectChamferRadius = 0.0;
+    double m_contourRotateAngle = 0.0;
+    double m_contourObroundWidth = 0.0;
+    double m_contourObroundHeight = 0.0;
+    double m_contourEllipseMajorRadius = 0.0;
+    double m_contourEllipseMinorRadius = 0.0;
+    double m_contourVgrooveWidth = 0.0;
+    double m_contourVgrooveHeight = 0.0;
+    double m_contourReleaseVgrooveHeight = 0.0;
+    double m_contourReleaseVgrooveWidth = 0.0;
+    double m_contourReleaseVgrooveChamferRadius = 0.0;
+    double m_contourReleaseVgrooveGap = 0.0;
+    double m_contourReleaseVgrooveOverallWidth = 0.0;
+    double m_contourReleaseVgrooveAngle = 0.0;
+    double m_contourReleaseVgrooveThickness = 0.0;
+    QString m_contourDxfFilePath;
+    int m_contourShapeZoomType = 0;
+    double m_contourShapeFixedLength = 0.0;
+
+    // Hole, position, array and wrap of an added contour.
+    bool m_contourHoleThrough = false;
+    double m_contourHoleDepth = 0.0;
+    double m_contourHoleRotateAroundY = 0.0;
+    double m_contourHoleRotateAroundX = 0.0;
+    double m_contourHoleReverseOffset = 0.0;
+    double m_contourYLeftDistance = 0.0;
+    double m_contourXRotateAngle = 0.0;
+    bool m_enableContourArray = false;
+    int m_contourArrayBNumber = 0;
+    double m_contourArrayBOffsetAngle = 0.0;
+    int m_contourArrayYNumber = 0;
+    double m_contourArrayYOffset = 0.0;
+    int m_contourAddSideIndex = 0;
+    double m_contourXCenterDistance = 0.0;
+    int m_contourArrayXNumber = 0;
+    double m_contourArrayXOffset = 0.0;
+    QString m_contourWrapDxfFilePath;
+    double m_contourWrapYLeftDistance = 0.0;
+    double m_contourWrapXCenterDistance = 0.0;
+
+    // Tube flattening.
+    double m_flattenHvtDownSpeed = 0.0;
+    double m_flattenHvtFollowSpeed = 0.0;
+    double m_flattenHvtFollowHeight = 0.0;
+    double m_flattenHvtSafeUpHeight = 0.0;
+    double m_adjustFlatXDistance = 0.0;
+    double m_adjustFlatJudgeTolerance = 0.0;
+    int m_flattenMaxRotateTime = 0;
+    double m_flattenRotateSpeed = 0.0;
+    int m_rotateAxisMode = 0;
+
+    // Centre and edge seeking.
+    bool m_seekCenterFastMode = false;
+    double m_seekCenterHvtDownSpeed = 0.0;
+    double m_seekCenterHvtFollowSpeed = 0.0;
+    double m_seekCenterHvtFollowHeight = 0.0;
+    int m_seekCenterHvtMoveOutCheckTime = 0;
+    double m_seekCenterHvtMoveOutTolerance = 0.0;
+    double m_seekCenterHvtSafeUpHeight = 0.0;
+    double m_seekCenterDeltaX = 0.0;
+    double m_seekCenterDeltaZ = 0.0;
+    bool m_enableFixedYStartPos = false;
+    double m_yStartPosition = 0.0;
+    double m_seekCenterXFastSpeed = 0.0;
+    double m_seekCenterXSlowSpeed = 0.0;
+    int m_seekCenterMaxRotateTime = 0;
+    double m_seekCenterRotateSpeed = 0.0;
+    int m_seekEdgeMaxTime = 0;
+    bool m_enableSingleSidedCenter = false;
+    double m_singleSidedCenterDeviationA = 0.0;
+    double m_singleSidedCenterDeviationB = 0.0;
+    double m_singleSidedCenterDeviationC = 0.0;
+    double m_singleSidedCenterDeviationD = 0.0;
+
+    // Tube-head seeking.
+    bool m_autoSeekTubeHead = false;
+    int m_seekTubeHeadDirection = 0;
+    double m_seekTubeHeadOffset = 0.0;
+    double m_seekHeadHvtDownSpeed = 0.0;
+    double m_seekHeadHvtFollowSpeed = 0.0;
+    double m_seekHeadHvtFollowHeight = 0.0;
+    int m_seekHeadHvtMoveOutCheckTime = 0;
+    double m_seekHeadHvtMoveOutTolerance = 0.0;
+    double m_seekHeadHvtSafeUpHeight = 0.0;
+    double m_seekHeadYMoveSpeed = 0.0;
+    double m_seekHeadYMaxLength = 0.0;
+    int m_seekHeadDonePort = 0;
+    int m_seekHeadDoneOutputDelay = 0;
+    bool m_seekHeadDoneAutoClose = false;
+
+    // Rotate centre, mechanical centre and their calibration results.
+    bool m_enableStandardRotateCenter = false;
+    double m_standardOriginX = 0.0;
+    bool m_moveXToStandardCenterAfterGoOrigin = false;
+    double m_standardOriginB = 0.0;
+    bool m_moveBToStandardCenterAfterGoOrigin = false;
+    bool m_enableDynamicOriginB = false;
+    bool m_enableTailModeRotateCenter = false;
+    double m_tailModeStandardOriginX = 0.0;
+    double m_tailModeStandardOriginB = 0.0;
+    bool m_tailModeEnableFixedYStartPos = false;
+    double m_tailModeYStartPosition = 0.0;
+    double m_standardOriginZ = 0.0;
+    double m_standardRotateCenterX = 0.0;
+    double m_standardRotateCenterZ = 0.0;
+    double m_standardRectTubeWidth = 0.0;
+    double m_standardRectTubeHeight = 0.0;
+    double m_mechCenterX = 0.0;
+    double m_levelFaceB = 0.0;
+    double m_biasCompensationX = 0.0;
+    double m_biasCompensationZ = 0.0;
+    double m_faculaDeviationX = 0.0;
+
+    // Go-origin options, custom PLC switch, dock point and chuck logic.
+    bool m_allGoOriginTogetherEch = false;
+    bool m_allGoOriginTogetherAsynZ = false;
+    bool m_allGoOriginDoubleDriveAsyn = false;
+    bool m_holderLiftUpAfterGoOrigin = false;
+    bool m_enableCustomPLC = false;
+    double m_processDockX = 0.0;
+    double m_processDockY = 0.0;
+    double m_processDockA = 0.0;
+    double m_processDockAPulse = 0.0;
+    bool m_shortTailEnable = false;
+    int m_mainChuckLogic = 0;
+
+    // Origin point and rotate centre calibration.
+    double m_originX = 0.0;
+    double m_originY = 0.0;
+    double m_originZ = 0.0;
+    double m_originB = 0.0;
+    double m_rotateCenterX = 0.0;
+    double m_rotateCenterZOffset = 0.0;
+
+    // Motion bound, L/U path and manual sorting.
+    double m_motionBoundLength = 0.0;
+    double m_motionBoundVel = 0.0;
+    double m_motionBoundAcc = 0.0;
+    double m_motionBoundJerk = 0.0;
+    double m_edgeGapLength = 0.0;
+    bool m_edgeGapOnlySelected = false;
+    int m_selectedContourSortId = 0;
+
+    // Process record.
+    int m_processCountingType = 0;
+    int m_partsInFile = 0;
+    int m_plannedProcessNumber = 0;
+    int m_totalProcessNumber = 0;
+    int m_afterPlanCompleted = 0;
+    bool m_enableCircularProcess = false;
+    int m_plannedCycleNumber = 0;
+    int m_circularProcessInterval = 0;
+    int m_completedCycleNumber = 0;
+
+    // Remote matching.
+    int m_joystickIds[JoystickIdCount] = {};
+    QString m_joystickCustomFn;
+
+    // Jog panels of the auto-focus head and of the extension-card axes.
+    double m_afStepLength = 0.0;
+    double m_afJogSpeed = 0.0;
+    double m_afMoveSpeedInProcess = 0.0;
+    bool m_extFastMode = false;
+    bool m_extStepMove = false;
+    double m_extStepLength = 0.0;
+    double m_extJogSpeed = 0.0;
+
+    // Path display, contour ordering, slag remove axis and mark point.
+    bool m_showPathStart = false;
+    bool m_showPathDirection = false;
+    bool m_showPathIndex = false;
+    bool m_showJumpPath = false;
+    bool m_showJumpPathDirection = false;
+    bool m_enableSlagRemoveAxis = false;
+    int m_markPointIndex = 0;
+
+    // Nesting.
+    double m_nestTubeLength = 0.0;
+    int m_nestMaxTubeCount = 0;
+    double m_nestPartGap = 0.0;
+    bool m_autoCombineContourAfterNest = false;
+    bool m_nestShortPartInFront = false;
+
+    // Marking.
+    double m_centerMarkX = 0.0;
+    double m_centerMarkY = 0.0;
+    double m_centerMarkZ = 0.0;
+    double m_centerMarkB = 0.0;
+    double m_markRowGap = 0.0;
+    double m_markColumnGap = 0.0;
+    double m_cameraOffsetX = 0.0;
+    double m_cameraOffsetY = 0.0;
+    double m_cameraOffsetZ = 0.0;
+    double m_markCrossSize = 0.0;
+    double m_markCrossSpeed = 0.0;
+    int m_markCrossLaserPower = 0;
+
+    // Stair-railing component.
+    bool m_enableStairRailingAngle = false;
+    double m_stairRailingAngle = 0.0;
+    double m_stairWidth = 0.0;
+    double m_railingColumnHeight = 0.0;
+    double m_railingMontantHeight = 0.0;
+    double m_railingSurfacePipeLength = 0.0;
+    double m_railingBothEndsDistance = 0.0;
+    int m_railingMontantCount = 0;
+    CRailingMember m_railingMembers[RailingMemberCount];
+
+    // Height-follower monitor.
+    int m_samplingInterval = 0;
 
     // Machine values of the software section.
     int m_accRatio = 10;
