@@ -1,0 +1,266 @@
+#include "geometry/PathSegment.h"
+
+#include "geometry/EdgeCurveHelpers.h"
+#include "geometry/SectionProfile.h"
+
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepLib.hxx>
+#include <BRep_Tool.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <TopoDS.hxx>
+#include <gp_Pnt2d.hxx>
+
+namespace {
+
+constexpr double LengthTolerance = 1e-10;
+constexpr double RangeTolerance = 1e-7;
+constexpr double Curve3dTolerance = 1e-8;
+constexpr int Curve3dMaxDegree = 14;
+
+} // namespace
+
+PathSegment::PathSegment() = default;
+
+PathSegment::PathSegment(const opencascade::handle<Geom_Curve> &p_curve)
+{
+    SetEdge(BRepBuilderAPI_MakeEdge(p_curve).Edge());
+}
+
+PathSegment::PathSegment(const TopoDS_Edge &p_edge, const TopoDS_Face &p_face, bool p_flycut)
+    : m_face(p_face)
+    , m_flycut(p_flycut)
+{
+    SetEdge(p_edge);
+}
+
+PathSegment::PathSegment(const TopoDS_Edge &p_edge, const TopoDS_Face &p_face,
+                         CSectionProfile *p_profile)
+    : m_face(p_face)
+    , m_profile(p_profile)
+{
+    SetEdge(p_edge);
+    LookUpSectionIndex();
+}
+
+PathSegment::PathSegment(const TopoDS_Edge &p_edge, const TopoDS_Face &p_face,
+                         CSectionProfile *p_profile, const gp_Dir &p_normal)
+    : PathSegment(p_edge, p_face, p_profile)
+{
+    m_normal = p_normal;
+}
+
+PathSegment::PathSegment(const PathSegment &p_other)
+    : m_edge(p_other.m_edge)
+    , m_box(p_other.m_box)
+    , m_face(p_other.m_face)
+    , m_length(p_other.m_length)
+    , m_sectionIndex(p_other.m_sectionIndex)
+    , m_profile(p_other.m_profile)
+    , m_normal(p_other.m_normal)
+    , m_flycut(p_other.m_flycut)
+    , m_points(p_other.m_points)
+{
+    CopyAdaptorFrom(p_other);
+}
+
+PathSegment::PathSegment(PathSegment &&p_other) noexcept
+    : m_edge(std::move(p_other.m_edge))
+    , m_box(p_other.m_box)
+    , m_face(std::move(p_other.m_face))
+    , m_length(p_other.m_length)
+    , m_sectionIndex(p_other.m_sectionIndex)
+    , m_profile(p_other.m_profile)
+    , m_normal(p_other.m_normal)
+    , m_flycut(p_other.m_flycut)
+    , m_points(std::move(p_other.m_points))
+{
+    // The source is going away: taking its adaptor over shares nothing live.
+    m_curve = p_other.m_curve;
+}
+
+PathSegment &PathSegment::operator=(const PathSegment &p_other)
+{
+    if (this == &p_other)
+        return *this;
+    m_edge = p_other.m_edge;
+    m_box = p_other.m_box;
+    m_face = p_other.m_face;
+    m_length = p_other.m_length;
+    m_sectionIndex = p_other.m_sectionIndex;
+    m_profile = p_other.m_profile;
+    m_normal = p_other.m_normal;
+    m_flycut = p_other.m_flycut;
+    m_points = p_other.m_points;
+    CopyAdaptorFrom(p_other);
+    return *this;
+}
+
+PathSegment &PathSegment::operator=(PathSegment &&p_other) noexcept
+{
+    if (this == &p_other)
+        return *this;
+    m_edge = std::move(p_other.m_edge);
+    m_box = p_other.m_box;
+    m_curve = p_other.m_curve;
+    m_face = std::move(p_other.m_face);
+    m_length = p_other.m_length;
+    m_sectionIndex = p_other.m_sectionIndex;
+    m_profile = p_other.m_profile;
+    m_normal = p_other.m_normal;
+    m_flycut = p_other.m_flycut;
+    m_points = std::move(p_other.m_points);
+    return *this;
+}
+
+void PathSegment::CopyAdaptorFrom(const PathSegment &p_other)
+{
+    // A fresh adaptor on the same edge evaluates the same curve without
+    // sharing the other adaptor's evaluation cache.
+    const TopoDS_Edge &adapted = p_other.m_curve.Edge();
+    if (adapted.IsNull())
+        m_curve = BRepAdaptor_Curve();
+    else
+        m_curve.Initialize(adapted);
+}
+
+void PathSegment::SetEdge(const TopoDS_Edge &p_edge)
+{
+    m_edge = p_edge;
+    if (m_edge.IsNull()) {
+        m_length = 0.0;
+        return;
+    }
+    m_curve.Initialize(m_edge);
+    m_length = GCPnts_AbscissaPoint::Length(m_curve, m_curve.FirstParameter(),
+                                            m_curve.LastParameter(), LengthTolerance);
+    BRepLib::BuildCurves3d(m_edge, Curve3dTolerance, GeomAbs_C1, Curve3dMaxDegree, 0);
+    UpdateBox();
+}
+
+void PathSegment::UpdateBox()
+{
+    Bnd_Box box;
+    try {
+        BRepBndLib::Add(m_edge, box, true);
+    } catch (...) {
+        box = Bnd_Box();
+        box.Add(m_curve.Value(m_curve.FirstParameter()));
+        box.Add(m_curve.Value(m_curve.LastParameter()));
+    }
+    box.SetGap(0.0);
+    m_box = box;
+}
+
+void PathSegment::UpdateLength()
+{
+    if (m_edge.IsNull())
+        return;
+    m_length = GCPnts_AbscissaPoint::Length(m_curve, m_curve.FirstParameter(),
+                                            m_curve.LastParameter(), LengthTolerance);
+}
+
+double PathSegment::LengthTo(double p_t) const
+{
+    return GCPnts_AbscissaPoint::Length(m_curve, m_curve.FirstParameter(), p_t, LengthTolerance);
+}
+
+double PathSegment::LengthBetween(double p_a, double p_b) const
+{
+    return GCPnts_AbscissaPoint::Length(m_curve, p_a, p_b, LengthTolerance);
+}
+
+gp_Pnt PathSegment::PointAt(double p_t) const
+{
+    return m_curve.Value(p_t);
+}
+
+gp_Vec PathSegment::TangentAt(double p_t) const
+{
+    gp_Vec tangent = m_curve.DN(p_t, 1);
+    if (!m_edge.IsNull() && IsEdgeRangeReversed(m_edge))
+        tangent.Reverse();
+    return tangent;
+}
+
+gp_Dir PathSegment::NormalAt(double p_t, int *p_sectionIndex, double *p_sectionParameter) const
+{
+    if (!m_profile)
+        return m_normal;
+    const gp_Pnt point = m_curve.Value(p_t);
+    return m_profile->NormalAtPoint(gp_Pnt2d(point.X(), point.Z()), m_sectionIndex, p_sectionIndex,
+                                    p_sectionParameter);
+}
+
+void PathSegment::SetSectionProfile(CSectionProfile *p_profile)
+{
+    m_profile = p_profile;
+    LookUpSectionIndex();
+}
+
+void PathSegment::LookUpSectionIndex()
+{
+    if (!m_profile || m_edge.IsNull())
+        return;
+    const double middle = (m_curve.FirstParameter() + m_curve.LastParameter()) / 2.0;
+    const gp_Pnt point = m_curve.Value(middle);
+    int index = 0;
+    double parameter = 0.0;
+    m_profile->Wire2d().ProjectPoint(gp_Pnt2d(point.X(), point.Z()), index, parameter);
+    m_sectionIndex = index;
+}
+
+void PathSegment::Discretize(double p_step)
+{
+    if (m_edge.IsNull())
+        return;
+    m_points.clear();
+    for (const CurveSample &sample : SampleCurveByLength(m_curve, m_length, p_step))
+        m_points.push_back(sample.point);
+}
+
+void PathSegment::Transform(const gp_Trsf &p_trsf)
+{
+    m_edge = TopoDS::Edge(BRepBuilderAPI_Transform(m_edge, p_trsf, false).Shape());
+    m_curve.Initialize(m_edge);
+    if (!m_face.IsNull())
+        m_face = TopoDS::Face(BRepBuilderAPI_Transform(m_face, p_trsf, false).Shape());
+    UpdateBox();
+}
+
+PathSegment PathSegment::Reversed() const
+{
+    PathSegment reversed(ReverseEdge(m_edge), m_face, m_profile);
+    reversed.m_normal = m_normal;
+    return reversed;
+}
+
+std::vector<PathSegment> PathSegment::SplitAt(const std::vector<double> &p_params) const
+{
+    std::vector<PathSegment> pieces;
+    for (const TopoDS_Edge &edge : SplitEdgeAtParams(m_edge, p_params))
+        pieces.emplace_back(edge, m_face, m_profile, m_normal);
+    return pieces;
+}
+
+PathSegment PathSegment::Trimmed(double p_a, double p_b) const
+{
+    std::vector<PathSegment> pieces = SplitAt({p_a, p_b});
+    if (pieces.empty())
+        return PathSegment();
+    return pieces.front();
+}
+
+bool IsEdgeRangeReversed(const TopoDS_Edge &p_edge)
+{
+    if (p_edge.IsNull())
+        return false;
+    double first = 0.0;
+    double last = 0.0;
+    const opencascade::handle<Geom_Curve> curve = BRep_Tool::Curve(p_edge, first, last);
+    if (curve.IsNull())
+        return false;
+    return std::abs(first - curve->LastParameter()) < RangeTolerance &&
+           std::abs(last - curve->FirstParameter()) < RangeTolerance;
+}

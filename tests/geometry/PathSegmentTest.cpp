@@ -1,0 +1,216 @@
+#include "geometry/PathSegment.h"
+
+#include "geometry/SectionOutlines.h"
+#include "geometry/SectionProfile.h"
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Builder.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <gp_Circ.hxx>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+TopoDS_Edge Segment(const gp_Pnt &p_from, const gp_Pnt &p_to)
+{
+    return BRepBuilderAPI_MakeEdge(p_from, p_to).Edge();
+}
+
+// A quarter of the circle of radius 20 about the tube axis, from the top to +X.
+TopoDS_Edge QuarterArc()
+{
+    return BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(gp_Pnt(0, 5, 20),
+                                                      gp_Pnt(20 * M_SQRT1_2, 5, 20 * M_SQRT1_2),
+                                                      gp_Pnt(20, 5, 0))
+                                       .Value())
+        .Edge();
+}
+
+CSectionProfile RectangleProfile()
+{
+    CSectionProfile profile;
+    profile.SetWire2d(MakeRectangleWire2d(60, 40, 2).Normalized());
+    return profile;
+}
+
+TopoDS_Face AnyFace()
+{
+    TopExp_Explorer it(BRepPrimAPI_MakeBox(1, 1, 1).Shape(), TopAbs_FACE);
+    return TopoDS::Face(it.Current());
+}
+
+} // namespace
+
+TEST(PathSegment, DefaultRecord)
+{
+    const PathSegment segment;
+    EXPECT_TRUE(segment.Edge().IsNull());
+    EXPECT_EQ(segment.Length(), 0.0);
+    EXPECT_EQ(segment.SectionIndex(), -1);
+    EXPECT_EQ(segment.SectionProfile(), nullptr);
+    EXPECT_TRUE(segment.Normal().IsEqual(gp_Dir(0, 0, 1), 0.0));
+    EXPECT_FALSE(segment.IsFlycut());
+    EXPECT_TRUE(segment.Points().empty());
+    EXPECT_TRUE(segment.Box().IsVoid());
+    EXPECT_TRUE(segment.NormalAt(0.0).IsEqual(gp_Dir(0, 0, 1), 0.0));
+}
+
+TEST(PathSegment, EdgeGivesLengthBoxAndPoints)
+{
+    PathSegment segment(QuarterArc(), TopoDS_Face(), false);
+    EXPECT_NEAR(segment.Length(), 10 * M_PI, 1e-9);
+    EXPECT_NEAR(segment.LengthTo(segment.FirstParameter() + M_PI / 4), 5 * M_PI, 1e-9);
+    EXPECT_NEAR(segment.LengthBetween(segment.FirstParameter(), segment.LastParameter()), 10 * M_PI,
+                1e-9);
+    EXPECT_TRUE(segment.PointAt(segment.FirstParameter()).IsEqual(gp_Pnt(0, 5, 20), 1e-9));
+    const Bnd_Box &box = segment.Box();
+    EXPECT_NEAR(box.CornerMax().X(), 20, 1e-6);
+    EXPECT_NEAR(box.CornerMax().Z(), 20, 1e-6);
+    EXPECT_NEAR(box.CornerMin().Z(), 0, 1e-6);
+
+    // A null edge zeroes the length and leaves box and adaptor.
+    segment.SetEdge(TopoDS_Edge());
+    EXPECT_EQ(segment.Length(), 0.0);
+    EXPECT_NEAR(segment.Box().CornerMax().X(), 20, 1e-6);
+    EXPECT_TRUE(segment.PointAt(segment.FirstParameter()).IsEqual(gp_Pnt(0, 5, 20), 1e-9));
+}
+
+TEST(PathSegment, ProfileGivesSectionIndexAndNormals)
+{
+    CSectionProfile profile = RectangleProfile();
+    // Along the right side of the 60 x 40 section (x = 30), running along the tube.
+    const PathSegment segment(Segment(gp_Pnt(30, 0, 5), gp_Pnt(30, 50, 5)), AnyFace(), &profile);
+    int expectedIndex = -1;
+    double parameter = 0.0;
+    profile.Wire2d().ProjectPoint(gp_Pnt2d(30, 5), expectedIndex, parameter);
+    EXPECT_EQ(segment.SectionIndex(), expectedIndex);
+    int usedIndex = -7;
+    double usedParameter = 0.0;
+    EXPECT_TRUE(segment.NormalAt(segment.FirstParameter(), &usedIndex, &usedParameter)
+                    .IsEqual(gp_Dir(1, 0, 0), 1e-12));
+    EXPECT_EQ(usedIndex, expectedIndex);
+    EXPECT_FALSE(segment.Face().IsNull());
+
+    // Without a profile the stored normal answers and the out-arguments stay.
+    PathSegment plain(Segment(gp_Pnt(30, 0, 5), gp_Pnt(30, 50, 5)), TopoDS_Face(),
+                      static_cast<CSectionProfile *>(nullptr), gp_Dir(0, 1, 0));
+    usedIndex = -7;
+    EXPECT_TRUE(plain.NormalAt(0.0, &usedIndex).IsEqual(gp_Dir(0, 1, 0), 0.0));
+    EXPECT_EQ(usedIndex, -7);
+
+    const PathSegment nullEdge(TopoDS_Edge(), TopoDS_Face(), &profile);
+    EXPECT_EQ(nullEdge.SectionIndex(), -1);
+}
+
+TEST(PathSegment, ReversedRunsBackAndDropsFlycut)
+{
+    CSectionProfile profile = RectangleProfile();
+    PathSegment segment(Segment(gp_Pnt(0, 0, 20), gp_Pnt(10, 0, 20)), AnyFace(), &profile);
+    segment.SetFlycut(true);
+    segment.SetNormal(gp_Dir(0, 1, 0));
+    const PathSegment reversed = segment.Reversed();
+    EXPECT_TRUE(reversed.PointAt(reversed.FirstParameter()).IsEqual(gp_Pnt(10, 0, 20), 1e-12));
+    EXPECT_TRUE(reversed.PointAt(reversed.LastParameter()).IsEqual(gp_Pnt(0, 0, 20), 1e-12));
+    EXPECT_NEAR(reversed.Length(), 10, 1e-12);
+    EXPECT_TRUE(reversed.Face().IsSame(segment.Face()));
+    EXPECT_EQ(reversed.SectionProfile(), &profile);
+    EXPECT_EQ(reversed.SectionIndex(), segment.SectionIndex());
+    EXPECT_TRUE(reversed.Normal().IsEqual(gp_Dir(0, 1, 0), 0.0));
+    EXPECT_FALSE(reversed.IsFlycut());
+}
+
+TEST(PathSegment, SplitPiecesAddUp)
+{
+    const PathSegment arc(QuarterArc(), TopoDS_Face(), false);
+    const double first = arc.FirstParameter();
+    const double last = arc.LastParameter();
+    const double middle = first + 0.3 * (last - first);
+    const std::vector<PathSegment> pieces = arc.SplitAt({first, middle, last});
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_NEAR(pieces[0].Length() + pieces[1].Length(), arc.Length(), 1e-9);
+    EXPECT_TRUE(pieces[0]
+                    .PointAt(pieces[0].LastParameter())
+                    .IsEqual(pieces[1].PointAt(pieces[1].FirstParameter()), 1e-9));
+    EXPECT_TRUE(pieces[0].PointAt(pieces[0].LastParameter()).IsEqual(arc.PointAt(middle), 1e-9));
+
+    const PathSegment trimmed = arc.Trimmed(middle, last);
+    EXPECT_NEAR(trimmed.Length(), pieces[1].Length(), 1e-12);
+    const PathSegment empty = arc.Trimmed(last, middle);
+    EXPECT_TRUE(empty.Edge().IsNull());
+    EXPECT_EQ(empty.Length(), 0.0);
+    EXPECT_TRUE(arc.SplitAt({first}).empty());
+}
+
+TEST(PathSegment, StoredRangeTurnedRound)
+{
+    // An edge whose stored range is its curve's range turned round.  Curve
+    // adaptors refuse such a range, so only the test itself can see it.
+    opencascade::handle<Geom_TrimmedCurve> curve =
+        new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), 0.0, 10.0);
+    TopoDS_Edge edge;
+    BRep_Builder builder;
+    builder.MakeEdge(edge, curve, 1e-7);
+    builder.Range(edge, 10.0, 0.0);
+    EXPECT_TRUE(IsEdgeRangeReversed(edge));
+    EXPECT_FALSE(IsEdgeRangeReversed(BRepBuilderAPI_MakeEdge(curve).Edge()));
+    EXPECT_FALSE(IsEdgeRangeReversed(TopoDS_Edge()));
+
+    const PathSegment segment(BRepBuilderAPI_MakeEdge(curve).Edge(), TopoDS_Face(), false);
+    EXPECT_TRUE(segment.TangentAt(5.0).IsEqual(gp_Vec(1, 0, 0), 1e-12, 1e-12));
+}
+
+TEST(PathSegment, TransformMovesEdgeAndBox)
+{
+    CSectionProfile profile = RectangleProfile();
+    PathSegment segment(Segment(gp_Pnt(30, 0, 5), gp_Pnt(30, 50, 5)), AnyFace(), &profile,
+                        gp_Dir(1, 0, 0));
+    const int index = segment.SectionIndex();
+    gp_Trsf shift;
+    shift.SetTranslation(gp_Vec(0, 100, 0));
+    segment.Transform(shift);
+    EXPECT_NEAR(segment.Box().CornerMin().Y(), 100, 1e-7);
+    EXPECT_NEAR(segment.Box().CornerMax().Y(), 150, 1e-7);
+    EXPECT_TRUE(segment.PointAt(segment.FirstParameter()).IsEqual(gp_Pnt(30, 100, 5), 1e-12));
+    EXPECT_NEAR(segment.Length(), 50, 1e-12);
+    EXPECT_EQ(segment.SectionIndex(), index);
+    EXPECT_TRUE(segment.Normal().IsEqual(gp_Dir(1, 0, 0), 0.0));
+}
+
+TEST(PathSegment, DiscretizeSamplesTheEdge)
+{
+    PathSegment segment(Segment(gp_Pnt(0, 0, 0), gp_Pnt(0, 10, 0)), TopoDS_Face(), false);
+    segment.Discretize(1.0);
+    ASSERT_EQ(segment.Points().size(), 12u); // int(10 / 1 + 1) + 1
+    EXPECT_TRUE(segment.Points().back().IsEqual(gp_Pnt(0, 10, 0), 1e-12));
+    segment.ClearPoints();
+    EXPECT_TRUE(segment.Points().empty());
+}
+
+TEST(PathSegment, CopiesEvaluateOnTheirOwn)
+{
+    const PathSegment original(QuarterArc(), TopoDS_Face(), true);
+    std::vector<PathSegment> copies(4, original);
+    std::vector<double> sums(copies.size(), 0.0);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < copies.size(); ++i) {
+        threads.emplace_back([&copies, &sums, i] {
+            const PathSegment &copy = copies[i];
+            for (int k = 0; k <= 1000; ++k)
+                sums[i] += copy.PointAt(copy.FirstParameter() + k * M_PI / 2000).Z();
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    for (double sum : sums)
+        EXPECT_DOUBLE_EQ(sum, sums.front());
+    EXPECT_TRUE(copies.back().IsFlycut());
+    EXPECT_NEAR(copies.back().Length(), original.Length(), 0.0);
+}
