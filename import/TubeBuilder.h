@@ -1,0 +1,74 @@
+#pragma once
+
+#include "geometry/TubeCore.h"
+
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Pnt.hxx>
+
+#include <memory>
+
+class CTubeDocument;
+
+// Builds the 3-D body of a straight tube or profile from its section sizes
+// into its tube body, extruded along +Y from y = 0 to y = m_length with end
+// planes inclined by the two cut angles.  A plain record used for one job:
+// callers set the length, the angles and m_alignToZero before building.
+//
+// Every builder returns false for sizes it cannot build and then leaves the
+// builder unchanged; geometry failures inside the modelling library raise
+// its exceptions.
+struct TubeBuilder
+{
+    bool BuildRoundTube(double p_radius, double p_thickness);
+    bool BuildRectTube(double p_width, double p_height, double p_cornerRadius, double p_thickness);
+    bool BuildObroundTube(double p_width, double p_height, double p_thickness);
+    // Angle: a overall width, b overall height, c thickness of the vertical leg,
+    // d height of its inner face, r radius of the outer corner.
+    bool BuildLTube(double p_a, double p_b, double p_c, double p_d, double p_r);
+    // Channel: a width, b height and c thickness of the right leg, d depth inside
+    // it, e inside width, f depth inside the left leg, r1 and r2 the web corners.
+    bool BuildUTube(double p_a, double p_b, double p_c, double p_d, double p_e, double p_f,
+                    double p_r1, double p_r2);
+    // H-beam: a flange width, b flange thickness, c flange outreach, d height
+    // between the flanges, r radius of the four inner corners.
+    bool BuildHBeam(double p_a, double p_b, double p_c, double p_d, double p_r);
+    // Flat outlines for plane parts; the section becomes a wire in the XOY plane.
+    bool BuildRoundOutline(double p_radius);
+    bool BuildRectPlate(double p_width, double p_height, double p_cornerRadius);
+
+    // Stores a body and takes length, width and height from its boxes.
+    void SetShape(const TopoDS_Shape &p_shape);
+    // Subtracts the prism of an outline (drawn in the XOY plane of its own
+    // frame) placed at the point along the direction, p_depth deep.
+    void CutHole(const TopoDS_Wire &p_outline, const gp_Ax1 &p_placement, double p_depth);
+
+    CTubeCore m_tubeCore;
+    bool m_inited = false;
+    double m_length = 100.0;
+    double m_startCutAngle = 0.0;
+    double m_endCutAngle = 0.0;
+    std::shared_ptr<CTubeDocument> m_workDocument;
+    std::shared_ptr<CTubeDocument> m_sourceDocument;
+    std::shared_ptr<CTubeDocument> m_coatDocument;
+    bool m_alignToZero = true;
+
+private:
+    bool AnglesAreBuildable() const;
+    TopoDS_Shape Extrude(const TopoDS_Face &p_section) const;
+    void StoreHollowTube(int p_type, const CWire2d &p_outer, const CWire2d &p_inner,
+                         double p_thickness, const TopoDS_Shape &p_body);
+    void StoreProfile(int p_type, const CWire2d &p_outline, double p_thickness,
+                      const TopoDS_Shape &p_body, bool p_sizesFromBody);
+};
+
+// The body swept by a section face in the XZ plane from y = 0 to y = p_length,
+// ended by planes inclined by the two angles (radians, below 90 degrees).
+TopoDS_Shape ExtrudeWithEndCuts(const TopoDS_Face &p_section, double p_length, double p_startAngle,
+                                double p_endAngle);
+// The shape without the part on the side of the plane its normal points to.
+TopoDS_Shape CutShapeByPlane(const TopoDS_Shape &p_shape, const gp_Pnt &p_point,
+                             const gp_Dir &p_normal);
