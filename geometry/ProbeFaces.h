@@ -1,0 +1,33 @@
+#pragma once
+
+#include "geometry/TubeCoord.h"
+
+#include <gp_Pnt2d.hxx>
+
+#include <vector>
+
+class CTubeCore;
+
+// What the probing planners share: which outer faces of a tube are probed
+// and where on them.
+
+// The face curves worth probing: straight ones (any curve on round and
+// obround tubes) longer than 1 mm; a round tube is probed four times on its
+// first face curve.
+std::vector<int> ChooseProbeFaces(const CTubeCore &p_core);
+
+// The midpoint of a section curve with the outward section normal there.
+TubeCoord FaceProbePoint(const CTubeCore &p_core, int p_curveIndex);
+
+// An angle brought into [0, 2 pi).
+double WrapToFullTurn(double p_angle);
+
+// A probe's face as a straight line: start, end and unit direction.  A closed
+// curve has no chord: its tangent line at the probe point stands in for it.
+struct ProbeChord
+{
+    gp_Pnt2d start;
+    gp_Pnt2d end;
+    gp_Dir2d direction;
+};
+ProbeChord FaceChord(const CTubeCore &p_core, int p_curveIndex);

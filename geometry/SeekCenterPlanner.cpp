@@ -1,0 +1,106 @@
+#include "geometry/SeekCenterPlanner.h"
+
+#include "geometry/ProbeFaces.h"
+#include "geometry/TubeCore.h"
+#include "nc/TubeCoordFunction.h"
+
+#include <math_GaussLeastSquare.hxx>
+#include <math_Matrix.hxx>
+#include <math_Vector.hxx>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr double MinPivot = 1e-20;
+
+} // namespace
+
+CSeekCenterPlanner::CSeekCenterPlanner(const CAxisCoord &p_origin, const gp_Ax1 &p_axis,
+                                       const CTubeCore *p_core)
+    : m_core(p_core)
+    , m_axis(p_axis)
+    , m_centerX(p_origin[0] + p_axis.Location().X())
+    , m_centerZ(p_origin[2] + p_axis.Location().Z())
+    , m_origin(p_origin)
+{
+    NCAlgorithm::TubeCoordFunction mapping;
+    mapping.Init(p_origin, p_axis, p_core);
+    const bool round = p_core->Type() == CircleTube;
+    int probeNumber = 0;
+    for (int index : ChooseProbeFaces(*p_core)) {
+        ++probeNumber;
+        SeekProbe probe;
+        probe.target = mapping.TubeCoord2AxisCoord(FaceProbePoint(*p_core, index));
+        // The four probes of a round tube lie a quarter turn apart.
+        if (round)
+            probe.target[4] = WrapToFullTurn(probe.target[4] - probeNumber * M_PI / 2.0);
+        const ProbeChord chord = FaceChord(*p_core, index);
+        probe.startX = chord.start.X();
+        probe.startZ = chord.start.Y();
+        probe.endX = chord.end.X();
+        probe.endZ = chord.end.Y();
+        probe.directionX = chord.direction.X();
+        probe.directionZ = chord.direction.Y();
+        m_probes.push_back(probe);
+    }
+}
+
+std::vector<CAxisCoord> CSeekCenterPlanner::ProbeTargets(double p_y) const
+{
+    std::vector<CAxisCoord> targets;
+    for (const SeekProbe &probe : m_probes) {
+        CAxisCoord target = probe.target;
+        target[1] = p_y;
+        targets.push_back(target);
+    }
+    return targets;
+}
+
+void CSeekCenterPlanner::SetMeasuredZ(const std::vector<double> &p_heights)
+{
+    if (p_heights.size() != m_probes.size())
+        throw std::runtime_error("Fast Origin Seek Z List Error");
+    for (size_t i = 0; i < m_probes.size(); ++i)
+        m_probes[i].measuredZ = p_heights[i];
+}
+
+bool CSeekCenterPlanner::ComputeCenter(CAxisCoord &p_origin, gp_Ax1 &p_rotateAxis) const
+{
+    if (m_probes.empty())
+        return false;
+    // Each face's height is the expected centre plus the distance of the face
+    // line from the section origin, measured along its outward normal.
+    const int rows = int(m_probes.size());
+    math_Matrix system(1, rows, 1, 2);
+    math_Vector heights(1, rows);
+    for (int i = 0; i < rows; ++i) {
+        const SeekProbe &probe = m_probes[size_t(i)];
+        const double dx = probe.directionX;
+        const double dz = probe.directionZ;
+        system(i + 1, 1) = -dz;
+        system(i + 1, 2) = dx;
+        heights(i + 1) = probe.measuredZ - m_centerZ -
+                         ((m_centerX - probe.startX) * dz - (m_centerZ - probe.startZ) * dx);
+    }
+    math_GaussLeastSquare solver(system, MinPivot);
+    if (!solver.IsDone())
+        return false;
+    math_Vector solution(1, 2);
+    solver.Solve(heights, solution);
+    const double u = solution(1);
+    const double w = solution(2);
+    p_origin[0] = u;
+    p_origin[1] = m_origin[1];
+    p_origin[2] = w;
+    p_origin[4] = m_origin[4];
+    p_rotateAxis = m_axis;
+    p_rotateAxis.SetLocation(gp_Pnt(m_centerX - u, 0, m_centerZ - w));
+    return true;
+}
+
+gp_XY CSeekCenterPlanner::FourProbeCenter() const
+{
+    const auto z = [this](int i) { return m_probes.at(size_t(i)).measuredZ; };
+    return gp_XY((z(1) - z(3)) / 2.0, (z(2) - z(0)) / 2.0);
+}
