@@ -1,0 +1,81 @@
+#include "geometry/FaceGraph.h"
+
+#include "geometry/EdgeCurveHelpers.h"
+
+#include <BRepBndLib.hxx>
+#include <ShapeAnalysis_Edge.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+namespace {
+
+constexpr double SameLengthTolerance = 0.01;
+constexpr double OverlapTolerance = 0.01;
+
+Bnd_Box EdgeBox(const TopoDS_Edge &p_edge)
+{
+    Bnd_Box box;
+    BRepBndLib::Add(p_edge, box, true);
+    return box;
+}
+
+} // namespace
+
+bool EdgesOverlap(const TopoDS_Edge &p_a, const TopoDS_Edge &p_b)
+{
+    double tolerance = OverlapTolerance; // the check writes back what it used
+    return ShapeAnalysis_Edge().CheckOverlapping(p_a, p_b, tolerance, 0.0);
+}
+
+FaceGraph::FaceGraph(const TopoDS_Shape &p_shape)
+{
+    for (TopExp_Explorer faces(p_shape, TopAbs_FACE); faces.More(); faces.Next()) {
+        m_faces.push_back(std::make_unique<FaceGraphFace>());
+        FaceGraphFace *face = m_faces.back().get();
+        face->face = TopoDS::Face(faces.Current());
+        m_faceIndex.push_back(face);
+        for (TopExp_Explorer edges(face->face, TopAbs_EDGE); edges.More(); edges.Next())
+            face->edges.push_back(FindOrAddEdge(TopoDS::Edge(edges.Current()), face));
+    }
+}
+
+FaceGraphEdge *FaceGraph::FindOrAddEdge(const TopoDS_Edge &p_edge, FaceGraphFace *p_face)
+{
+    const double length = EdgeLength(p_edge);
+    const Bnd_Box box = EdgeBox(p_edge);
+    // The cheap length and box tests come first: the overlap test is costly.
+    for (FaceGraphEdge *node : m_edgeIndex) {
+        if (std::abs(node->length - length) >= SameLengthTolerance || node->box.IsOut(box))
+            continue;
+        if (!EdgesOverlap(node->edge, p_edge))
+            continue;
+        node->faces.push_back(p_face);
+        return node;
+    }
+    m_edges.push_back(std::make_unique<FaceGraphEdge>());
+    FaceGraphEdge *node = m_edges.back().get();
+    node->edge = p_edge;
+    node->length = length;
+    node->box = box;
+    node->faces.push_back(p_face);
+    m_edgeIndex.push_back(node);
+    return node;
+}
+
+bool FaceGraph::OverlapsAnotherEdge(FaceGraphEdge *p_node)
+{
+    const auto cached = m_overlapCache.find(p_node);
+    if (cached != m_overlapCache.end())
+        return cached->second;
+    for (FaceGraphEdge *other : m_edgeIndex) {
+        if (other == p_node || other->box.IsOut(p_node->box))
+            continue;
+        if (EdgesOverlap(p_node->edge, other->edge)) {
+            m_overlapCache[p_node] = true;
+            m_overlapCache[other] = true;
+            return true;
+        }
+    }
+    m_overlapCache[p_node] = false;
+    return false;
+}

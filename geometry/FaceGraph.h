@@ -1,0 +1,56 @@
+#pragma once
+
+#include <Bnd_Box.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+struct FaceGraphFace;
+
+// One distinct edge of a shape with every face that uses it (a seam twice).
+struct FaceGraphEdge
+{
+    TopoDS_Edge edge;
+    double length = 0.0;
+    Bnd_Box box;
+    std::vector<FaceGraphFace *> faces;
+};
+
+// One face of a shape with its edge uses in exploration order.
+struct FaceGraphFace
+{
+    TopoDS_Face face;
+    std::vector<FaceGraphEdge *> edges;
+};
+
+// The face adjacency of a shape.  Edges are merged by geometry (equal length
+// and overlapping within 0.01), not by shared topology, so faces whose common
+// edges were duplicated still meet.  Owns its nodes.
+class FaceGraph
+{
+public:
+    explicit FaceGraph(const TopoDS_Shape &p_shape);
+
+    const std::vector<FaceGraphEdge *> &Edges() const { return m_edgeIndex; }
+    const std::vector<FaceGraphFace *> &Faces() const { return m_faceIndex; }
+
+    // Whether the edge node overlaps another, differently split edge node of
+    // the shape; answers are cached for the life of the graph.
+    bool OverlapsAnotherEdge(FaceGraphEdge *p_node);
+
+private:
+    FaceGraphEdge *FindOrAddEdge(const TopoDS_Edge &p_edge, FaceGraphFace *p_face);
+
+    std::vector<std::unique_ptr<FaceGraphEdge>> m_edges;
+    std::vector<std::unique_ptr<FaceGraphFace>> m_faces;
+    std::vector<FaceGraphEdge *> m_edgeIndex;
+    std::vector<FaceGraphFace *> m_faceIndex;
+    std::map<FaceGraphEdge *, bool> m_overlapCache;
+};
+
+// True when the two edges overlap within 0.01 (edge-to-edge, no domain gap).
+bool EdgesOverlap(const TopoDS_Edge &p_a, const TopoDS_Edge &p_b);
