@@ -186,6 +186,19 @@ TEST(TubeBuilder, RefusedSizesLeaveBuilderUnchanged)
     }
 }
 
+TEST(TubeBuilder, EndAnglesMustStayBelowRightAngle)
+{
+    TubeBuilder builder;
+    builder.m_startCutAngle = Deg(90);
+    EXPECT_FALSE(builder.BuildRoundTube(20, 2));
+    builder.m_startCutAngle = Deg(60);
+    builder.m_endCutAngle = Deg(-95);
+    EXPECT_FALSE(builder.BuildHBeam(100, 10, 45, 80, 0));
+    EXPECT_FALSE(builder.m_inited);
+    builder.m_endCutAngle = Deg(-60);
+    EXPECT_TRUE(builder.BuildRoundTube(20, 2));
+}
+
 TEST(TubeBuilder, FlatOutlinesAreSectionWires)
 {
     TubeBuilder round;
