@@ -76,8 +76,9 @@ PathSegment::PathSegment(PathSegment &&p_other) noexcept
     , m_flycut(p_other.m_flycut)
     , m_points(std::move(p_other.m_points))
 {
-    // The source is going away: taking its adaptor over shares nothing live.
-    m_curve = p_other.m_curve;
+    // Adaptors are never handed over: a moved-from record may be assigned
+    // again and must not share evaluation caches with this one.
+    CopyAdaptorFrom(p_other);
 }
 
 PathSegment &PathSegment::operator=(const PathSegment &p_other)
@@ -103,7 +104,7 @@ PathSegment &PathSegment::operator=(PathSegment &&p_other) noexcept
         return *this;
     m_edge = std::move(p_other.m_edge);
     m_box = p_other.m_box;
-    m_curve = p_other.m_curve;
+    CopyAdaptorFrom(p_other);
     m_face = std::move(p_other.m_face);
     m_length = p_other.m_length;
     m_sectionIndex = p_other.m_sectionIndex;

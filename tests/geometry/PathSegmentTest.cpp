@@ -197,7 +197,10 @@ TEST(PathSegment, DiscretizeSamplesTheEdge)
 TEST(PathSegment, CopiesEvaluateOnTheirOwn)
 {
     const PathSegment original(QuarterArc(), TopoDS_Face(), true);
-    std::vector<PathSegment> copies(4, original);
+    // Growing the vector moves the records; each keeps an adaptor of its own.
+    std::vector<PathSegment> copies;
+    for (int i = 0; i < 4; ++i)
+        copies.push_back(original);
     std::vector<double> sums(copies.size(), 0.0);
     std::vector<std::thread> threads;
     for (size_t i = 0; i < copies.size(); ++i) {
