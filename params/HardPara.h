@@ -46,6 +46,57 @@ enum {
 
 enum { GasSlotCount = 6, ValveCount = 3, ValveOutputCount = 6 };
 enum { IndicatorRowCount = 4, CustomListRowCount = 20 };
+// Input warnings in InputWarningNames order; the first three have no parameter.
+enum { InputWarningCount = 12 };
+enum { HolderCount = 4, OffloaderCount = 3, PressCylinderCount = 3 };
+enum { LoadTubeOutputCount = 2, LoadTubeSensorCount = 3 };
+
+// Chuck slots in ChuckNames order: the three chucks, then the two clutches.
+enum {
+    ChuckMain = 0,
+    ChuckMiddle = 1,
+    ChuckTail = 2,
+    ChuckAuxClutch = 3,
+    ChuckFlipClutch = 4,
+    ChuckCount = 5
+};
+
+// A tube holder: its positions and the outputs and confirmation inputs of
+// lifting it up and laying it down.
+struct CHolderPara
+{
+    double autoDownPosition = 0.0;
+    double warningPosition = 0.0;
+    double autoUpPosition = 0.0;
+    double installPosition = 0.0;
+    CIOInfo liftUpOutput;
+    CIOInfo liftUpDoneInput;
+    CIOInfo layDownOutput;
+    CIOInfo layDownDoneInput;
+};
+
+// One action of a chuck or clutch, clamp or loose: its output, its done input
+// and the wait after it (chucks only; the clutches have no such parameter).
+struct CChuckAction
+{
+    CIOInfo output;
+    CIOInfo doneInput;
+    int delayAfter = 0;
+};
+
+struct CChuckPara
+{
+    CChuckAction clamp;
+    CChuckAction loose;
+};
+
+// A press tube gas cylinder: its output and the feed axis position beyond
+// which it must be closed.
+struct CPressCylinder
+{
+    CIOInfo output;
+    double safePosition = 0.0;
+};
 
 // Analog output of a proportional valve.
 struct CValveOutput
@@ -95,7 +146,8 @@ struct CustomInfoRow
 };
 
 // The live machine values other than those of CSysPara: axes, machine type,
-// follower, devices, inputs and outputs, gases and valves, and the I/O tables.
+// follower, devices, inputs and outputs, gases and valves, the I/O tables,
+// holders, chucks and clutches, feeding and loading.
 // One global instance (g_hardPara) whose members never move.
 struct CHardPara
 {
@@ -179,6 +231,91 @@ struct CHardPara
     CIOInfo m_valvePowerOutputs[ValveCount];
     CValveOutput m_valveOutputs[ValveOutputCount];
     int m_valveDaRange = 0;
+
+    CIOInfo m_inputWarnings[InputWarningCount];
+    int m_gasWarnDetectionDelay = 0;
+    CIOInfo m_selfLubricateOutput;
+    int m_selfLubricateInterval = 0;
+    CIOInfo m_systemStartAutoOpenOutput;
+    CIOInfo m_afterProcessDoneOutput;
+    CIOInfo m_afterZfSafePositionOutput;
+
+    CHolderPara m_holders[HolderCount];
+    CIOInfo m_holderMainValveOutput;
+    bool m_allowHolderAutoLiftUp = false;
+    CIOInfo m_allowHolderLiftUpInput;
+    CChuckPara m_chucks[ChuckCount];
+
+    // Offloading and feeding.
+    int m_offloadMode = 0;
+    double m_offloaderLiftUpYLength = 0.0;
+    int m_beforeOffloaderLayDownDelay = 0;
+    CIOInfo m_offloaderOutputs[OffloaderCount];
+    bool m_enableLoopFeed = false;
+    bool m_enableReturnRotateCenterB = false;
+    double m_returnRotateCenterBDeviationAngle = 0.0;
+    bool m_enableAuxClutchAtProcessStart = false;
+    CIOInfo m_dustExtractionOutput;
+    bool m_enableAdvancedDynamicFeed = false;
+    double m_advancedDynamicFeedMinLength = 0.0;
+    bool m_enableEachPullCenter = false;
+    double m_auxiliaryClampOffset = 0.0;
+    double m_y1FeedTubeOffset = 0.0;
+    double m_y1CutStartPosition = 0.0;
+    double m_y1CutEndPosition = 0.0;
+    double m_y1FeedTubeMaxSpeed = 0.0;
+    double m_y1FeedTubeMaxAcc = 0.0;
+    double m_y2NormalModeDockPosition = 0.0;
+    double m_y2TailModeDockPosition = 0.0;
+    double m_y1Y2OriginDistance = 0.0;
+    double m_y3CutStartPosition = 0.0;
+    double m_y3CutEndPosition = 0.0;
+    double m_y1Y3OriginDistance = 0.0;
+    bool m_enableY3DockInNormalMode = false;
+    double m_y3DockPositionInNormalMode = 0.0;
+    bool m_enableXAvoid = false;
+    double m_xAvoidPosition = 0.0;
+    double m_xCutPosition = 0.0;
+    bool m_enableTubeFlipSideAction = false;
+    bool m_enableTubeFlipClutchAssistFeed = false;
+    bool m_enableCircleTubeFlipSideAction = false;
+    double m_tubeFlipClutchDistanceCutHead = 0.0;
+    CIOInfo m_afterNormalModeOutput;
+    CIOInfo m_afterTailModeOutput;
+    // The two rules that close the press tube gas cylinders.
+    bool m_closePressTubeGasOnMainChuckClamp = false;
+    bool m_closePressTubeGasOutsideSafePosition = false;
+    CPressCylinder m_pressCylinders[PressCylinderCount];
+    CIOInfo m_clearDustOutput;
+
+    // Loading.
+    CIOInfo m_loadTubeOutputs[LoadTubeOutputCount];
+    CIOInfo m_loadTubeSensors[LoadTubeSensorCount];
+    CIOInfo m_blockTubeSensor;
+    CIOInfo m_cutHeadCheckInput;
+    bool m_enableAutoLoadAndFeedTube = false;
+    CIOInfo m_afterAutoLoadTubeDoneOutput;
+    bool m_feedAxisReturnDockBeforeFeed = false;
+    double m_feedAxisDockPositionBeforeFeed = 0.0;
+    double m_feedTubeSpeed = 0.0;
+    double m_returnDockPositionSpeed = 0.0;
+    double m_afterFeedTubeMoveBackDistance = 0.0;
+    CIOInfo m_feedTubeStopSensor;
+    double m_standardBlockTubePosition = 0.0;
+    double m_blockTubeToStandardYDistance = 0.0;
+    double m_blockTubeMoveSpeed = 0.0;
+    double m_afterBlockTubeMoveBackDistance = 0.0;
+    int m_noTubeCheckSensorTypes[LoadTubeSensorCount] = {};
+    int m_processDoneCheckSensorTypes[LoadTubeSensorCount] = {};
+    double m_slagRemoveSyncPosition = 0.0;
+    double m_slagRemoveDockPosition = 0.0;
+    double m_slagRemoveReturnDockSpeed = 0.0;
+    int m_beforeYMoveDelay = 0;
+    double m_loadTubeYBasicPosition = 0.0;
+    int m_afterYMoveDelay = 0;
+    CIOInfo m_afterLoadTubeDoneOutput;
+    CIOInfo m_loadTubeCheckSensor;
+    double m_loadTubeYFinalPosition = 0.0;
 
     // The I/O tables as stored text and as parsed rows.
     QString m_indicatorText;
