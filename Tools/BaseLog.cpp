@@ -191,7 +191,10 @@ int BaseLog::FormatLine(const std::string &p_message, const char *p_srcFile, con
     }
     if (length < 0)
         return 0;
-    return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(length), size - 1));
+    const std::size_t written = std::min<std::size_t>(static_cast<std::size_t>(length), size - 1);
+    if (!state.LargeLineFlag)
+        state.UsedLineBytes = written + 1;
+    return static_cast<int>(written);
 }
 
 const char *BaseLog::CurrentLine() const

@@ -21,7 +21,8 @@ void ClearLineBuffer()
 {
     LogLibraryState &state = LibraryState();
     if (state.LogLineBuffer)
-        std::memset(state.LogLineBuffer.get(), 0, LogLineBufferSize);
+        std::memset(state.LogLineBuffer.get(), 0, state.UsedLineBytes);
+    state.UsedLineBytes = 0;
     state.LargeLine.reset();
     state.LargeLineFlag = false;
     state.CurrentLine = nullptr;

@@ -34,6 +34,7 @@ struct LogLibraryState
     std::unique_ptr<char[]> LogLineBuffer;
     std::unique_ptr<char[]> LargeLine;
     char *CurrentLine = nullptr;
+    std::size_t UsedLineBytes = 0; // bytes of the line buffer written since it was last zeroed
     bool LargeLineFlag = false;
 
     RemoteQueue RemoteTextQueue;

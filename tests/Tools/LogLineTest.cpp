@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
+
 using namespace BrennUtil;
 
 namespace {
@@ -132,6 +134,9 @@ TEST_F(LogLine, LongMessagesAreWrittenWhole)
     log->Write(__FILE__, __func__, __LINE__, "%s", large.c_str());
     EXPECT_EQ(LibraryState().LargeLine, nullptr); // the heap line is freed after use
     log->Write(__FILE__, __func__, __LINE__, "%s", "short");
+    // Between lines the shared buffer is all zeros again.
+    const char *buffer = LibraryState().LogLineBuffer.get();
+    EXPECT_TRUE(std::all_of(buffer, buffer + LogLineBufferSize, [](char c) { return c == 0; }));
     const QByteArray expected = "[Net] -> " + QByteArray(exact.c_str()) + "\r\n[Net] -> " +
                                 QByteArray(large.c_str()) + "\r\n[Net] -> short\r\n";
     EXPECT_EQ(FileText(), expected);
