@@ -22,9 +22,9 @@ public:
     HttpClient(const HttpClient &) = delete;
     HttpClient &operator=(const HttpClient &) = delete;
 
-    static const int ConnectTimeoutMs = 2000;
-    static const int SendTimeoutMs = 2000;
-    static const int ReplyTimeoutMs = 1000;
+    static constexpr int ConnectTimeoutMs = 2000;
+    static constexpr int SendTimeoutMs = 2000;
+    static constexpr int ReplyTimeoutMs = 1000;
 
     bool Connect();
     void Close();

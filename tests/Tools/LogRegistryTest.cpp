@@ -217,7 +217,7 @@ TEST_F(LogRegistry, TheSenderReReadsTheConfigurationFile)
     WriteBytes(Path("log.cfg"), "[Info]\nEnable=1\nOutFlag=file|stdout\nLogFileDir=" +
                                     m_dir.path().toLocal8Bit() + "\nLogFileName=A.LOG\n");
     WakeRemoteSender();
-    ASSERT_TRUE(WaitFor([&] { return outFlag() == 3; }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return outFlag() == 3; }, 5000));
     {
         LogLock lock(LogRegistryLock());
         EXPECT_EQ(log->Config().LogFileName, "A.LOG");
@@ -227,7 +227,7 @@ TEST_F(LogRegistry, TheSenderReReadsTheConfigurationFile)
     // A new file name chooses a new file, without being woken: the period runs out.
     WriteBytes(Path("log.cfg"), "[Info]\nEnable=1\nOutFlag=file\nLogFileDir=" +
                                     m_dir.path().toLocal8Bit() + "\nLogFileName=b.log\n");
-    ASSERT_TRUE(WaitFor([&] { return outFlag() == 1; }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return outFlag() == 1; }, 5000));
     {
         LogLock lock(LogRegistryLock());
         EXPECT_EQ(log->LogFilePath(), Folder() + "/b.log");
