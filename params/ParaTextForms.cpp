@@ -44,11 +44,12 @@ ParaCurve ParseCurveText(const QString &p_text)
         const QStringList parts = item.split(QLatin1Char('/'), Qt::KeepEmptyParts);
         if (parts.size() != 2)
             continue;
-        curve.append(qMakePair(curveX(parts.at(0).toInt()), curveY(parts.at(1).toInt())));
+        curve.append(std::make_pair(curveX(parts.at(0).toInt()), curveY(parts.at(1).toInt())));
     }
-    std::stable_sort(
-        curve.begin(), curve.end(),
-        [](const QPair<int, int> &a, const QPair<int, int> &b) { return a.first < b.first; });
+    std::stable_sort(curve.begin(), curve.end(),
+                     [](const std::pair<int, int> &a, const std::pair<int, int> &b) {
+                         return a.first < b.first;
+                     });
     return curve;
 }
 
@@ -68,7 +69,7 @@ QString FormatCurveText(const QList<QPointF> &p_points)
 QString FormatCurvePairs(const ParaCurve &p_curve)
 {
     QStringList items;
-    for (const QPair<int, int> &point : p_curve)
+    for (const std::pair<int, int> &point : p_curve)
         items.append(curveItem(point.first, point.second));
     return items.join(QLatin1Char(','));
 }

@@ -5,17 +5,17 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
-#include <QPair>
 #include <QPointF>
 #include <QString>
 #include <QVector>
+#include <utility>
 
 // Text forms of structured parameter values.  Malformed texts never fail: a
 // pulse ratio falls back to 1.0 per part, a curve item of the wrong shape is
 // skipped and a JSON text that does not parse gives an empty list.
 
 // A curve of a process layer: (x, y) pairs with 0 <= y <= 100, sorted by x.
-using ParaCurve = QVector<QPair<int, int>>;
+using ParaCurve = QVector<std::pair<int, int>>;
 
 // "a, b": a pulses per b units; gives a / b.
 double ParsePulseRatio(const QString &p_text);

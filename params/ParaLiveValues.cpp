@@ -1,0 +1,170 @@
+#include "ParaLiveValues.h"
+
+#include "params/ParaCatalogue.h"
+
+#include <climits>
+#include <cmath>
+
+static void insertGuids(const CParaDataInfo *table, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (!ParaIndexMap.contains(table[i].guid))
+            ParaIndexMap.insert(table[i].guid, i);
+    }
+}
+
+// Copy of the layer table whose value locations point into the given block
+// instead of layer 0's.
+static CParaDataInfo *makeLayerTableCopy(CLayerPara &layer)
+{
+    auto *copy = new CParaDataInfo[LayerParaCount];
+    const char *layer0 = reinterpret_cast<const char *>(&g_layerParas[0]);
+    char *target = reinterpret_cast<char *>(&layer);
+    for (int i = 0; i < LayerParaCount; ++i) {
+        copy[i] = LayerParaTable[i];
+        const char *value = static_cast<const char *>(LayerParaTable[i].valuePtr);
+        const std::ptrdiff_t offset = value - layer0;
+        if (value && offset >= 0 && offset < std::ptrdiff_t(sizeof(CLayerPara)))
+            copy[i].valuePtr = target + offset;
+    }
+    return copy;
+}
+
+void BuildManualParaIndex()
+{
+    insertGuids(ManualParaTable, ManualParaCount);
+    insertGuids(CustomPLCParaTable, CustomPLCParaCount);
+}
+
+void BuildHardParaIndex()
+{
+    insertGuids(HardParaTable, HardParaCount);
+    insertGuids(LayerParaTable, LayerParaCount);
+    insertGuids(PLCParaTable, PLCParaCount);
+
+    // The copies live until the process ends; a second build keeps the first ones.
+    if (LayerParaCopies.isEmpty()) {
+        for (int n = 0; n < LayerCount; ++n)
+            LayerParaCopies.append(makeLayerTableCopy(g_layerParas[n]));
+    }
+
+    for (int axis = 0; axis < AxisSlotCount; ++axis) {
+        g_hardPara.m_axisCheckHigh[axis] = INT_MAX;
+        g_hardPara.m_axisCheckLow[axis] = -1;
+    }
+}
+
+int GetParaIndex(const QString &p_guid)
+{
+    return ParaIndexMap.value(p_guid, -1);
+}
+
+CSysPara *GetSysPara()
+{
+    CSysPara &sys = g_sysPara;
+    const double ratio = sys.m_accRatio;
+    sys.m_jumpJerk = ratio * sys.m_jumpAcc;
+    sys.m_cutJerk = ratio * sys.m_cutAcc;
+    sys.m_seekWeldSeamJerk = ratio * sys.m_ext.m_seekWeldSeamAxisAcc;
+    const int axisCount = qBound(0, sys.m_axisCount, int(AxisLimitCount));
+    for (int axis = 0; axis < axisCount; ++axis) {
+        CAxisLimitRecord &limits = sys.m_axisLimits[axis];
+        limits.first.jerk = double(sys.m_accRatio) * limits.first.acc;
+        limits.second.jerk = double(sys.m_accRatio) * limits.second.acc;
+    }
+    return &sys;
+}
+
+CSysPara *GetRawSysPara()
+{
+    return &g_sysPara;
+}
+
+CSysParaExt *GetSysParaExt()
+{
+    return &g_sysPara.m_ext;
+}
+
+CHardPara *GetHardPara()
+{
+    return &g_hardPara;
+}
+
+static bool isLayer(int layer)
+{
+    return layer >= 0 && layer < LayerCount;
+}
+
+CLayerPara *GetLayerPara(int p_layer)
+{
+    return &g_layerParas[isLayer(p_layer) ? p_layer : 0];
+}
+
+CLayerPara *GetLayerParaOrNull(int p_layer)
+{
+    return isLayer(p_layer) ? &g_layerParas[p_layer] : nullptr;
+}
+
+CParaDataInfo *GetLayerParaTableOf(int p_layer)
+{
+    if (!isLayer(p_layer) || p_layer >= LayerParaCopies.size())
+        return nullptr;
+    return LayerParaCopies.at(p_layer);
+}
+
+int GetGasDOPort(int p_gas)
+{
+    return (p_gas >= 0 && p_gas < GasSlotCount) ? g_hardPara.m_gasOutputs[p_gas].port : 0;
+}
+
+int GetValvePowerDOPort(int p_valve)
+{
+    return (p_valve >= 0 && p_valve < ValveCount) ? g_hardPara.m_valvePowerOutputs[p_valve].port
+                                                  : 0;
+}
+
+int GetValveDAIndex(int p_valve)
+{
+    return (p_valve >= 0 && p_valve < ValveCount) ? g_hardPara.m_valveOutputs[p_valve].daIndex : 0;
+}
+
+double GetDARangeVolts(int p_rangeOption)
+{
+    switch (p_rangeOption) {
+    case 0:
+        return 5.0;
+    case 1:
+        return 10.0;
+    case 2:
+        return 4.0;
+    default:
+        return 0.0;
+    }
+}
+
+// Share of full scale, limited to 0..1; not-a-number counts as 0.
+static double fullScaleShare(double share)
+{
+    if (share > 1.0)
+        return 1.0;
+    if (!(share > 0.0))
+        return 0.0;
+    return share;
+}
+
+double AnalogVoltageFromValue(int p_slot, double p_value)
+{
+    if (p_slot < 0 || p_slot >= ValveOutputCount)
+        return 0.0;
+    // A slot without a maximum pressure has no scale: its output stays at 0 V
+    // instead of jumping to full scale.
+    const double maxPressure = g_hardPara.m_valveOutputs[p_slot].maxPressure;
+    if (!(maxPressure > 0.0))
+        return 0.0;
+    return fullScaleShare(p_value / maxPressure) * GetDARangeVolts(g_hardPara.m_valveDaRange);
+}
+
+double AnalogVoltageFromPercent(int p_percent)
+{
+    return fullScaleShare(p_percent * 0.01) * GetDARangeVolts(g_hardPara.m_daRange);
+}

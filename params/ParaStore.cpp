@@ -1,0 +1,466 @@
+#include "ParaStore.h"
+
+#include "params/LiveValueParsers.h"
+#include "params/ParaCatalogue.h"
+#include "params/ParaDirs.h"
+#include "params/ParaFileNames.h"
+#include "params/ParaLiveValues.h"
+#include "params/ParaValueLock.h"
+
+#include <QSettings>
+#include <QVector>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Sentinel entries: a table whose sentinel still holds its default after the
+// user copy was read is read again from the installed copy.
+const char ManualSentinelGuid[] = "{D0B9EAC8-B83D-4C87-B331-7F8FA486BB00}"; // "Jog Speed"
+const double ManualSentinelDefault = 12.3;
+const char HardSentinelGuid[] = "{EAA786DF-C407-436C-B90E-458496E823B3}"; // "X Axis.Max Length"
+const double HardSentinelDefault = 1234.0;
+const char LayerSentinelGuid[] = "{620D7031-4DE1-4203-AE7F-A36062D82197}"; // "Hvt.Lift Height"
+const double LayerSentinelDefault = 34.5;
+const char PLCSentinelGuid[] = "{0EE07904-FF46-44A5-8A51-4F1FD80220A1}"; // "PLC Info Valid"
+const char CustomPLCSentinelGuid[] =
+    "{6CE05C62-BBC3-4862-852C-4ECF0B51D8FE}"; // "Custom PLC Info Valid"
+
+// Switches of the piercing stages 1, 2 and 3 of a layer.
+const char *const PierceStageGuids[] = {"{FD940A29-A09B-4753-8848-6195E6D08C2C}",
+                                        "{0094F3A4-C4EC-479B-8353-6AA0B39A8CA0}",
+                                        "{5340DEC9-F7C1-4AB4-879C-CB5529DFD0B4}"};
+
+const double SentinelTolerance = 1e-4;
+
+enum class TextForm { None, Int, Double, Text, Bool };
+
+TextForm textFormOf(int typeCode)
+{
+    switch (typeCode) {
+    case ParaTypeInt:
+    case ParaTypeOption:
+    case ParaTypeRadio:
+        return TextForm::Int;
+    case ParaTypeDouble:
+    case ParaTypeFineDouble:
+        return TextForm::Double;
+    case ParaTypePulseEquivalent:
+    case ParaTypeText:
+    case ParaTypeFilePath:
+    case ParaTypePlainText:
+    case ParaTypeLabelText:
+    case ParaTypeTable:
+        return TextForm::Text;
+    case ParaTypeBool:
+        return TextForm::Bool;
+    default:
+        return TextForm::None;
+    }
+}
+
+// The machine variant in force decides, entry by entry, whether flagged
+// entries take part; within the Hard file the values just read decide.
+bool isVisible(const CParaDataInfo &entry)
+{
+    return entry.TakesPartInMachineMode(g_hardPara.m_machineType, g_hardPara.m_zfConnectType);
+}
+
+bool isStored(const CParaDataInfo &entry)
+{
+    return entry.valuePtr && textFormOf(entry.typeCode) != TextForm::None && isVisible(entry);
+}
+
+QString valueText(const CParaDataInfo &entry)
+{
+    switch (textFormOf(entry.typeCode)) {
+    case TextForm::Int:
+        return QString::number(*static_cast<const int *>(entry.valuePtr));
+    case TextForm::Double:
+        return QString::number(*static_cast<const double *>(entry.valuePtr), 'g', 10);
+    case TextForm::Text:
+        return SnapshotParaValue(*static_cast<const QString *>(entry.valuePtr));
+    case TextForm::Bool:
+        return QLatin1String(*static_cast<const bool *>(entry.valuePtr) ? "1" : "0");
+    case TextForm::None:
+        break;
+    }
+    return QString();
+}
+
+// An option index read from a file never lies beyond the choices of its entry.
+int limitedOption(const CParaDataInfo &entry, int value)
+{
+    if ((entry.typeCode != ParaTypeOption && entry.typeCode != ParaTypeRadio) ||
+        entry.optionCount < 1)
+        return value;
+    return qBound(0, value, entry.optionCount - 1);
+}
+
+void storeValueText(const CParaDataInfo &entry, const QString &text)
+{
+    switch (textFormOf(entry.typeCode)) {
+    case TextForm::Int:
+        *static_cast<int *>(entry.valuePtr) = limitedOption(entry, text.toInt(nullptr, 10));
+        break;
+    case TextForm::Double:
+        *static_cast<double *>(entry.valuePtr) = text.toDouble();
+        break;
+    case TextForm::Text:
+        AssignParaValue(*static_cast<QString *>(entry.valuePtr), text);
+        break;
+    case TextForm::Bool:
+        *static_cast<bool *>(entry.valuePtr) = text == QLatin1String("1");
+        break;
+    case TextForm::None:
+        break;
+    }
+}
+
+// A hand-written INI value with an unquoted "," reads as a list; its text is
+// the items joined again.
+QString iniText(const QVariant &value)
+{
+    if (value.type() == QVariant::StringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+const CParaDataInfo *findEntry(const CParaDataInfo *table, int count, const char *guid)
+{
+    const QString key = QLatin1String(guid);
+    for (int i = 0; i < count; ++i) {
+        if (table[i].guid == key)
+            return &table[i];
+    }
+    return nullptr;
+}
+
+bool isDoubleUnset(const CParaDataInfo *entry, double defaultValue)
+{
+    if (!entry || !entry->valuePtr)
+        return true;
+    return std::fabs(*static_cast<const double *>(entry->valuePtr) - defaultValue) <
+           SentinelTolerance;
+}
+
+bool isBoolUnset(const CParaDataInfo *entry)
+{
+    return !entry || !entry->valuePtr || !*static_cast<const bool *>(entry->valuePtr);
+}
+
+// One table and its pair of files.
+struct TableFiles
+{
+    const CParaDataInfo *table;
+    int count;
+    QString userPath;
+    QString appPath;
+};
+
+TableFiles hardFolderTable(const CParaDataInfo *table, int count, const char *fileName)
+{
+    return {table, count, GetUserHardDir() + QLatin1String(fileName),
+            GetAppHardDir() + QLatin1String(fileName)};
+}
+
+TableFiles layerTable(int layer)
+{
+    const QString fileName =
+        QLatin1String(LayerParaFilePrefix) + QString::number(layer) + QLatin1String(".ini");
+    return {GetLayerParaTableOf(layer), LayerParaCount, GetUserLayerDir() + fileName,
+            GetAppLayerDir() + fileName};
+}
+
+template <typename IsUnset> void loadWithFallback(const TableFiles &files, IsUnset isUnset)
+{
+    if (!files.table)
+        return;
+    const bool userRead = ReadParaTable(files.table, files.count - 1, files.userPath);
+    if (!userRead || isUnset())
+        ReadParaTable(files.table, files.count - 1, files.appPath);
+}
+
+bool saveWithMirror(const TableFiles &files)
+{
+    if (!files.table)
+        return false;
+    if (!WriteParaTable(files.table, files.count - 1, files.userPath))
+        return false;
+    return WriteParaTable(files.table, files.count - 1, files.appPath);
+}
+
+TableFiles manualFiles()
+{
+    return hardFolderTable(ManualParaTable, ManualParaCount, ManualParaFileName);
+}
+
+TableFiles hardFiles()
+{
+    return hardFolderTable(HardParaTable, HardParaCount, HardParaFileName);
+}
+
+TableFiles plcFiles()
+{
+    return hardFolderTable(PLCParaTable, PLCParaCount, PLCParaFileName);
+}
+
+TableFiles customPLCFiles()
+{
+    return hardFolderTable(CustomPLCParaTable, CustomPLCParaCount, CustomPLCParaFileName);
+}
+
+bool isLayer(int layer)
+{
+    return layer >= 0 && layer < LayerCount;
+}
+
+void afterHardLoadOrSave()
+{
+    ComputePulseEquivalents();
+    ParseAllListParams();
+}
+
+// Enabling a later piercing stage enables every earlier one.
+void makePierceStagesCumulative(int layer)
+{
+    const CParaDataInfo *table = GetLayerParaTableOf(layer);
+    bool *stages[3] = {};
+    for (int k = 0; k < 3; ++k) {
+        const CParaDataInfo *entry = findEntry(table, LayerParaCount, PierceStageGuids[k]);
+        if (!entry || !entry->valuePtr)
+            return;
+        stages[k] = static_cast<bool *>(entry->valuePtr);
+    }
+    for (int k = 2; k >= 0; --k) {
+        if (*stages[k]) {
+            for (int earlier = 0; earlier <= k; ++earlier)
+                *stages[earlier] = true;
+        }
+    }
+}
+
+} // namespace
+
+bool WriteParaTable(const CParaDataInfo *p_table, int p_lastIndex, const QString &p_iniPath)
+{
+    if (!p_table || p_lastIndex < 0)
+        return false;
+    QVector<std::pair<QString, QString>> values;
+    try {
+        for (int i = 0; i <= p_lastIndex; ++i) {
+            if (isStored(p_table[i]))
+                values.append({p_table[i].guid, valueText(p_table[i])});
+        }
+    } catch (...) {
+        return false;
+    }
+
+    QSettings settings(p_iniPath, QSettings::IniFormat);
+    for (const auto &value : values)
+        settings.setValue(value.first, value.second);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qWarning("Cannot write the parameter file \"%s\"", qPrintable(p_iniPath));
+        return false;
+    }
+    return true;
+}
+
+bool ReadParaTable(const CParaDataInfo *p_table, int p_lastIndex, const QString &p_iniPath)
+{
+    if (!p_table || p_lastIndex < 0)
+        return false;
+    const QSettings settings(p_iniPath, QSettings::IniFormat);
+    for (int i = 0; i <= p_lastIndex; ++i) {
+        const CParaDataInfo &entry = p_table[i];
+        if (!isStored(entry))
+            continue;
+        storeValueText(entry, iniText(settings.value(entry.guid, entry.defaultText)));
+    }
+    return true;
+}
+
+bool IsParaInIniFile(const CParaDataInfo *p_entry, int, const QString &p_iniPath)
+{
+    if (!p_entry)
+        return false;
+    const QSettings settings(p_iniPath, QSettings::IniFormat);
+    return settings.allKeys().contains(p_entry->guid);
+}
+
+bool ImportParaTable(const CParaDataInfo *p_table, int p_lastIndex, const QString &p_iniPath)
+{
+    if (!IsParaInIniFile(p_table, 0, p_iniPath))
+        return false;
+    return ReadParaTable(p_table, p_lastIndex, p_iniPath);
+}
+
+void LoadManualParams()
+{
+    loadWithFallback(manualFiles(), IsManualParaUnset);
+}
+
+bool SaveManualParams()
+{
+    return saveWithMirror(manualFiles());
+}
+
+void LoadHardParams()
+{
+    loadWithFallback(hardFiles(), IsHardParaUnset);
+    afterHardLoadOrSave();
+}
+
+bool SaveHardParams()
+{
+    const bool saved = saveWithMirror(hardFiles());
+    afterHardLoadOrSave();
+    return saved;
+}
+
+void LoadLayerParams(int p_layer)
+{
+    if (!isLayer(p_layer))
+        return;
+    loadWithFallback(layerTable(p_layer), [p_layer] { return IsLayerParaUnset(p_layer); });
+}
+
+bool SaveLayerParams(int p_layer)
+{
+    if (!isLayer(p_layer))
+        return false;
+    makePierceStagesCumulative(p_layer);
+    const bool saved = saveWithMirror(layerTable(p_layer));
+    ParseLayerCurves(p_layer);
+    return saved;
+}
+
+void LoadAllLayerParams()
+{
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        LoadLayerParams(layer);
+        ParseLayerCurves(layer);
+    }
+}
+
+bool SaveAllLayerParams()
+{
+    bool saved = true;
+    for (int layer = 0; layer < LayerCount; ++layer)
+        saved = SaveLayerParams(layer) && saved;
+    return saved;
+}
+
+void LoadPLCParams()
+{
+    loadWithFallback(plcFiles(), IsPLCParaUnset);
+    ParsePLCSequences();
+}
+
+bool SavePLCParams()
+{
+    const bool saved = saveWithMirror(plcFiles());
+    ParsePLCSequences();
+    return saved;
+}
+
+void LoadCustomPLCParams()
+{
+    loadWithFallback(customPLCFiles(), IsCustomPLCParaUnset);
+    ParseCustomPLCGroups();
+}
+
+bool SaveCustomPLCParams()
+{
+    const bool saved = saveWithMirror(customPLCFiles());
+    ParseCustomPLCGroups();
+    return saved;
+}
+
+const CParaDataInfo *GetManualParaTable()
+{
+    return ManualParaTable;
+}
+
+const CParaDataInfo *GetHardParaTable()
+{
+    return HardParaTable;
+}
+
+const CParaDataInfo *GetLayerParaTable()
+{
+    return LayerParaTable;
+}
+
+const CParaDataInfo *GetPLCParaTable()
+{
+    return PLCParaTable;
+}
+
+const CParaDataInfo *GetCustomPLCParaTable()
+{
+    return CustomPLCParaTable;
+}
+
+int GetManualParaCount()
+{
+    return ManualParaCount;
+}
+
+int GetHardParaCount()
+{
+    return HardParaCount;
+}
+
+int GetLayerParaCount()
+{
+    return LayerParaCount;
+}
+
+int GetPLCParaCount()
+{
+    return PLCParaCount;
+}
+
+int GetCustomPLCParaCount()
+{
+    return CustomPLCParaCount;
+}
+
+bool IsManualParaUnset()
+{
+    return isDoubleUnset(findEntry(ManualParaTable, ManualParaCount, ManualSentinelGuid),
+                         ManualSentinelDefault);
+}
+
+bool IsHardParaUnset()
+{
+    return isDoubleUnset(findEntry(HardParaTable, HardParaCount, HardSentinelGuid),
+                         HardSentinelDefault);
+}
+
+bool IsLayerParaUnset(int p_layer)
+{
+    const CParaDataInfo *table = GetLayerParaTableOf(p_layer);
+    if (!table)
+        return true;
+    return isDoubleUnset(findEntry(table, LayerParaCount, LayerSentinelGuid), LayerSentinelDefault);
+}
+
+bool IsPLCParaUnset()
+{
+    return isBoolUnset(findEntry(PLCParaTable, PLCParaCount, PLCSentinelGuid));
+}
+
+bool IsCustomPLCParaUnset()
+{
+    return isBoolUnset(findEntry(CustomPLCParaTable, CustomPLCParaCount, CustomPLCSentinelGuid));
+}
+
+void ParaNoOp1() {}
+
+void ParaNoOp2() {}
+
+void ParaNoOp3() {}

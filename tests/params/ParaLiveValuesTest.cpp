@@ -1,0 +1,144 @@
+#include "ParaTestSupport.h"
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+using ParaLiveValues = ParaStoreFixture;
+
+TEST_F(ParaLiveValues, GuidLookupGivesTheIndexWithinItsOwnTable)
+{
+    const int size = ParaIndexMap.size();
+    EXPECT_EQ(GetParaIndex("{00000000-0000-0000-0000-000000000000}"), -1);
+    EXPECT_EQ(ParaIndexMap.size(), size);
+
+    EXPECT_EQ(GetParaIndex("{620D7031-4DE1-4203-AE7F-A36062D82197}"), 2);  // "Hvt.Lift Height"
+    EXPECT_EQ(GetParaIndex("{D0B9EAC8-B83D-4C87-B331-7F8FA486BB00}"), 3);  // "Jog Speed"
+    EXPECT_EQ(GetParaIndex("{EAA786DF-C407-436C-B90E-458496E823B3}"), 33); // "X Axis.Max Length"
+    EXPECT_EQ(GetParaIndex("{6CE05C62-BBC3-4862-852C-4ECF0B51D8FE}"), 0);
+    EXPECT_EQ(GetParaIndex("{54AC0E96-49D1-4C0B-84D2-805F30FDCCC6}"), 4);
+    for (int i = 0; i < HardParaCount; ++i)
+        EXPECT_EQ(GetParaIndex(HardParaTable[i].guid), i);
+    EXPECT_EQ(ParaIndexMap.size(),
+              ManualParaCount + CustomPLCParaCount + HardParaCount + LayerParaCount + PLCParaCount);
+}
+
+TEST_F(ParaLiveValues, LayerBlocksAndTheirTableCopies)
+{
+    EXPECT_EQ(GetLayerPara(7), &g_layerParas[0]);
+    EXPECT_EQ(GetLayerPara(-1), &g_layerParas[0]);
+    EXPECT_EQ(GetLayerPara(4), &g_layerParas[4]);
+    EXPECT_EQ(GetLayerParaOrNull(7), nullptr);
+    EXPECT_EQ(GetLayerParaOrNull(-1), nullptr);
+    EXPECT_EQ(GetLayerParaOrNull(6), &g_layerParas[6]);
+    EXPECT_EQ(GetLayerParaTableOf(7), nullptr);
+    EXPECT_EQ(GetLayerParaTableOf(-1), nullptr);
+
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        const CParaDataInfo *copy = GetLayerParaTableOf(layer);
+        ASSERT_TRUE(copy);
+        const char *block = reinterpret_cast<const char *>(&g_layerParas[layer]);
+        for (int i = 0; i < LayerParaCount; ++i) {
+            EXPECT_EQ(copy[i].guid, LayerParaTable[i].guid);
+            EXPECT_EQ(copy[i].defaultText, LayerParaTable[i].defaultText);
+            EXPECT_EQ(copy[i].flags, LayerParaTable[i].flags);
+            const char *value = static_cast<const char *>(copy[i].valuePtr);
+            ASSERT_TRUE(value >= block && value < block + sizeof(CLayerPara)) << layer << " " << i;
+            EXPECT_EQ(value - block, static_cast<const char *>(LayerParaTable[i].valuePtr) -
+                                         reinterpret_cast<const char *>(&g_layerParas[0]));
+        }
+    }
+    g_layerParas[5].m_pwmCurveText = "1/2";
+    EXPECT_EQ(Live<QString>(EntryOf(GetLayerParaTableOf(5), LayerParaCount,
+                                    "{4D4C1497-B15F-45B6-B96C-7C01A52D9DD6}")),
+              "1/2");
+}
+
+TEST_F(ParaLiveValues, IndexBuildStartsThePerAxisRunTimeArrays)
+{
+    g_hardPara.m_axisCheckHigh[3] = 5;
+    g_hardPara.m_axisCheckLow[10] = 5;
+    BuildHardParaIndex();
+    for (int axis = 0; axis < AxisSlotCount; ++axis) {
+        EXPECT_EQ(g_hardPara.m_axisCheckHigh[axis], INT_MAX);
+        EXPECT_EQ(g_hardPara.m_axisCheckLow[axis], -1);
+    }
+}
+
+TEST_F(ParaLiveValues, SysParaRefreshesTheDerivedJerks)
+{
+    CSysPara *raw = GetRawSysPara();
+    raw->m_accRatio = 10;
+    raw->m_cutAcc = 1000.0;
+    raw->m_jumpAcc = 300.0;
+    raw->m_ext.m_seekWeldSeamAxisAcc = 4000.0;
+    raw->m_axisLimits[AxisLimitB].first.acc = 20.0;
+    raw->m_axisLimits[AxisLimitB].second.acc = 7.0;
+    raw->m_cutJerk = 0.0;
+    EXPECT_DOUBLE_EQ(GetRawSysPara()->m_cutJerk, 0.0);
+
+    CSysPara *sys = GetSysPara();
+    EXPECT_EQ(sys, raw);
+    EXPECT_EQ(GetSysParaExt(), &raw->m_ext);
+    EXPECT_DOUBLE_EQ(sys->m_cutJerk, 10000.0);
+    EXPECT_DOUBLE_EQ(sys->m_jumpJerk, 3000.0);
+    EXPECT_DOUBLE_EQ(sys->m_seekWeldSeamJerk, 40000.0);
+    EXPECT_DOUBLE_EQ(sys->m_axisLimits[AxisLimitB].first.jerk, 200.0);
+    EXPECT_DOUBLE_EQ(sys->m_axisLimits[AxisLimitB].second.jerk, 70.0);
+}
+
+TEST_F(ParaLiveValues, AnalogVoltages)
+{
+    CHardPara *hard = GetHardPara();
+    hard->m_valveOutputs[0].maxPressure = 10.0;
+    hard->m_valveOutputs[4].maxPressure = 0.0;
+    hard->m_valveOutputs[5].maxPressure = -2.0;
+    hard->m_valveDaRange = 1;
+    const struct
+    {
+        int slot;
+        double value;
+        double volts;
+    } valveCases[] = {{0, 12.0, 10.0}, {0, 5.0, 5.0}, {0, -1.0, 0.0}, {0, NAN, 0.0}, {6, 5.0, 0.0},
+                      {-1, 5.0, 0.0},  {4, 3.0, 0.0}, {4, 0.0, 0.0},  {5, 3.0, 0.0}};
+    for (const auto &c : valveCases) {
+        SCOPED_TRACE(QString("slot %1 value %2").arg(c.slot).arg(c.value).toStdString());
+        EXPECT_DOUBLE_EQ(AnalogVoltageFromValue(c.slot, c.value), c.volts);
+    }
+    hard->m_valveDaRange = 3;
+    EXPECT_DOUBLE_EQ(AnalogVoltageFromValue(0, 5.0), 0.0);
+
+    hard->m_daRange = 0;
+    EXPECT_DOUBLE_EQ(AnalogVoltageFromPercent(150), 5.0);
+    hard->m_daRange = 2;
+    EXPECT_DOUBLE_EQ(AnalogVoltageFromPercent(50), 2.0);
+    EXPECT_DOUBLE_EQ(AnalogVoltageFromPercent(-10), 0.0);
+
+    const double rangeVolts[] = {5.0, 10.0, 4.0, 0.0};
+    for (int option = 0; option < 4; ++option)
+        EXPECT_DOUBLE_EQ(GetDARangeVolts(option), rangeVolts[option]);
+    EXPECT_DOUBLE_EQ(GetDARangeVolts(-1), 0.0);
+}
+
+TEST_F(ParaLiveValues, GasAndValveLookups)
+{
+    CHardPara *hard = GetHardPara();
+    for (int gas = 0; gas < GasSlotCount; ++gas)
+        hard->m_gasOutputs[gas].port = 10 + gas;
+    for (int valve = 0; valve < ValveCount; ++valve) {
+        hard->m_valvePowerOutputs[valve].port = 20 + valve;
+        hard->m_valveOutputs[valve].daIndex = 1 + valve % 2;
+    }
+    hard->m_valveOutputs[3].daIndex = 2;
+    EXPECT_EQ(GetGasDOPort(5), 15);
+    EXPECT_EQ(GetGasDOPort(0), 10);
+    EXPECT_EQ(GetGasDOPort(6), 0);
+    EXPECT_EQ(GetGasDOPort(-1), 0);
+    EXPECT_EQ(GetValvePowerDOPort(2), 22);
+    EXPECT_EQ(GetValvePowerDOPort(3), 0);
+    EXPECT_EQ(GetValveDAIndex(1), 2);
+    EXPECT_EQ(GetValveDAIndex(3), 0);
+}
+
+} // namespace

@@ -1,0 +1,500 @@
+#include "ParaTestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+
+namespace {
+
+const char JogSpeedGuid[] = "{D0B9EAC8-B83D-4C87-B331-7F8FA486BB00}";
+const char GuideLengthGuid[] = "{BB914E5B-3478-4244-BC90-47BDA19F42AA}";
+const char XMaxLengthGuid[] = "{EAA786DF-C407-436C-B90E-458496E823B3}";
+const char LiftHeightGuid[] = "{620D7031-4DE1-4203-AE7F-A36062D82197}";
+const char PLCInfoValidGuid[] = "{0EE07904-FF46-44A5-8A51-4F1FD80220A1}";
+const char BeforeStartGuid[] = "{49A07EDB-F199-4A64-B13F-BD1772A758B2}";
+const char CustomPLCValidGuid[] = "{6CE05C62-BBC3-4862-852C-4ECF0B51D8FE}";
+const char CustomPLCProcessGuid[] = "{1C2DBB53-EEC6-4B35-8810-D3ED84E0915F}";
+const char MachineTypeGuid[] = "{F4C7D90F-F908-4D35-B042-410D739336E7}";
+const char ZfConnectTypeGuid[] = "{ADF98FF0-E2ED-4FE1-AE91-52C1AED8974F}";
+const char DaRangeGuid[] = "{C07F4D3D-D5EC-4795-8253-8F2ABE78D66C}";
+const char *const PierceGuids[] = {"{FD940A29-A09B-4753-8848-6195E6D08C2C}",
+                                   "{0094F3A4-C4EC-479B-8353-6AA0B39A8CA0}",
+                                   "{5340DEC9-F7C1-4AB4-879C-CB5529DFD0B4}"};
+
+bool SharesValue(const CParaDataInfo *table, int count, int index)
+{
+    for (int i = 0; i < count; ++i) {
+        if (i != index && table[i].valuePtr == table[index].valuePtr)
+            return true;
+    }
+    return false;
+}
+
+// An entry of the table that no other entry shares and that can hold the
+// given marker, to tell which file a load took its values from.
+const CParaDataInfo *MarkerEntry(const CParaDataInfo *table, int count, const QString &sentinel)
+{
+    for (int i = 0; i < count; ++i) {
+        const CParaDataInfo &entry = table[i];
+        if (entry.valuePtr && entry.guid != sentinel && entry.flags <= 8192 &&
+            (entry.typeCode == 3 || entry.typeCode == 6) && !SharesValue(table, count, i))
+            return &entry;
+    }
+    return nullptr;
+}
+
+void SetMarker(const CParaDataInfo *entry, int value)
+{
+    if (entry->typeCode == 3)
+        Live<double>(entry) = value;
+    else
+        Live<QString>(entry) = QString::number(value);
+}
+
+struct SentinelCase
+{
+    const char *name;
+    const CParaDataInfo *table;
+    int count;
+    QString userPath;
+    QString appPath;
+    const char *sentinelGuid;
+    std::function<void(const CParaDataInfo *)> setUnset; // at the default, or within 1e-4
+    std::function<void(const CParaDataInfo *)> setMoved;
+    std::function<void()> load;
+};
+
+QList<SentinelCase> SentinelCases()
+{
+    const auto doubleAt = [](double v) {
+        return [v](const CParaDataInfo *e) { Live<double>(e) = v; };
+    };
+    const auto boolAt = [](bool v) { return [v](const CParaDataInfo *e) { Live<bool>(e) = v; }; };
+    return {
+        {"Manual", ManualParaTable, ManualParaCount, UserHardFile("ParaManual.ini"),
+         AppHardFile("ParaManual.ini"), JogSpeedGuid, doubleAt(12.30005), doubleAt(12.4),
+         LoadManualParams},
+        {"Hard", HardParaTable, HardParaCount, UserHardFile("ParaHard.ini"),
+         AppHardFile("ParaHard.ini"), XMaxLengthGuid, doubleAt(1234.0), doubleAt(1233.99),
+         LoadHardParams},
+        {"Layer 3", GetLayerParaTableOf(3), LayerParaCount, UserLayerFile(3), AppLayerFile(3),
+         LiftHeightGuid, doubleAt(34.49995), doubleAt(3.0), [] { LoadLayerParams(3); }},
+        {"PLC", PLCParaTable, PLCParaCount, UserHardFile("ParaPLC.ini"), AppHardFile("ParaPLC.ini"),
+         PLCInfoValidGuid, boolAt(false), boolAt(true), LoadPLCParams},
+        {"CustomPLC", CustomPLCParaTable, CustomPLCParaCount, UserHardFile("ParaCustomPLC.ini"),
+         AppHardFile("ParaCustomPLC.ini"), CustomPLCValidGuid, boolAt(false), boolAt(true),
+         LoadCustomPLCParams},
+    };
+}
+
+using ParaStore = ParaStoreFixture;
+
+TEST_F(ParaStore, EmptyUserFolderLoadsTheInstalledCopies)
+{
+    for (const SentinelCase &c : SentinelCases()) {
+        SCOPED_TRACE(c.name);
+        const CParaDataInfo *sentinel = EntryOf(c.table, c.count, c.sentinelGuid);
+        const CParaDataInfo *marker = MarkerEntry(c.table, c.count, c.sentinelGuid);
+        ASSERT_TRUE(sentinel && marker);
+
+        c.setMoved(sentinel);
+        SetMarker(marker, 71);
+        ASSERT_TRUE(WriteParaTable(c.table, c.count - 1, c.appPath));
+        ResetAllToDefaults();
+
+        c.load();
+        EXPECT_EQ(LiveText(*marker), "71");
+        EXPECT_FALSE(QFile::exists(c.userPath)) << "a load never creates the user file";
+    }
+}
+
+TEST_F(ParaStore, SentinelDecidesWhetherTheInstalledCopyIsRead)
+{
+    for (const SentinelCase &c : SentinelCases()) {
+        SCOPED_TRACE(c.name);
+        const CParaDataInfo *sentinel = EntryOf(c.table, c.count, c.sentinelGuid);
+        const CParaDataInfo *marker = MarkerEntry(c.table, c.count, c.sentinelGuid);
+        ASSERT_TRUE(sentinel && marker);
+
+        // Installed copy: marker 2.  User copy: marker 1, the sentinel left unset.
+        c.setMoved(sentinel);
+        SetMarker(marker, 2);
+        ASSERT_TRUE(WriteParaTable(c.table, c.count - 1, c.appPath));
+        c.setUnset(sentinel);
+        SetMarker(marker, 1);
+        ASSERT_TRUE(WriteParaTable(c.table, c.count - 1, c.userPath));
+        ResetAllToDefaults();
+        c.load();
+        EXPECT_EQ(LiveText(*marker), "2") << "an unset sentinel reads the installed copy in full";
+
+        // The same user copy with the sentinel moved is used as it is.
+        c.setMoved(sentinel);
+        SetMarker(marker, 1);
+        ASSERT_TRUE(WriteParaTable(c.table, c.count - 1, c.userPath));
+        ResetAllToDefaults();
+        c.load();
+        EXPECT_EQ(LiveText(*marker), "1");
+    }
+}
+
+TEST_F(ParaStore, InstalledCopyOverwritesEntriesItLacksWithTheirDefaults)
+{
+    const CParaDataInfo *guide = EntryOf(ManualParaTable, ManualParaCount, GuideLengthGuid);
+    Live<double>(guide) = 9.0;
+    ASSERT_TRUE(
+        WriteParaTable(ManualParaTable, ManualParaCount - 1, UserHardFile("ParaManual.ini")));
+    {
+        QSettings(AppHardFile("ParaManual.ini"), QSettings::IniFormat).setValue("unrelated", "1");
+    }
+    ResetAllToDefaults();
+
+    LoadManualParams();
+    EXPECT_DOUBLE_EQ(Live<double>(guide), 5.0);
+}
+
+TEST_F(ParaStore, SaveWritesTheUserCopyAndMirrorsItToTheInstalledCopy)
+{
+    const CParaDataInfo *jog = EntryOf(ManualParaTable, ManualParaCount, JogSpeedGuid);
+    Live<double>(jog) = 15.25;
+    ASSERT_TRUE(SaveManualParams());
+    EXPECT_EQ(IniValue(UserHardFile("ParaManual.ini"), JogSpeedGuid), "15.25");
+    EXPECT_EQ(IniValue(AppHardFile("ParaManual.ini"), JogSpeedGuid), "15.25");
+
+    const CParaDataInfo *xMax = EntryOf(HardParaTable, HardParaCount, XMaxLengthGuid);
+    Live<double>(xMax) = 2000.0;
+    ASSERT_TRUE(SaveHardParams());
+    EXPECT_EQ(IniValue(UserHardFile("ParaHard.ini"), XMaxLengthGuid), "2000");
+    EXPECT_EQ(IniValue(AppHardFile("ParaHard.ini"), XMaxLengthGuid), "2000");
+
+    ASSERT_TRUE(SavePLCParams());
+    EXPECT_EQ(QSettings(UserHardFile("ParaPLC.ini"), QSettings::IniFormat).allKeys().size(), 5);
+    ASSERT_TRUE(SaveCustomPLCParams());
+    EXPECT_TRUE(QFile::exists(AppHardFile("ParaCustomPLC.ini")));
+    ASSERT_TRUE(SaveLayerParams(6));
+    EXPECT_EQ(IniValue(AppLayerFile(6), LiftHeightGuid), "34.5");
+}
+
+TEST_F(ParaStore, FailedUserWriteIsReportedAndLeavesTheInstalledCopyAlone)
+{
+    const CParaDataInfo *jog = EntryOf(ManualParaTable, ManualParaCount, JogSpeedGuid);
+    Live<double>(jog) = 20.0;
+    ASSERT_TRUE(SaveManualParams());
+
+    // A folder where the user file should be: nothing can be written there.
+    QFile::remove(UserHardFile("ParaManual.ini"));
+    ASSERT_TRUE(QDir().mkpath(UserHardFile("ParaManual.ini")));
+    Live<double>(jog) = 33.0;
+    EXPECT_FALSE(SaveManualParams());
+    EXPECT_EQ(IniValue(AppHardFile("ParaManual.ini"), JogSpeedGuid), "20");
+
+    EXPECT_FALSE(
+        WriteParaTable(ManualParaTable, ManualParaCount - 1, UserHardFile("ParaManual.ini")));
+}
+
+TEST_F(ParaStore, ImportRefusesAFileWithoutTheTablesFirstGuid)
+{
+    const QString hardFile = QDir::tempPath() + "/pelmora-import-hard.ini";
+    ASSERT_TRUE(WriteParaTable(HardParaTable, HardParaCount - 1, hardFile));
+    const CParaDataInfo *jog = EntryOf(ManualParaTable, ManualParaCount, JogSpeedGuid);
+    Live<double>(jog) = 44.0;
+
+    EXPECT_FALSE(IsParaInIniFile(ManualParaTable, 0, hardFile));
+    EXPECT_FALSE(ImportParaTable(ManualParaTable, ManualParaCount - 1, hardFile));
+    EXPECT_DOUBLE_EQ(Live<double>(jog), 44.0);
+    EXPECT_FALSE(ImportParaTable(ManualParaTable, ManualParaCount - 1, hardFile + ".missing"));
+
+    EXPECT_TRUE(IsParaInIniFile(HardParaTable, 0, hardFile));
+    EXPECT_TRUE(ImportParaTable(HardParaTable, HardParaCount - 1, hardFile));
+    QFile::remove(hardFile);
+}
+
+// Gives every stored entry a value other than its default.
+void SetDistinctValues(const CParaDataInfo *table, int count, int seed)
+{
+    for (int i = 0; i < count; ++i) {
+        const CParaDataInfo &entry = table[i];
+        if (!entry.valuePtr || !HasTextForm(entry.typeCode) || entry.guid == MachineTypeGuid ||
+            entry.guid == ZfConnectTypeGuid)
+            continue;
+        switch (entry.typeCode) {
+        case 1:
+            Live<int>(&entry) = seed + i;
+            break;
+        case 9:
+        case 23:
+            Live<int>(&entry) = entry.optionCount > 0 ? (seed + i) % entry.optionCount : seed + i;
+            break;
+        case 3:
+        case 5:
+            Live<double>(&entry) = seed + i + 0.125;
+            break;
+        case 11:
+            Live<bool>(&entry) = entry.defaultText != "1";
+            break;
+        default:
+            Live<QString>(&entry) = QString("text %1, of \"%2\" #-# |-| ; = [x]").arg(seed).arg(i);
+        }
+    }
+}
+
+QStringList LiveTexts(const CParaDataInfo *table, int count)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+        if (table[i].valuePtr && HasTextForm(table[i].typeCode))
+            texts.append(table[i].guid + "=" + LiveText(table[i]));
+    }
+    return texts;
+}
+
+TEST_F(ParaStore, ExportThenImportGivesBackEveryValue)
+{
+    const struct
+    {
+        const char *name;
+        const CParaDataInfo *table;
+        int count;
+    } tables[] = {{"Manual", ManualParaTable, ManualParaCount},
+                  {"Hard", HardParaTable, HardParaCount},
+                  {"Layer 5", GetLayerParaTableOf(5), LayerParaCount},
+                  {"PLC", PLCParaTable, PLCParaCount},
+                  {"CustomPLC", CustomPLCParaTable, CustomPLCParaCount}};
+    const QString exported = QDir::tempPath() + "/pelmora-export.ini";
+    for (const auto &t : tables) {
+        SCOPED_TRACE(t.name);
+        QFile::remove(exported);
+        SetDistinctValues(t.table, t.count, 3);
+        const QStringList before = LiveTexts(t.table, t.count);
+        ASSERT_TRUE(WriteParaTable(t.table, t.count - 1, exported));
+        ResetAllToDefaults();
+        ASSERT_NE(LiveTexts(t.table, t.count), before);
+
+        ASSERT_TRUE(ImportParaTable(t.table, t.count - 1, exported));
+        EXPECT_EQ(LiveTexts(t.table, t.count), before);
+    }
+    QFile::remove(exported);
+}
+
+TEST_F(ParaStore, AllSevenLayerFilesRoundTripWithStagesAndCurves)
+{
+    const char curveGuid[] = "{4D4C1497-B15F-45B6-B96C-7C01A52D9DD6}";
+    const char freqGuid[] = "{99C864D2-1110-4ACA-AFD0-F5055E84779D}";
+    QList<QStringList> saved;
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        const CParaDataInfo *table = GetLayerParaTableOf(layer);
+        SetDistinctValues(table, LayerParaCount, 10 * layer);
+        Live<QString>(EntryOf(table, LayerParaCount, curveGuid)) =
+            QString("%1/20,5/60").arg(layer + 50);
+        Live<QString>(EntryOf(table, LayerParaCount, freqGuid)) = QString("0/%1").arg(layer);
+    }
+    ASSERT_TRUE(SaveAllLayerParams());
+    for (int layer = 0; layer < LayerCount; ++layer)
+        saved.append(LiveTexts(GetLayerParaTableOf(layer), LayerParaCount));
+    ResetAllToDefaults();
+
+    LoadAllLayerParams();
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        SCOPED_TRACE(layer);
+        EXPECT_EQ(LiveTexts(GetLayerParaTableOf(layer), LayerParaCount), saved[layer]);
+        const ParaCurve pwm = {{5, 60}, {layer + 50, 20}};
+        const ParaCurve freq = {{0, layer}};
+        EXPECT_EQ(g_layerParas[layer].m_pwmCurve, pwm);
+        EXPECT_EQ(g_layerParas[layer].m_frequencyCurve, freq);
+    }
+}
+
+TEST_F(ParaStore, EnablingALaterPierceStageEnablesTheEarlierOnes)
+{
+    const CParaDataInfo *table = GetLayerParaTableOf(2);
+    Live<double>(EntryOf(table, LayerParaCount, LiftHeightGuid)) = 8.0;
+    Live<bool>(EntryOf(table, LayerParaCount, PierceGuids[2])) = true;
+    ASSERT_TRUE(SaveLayerParams(2));
+    for (const char *guid : PierceGuids) {
+        SCOPED_TRACE(guid);
+        EXPECT_TRUE(Live<bool>(EntryOf(table, LayerParaCount, guid)));
+        EXPECT_EQ(IniValue(UserLayerFile(2), guid), "1");
+        EXPECT_EQ(IniValue(AppLayerFile(2), guid), "1");
+    }
+    EXPECT_FALSE(Live<bool>(EntryOf(GetLayerParaTableOf(1), LayerParaCount, PierceGuids[0])));
+
+    Live<bool>(EntryOf(table, LayerParaCount, PierceGuids[2])) = false;
+    Live<bool>(EntryOf(table, LayerParaCount, PierceGuids[1])) = false;
+    Live<bool>(EntryOf(table, LayerParaCount, PierceGuids[0])) = false;
+    ASSERT_TRUE(SaveLayerParams(2));
+    EXPECT_EQ(IniValue(UserLayerFile(2), PierceGuids[0]), "0");
+    EXPECT_FALSE(SaveLayerParams(7));
+}
+
+TEST_F(ParaStore, PLCStepDescriptionsNeverReachTheManualFile)
+{
+    ASSERT_TRUE(SaveManualParams());
+    const QStringList keys =
+        QSettings(UserHardFile("ParaManual.ini"), QSettings::IniFormat).allKeys();
+    EXPECT_GT(keys.size(), 300);
+    for (int i = 309; i <= 333; ++i) {
+        EXPECT_EQ(ManualParaTable[i].valuePtr, nullptr);
+        EXPECT_FALSE(keys.contains(ManualParaTable[i].guid)) << i;
+    }
+}
+
+TEST_F(ParaStore, LaterKeyOfASharedValueDecides)
+{
+    int first = -1;
+    int second = -1;
+    for (int i = 0; i < ManualParaCount && second < 0; ++i) {
+        for (int j = i + 1; j < ManualParaCount; ++j) {
+            if (ManualParaTable[i].valuePtr &&
+                ManualParaTable[i].valuePtr == ManualParaTable[j].valuePtr &&
+                ManualParaTable[i].typeCode == 3) {
+                first = i;
+                second = j;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(first, 0) << "the manual table shares value locations";
+    const QString file = UserHardFile("ParaManual.ini");
+    {
+        QSettings ini(file, QSettings::IniFormat);
+        ini.setValue(ManualParaTable[second].guid, "7.5");
+        ini.setValue(ManualParaTable[first].guid, "2.5");
+        ini.setValue(JogSpeedGuid, "99");
+    }
+    LoadManualParams();
+    EXPECT_DOUBLE_EQ(Live<double>(&ManualParaTable[first]), 7.5);
+}
+
+TEST_F(ParaStore, ValueTextsReadByTheirTypeCode)
+{
+    const QString file = UserHardFile("ParaHard.ini");
+    const CParaDataInfo *xMax = EntryOf(HardParaTable, HardParaCount, XMaxLengthGuid);
+    const CParaDataInfo *daRange = EntryOf(HardParaTable, HardParaCount, DaRangeGuid);
+    const CParaDataInfo *zf = EntryOf(HardParaTable, HardParaCount, ZfConnectTypeGuid);
+    const CParaDataInfo *boolEntry = nullptr;
+    for (int i = 0; i < HardParaCount && !boolEntry; ++i) {
+        if (HardParaTable[i].typeCode == 11 && HardParaTable[i].valuePtr &&
+            HardParaTable[i].flags <= 8192 && !SharesValue(HardParaTable, HardParaCount, i))
+            boolEntry = &HardParaTable[i];
+    }
+    ASSERT_TRUE(boolEntry);
+
+    const struct
+    {
+        const CParaDataInfo *entry;
+        const char *text;
+        const char *expected;
+    } cases[] = {
+        {xMax, "not a number", "0"},
+        {xMax, "1500.5", "1500.5"},
+        {boolEntry, "true", "false"},
+        {boolEntry, "1", "true"},
+        {boolEntry, " 1", "false"},
+        {daRange, "7", "2"}, // beyond the three ranges: the last one
+        {daRange, "-3", "0"},
+        {daRange, "1", "1"},
+        {zf, "2", "2"}, // a choice without text, set only by files
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.entry->guid.toStdString()) + " " + c.text);
+        QFile::remove(file);
+        {
+            QSettings(file, QSettings::IniFormat).setValue(c.entry->guid, c.text);
+        }
+        ReadParaTable(HardParaTable, HardParaCount - 1, file);
+        EXPECT_EQ(LiveText(*c.entry), c.expected);
+    }
+}
+
+TEST_F(ParaStore, NegativeLastIndexTouchesNothing)
+{
+    const QString file = UserHardFile("ParaManual.ini");
+    const CParaDataInfo *jog = EntryOf(ManualParaTable, ManualParaCount, JogSpeedGuid);
+    Live<double>(jog) = 1.0;
+    EXPECT_FALSE(WriteParaTable(ManualParaTable, -1, file));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    {
+        QSettings(file, QSettings::IniFormat).setValue(JogSpeedGuid, "2");
+    }
+    EXPECT_FALSE(ReadParaTable(ManualParaTable, -1, file));
+    EXPECT_DOUBLE_EQ(Live<double>(jog), 1.0);
+}
+
+// Entries that carry a machine-variant bit.
+QList<const CParaDataInfo *> FlaggedHardEntries()
+{
+    QList<const CParaDataInfo *> entries;
+    for (int i = 0; i < HardParaCount; ++i) {
+        if (HardParaTable[i].flags > 8192 && HardParaTable[i].valuePtr &&
+            HasTextForm(HardParaTable[i].typeCode))
+            entries.append(&HardParaTable[i]);
+    }
+    return entries;
+}
+
+TEST_F(ParaStore, MachineModeDecidesWhichFlaggedEntriesAreStored)
+{
+    const QList<const CParaDataInfo *> flagged = FlaggedHardEntries();
+    ASSERT_FALSE(flagged.isEmpty());
+    const struct
+    {
+        int machineType;
+        int zfConnectType;
+        int bit; // 0: every flagged entry
+    } cases[] = {{3, 0, 0x4000}, {4, 2, 0x10000}, {0, 2, 0x8000}, {0, 1, 0},
+                 {1, 2, 0},      {2, 0, 0},       {5, 0, 0},      {6, 2, 0}};
+    const QString file = QDir::tempPath() + "/pelmora-mode.ini";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(
+            QString("type %1, follower %2").arg(c.machineType).arg(c.zfConnectType).toStdString());
+        QFile::remove(file);
+        g_hardPara.m_machineType = c.machineType;
+        g_hardPara.m_zfConnectType = c.zfConnectType;
+        ASSERT_TRUE(WriteParaTable(HardParaTable, HardParaCount - 1, file));
+        const QStringList keys = QSettings(file, QSettings::IniFormat).allKeys();
+        for (const CParaDataInfo *entry : flagged)
+            EXPECT_EQ(keys.contains(entry->guid), c.bit == 0 || (entry->flags & c.bit) != 0)
+                << entry->keyText.toStdString();
+    }
+    QFile::remove(file);
+}
+
+TEST_F(ParaStore, HiddenEntryKeepsItsFileKeyAndItsLiveValue)
+{
+    // A double of the "Z Axis" kind whose value no entry of machine type 3 shares.
+    const auto sharedInTypeThree = [](const CParaDataInfo *entry) {
+        for (int i = 0; i < HardParaCount; ++i) {
+            if (&HardParaTable[i] != entry && HardParaTable[i].valuePtr == entry->valuePtr &&
+                HardParaTable[i].TakesPartInMachineMode(3, 0))
+                return true;
+        }
+        return false;
+    };
+    const CParaDataInfo *zAxis = nullptr;
+    for (const CParaDataInfo *entry : FlaggedHardEntries()) {
+        if ((entry->flags & 0x8000) && !(entry->flags & 0x4000) && entry->typeCode == 3 &&
+            !sharedInTypeThree(entry))
+            zAxis = entry;
+    }
+    ASSERT_TRUE(zAxis);
+    const QString file = UserHardFile("ParaHard.ini");
+
+    // The file switches the machine to type 3 before the flagged entries.
+    {
+        QSettings ini(file, QSettings::IniFormat);
+        ini.setValue(MachineTypeGuid, "3");
+        ini.setValue(XMaxLengthGuid, "2000");
+        ini.setValue(zAxis->guid, "777");
+    }
+    Live<double>(zAxis) = 5.0;
+    LoadHardParams();
+    EXPECT_EQ(g_hardPara.m_machineType, 3);
+    EXPECT_DOUBLE_EQ(Live<double>(zAxis), 5.0);
+
+    Live<double>(zAxis) = 6.0;
+    ASSERT_TRUE(SaveHardParams());
+    EXPECT_EQ(IniValue(file, zAxis->guid), "777");
+    EXPECT_EQ(IniValue(file, MachineTypeGuid), "3");
+}
+
+} // namespace
