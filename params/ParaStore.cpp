@@ -34,6 +34,11 @@ const char *const PierceStageGuids[] = {"{FD940A29-A09B-4753-8848-6195E6D08C2C}"
 
 const double SentinelTolerance = 1e-4;
 
+// "Hardware.ZF Connect Type" has a third choice without text, 2, which only a
+// parameter file sets and which selects a machine variant.
+const char ZfConnectTypeGuid[] = "{ADF98FF0-E2ED-4FE1-AE91-52C1AED8974F}";
+const int ZfConnectTypeLargest = 2;
+
 enum class TextForm { None, Int, Double, Text, Bool };
 
 TextForm textFormOf(int typeCode)
@@ -95,6 +100,8 @@ int limitedOption(const CParaDataInfo &entry, int value)
     if ((entry.typeCode != ParaTypeOption && entry.typeCode != ParaTypeRadio) ||
         entry.optionCount < 1)
         return value;
+    if (entry.guid == QLatin1String(ZfConnectTypeGuid))
+        return qBound(0, value, qMax(ZfConnectTypeLargest, entry.optionCount - 1));
     return qBound(0, value, entry.optionCount - 1);
 }
 
