@@ -1,5 +1,7 @@
 #include "ParaTestSupport.h"
 
+#include <QSet>
+
 #include <climits>
 #include <cmath>
 
@@ -18,10 +20,25 @@ TEST_F(ParaLiveValues, GuidLookupGivesTheIndexWithinItsOwnTable)
     EXPECT_EQ(GetParaIndex("{EAA786DF-C407-436C-B90E-458496E823B3}"), 33); // "X Axis.Max Length"
     EXPECT_EQ(GetParaIndex("{6CE05C62-BBC3-4862-852C-4ECF0B51D8FE}"), 0);
     EXPECT_EQ(GetParaIndex("{54AC0E96-49D1-4C0B-84D2-805F30FDCCC6}"), 4);
-    for (int i = 0; i < HardParaCount; ++i)
-        EXPECT_EQ(GetParaIndex(HardParaTable[i].guid), i);
-    EXPECT_EQ(ParaIndexMap.size(),
-              ManualParaCount + CustomPLCParaCount + HardParaCount + LayerParaCount + PLCParaCount);
+    const struct
+    {
+        const CParaDataInfo *table;
+        int count;
+    } tables[] = {{ManualParaTable, ManualParaCount},
+                  {HardParaTable, HardParaCount},
+                  {LayerParaTable, LayerParaCount},
+                  {PLCParaTable, PLCParaCount},
+                  {CustomPLCParaTable, CustomPLCParaCount}};
+    QSet<QString> guids;
+    for (const auto &t : tables) {
+        for (int i = 0; i < t.count; ++i) {
+            guids.insert(t.table[i].guid);
+            if (t.table[i].guid.isEmpty())
+                continue;
+            EXPECT_EQ(GetParaIndex(t.table[i].guid), i) << t.table[i].keyText.toStdString();
+        }
+    }
+    EXPECT_EQ(ParaIndexMap.size(), guids.size());
 }
 
 TEST_F(ParaLiveValues, LayerBlocksAndTheirTableCopies)

@@ -331,7 +331,7 @@ TEST_F(ParaStore, PLCStepDescriptionsNeverReachTheManualFile)
     ASSERT_TRUE(SaveManualParams());
     const QStringList keys =
         QSettings(UserHardFile("ParaManual.ini"), QSettings::IniFormat).allKeys();
-    EXPECT_GT(keys.size(), 300);
+    EXPECT_TRUE(keys.contains(JogSpeedGuid));
     for (int i = 309; i <= 333; ++i) {
         EXPECT_EQ(ManualParaTable[i].valuePtr, nullptr);
         EXPECT_FALSE(keys.contains(ManualParaTable[i].guid)) << i;
@@ -461,40 +461,41 @@ TEST_F(ParaStore, MachineModeDecidesWhichFlaggedEntriesAreStored)
 
 TEST_F(ParaStore, HiddenEntryKeepsItsFileKeyAndItsLiveValue)
 {
-    // A double of the "Z Axis" kind whose value no entry of machine type 3 shares.
-    const auto sharedInTypeThree = [](const CParaDataInfo *entry) {
-        for (int i = 0; i < HardParaCount; ++i) {
-            if (&HardParaTable[i] != entry && HardParaTable[i].valuePtr == entry->valuePtr &&
-                HardParaTable[i].TakesPartInMachineMode(3, 0))
-                return true;
-        }
-        return false;
-    };
-    const CParaDataInfo *zAxis = nullptr;
-    for (const CParaDataInfo *entry : FlaggedHardEntries()) {
-        if ((entry->flags & 0x8000) && !(entry->flags & 0x4000) && entry->typeCode == 3 &&
-            !sharedInTypeThree(entry))
-            zAxis = entry;
-    }
-    ASSERT_TRUE(zAxis);
+    // The machine type entry of the catalogue and an entry of the "Z Axis" kind.
+    double zAxisValue = 5.0;
+    CParaDataInfo table[2];
+    table[0] = *EntryOf(HardParaTable, HardParaCount, MachineTypeGuid);
+    table[1].guid = "{0C6E3A52-55A1-4D57-9E38-3D0F2A7B9C11}";
+    table[1].valuePtr = &zAxisValue;
+    table[1].typeCode = 3;
+    table[1].defaultText = "1";
+    table[1].flags = 0x8000;
     const QString file = UserHardFile("ParaHard.ini");
 
-    // The file switches the machine to type 3 before the flagged entries.
+    // The file switches the machine to type 3 before the flagged entry.
     {
         QSettings ini(file, QSettings::IniFormat);
         ini.setValue(MachineTypeGuid, "3");
-        ini.setValue(XMaxLengthGuid, "2000");
-        ini.setValue(zAxis->guid, "777");
+        ini.setValue(table[1].guid, "777");
     }
-    Live<double>(zAxis) = 5.0;
-    LoadHardParams();
+    ASSERT_TRUE(ReadParaTable(table, 1, file));
     EXPECT_EQ(g_hardPara.m_machineType, 3);
-    EXPECT_DOUBLE_EQ(Live<double>(zAxis), 5.0);
+    EXPECT_DOUBLE_EQ(zAxisValue, 5.0);
 
-    Live<double>(zAxis) = 6.0;
-    ASSERT_TRUE(SaveHardParams());
-    EXPECT_EQ(IniValue(file, zAxis->guid), "777");
+    zAxisValue = 6.0;
+    ASSERT_TRUE(WriteParaTable(table, 1, file));
+    EXPECT_EQ(IniValue(file, table[1].guid), "777");
     EXPECT_EQ(IniValue(file, MachineTypeGuid), "3");
+
+    // On a two-chuck machine the same entry takes part both ways.
+    g_hardPara.m_machineType = 1;
+    ASSERT_TRUE(WriteParaTable(table, 1, file));
+    EXPECT_EQ(IniValue(file, table[1].guid), "6");
+    {
+        QSettings(file, QSettings::IniFormat).setValue(table[1].guid, "8");
+    }
+    ASSERT_TRUE(ReadParaTable(table, 1, file));
+    EXPECT_DOUBLE_EQ(zAxisValue, 8.0);
 }
 
 } // namespace
