@@ -4,6 +4,7 @@
 #include "Tools/LogText.h"
 #include "Tools/RemoteSender.h"
 
+#include <QRegularExpression>
 #include <QThread>
 
 using namespace BrennUtil;
@@ -303,4 +304,21 @@ TEST(LogTextHelpers, CombinePath)
     EXPECT_FALSE(IsBareFileName("d/x.cfg"));
     EXPECT_FALSE(IsBareFileName("d\\x.cfg"));
     EXPECT_FALSE(IsBareFileName("c:x.cfg"));
+    EXPECT_EQ(FindText("a.b.c", "."), 1u);
+    EXPECT_EQ(FindLastText("a.b.c", "."), 3u);
+    EXPECT_EQ(FindText("abc", "."), std::string::npos);
+}
+
+TEST(LogTextHelpers, TimeTextsAndCodePage)
+{
+    const QString date = QString::fromStdString(GetDateText());
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d$").match(date).hasMatch());
+    const QString time = QString::fromStdString(GetTimeText(false));
+    EXPECT_TRUE(
+        QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(time).hasMatch())
+        << time.toStdString();
+    EXPECT_EQ(GetTimeText(true).size(), 23u);
+    const std::string local = WideToLocal(L"Grad\u00b0");
+    EXPECT_EQ(LocalToWide(local), L"Grad\u00b0");
+    EXPECT_EQ(local, "Grad\xc2\xb0"); // the local 8-bit code page is UTF-8
 }
