@@ -1,15 +1,14 @@
-#include "Tools/AppDirs.h"
-#include "Tools/SysLogger.h"
-
-#include <QApplication>
-#include <QDir>
+#include "app/ProcessEntry.h"
+#include "app/StartupSequence.h"
+#include "app/VorlanApplication.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    // Resource paths are relative to the application folder for the whole run.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    StartSysLog();
-    WriteExitSysLog();
-    return 0;
+    VorlanApplication app(argc, argv);
+    WriteShaderFolderSetting();
+    if (IsAnotherInstanceRunning()) {
+        ShowAlreadyRunningBox();
+        return 0;
+    }
+    return RunApplication(app);
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Steps of the process entry before the start-up sequence takes over.
+
+// Publishes the folder of the 3D view's shaders (the application folder's
+// "Resources/Shaders") as CSF_ShadersDirectory.  There is no machine-wide
+// environment store here: the value goes into this process's environment,
+// where the graphics driver reads it when the first view opens.
+void WriteShaderFolderSetting();
+
+// True when another instance of the program runs: a process whose executable
+// has one of the program's names (with or without ".exe"), or a holder of the
+// instance lock.  A start that is not refused holds the lock from now on until
+// the process ends.
+bool IsAnotherInstanceRunning();
+
+// True for the executable names that count as an instance of the program.
+bool IsInstanceExeName(const QString &p_exeName);
+
+// The warning that refuses a second start.
+void ShowAlreadyRunningBox();

@@ -1,0 +1,120 @@
+#include "StartupSequence.h"
+
+#include "Server/TQModbusServer.h"
+#include "Tools/SysLogger.h"
+#include "app/CTranslatorManager.h"
+#include "app/DumpWatcher.h"
+#include "app/TestHooks.h"
+#include "app/VorlanApplication.h"
+#include "params/ParaLiveValues.h"
+#include "params/ParaStore.h"
+#include "platform/HidDeviceWatcher.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QSplashScreen>
+
+#include <memory>
+
+void LoadAllParams()
+{
+    BuildManualParaIndex();
+    LoadCustomPLCParams();
+    BuildHardParaIndex();
+    LoadHardParams();
+    LoadPLCParams();
+    LoadManualParams();
+    LoadAllLayerParams();
+}
+
+void ApplyStyleSheet(QApplication &p_app)
+{
+    const bool black = GetSysParaExt()->m_themeColor == 0;
+    QFile file(black ? "Resources/QSS/Vorlan-Black.qss" : "Resources/QSS/Vorlan-White.qss");
+    file.open(QIODevice::ReadOnly); // an unreadable file leaves the default look
+    p_app.setStyleSheet(QString::fromLocal8Bit(file.readAll()));
+}
+
+void StartModbusServer()
+{
+    if (!GetHardPara()->m_enableModbusInterface)
+        return;
+    const quint16 port = quint16(GetHardPara()->m_modbusInterfacePort);
+    if (g_modbusServer.startServer(port))
+        return;
+    QMessageBox box(QMessageBox::Question, QString(),
+                    QObject::tr("Listening port %1 is occupied, now reset the modbus interface "
+                                "to enable status")
+                        .arg(port),
+                    QMessageBox::Yes, nullptr,
+                    Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    if (ExecModalBox(box) != 0)
+        GetHardPara()->m_enableModbusInterface = false;
+}
+
+void SaveParamsOnExit()
+{
+    SaveManualParams();
+}
+
+// Not yet connected: the operator's main window (ui/VorlanMainWindow.h) is
+// built later; it will be made here from the command hub, whose Init it calls.
+// Until then a plain main window stands in its place.
+static std::unique_ptr<QMainWindow> createMainWindow()
+{
+    auto window = std::make_unique<QMainWindow>();
+    window->setWindowTitle("Pelmora");
+    return window;
+}
+
+static void setIcons(QApplication &p_app, QMainWindow &p_window)
+{
+    p_app.setWindowIcon(QIcon("Resources/Images/Vorlan.ico"));
+    p_window.setWindowIcon(QIcon("Resources/Images/Vorlan.ico"));
+}
+
+// HID arrivals and removals, reported for as long as the window lives.
+static void watchHidDevices(QMainWindow &p_window)
+{
+    auto *watcher = new CHidDeviceWatcher(&p_window);
+    watcher->Start();
+    // Not yet connected: the watcher's SignalDeviceChanged goes to the command
+    // hub's SlotDeviceChanged (service/CTQMainService.h), which opens the HID
+    // remote on its arrival.
+}
+
+int RunApplication(VorlanApplication &p_app)
+{
+    QSplashScreen splash(QPixmap("Resources/Images/Splash.png"));
+    splash.show();
+    StartDumpWatcher();
+    StartSysLog();
+    LoadAllParams();
+    ApplyStyleSheet(p_app);
+    CTranslatorManager::LoadLanguage();
+    LoadHardParams(); // again, now that the translation is installed
+    // Not yet connected: the command hub (service/CTQMainService.h) becomes the
+    // application's native event filter here.
+    StartModbusServer();
+    // Not yet connected: the virtual machine (vm/CVirtualMachine.h) is
+    // initialised here and its device connection posted.
+    std::unique_ptr<QMainWindow> window = createMainWindow();
+    setIcons(p_app, *window);
+    watchHidDevices(*window);
+    // Not yet connected: the HID remote (devices/CSysRemoter.h) is opened here.
+    splash.finish(window.get());
+    window->showMaximized();
+    WatchMainWindow(window.get());
+    const int result = p_app.exec();
+
+    // Not yet connected: the virtual machine's devices are disconnected here,
+    // waiting up to 3 s for the disconnect step to have run.
+    g_modbusServer.stopServer();
+    SaveParamsOnExit();
+    WriteExitSysLog();
+    StopDumpWatcher();
+    window.reset();
+    return result;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+class QApplication;
+class VorlanApplication;
+
+// The whole run between the single-instance check and the end of the process:
+// brings the system up on the GUI thread, runs the event loop with the main
+// window maximised and takes the system down again.  Returns the event loop's
+// result, which is the exit code.
+int RunApplication(VorlanApplication &p_app);
+
+// The parameter files, in the order their indexes and values depend on.
+void LoadAllParams();
+
+// The black style sheet for theme 0, the white one for any other theme value.
+void ApplyStyleSheet(QApplication &p_app);
+
+// Starts the Modbus server when enabled.  A port that cannot be listened on is
+// reported to the operator, and the interface is switched off for this run
+// only (the parameter files are not written).
+void StartModbusServer();
+
+// Only the manual parameters are written at exit.
+void SaveParamsOnExit();

@@ -1,0 +1,21 @@
+#pragma once
+
+class QMessageBox;
+class QWidget;
+
+// Hooks that let the program's own tests drive a run.  They are active only
+// when the environment variable PELMORA_TEST_HOOKS names a folder; an
+// operator's run never sets it, and then every hook does nothing but its
+// plain job.
+//
+// In that folder:
+//   boxes.txt  one line per modal box shown: its title, a tab, its text;
+//              the box is answered with its default (else first) button
+//   shown      written once the main window is shown and the event loop runs
+//   close      created by the test to close the main window
+
+// Runs a modal box and returns its result.
+int ExecModalBox(QMessageBox &p_box);
+
+// Reports the shown window and closes it on request.
+void WatchMainWindow(QWidget *p_window);

@@ -1,0 +1,71 @@
+#include "AppFolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+static bool copyTree(const QString &p_from, const QString &p_to)
+{
+    if (!QDir().mkpath(p_to))
+        return false;
+    QDirIterator entries(p_from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QString from = entries.next();
+        const QString to = p_to + '/' + entries.fileName();
+        const bool copied = entries.fileInfo().isDir() ? copyTree(from, to) : QFile::copy(from, to);
+        if (!copied)
+            return false;
+    }
+    return true;
+}
+
+CAppFolder::CAppFolder()
+{
+    const QString built = PELMORA_APP_DIR;
+    m_valid = m_folder.isValid() && QFile::copy(built + "/Pelmora", FilePath(ProgramName)) &&
+              QFile::copy(built + "/procdump", FilePath("procdump")) &&
+              QFile::link(built + "/libArvola.so.1", FilePath("libArvola.so.1")) &&
+              QFile::link(built + "/Resources", FilePath("Resources")) &&
+              copyTree(built + "/Config", FilePath("Config")) && QDir().mkdir(UserFolder()) &&
+              QDir().mkdir(FilePath("run")) &&
+              QFile::setPermissions(FilePath("run"),
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void CAppFolder::Start(QProcess &p_process, const QString &p_hookFolder) const
+{
+    QDir().mkpath(p_hookFolder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", UserFolder());
+    environment.insert("XDG_RUNTIME_DIR", FilePath("run"));
+    environment.insert("PELMORA_TEST_HOOKS", p_hookFolder);
+    p_process.setProcessEnvironment(environment);
+    p_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    p_process.start(FilePath(ProgramName), QStringList());
+}
+
+bool WaitForFile(const QString &p_path, int p_timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(p_path)) {
+        if (clock.elapsed() > p_timeoutMs)
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+QStringList ReadLines(const QString &p_path)
+{
+    QFile file(p_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringList();
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}

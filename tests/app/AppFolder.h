@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// An application folder of its own for runs of the built program: a copy of
+// the program (under a name that no other running program shares) and of the
+// dump tool, the library and the resources of build/bin, a copy of its
+// installed parameter files, and a per-user and a session folder of its own.
+class CAppFolder
+{
+public:
+    static constexpr const char *ProgramName = "PelmoraRun";
+
+    CAppFolder();
+
+    bool IsValid() const { return m_valid; }
+    QString FilePath(const QString &p_relative) const { return m_folder.filePath(p_relative); }
+    QString UserFolder() const { return FilePath("user"); }
+
+    // Starts the program offscreen with the test hooks in p_hookFolder (a
+    // subfolder of this folder, created here).
+    void Start(QProcess &p_process, const QString &p_hookFolder) const;
+
+private:
+    QTemporaryDir m_folder;
+    bool m_valid = false;
+};
+
+// Waits until the file exists; false after p_timeoutMs.
+bool WaitForFile(const QString &p_path, int p_timeoutMs);
+
+// The lines of a UTF-8 text file, without line ends.
+QStringList ReadLines(const QString &p_path);

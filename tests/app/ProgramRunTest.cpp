@@ -1,0 +1,125 @@
+// Runs of the built program as a process of its own.
+
+#include "AppFolder.h"
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDirIterator>
+#include <QMap>
+#include <QSettings>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+static const int StartTimeoutMs = 60000;
+
+// Starts the program, waits for its window and ends the run by closing it.
+static void RunUntilShownThenClose(const CAppFolder &p_folder, const QString &p_hooks)
+{
+    QProcess program;
+    p_folder.Start(program, p_hooks);
+    ASSERT_TRUE(program.waitForStarted());
+    ASSERT_TRUE(WaitForFile(p_hooks + "/shown", StartTimeoutMs));
+    QFile(p_hooks + "/close").open(QIODevice::WriteOnly);
+    ASSERT_TRUE(program.waitForFinished(StartTimeoutMs));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+// Every file below the folder with a digest of its content and its time.
+static QMap<QString, QByteArray> fileStates(const QString &p_folder)
+{
+    QMap<QString, QByteArray> states;
+    QDirIterator files(p_folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        states[path.mid(p_folder.size() + 1)] =
+            QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1) +
+            files.fileInfo().lastModified().toString(Qt::ISODateWithMs).toLatin1();
+    }
+    return states;
+}
+
+static QStringList changedFiles(const QMap<QString, QByteArray> &p_before,
+                                const QMap<QString, QByteArray> &p_after)
+{
+    QStringList changed;
+    for (auto file = p_after.cbegin(); file != p_after.cend(); ++file) {
+        if (p_before.value(file.key()) != file.value())
+            changed.append(file.key());
+    }
+    return changed;
+}
+
+TEST(ProgramRun, SecondStartIsRefusedWhileTheFirstRunsOn)
+{
+    CAppFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    QProcess first;
+    folder.Start(first, folder.FilePath("first"));
+    ASSERT_TRUE(first.waitForStarted());
+    ASSERT_TRUE(WaitForFile(folder.FilePath("first/shown"), StartTimeoutMs));
+
+    QProcess second;
+    folder.Start(second, folder.FilePath("second"));
+    ASSERT_TRUE(second.waitForFinished(StartTimeoutMs));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(ReadLines(folder.FilePath("second/boxes.txt")),
+              QStringList{"Vorlan\tThe software is running, open failure"});
+    EXPECT_FALSE(QFile::exists(folder.FilePath("second/shown")));
+
+    EXPECT_EQ(first.state(), QProcess::Running);
+    QFile(folder.FilePath("first/close")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(first.waitForFinished(StartTimeoutMs));
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(folder.FilePath("first/boxes.txt")));
+}
+
+TEST(ProgramRun, LogShowsStartThenExitAndOnlyTheManualParametersAreSaved)
+{
+    CAppFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    const QMap<QString, QByteArray> configBefore = fileStates(folder.FilePath("Config"));
+    const QMap<QString, QByteArray> userBefore = fileStates(folder.UserFolder());
+
+    RunUntilShownThenClose(folder, folder.FilePath("hooks"));
+
+    QStringList log;
+    for (const QString &line : ReadLines(
+             folder.FilePath("SysLogger/" + QDate::currentDate().toString("yyyy-MM-dd") + ".log")))
+        log.append(line.trimmed());
+    const int start = log.indexOf("[Info] -> ---------- Start Sys ----------");
+    const int exit = log.indexOf("[Info] -> ---------- Exit Sys ----------");
+    ASSERT_GE(start, 0) << log.join('\n').toStdString();
+    EXPECT_GT(exit, start) << log.join('\n').toStdString();
+    EXPECT_EQ(log.count("[Info] -> ---------- Exit Sys ----------"), 1);
+
+    EXPECT_EQ(changedFiles(configBefore, fileStates(folder.FilePath("Config"))),
+              QStringList{"Hard/ParaManual.ini"});
+    const QStringList userChanged = changedFiles(userBefore, fileStates(folder.UserFolder()));
+    ASSERT_EQ(userChanged.size(), 1) << userChanged.join(' ').toStdString();
+    EXPECT_TRUE(userChanged.first().endsWith("/Hard/ParaManual.ini"));
+}
+
+TEST(ProgramRun, BusyModbusPortIsReportedInTheChosenLanguageAndTheRunGoesOn)
+{
+    CAppFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    QTcpServer occupant;
+    ASSERT_TRUE(occupant.listen(QHostAddress::Any, 0));
+    {
+        QSettings machine(folder.FilePath("Config/Hard/ParaHard.ini"), QSettings::IniFormat);
+        machine.setValue("{A5352B86-E0A7-41AF-A52E-065F8D279841}", "1"); // Modbus enabled
+        machine.setValue("{15DF1641-E87F-4446-912F-001121A1A438}", occupant.serverPort());
+        machine.setValue("{027A55C2-6769-4EC6-AAF0-3D1C333CBDB8}", "0"); // Chinese
+    }
+
+    RunUntilShownThenClose(folder, folder.FilePath("hooks"));
+
+    EXPECT_EQ(ReadLines(folder.FilePath("hooks/boxes.txt")),
+              QStringList{QString("\t监听端口 %1 已被占用，现已重置 Modbus 接口的启用状态")
+                              .arg(occupant.serverPort())});
+}

@@ -1,0 +1,176 @@
+#include "Server/TQModbusServer.h"
+#include "app/CTranslatorManager.h"
+#include "app/StartupSequence.h"
+#include "params/ParaLiveValues.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+static QString fileText(const QString &p_path)
+{
+    QFile file(p_path);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromLocal8Bit(file.readAll());
+}
+
+struct ThemeCase
+{
+    int theme;
+    const char *styleSheet;
+};
+
+class ApplyStyleSheetTest : public ::testing::TestWithParam<ThemeCase>
+{
+};
+
+TEST_P(ApplyStyleSheetTest, ThemeZeroIsBlackAnyOtherValueWhite)
+{
+    // Resource paths are relative to the application folder.
+    QDir::setCurrent(PELMORA_APP_DIR);
+    GetSysParaExt()->m_themeColor = GetParam().theme;
+    ApplyStyleSheet(*qApp);
+    const QString expected = fileText(QString("Resources/QSS/") + GetParam().styleSheet);
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(qApp->styleSheet(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ApplyStyleSheetTest,
+                         ::testing::Values(ThemeCase{0, "Vorlan-Black.qss"},
+                                           ThemeCase{1, "Vorlan-White.qss"},
+                                           ThemeCase{7, "Vorlan-White.qss"}),
+                         [](const auto &p_case) {
+                             return "Theme" + std::to_string(p_case.param.theme);
+                         });
+
+TEST(ApplyStyleSheet, MissingFileGivesTheDefaultLook)
+{
+    QTemporaryDir emptyFolder;
+    QDir::setCurrent(emptyFolder.path());
+    qApp->setStyleSheet("QWidget { color: red; }");
+    GetSysParaExt()->m_themeColor = 0;
+    ApplyStyleSheet(*qApp);
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+}
+
+static const char ModbusText[] =
+    "Listening port %1 is occupied, now reset the modbus interface to enable status";
+
+struct LanguageCase
+{
+    int language;
+    const char *translation; // null: the English source text
+};
+
+// The translations of the build are put beside the test program.
+class LoadLanguageTest : public ::testing::TestWithParam<LanguageCase>
+{
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(CTranslatorManager::GetLangDir());
+        for (const char *file : {"lang_zh.qm", "lang_sp.qm", "lang_rs.qm"}) {
+            QFile::remove(CTranslatorManager::GetLangDir() + '/' + file);
+            ASSERT_TRUE(QFile::copy(PELMORA_APP_DIR "/Resources/Lang/" + QString(file),
+                                    CTranslatorManager::GetLangDir() + '/' + file));
+        }
+    }
+};
+
+TEST_P(LoadLanguageTest, LanguageParameterChoosesTheTranslation)
+{
+    GetSysParaExt()->m_softwareLanguage = GetParam().language;
+    CTranslatorManager::LoadLanguage();
+    const QString shown = QCoreApplication::translate("QObject", ModbusText);
+    EXPECT_EQ(shown, GetParam().translation ? QString(GetParam().translation) : ModbusText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LoadLanguageTest,
+    ::testing::Values(
+        LanguageCase{0, "监听端口 %1 已被占用，现已重置 Modbus 接口的启用状态"},
+        LanguageCase{1, nullptr},
+        LanguageCase{2, "El puerto de escucha %1 está ocupado; se restablece el estado de "
+                        "activación de la interfaz Modbus"},
+        LanguageCase{3, "Порт прослушивания %1 занят, состояние включения интерфейса Modbus "
+                        "сброшено"},
+        LanguageCase{7, nullptr}),
+    [](const auto &p_case) { return "Language" + std::to_string(p_case.param.language); });
+
+TEST(LoadLanguage, MissingFolderIsCreatedAndTheTextsStayEnglish)
+{
+    QDir(CTranslatorManager::GetLangDir()).removeRecursively();
+    GetSysParaExt()->m_softwareLanguage = 2;
+    CTranslatorManager::LoadLanguage();
+    EXPECT_TRUE(QDir(QCoreApplication::applicationDirPath() + "/Resources/Lang").exists());
+    EXPECT_EQ(QCoreApplication::translate("QObject", ModbusText), ModbusText);
+}
+
+// The answers to modal boxes and the boxes shown go through the test hooks.
+class StartModbusServerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { qputenv("PELMORA_TEST_HOOKS", m_hooks.path().toLocal8Bit()); }
+    void TearDown() override { g_modbusServer.stopServer(); }
+
+    QStringList Boxes() const
+    {
+        QFile boxes(m_hooks.filePath("boxes.txt"));
+        boxes.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(boxes.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    static bool PortIsFree(quint16 p_port)
+    {
+        QTcpServer probe;
+        return probe.listen(QHostAddress::Any, p_port);
+    }
+
+    QTemporaryDir m_hooks;
+};
+
+TEST_F(StartModbusServerTest, BusyPortAsksAndSwitchesTheInterfaceOffForThisRun)
+{
+    QTcpServer occupant;
+    ASSERT_TRUE(occupant.listen(QHostAddress::Any, 0));
+    GetHardPara()->m_enableModbusInterface = true;
+    GetHardPara()->m_modbusInterfacePort = occupant.serverPort();
+    StartModbusServer();
+    EXPECT_EQ(Boxes(), QStringList{'\t' + QString(ModbusText).arg(occupant.serverPort())});
+    EXPECT_FALSE(GetHardPara()->m_enableModbusInterface);
+}
+
+TEST_F(StartModbusServerTest, FreePortIsListenedOnUntilTheServerStops)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::Any, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    GetHardPara()->m_enableModbusInterface = true;
+    GetHardPara()->m_modbusInterfacePort = port;
+    StartModbusServer();
+    EXPECT_TRUE(Boxes().isEmpty());
+    EXPECT_TRUE(GetHardPara()->m_enableModbusInterface);
+    EXPECT_FALSE(PortIsFree(port));
+    EXPECT_TRUE(g_modbusServer.startServer(port)); // already listening
+    g_modbusServer.stopServer();
+    EXPECT_TRUE(PortIsFree(port));
+}
+
+TEST_F(StartModbusServerTest, DisabledInterfaceStartsNoServer)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::Any, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    GetHardPara()->m_enableModbusInterface = false;
+    GetHardPara()->m_modbusInterfacePort = port;
+    StartModbusServer();
+    EXPECT_TRUE(PortIsFree(port));
+    EXPECT_TRUE(Boxes().isEmpty());
+}
