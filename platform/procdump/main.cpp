@@ -106,7 +106,7 @@ std::string DebuggerScript(const std::string &p_dumpPath)
            "set confirm off\n"
            "set width 0\n"
            "handle all nostop noprint pass\n"
-           "handle SIGUSR2 stop noprint nopass\n"
+           "handle SIGUSR2 stop print nopass\n"
            "handle SIGSEGV SIGABRT SIGBUS SIGFPE SIGILL SIGSYS stop print nopass\n"
            "continue\n"
            "if $_isvoid($_exitcode) && $_isvoid($_exitsignal)\n"
