@@ -1,6 +1,7 @@
 #include "FlatConfig.h"
 
 #include "ParaDirs.h"
+#include "ParaFileError.h"
 #include "ParaFileNames.h"
 
 #include "Tools/AppDirs.h"
@@ -20,8 +21,7 @@ static bool writeKey(const QString &iniPath, const QString &key, const QVariant 
     settings.sync();
     if (settings.status() == QSettings::NoError)
         return true;
-    qWarning("Cannot write \"%s\" to the settings file \"%s\"", qPrintable(key),
-             qPrintable(iniPath));
+    ReportParaFileWriteError(iniPath);
     return false;
 }
 

@@ -16,7 +16,7 @@ QVariant ReadTestConfig(const QString &p_key, const QVariant &p_default);
 QVariant ReadSoftConfig(const QString &p_key, const QVariant &p_default);
 
 // "UIConfig.ini" in the per-user "Hard" folder.  The write is flushed at once;
-// it returns false (and logs a warning) when the file could not be written.
+// it returns false, and tells the operator, when the file could not be written.
 QVariant ReadUIConfig(const QString &p_key, const QVariant &p_default);
 bool WriteUIConfig(const QString &p_key, const QVariant &p_value);
 

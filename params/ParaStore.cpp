@@ -3,6 +3,7 @@
 #include "params/LiveValueParsers.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaDirs.h"
+#include "params/ParaFileError.h"
 #include "params/ParaFileNames.h"
 #include "params/ParaLiveValues.h"
 #include "params/ParaValueLock.h"
@@ -269,7 +270,7 @@ bool WriteParaTable(const CParaDataInfo *p_table, int p_lastIndex, const QString
         settings.setValue(value.first, value.second);
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        qWarning("Cannot write the parameter file \"%s\"", qPrintable(p_iniPath));
+        ReportParaFileWriteError(p_iniPath);
         return false;
     }
     return true;

@@ -37,7 +37,7 @@ void LoadCustomPLCParams();
 
 // Save to the user copy and mirror to the installed copy.  False when the user
 // copy could not be written (the installed copy is then left alone) or the
-// installed copy could not be written; the failure is logged.
+// installed copy could not be written; the operator is told of the failure.
 bool SaveManualParams();
 bool SaveHardParams();
 bool SaveLayerParams(int p_layer);

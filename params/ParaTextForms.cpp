@@ -1,5 +1,7 @@
 #include "ParaTextForms.h"
 
+#include "params/ParaCatalogue.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 
@@ -181,4 +183,9 @@ int GetPropValueAt(const QJsonArray &p_array, int p_index)
         return 0;
     const int propValue = p_array.at(p_index).toObject().value(QLatin1String("propValue")).toInt();
     return std::max(propValue - 1, 0);
+}
+
+QString GetSoftVersionText()
+{
+    return SoftVersionNumber.toString() + QLatin1String("  (") + BuildStampText + QLatin1Char(')');
 }

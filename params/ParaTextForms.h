@@ -41,3 +41,6 @@ QString JsonArrayToText(const QJsonArray &p_array);
 // The int "propValue" of every object of the array, less one and at least 0,
 // taken at p_index; 0 when p_index lies outside the array.
 int GetPropValueAt(const QJsonArray &p_array, int p_index);
+
+// The program's version, two blanks and the build stamp in parentheses.
+QString GetSoftVersionText();

@@ -10,7 +10,9 @@
 #include "params/ParaStore.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -35,6 +37,24 @@ void SaveAllParameterFiles()
     SaveAllLayerParams();
 }
 
+// The settings facility keeps a parsed file while its time stamp stays the
+// same; a new time stamp makes every load parse the files again, as the one
+// load at start-up does.
+void TouchParameterFiles(int round)
+{
+    const QDateTime stamp = QDateTime::currentDateTime().addSecs(round);
+    for (const QString &root : {GetUserConfigDir(), GetAppConfigDir()}) {
+        for (const char *folder : {"/Hard", "/Layer"}) {
+            const QDir dir(root + folder);
+            for (const QString &name : dir.entryList(QDir::Files)) {
+                QFile file(dir.filePath(name));
+                if (file.open(QIODevice::ReadWrite))
+                    file.setFileTime(stamp, QFileDevice::FileModificationTime);
+            }
+        }
+    }
+}
+
 // Moves every sentinel away from its default so that the user copies count.
 void MoveSentinels()
 {
@@ -57,16 +77,26 @@ void BM_LoadFromUserCopies(benchmark::State &state)
     LoadAllParameterFiles();
     MoveSentinels();
     SaveAllParameterFiles();
-    for (auto _ : state)
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TouchParameterFiles(++round);
+        state.ResumeTiming();
         LoadAllParameterFiles();
+    }
 }
 BENCHMARK(BM_LoadFromUserCopies)->Unit(benchmark::kMillisecond);
 
 void BM_LoadWithFallbackToInstalledCopies(benchmark::State &state)
 {
     QDir(GetUserConfigDir()).removeRecursively();
-    for (auto _ : state)
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TouchParameterFiles(++round);
+        state.ResumeTiming();
         LoadAllParameterFiles();
+    }
 }
 BENCHMARK(BM_LoadWithFallbackToInstalledCopies)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 #include "ParaTestSupport.h"
 
+#include "Tools/SysMessenger.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -185,7 +187,14 @@ TEST_F(ParaStore, FailedUserWriteIsReportedAndLeavesTheInstalledCopyAlone)
     QFile::remove(UserHardFile("ParaManual.ini"));
     ASSERT_TRUE(QDir().mkpath(UserHardFile("ParaManual.ini")));
     Live<double>(jog) = 33.0;
+    QStringList messages;
+    const QMetaObject::Connection connection =
+        QObject::connect(CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg,
+                         [&messages](const CMsgInfo &msg) { messages.append(msg.text); });
     EXPECT_FALSE(SaveManualParams());
+    QObject::disconnect(connection);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("ParaManual.ini")) << messages[0].toStdString();
     EXPECT_EQ(IniValue(AppHardFile("ParaManual.ini"), JogSpeedGuid), "20");
 
     EXPECT_FALSE(

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,13 @@ TEST(ParaTextForms, JsonHelpersConvertBothWays)
     EXPECT_EQ(JsonTextToObject(JsonObjectToText(object)), object);
     EXPECT_TRUE(JsonTextToObject("[1]").isEmpty());
     EXPECT_EQ(JsonArrayToText(QJsonArray{1, 2}), QStringLiteral("[\n    1,\n    2\n]\n"));
+}
+
+TEST(ParaTextForms, VersionTextCarriesTheTenDigitBuildStamp)
+{
+    const QString text = GetSoftVersionText();
+    EXPECT_TRUE(QRegularExpression("^1\\.1\\.29  \\(\\d{10}\\)$").match(text).hasMatch())
+        << text.toStdString();
 }
 
 } // namespace
