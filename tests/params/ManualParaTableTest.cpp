@@ -1,4 +1,5 @@
 #include "params/ParaCatalogue.h"
+#include "params/ParaLiveValues.h"
 #include "params/ParaOptionLists.h"
 #include "params/ParaVocabulary.h"
 
@@ -503,6 +504,19 @@ TEST(ManualParaTable, EveryRowIsListedWithKeyTypeUnitRangeAndGuid)
         EXPECT_FALSE(info.guid.isEmpty());
         if (listed.guid) {
             EXPECT_EQ(info.guid.toStdString(), listed.guid);
+        }
+    }
+}
+
+// Every row is found by its GUID, with all tables in the index.
+TEST(ManualParaTable, GuidIndexTurnsEveryGuidIntoItsRow)
+{
+    BuildManualParaIndex();
+    BuildHardParaIndex();
+    for (const ListedRow &listed : ListedRows()) {
+        EXPECT_EQ(GetParaIndex(ManualParaTable[listed.row].guid), listed.row);
+        if (listed.guid) {
+            EXPECT_EQ(GetParaIndex(QString::fromLatin1(listed.guid)), listed.row);
         }
     }
 }
