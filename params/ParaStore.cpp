@@ -234,6 +234,8 @@ void afterHardLoadOrSave()
 void makePierceStagesCumulative(int layer)
 {
     const CParaDataInfo *table = GetLayerParaTableOf(layer);
+    if (!table)
+        return;
     bool *stages[3] = {};
     for (int k = 0; k < 3; ++k) {
         const CParaDataInfo *entry = findEntry(table, LayerParaCount, PierceStageGuids[k]);
