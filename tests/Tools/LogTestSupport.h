@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -23,11 +24,14 @@ inline QByteArray ReadBytes(const QString &p_path)
     return file.readAll();
 }
 
+// Replaces the file in one step, so that the sender thread, which may read it
+// at any moment, never sees half of it.
 inline void WriteBytes(const QString &p_path, const QByteArray &p_bytes)
 {
-    QFile file(p_path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << p_path.toStdString();
+    QSaveFile file(p_path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << p_path.toStdString();
     file.write(p_bytes);
+    ASSERT_TRUE(file.commit()) << p_path.toStdString();
 }
 
 inline std::string Local(const QString &p_text)

@@ -18,6 +18,11 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", (userHome.path() + "/data").toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (userHome.path() + "/cache").toLocal8Bit());
 
+    // Listing the tests (CTest's discovery) and plain runs need no display;
+    // suites that draw with OpenGL set their platform explicitly.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     // Geometry faults raise exceptions that fail one test instead of killing the run.
     OSD::SetSignal(Standard_False);
 
