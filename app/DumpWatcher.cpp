@@ -69,6 +69,8 @@ void PruneDumpFolder(const QString &p_folder, int p_keep)
         QFile::remove(p_folder + '/' + names.at(index));
 }
 
+// The process that traces this one, and that process's parent (the tool
+// runs its debugger as its child).
 static qint64 tracerOfThisProcess()
 {
     QFile status("/proc/self/status");
@@ -79,6 +81,21 @@ static qint64 tracerOfThisProcess()
             return line.mid(10).trimmed().toLongLong();
     }
     return 0;
+}
+
+static qint64 parentOf(qint64 p_pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(p_pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+}
+
+static bool isWatchedByOurTool()
+{
+    const qint64 tracer = tracerOfThisProcess();
+    return tracer > 0 && parentOf(tracer) == toolPid;
 }
 
 static void ignoreSignal(int) {}
@@ -102,7 +119,7 @@ void StopDumpWatcher()
         toolPid = 0;
         return;
     }
-    if (tracerOfThisProcess() == toolPid)
+    if (isWatchedByOurTool())
         askToolToDetach();
     else
         ::kill(pid_t(toolPid), SIGTERM); // not watching yet

@@ -104,8 +104,10 @@ int RunApplication(VorlanApplication &p_app)
     setIcons(p_app, *window);
     watchHidDevices(*window);
     // Not yet connected: the HID remote (devices/CSysRemoter.h) is opened here.
-    splash.finish(window.get());
+    // Shown first: the splash waits (up to a second) for the window it hands
+    // over to, so it closes as the window appears.
     window->showMaximized();
+    splash.finish(window.get());
     WatchMainWindow(window.get());
     const int result = p_app.exec();
 

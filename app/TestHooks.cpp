@@ -20,17 +20,15 @@ static void appendLine(const QString &p_fileName, const QString &p_line)
 
 int ExecModalBox(QMessageBox &p_box)
 {
-    if (!hookFolder().isEmpty()) {
-        appendLine("boxes.txt", p_box.windowTitle() + '\t' + p_box.text());
-        QTimer::singleShot(0, &p_box, [&p_box] {
-            QAbstractButton *button = p_box.defaultButton();
-            if (!button && !p_box.buttons().isEmpty())
-                button = p_box.buttons().constFirst();
-            if (button)
-                button->click();
-        });
-    }
-    return p_box.exec();
+    if (hookFolder().isEmpty())
+        return p_box.exec();
+    // Answered without showing: a box clicked while it opens would leave its
+    // event loop running.
+    appendLine("boxes.txt", p_box.windowTitle() + '\t' + p_box.text());
+    QAbstractButton *answer = p_box.defaultButton();
+    if (!answer && !p_box.buttons().isEmpty())
+        answer = p_box.buttons().constFirst();
+    return answer ? int(p_box.standardButton(answer)) : 0;
 }
 
 void WatchMainWindow(QWidget *p_window)

@@ -9,8 +9,8 @@ class QWidget;
 // plain job.
 //
 // In that folder:
-//   boxes.txt  one line per modal box shown: its title, a tab, its text;
-//              the box is answered with its default (else first) button
+//   boxes.txt  one line per modal box: its title, a tab, its text; the box
+//              is not shown but answered with its default (else first) button
 //   shown      written once the main window is shown and the event loop runs
 //   close      created by the test to close the main window
 

@@ -11,11 +11,14 @@
 // The watch ends when the tool is terminated or when the program raises
 // SIGUSR2 while the tool watches it.
 //
-// The tool replaces itself by a debugger in batch mode, so the process id the
-// caller got from starting it is the watching process.
+// The watching itself is done by a debugger in batch mode, run as the tool's
+// child.  A terminated tool hands the termination on to it.  Once the debugger
+// has let go, the program is told to continue: a debugger that detaches from a
+// program with several threads can leave it stopped.
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -23,6 +26,7 @@
 #include <fstream>
 #include <string>
 #include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -139,6 +143,29 @@ int ScriptDescriptor(const std::string &p_script)
     return fd;
 }
 
+pid_t debugger = 0;
+
+void ForwardTermination(int)
+{
+    if (debugger > 0)
+        kill(debugger, SIGTERM);
+}
+
+[[noreturn]] void RunDebugger(pid_t p_target, int p_script)
+{
+    const std::string pid = std::to_string(p_target);
+    const std::string scriptPath = "/proc/self/fd/" + std::to_string(p_script);
+    std::vector<const char *> args = {"gdb",    "-nx",
+                                      "-batch", "-q",
+                                      "-iex",   "set auto-solib-add off",
+                                      "-x",     scriptPath.c_str(),
+                                      "-p",     pid.c_str(),
+                                      nullptr};
+    execvp(args[0], const_cast<char *const *>(args.data()));
+    std::fprintf(stderr, "cannot start the debugger: %s\n", std::strerror(errno));
+    _exit(1);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -162,15 +189,19 @@ int main(int argc, char **argv)
     // A session of its own: an interrupt typed at the program's terminal is
     // the program's business, not the watch's.
     setsid();
-    const std::string pid = std::to_string(target);
-    const std::string scriptPath = "/proc/self/fd/" + std::to_string(script);
-    std::vector<const char *> args = {"gdb",    "-nx",
-                                      "-batch", "-q",
-                                      "-iex",   "set auto-solib-add off",
-                                      "-x",     scriptPath.c_str(),
-                                      "-p",     pid.c_str(),
-                                      nullptr};
-    execvp(args[0], const_cast<char *const *>(args.data()));
-    std::fprintf(stderr, "%s: cannot start the debugger: %s\n", argv[0], std::strerror(errno));
-    return 1;
+    struct sigaction forward = {};
+    forward.sa_handler = ForwardTermination;
+    sigaction(SIGTERM, &forward, nullptr);
+    debugger = fork();
+    if (debugger == 0)
+        RunDebugger(target, script);
+    if (debugger < 0) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], std::strerror(errno));
+        return 1;
+    }
+    int status = 0;
+    while (waitpid(debugger, &status, 0) < 0 && errno == EINTR) {
+    }
+    kill(target, SIGCONT);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }

@@ -72,6 +72,14 @@ static qint64 tracerOfThisProcess()
     return -1;
 }
 
+static qint64 parentOf(qint64 p_pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(p_pid));
+    stat.open(QIODevice::ReadOnly);
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+}
+
 // The tests run beside the test program: the dump tool is put there, or
 // taken away, by each test.
 class DumpWatcherTest : public ::testing::Test
@@ -102,9 +110,9 @@ TEST_F(DumpWatcherTest, ToolWatchesThisProcessUntilStopped)
     StartDumpWatcher();
     const qint64 tool = DumpToolProcessId();
     ASSERT_GT(tool, 0);
-    for (int attempt = 0; attempt < 1500 && tracerOfThisProcess() != tool; ++attempt)
+    for (int attempt = 0; attempt < 1500 && tracerOfThisProcess() == 0; ++attempt)
         QThread::msleep(20);
-    EXPECT_EQ(tracerOfThisProcess(), tool);
+    EXPECT_EQ(parentOf(tracerOfThisProcess()), tool); // the tool's debugger
     EXPECT_TRUE(QDir(QCoreApplication::applicationDirPath() + "/Dump").exists());
 
     StopDumpWatcher();
