@@ -22,6 +22,7 @@ static bool copyTree(const QString &p_from, const QString &p_to)
 }
 
 CAppFolder::CAppFolder()
+    : m_folder(QDir::tempPath() + "/Pelmora app-XXXXXX")
 {
     const QString built = PELMORA_APP_DIR;
     m_valid = m_folder.isValid() && QFile::copy(built + "/Pelmora", FilePath(ProgramName)) &&

@@ -8,6 +8,7 @@
 // the program (under a name that no other running program shares) and of the
 // dump tool, the library and the resources of build/bin, a copy of its
 // installed parameter files, and a per-user and a session folder of its own.
+// Its path holds a blank, as installation folders often do.
 class CAppFolder
 {
 public:

@@ -5,9 +5,11 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QSettings>
 #include <QTcpServer>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -122,4 +124,37 @@ TEST(ProgramRun, BusyModbusPortIsReportedInTheChosenLanguageAndTheRunGoesOn)
     EXPECT_EQ(ReadLines(folder.FilePath("hooks/boxes.txt")),
               QStringList{QString("\t监听端口 %1 已被占用，现已重置 Modbus 接口的启用状态")
                               .arg(occupant.serverPort())});
+}
+
+static qint64 tracerOf(qint64 p_pid)
+{
+    QFile status(QString("/proc/%1/status").arg(p_pid));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("TracerPid:"))
+            return line.mid(10).trimmed().toLongLong();
+    }
+    return 0;
+}
+
+TEST(ProgramRun, DumpToolWatchesTheRunAndLetsGoAtExit)
+{
+    CAppFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    ASSERT_TRUE(folder.FilePath("hooks").contains(' '));
+    QProcess program;
+    folder.Start(program, folder.FilePath("hooks"));
+    ASSERT_TRUE(program.waitForStarted());
+    ASSERT_TRUE(WaitForFile(folder.FilePath("hooks/shown"), StartTimeoutMs));
+    QElapsedTimer clock;
+    clock.start();
+    while (tracerOf(program.processId()) == 0 && clock.elapsed() < StartTimeoutMs)
+        QThread::msleep(20);
+    EXPECT_NE(tracerOf(program.processId()), 0);
+
+    QFile(folder.FilePath("hooks/close")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(program.waitForFinished(StartTimeoutMs));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(QDir(folder.FilePath("Dump")).entryList(QDir::Files).isEmpty());
 }
