@@ -323,6 +323,9 @@ int CSerialEng::WriteBytes(const char *p_bytes, int p_count)
     if (!m_directMode) {
         if (!m_stream)
             return -1;
+        // The stream functions take no null buffer, not even for nothing.
+        if (p_count == 0)
+            return 0;
         const size_t taken = std::fwrite(p_bytes, 1, p_count, m_stream);
         return taken == static_cast<size_t>(p_count) ? p_count : -1;
     }
