@@ -42,10 +42,14 @@ bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bin/*; do echo "== $$b"; env $(RUN_ENV) $$b || exit 1; done
 
+# Undefined behaviour stops a test; leaks of third-party libraries are listed
+# in tests/sanitizer/lsan.supp.
 sanitize: deps
 	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELMORA_SANITIZE=ON $(CMAKE_ARGS)
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && env XDG_CONFIG_HOME=$(abspath build-sanitize)/user-home/config \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    $(CURDIR)/scripts/with-xvfb.sh ctest --output-on-failure -j $(JOBS) --timeout 1200
 
 clean:
