@@ -14,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 using namespace BrennUtil;
@@ -126,6 +129,44 @@ public:
 private:
     int m_socket = -1;
     int m_port = 0;
+};
+
+// Nanoseconds the calling thread has run or waited for a processor; without
+// the scheduler's statistics, only those it has run.
+qint64 ThreadBusyNs()
+{
+    std::ifstream stats("/proc/thread-self/schedstat");
+    qint64 running = 0;
+    qint64 runnable = 0;
+    if (stats >> running >> runnable)
+        return running + runnable;
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    return qint64(cpu.tv_sec) * 1000000000 + cpu.tv_nsec;
+}
+
+// Wall time since construction and the part of it the calling thread spent
+// blocked, waiting on sockets, rather than computing or queued behind other
+// processes of a busy machine.
+class BlockedTimer
+{
+public:
+    BlockedTimer()
+        : m_busyStartNs(ThreadBusyNs())
+    {
+        m_wall.start();
+    }
+
+    qint64 ElapsedMs() const { return m_wall.elapsed(); }
+    qint64 BlockedMs() const
+    {
+        const qint64 wallNs = m_wall.nsecsElapsed();
+        return (wallNs - (ThreadBusyNs() - m_busyStartNs)) / 1000000;
+    }
+
+private:
+    QElapsedTimer m_wall;
+    qint64 m_busyStartNs;
 };
 
 std::string AllByteValues()
@@ -328,13 +369,13 @@ TEST(LogUpload, PeerThatNeverReadsHoldsTheSendOnlyForItsTimeOut)
     IdleListener listener(4);
     // More than the socket buffers of both ends take (the sender's grows up to 4 MB).
     const std::string entry(6 * 1024 * 1024, 'x');
-    QElapsedTimer clock;
-    clock.start();
+    BlockedTimer clock;
     PostLogGroup({"Big", {entry}}, 0, listener.Url());
-    const qint64 elapsed = clock.elapsed();
 
-    EXPECT_GE(elapsed, HttpClient::SendTimeoutMs - 100);
-    EXPECT_LT(elapsed, HttpClient::SendTimeoutMs + HttpClient::ReplyTimeoutMs + 2000);
+    EXPECT_GE(clock.ElapsedMs(), HttpClient::SendTimeoutMs - 100);
+    // Encoding megabytes takes seconds on a loaded machine; only the waits
+    // on the peer are bounded by the time-outs.
+    EXPECT_LT(clock.BlockedMs(), HttpClient::SendTimeoutMs + HttpClient::ReplyTimeoutMs + 1000);
 }
 
 TEST(LogUpload, RefusedConnectionSendsNothingAndReturnsAtOnce)
