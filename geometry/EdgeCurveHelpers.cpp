@@ -53,6 +53,23 @@ bool IsFiniteVector(const gp_Vec &p_vector)
            std::isfinite(p_vector.Z());
 }
 
+// The parameter at arc length p_s from p_u0 on a 3-D or 2-D curve adaptor:
+// solved from a guess by the first derivative, else without a guess.
+template <typename Adaptor>
+double ParameterAtArcLength(const Adaptor &p_curve, double p_s, double p_u0)
+{
+    const double guess = p_u0 + p_s / p_curve.DN(p_u0, 1).Magnitude();
+    if (!std::isnan(guess)) {
+        GCPnts_AbscissaPoint solver(p_curve, p_s, p_u0, guess, AbscissaTolerance);
+        if (solver.IsDone())
+            return solver.Parameter();
+    }
+    GCPnts_AbscissaPoint solver(AbscissaTolerance, p_curve, p_s, p_u0);
+    if (!solver.IsDone())
+        throw std::runtime_error("ComputeParameterFromNaturalEdge Error");
+    return solver.Parameter();
+}
+
 TopoDS_Edge SplitPiece(const Handle(Geom_Curve) & p_curve, const TopLoc_Location &p_location,
                        double p_a, double p_b)
 {
@@ -171,33 +188,14 @@ std::vector<TopoDS_Edge> SplitEdgeAtParams(const TopoDS_Edge &p_edge,
 
 double ComputeParameterFromNaturalEdge(const Adaptor3d_Curve &p_curve, double p_s, double p_u0)
 {
-    const double guess = p_u0 + p_s / p_curve.DN(p_u0, 1).Magnitude();
-    if (!std::isnan(guess)) {
-        GCPnts_AbscissaPoint solver(p_curve, p_s, p_u0, guess, AbscissaTolerance);
-        if (solver.IsDone())
-            return solver.Parameter();
-    }
-    GCPnts_AbscissaPoint solver(AbscissaTolerance, p_curve, p_s, p_u0);
-    if (!solver.IsDone())
-        throw std::runtime_error("ComputeParameterFromNaturalEdge Error");
-    return solver.Parameter();
+    return ParameterAtArcLength(p_curve, p_s, p_u0);
 }
 
 double ComputeParameterFromNaturalEdge2d(const Adaptor2d_Curve2d &p_curve, double p_s, double p_u0)
 {
     if (p_s < 0.0)
         throw std::exception();
-
-    const double guess = p_u0 + p_s / p_curve.DN(p_u0, 1).Magnitude();
-    if (!std::isnan(guess)) {
-        GCPnts_AbscissaPoint solver(p_curve, p_s, p_u0, guess, AbscissaTolerance);
-        if (solver.IsDone())
-            return solver.Parameter();
-    }
-    GCPnts_AbscissaPoint solver(AbscissaTolerance, p_curve, p_s, p_u0);
-    if (!solver.IsDone())
-        throw std::runtime_error("ComputeParameterFromNaturalEdge Error");
-    return solver.Parameter();
+    return ParameterAtArcLength(p_curve, p_s, p_u0);
 }
 
 gp_Vec SafeTangent(const Adaptor3d_Curve &p_curve, double p_u, double p_h, gp_Pnt *p_point)
