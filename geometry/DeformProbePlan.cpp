@@ -38,13 +38,7 @@ CDeformProbePlan::CDeformProbePlan(const CTubeCore *p_core, const CAxisCoord &p_
         probe.target[0] = deformed.TubeCoord2AxisCoord(face)[0];
         if (round)
             probe.target[4] = WrapToFullTurn(probe.target[4] - probeNumber * M_PI / 2.0);
-        const ProbeChord chord = FaceChord(*p_core, index);
-        probe.startX = chord.start.X();
-        probe.startZ = chord.start.Y();
-        probe.endX = chord.end.X();
-        probe.endZ = chord.end.Y();
-        probe.directionX = chord.direction.X();
-        probe.directionZ = chord.direction.Y();
+        SetFaceChord(*p_core, index, probe);
         probe.point = face.point;
         probe.normal = face.normal;
         m_probes.push_back(probe);

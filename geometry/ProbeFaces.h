@@ -31,3 +31,16 @@ struct ProbeChord
     gp_Dir2d direction;
 };
 ProbeChord FaceChord(const CTubeCore &p_core, int p_curveIndex);
+
+// Writes the face's chord into a probe record's start, end and direction.
+template <typename Probe>
+void SetFaceChord(const CTubeCore &p_core, int p_curveIndex, Probe &p_probe)
+{
+    const ProbeChord chord = FaceChord(p_core, p_curveIndex);
+    p_probe.startX = chord.start.X();
+    p_probe.startZ = chord.start.Y();
+    p_probe.endX = chord.end.X();
+    p_probe.endZ = chord.end.Y();
+    p_probe.directionX = chord.direction.X();
+    p_probe.directionZ = chord.direction.Y();
+}

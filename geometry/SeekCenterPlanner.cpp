@@ -35,13 +35,7 @@ CSeekCenterPlanner::CSeekCenterPlanner(const CAxisCoord &p_origin, const gp_Ax1 
         // The four probes of a round tube lie a quarter turn apart.
         if (round)
             probe.target[4] = WrapToFullTurn(probe.target[4] - probeNumber * M_PI / 2.0);
-        const ProbeChord chord = FaceChord(*p_core, index);
-        probe.startX = chord.start.X();
-        probe.startZ = chord.start.Y();
-        probe.endX = chord.end.X();
-        probe.endZ = chord.end.Y();
-        probe.directionX = chord.direction.X();
-        probe.directionZ = chord.direction.Y();
+        SetFaceChord(*p_core, index, probe);
         m_probes.push_back(probe);
     }
 }
