@@ -209,21 +209,22 @@ void BaseLog::PushRemoteText(int p_length)
 }
 
 void BaseLog::Output(const std::string &p_message, const char *p_srcFile, const char *p_function,
-                     int p_line)
+                     int p_line, uint32_t p_outputs)
 {
+    const uint32_t outputs = m_config.OutFlag & p_outputs;
     const int length = FormatLine(p_message, p_srcFile, p_function, p_line);
     if (length > 0) {
         const char *line = CurrentLine();
-        if (m_config.OutFlag & FileOutput) {
+        if (outputs & FileOutput) {
             const FileHandle file = GetLogFile();
             if (IsValidFile(file))
                 WriteFileData(file, line, length, m_config.FlushBufferImmediately);
         }
-        if (m_config.OutFlag & ConsoleOutput)
+        if (outputs & ConsoleOutput)
             Platform::WriteConsoleText(std::string(line, static_cast<std::size_t>(length)));
-        if (m_config.OutFlag & RemoteOutput)
+        if (outputs & RemoteOutput)
             PushRemoteText(length);
-        if (m_config.OutFlag & DebuggerOutput)
+        if (outputs & DebuggerOutput)
             Platform::WriteDebuggerText(std::string(line, static_cast<std::size_t>(length)));
     }
     ClearLineBuffer();

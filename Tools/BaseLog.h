@@ -68,8 +68,10 @@ protected:
                    int p_line);
     // The line being output (valid between FormatLine and ClearLineBuffer).
     const char *CurrentLine() const;
+    // Formats the message into a line and sends it to the configured outputs
+    // that p_outputs allows (a logger kind may ignore some of them).
     void Output(const std::string &p_message, const char *p_srcFile, const char *p_function,
-                int p_line);
+                int p_line, uint32_t p_outputs = ~0u);
     void PushRemoteText(int p_length);
 
     LogKind m_kind = TextLogKind;

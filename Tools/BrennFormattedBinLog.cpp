@@ -1,7 +1,6 @@
 #include "BrennFormattedBinLog.h"
 
 #include "Tools/LogLibraryState.h"
-#include "platform/PlatformOutput.h"
 
 #include <cstdio>
 
@@ -19,20 +18,8 @@ void BrennFormattedBinLog::WriteHex(const char *p_srcFile, const char *p_functio
     if (!m_config.Enable || p_size <= 0)
         return;
     const std::string dump = FormatHexDump(p_title ? p_title : "", p_data, p_size);
-    const int length = FormatLine(dump, p_srcFile, p_function, p_line);
-    if (length > 0) {
-        const char *line = CurrentLine();
-        if (m_config.OutFlag & FileOutput) {
-            const FileHandle file = GetLogFile();
-            if (IsValidFile(file))
-                WriteFileData(file, line, length, m_config.FlushBufferImmediately);
-        }
-        if (m_config.OutFlag & ConsoleOutput)
-            Platform::WriteConsoleText(std::string(line, static_cast<std::size_t>(length)));
-        if (m_config.OutFlag & RemoteOutput)
-            PushRemoteText(length);
-    }
-    ClearLineBuffer();
+    // Hex dumps never go to the debugger output.
+    Output(dump, p_srcFile, p_function, p_line, FileOutput | ConsoleOutput | RemoteOutput);
 }
 
 // Printable in the default locale: the codes 0x20 to 0x7E.
