@@ -93,7 +93,7 @@ std::string GetMachineId()
     return text;
 }
 
-void PostLogGroup(const RemoteLogGroup &p_group, int p_logKind, const std::string &p_destUrl)
+void UploadLogGroup(const RemoteLogGroup &p_group, int p_logKind, const std::string &p_destUrl)
 {
     const bool isText = p_logKind != BinaryLogKind;
     std::string host;

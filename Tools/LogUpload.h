@@ -22,6 +22,6 @@ std::string GetMachineId();
 // Posts every entry of the group for a logger of the given kind (binary
 // loggers, kind 1, send their entries as not text) to the given address.
 // Nothing is reported and nothing is retried.
-void PostLogGroup(const RemoteLogGroup &p_group, int p_logKind, const std::string &p_destUrl);
+void UploadLogGroup(const RemoteLogGroup &p_group, int p_logKind, const std::string &p_destUrl);
 
 } // namespace BrennUtil

@@ -137,7 +137,7 @@ void RemoteLogSender(void *)
     }
     // The network work runs without the lock, so writers never wait for it.
     for (const PendingUpload &upload : uploads)
-        PostLogGroup(upload.Group, upload.Kind, upload.DestUrl);
+        UploadLogGroup(upload.Group, upload.Kind, upload.DestUrl);
 }
 
 } // namespace BrennUtil

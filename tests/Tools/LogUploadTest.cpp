@@ -262,7 +262,7 @@ TEST(LogUpload, GroupGoesOutAsFormPostsOverOneConnection)
     UploadServer server("answer");
     ASSERT_NE(server.Port(), 0);
     const RemoteLogGroup group{"Motion", {"abc", "a", AllByteValues()}};
-    PostLogGroup(group, 0, server.Url("/log/put"));
+    UploadLogGroup(group, 0, server.Url("/log/put"));
 
     const QList<QJsonObject> requests = server.WaitForRequests(3);
     ASSERT_EQ(requests.size(), 3);
@@ -301,7 +301,7 @@ TEST(LogUpload, KindDecidesIsTextAndEachGroupHasItsOwnConnection)
         const char *isText;
     } cases[] = {{0, "1"}, {1, "0"}, {2, "1"}};
     for (const auto &c : cases)
-        PostLogGroup({"Bin", {"x"}}, c.kind, server.Url("/"));
+        UploadLogGroup({"Bin", {"x"}}, c.kind, server.Url("/"));
 
     const QList<QJsonObject> requests = server.WaitForRequests(3);
     ASSERT_EQ(requests.size(), 3);
@@ -314,7 +314,7 @@ TEST(LogUpload, LoggerNameGoesIntoTheFormUnencoded)
 {
     UploadServer server("answer");
     ASSERT_NE(server.Port(), 0);
-    PostLogGroup({"a&b=c", {"x"}}, 0, server.Url("/"));
+    UploadLogGroup({"a&b=c", {"x"}}, 0, server.Url("/"));
     const QList<QJsonObject> requests = server.WaitForRequests(1);
     ASSERT_EQ(requests.size(), 1);
     EXPECT_TRUE(requests[0]["body"].toString().startsWith("logID=a&b=c&isText=1&machineID="));
@@ -325,8 +325,8 @@ TEST(LogUpload, TlsAddressIsRefusedAndNothingIsSent)
     UploadServer server("answer");
     ASSERT_NE(server.Port(), 0);
     const std::string port = std::to_string(server.Port());
-    PostLogGroup({"Secret", {"password"}}, 0, "https://127.0.0.1:" + port + "/log");
-    PostLogGroup({"Marker", {"m"}}, 0, "http://127.0.0.1:" + port + "/log");
+    UploadLogGroup({"Secret", {"password"}}, 0, "https://127.0.0.1:" + port + "/log");
+    UploadLogGroup({"Marker", {"m"}}, 0, "http://127.0.0.1:" + port + "/log");
 
     const QList<QJsonObject> requests = server.WaitForRequests(1);
     ASSERT_EQ(requests.size(), 1);
@@ -340,7 +340,7 @@ TEST(LogUpload, SilentServerHoldsEachReplyReadOnlyForItsTimeOut)
     ASSERT_NE(server.Port(), 0);
     QElapsedTimer clock;
     clock.start();
-    PostLogGroup({"Slow", {"one", "two"}}, 0, server.Url("/"));
+    UploadLogGroup({"Slow", {"one", "two"}}, 0, server.Url("/"));
     const qint64 elapsed = clock.elapsed();
 
     EXPECT_GE(elapsed, 2 * HttpClient::ReplyTimeoutMs - 100);
@@ -356,7 +356,7 @@ TEST(LogUpload, UnansweredConnectGivesUpAfterItsTimeOut)
     ASSERT_GE(waiting, 0);
     QElapsedTimer clock;
     clock.start();
-    PostLogGroup({"Lost", {"one", "two"}}, 0, listener.Url());
+    UploadLogGroup({"Lost", {"one", "two"}}, 0, listener.Url());
     const qint64 elapsed = clock.elapsed();
     close(waiting);
 
@@ -370,7 +370,7 @@ TEST(LogUpload, PeerThatNeverReadsHoldsTheSendOnlyForItsTimeOut)
     // More than the socket buffers of both ends take (the sender's grows up to 4 MB).
     const std::string entry(6 * 1024 * 1024, 'x');
     BlockedTimer clock;
-    PostLogGroup({"Big", {entry}}, 0, listener.Url());
+    UploadLogGroup({"Big", {entry}}, 0, listener.Url());
 
     EXPECT_GE(clock.ElapsedMs(), HttpClient::SendTimeoutMs - 100);
     // Encoding megabytes takes seconds on a loaded machine; only the waits
@@ -387,7 +387,7 @@ TEST(LogUpload, RefusedConnectionSendsNothingAndReturnsAtOnce)
     }
     QElapsedTimer clock;
     clock.start();
-    PostLogGroup({"Gone", {"one", "two", "three"}}, 0,
+    UploadLogGroup({"Gone", {"one", "two", "three"}}, 0,
                  "http://127.0.0.1:" + std::to_string(port) + "/x");
     EXPECT_LT(clock.elapsed(), 500);
 }
