@@ -79,3 +79,23 @@ bool FaceGraph::OverlapsAnotherEdge(FaceGraphEdge *p_node)
     m_overlapCache[p_node] = false;
     return false;
 }
+
+FaceGraphEdge *FaceGraph::OverlappingPartner(FaceGraphEdge *p_node)
+{
+    const auto cached = m_overlapCache.find(p_node);
+    if (cached != m_overlapCache.end() && !cached->second)
+        return nullptr;
+    Bnd_Box box = p_node->box;
+    box.Enlarge(OverlapTolerance);
+    for (FaceGraphEdge *other : m_edgeIndex) {
+        if (other == p_node || other->box.IsOut(box))
+            continue;
+        if (EdgesOverlap(p_node->edge, other->edge)) {
+            m_overlapCache[p_node] = true;
+            m_overlapCache[other] = true;
+            return other;
+        }
+    }
+    m_overlapCache[p_node] = false;
+    return nullptr;
+}

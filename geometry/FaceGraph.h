@@ -41,6 +41,9 @@ public:
     // Whether the edge node overlaps another, differently split edge node of
     // the shape; answers are cached for the life of the graph.
     bool OverlapsAnotherEdge(FaceGraphEdge *p_node);
+    // The same question with the node's box enlarged by the overlap tolerance,
+    // answered with the first overlapping node (null when none); same cache.
+    FaceGraphEdge *OverlappingPartner(FaceGraphEdge *p_node);
 
 private:
     FaceGraphEdge *FindOrAddEdge(const TopoDS_Edge &p_edge, FaceGraphFace *p_face);
