@@ -44,7 +44,7 @@ void CTranslatorManager::LoadLanguage()
         return;
     // Installed for the rest of the run, also when the file is missing: an
     // empty translator changes no text.
-    auto *translator = new QTranslator;
+    auto *translator = new QTranslator(QCoreApplication::instance());
     translator->load(file, folder);
     QCoreApplication::installTranslator(translator);
 }

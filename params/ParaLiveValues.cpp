@@ -13,11 +13,13 @@ static void insertGuids(const CParaDataInfo *table, int count)
     }
 }
 
-// Copy of the layer table whose value locations point into the given block
-// instead of layer 0's.
-static CParaDataInfo *makeLayerTableCopy(CLayerPara &layer)
+// Copy n of the layer table, whose value locations point into layer n's block
+// instead of layer 0's.  The copies live in static storage until the process ends.
+static CParaDataInfo *makeLayerTableCopy(int n)
 {
-    auto *copy = new CParaDataInfo[LayerParaCount];
+    static CParaDataInfo copies[LayerCount][LayerParaCount];
+    CParaDataInfo *copy = copies[n];
+    CLayerPara &layer = g_layerParas[n];
     const char *layer0 = reinterpret_cast<const char *>(&g_layerParas[0]);
     char *target = reinterpret_cast<char *>(&layer);
     for (int i = 0; i < LayerParaCount; ++i) {
@@ -42,10 +44,10 @@ void BuildHardParaIndex()
     insertGuids(LayerParaTable, LayerParaCount);
     insertGuids(PLCParaTable, PLCParaCount);
 
-    // The copies live until the process ends; a second build keeps the first ones.
+    // A second build keeps the first copies.
     if (LayerParaCopies.isEmpty()) {
         for (int n = 0; n < LayerCount; ++n)
-            LayerParaCopies.append(makeLayerTableCopy(g_layerParas[n]));
+            LayerParaCopies.append(makeLayerTableCopy(n));
     }
 
     for (int axis = 0; axis < AxisSlotCount; ++axis) {
