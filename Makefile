@@ -10,7 +10,7 @@ CMAKE_ARGS ?=
 # never in the real user's configuration.
 USER_HOME   = $(abspath $(BUILD))/user-home
 RUN_ENV     = XDG_CONFIG_HOME=$(USER_HOME)/config XDG_DATA_HOME=$(USER_HOME)/data \
-              XDG_CACHE_HOME=$(USER_HOME)/cache PELMORA_VIRTUAL_MODE=1
+              XDG_CACHE_HOME=$(USER_HOME)/cache
 
 .PHONY: all deps configure build run test bench sanitize clean
 
