@@ -2,8 +2,8 @@
 
 #include "Tools/AppDirs.h"
 #include "Tools/LogRegistry.h"
-#include "params/ParaCatalogue.h"
 #include "params/ParaDirs.h"
+#include "params/ParaTextForms.h"
 
 #include <QDate>
 #include <QDir>
@@ -19,12 +19,6 @@ const char *const SocketLogName = "Socket";
 const int DefaultMaxLogFileNum = 100;
 
 QString s_logFilePath;
-
-// The version, two blanks and the build stamp in parentheses.
-QString softVersionText()
-{
-    return SoftVersionNumber.toString() + QLatin1String("  (") + BuildStampText + ')';
-}
 
 std::string toLocal(const QString &p_text)
 {
@@ -100,7 +94,7 @@ void StartSysLog()
     CSysLogger::Init(folder, fileName);
     CSysLogger::Write(QString(17, ' '));
     CSysLogger::Write("---------- Start Sys ----------");
-    CSysLogger::Write("Software Version: " + softVersionText());
+    CSysLogger::Write("Software Version: " + GetSoftVersionText());
 }
 
 void WriteExitSysLog()
