@@ -23,15 +23,22 @@ const int StopTimeoutMs = 30000;
 qint64 toolPid = 0;
 QByteArray toolStartTime;
 
+// The fields of a process's stat line after its command name (state first,
+// then parent); empty when the process is gone.
+QList<QByteArray> statFields(qint64 p_pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(p_pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2).split(' ');
+}
+
 // Start time of a live process (field 22 of its stat line); empty when the
 // process is gone or only waits to be reaped.
 QByteArray processStartTime(qint64 p_pid)
 {
-    QFile stat(QString("/proc/%1/stat").arg(p_pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const QList<QByteArray> fields = statFields(p_pid);
     if (fields.size() <= 19 || fields.at(0) == "Z" || fields.at(0) == "X")
         return QByteArray();
     return fields.at(19);
@@ -85,11 +92,7 @@ static qint64 tracerOfThisProcess()
 
 static qint64 parentOf(qint64 p_pid)
 {
-    QFile stat(QString("/proc/%1/stat").arg(p_pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    return line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+    return statFields(p_pid).value(1).toLongLong();
 }
 
 static bool isWatchedByOurTool()
