@@ -64,12 +64,9 @@ qint64 DumpToolProcessId()
 void PruneDumpFolder(const QString &p_folder, int p_keep)
 {
     QStringList names;
-    const QFileInfoList entries = QDir(p_folder).entryInfoList();
-    for (const QFileInfo &entry : entries) {
-        if (entry.fileName() == "." || entry.fileName() == "..")
-            continue;
-        if (entry.isFile() && entry.fileName().toLower().endsWith(".dmp"))
-            names.append(entry.fileName());
+    for (const QString &name : QDir(p_folder).entryList(QDir::Files)) {
+        if (name.toLower().endsWith(".dmp"))
+            names.append(name);
     }
     std::sort(names.begin(), names.end(), std::greater<QString>());
     for (int index = p_keep; index < names.size(); ++index)
