@@ -70,3 +70,14 @@ QStringList ReadLines(const QString &p_path)
         lines.removeLast();
     return lines;
 }
+
+qint64 TracerOf(qint64 p_pid)
+{
+    QFile status(QString("/proc/%1/status").arg(p_pid));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("TracerPid:"))
+            return line.mid(10).trimmed().toLongLong();
+    }
+    return 0;
+}

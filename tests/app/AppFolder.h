@@ -34,3 +34,6 @@ bool WaitForFile(const QString &p_path, int p_timeoutMs);
 
 // The lines of a UTF-8 text file, without line ends.
 QStringList ReadLines(const QString &p_path);
+
+// The id of the process that traces the process p_pid; 0 when none does.
+qint64 TracerOf(qint64 p_pid);

@@ -1,4 +1,5 @@
 #include "app/DumpWatcher.h"
+#include "AppFolder.h"
 #include "Tools/AppDirs.h"
 #include "Tools/SysLogger.h"
 
@@ -63,13 +64,7 @@ TEST(PruneDumpFolder, OnlyFilesEndingInDmpCountAndCapitalsSortFirst)
 
 static qint64 tracerOfThisProcess()
 {
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("TracerPid:"))
-            return line.mid(10).trimmed().toLongLong();
-    }
-    return -1;
+    return TracerOf(QCoreApplication::applicationPid());
 }
 
 static qint64 parentOf(qint64 p_pid)

@@ -126,17 +126,6 @@ TEST(ProgramRun, BusyModbusPortIsReportedInTheChosenLanguageAndTheRunGoesOn)
                               .arg(occupant.serverPort())});
 }
 
-static qint64 tracerOf(qint64 p_pid)
-{
-    QFile status(QString("/proc/%1/status").arg(p_pid));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("TracerPid:"))
-            return line.mid(10).trimmed().toLongLong();
-    }
-    return 0;
-}
-
 TEST(ProgramRun, DumpToolWatchesTheRunAndLetsGoAtExit)
 {
     CAppFolder folder;
@@ -148,9 +137,9 @@ TEST(ProgramRun, DumpToolWatchesTheRunAndLetsGoAtExit)
     ASSERT_TRUE(WaitForFile(folder.FilePath("hooks/shown"), StartTimeoutMs));
     QElapsedTimer clock;
     clock.start();
-    while (tracerOf(program.processId()) == 0 && clock.elapsed() < StartTimeoutMs)
+    while (TracerOf(program.processId()) == 0 && clock.elapsed() < StartTimeoutMs)
         QThread::msleep(20);
-    EXPECT_NE(tracerOf(program.processId()), 0);
+    EXPECT_NE(TracerOf(program.processId()), 0);
 
     QFile(folder.FilePath("hooks/close")).open(QIODevice::WriteOnly);
     ASSERT_TRUE(program.waitForFinished(StartTimeoutMs));
