@@ -15,17 +15,28 @@
 
 static const int StartTimeoutMs = 60000;
 
-// Starts the program, waits for its window and ends the run by closing it.
+// Starts the program and waits for its window.
+static void StartUntilShown(const CAppFolder &p_folder, QProcess &p_program, const QString &p_hooks)
+{
+    p_folder.Start(p_program, p_hooks);
+    ASSERT_TRUE(p_program.waitForStarted());
+    ASSERT_TRUE(WaitForFile(p_hooks + "/shown", StartTimeoutMs));
+}
+
+// Ends the run by closing the window; the program exits normally with 0.
+static void CloseAndWait(QProcess &p_program, const QString &p_hooks)
+{
+    QFile(p_hooks + "/close").open(QIODevice::WriteOnly);
+    ASSERT_TRUE(p_program.waitForFinished(StartTimeoutMs));
+    EXPECT_EQ(p_program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p_program.exitCode(), 0);
+}
+
 static void RunUntilShownThenClose(const CAppFolder &p_folder, const QString &p_hooks)
 {
     QProcess program;
-    p_folder.Start(program, p_hooks);
-    ASSERT_TRUE(program.waitForStarted());
-    ASSERT_TRUE(WaitForFile(p_hooks + "/shown", StartTimeoutMs));
-    QFile(p_hooks + "/close").open(QIODevice::WriteOnly);
-    ASSERT_TRUE(program.waitForFinished(StartTimeoutMs));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(StartUntilShown(p_folder, program, p_hooks));
+    CloseAndWait(program, p_hooks);
 }
 
 // Every file below the folder with a digest of its content and its time.
@@ -60,9 +71,7 @@ TEST(ProgramRun, SecondStartIsRefusedWhileTheFirstRunsOn)
     CAppFolder folder;
     ASSERT_TRUE(folder.IsValid());
     QProcess first;
-    folder.Start(first, folder.FilePath("first"));
-    ASSERT_TRUE(first.waitForStarted());
-    ASSERT_TRUE(WaitForFile(folder.FilePath("first/shown"), StartTimeoutMs));
+    ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, first, folder.FilePath("first")));
 
     QProcess second;
     folder.Start(second, folder.FilePath("second"));
@@ -74,9 +83,7 @@ TEST(ProgramRun, SecondStartIsRefusedWhileTheFirstRunsOn)
     EXPECT_FALSE(QFile::exists(folder.FilePath("second/shown")));
 
     EXPECT_EQ(first.state(), QProcess::Running);
-    QFile(folder.FilePath("first/close")).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(first.waitForFinished(StartTimeoutMs));
-    EXPECT_EQ(first.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(CloseAndWait(first, folder.FilePath("first")));
     EXPECT_FALSE(QFile::exists(folder.FilePath("first/boxes.txt")));
 }
 
@@ -132,18 +139,13 @@ TEST(ProgramRun, DumpToolWatchesTheRunAndLetsGoAtExit)
     ASSERT_TRUE(folder.IsValid());
     ASSERT_TRUE(folder.FilePath("hooks").contains(' '));
     QProcess program;
-    folder.Start(program, folder.FilePath("hooks"));
-    ASSERT_TRUE(program.waitForStarted());
-    ASSERT_TRUE(WaitForFile(folder.FilePath("hooks/shown"), StartTimeoutMs));
+    ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, folder.FilePath("hooks")));
     QElapsedTimer clock;
     clock.start();
     while (TracerOf(program.processId()) == 0 && clock.elapsed() < StartTimeoutMs)
         QThread::msleep(20);
     EXPECT_NE(TracerOf(program.processId()), 0);
 
-    QFile(folder.FilePath("hooks/close")).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(program.waitForFinished(StartTimeoutMs));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(CloseAndWait(program, folder.FilePath("hooks")));
     EXPECT_TRUE(QDir(folder.FilePath("Dump")).entryList(QDir::Files).isEmpty());
 }
