@@ -1,3 +1,4 @@
+#include "AppFolder.h"
 #include "Server/TQModbusServer.h"
 #include "app/CTranslatorManager.h"
 #include "app/StartupSequence.h"
@@ -118,12 +119,7 @@ protected:
     void SetUp() override { qputenv("PELMORA_TEST_HOOKS", m_hooks.path().toLocal8Bit()); }
     void TearDown() override { g_modbusServer.stopServer(); }
 
-    QStringList Boxes() const
-    {
-        QFile boxes(m_hooks.filePath("boxes.txt"));
-        boxes.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(boxes.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
+    QStringList Boxes() const { return ReadLines(m_hooks.filePath("boxes.txt")); }
 
     static bool PortIsFree(quint16 p_port)
     {
