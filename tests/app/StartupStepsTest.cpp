@@ -74,11 +74,11 @@ class LoadLanguageTest : public ::testing::TestWithParam<LanguageCase>
 protected:
     void SetUp() override
     {
-        QDir().mkpath(CTranslatorManager::GetLangDir());
+        const QString folder = CTranslatorManager::GetLangDir(); // created on the way
         for (const char *file : {"lang_zh.qm", "lang_sp.qm", "lang_rs.qm"}) {
-            QFile::remove(CTranslatorManager::GetLangDir() + '/' + file);
+            QFile::remove(folder + '/' + file);
             ASSERT_TRUE(QFile::copy(PELMORA_APP_DIR "/Resources/Lang/" + QString(file),
-                                    CTranslatorManager::GetLangDir() + '/' + file));
+                                    folder + '/' + file));
         }
     }
 };
