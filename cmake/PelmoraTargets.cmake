@@ -30,9 +30,9 @@ endfunction()
 
 function(pelmora_setup_program core program)
     target_include_directories(${core} PUBLIC ${CMAKE_SOURCE_DIR})
+    # Arvola brings the Qt modules it uses itself; these are the program's own.
     target_link_libraries(${core} PUBLIC Arvola
-        Qt5::Widgets Qt5::Network Qt5::SerialPort Qt5::Charts Qt5::WebSockets Qt5::WebChannel
-        Qt5::OpenGL Qt5::Concurrent)
+        Qt5::Charts Qt5::WebSockets Qt5::WebChannel Qt5::OpenGL)
     target_precompile_headers(${core} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/ProgramPch.h)
     pelmora_warnings(${core})
 
