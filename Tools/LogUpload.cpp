@@ -1,6 +1,7 @@
 #include "Tools/LogUpload.h"
 
 #include "Tools/HttpClient.h"
+#include "Tools/LogConfig.h"
 #include "Tools/LogUploadCodecs.h"
 #include "platform/NetworkCardAddress.h"
 
@@ -11,8 +12,6 @@
 namespace BrennUtil {
 
 namespace {
-
-const int BinaryLogKind = 1;
 
 // Filled by the first upload that finds a card address, then kept; used by
 // the sender thread only.
