@@ -28,8 +28,9 @@ void CSysMessenger::OutputMsg(QString p_text, const QColor &p_color, bool p_show
     info.showMsgBox = p_showMsgBox;
     info.toConsole = p_toConsole;
     info.toLog = true;
-    info.time = QTime::currentTime().toString("hh:mm:ss");
-    info.dateTime = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss.zzz");
+    const QDateTime now = QDateTime::currentDateTime();
+    info.time = now.toString("hh:mm:ss");
+    info.dateTime = now.toString("yyyy-MM-dd hh:mm:ss.zzz");
     info.text = p_text;
 
     const QString logLine = info.dateTime + QLatin1String("  ") + p_text;
