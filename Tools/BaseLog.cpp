@@ -132,9 +132,7 @@ FileHandle BaseLog::GetLogFile()
     FileHandle &handle =
         table.try_emplace(m_logFilePath, Platform::InvalidFileHandle).first->second;
     if (!IsValidFile(handle)) {
-        const std::string folder = GetDirPart(m_logFilePath);
-        if (!PathExists(folder))
-            EnsureFolder(folder);
+        EnsureFolder(GetDirPart(m_logFilePath));
         handle = OpenAppendFile(m_logFilePath, m_config.Overwrite);
     }
     return handle;
