@@ -86,7 +86,7 @@ QString valueText(const CParaDataInfo &entry)
     case TextForm::Double:
         return QString::number(*static_cast<const double *>(entry.valuePtr), 'g', 10);
     case TextForm::Text:
-        return SnapshotParaValue(*static_cast<const QString *>(entry.valuePtr));
+        return *static_cast<const QString *>(entry.valuePtr);
     case TextForm::Bool:
         return QLatin1String(*static_cast<const bool *>(entry.valuePtr) ? "1" : "0");
     case TextForm::None:
@@ -116,7 +116,7 @@ void storeValueText(const CParaDataInfo &entry, const QString &text)
         *static_cast<double *>(entry.valuePtr) = text.toDouble();
         break;
     case TextForm::Text:
-        AssignParaValue(*static_cast<QString *>(entry.valuePtr), text);
+        *static_cast<QString *>(entry.valuePtr) = text;
         break;
     case TextForm::Bool:
         *static_cast<bool *>(entry.valuePtr) = text == QLatin1String("1");
@@ -259,6 +259,8 @@ bool WriteParaTable(const CParaDataInfo *p_table, int p_lastIndex, const QString
         return false;
     QVector<std::pair<QString, QString>> values;
     try {
+        // Texts are copied under the value lock, taken once for the table.
+        QReadLocker locker(&ParaValueLock());
         for (int i = 0; i <= p_lastIndex; ++i) {
             if (isStored(p_table[i]))
                 values.append({p_table[i].guid, valueText(p_table[i])});
@@ -283,6 +285,8 @@ bool ReadParaTable(const CParaDataInfo *p_table, int p_lastIndex, const QString 
     if (!p_table || p_lastIndex < 0)
         return false;
     const QSettings settings(p_iniPath, QSettings::IniFormat);
+    // Texts are replaced under the value lock, taken once for the table.
+    QWriteLocker locker(&ParaValueLock());
     for (int i = 0; i <= p_lastIndex; ++i) {
         const CParaDataInfo &entry = p_table[i];
         if (!isStored(entry))
