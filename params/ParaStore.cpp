@@ -135,6 +135,24 @@ QString iniText(const QVariant &value)
     return value.toString();
 }
 
+bool holdsKey(const QSettings &settings, const QString &key)
+{
+    return settings.allKeys().contains(key);
+}
+
+// Reads entries 0..lastIndex, an absent key giving the entry's default.
+void readEntries(const CParaDataInfo *table, int lastIndex, const QSettings &settings)
+{
+    // Texts are replaced under the value lock, taken once for the table.
+    QWriteLocker locker(&ParaValueLock());
+    for (int i = 0; i <= lastIndex; ++i) {
+        const CParaDataInfo &entry = table[i];
+        if (!isStored(entry))
+            continue;
+        storeValueText(entry, iniText(settings.value(entry.guid, entry.defaultText)));
+    }
+}
+
 const CParaDataInfo *findEntry(const CParaDataInfo *table, int count, const char *guid)
 {
     const QString key = QLatin1String(guid);
@@ -284,15 +302,7 @@ bool ReadParaTable(const CParaDataInfo *p_table, int p_lastIndex, const QString 
 {
     if (!p_table || p_lastIndex < 0)
         return false;
-    const QSettings settings(p_iniPath, QSettings::IniFormat);
-    // Texts are replaced under the value lock, taken once for the table.
-    QWriteLocker locker(&ParaValueLock());
-    for (int i = 0; i <= p_lastIndex; ++i) {
-        const CParaDataInfo &entry = p_table[i];
-        if (!isStored(entry))
-            continue;
-        storeValueText(entry, iniText(settings.value(entry.guid, entry.defaultText)));
-    }
+    readEntries(p_table, p_lastIndex, QSettings(p_iniPath, QSettings::IniFormat));
     return true;
 }
 
@@ -300,15 +310,19 @@ bool IsParaInIniFile(const CParaDataInfo *p_entry, int, const QString &p_iniPath
 {
     if (!p_entry)
         return false;
-    const QSettings settings(p_iniPath, QSettings::IniFormat);
-    return settings.allKeys().contains(p_entry->guid);
+    return holdsKey(QSettings(p_iniPath, QSettings::IniFormat), p_entry->guid);
 }
 
 bool ImportParaTable(const CParaDataInfo *p_table, int p_lastIndex, const QString &p_iniPath)
 {
-    if (!IsParaInIniFile(p_table, 0, p_iniPath))
+    if (!p_table || p_lastIndex < 0)
         return false;
-    return ReadParaTable(p_table, p_lastIndex, p_iniPath);
+    // One parse of the file serves both the check and the read.
+    const QSettings settings(p_iniPath, QSettings::IniFormat);
+    if (!holdsKey(settings, p_table->guid))
+        return false;
+    readEntries(p_table, p_lastIndex, settings);
+    return true;
 }
 
 void LoadManualParams()
