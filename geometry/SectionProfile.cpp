@@ -308,8 +308,7 @@ gp_Dir CSectionProfile::NormalAtPoint(const gp_Pnt2d &p_point, int p_hintIndex, 
 
 gp_Dir CSectionProfile::CurveNormal(const CurveParam &p_param) const
 {
-    const gp_Vec2d tangent = m_wire.curves.at(p_param.index)->DN(p_param.parameter, 1);
-    return gp_Dir(-tangent.Y(), 0.0, tangent.X());
+    return m_wire.NormalAt(p_param.index, p_param.parameter);
 }
 
 gp_Pnt2d CSectionProfile::ComputeCenter(const NormalRangeSpec &p_spec, bool *p_reversed) const
