@@ -17,7 +17,6 @@ const double FixedAngleTolerance = 1e-6;
 const double CenterIntersectionTolerance = 1e-10;
 const double JointTolerance = 1e-6;
 const double FlatCornerAngle = 1e-4;
-const double HintTolerance = 1e-4;
 
 void CopyRule(const NormalRange &p_from, NormalRange &p_to)
 {
@@ -294,11 +293,7 @@ gp_Dir CSectionProfile::NormalAtPoint(const gp_Pnt2d &p_point, int p_hintIndex, 
     }
     int index = -1;
     double parameter = 0.0;
-    double squared = CWire2d::NoProjection;
-    if (p_hintIndex >= 0)
-        squared = m_wire.ProjectPointOnCurve(p_point, p_hintIndex, index, parameter);
-    if (p_hintIndex < 0 || squared > HintTolerance)
-        m_wire.ProjectPoint(p_point, index, parameter);
+    m_wire.ProjectPointWithHint(p_point, p_hintIndex, index, parameter);
     if (p_outIndex)
         *p_outIndex = index;
     if (p_outParam)

@@ -167,6 +167,17 @@ double CWire2d::ProjectPointOnCurve(const gp_Pnt2d &p_point, int p_curveIndex, i
     return best;
 }
 
+double CWire2d::ProjectPointWithHint(const gp_Pnt2d &p_point, int p_hintIndex, int &p_index,
+                                     double &p_parameter) const
+{
+    double squared = NoProjection;
+    if (p_hintIndex >= 0)
+        squared = ProjectPointOnCurve(p_point, p_hintIndex, p_index, p_parameter);
+    if (p_hintIndex < 0 || squared > HintTolerance)
+        squared = ProjectPoint(p_point, p_index, p_parameter);
+    return squared;
+}
+
 bool CWire2d::FindProjection(const gp_Pnt2d &p_point, CurveParam *p_param,
                              double *p_squaredDistance) const
 {
@@ -269,14 +280,9 @@ gp_Dir CWire2d::NormalAt(int p_index, double p_parameter) const
 
 gp_Dir CWire2d::NormalAtPoint(const gp_XYZ &p_point, int p_hintIndex) const
 {
-    const gp_Pnt2d point(p_point.X(), p_point.Z());
     int index = -1;
     double parameter = 0.0;
-    double squared = NoProjection;
-    if (p_hintIndex >= 0)
-        squared = ProjectPointOnCurve(point, p_hintIndex, index, parameter);
-    if (p_hintIndex < 0 || squared > HintTolerance)
-        ProjectPoint(point, index, parameter);
+    ProjectPointWithHint(gp_Pnt2d(p_point.X(), p_point.Z()), p_hintIndex, index, parameter);
     if (index < 0)
         throw std::runtime_error("Compute Normal Project Error.");
     return NormalAt(index, parameter);

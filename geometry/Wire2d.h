@@ -40,6 +40,10 @@ public:
     double ProjectPoint(const gp_Pnt2d &p_point, int &p_index, double &p_parameter) const;
     double ProjectPointOnCurve(const gp_Pnt2d &p_point, int p_curveIndex, int &p_outIndex,
                                double &p_parameter) const;
+    // The projection on the hinted curve when the point lies on it, else on the
+    // whole wire; a negative hint always searches the whole wire.
+    double ProjectPointWithHint(const gp_Pnt2d &p_point, int p_hintIndex, int &p_index,
+                                double &p_parameter) const;
     bool FindProjection(const gp_Pnt2d &p_point, CurveParam *p_param = nullptr,
                         double *p_squaredDistance = nullptr) const;
     gp_XYZ Point2Surface(const gp_XYZ &p_point) const;
