@@ -134,8 +134,7 @@ void PathSegment::SetEdge(const TopoDS_Edge &p_edge)
         return;
     }
     m_curve.Initialize(m_edge);
-    m_length = GCPnts_AbscissaPoint::Length(m_curve, m_curve.FirstParameter(),
-                                            m_curve.LastParameter(), LengthTolerance);
+    UpdateLength();
     BRepLib::BuildCurves3d(m_edge, Curve3dTolerance, GeomAbs_C1, Curve3dMaxDegree, 0);
     UpdateBox();
 }
@@ -158,13 +157,12 @@ void PathSegment::UpdateLength()
 {
     if (m_edge.IsNull())
         return;
-    m_length = GCPnts_AbscissaPoint::Length(m_curve, m_curve.FirstParameter(),
-                                            m_curve.LastParameter(), LengthTolerance);
+    m_length = LengthBetween(FirstParameter(), LastParameter());
 }
 
 double PathSegment::LengthTo(double p_t) const
 {
-    return GCPnts_AbscissaPoint::Length(m_curve, m_curve.FirstParameter(), p_t, LengthTolerance);
+    return LengthBetween(FirstParameter(), p_t);
 }
 
 double PathSegment::LengthBetween(double p_a, double p_b) const
