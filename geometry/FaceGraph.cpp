@@ -67,17 +67,7 @@ bool FaceGraph::OverlapsAnotherEdge(FaceGraphEdge *p_node)
     const auto cached = m_overlapCache.find(p_node);
     if (cached != m_overlapCache.end())
         return cached->second;
-    for (FaceGraphEdge *other : m_edgeIndex) {
-        if (other == p_node || other->box.IsOut(p_node->box))
-            continue;
-        if (EdgesOverlap(p_node->edge, other->edge)) {
-            m_overlapCache[p_node] = true;
-            m_overlapCache[other] = true;
-            return true;
-        }
-    }
-    m_overlapCache[p_node] = false;
-    return false;
+    return FindOverlap(p_node, p_node->box) != nullptr;
 }
 
 FaceGraphEdge *FaceGraph::OverlappingPartner(FaceGraphEdge *p_node)
@@ -87,8 +77,13 @@ FaceGraphEdge *FaceGraph::OverlappingPartner(FaceGraphEdge *p_node)
         return nullptr;
     Bnd_Box box = p_node->box;
     box.Enlarge(OverlapTolerance);
+    return FindOverlap(p_node, box);
+}
+
+FaceGraphEdge *FaceGraph::FindOverlap(FaceGraphEdge *p_node, const Bnd_Box &p_searchBox)
+{
     for (FaceGraphEdge *other : m_edgeIndex) {
-        if (other == p_node || other->box.IsOut(box))
+        if (other == p_node || other->box.IsOut(p_searchBox))
             continue;
         if (EdgesOverlap(p_node->edge, other->edge)) {
             m_overlapCache[p_node] = true;

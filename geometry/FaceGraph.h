@@ -47,6 +47,9 @@ public:
 
 private:
     FaceGraphEdge *FindOrAddEdge(const TopoDS_Edge &p_edge, FaceGraphFace *p_face);
+    // The first other node within the search box that overlaps the node; the
+    // answer goes into the cache.
+    FaceGraphEdge *FindOverlap(FaceGraphEdge *p_node, const Bnd_Box &p_searchBox);
 
     std::vector<std::unique_ptr<FaceGraphEdge>> m_edges;
     std::vector<std::unique_ptr<FaceGraphFace>> m_faces;
