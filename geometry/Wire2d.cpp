@@ -595,6 +595,11 @@ CWire2d CWire2d::Offset(double p_distance, double p_tolerance) const
 
 double ParameterAtLength2d(const Adaptor2d_Curve2d &p_curve, double p_length, double p_start)
 {
-    return std::min(ComputeParameterFromNaturalEdge2d(p_curve, p_length, p_start),
-                    p_curve.LastParameter());
+    if (p_length < 0)
+        throw std::exception();
+    const double guess = p_start + p_length / p_curve.DN(p_start, 1).Magnitude();
+    GCPnts_AbscissaPoint inversion(p_curve, p_length, p_start, guess);
+    if (!inversion.IsDone())
+        throw std::exception();
+    return std::min(inversion.Parameter(), p_curve.LastParameter());
 }
