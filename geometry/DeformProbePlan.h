@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nc/AxisCoord.h"
+#include "geometry/AxisCoord.h"
 
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "geometry/Wire2d.h"
-#include "nc/AxisCoord.h"
+#include "geometry/AxisCoord.h"
 
 #include <Geom2d_Curve.hxx>
 #include <gp_Ax1.hxx>

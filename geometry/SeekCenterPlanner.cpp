@@ -2,7 +2,7 @@
 
 #include "geometry/ProbeFaces.h"
 #include "geometry/TubeCore.h"
-#include "nc/TubeCoordFunction.h"
+#include "geometry/TubeCoordFunction.h"
 
 #include <math_GaussLeastSquare.hxx>
 #include <math_Matrix.hxx>

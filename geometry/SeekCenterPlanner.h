@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nc/AxisCoord.h"
+#include "geometry/AxisCoord.h"
 
 #include <gp_Ax1.hxx>
 #include <gp_XY.hxx>

@@ -1,8 +1,8 @@
-#include "nc/TubeCoordFunction.h"
+#include "geometry/TubeCoordFunction.h"
 
 #include "geometry/SectionOutlines.h"
 #include "geometry/TubeCore.h"
-#include "nc/TubeCoordFunctionPrivate.h"
+#include "geometry/TubeCoordFunctionPrivate.h"
 
 #include <gtest/gtest.h>
 

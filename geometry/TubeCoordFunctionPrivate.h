@@ -1,7 +1,7 @@
 #pragma once
 
+#include "geometry/AxisCoord.h"
 #include "geometry/Wire2d.h"
-#include "nc/AxisCoord.h"
 
 #include <gp_Ax1.hxx>
 #include <gp_Dir.hxx>

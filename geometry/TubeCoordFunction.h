@@ -1,7 +1,7 @@
 #pragma once
 
+#include "geometry/AxisCoord.h"
 #include "geometry/TubeCoord.h"
-#include "nc/AxisCoord.h"
 
 #include <gp_Ax1.hxx>
 #include <gp_XY.hxx>

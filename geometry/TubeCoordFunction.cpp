@@ -1,7 +1,7 @@
-#include "nc/TubeCoordFunction.h"
+#include "geometry/TubeCoordFunction.h"
 
 #include "geometry/TubeCore.h"
-#include "nc/TubeCoordFunctionPrivate.h"
+#include "geometry/TubeCoordFunctionPrivate.h"
 
 #include <GCE2d_MakeSegment.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
