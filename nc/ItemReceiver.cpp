@@ -1,0 +1,20 @@
+#include "nc/ItemReceiver.h"
+
+namespace NCAlgorithm {
+
+void ItemReceiver::AddItem(const CInterpItem &) {}
+
+void ItemReceiver::SetItemNatura(double) {}
+
+void ItemReceiver::StartInterp() {}
+
+void ItemReceiver::EndInterp() {}
+
+void ItemReceiver::Reset()
+{
+    m_stopped = false;
+    for (double &comp : m_compPulse)
+        comp = 0.0;
+}
+
+} // namespace NCAlgorithm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "nc/InterpItem.h"
+
+namespace NCAlgorithm {
+
+// The consumer of the item stream.  Producers hand every item to AddItem and,
+// after a motion item, report the path position it reaches to SetItemNatura.
+// The receiver also owns the run's stop flag, which interpolators poll
+// through StopPtr(), and the fractional pulses not yet emitted per axis.
+class ItemReceiver
+{
+public:
+    ItemReceiver() = default;
+    ItemReceiver(const ItemReceiver &) = delete;
+    ItemReceiver &operator=(const ItemReceiver &) = delete;
+    virtual ~ItemReceiver() = default;
+
+    virtual void AddItem(const CInterpItem &p_item);
+    virtual void SetItemNatura(double p_natura);
+    virtual void StartInterp();
+    virtual void EndInterp();
+
+    void Reset();
+    void Stop() { m_stopped = true; }
+    void SetStopState(bool p_stopped) { m_stopped = p_stopped; }
+    bool IsStopped() const { return m_stopped; }
+    const bool *StopPtr() const { return &m_stopped; }
+    // X, Y, Z, A; producers update them in place from cycle to cycle.
+    double *GetCompPulse() { return m_compPulse; }
+
+private:
+    bool m_stopped = false;
+    double m_compPulse[4] = {0.0, 0.0, 0.0, 0.0};
+};
+
+} // namespace NCAlgorithm
