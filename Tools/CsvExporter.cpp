@@ -1,7 +1,8 @@
 #include "Tools/CsvExporter.h"
 
+#include "Tools/ReplacingFile.h"
+
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -23,8 +24,8 @@ bool CsvExporter::Export(const QString &p_folder, const QString &p_fileName,
     // Backslashes count as separators as well, as in the folders users type.
     QString path = p_folder + QLatin1Char('/') + p_fileName;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QFile file(QDir::cleanPath(path));
-    if (!file.open(QIODevice::WriteOnly))
+    ReplacingFile file(QDir::cleanPath(path));
+    if (!file.Open(false))
         return false;
 
     bool written = true;
@@ -33,9 +34,8 @@ bool CsvExporter::Export(const QString &p_folder, const QString &p_fileName,
         for (const QString &cell : row)
             cells.append(CsvCell(cell));
         const QByteArray line = cells.join(QLatin1Char(',')).toLocal8Bit() + "\r\n";
-        written = written && file.write(line) == line.size();
+        written = written && file.Write(line.constData(), line.size()) == line.size();
     }
-    written = file.flush() && written;
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    // A table cut short never replaces the old file.
+    return written && file.Commit();
 }

@@ -13,7 +13,8 @@ class CsvExporter
 public:
     virtual ~CsvExporter() = default;
 
-    // Creates or empties the file; false when it cannot be opened or written.
+    // Creates or replaces the file; false, leaving an old file whole, when it
+    // cannot be written.
     static bool Export(const QString &p_folder, const QString &p_fileName,
                        const QList<QStringList> &p_rows);
 };

@@ -1,5 +1,7 @@
 #include "Tools/SerialEng.h"
 
+#include "Tools/ReplacingFile.h"
+
 #include <QFile>
 #include <QString>
 
@@ -10,6 +12,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -298,47 +301,34 @@ bool CSerialEng::OpenWrite(const std::wstring &p_path, bool p_directMode)
 {
     CloseOutput();
     m_directMode = p_directMode;
-    const QByteArray path = NativePath(p_path);
-    if (m_directMode) {
-        m_fileHandle = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (m_fileHandle < 0) {
+    m_valueRefused = false;
+    m_output = std::make_unique<ReplacingFile>(QString::fromStdWString(p_path));
+    if (!m_output->Open(m_directMode)) {
+        m_output.reset();
+        if (m_directMode)
             m_errorCode = 1;
-            return false;
-        }
-    } else {
-        m_stream = std::fopen(path.constData(), "wb");
-        if (!m_stream)
-            return false;
+        return false;
     }
     WriteText(MagicWord);
     return true;
+}
+
+int CSerialEng::WriteFailure() const
+{
+    return m_directMode ? 0 : -1;
 }
 
 // Direct mode: non-zero when the system took every byte.  Stream mode: the
 // number of bytes the stream took, negative on an error.
 int CSerialEng::WriteBytes(const char *p_bytes, int p_count)
 {
-    if (p_count < 0 || (!p_bytes && p_count > 0))
-        return m_directMode ? 0 : -1;
-    if (!m_directMode) {
-        if (!m_stream)
-            return -1;
-        // The stream functions take no null buffer, not even for nothing.
-        if (p_count == 0)
-            return 0;
-        const size_t taken = std::fwrite(p_bytes, 1, p_count, m_stream);
-        return taken == static_cast<size_t>(p_count) ? p_count : -1;
-    }
-    if (m_fileHandle < 0)
-        return 0;
-    int done = 0;
-    while (done < p_count) {
-        const ssize_t count = ::write(m_fileHandle, p_bytes + done, p_count - done);
-        if (count <= 0)
-            return 0;
-        done += static_cast<int>(count);
-    }
-    return 1;
+    if (p_count < 0 || (!p_bytes && p_count > 0) || !m_output)
+        return WriteFailure();
+    if (p_count == 0)
+        return m_directMode ? 1 : 0;
+    if (m_output->Write(p_bytes, p_count) != p_count)
+        return WriteFailure();
+    return m_directMode ? 1 : p_count;
 }
 
 int CSerialEng::WriteLine(const char *p_text, int p_length)
@@ -372,6 +362,11 @@ int CSerialEng::WriteInt(int p_value)
 
 int CSerialEng::WriteDouble(double p_value)
 {
+    // The reader takes digits, a sign and a point only.
+    if (!std::isfinite(p_value)) {
+        m_valueRefused = true;
+        return WriteFailure();
+    }
     const double magnitude = std::fabs(p_value);
     int length = 0;
     if (magnitude < 1e-10)
@@ -379,10 +374,8 @@ int CSerialEng::WriteDouble(double p_value)
             std::snprintf(m_formatBuf, FormatCapacity, "%s%s", m_directMode ? "0" : "0.0", LineEnd);
     else if (magnitude < 1e-6)
         length = FormatFixed(m_formatBuf, FormatCapacity, p_value, 10, 12);
-    else if (std::isfinite(p_value))
-        length = FormatFixed(m_formatBuf, FormatCapacity, p_value, 6, 0);
     else
-        length = std::snprintf(m_formatBuf, FormatCapacity, "%f%s", p_value, LineEnd);
+        length = FormatFixed(m_formatBuf, FormatCapacity, p_value, 6, 0);
     return WriteBytes(m_formatBuf, length);
 }
 
@@ -398,33 +391,20 @@ void CSerialEng::WriteWideText(const std::wstring &p_text)
 
 bool CSerialEng::CloseWrite()
 {
-    if (!m_directMode && !m_stream)
-        return true;
+    if (!m_output) // nothing open: a failed direct open stays a failure
+        return !m_directMode;
     const int trailer = WriteText(TrailerWord);
-    bool closed = false;
-    if (m_directMode) {
-        closed = m_fileHandle >= 0 && ::fsync(m_fileHandle) == 0;
-        closed = m_fileHandle >= 0 && ::close(m_fileHandle) == 0 && closed;
-        m_fileHandle = -1;
-    } else {
-        closed = std::fflush(m_stream) == 0 && !std::ferror(m_stream);
-        closed = std::fclose(m_stream) == 0 && closed;
-        m_stream = nullptr;
-    }
-    // A file without its trailer is unreadable: a lost "eof" line is a failure too.
-    return closed && (m_directMode ? trailer != 0 : trailer >= 0);
+    // A file without its trailer is unreadable: a lost "eof" line is a failure
+    // too, and so is a refused value; the old file then stays.
+    const bool whole = !m_valueRefused && (m_directMode ? trailer != 0 : trailer >= 0);
+    const bool replaced = whole && m_output->Commit();
+    m_output.reset();
+    return replaced;
 }
 
 void CSerialEng::CloseOutput()
 {
-    if (m_stream) {
-        std::fclose(m_stream);
-        m_stream = nullptr;
-    }
-    if (m_fileHandle >= 0) {
-        ::close(m_fileHandle);
-        m_fileHandle = -1;
-    }
+    m_output.reset();
 }
 
 bool SameText(const char *p_first, const char *p_second)

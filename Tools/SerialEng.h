@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +10,11 @@
 // for each value by its type.  Failures are given by the results and by the
 // error code (1 cannot open, 2 empty or no first line, 3 read failure or a
 // malformed value, 4 no "eof" at the end or no line left, 5 wrong first line).
+// A write replaces the old file only when the whole new file was written
+// (see ReplacingFile); a value the reader would not take back (NaN, infinity)
+// is refused and fails the write.
+class ReplacingFile;
+
 class CSerialEng
 {
 public:
@@ -51,6 +56,7 @@ private:
     bool NextValueLine();
     int WriteLine(const char *p_text, int p_length);
     void CloseOutput();
+    int WriteFailure() const;
 
     int m_errorCode = 0;
     std::vector<char> m_content;
@@ -60,8 +66,8 @@ private:
     int m_lineLen = 0;
     bool m_lineTooLong = false;
     bool m_directMode = false;
-    FILE *m_stream = nullptr;
-    int m_fileHandle = -1;
+    std::unique_ptr<ReplacingFile> m_output;
+    bool m_valueRefused = false;
     char m_formatBuf[FormatCapacity];
 };
 

@@ -1,7 +1,9 @@
 #include "Tools/CsvExporter.h"
 
 #include "FileFormatReference.h"
+#include "FileSizeLimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -72,4 +74,27 @@ TEST(CsvExporter, OpenAndWriteFailuresAreReported)
     EXPECT_FALSE(QFile::exists(folder.filePath("missing/t.csv")));
     // The device opens but takes no byte.
     EXPECT_FALSE(CsvExporter::Export("/dev", "full", {{"a", "b"}}));
+}
+
+// An export that cannot finish leaves the old table as it was, and no
+// temporary file beside it.
+TEST(CsvExporter, FailedExportKeepsTheOldFile)
+{
+    QTemporaryDir folder;
+    QList<QStringList> oldRows;
+    for (int i = 0; i < 2000; ++i)
+        oldRows.append({QString::number(i), "old"});
+    ASSERT_TRUE(CsvExporter::Export(folder.path(), "t.csv", oldRows));
+    const QByteArray old = ReadAll(folder.filePath("t.csv"));
+    ASSERT_GT(old.size(), 10000);
+
+    QList<QStringList> newRows;
+    for (int i = 0; i < 4000; ++i)
+        newRows.append({QString::number(i), "new"});
+    {
+        const FileSizeLimit diskFull(4096);
+        EXPECT_FALSE(CsvExporter::Export(folder.path(), "t.csv", newRows));
+    }
+    EXPECT_EQ(ReadAll(folder.filePath("t.csv")), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"t.csv"});
 }

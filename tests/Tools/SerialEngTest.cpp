@@ -1,11 +1,17 @@
 #include "Tools/SerialEng.h"
 
 #include "FileFormatReference.h"
+#include "FileSizeLimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -270,4 +276,110 @@ TEST(SerialEng, WriteFailuresAreReported)
     CSerialEng streamMissing;
     EXPECT_FALSE(streamMissing.OpenWrite(inMissingFolder, false));
     EXPECT_EQ(streamMissing.ErrorCode(), 0);
+}
+
+namespace {
+
+// A value file of about 25 KB that the reader takes back whole.
+QByteArray LargeValueFile(const QString &p_path)
+{
+    CSerialEng file;
+    EXPECT_TRUE(file.OpenWrite(WidePath(p_path), true));
+    for (int i = 0; i < 2000; ++i)
+        file.WriteDouble(i + 0.25);
+    EXPECT_TRUE(file.CloseWrite());
+    const QByteArray bytes = ReadAll(p_path);
+    EXPECT_GT(bytes.size(), 20000);
+    return bytes;
+}
+
+bool ReadsBackWhole(const QString &p_path)
+{
+    CSerialEng file;
+    if (!file.OpenRead(WidePath(p_path)))
+        return false;
+    double value = 0.0;
+    for (int i = 0; i < 2000; ++i) {
+        if (!file.ReadDouble(value) || value != i + 0.25)
+            return false;
+    }
+    return file.ReadEnd();
+}
+
+} // namespace
+
+// A rewrite that cannot finish, or is abandoned, leaves the old file as it was
+// (and no temporary file beside it); the failure is reported.
+TEST(SerialEng, FailedRewriteKeepsTheOldFile)
+{
+    const struct
+    {
+        const char *name;
+        std::function<bool(CSerialEng &)> rewrite; // the result of CloseWrite, false when not called
+    } cases[] = {
+        {"disk full after 4 KB",
+         [](CSerialEng &p_file) {
+             const FileSizeLimit limit(4096);
+             for (int i = 0; i < 2000; ++i)
+                 p_file.WriteDouble(7.5);
+             return p_file.CloseWrite();
+         }},
+        {"writer dropped without closing",
+         [](CSerialEng &p_file) {
+             p_file.WriteInt(1);
+             return false;
+         }},
+        {"NaN", [](CSerialEng &p_file) {
+             p_file.WriteDouble(std::nan(""));
+             return p_file.CloseWrite();
+         }},
+        {"infinity", [](CSerialEng &p_file) {
+             p_file.WriteDouble(HUGE_VAL);
+             return p_file.CloseWrite();
+         }},
+        {"minus infinity", [](CSerialEng &p_file) {
+             p_file.WriteDouble(1.0);
+             p_file.WriteDouble(-HUGE_VAL);
+             return p_file.CloseWrite();
+         }},
+    };
+    for (const bool direct : {true, false}) {
+        for (const auto &hostile : cases) {
+            SCOPED_TRACE(std::string(hostile.name) + (direct ? " direct" : " stream"));
+            QTemporaryDir folder;
+            const QString path = folder.filePath("values.txt");
+            const QByteArray old = LargeValueFile(path);
+            {
+                CSerialEng file;
+                ASSERT_TRUE(file.OpenWrite(WidePath(path), direct));
+                EXPECT_FALSE(hostile.rewrite(file));
+            }
+            EXPECT_EQ(ReadAll(path), old);
+            EXPECT_TRUE(ReadsBackWhole(path));
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"values.txt"});
+        }
+    }
+}
+
+// Whatever finite value is written comes back from the reader.
+TEST(SerialEng, ExtremeFiniteValuesReadBack)
+{
+    const double values[] = {1e300, -DBL_MAX, DBL_MAX, 123456789012345.0, -5e-7};
+    for (const bool direct : {true, false}) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("values.txt");
+        CSerialEng writer;
+        ASSERT_TRUE(writer.OpenWrite(WidePath(path), direct));
+        for (const double value : values)
+            writer.WriteDouble(value);
+        ASSERT_TRUE(writer.CloseWrite());
+        CSerialEng reader;
+        ASSERT_TRUE(reader.OpenRead(WidePath(path)));
+        for (const double value : values) {
+            double read = 0.0;
+            ASSERT_TRUE(reader.ReadDouble(read)) << value;
+            EXPECT_NEAR(read, value, std::fabs(value) * 1e-6) << value;
+        }
+        EXPECT_TRUE(reader.ReadEnd());
+    }
 }
