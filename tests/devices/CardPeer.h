@@ -1,0 +1,132 @@
+#pragma once
+
+// The device side of the card protocol, for the driver tests: a TCP server on
+// 127.0.0.1 running on a thread of its own, written from the protocol
+// description and not from the driver's code (it has its own CRC, framing
+// and FIFO decoder).  It keeps a register bank, answers reads and writes,
+// decodes FIFO frames into items, runs the FIFO up to the next PLC-command
+// item, and can drop, delay, split, corrupt or misaddress its replies.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class CardPeer
+{
+public:
+    enum class Fault {
+        None,
+        Drop,           // no reply at all
+        Delay,          // the reply after delayMs
+        Split,          // the reply in single bytes a few ms apart
+        CorruptCrc,     // one CRC byte flipped
+        Truncate,       // only the first 10 bytes of the reply
+        Exception,      // function + 0x80 with exceptionCode
+        WrongFunction,  // the reply of another function
+        StaleSequence,  // first a reply with the previous sequence number, then none
+        Close,          // the connection closed instead of a reply
+    };
+
+    struct FaultPlan
+    {
+        Fault fault = Fault::None;
+        int delayMs = 0;
+        int exceptionCode = 0;
+    };
+
+    // One request as received, decoded by the peer.
+    struct Request
+    {
+        int sequence = 0;
+        int function = 0;
+        int address = 0;
+        int count = 0;
+        std::vector<int32_t> values; // 32-bit words (0x40) or bytes (0x26, 0x20)
+    };
+
+    // One FIFO item as the peer decodes it; fields the encoding does not
+    // carry are -1 (duty, divisor) or 0.
+    struct FifoItem
+    {
+        int type = 0;
+        int axis[4] = {0, 0, 0, 0}; // axis 2 carries only its direction: -1, 0 or +1
+        int auxiliary = -1;
+        int duty = -1;
+        int divisor = -1; // PWM frequency divisor in force for a motion item
+        int32_t value = 0;
+        bool operator==(const FifoItem &p_other) const;
+    };
+
+    // Registers lie p_stride apart (the card 4, the extension card 2).
+    explicit CardPeer(int p_stride = 4, bool p_cardModel = true);
+    ~CardPeer();
+
+    // Listens on 127.0.0.1, on p_port or a free port when 0; returns the port.
+    int start(int p_port = 0);
+    // Closes the listener and any connection.
+    void stop();
+    int port() const { return m_port; }
+
+    void setRegister(int p_address, int32_t p_value);
+    int32_t getRegister(int p_address);
+
+    // Faults for the next requests, one per request in order; then normal replies.
+    void pushFault(const FaultPlan &p_plan);
+    // Every request without a reply until cleared.
+    void setDropAll(bool p_drop);
+
+    std::vector<Request> requests();
+    void clearRequests();
+    int requestCount();
+    // Waits until at least p_count requests have arrived; false after p_timeoutMs.
+    bool waitRequests(int p_count, int p_timeoutMs);
+
+    // Waits until at least p_count replies have been sent; false after p_timeoutMs.
+    bool waitReplies(int p_count, int p_timeoutMs);
+
+    std::vector<FifoItem> decodedItems();
+    std::vector<uint32_t> fifoWords(); // every FIFO data word after the frame index
+    std::vector<int> frameIndexes();
+    int queuedItems();
+    int fifoState();
+
+    static constexpr int FifoCapacity = 8000;
+
+private:
+    void serve();
+    void serveConnection(int p_fd);
+    // False when the connection is to be closed.
+    bool handleFrame(int p_fd, const std::vector<uint8_t> &p_frame);
+    std::vector<uint8_t> answer(const Request &p_request, const FaultPlan &p_plan);
+    void countReply();
+    void applyWrite(const Request &p_request);
+    void decodeFifo(int p_register, const std::vector<int32_t> &p_words);
+    void runFifo();
+    void refreshFifoRegisters();
+
+    int m_stride;
+    bool m_cardModel;
+    int m_port = 0;
+    int m_listener = -1;
+    bool m_stopping = false;
+    std::thread m_thread;
+
+    std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    std::map<int, int32_t> m_registers;
+    std::deque<FaultPlan> m_faults;
+    bool m_dropAll = false;
+    std::vector<Request> m_requests;
+    int m_replies = 0;
+
+    std::vector<FifoItem> m_decoded;
+    std::vector<uint32_t> m_fifoWords;
+    std::vector<int> m_frameIndexes;
+    std::deque<FifoItem> m_queue;
+    int m_fifoState = 0; // 0 idle, 1 armed, 2 stopped, 4 running, 5 halted
+    int m_divisor = -1;
+};
