@@ -1,0 +1,313 @@
+#include "nc/SCurve.h"
+#include "nc/VelocityPlanner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+using namespace NCAlgorithm;
+
+namespace {
+
+constexpr double None = VelocityBound::NoLimit;
+
+VelocityBound Bound(double p_start, double p_end, double p_vmax, double p_acc, double p_jerk,
+                    double p_startVelocity = None, double p_endVelocity = None)
+{
+    VelocityBound b;
+    b.maxVelocity = p_vmax;
+    b.startVelocity = p_startVelocity;
+    b.endVelocity = p_endVelocity;
+    b.maxAcceleration = p_acc;
+    b.maxJerk = p_jerk;
+    b.start = p_start;
+    b.end = p_end;
+    return b;
+}
+
+struct PlanRun
+{
+    std::vector<double> steps;
+    std::vector<double> positions; // after each step
+};
+
+PlanRun PlanAll(VelocityPlanner &p_planner, size_t p_stepLimit = 5000000)
+{
+    PlanRun run;
+    while (!p_planner.IsFinished() && run.steps.size() < p_stepLimit) {
+        run.steps.push_back(p_planner.NextStep());
+        run.positions.push_back(p_planner.Position());
+    }
+    return run;
+}
+
+// A jerk-limited speed change integrated phase by phase (jerk up, constant
+// acceleration, jerk down) with the kinematic equations: an independent
+// reference for the closed forms, which use the mean speed.
+double PhasedRampDistance(double p_from, double p_to, double p_acc, double p_jerk)
+{
+    const double change = p_to - p_from;
+    if (change <= 0)
+        return 0.0;
+    const double peak = std::min(p_acc, std::sqrt(change * p_jerk));
+    const double jerkTime = peak / p_jerk;
+    const double constantTime = (change - peak * jerkTime) / peak;
+    double v = p_from;
+    double a = 0.0;
+    double s = 0.0;
+    const auto phase = [&](double p_time, double p_phaseJerk) {
+        s += v * p_time + a * p_time * p_time / 2 + p_phaseJerk * p_time * p_time * p_time / 6;
+        v += a * p_time + p_phaseJerk * p_time * p_time / 2;
+        a += p_phaseJerk * p_time;
+    };
+    phase(jerkTime, p_jerk);
+    phase(constantTime, 0.0);
+    phase(jerkTime, -p_jerk);
+    EXPECT_NEAR(v, p_to, 1e-9);
+    return s;
+}
+
+constexpr double RestApproachCycles = 10;
+
+// Checks one plan against the merged bounds: speed, acceleration and jerk
+// within the limits of the bounds each cycle touches, and the end reached
+// exactly at rest.
+void ExpectProfileWithinBounds(const std::vector<VelocityBound> &p_merged, const PlanRun &p_run,
+                               double p_cycle, double p_length)
+{
+    ASSERT_FALSE(p_run.steps.empty());
+    double sum = 0.0;
+    double previousV = 0.0;
+    double previousA = 0.0;
+    double previousPosition = 0.0;
+    size_t bound = 0;
+    for (size_t k = 0; k < p_run.steps.size(); ++k) {
+        const double ds = p_run.steps[k];
+        ASSERT_GE(ds, 0.0) << "cycle " << k;
+        sum += ds;
+        const double v = ds / p_cycle;
+        const double a = (v - previousV) / p_cycle;
+        const double j = (a - previousA) / p_cycle;
+        // The largest limits of the bounds this cycle spans.
+        double vmax = 0.0;
+        double amax = 0.0;
+        double jmax = 0.0;
+        while (bound + 1 < p_merged.size() && p_merged[bound].end <= previousPosition)
+            ++bound;
+        for (size_t i = bound; i < p_merged.size() && p_merged[i].start <= p_run.positions[k];
+             ++i) {
+            vmax = std::max(vmax, p_merged[i].maxVelocity);
+            amax = std::max(amax, p_merged[i].maxAcceleration);
+            jmax = std::max(jmax, p_merged[i].maxJerk);
+        }
+        ASSERT_LE(v, vmax * (1 + 1e-9)) << "cycle " << k << " at " << previousPosition;
+        ASSERT_LE(std::abs(a), amax * (1 + 1e-6) + 1e-6) << "cycle " << k;
+        // The first cycle starts from rest with a jerk of one cycle.
+        // Coming to rest, the speed reaches 0 within a few cycles of jerk
+        // steps and the last of them may stop harder; elsewhere the jerk holds.
+        const double restSpeed = RestApproachCycles * RestApproachCycles * jmax * p_cycle * p_cycle;
+        if (std::min(v, previousV) > restSpeed) {
+            ASSERT_LE(std::abs(j), jmax * (1 + 1e-6) + 1e-6) << "cycle " << k << " at " << v;
+        }
+        previousV = v;
+        previousA = a;
+        previousPosition = p_run.positions[k];
+    }
+    EXPECT_NEAR(sum, p_length, 1e-9);
+    EXPECT_EQ(p_run.positions.back(), p_length);
+    // The last cycle only closes the remaining gap to the end.
+    EXPECT_LE(p_run.steps.back(), 0.005 * p_cycle + p_run.steps[p_run.steps.size() - 2]);
+    const double lastJerk = p_merged.back().maxJerk;
+    EXPECT_LE(p_run.steps.back() / p_cycle,
+              RestApproachCycles * RestApproachCycles * lastJerk * p_cycle * p_cycle)
+        << "the last cycle is not coming to rest";
+}
+
+} // namespace
+
+TEST(SCurve, DistanceMatchesANumericalRamp)
+{
+    struct Case
+    {
+        double from, to, acc, jerk;
+    };
+    const std::vector<Case> cases = {
+        {0, 100, 1000, 100000},   // reaches the acceleration limit
+        {0, 5, 1000, 100000},     // too short a change to reach it
+        {20, 200, 5000, 200000},
+        {50, 50, 1000, 100000},   // no change
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+        const double reference = PhasedRampDistance(c.from, c.to, c.acc, c.jerk);
+        EXPECT_NEAR(SCurve::Distance(c.from, c.to, c.acc, c.jerk), reference, 1e-9 * std::max(1.0, reference));
+        EXPECT_DOUBLE_EQ(SCurve::Distance(c.to, c.from, c.acc, c.jerk),
+                         SCurve::Distance(c.from, c.to, c.acc, c.jerk));
+    }
+    // 0 -> 100 with A = 1000, J = 100000: 10 ms of jerk at each end and
+    // 90 ms at full acceleration, at an average speed of 50.
+    EXPECT_NEAR(SCurve::Distance(0, 100, 1000, 100000), 50 * 0.11, 1e-12);
+}
+
+TEST(SCurve, PeakVelocityFitsTheStretch)
+{
+    const double acc = 1000, jerk = 100000;
+    // Long enough: the maximum is reached.
+    EXPECT_EQ(SCurve::PeakVelocity(0, 0, 100, acc, jerk, 100), 100);
+    // Short: up and down take exactly the length.
+    const double peak = SCurve::PeakVelocity(0, 0, 100, acc, jerk, 4);
+    EXPECT_LT(peak, 100);
+    EXPECT_NEAR(2 * SCurve::Distance(0, peak, acc, jerk), 4, 1e-3);
+    // The change from 0 to 100 does not fit in 2: the speed reached instead.
+    const double reached = SCurve::PeakVelocity(0, 100, 200, acc, jerk, 2);
+    EXPECT_NEAR(SCurve::Distance(0, reached, acc, jerk), 2, 1e-3);
+}
+
+TEST(VelocityPlanner, InvalidBoundsAreRefusedWithTheirText)
+{
+    struct Case
+    {
+        std::vector<VelocityBound> bounds;
+        const char *text;
+    };
+    const std::vector<Case> cases = {
+        {{}, "segments need start from 0."},
+        {{Bound(1, 10, 100, 1000, 1e5)}, "segments need start from 0."},
+        {{Bound(0, 10, 100, 1000, 1e5), Bound(11, 20, 100, 1000, 1e5)},
+         "segments are not continuity."},
+        {{Bound(0, 10, 100, 1000, 1e5), Bound(10, 5, 100, 1000, 1e5)},
+         "segment's start need less than it's end"},
+        {{Bound(0, -1, 100, 1000, 1e5), Bound(-1, 5, 100, 1000, 1e5)},
+         "segment's start need less than it's end"},
+    };
+    for (const Case &c : cases) {
+        try {
+            VelocityPlanner planner(c.bounds, 0.001, nullptr);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const std::exception &e) {
+            EXPECT_STREQ(e.what(), c.text);
+        }
+    }
+}
+
+TEST(VelocityPlanner, StopFlagSetBeforehandFinishesAtOnce)
+{
+    const bool stop = true;
+    // Not even validated.
+    VelocityPlanner planner({Bound(5, 1, 100, 1000, 1e5)}, 0.001, &stop);
+    EXPECT_TRUE(planner.IsFinished());
+    EXPECT_EQ(planner.NextStep(), 0.0);
+}
+
+TEST(VelocityPlanner, StopDuringARunFreezesIt)
+{
+    bool stop = false;
+    VelocityPlanner planner({Bound(0, 100, 100, 1000, 1e5)}, 0.001, &stop);
+    for (int i = 0; i < 50; ++i)
+        planner.NextStep();
+    const double reached = planner.Position();
+    EXPECT_GT(reached, 0.0);
+    stop = true;
+    EXPECT_EQ(planner.NextStep(), 0.0);
+    EXPECT_EQ(planner.Position(), reached);
+}
+
+TEST(VelocityPlanner, NearlyEqualNeighboursMergeAndOthersMeetAtTheLowestSpeed)
+{
+    // Within 5 %: one merged bound; its speed is the running average.
+    VelocityPlanner merged({Bound(0, 10, 100, 1000, 1e5, None, 100),
+                            Bound(10, 20, 102, 1000, 1e5, 100, None)},
+                           0.001, nullptr);
+    ASSERT_EQ(merged.MergedBounds().size(), 1u);
+    EXPECT_EQ(merged.MergedBounds()[0].end, 20);
+    EXPECT_NEAR(merged.MergedBounds()[0].maxVelocity, (100 + 100 + 102) / 3.0, 1e-12);
+
+    // 10 % apart: two bounds meeting at the smallest of the four speeds.
+    VelocityPlanner apart({Bound(0, 10, 100, 1000, 1e5, None, 95),
+                           Bound(10, 20, 110, 1000, 1e5, 95, None)},
+                          0.001, nullptr);
+    ASSERT_EQ(apart.MergedBounds().size(), 2u);
+    EXPECT_EQ(apart.MergedBounds()[0].endVelocity, 95);
+    EXPECT_EQ(apart.MergedBounds()[1].startVelocity, 95);
+    EXPECT_EQ(apart.MergedBounds()[0].startVelocity, 0);
+    EXPECT_EQ(apart.MergedBounds()[1].endVelocity, 0);
+}
+
+TEST(VelocityPlanner, SingleBoundRisesSmoothlyAndStopsAtItsEnd)
+{
+    const std::vector<VelocityBound> bounds = {Bound(0, 100, 100, 1000, 100000)};
+    VelocityPlanner planner(bounds, 0.001, nullptr);
+    const PlanRun run = PlanAll(planner);
+    ExpectProfileWithinBounds(planner.MergedBounds(), run, 0.001, 100);
+    const double peak = *std::max_element(run.steps.begin(), run.steps.end()) / 0.001;
+    EXPECT_GT(peak, 99.0);
+    // Roughly 1 s at 100 plus the ramps; a crawl at the end would be much longer.
+    EXPECT_LT(double(run.steps.size()) * 0.001, 1.3);
+    EXPECT_NEAR(planner.EstimateTime(), double(run.steps.size()) * 0.001, 0.05);
+}
+
+TEST(VelocityPlanner, ShortPathPeaksBelowTheMaximum)
+{
+    const std::vector<VelocityBound> bounds = {Bound(0, 2, 100, 1000, 100000)};
+    VelocityPlanner planner(bounds, 0.001, nullptr);
+    const PlanRun run = PlanAll(planner);
+    ExpectProfileWithinBounds(planner.MergedBounds(), run, 0.001, 2);
+    const double peak = *std::max_element(run.steps.begin(), run.steps.end()) / 0.001;
+    EXPECT_LT(peak, 100.0);
+    // The highest speed that fits: up and down within the 2 mm.
+    EXPECT_LE(peak, SCurve::PeakVelocity(0, 0, 100, 1000, 100000, 2) + 1.0);
+}
+
+TEST(VelocityPlanner, CornerSpeedIsReachedBeforeTheCorner)
+{
+    for (double corner : {0.0, 5.0, 20.0}) {
+        SCOPED_TRACE(corner);
+        const std::vector<VelocityBound> bounds = {
+            Bound(0, 50, 200, 2000, 200000, None, corner),
+            Bound(50, 100, 200, 2000, 200000, corner, None)};
+        VelocityPlanner planner(bounds, 0.00025, nullptr);
+        const PlanRun run = PlanAll(planner);
+        ExpectProfileWithinBounds(planner.MergedBounds(), run, 0.00025, 100);
+        // Any cycle that ends at or crosses the corner moves no faster than the corner allows.
+        double previous = 0.0;
+        for (size_t k = 0; k < run.steps.size(); ++k) {
+            if (previous <= 50 && run.positions[k] >= 50) {
+                EXPECT_LE(run.steps[k] / 0.00025, corner + 1.0) << "cycle " << k;
+            }
+            previous = run.positions[k];
+        }
+    }
+}
+
+TEST(VelocityPlanner, GeneratedProfilesStayWithinTheirBounds)
+{
+    std::mt19937 random(20261214);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double cycles[] = {0.00025, 0.001};
+    for (int c = 0; c < 60; ++c) {
+        const double cycle = cycles[c % 2];
+        const double acc = 1000 + unit(random) * 19000;
+        const double jerk = acc * (10 + unit(random) * 190);
+        const int count = 1 + int(unit(random) * 12);
+        std::vector<VelocityBound> bounds;
+        double start = 0.0;
+        for (int i = 0; i < count; ++i) {
+            const double length = unit(random) < 0.2 ? 0.05 + unit(random) : 1 + unit(random) * 60;
+            const double vmax = 10 + unit(random) * 1990;
+            const double pick = unit(random);
+            const double endV = pick < 0.2 ? 0.0 : pick < 0.6 ? vmax * unit(random) : None;
+            bounds.push_back(Bound(start, start + length, vmax, acc, jerk, None, endV));
+            if (i > 0)
+                bounds[size_t(i)].startVelocity = bounds[size_t(i) - 1].endVelocity;
+            start += length;
+        }
+        SCOPED_TRACE(testing::Message() << "case " << c << ": " << count << " bounds over "
+                                        << start << ", a " << acc << ", j " << jerk);
+        VelocityPlanner planner(bounds, cycle, nullptr);
+        const PlanRun run = PlanAll(planner);
+        ASSERT_TRUE(planner.IsFinished());
+        ExpectProfileWithinBounds(planner.MergedBounds(), run, cycle, start);
+    }
+}
