@@ -6,6 +6,7 @@
 #include "app/DumpWatcher.h"
 #include "app/TestHooks.h"
 #include "app/VorlanApplication.h"
+#include "devices/CSysRemoter.h"
 #include "params/ParaLiveValues.h"
 #include "params/ParaStore.h"
 #include "platform/HidDeviceWatcher.h"
@@ -103,7 +104,7 @@ int RunApplication(VorlanApplication &p_app)
     std::unique_ptr<QMainWindow> window = createMainWindow();
     setIcons(p_app, *window);
     watchHidDevices(*window);
-    // Not yet connected: the HID remote (devices/CSysRemoter.h) is opened here.
+    CSysRemoter::GetInstance()->Open();
     // Shown first: the splash waits (up to a second) for the window it hands
     // over to, so it closes as the window appears.
     window->showMaximized();

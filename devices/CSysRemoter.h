@@ -1,19 +1,69 @@
 #pragma once
 
+#include <QMutex>
 #include <QObject>
+#include <QWaitCondition>
 
-// The HID remote control (vendor 0x1000, product 0x2016): one file-level
-// object whose reader thread runs from its construction on.
-//
-// Not yet connected: only the operation of the start-up is declared; the
-// remote itself is built later, and until then the start-up leaves out the
-// step that opens it.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+class CRemoterRecvThread;
+class IHidReportSource;
+
+// The hand-held remote (USB HID, vendor 0x1000, product 0x2016): its reader
+// thread runs from construction on and signals each change of the pressed-key
+// word of a paired remote.  A remote is obeyed only when the five identity
+// words of its reports equal the parameters "Match Joystick ID 1" to "Match
+// Joystick ID 5"; in match mode (pairing dialog open) it signals only the
+// pairing combination instead.
 class CSysRemoter : public QObject
 {
+    Q_OBJECT
 public:
-    // Opens the first plugged-in remote; reports "Remoter connected" to the
-    // console.  Nothing is reported when no remote is plugged in.
+    static constexpr uint16_t VendorId = 0x1000;
+    static constexpr uint16_t ProductId = 0x2016;
+    static constexpr int ReportSize = 64;
+    // How long one read waits for a report, so that the reader sees the exit
+    // flag in time at process end.
+    static constexpr int ReadTimeoutMs = 100;
+
+    explicit CSysRemoter(std::unique_ptr<IHidReportSource> p_source);
+    // Stops the reader and waits for it.
+    ~CSysRemoter() override;
+
+    static CSysRemoter *GetInstance();
+
+    // Opens the first plugged-in remote (replacing a device opened before)
+    // and reports "Remoter connected" to the console.  Nothing is reported
+    // when no remote is plugged in.
     void Open();
+    // The remote was pulled: reads stop until the next Open.
+    void SetDisconnected();
+    bool IsConnected() const;
+
+signals:
+    void SignalHidValChanged(int p_hidVal);
+    void SignalPressJoystickMatchBtn();
+
+private:
+    friend class CRemoterRecvThread;
+
+    enum ReadOutcome { ReadReport, ReadNothing, ReadFailed, NoDevice };
+
+    void readLoop();
+    ReadOutcome readReport(uint8_t *p_report);
+    void waitForDevice();
+    void handleReport(const uint8_t *p_report);
+
+    std::unique_ptr<IHidReportSource> m_source;
+    QMutex m_sourceMutex; // Open on the GUI thread against the reads of the reader
+    std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_exit{false};
+    std::atomic<int> m_lastKeyWord{0};
+    QMutex m_idleMutex;
+    QWaitCondition m_idleWake;
+    CRemoterRecvThread *m_reader = nullptr;
 };
 
 extern CSysRemoter g_sysRemoter;

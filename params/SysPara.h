@@ -485,5 +485,13 @@ struct CSysPara
     double m_processOriginB = 0.0;
     int m_firmwareProgress = 0;
     bool m_firmwareContinue = false;
+    // The identity words of the last report of the hand-held remote (words 1
+    // to 5), written by its reader thread; the match mode is on while the
+    // pairing dialog is open.
+    int m_joystickCurrentIds[JoystickIdCount] = {};
+    bool m_joystickMatchMode = false;
+    // The follower drivers send curve data as one 32-bit word per value
+    // (micrometres x 1000) instead of two 16-bit values per word.
+    bool m_followerCurveWordPerValue = false;
     SeekCenterResult m_seekCenterResults[SeekCenterResultCount];
 };

@@ -1,0 +1,148 @@
+#include "CSysRemoter.h"
+
+#include "devices/CRemoterRecvThread.h"
+#include "devices/HidApiReportSource.h"
+#include "devices/HidKeyTable.h"
+#include "params/ParaLiveValues.h"
+#include "Tools/SysMessenger.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const QColor InfoColor(80, 127, 128);
+// Without a remote the reader only waits to be woken by Open; the timed wait
+// is a safety net, not a poll that matters.
+const unsigned long IdleWaitMs = 200;
+
+int littleEndianWord(const uint8_t *p_bytes, int p_size)
+{
+    uint32_t value = 0;
+    for (int i = p_size - 1; i >= 0; --i)
+        value = (value << 8) | p_bytes[i];
+    return int(value);
+}
+
+} // namespace
+
+CSysRemoter g_sysRemoter(std::make_unique<CHidApiReportSource>());
+
+CSysRemoter::CSysRemoter(std::unique_ptr<IHidReportSource> p_source)
+    : m_source(std::move(p_source)), m_reader(new CRemoterRecvThread(this))
+{
+    m_reader->start(QThread::InheritPriority);
+}
+
+CSysRemoter::~CSysRemoter()
+{
+    {
+        QMutexLocker lock(&m_idleMutex);
+        m_exit = true;
+    }
+    m_idleWake.wakeAll();
+    m_reader->wait();
+    delete m_reader;
+}
+
+CSysRemoter *CSysRemoter::GetInstance()
+{
+    return &g_sysRemoter;
+}
+
+void CSysRemoter::Open()
+{
+    bool opened = false;
+    {
+        QMutexLocker lock(&m_sourceMutex);
+        opened = m_source->OpenFirst(VendorId, ProductId);
+    }
+    m_lastKeyWord = 0;
+    if (!opened)
+        return;
+    {
+        QMutexLocker lock(&m_idleMutex);
+        m_connected = true;
+    }
+    m_idleWake.wakeAll();
+    CSysMessenger::GetInstance()->OutputMsg(tr("Remoter connected"), InfoColor, false, true);
+}
+
+void CSysRemoter::SetDisconnected()
+{
+    m_connected = false;
+    CSysMessenger::GetInstance()->OutputMsg(tr("Remoter disconnected"), InfoColor, false, true);
+}
+
+bool CSysRemoter::IsConnected() const
+{
+    return m_connected;
+}
+
+void CSysRemoter::readLoop()
+{
+    while (!m_exit) {
+        uint8_t report[ReportSize];
+        switch (readReport(report)) {
+        case ReadReport:
+            handleReport(report);
+            break;
+        case NoDevice:
+            waitForDevice();
+            break;
+        case ReadFailed:
+            // A pulled remote fails every read at once until it is reported
+            // removed; a short pause keeps that from spinning.
+            QThread::msleep(1);
+            break;
+        case ReadNothing:
+            break;
+        }
+    }
+}
+
+CSysRemoter::ReadOutcome CSysRemoter::readReport(uint8_t *p_report)
+{
+    if (!m_connected)
+        return NoDevice;
+    QMutexLocker lock(&m_sourceMutex);
+    if (!m_source->IsOpen())
+        return NoDevice;
+    std::memset(p_report, 0, ReportSize);
+    const int size = m_source->Read(p_report, ReportSize, ReadTimeoutMs);
+    if (size < 0)
+        return ReadFailed;
+    return size == 0 ? ReadNothing : ReadReport;
+}
+
+void CSysRemoter::waitForDevice()
+{
+    QMutexLocker lock(&m_idleMutex);
+    if (!m_exit && !m_connected)
+        m_idleWake.wait(&m_idleMutex, IdleWaitMs);
+}
+
+void CSysRemoter::handleReport(const uint8_t *p_report)
+{
+    const int keyWord = littleEndianWord(p_report + 12, 4);
+    if (keyWord == m_lastKeyWord)
+        return;
+
+    CSysPara *para = GetRawSysPara();
+    int *identity = para->m_joystickCurrentIds;
+    identity[0] = littleEndianWord(p_report + 8, 4);
+    identity[1] = littleEndianWord(p_report + 4, 4);
+    identity[2] = littleEndianWord(p_report + 0, 4);
+    identity[3] = littleEndianWord(p_report + 28, 3);
+    identity[4] = littleEndianWord(p_report + 24, 4);
+
+    if (!para->m_joystickMatchMode) {
+        if (std::equal(identity, identity + JoystickIdCount, para->m_joystickIds))
+            emit SignalHidValChanged(keyWord);
+    } else if (keyWord == HidMatchKeyWord) {
+        emit SignalPressJoystickMatchBtn();
+    }
+    m_lastKeyWord = keyWord;
+}

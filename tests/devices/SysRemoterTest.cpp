@@ -1,0 +1,305 @@
+// The remote's reader against scripted 64-byte input reports: key changes of a
+// paired remote are signalled once each, other remotes are ignored, the
+// pairing combination is signalled in match mode, and the reader ends at
+// destruction because every read has a time-out.
+
+#include "devices/CSysRemoter.h"
+#include "devices/HidApiReportSource.h"
+#include "devices/HidKeyTable.h"
+#include "devices/IHidReportSource.h"
+#include "params/ParaLiveValues.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+namespace {
+
+using Report = std::array<uint8_t, CSysRemoter::ReportSize>;
+
+struct Identity
+{
+    int words[JoystickIdCount]; // identity words 1 to 5
+};
+
+void putLittleEndian(Report &p_report, int p_offset, uint32_t p_value, int p_size)
+{
+    for (int i = 0; i < p_size; ++i)
+        p_report[size_t(p_offset + i)] = uint8_t(p_value >> (8 * i));
+}
+
+// The layout of the remote's input report: words 3, 2, 1 at 0, 4, 8; the key
+// word at 12; word 5 at 24; the 24 low bits of word 4 at 28.
+Report makeReport(const Identity &p_identity, uint32_t p_keyWord)
+{
+    Report report{};
+    putLittleEndian(report, 0, uint32_t(p_identity.words[2]), 4);
+    putLittleEndian(report, 4, uint32_t(p_identity.words[1]), 4);
+    putLittleEndian(report, 8, uint32_t(p_identity.words[0]), 4);
+    putLittleEndian(report, 12, p_keyWord, 4);
+    putLittleEndian(report, 24, uint32_t(p_identity.words[4]), 4);
+    putLittleEndian(report, 28, uint32_t(p_identity.words[3]), 3);
+    return report;
+}
+
+// Hands out queued reports like a plugged-in remote: each read waits up to its
+// time-out for the next one.  A queued failure stands for a pulled remote.
+class ScriptedReportSource : public IHidReportSource
+{
+public:
+    struct Shared
+    {
+        std::mutex mutex;
+        std::condition_variable arrived;
+        std::deque<std::pair<int, Report>> queue; // read result, report
+        bool present = true;
+        int opens = 0;
+        int lastTimeoutMs = 0;
+        bool open = false;
+    };
+
+    explicit ScriptedReportSource(std::shared_ptr<Shared> p_shared) : m_shared(std::move(p_shared)) {}
+
+    bool OpenFirst(uint16_t p_vendorId, uint16_t p_productId) override
+    {
+        std::lock_guard<std::mutex> lock(m_shared->mutex);
+        ++m_shared->opens;
+        m_shared->open = m_shared->present && p_vendorId == 0x1000 && p_productId == 0x2016;
+        return m_shared->open;
+    }
+    void Close() override { m_shared->open = false; }
+    bool IsOpen() const override { return m_shared->open; }
+    int Read(uint8_t *p_buffer, int p_size, int p_timeoutMs) override
+    {
+        std::unique_lock<std::mutex> lock(m_shared->mutex);
+        m_shared->lastTimeoutMs = p_timeoutMs;
+        const auto hasReport = [&] { return !m_shared->queue.empty(); };
+        if (p_timeoutMs < 0)
+            m_shared->arrived.wait(lock, hasReport);
+        else if (!m_shared->arrived.wait_for(lock, std::chrono::milliseconds(p_timeoutMs), hasReport))
+            return 0;
+        const auto [result, report] = m_shared->queue.front();
+        m_shared->queue.pop_front();
+        if (result > 0)
+            std::copy_n(report.begin(), std::min(p_size, result), p_buffer);
+        return result;
+    }
+
+private:
+    std::shared_ptr<Shared> m_shared;
+};
+
+const Identity Paired{{11, 22, 33, 0x00ABCDEF, 55}};
+const Identity Stranger{{11, 22, 33, 0x00ABCDEF, 56}};
+
+class Remoter : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CSysPara *para = GetRawSysPara();
+        std::copy_n(Paired.words, JoystickIdCount, para->m_joystickIds);
+        para->m_joystickMatchMode = false;
+        m_remoter = std::make_unique<CSysRemoter>(std::make_unique<ScriptedReportSource>(m_shared));
+        QObject::connect(m_remoter.get(), &CSysRemoter::SignalHidValChanged, &m_receiver,
+                         [this](int p_value) { m_keyWords.push_back(p_value); }, Qt::QueuedConnection);
+        QObject::connect(m_remoter.get(), &CSysRemoter::SignalPressJoystickMatchBtn, &m_receiver,
+                         [this] { ++m_matchPresses; }, Qt::QueuedConnection);
+    }
+    void TearDown() override
+    {
+        m_remoter.reset();
+        GetRawSysPara()->m_joystickMatchMode = false;
+    }
+
+    void send(const Identity &p_identity, uint32_t p_keyWord, int p_result = CSysRemoter::ReportSize)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_shared->mutex);
+            m_shared->queue.emplace_back(p_result, makeReport(p_identity, p_keyWord));
+        }
+        m_shared->arrived.notify_all();
+    }
+
+    // Waits until the reader has taken every queued report and the signals it
+    // emitted have been delivered to this thread.
+    bool waitForKeyWords(size_t p_count)
+    {
+        return QTest::qWaitFor([&] { return m_keyWords.size() >= p_count; }, 10000);
+    }
+
+    std::shared_ptr<ScriptedReportSource::Shared> m_shared = std::make_shared<ScriptedReportSource::Shared>();
+    std::unique_ptr<CSysRemoter> m_remoter;
+    QObject m_receiver;
+    std::vector<int> m_keyWords;
+    int m_matchPresses = 0;
+};
+
+} // namespace
+
+TEST_F(Remoter, OpenConnectsOnlyWhenARemoteIsPresent)
+{
+    m_shared->present = false;
+    m_remoter->Open();
+    EXPECT_FALSE(m_remoter->IsConnected());
+
+    m_shared->present = true;
+    m_remoter->Open();
+    EXPECT_TRUE(m_remoter->IsConnected());
+    m_remoter->SetDisconnected();
+    EXPECT_FALSE(m_remoter->IsConnected());
+}
+
+TEST_F(Remoter, EachKeyChangeOfThePairedRemoteIsSignalledOnce)
+{
+    m_remoter->Open();
+    send(Paired, 0x20000); // X Plus pressed
+    send(Paired, 0x20000);
+    send(Paired, 0x20000);
+    send(Paired, 0);       // released
+    send(Paired, 0);
+    send(Paired, 0x03000004); // A Plus with both modifier flags
+    ASSERT_TRUE(waitForKeyWords(3));
+    EXPECT_EQ(m_keyWords, (std::vector<int>{0x20000, 0, 0x03000004}));
+    for (int i = 0; i < JoystickIdCount; ++i)
+        EXPECT_EQ(GetRawSysPara()->m_joystickCurrentIds[i], Paired.words[i]) << "identity word " << i + 1;
+}
+
+TEST_F(Remoter, ARemoteWithAnotherIdentityIsIgnored)
+{
+    m_remoter->Open();
+    send(Stranger, 0x8);      // Start from a remote that is not paired
+    send(Paired, 0x800);      // Pause from the paired one
+    ASSERT_TRUE(waitForKeyWords(1));
+    EXPECT_EQ(m_keyWords, std::vector<int>{0x800});
+}
+
+TEST_F(Remoter, WithUnpairedParametersOnlyAnAllZeroIdentityIsObeyed)
+{
+    std::fill_n(GetRawSysPara()->m_joystickIds, JoystickIdCount, 0);
+    m_remoter->Open();
+    send(Paired, 0x8);
+    send(Identity{{0, 0, 0, 0, 0}}, 0x10);
+    ASSERT_TRUE(waitForKeyWords(1));
+    EXPECT_EQ(m_keyWords, std::vector<int>{0x10});
+}
+
+TEST_F(Remoter, InMatchModeThePairingCombinationIsSignalledInstead)
+{
+    GetRawSysPara()->m_joystickMatchMode = true;
+    m_remoter->Open();
+    send(Stranger, 0x20000);
+    send(Stranger, HidMatchKeyWord);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_matchPresses == 1; }, 10000));
+    for (int i = 0; i < JoystickIdCount; ++i)
+        EXPECT_EQ(GetRawSysPara()->m_joystickCurrentIds[i], Stranger.words[i]) << "identity word " << i + 1;
+
+    GetRawSysPara()->m_joystickMatchMode = false;
+    send(Paired, 0x4); // after the dialog: the paired remote is obeyed again
+    ASSERT_TRUE(waitForKeyWords(1));
+    EXPECT_EQ(m_keyWords, std::vector<int>{0x4});
+    EXPECT_EQ(m_matchPresses, 1);
+}
+
+TEST_F(Remoter, AFailedReadIsDroppedAndReadingGoesOn)
+{
+    m_remoter->Open();
+    send(Paired, 0x8, -1);
+    send(Paired, 0x800);
+    ASSERT_TRUE(waitForKeyWords(1));
+    EXPECT_EQ(m_keyWords, std::vector<int>{0x800});
+}
+
+TEST_F(Remoter, OpenForgetsTheLastKeyWord)
+{
+    m_remoter->Open();
+    send(Paired, 0x8);
+    ASSERT_TRUE(waitForKeyWords(1));
+    m_remoter->Open(); // the remote was plugged in again
+    send(Paired, 0x8);
+    ASSERT_TRUE(waitForKeyWords(2));
+    EXPECT_EQ(m_keyWords, (std::vector<int>{0x8, 0x8}));
+}
+
+// A reader blocked in a read without a time-out could never end: destruction
+// must return although no report ever comes.
+TEST_F(Remoter, TheReaderEndsAtDestructionWhileWaitingForReports)
+{
+    m_remoter->Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        std::lock_guard<std::mutex> lock(m_shared->mutex);
+        return m_shared->lastTimeoutMs != 0;
+    }, 10000));
+    EXPECT_GE(m_shared->lastTimeoutMs, 0);
+    m_remoter.reset();
+    SUCCEED();
+}
+
+TEST(HidKeyTable, KeyWordsMapToTheirCommands)
+{
+    struct Case
+    {
+        int keyWord;
+        const char *command;
+        int mode;
+        const char *text;
+    };
+    const Case cases[] = {
+        {0x00000000, "HidJogStop", 0, ""},
+        {0x00020000, "XPlus", 1, "Hid X Plus"},
+        {0x00000002, "XSub", 1, "Hid X Sub"},
+        {0x00040000, "ZPlus", 2, "Hid Z Plus"},
+        {0x10000000, "Laser", 3, "Hid Laser On"},
+        {0x00600000, "JoystickCustomFn", 0, "Hid Custom Fn"},
+        {int(0x80200000u), "ReturnRotateCenterEx", 4, "Hid Return Center Point"},
+        {0x00200200, "MainChuckSwitch", 4, "Hid Main Chuck Clamp/Loose"},
+    };
+    for (const Case &c : cases) {
+        const HidKeyEntry *entry = FindHidKey(c.keyWord);
+        ASSERT_NE(entry, nullptr) << std::hex << c.keyWord;
+        EXPECT_STREQ(entry->command, c.command);
+        EXPECT_EQ(entry->mode, c.mode) << c.command;
+        EXPECT_EQ(entry->Text(), QString(c.text)) << c.command;
+    }
+    EXPECT_EQ(FindHidKey(HidMatchKeyWord), nullptr);
+    EXPECT_EQ(FindHidKey(0x01000000), nullptr); // a modifier flag alone
+    EXPECT_EQ(HidKeyTable[0].keyWord, 0);
+    EXPECT_STREQ(HidKeyTable[HidKeyCount - 1].command, "MainChuckSwitch");
+}
+
+TEST(HidKeyTable, EveryKeyWordIsUniqueAndFunctionKeyCombinationsHaveMode4)
+{
+    for (int i = 0; i < HidKeyCount; ++i) {
+        for (int j = i + 1; j < HidKeyCount; ++j)
+            EXPECT_NE(HidKeyTable[i].keyWord, HidKeyTable[j].keyWord) << i << " " << j;
+        const int keyWord = HidKeyTable[i].keyWord;
+        const bool withFunctionKey = (keyWord & HidFunctionKeyBit) && keyWord != HidFunctionKeyBit &&
+                                     keyWord != 0x00600000;
+        EXPECT_EQ(HidKeyTable[i].mode == 4, withFunctionKey) << HidKeyTable[i].command;
+    }
+}
+
+TEST(HidKeyTable, CustomFunctionChoicesNameTheirCommands)
+{
+    EXPECT_EQ(JoystickFnTable[0].Text(), QString("Disabled"));
+    EXPECT_STREQ(JoystickFnTable[0].command, "");
+    EXPECT_STREQ(JoystickFnTable[1].command, "TailChuckSwitch");
+    EXPECT_EQ(JoystickFnTable[5].Text(), QString("All Holders Up/Down"));
+    EXPECT_STREQ(JoystickFnTable[5].command, "AllHolderSwitch");
+}
+
+// No remote is plugged in here: the real path enumerates and finds none.
+TEST(HidApiReportSource, WithoutARemoteNothingOpensAndReadsFail)
+{
+    CHidApiReportSource source;
+    EXPECT_FALSE(source.OpenFirst(CSysRemoter::VendorId, CSysRemoter::ProductId));
+    EXPECT_FALSE(source.IsOpen());
+    uint8_t report[CSysRemoter::ReportSize];
+    EXPECT_EQ(source.Read(report, CSysRemoter::ReportSize, 0), -1);
+}
