@@ -31,17 +31,20 @@ CPCSerialLaserDevice::~CPCSerialLaserDevice() = default;
 
 QByteArray CPCSerialLaserDevice::LaserOnCommand()
 {
-    return QByteArray{Esc, 'O', Cr};
+    const char command[] = {Esc, 'O', Cr};
+    return QByteArray(command, sizeof command);
 }
 
 QByteArray CPCSerialLaserDevice::LaserOffCommand()
 {
-    return QByteArray{Esc, 'S', Cr};
+    const char command[] = {Esc, 'S', Cr};
+    return QByteArray(command, sizeof command);
 }
 
 QByteArray CPCSerialLaserDevice::SetPowerCommand(int p_percent)
 {
-    return QByteArray{Esc, 'C', 'P', char(p_percent), Cr};
+    const char command[] = {Esc, 'C', 'P', char(p_percent), Cr};
+    return QByteArray(command, sizeof command);
 }
 
 int CPCSerialLaserDevice::Open(const CDeviceSettings &p_settings)
