@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int MaxFrameLength = 0xFFFF;
+constexpr int MaxReadRegisters = (MaxFrameLength - 8) / 4; // what one reply can carry
 
 void appendLittleEndian(QByteArray &p_bytes, uint32_t p_value, int p_width)
 {
@@ -75,6 +76,8 @@ int buildCardFrame(const QList<int> &p_request, QByteArray &p_frame, uint16_t p_
     const int function = p_request[0];
     if (carriesValues(function) && p_request[2] != p_request.size() - 3)
         return -2;
+    if (function == CardFunctionRead && (p_request[2] < 0 || p_request[2] > MaxReadRegisters))
+        return -1;
 
     QByteArray body;
     body.append('\0');

@@ -29,8 +29,9 @@ enum CardFunction
 constexpr int CardFrameHeaderSize = 6; // sequence, CRC and length: the bytes the length does not count
 
 // Writes the frame of p_request into p_frame (cleared first).  1; -1 for a
-// list shorter than three entries, an unknown function or a body longer than
-// the length field can carry; -2 when the count of a 0x40, 0x26 or 0x20
+// list shorter than three entries, an unknown function, a body longer than
+// the length field can carry or a read whose reply could not carry its
+// count (above 16381 or negative); -2 when the count of a 0x40, 0x26 or 0x20
 // request differs from the number of values.
 int buildCardFrame(const QList<int> &p_request, QByteArray &p_frame, uint16_t p_sequence);
 

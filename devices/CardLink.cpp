@@ -71,6 +71,30 @@ int CCardLink::cardTransaction(const QList<int> &p_request, QList<int> &p_reply,
     return result;
 }
 
+int CCardLink::writeRegisters(int p_address, const QList<int> &p_values, int p_wait)
+{
+    QList<int> reply;
+    return cardTransaction(QList<int>{CardFunctionWrite, p_address, int(p_values.size())} + p_values, reply, p_wait);
+}
+
+int CCardLink::readRegisters(int p_address, int p_count, QList<int> &p_values)
+{
+    QList<int> reply;
+    const int result = cardTransaction({CardFunctionRead, p_address, p_count}, reply);
+    if (result == 1)
+        p_values += reply.mid(3);
+    return result;
+}
+
+int CCardLink::readRegister(int p_address, int &p_value)
+{
+    QList<int> values;
+    const int result = readRegisters(p_address, 1, values);
+    if (result == 1 && values.size() == 1)
+        p_value = values.first();
+    return result;
+}
+
 int CCardLink::tryExchange(const QByteArray &p_frame, const QList<int> &p_request, QList<int> &p_reply, int p_wait)
 {
     // Bytes left from an earlier try or exchange (a late or surplus reply)

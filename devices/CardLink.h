@@ -41,6 +41,13 @@ public:
     // a pause in ms between sending and waiting for the reply.
     int cardTransaction(const QList<int> &p_request, QList<int> &p_reply, int p_wait = 0);
 
+    // The register operations every driver of these frames offers, each one
+    // exchange: a 0x40 write (p_wait as above); a 0x30 read whose values are
+    // appended to p_values; a read of one register into p_value on success.
+    int writeRegisters(int p_address, const QList<int> &p_values, int p_wait = 0);
+    int readRegisters(int p_address, int p_count, QList<int> &p_values);
+    int readRegister(int p_address, int &p_value);
+
     uint16_t sequence() const;
 
 private:

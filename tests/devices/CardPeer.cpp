@@ -356,12 +356,14 @@ std::vector<uint8_t> CardPeer::answer(const Request &p_request, const FaultPlan 
     }
 
     switch (p_request.function) {
-    case 0x30:
+    case 0x30: {
+        const int count = p_plan.fault == Fault::ShortCount ? p_request.count - 1 : p_request.count;
         putLe(body, uint32_t(p_request.address), 4);
-        putLe(body, uint32_t(p_request.count), 2);
-        for (int i = 0; i < p_request.count; ++i)
+        putLe(body, uint32_t(count), 2);
+        for (int i = 0; i < count; ++i)
             putLe(body, uint32_t(m_registers[p_request.address + m_stride * i]), 4);
         break;
+    }
     case 0x20:
         putLe(body, uint32_t(p_request.count), 2);
         for (int32_t byte : p_request.values)

@@ -29,6 +29,7 @@ public:
         WrongFunction,  // the reply of another function
         StaleSequence,  // first a reply with the previous sequence number, then none
         Close,          // the connection closed instead of a reply
+        ShortCount,     // a well-formed read reply with one register fewer than asked
     };
 
     struct FaultPlan

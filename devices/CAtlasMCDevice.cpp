@@ -1,0 +1,510 @@
+#include "devices/CAtlasMCDevice.h"
+
+#include "devices/CardFrame.h"
+#include "devices/CardLink.h"
+#include "devices/SeekWeldSeamInfo.h"
+#include "nc/InterpItem.h"
+
+#include <array>
+#include <atomic>
+
+namespace {
+
+// Command registers.
+constexpr int RegFifoData = 100;
+constexpr int RegFifoDataExtended = 101;
+constexpr int RegFifoControl = 104;
+constexpr int RegOutputControl = 108;
+constexpr int RegAxisRun = 116;
+constexpr int RegAxisRunGroup = 118;
+constexpr int RegAxisStop = 120;
+constexpr int RegWeldSeamSeek = 121;
+constexpr int RegStandardControl = 124;
+constexpr int RegAdvancedControl = 128;
+constexpr int RegEncoderFifo = 132;
+constexpr int RegDateTime = 148;
+
+// Status and parameter registers.
+constexpr int RegStatusBase = 1000;
+constexpr int RegSoftwareVersion = 1004;
+constexpr int RegAxisHomed = 1012;
+constexpr int RegRunState = 1020;
+constexpr int RegFifoSpace = 1024;
+constexpr int RegFifoStatus = 1028;
+constexpr int RegFifoFrameIndex = 1088;
+constexpr int RegEncoderFifoNumber = 1108;
+constexpr int RegFifoLastRunCmd = 1116;
+constexpr int RegCurrentContourIndex = 1184;
+constexpr int RegParameterBase = 1200;
+constexpr int RegDA1 = 1208;
+constexpr int RegPwmDivisor = 1216;
+constexpr int RegPwmDuty = 1220;
+constexpr int RegEnableFlag1 = 1240;
+constexpr int RegEnableFlag2 = 1244;
+constexpr int RegSafeStopFactor = 1308;
+constexpr int RegPwmOutputEnabled = 1344;
+constexpr int RegOutputOwner = 1376;
+constexpr int RegAxisPulseOffsets = 1412;
+constexpr int RegTubeCurveFlag = 1552;
+constexpr int RegWeldSeamSeekResult = 1612;
+constexpr int RegUnnamed1620 = 1620;
+
+// Positions in the status cache.
+constexpr int StatusDIState = 2;
+constexpr int StatusWarningState = 4;
+constexpr int StatusXAxisPulse = 8;
+constexpr int StatusDOState = 28;
+
+// The whole block 1000-1620 in one read: 48 status words, two unkept, 106 parameters.
+constexpr int StatusBlockRegisters = 156;
+constexpr int ParameterOffsetInBlock = 50;
+
+constexpr int FifoStart = 1, FifoStop = 2, FifoClear = 3, FifoContinue = 4, FifoPause = 5;
+constexpr int PwmClock = 62500;
+
+// Written by UpdateStatus on the kernel thread, read by any thread without a lock.
+std::array<std::atomic<int>, CAtlasMCDevice::StatusCount> s_status{};
+std::array<std::atomic<int>, CAtlasMCDevice::ParameterCount> s_parameters{};
+
+int statusIndex(int p_register)
+{
+    return (p_register - RegStatusBase) / 4;
+}
+
+int parameterIndex(int p_register)
+{
+    return (p_register - RegParameterBase) / 4;
+}
+
+bool isPort(int p_port)
+{
+    return p_port >= 1 && p_port <= 16;
+}
+
+} // namespace
+
+CCardLink &CAtlasMCDevice::link()
+{
+    static CCardLink s_link;
+    return s_link;
+}
+
+int CAtlasMCDevice::Open(const CDeviceSettings &p_settings)
+{
+    return link().Open(p_settings);
+}
+
+int CAtlasMCDevice::Close()
+{
+    return link().Close();
+}
+
+int CAtlasMCDevice::IsConnected()
+{
+    const int connected = link().IsConnected();
+    if (connected == 0)
+        s_status[StatusWarningState] = -1;
+    return connected;
+}
+
+int CAtlasMCDevice::WriteFirmwareBlock(int p_byteOffset, const QList<int> &p_bytes)
+{
+    QList<int> reply;
+    return link().cardTransaction(QList<int>{CardFunctionWriteBlock, p_byteOffset, int(p_bytes.size())} + p_bytes, reply);
+}
+
+int CAtlasMCDevice::RestartHardware()
+{
+    return WriteRegister(RegAdvancedControl, 1, 0);
+}
+
+int CAtlasMCDevice::GetHardwareVersion()
+{
+    int version = 0;
+    return ReadRegister(RegSoftwareVersion, version) == 1 ? version : 0;
+}
+
+int CAtlasMCDevice::UpdateStatus()
+{
+    QList<int> reply;
+    const int result = link().cardTransaction({CardFunctionRead, RegStatusBase, StatusBlockRegisters}, reply);
+    if (result != 1 || reply.size() != 3 + StatusBlockRegisters)
+        return 0;
+    for (int i = 0; i < StatusCount; ++i)
+        s_status[size_t(i)] = reply[3 + i];
+    for (int j = 0; j < ParameterCount; ++j)
+        s_parameters[size_t(j)] = reply[3 + ParameterOffsetInBlock + j];
+    return 1;
+}
+
+int CAtlasMCDevice::GetStatusValue(int p_bank, int p_index)
+{
+    if (p_bank == 0 && p_index >= 0 && p_index < StatusCount)
+        return s_status[size_t(p_index)];
+    if (p_bank == 1 && p_index >= 0 && p_index < ParameterCount)
+        return s_parameters[size_t(p_index)];
+    return 0;
+}
+
+int CAtlasMCDevice::ClearWarning()
+{
+    return WriteRegister(RegStandardControl, 1, 0);
+}
+
+int CAtlasMCDevice::GetWarningState()
+{
+    return s_status[StatusWarningState];
+}
+
+int CAtlasMCDevice::AxisSwitchEnd()
+{
+    return WriteRegisters(RegStandardControl, {4, 0}, 0);
+}
+
+int CAtlasMCDevice::AxisSwitchBegin()
+{
+    return WriteRegisters(RegStandardControl, {4, 1}, 0);
+}
+
+int CAtlasMCDevice::ClearAxisHomed(int p_axis)
+{
+    return writeHomedBit(p_axis, 0);
+}
+
+int CAtlasMCDevice::IsAxisHomed(int p_axis)
+{
+    int homed = 0;
+    if (p_axis < 0 || p_axis > 31 || ReadRegister(RegAxisHomed, homed) != 1)
+        return 0;
+    return (uint32_t(homed) >> p_axis) & 1;
+}
+
+int CAtlasMCDevice::SetAxisHomed(int p_axis, int p_state)
+{
+    return writeHomedBit(p_axis, p_state);
+}
+
+// Changes one axis's bit of the homed word.  Without a good read of the word
+// nothing is written: a word built from 0 would clear the other axes' bits.
+int CAtlasMCDevice::writeHomedBit(int p_axis, int p_state)
+{
+    if (p_axis < 0 || p_axis > 31)
+        return 0;
+    int homed = 0;
+    const int read = ReadRegister(RegAxisHomed, homed);
+    if (read != 1)
+        return read;
+    uint32_t word = uint32_t(homed);
+    if (p_state == 0)
+        word &= ~(1u << p_axis);
+    else if (p_state == 1)
+        word |= 1u << p_axis;
+    return WriteRegisters(RegStandardControl, {5, int(word)}, 0);
+}
+
+int CAtlasMCDevice::SendCommand7(int p_a, int p_value)
+{
+    return WriteRegisters(RegStandardControl, {7, p_a, p_value}, 0);
+}
+
+int CAtlasMCDevice::SendCommand6(int p_value)
+{
+    return WriteRegisters(RegStandardControl, {6, p_value}, 0);
+}
+
+int CAtlasMCDevice::SetDateTime(int p_value)
+{
+    return WriteRegister(RegDateTime, p_value, 0);
+}
+
+int CAtlasMCDevice::AxisMoveGroup(const CAxisRunGroup &p_axes)
+{
+    QList<int> words;
+    for (const CAxisRunRecord &axis : p_axes)
+        words << axis.speed << axis.acceleration << axis.acceleration * 20 << axis.pulses;
+    return WriteRegisters(RegAxisRunGroup, words, 0);
+}
+
+int CAtlasMCDevice::AxisMoveRel(int p_x, int p_y, int p_b2, int p_b1, int p_speed, int p_acceleration)
+{
+    return WriteRegisters(RegAxisRun, {p_speed, p_acceleration, p_acceleration * 20, p_x, p_y, p_b2, p_b1}, 0);
+}
+
+int CAtlasMCDevice::AxisMoveRelEx(int p_x, int p_y, int p_b2, int p_b1, int p_speed, int p_acceleration, int p_extra)
+{
+    return WriteRegisters(RegAxisRun, {p_speed, p_acceleration, p_acceleration * 10, p_x, p_y, p_b2, p_b1, p_extra}, 0);
+}
+
+int CAtlasMCDevice::AxisStop(int p_deceleration)
+{
+    return WriteRegisters(RegAxisStop, {p_deceleration, p_deceleration * 10}, 0);
+}
+
+int CAtlasMCDevice::ZeroAxisPositions()
+{
+    WriteRegister(RegEnableFlag1, int(uint32_t(s_parameters[size_t(parameterIndex(RegEnableFlag1))]) | 0xF000u), 0);
+    WriteRegister(RegEnableFlag1, 0, 0);
+    return WriteRegisters(RegAxisPulseOffsets, {0, 0, 0, 0}, 0);
+}
+
+CAxisPulse CAtlasMCDevice::GetAxisPulses(bool p_refresh)
+{
+    if (p_refresh)
+        UpdateStatus();
+    CAxisPulse pulses;
+    for (int axis = 0; axis < 4; ++axis)
+        pulses[axis] = s_status[size_t(StatusXAxisPulse + axis)];
+    return pulses;
+}
+
+int CAtlasMCDevice::WriteRegister(int p_address, int p_value, int p_wait)
+{
+    return link().writeRegisters(p_address, {p_value}, p_wait);
+}
+
+int CAtlasMCDevice::WriteRegisters(int p_address, const QList<int> &p_values, int p_wait)
+{
+    return link().writeRegisters(p_address, p_values, p_wait);
+}
+
+int CAtlasMCDevice::ReadRegister(int p_address, int &p_value)
+{
+    return link().readRegister(p_address, p_value);
+}
+
+int CAtlasMCDevice::ReadRegisters(int p_address, int p_count, QList<int> &p_values)
+{
+    return link().readRegisters(p_address, p_count, p_values);
+}
+
+int CAtlasMCDevice::SetDO(int p_output, bool p_on)
+{
+    if (!isPort(p_output))
+        return 1;
+    const int bit = 1 << (p_output - 1);
+    int owner = 0;
+    int result = ReadRegister(RegOutputOwner, owner);
+    if (result != 1)
+        return result;
+    result = WriteRegister(RegOutputOwner, owner | bit, 0);
+    if (result != 1)
+        return result;
+    return WriteRegisters(RegOutputControl, {bit, p_on ? bit : 0}, 0);
+}
+
+bool CAtlasMCDevice::GetDO(int p_output)
+{
+    return isPort(p_output) && ((uint32_t(s_status[StatusDOState]) >> (p_output - 1)) & 1);
+}
+
+bool CAtlasMCDevice::GetDI(int p_input)
+{
+    return isPort(p_input) && ((uint32_t(s_status[StatusDIState]) >> (p_input - 1)) & 1);
+}
+
+int CAtlasMCDevice::SetPCOutputControl(int p_mode)
+{
+    if (p_mode != 0 && p_mode != 1)
+        return 0;
+    UpdateStatus();
+    const int result = WriteRegister(RegOutputOwner, -1, 0);
+    if (result != 1)
+        return result;
+    uint32_t flags = uint32_t(s_parameters[size_t(parameterIndex(RegEnableFlag2))]);
+    flags = p_mode == 1 ? (flags | 0x3u) : (flags & ~0x3u);
+    return WriteRegister(RegEnableFlag2, int(flags), 0);
+}
+
+int CAtlasMCDevice::SetDA(int p_channel, double p_volts)
+{
+    if (p_channel != 1 && p_channel != 2)
+        return 1;
+    return WriteRegister(RegDA1 + 4 * (p_channel - 1), int(p_volts * 1000), 0);
+}
+
+double CAtlasMCDevice::GetDA(int p_channel)
+{
+    if (p_channel != 1 && p_channel != 2)
+        return 0.0;
+    return s_parameters[size_t(parameterIndex(RegDA1) + p_channel - 1)] * 0.001;
+}
+
+int CAtlasMCDevice::SetPWM(int p_frequency, int p_duty)
+{
+    if (p_frequency == 0)
+        return WriteRegister(RegPwmDuty, p_duty, 0);
+    return WriteRegisters(RegPwmDivisor, {PwmClock / p_frequency, p_duty}, 0);
+}
+
+int CAtlasMCDevice::SetPWMOutputEnabled(int p_flag)
+{
+    return WriteRegister(RegPwmOutputEnabled, p_flag & 0xFF, 0);
+}
+
+int CAtlasMCDevice::AddFifoItems(const QList<CInterpItem> &p_items, int p_baseFrameIndex, int p_itemsPerFrame)
+{
+    return addFifoItems(p_items, p_baseFrameIndex, p_itemsPerFrame, false);
+}
+
+int CAtlasMCDevice::AddFifoItemsEx(const QList<CInterpItem> &p_items, int p_baseFrameIndex, int p_itemsPerFrame)
+{
+    return addFifoItems(p_items, p_baseFrameIndex, p_itemsPerFrame, true);
+}
+
+// Frames of at most p_itemsPerFrame items, numbered from p_baseFrameIndex + 1,
+// so that the card can tell a frame it holds already from a new one.  The
+// first frame that fails ends the write with its result.
+int CAtlasMCDevice::addFifoItems(const QList<CInterpItem> &p_items, int p_baseFrameIndex, int p_itemsPerFrame, bool p_extended)
+{
+    if (p_items.isEmpty())
+        return 0;
+    for (const CInterpItem &item : p_items)
+        if (!CCardFifoEncoder::canEncode(item, p_extended))
+            return -1002;
+    const int perFrame = qMax(1, p_itemsPerFrame);
+    const int dataRegister = p_extended ? RegFifoDataExtended : RegFifoData;
+    int frameIndex = p_baseFrameIndex;
+    for (int first = 0; first < p_items.size(); first += perFrame) {
+        QList<int> words{++frameIndex};
+        const int end = qMin(int(p_items.size()), first + perFrame);
+        for (int position = first; position < end; ++position) {
+            if (p_extended)
+                m_encoder.appendExtended(p_items[position], position, words);
+            else
+                m_encoder.appendStandard(p_items[position], words);
+        }
+        const int result = WriteRegisters(dataRegister, words, 0);
+        if (result != 1)
+            return result;
+    }
+    return 1;
+}
+
+int CAtlasMCDevice::writeFifoControl(int p_command)
+{
+    return WriteRegister(RegFifoControl, p_command, 0);
+}
+
+int CAtlasMCDevice::StartFifo()
+{
+    m_encoder.resetFrequency();
+    return writeFifoControl(FifoStart);
+}
+
+int CAtlasMCDevice::PauseFifo()
+{
+    return writeFifoControl(FifoPause);
+}
+
+int CAtlasMCDevice::ContinueFifo()
+{
+    writeFifoControl(FifoStart);
+    return writeFifoControl(FifoContinue);
+}
+
+int CAtlasMCDevice::StopFifo()
+{
+    return writeFifoControl(FifoStop);
+}
+
+int CAtlasMCDevice::ClearFifo()
+{
+    return writeFifoControl(FifoClear);
+}
+
+int CAtlasMCDevice::statusWord(int p_register, bool p_refresh)
+{
+    if (p_refresh) {
+        int value = 0;
+        return ReadRegister(p_register, value) == 1 ? value : 0;
+    }
+    if (p_register >= RegParameterBase)
+        return s_parameters[size_t(parameterIndex(p_register))];
+    return s_status[size_t(statusIndex(p_register))];
+}
+
+int CAtlasMCDevice::GetFifoSpace(bool p_refresh)
+{
+    return statusWord(RegFifoSpace, p_refresh);
+}
+
+int CAtlasMCDevice::GetFifoStatus(bool p_refresh)
+{
+    return statusWord(RegFifoStatus, p_refresh);
+}
+
+int CAtlasMCDevice::GetFifoLastRunCmd(bool p_refresh)
+{
+    return statusWord(RegFifoLastRunCmd, p_refresh);
+}
+
+int CAtlasMCDevice::GetFifoFrameIndex(bool p_refresh)
+{
+    return statusWord(RegFifoFrameIndex, p_refresh);
+}
+
+int CAtlasMCDevice::GetRunState(bool p_refresh)
+{
+    return statusWord(RegRunState, p_refresh);
+}
+
+int CAtlasMCDevice::GetCurrentContourIndex(bool p_refresh)
+{
+    return statusWord(RegCurrentContourIndex, p_refresh);
+}
+
+int CAtlasMCDevice::GetSafeStopFactor(bool p_refresh)
+{
+    return statusWord(RegSafeStopFactor, p_refresh);
+}
+
+int CAtlasMCDevice::ReadEncoderFifo(QList<int> &p_samples)
+{
+    int samples = 0;
+    const int result = ReadRegister(RegEncoderFifoNumber, samples);
+    if (result != 1 || samples <= 0)
+        return result;
+    return ReadRegisters(RegEncoderFifo, 2 * samples, p_samples);
+}
+
+int CAtlasMCDevice::SetRegister1620(int p_value)
+{
+    return WriteRegister(RegUnnamed1620, p_value, 0);
+}
+
+int CAtlasMCDevice::GetTubeCurveFlag(bool p_refresh)
+{
+    return statusWord(RegTubeCurveFlag, p_refresh);
+}
+
+int CAtlasMCDevice::SetTubeCurveFlag(int p_value)
+{
+    return WriteRegister(RegTubeCurveFlag, p_value, 0);
+}
+
+int CAtlasMCDevice::SetWeldSeamSeek(const SeekWeldSeamInfo &p_info)
+{
+    const QList<int> words{
+        p_info.mode, p_info.axisId, p_info.axisSpeed, p_info.axisAcc, p_info.axisJerk, p_info.returnLength,
+        p_info.enableSecondCheck,
+        p_info.secondCheckSpeed, p_info.checkTimeout, p_info.timeProcessMode, p_info.checkInputPort,
+        1 - int(p_info.checkInputInverted),
+        p_info.doneOutputPort,
+        1 - int(p_info.doneOutputInverted),
+        p_info.doneOutputRestore ? p_info.doneOutputPulse : 0,
+        p_info.errorOutputPort,
+        1 - int(p_info.errorOutputInverted),
+        p_info.errorOutputRestore ? p_info.errorOutputPulse : 0,
+    };
+    return WriteRegisters(RegWeldSeamSeek, words, 0);
+}
+
+int CAtlasMCDevice::GetWeldSeamSeekResult(bool p_refresh)
+{
+    return statusWord(RegWeldSeamSeekResult, p_refresh);
+}
+
+IMCDevice *newAtlasMCDevice()
+{
+    return new CAtlasMCDevice();
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "devices/IMCDevice.h"
+#include "nc/InterpItem.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+
+#include <array>
+#include <atomic>
+#include <deque>
+#include <memory>
+
+class CSimMCKernelThread;
+
+// A motion card without hardware.  Items go into an in-memory FIFO that a
+// thread of its own consumes every 10 ms, up to 51 motion items per tick:
+// motion items move the pulse counters, contour items set the contour and
+// item indexes, a dwell command pauses the consumption, and a PLC-command
+// item halts the FIFO as the card does, reporting itself in the last run
+// command (type in bits 28-31, low 16 bits of its value below).
+class CSimMCDevice : public IMCDevice
+{
+public:
+    static constexpr int FifoSize = 8000;
+    static constexpr int MotionItemsPerTick = 50;
+    static constexpr int TickMs = 10;
+    static constexpr int StatusCount = 48;
+    static constexpr int ParameterCount = 104;
+
+    CSimMCDevice();
+    ~CSimMCDevice() override;
+
+    int Open(const CDeviceSettings &p_settings) override;
+    int Close() override;
+    int IsConnected() override;
+    int WriteFirmwareBlock(int, const QList<int> &) override { return 1; }
+    int RestartHardware() override { return 1; }
+    int GetHardwareVersion() override;
+    int UpdateStatus() override { return 1; }
+    int GetStatusValue(int p_bank, int p_index) override;
+    int ClearWarning() override;
+    int GetWarningState() override;
+    int AxisSwitchEnd() override { return 1; }
+    int AxisSwitchBegin() override { return 1; }
+    int ClearAxisHomed(int) override { return 1; }
+    int IsAxisHomed(int) override { return 1; }
+    int SetAxisHomed(int, int) override { return 1; }
+    int SendCommand7(int, int) override { return 1; }
+    int SendCommand6(int) override { return 1; }
+    int SetDateTime(int) override { return 1; }
+    int AxisMoveGroup(const CAxisRunGroup &) override { return 1; }
+    int AxisMoveRel(int p_x, int p_y, int p_b2, int p_b1, int p_speed, int p_acceleration) override;
+    int AxisMoveRelEx(int, int, int, int, int, int, int) override { return 1; }
+    int AxisStop(int p_deceleration) override;
+    int ZeroAxisPositions() override;
+    CAxisPulse GetAxisPulses(bool p_refresh) override;
+    int WriteRegister(int, int, int) override { return 1; }
+    int WriteRegisters(int, const QList<int> &, int) override { return 1; }
+    int ReadRegister(int, int &) override { return 1; }
+    int ReadRegisters(int, int, QList<int> &) override { return 1; }
+    int SetDO(int p_output, bool p_on) override;
+    bool GetDO(int p_output) override;
+    bool GetDI(int p_input) override;
+    int SetPCOutputControl(int) override { return 1; }
+    int SetDA(int p_channel, double p_volts) override;
+    double GetDA(int p_channel) override;
+    int SetPWM(int p_frequency, int p_duty) override;
+    int SetPWMOutputEnabled(int p_flag) override;
+    int AddFifoItems(const QList<CInterpItem> &p_items, int p_baseFrameIndex, int p_itemsPerFrame) override;
+    int AddFifoItemsEx(const QList<CInterpItem> &p_items, int p_baseFrameIndex, int p_itemsPerFrame) override;
+    int StartFifo() override;
+    int PauseFifo() override;
+    int ContinueFifo() override;
+    int StopFifo() override;
+    int ClearFifo() override;
+    int GetFifoSpace(bool p_refresh) override;
+    int GetFifoStatus(bool p_refresh) override;
+    int GetFifoLastRunCmd(bool p_refresh) override;
+    int GetFifoFrameIndex(bool) override { return 0; }
+    int GetRunState(bool p_refresh) override;
+    int GetCurrentContourIndex(bool p_refresh) override;
+    int GetSafeStopFactor(bool) override { return 0; }
+    int ReadEncoderFifo(QList<int> &) override { return 0; }
+    int SetRegister1620(int) override { return 0; }
+    int GetTubeCurveFlag(bool p_refresh) override;
+    int SetTubeCurveFlag(int p_value) override;
+    int SetWeldSeamSeek(const SeekWeldSeamInfo &) override { return 1; }
+    int GetWeldSeamSeekResult(bool) override { return 1; }
+
+    // One step of the consumer thread; true when the tick has ended and the
+    // thread is to sleep before the next.
+    bool consumeNext();
+
+private:
+    enum FifoState { Idle = 0, Armed = 1, Stopped = 2, Running = 4, Halted = 5 };
+
+    void applyMotion(const CInterpItem &p_item);
+
+    // The register image in the positions of the card's blocks; written by
+    // the operations and the consumer, read without the lock.
+    std::array<std::atomic<int>, StatusCount> m_status{};
+    std::array<std::atomic<int>, ParameterCount> m_parameters{};
+
+    QMutex m_mutex; // the queue, the FIFO state and the dwell
+    std::deque<CInterpItem> m_queue;
+    std::atomic<int> m_fifoState{Idle};
+    std::atomic<int> m_lastRunCommand{0};
+    QElapsedTimer m_dwellClock;
+    qint64 m_dwellMs = -1; // no dwell
+    std::atomic<bool> m_connected{false};
+    std::unique_ptr<CSimMCKernelThread> m_consumer;
+};
+
+// Creates a simulated card without a Qt parent; the caller owns it.
+IMCDevice *newSimMCDevice();

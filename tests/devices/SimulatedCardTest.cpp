@@ -1,0 +1,202 @@
+#include "CardPeer.h"
+#include "DeviceTestSupport.h"
+
+#include "devices/CAtlasMCDevice.h"
+#include "devices/CSimMCDevice.h"
+#include "nc/InterpItem.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int WaitLimitMs = 20000;
+
+// Polls until p_done holds; false after a generous limit.
+bool waitFor(const std::function<bool()> &p_done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!p_done()) {
+        if (clock.elapsed() > WaitLimitMs)
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+CInterpItem motion(int p_x, int p_y, int p_z, int p_a, int p_duty = 0, int p_frequency = 0)
+{
+    return CInterpItem::MakeMotion({p_x, p_y, p_z, p_a}, p_duty, p_frequency);
+}
+
+QList<CInterpItem> haltingItems()
+{
+    return {motion(10, 20, 0, 1), motion(5, -4, 0, 1), CInterpItem::MakeMarker(CInterpItem::PlcPierce, 0x12345),
+            motion(1, 1, 0, 1)};
+}
+
+struct HaltObservation
+{
+    int lastRunCommand;
+    int fifoSpace;
+    int x;
+    int y;
+    bool operator==(const HaltObservation &p_other) const
+    {
+        return lastRunCommand == p_other.lastRunCommand && fifoSpace == p_other.fifoSpace && x == p_other.x
+            && y == p_other.y;
+    }
+};
+
+// Queues the items, starts and continues the FIFO, and reads what the
+// machine would read once the FIFO has halted.
+HaltObservation runToHalt(IMCDevice &p_card, int p_capacity)
+{
+    EXPECT_EQ(p_card.AddFifoItems(haltingItems(), 0, 158), 1);
+    EXPECT_EQ(p_card.StartFifo(), 1);
+    EXPECT_EQ(p_card.ContinueFifo(), 1);
+    EXPECT_TRUE(waitFor([&] { return (uint32_t(p_card.GetFifoLastRunCmd(true)) >> 28) == 5; }));
+    const CAxisPulse pulses = p_card.GetAxisPulses(true);
+    return {p_card.GetFifoLastRunCmd(true), p_capacity - p_card.GetFifoSpace(true), pulses[0], pulses[1]};
+}
+
+} // namespace
+
+TEST(SimulatedCardTest, HaltsAtAPlcItemExactlyLikeTheCard)
+{
+    CSimMCDevice simulated;
+    ASSERT_EQ(simulated.Open({}), 1);
+    const HaltObservation simulatedHalt = runToHalt(simulated, CSimMCDevice::FifoSize);
+
+    CardPeer peer;
+    const int port = peer.start();
+    std::unique_ptr<IMCDevice> card(newAtlasMCDevice());
+    ASSERT_EQ(card->Open(loopbackSettings(port)), 1);
+    const HaltObservation cardHalt = runToHalt(*card, CardPeer::FifoCapacity);
+    card->Close();
+
+    EXPECT_EQ(simulatedHalt.lastRunCommand, 0x50002345);
+    EXPECT_EQ(simulatedHalt.fifoSpace, 1) << "one item left";
+    EXPECT_EQ(simulatedHalt.x, 15);
+    EXPECT_EQ(simulatedHalt.y, 16);
+    EXPECT_TRUE(simulatedHalt == cardHalt);
+
+    ASSERT_EQ(simulated.ContinueFifo(), 1);
+    EXPECT_TRUE(waitFor([&] { return simulated.GetFifoSpace(false) == CSimMCDevice::FifoSize; }));
+    EXPECT_TRUE(waitFor([&] { return simulated.GetAxisPulses(false)[0] == 16; }));
+    EXPECT_EQ(simulated.GetFifoStatus(false), 0);
+    EXPECT_EQ(simulated.GetRunState(false), 4);
+}
+
+TEST(SimulatedCardTest, ConsumesFiftyOneMotionItemsPerTick)
+{
+    CSimMCDevice simulated;
+    simulated.Open({});
+    const int ticks = 20;
+    QList<CInterpItem> items;
+    for (int i = 0; i < (CSimMCDevice::MotionItemsPerTick + 1) * ticks; ++i)
+        items << motion(1, 0, 0, 0);
+    ASSERT_EQ(simulated.AddFifoItems(items, 0, 0), 1);
+    EXPECT_EQ(simulated.GetFifoSpace(false), CSimMCDevice::FifoSize - int(items.size()));
+    EXPECT_EQ(simulated.GetFifoStatus(false), 2);
+
+    QElapsedTimer clock;
+    clock.start();
+    simulated.StartFifo();
+    simulated.ContinueFifo();
+    ASSERT_TRUE(waitFor([&] { return simulated.GetAxisPulses(false)[0] == int(items.size()); }));
+    // 51 items a tick, 10 ms between ticks: at least ticks - 1 pauses.
+    EXPECT_GE(clock.elapsed(), (ticks - 1) * CSimMCDevice::TickMs);
+    EXPECT_EQ(simulated.GetStatusValue(0, 47), int(items.size())) << "current item index";
+}
+
+TEST(SimulatedCardTest, DwellDelaysTheNextItem)
+{
+    CSimMCDevice simulated;
+    simulated.Open({});
+    simulated.AddFifoItems({CInterpItem::MakeCommand(5, 0, 100), motion(1, 0, 0, 0)}, 0, 0);
+    QElapsedTimer clock;
+    clock.start();
+    simulated.StartFifo();
+    simulated.ContinueFifo();
+    ASSERT_TRUE(waitFor([&] { return simulated.GetAxisPulses(false)[0] == 1; }));
+    EXPECT_GE(clock.elapsed(), 100);
+    EXPECT_EQ(simulated.GetFifoLastRunCmd(false), 0) << "the last item's type";
+}
+
+TEST(SimulatedCardTest, KeepsEveryItemBeyondItsSizeAndStopsWithThePulses)
+{
+    CSimMCDevice simulated;
+    simulated.Open({});
+    QList<CInterpItem> items;
+    for (int i = 0; i < 9000; ++i)
+        items << motion(1, 2, 0, 0);
+    simulated.AddFifoItems(items, 0, 0);
+    EXPECT_EQ(simulated.GetFifoSpace(false), 0);
+
+    simulated.StartFifo();
+    simulated.ContinueFifo();
+    ASSERT_TRUE(waitFor([&] { return simulated.GetAxisPulses(false)[0] >= 600; }));
+    simulated.PauseFifo();
+    const CAxisPulse paused = simulated.GetAxisPulses(false);
+    simulated.ContinueFifo();
+    ASSERT_TRUE(waitFor([&] { return simulated.GetAxisPulses(false)[0] == 9000; }));
+    EXPECT_GE(paused[0], 600);
+    EXPECT_EQ(simulated.GetAxisPulses(false)[1], 18000);
+
+    EXPECT_EQ(simulated.StopFifo(), 1);
+    for (int axis = 0; axis < 4; ++axis)
+        EXPECT_EQ(simulated.GetStatusValue(0, 23 + axis), simulated.GetAxisPulses(false)[axis]);
+    EXPECT_EQ(simulated.GetRunState(false), 0);
+}
+
+TEST(SimulatedCardTest, ContourAndCurveItemsAndTheRegisterImage)
+{
+    CSimMCDevice simulated;
+    EXPECT_EQ(simulated.IsConnected(), 0);
+    simulated.Open({});
+    EXPECT_EQ(simulated.IsConnected(), 1);
+    simulated.AddFifoItems({motion(1, 0, 0, 0), CInterpItem::MakeMarker(CInterpItem::ItemStart, 17),
+                            motion(1, 0, 0, 0, 60, 2000), CInterpItem::MakeMarker(CInterpItem::ArcMarking, 1)},
+                           0, 0);
+    simulated.StartFifo();
+    simulated.ContinueFifo();
+    ASSERT_TRUE(waitFor([&] { return simulated.GetTubeCurveFlag(false) == 1; }));
+    EXPECT_EQ(simulated.GetCurrentContourIndex(false), 17);
+    EXPECT_EQ(simulated.GetStatusValue(0, 47), 1) << "item index counted from the contour start";
+    EXPECT_EQ(simulated.GetStatusValue(1, 5), 60) << "duty of the last motion item";
+    EXPECT_EQ(simulated.GetStatusValue(1, 4), 2000);
+
+    EXPECT_EQ(simulated.SetDO(3, true), 1);
+    EXPECT_TRUE(simulated.GetDO(3));
+    EXPECT_EQ(simulated.SetDO(3, false), 1);
+    EXPECT_FALSE(simulated.GetDO(3));
+    EXPECT_EQ(simulated.SetDO(17, true), 1);
+    EXPECT_FALSE(simulated.GetDO(17));
+    EXPECT_EQ(simulated.SetDA(2, 3.3), 1);
+    EXPECT_DOUBLE_EQ(simulated.GetDA(2), 3.3);
+    EXPECT_EQ(simulated.SetPWMOutputEnabled(0x101), 1);
+    EXPECT_EQ(simulated.GetStatusValue(1, 36), 1);
+    EXPECT_EQ(simulated.GetStatusValue(1, 104), 0) << "outside the image";
+    EXPECT_EQ(simulated.GetStatusValue(0, 48), 0);
+    EXPECT_EQ(simulated.GetHardwareVersion(), INT_MAX);
+    EXPECT_EQ(simulated.IsAxisHomed(2), 1);
+    EXPECT_EQ(simulated.AxisMoveRel(5, 6, 7, 8, 100, 10), 1);
+    const CAxisPulse moved = simulated.GetAxisPulses(false);
+    EXPECT_EQ(moved[1], 6);
+    EXPECT_EQ(moved[3], 8);
+    EXPECT_EQ(simulated.ZeroAxisPositions(), 1);
+    EXPECT_EQ(simulated.GetAxisPulses(false)[0], 0);
+    int untouched = 5;
+    EXPECT_EQ(simulated.ReadRegister(1004, untouched), 1);
+    EXPECT_EQ(untouched, 5);
+    EXPECT_EQ(simulated.GetFifoFrameIndex(true), 0);
+    EXPECT_EQ(simulated.GetWeldSeamSeekResult(true), 1);
+}
