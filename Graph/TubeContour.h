@@ -1,0 +1,250 @@
+#pragma once
+
+#include "Graph/SortableObject.h"
+#include "geometry/CurveParam.h"
+#include "geometry/NaturaPosition.h"
+#include "geometry/NaturaRange.h"
+#include "geometry/TubeEdgeList.h"
+
+#include <QString>
+#include <Standard_Handle.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_XYZ.hxx>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class AIS_InteractiveContext;
+class CTubeCore;
+class CTubeDocument;
+
+// A stretch of a contour with its own velocity, acceleration and jerk limits.
+struct ContourMotionBound
+{
+    NaturaRange range;
+    double vel = 0.0;
+    double acc = 0.0;
+    double jerk = 0.0;
+};
+
+// One path on the tube surface that the machine cuts as one piece of work,
+// with everything the operator attaches to it: start point and direction,
+// lead-in, gap or overlap, kerf offset, inner-surface and weld-joint variants
+// of the path, micro-links, cooling points, node points, motion bounds and
+// flags.
+//
+// Positions along the contour are natural positions on its own edge list.
+// Setters that an editing command calls refuse silently (no change, no
+// message) when a lock or the contour's state forbids the change; the plain
+// setters used by undo and by the file reader skip those tests.
+//
+// Not thread-safe: the document, the editing commands and the views use a
+// contour on one thread.
+class CTubeContour : public SortableObject
+{
+public:
+    CTubeContour(CTubeDocument *p_document, const CTubeEdgeList &p_edges);
+    CTubeContour(const CTubeContour &p_other);
+    CTubeContour &operator=(const CTubeContour &) = delete;
+    ~CTubeContour() override;
+
+    std::shared_ptr<CTubeContour> Clone() const;
+
+    // Identity and edges
+    QString Uuid() const { return m_uuid; }
+    const CTubeEdgeList &EdgeList() const { return m_edgeList; }
+    const PathSegment *EdgeAt(int p_index) const { return &m_edgeList.Segment(p_index); }
+    bool IsClosed() const;
+    CTubeDocument *Document() const { return m_document; }
+    // Re-links the section profiles of every edge list to the new document's tube.
+    void SetDocument(CTubeDocument *p_document);
+
+    // Flags and plain attributes
+    void SetLayer(int p_layer) { m_layerID = p_layer; }
+    int GetLayer() const { return m_layerID; }
+    void SetCutOff(bool p_cutOff) { m_isCutOff = p_cutOff; }
+    bool IsCutOff() const { return m_isCutOff; }
+    void SetPartsEndContour(bool p_end) { m_isPartsEndContour = p_end; }
+    bool IsPartsEndContour() const { return m_isPartsEndContour; }
+    void SetEnableManu(bool p_enable) { m_bEnableManu = p_enable; }
+    bool IsEnableManu() const { return m_bEnableManu; }
+    bool IsProcessable() const;
+    void SetGroupID(const QString &p_groupID) { m_groupID = p_groupID; }
+    const QString &GroupID() const { return m_groupID; }
+    void SetDisplayFlags(int p_flags) { m_displayFlags = p_flags; }
+    int GetDisplayFlags() const { return m_displayFlags; }
+    void SetCoat(bool p_coat) { m_bCoat = p_coat; }
+    bool IsCoat() const { return m_bCoat; }
+    void SetArray(bool p_array) { m_bArray = p_array; }
+    bool IsArray() const { return m_bArray; }
+    void SetDirLock(bool p_lock) { m_bDirLock = p_lock; }
+    bool IsDirLock() const { return m_bDirLock; }
+    void SetGapLock(bool p_lock) { m_bGapLock = p_lock; }
+    bool IsGapLock() const { return m_bGapLock; }
+    void SetGuideLineLock(bool p_lock) { m_bGuideLineLock = p_lock; }
+    bool IsGuideLineLock() const { return m_bGuideLineLock; }
+
+    // Direction and start point
+    bool IsDirectionReverse() const { return m_isDirectionReverse; }
+    void ReverseDirection();
+    void SetDirectionReverse(bool p_reverse);
+    // {enabled, reversed}: the pair a group keeps in its state snapshot.
+    std::pair<bool, bool> GetDirectionState() const { return {m_bEnableManu, m_isDirectionReverse}; }
+    void SetDirectionState(const std::pair<bool, bool> &p_state);
+    bool IsOutSideReverse() const { return m_isOutSideReverse; }
+    void ToggleOutSideReverse();
+    void SetOutSideReverse(bool p_reverse);
+    NaturaPosition GetStartPoint() const { return m_startPoint; }
+    // 0, or the end of the micro-link that refused the position.
+    double SetStartPoint(const CurveParam &p_pick);
+    double SetStartPoint(const NaturaPosition &p_position);
+    void SetStartPointPosition(const NaturaPosition &p_position);
+
+    // Cut path
+    // The edges actually cut: the offset path, else the weld joint, else the
+    // inner path of an inner cut, else the contour's own edges.
+    const CTubeEdgeList &CutSourceEdges() const;
+    CTubeEdgeList GetCutPath() const;
+    gp_Pnt CutStartPoint() const;
+    gp_Pnt CutEndPoint() const;
+
+    // Geometry
+    void Transform(const gp_Trsf &p_trsf);
+    bool BreakContour(const CurveParam &p_pick, std::shared_ptr<CTubeContour> &p_first,
+                      std::shared_ptr<CTubeContour> &p_second) const;
+
+    // View binding
+    void SetContext(const opencascade::handle<AIS_InteractiveContext> &p_context);
+    void SetPresentationEnabled(bool p_enabled);
+    bool IsPresentationEnabled() const { return m_bPrsEnable; }
+    const opencascade::handle<AIS_InteractiveContext> &Context() const;
+
+    // Markers
+    std::vector<NaturaRange> GetMicroLinks() const { return m_microLinks; }
+    void AddMicroLinks(const std::vector<NaturaRange> &p_links);
+    void ToggleMicroLink(const CurveParam &p_pick, double p_length);
+    void ClearMicroLinks() { m_microLinks.clear(); }
+    std::vector<NaturaPosition> GetColdPoints() const { return m_coldPoints; }
+    void AddColdPoints(const std::vector<NaturaPosition> &p_points);
+    void ToggleColdPoint(const CurveParam &p_pick);
+    void ClearColdPoints() { m_coldPoints.clear(); }
+    std::vector<NaturaPosition> GetNodePoints() const { return m_nodePoints; }
+    void AddNodePoints(const std::vector<NaturaPosition> &p_points);
+    void ToggleNodePoint(const CurveParam &p_pick);
+    const NaturaPosition *FindNodePoint(const CurveParam &p_pick) const;
+    void ClearNodePoints() { m_nodePoints.clear(); }
+    std::vector<ContourMotionBound> GetMotionBounds() const { return m_motionBounds; }
+    void AddMotionBounds(const std::vector<ContourMotionBound> &p_bounds);
+    void ToggleMotionBound(const CurveParam &p_pick, double p_length, double p_vel, double p_acc,
+                           double p_jerk);
+    void ClearMotionBounds() { m_motionBounds.clear(); }
+    void ToggleSurfaceCorrectPoint(const CurveParam &p_pick);
+    void SetSurfaceCorrectPoint(bool p_set, const NaturaPosition &p_position);
+    bool GetSurfaceCorrectPoint(NaturaPosition &p_position) const;
+    std::vector<NaturaRange> GetFlyCutIntervals() const;
+
+    // Cut-path modifiers
+    void SetGap(double p_gap);
+    double GetGap() const { return m_gap; }
+    void ApplyEdgeGap(double p_distance);
+    void SetEdgeGapExist(bool p_exist) { m_bEdgeGapExist = p_exist; }
+    bool IsEdgeGapExist() const { return m_bEdgeGapExist; }
+    // Angle in radians; an arc lead-in needs an angle in (0, pi].
+    void SetGuideLine(double p_angle, double p_length, int p_type);
+    void RemoveGuideLine();
+    void UpdateGuideLine();
+    bool HasGuideLine() const { return m_hasGuideLine; }
+    int GuideLineType() const { return m_guideLineType; }
+    double GuideLineLength() const { return m_guideLineLength; }
+    double GuideLineAngle() const { return m_guideLineAngle; }
+    void SetGuideLineFixedHeight(bool p_fixed);
+    bool IsGuideLineFixedHeight() const { return m_guideLineFixedHeight; }
+    const CTubeEdgeList &GuideLineEdgeList() const { return m_guideLineEL; }
+    void SetOffset(double p_offset);
+    void SetOffsetData(double p_offset, const CTubeEdgeList &p_offsetEL);
+    double GetOffset() const { return m_offset; }
+    const CTubeEdgeList &OffsetEdgeList() const { return m_offsetEL; }
+    void SetInnerEdgeList(const CTubeEdgeList &p_list);
+    void SetInnerCut(bool p_on);
+    void SetInnerCutData(bool p_on, const CTubeEdgeList &p_innerEL);
+    bool IsInnerCut() const { return m_bInnerCut; }
+    bool HasInnerEdgeList() const { return !m_innerEL.IsEmpty(); }
+    const CTubeEdgeList &InnerEdgeList() const { return m_innerEL; }
+    void UpdateWeldJoint(bool p_build);
+    void SetWeldJointData(const CTubeEdgeList &p_weldJoint, bool p_outside,
+                          const std::vector<CTubeEdgeList> &p_shapes);
+    bool HasWeldJoint() const { return !m_weldJoint.IsEmpty(); }
+    const CTubeEdgeList &WeldJoint() const { return m_weldJoint; }
+    bool IsOutWeldJoint() const { return m_bOutWeldJoint; }
+    const std::vector<CTubeEdgeList> &WeldJointShapes() const { return m_weldJointShape; }
+    void SetXYPlaneCut(bool p_on);
+    void SetXYPlaneCutData(bool p_on, const gp_XYZ &p_normal);
+    bool IsXYPlaneCut() const { return m_bXYPlnCut; }
+    const gp_Dir &GetXYPlaneCutNormal() const { return m_XYPlnCutNormal; }
+    void ReplaceByPoint(bool p_radiusMode, double p_size);
+    void SetReplacePoint(bool p_replaced, const gp_Ax1 &p_axis);
+    bool IsReplacedByPoint() const { return m_bReplacedByPoint; }
+    const gp_Ax1 &GetReplaceAxis() const { return m_replaceAxis; }
+
+private:
+    const CTubeCore *TubeCore() const;
+    int TubeType() const;
+    double TotalLength() const { return m_edgeList.Length(); }
+    NaturaPosition PositionOf(const CurveParam &p_pick) const;
+    // The list the kerf offset is computed from, and whether it lies outside.
+    const CTubeEdgeList &OffsetSource() const;
+    bool OffsetSourceIsOuter() const;
+    void CopyPieceAttributes(const CTubeContour &p_from);
+    void RelinkProfiles();
+    bool FindReplacePoint(bool p_radiusMode, double p_size, gp_Pnt &p_candidate) const;
+
+    CTubeEdgeList m_edgeList;
+    QString m_uuid;
+    std::vector<NaturaPosition> m_nodePoints;
+    NaturaPosition m_startPoint;
+    bool m_isDirectionReverse = false;
+    bool m_bDirLock = false;
+    bool m_isOutSideReverse = false;
+    std::vector<NaturaRange> m_microLinks;
+    CTubeDocument *m_document = nullptr;
+    std::vector<NaturaPosition> m_coldPoints;
+    double m_gap = 0.0;
+    bool m_bGapLock = false;
+    bool m_bEdgeGapExist = false;
+    int m_layerID = 0;
+    bool m_hasGuideLine = false;
+    int m_guideLineType = 0;
+    double m_guideLineLength = 0.0;
+    double m_guideLineAngle = 0.0;
+    CTubeEdgeList m_guideLineEL;
+    bool m_bGuideLineLock = false;
+    bool m_guideLineFixedHeight = false;
+    double m_offset = 0.0;
+    CTubeEdgeList m_offsetEL;
+    opencascade::handle<AIS_InteractiveContext> m_context;
+    bool m_bPrsEnable = false;
+    opencascade::handle<AIS_InteractiveContext> m_savedContext;
+    bool m_bXYPlnCut = false;
+    gp_Dir m_XYPlnCutNormal{1, 0, 0};
+    bool m_bReplacedByPoint = false;
+    gp_Ax1 m_replaceAxis{gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)};
+    bool m_isCutOff = false;
+    bool m_isPartsEndContour = false;
+    QString m_groupID;
+    std::vector<ContourMotionBound> m_motionBounds;
+    CTubeEdgeList m_innerEL;
+    CTubeEdgeList m_weldJoint;
+    bool m_bOutWeldJoint = true;
+    std::vector<CTubeEdgeList> m_weldJointShape;
+    bool m_bInnerCut = false;
+    bool m_bEnableManu = true;
+    int m_displayFlags = 0;
+    bool m_bCoat = false;
+    bool m_bArray = false;
+    bool m_bSurfaceCorrect = false;
+    NaturaPosition m_surfaceCorrectPoint;
+};

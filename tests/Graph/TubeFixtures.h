@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Graph/TubeDocument.h"
+#include "geometry/TubeEdgeList.h"
+
+#include <gp_Dir.hxx>
+
+#include <memory>
+#include <string>
+
+// A tube body with one hole cut through its top wall, and the hole's outline
+// on the outer and on the inner surface, taken from the cut body's edges.
+struct HoleFixture
+{
+    std::string name;
+    std::shared_ptr<CTubeDocument> document;
+    CTubeEdgeList outer;
+    CTubeEdgeList inner;
+};
+
+enum class TubeKind { Round, Rectangle, Obround };
+
+// A round hole of the radius through the top wall, at y = 50 of a tube 100
+// long, drilled along the direction (pointing into the tube).
+HoleFixture MakeHoleFixture(TubeKind p_kind, double p_holeRadius, double p_thickness,
+                            const gp_Dir &p_drill = gp_Dir(0, 0, -1));
+
+// A document whose tube is built but has no hole.
+std::shared_ptr<CTubeDocument> MakeTubeDocument(TubeKind p_kind, double p_thickness);
+
+// The top of the tube section (largest z).
+double TopZ(TubeKind p_kind);
+
+// An edge list of straight edges through the points, in order.
+CTubeEdgeList MakePolyline(const std::vector<gp_Pnt> &p_points);
