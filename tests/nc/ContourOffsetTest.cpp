@@ -1,0 +1,194 @@
+#include "nc/ContourOffset.h"
+
+#include "geometry/TubeCore.h"
+#include "geometry/TubeEdgeList.h"
+#include "import/TubeBuilder.h"
+
+#include <AIS_InteractiveContext.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
+#include <gp.hxx>
+#include <gp_Circ.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+CTubeEdgeList Polyline(const std::vector<gp_Pnt> &p_points)
+{
+    CTubeEdgeList list;
+    for (size_t i = 1; i < p_points.size(); ++i)
+        list.Append(PathSegment(BRepBuilderAPI_MakeEdge(p_points[i - 1], p_points[i]).Edge(),
+                                TopoDS_Face(), false));
+    list.UpdateLengths();
+    return list;
+}
+
+CTubeCore MakeRectangleTube()
+{
+    TubeBuilder builder;
+    builder.BuildRectTube(60, 40, 4, 2);
+    return builder.m_tubeCore;
+}
+
+// The outline of a vertical round hole through the top of a round tube of
+// radius 30: x = r cos a, y = 50 + r sin a, on the cylinder, as one periodic
+// B-spline through points of that parametrisation.
+struct RoundHole
+{
+    CTubeCore tube;
+    CTubeEdgeList outline;
+};
+
+RoundHole MakeRoundHole(double p_holeRadius, double p_tubeRadius = 30)
+{
+    TubeBuilder builder;
+    builder.BuildRoundTube(p_tubeRadius, 2);
+    const int count = 720;
+    Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, count);
+    for (int i = 0; i < count; ++i) {
+        const double angle = 2 * M_PI * i / count;
+        const double x = p_holeRadius * std::cos(angle);
+        points->SetValue(i + 1, gp_Pnt(x, 50 + p_holeRadius * std::sin(angle),
+                                       std::sqrt(p_tubeRadius * p_tubeRadius - x * x)));
+    }
+    GeomAPI_Interpolate interpolate(points, true, 1e-9);
+    interpolate.Perform();
+    RoundHole result{builder.m_tubeCore, {}};
+    result.outline.Append(PathSegment(interpolate.Curve()));
+    result.outline.UpdateLengths();
+    return result;
+}
+
+// Dense points of the original path: the reference the offset is measured from.
+std::vector<gp_Pnt> DensePoints(const CTubeEdgeList &p_list)
+{
+    std::vector<gp_Pnt> points;
+    for (const PathSegment &segment : p_list.Segments()) {
+        const int count = int(segment.Length() / 0.002) + 2;
+        for (int k = 0; k <= count; ++k)
+            points.push_back(segment.PointAt(segment.FirstParameter() +
+                                             (segment.LastParameter() - segment.FirstParameter()) * k / count));
+    }
+    return points;
+}
+
+// Distance from a point to the polyline through the dense points.
+double DistanceToPolyline(const gp_Pnt &p_point, const std::vector<gp_Pnt> &p_points)
+{
+    double best = std::numeric_limits<double>::max();
+    for (size_t i = 1; i < p_points.size(); ++i) {
+        const gp_Vec along(p_points[i - 1], p_points[i]);
+        const gp_Vec to(p_points[i - 1], p_point);
+        const double squared = along.SquareMagnitude();
+        const double t = squared > 0 ? std::clamp(to.Dot(along) / squared, 0.0, 1.0) : 0.0;
+        best = std::min(best, p_points[i - 1].Translated(t * along).Distance(p_point));
+    }
+    return best;
+}
+
+struct Deviation
+{
+    double distance = 0.0; // largest deviation from the offset distance
+    double surface = 0.0;  // largest distance from the tube surface
+};
+
+Deviation MeasureOffset(const CTubeEdgeList &p_offset, const CTubeEdgeList &p_original,
+                        const CTubeCore &p_tube, double p_distance)
+{
+    const std::vector<gp_Pnt> reference = DensePoints(p_original);
+    Deviation deviation;
+    for (const EdgeSample &sample : p_offset.Sample(0.05)) {
+        deviation.distance = std::max(
+            deviation.distance, std::fabs(DistanceToPolyline(sample.point, reference) - p_distance));
+        const gp_Pnt onSurface(p_tube.Wire2d().Point2Surface(sample.point.XYZ()));
+        deviation.surface = std::max(deviation.surface, onSurface.Distance(sample.point));
+    }
+    return deviation;
+}
+
+CTubeEdgeList Offset(const CTubeEdgeList &p_path, const CTubeCore &p_tube, double p_distance)
+{
+    CTubeEdgeList result;
+    OffsetAlg(p_path, &p_tube, p_distance, true).Offset(result, Handle(AIS_InteractiveContext)());
+    return result;
+}
+
+const double Distances[] = {0.1, 0.5, 1.0, 2.0};
+constexpr double DistanceTolerance = 0.005;
+
+// A 30 x 20 rectangle on the top face, counter-clockwise seen from above:
+// N x T points into it.
+const std::vector<gp_Pnt> Rectangle = {gp_Pnt(-15, 40, 20), gp_Pnt(15, 40, 20), gp_Pnt(15, 60, 20),
+                                       gp_Pnt(-15, 60, 20), gp_Pnt(-15, 40, 20)};
+
+} // namespace
+
+TEST(ContourOffset, CorneredContourInsideAndOutside)
+{
+    const CTubeCore tube = MakeRectangleTube();
+    const CTubeEdgeList inward = Polyline(Rectangle);
+    const CTubeEdgeList outward = inward.Reversed();
+    for (double distance : Distances) {
+        SCOPED_TRACE("distance " + std::to_string(distance));
+        const CTubeEdgeList inside = Offset(inward, tube, distance);
+        ASSERT_FALSE(inside.IsEmpty());
+        EXPECT_TRUE(inside.IsClosed());
+        EXPECT_NEAR(inside.Length(), 100 - 8 * distance, 0.01);
+        Deviation deviation = MeasureOffset(inside, inward, tube, distance);
+        EXPECT_LT(deviation.distance, DistanceTolerance);
+        EXPECT_LT(deviation.surface, 1e-6);
+        const Bnd_Box box = inside.BoundingBox();
+        EXPECT_NEAR(box.CornerMin().X(), -15 + distance, 1e-3);
+        EXPECT_NEAR(box.CornerMax().Y(), 60 - distance, 1e-3);
+
+        const CTubeEdgeList outside = Offset(outward, tube, distance);
+        ASSERT_FALSE(outside.IsEmpty());
+        EXPECT_TRUE(outside.IsClosed());
+        EXPECT_NEAR(outside.Length(), 100 + 2 * M_PI * distance, 0.01);
+        deviation = MeasureOffset(outside, outward, tube, distance);
+        EXPECT_LT(deviation.distance, DistanceTolerance);
+        EXPECT_LT(deviation.surface, 1e-6);
+    }
+}
+
+TEST(ContourOffset, RoundContourOnRoundTubeBothSides)
+{
+    const RoundHole hole = MakeRoundHole(5);
+    for (const CTubeEdgeList &path : {hole.outline, hole.outline.Reversed()}) {
+        for (double distance : Distances) {
+            SCOPED_TRACE("distance " + std::to_string(distance));
+            ASSERT_TRUE(path.IsClosed());
+            const CTubeEdgeList offset = Offset(path, hole.tube, distance);
+            ASSERT_FALSE(offset.IsEmpty());
+            EXPECT_TRUE(offset.IsClosed());
+            const Deviation deviation = MeasureOffset(offset, path, hole.tube, distance);
+            EXPECT_LT(deviation.distance, DistanceTolerance);
+            EXPECT_LT(deviation.surface, DistanceTolerance);
+        }
+    }
+}
+
+TEST(ContourOffset, ZeroDistanceReturnsThePath)
+{
+    const CTubeCore tube = MakeRectangleTube();
+    const CTubeEdgeList path = Polyline(Rectangle);
+    const CTubeEdgeList copy = Offset(path, tube, 0.0);
+    EXPECT_TRUE(IsSameEdgeSet(copy, path, 1e-12));
+    EXPECT_EQ(copy.Count(), path.Count());
+}
+
+TEST(ContourOffset, DistanceBeyondTheSectionGivesNoPath)
+{
+    // No point of the section lies this far from the path: the walk round the
+    // section ends without a point, and the offset reports that no path exists.
+    const RoundHole hole = MakeRoundHole(5);
+    EXPECT_TRUE(Offset(hole.outline, hole.tube, 100.0).IsEmpty());
+}
