@@ -2,6 +2,7 @@
 
 #include "devices/CardFrame.h"
 #include "devices/CardLink.h"
+#include "devices/CardRegisterMap.h"
 #include "devices/SeekWeldSeamInfo.h"
 #include "nc/InterpItem.h"
 
@@ -49,12 +50,6 @@ constexpr int RegTubeCurveFlag = 1552;
 constexpr int RegWeldSeamSeekResult = 1612;
 constexpr int RegUnnamed1620 = 1620;
 
-// Positions in the status cache.
-constexpr int StatusDIState = 2;
-constexpr int StatusWarningState = 4;
-constexpr int StatusXAxisPulse = 8;
-constexpr int StatusDOState = 28;
-
 // The whole block 1000-1620 in one read: 48 status words, two unkept, 106 parameters.
 constexpr int StatusBlockRegisters = 156;
 constexpr int ParameterOffsetInBlock = 50;
@@ -74,11 +69,6 @@ int statusIndex(int p_register)
 int parameterIndex(int p_register)
 {
     return (p_register - RegParameterBase) / 4;
-}
-
-bool isPort(int p_port)
-{
-    return p_port >= 1 && p_port <= 16;
 }
 
 } // namespace
@@ -103,7 +93,7 @@ int CAtlasMCDevice::IsConnected()
 {
     const int connected = link().IsConnected();
     if (connected == 0)
-        s_status[StatusWarningState] = -1;
+        s_status[CardStatus::WarningState] = -1;
     return connected;
 }
 
@@ -153,7 +143,7 @@ int CAtlasMCDevice::ClearWarning()
 
 int CAtlasMCDevice::GetWarningState()
 {
-    return s_status[StatusWarningState];
+    return s_status[CardStatus::WarningState];
 }
 
 int CAtlasMCDevice::AxisSwitchEnd()
@@ -253,7 +243,7 @@ CAxisPulse CAtlasMCDevice::GetAxisPulses(bool p_refresh)
         UpdateStatus();
     CAxisPulse pulses;
     for (int axis = 0; axis < 4; ++axis)
-        pulses[axis] = s_status[size_t(StatusXAxisPulse + axis)];
+        pulses[axis] = s_status[size_t(CardStatus::XAxisPulse + axis)];
     return pulses;
 }
 
@@ -279,7 +269,7 @@ int CAtlasMCDevice::ReadRegisters(int p_address, int p_count, QList<int> &p_valu
 
 int CAtlasMCDevice::SetDO(int p_output, bool p_on)
 {
-    if (!isPort(p_output))
+    if (!isCardPort(p_output))
         return 1;
     const int bit = 1 << (p_output - 1);
     int owner = 0;
@@ -294,12 +284,12 @@ int CAtlasMCDevice::SetDO(int p_output, bool p_on)
 
 bool CAtlasMCDevice::GetDO(int p_output)
 {
-    return isPort(p_output) && ((uint32_t(s_status[StatusDOState]) >> (p_output - 1)) & 1);
+    return cardPortState(s_status[CardStatus::DOState], p_output);
 }
 
 bool CAtlasMCDevice::GetDI(int p_input)
 {
-    return isPort(p_input) && ((uint32_t(s_status[StatusDIState]) >> (p_input - 1)) & 1);
+    return cardPortState(s_status[CardStatus::DIState], p_input);
 }
 
 int CAtlasMCDevice::SetPCOutputControl(int p_mode)

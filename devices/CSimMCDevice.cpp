@@ -1,6 +1,7 @@
 #include "devices/CSimMCDevice.h"
 
 #include "devices/CSimMCKernelThread.h"
+#include "devices/CardRegisterMap.h"
 
 #include <QMutexLocker>
 
@@ -8,35 +9,11 @@
 
 namespace {
 
-// Positions in the status block.
-constexpr int StatusDIState = 2;
-constexpr int StatusWarningState = 4;
-constexpr int StatusRunState = 5;
-constexpr int StatusFifoSpace = 6;
-constexpr int StatusFifoStatus = 7;
-constexpr int StatusXAxisPulse = 8;
-constexpr int StatusXAxisStopPulse = 23;
-constexpr int StatusDOState = 28;
-constexpr int StatusCurrentContourIndex = 46;
-constexpr int StatusCurrentItemIndex = 47;
-
-// Positions in the parameter block.
-constexpr int ParameterDA1 = 2;
-constexpr int ParameterPwmFrequency = 4;
-constexpr int ParameterPwmDuty = 5;
-constexpr int ParameterPwmOutputEnabled = 36;
-constexpr int ParameterTubeCurveFlag = 88;
-
 constexpr int DwellCommand = 5;
 constexpr int RunStateRunning = 4;
 
 // Motion items taken in the current tick of the consumer.
 int s_motionItemsThisTick = 0;
-
-bool isPort(int p_port)
-{
-    return p_port >= 1 && p_port <= 16;
-}
 
 } // namespace
 
@@ -55,7 +32,7 @@ CSimMCDevice::~CSimMCDevice()
 int CSimMCDevice::Open(const CDeviceSettings &)
 {
     m_connected = true;
-    m_status[StatusFifoSpace] = FifoSize;
+    m_status[CardStatus::FifoSpace] = FifoSize;
     return 1;
 }
 
@@ -86,36 +63,36 @@ int CSimMCDevice::GetStatusValue(int p_bank, int p_index)
 
 int CSimMCDevice::ClearWarning()
 {
-    m_status[StatusWarningState] = 0;
+    m_status[CardStatus::WarningState] = 0;
     return 1;
 }
 
 int CSimMCDevice::GetWarningState()
 {
-    return m_status[StatusWarningState];
+    return m_status[CardStatus::WarningState];
 }
 
 int CSimMCDevice::AxisMoveRel(int p_x, int p_y, int p_b2, int p_b1, int, int)
 {
     const int pulses[4] = {p_x, p_y, p_b2, p_b1};
     for (int axis = 0; axis < 4; ++axis)
-        m_status[size_t(StatusXAxisPulse + axis)] += pulses[axis];
-    m_status[StatusRunState] = 0;
+        m_status[size_t(CardStatus::XAxisPulse + axis)] += pulses[axis];
+    m_status[CardStatus::RunState] = 0;
     return 1;
 }
 
 int CSimMCDevice::AxisStop(int)
 {
-    m_status[StatusFifoSpace] = FifoSize;
-    m_status[StatusFifoStatus] = 0;
-    m_status[StatusRunState] = 0;
+    m_status[CardStatus::FifoSpace] = FifoSize;
+    m_status[CardStatus::FifoStatus] = 0;
+    m_status[CardStatus::RunState] = 0;
     return StopFifo();
 }
 
 int CSimMCDevice::ZeroAxisPositions()
 {
     for (int axis = 0; axis < 4; ++axis)
-        m_status[size_t(StatusXAxisPulse + axis)] = 0;
+        m_status[size_t(CardStatus::XAxisPulse + axis)] = 0;
     return 1;
 }
 
@@ -123,36 +100,36 @@ CAxisPulse CSimMCDevice::GetAxisPulses(bool)
 {
     CAxisPulse pulses;
     for (int axis = 0; axis < 4; ++axis)
-        pulses[axis] = m_status[size_t(StatusXAxisPulse + axis)];
+        pulses[axis] = m_status[size_t(CardStatus::XAxisPulse + axis)];
     return pulses;
 }
 
 int CSimMCDevice::SetDO(int p_output, bool p_on)
 {
-    if (!isPort(p_output))
+    if (!isCardPort(p_output))
         return 1;
     const int bit = 1 << (p_output - 1);
     if (p_on)
-        m_status[StatusDOState] |= bit;
+        m_status[CardStatus::DOState] |= bit;
     else
-        m_status[StatusDOState] &= ~bit;
+        m_status[CardStatus::DOState] &= ~bit;
     return 1;
 }
 
 bool CSimMCDevice::GetDO(int p_output)
 {
-    return isPort(p_output) && ((m_status[StatusDOState] >> (p_output - 1)) & 1);
+    return cardPortState(m_status[CardStatus::DOState], p_output);
 }
 
 bool CSimMCDevice::GetDI(int p_input)
 {
-    return isPort(p_input) && ((m_status[StatusDIState] >> (p_input - 1)) & 1);
+    return cardPortState(m_status[CardStatus::DIState], p_input);
 }
 
 int CSimMCDevice::SetDA(int p_channel, double p_volts)
 {
     if (p_channel == 1 || p_channel == 2)
-        m_parameters[size_t(ParameterDA1 + p_channel - 1)] = int(p_volts * 1000);
+        m_parameters[size_t(CardParameter::DA1 + p_channel - 1)] = int(p_volts * 1000);
     return 1;
 }
 
@@ -160,19 +137,19 @@ double CSimMCDevice::GetDA(int p_channel)
 {
     if (p_channel != 1 && p_channel != 2)
         return 0.0;
-    return m_parameters[size_t(ParameterDA1 + p_channel - 1)] * 0.001;
+    return m_parameters[size_t(CardParameter::DA1 + p_channel - 1)] * 0.001;
 }
 
 int CSimMCDevice::SetPWM(int p_frequency, int p_duty)
 {
-    m_parameters[ParameterPwmFrequency] = p_frequency;
-    m_parameters[ParameterPwmDuty] = p_duty;
+    m_parameters[CardParameter::PwmFrequency] = p_frequency;
+    m_parameters[CardParameter::PwmDuty] = p_duty;
     return 1;
 }
 
 int CSimMCDevice::SetPWMOutputEnabled(int p_flag)
 {
-    m_parameters[ParameterPwmOutputEnabled] = p_flag & 0xFF;
+    m_parameters[CardParameter::PwmOutputEnabled] = p_flag & 0xFF;
     return 1;
 }
 
@@ -193,10 +170,10 @@ int CSimMCDevice::StartFifo()
     QMutexLocker lock(&m_mutex);
     m_fifoState = Armed;
     m_lastRunCommand = 0;
-    m_status[StatusCurrentContourIndex] = 0;
-    m_status[StatusCurrentItemIndex] = 0;
+    m_status[CardStatus::CurrentContourIndex] = 0;
+    m_status[CardStatus::CurrentItemIndex] = 0;
     m_dwellMs = -1;
-    m_status[StatusRunState] = RunStateRunning;
+    m_status[CardStatus::RunState] = RunStateRunning;
     return 1;
 }
 
@@ -221,10 +198,10 @@ int CSimMCDevice::StopFifo()
 {
     QMutexLocker lock(&m_mutex);
     m_fifoState = Stopped;
-    m_status[StatusRunState] = 0;
+    m_status[CardStatus::RunState] = 0;
     m_queue.clear();
     for (int axis = 0; axis < 4; ++axis)
-        m_status[size_t(StatusXAxisStopPulse + axis)] = m_status[size_t(StatusXAxisPulse + axis)].load();
+        m_status[size_t(CardStatus::XAxisStopPulse + axis)] = m_status[size_t(CardStatus::XAxisPulse + axis)].load();
     m_lastRunCommand = 0;
     return 1;
 }
@@ -256,32 +233,32 @@ int CSimMCDevice::GetFifoLastRunCmd(bool)
 
 int CSimMCDevice::GetRunState(bool)
 {
-    return m_status[StatusRunState];
+    return m_status[CardStatus::RunState];
 }
 
 int CSimMCDevice::GetCurrentContourIndex(bool)
 {
-    return m_status[StatusCurrentContourIndex];
+    return m_status[CardStatus::CurrentContourIndex];
 }
 
 int CSimMCDevice::GetTubeCurveFlag(bool)
 {
-    return m_parameters[ParameterTubeCurveFlag];
+    return m_parameters[CardParameter::TubeCurveFlag];
 }
 
 int CSimMCDevice::SetTubeCurveFlag(int p_value)
 {
-    m_parameters[ParameterTubeCurveFlag] = p_value;
+    m_parameters[CardParameter::TubeCurveFlag] = p_value;
     return 1;
 }
 
 void CSimMCDevice::applyMotion(const CInterpItem &p_item)
 {
     for (int axis = 0; axis < 4; ++axis)
-        m_status[size_t(StatusXAxisPulse + axis)] += p_item.axis[axis];
-    m_status[StatusCurrentItemIndex] += 1;
-    m_parameters[ParameterPwmDuty] = p_item.duty;
-    m_parameters[ParameterPwmFrequency] = p_item.frequency;
+        m_status[size_t(CardStatus::XAxisPulse + axis)] += p_item.axis[axis];
+    m_status[CardStatus::CurrentItemIndex] += 1;
+    m_parameters[CardParameter::PwmDuty] = p_item.duty;
+    m_parameters[CardParameter::PwmFrequency] = p_item.frequency;
 }
 
 bool CSimMCDevice::consumeNext()
@@ -319,12 +296,12 @@ bool CSimMCDevice::consumeNext()
         }
         return true;
     case CInterpItem::ItemStart:
-        m_status[StatusCurrentContourIndex] = item.value;
-        m_status[StatusCurrentItemIndex] = 0;
+        m_status[CardStatus::CurrentContourIndex] = item.value;
+        m_status[CardStatus::CurrentItemIndex] = 0;
         s_motionItemsThisTick = 0;
         return true;
     case CInterpItem::ArcMarking:
-        m_parameters[ParameterTubeCurveFlag] = item.value;
+        m_parameters[CardParameter::TubeCurveFlag] = item.value;
         s_motionItemsThisTick = 0;
         return true;
     default:

@@ -26,35 +26,27 @@ QList<CInterpItem> motionItems(int p_count)
     return items;
 }
 
-void BM_FifoEncodingStandard(benchmark::State &p_state)
+// Argument 0 the standard encoding, 1 the extended one.
+void BM_FifoEncoding(benchmark::State &p_state)
 {
+    const bool extended = p_state.range(0) == 1;
     const QList<CInterpItem> items = motionItems(158);
     CCardFifoEncoder encoder;
     QList<int> words;
     for (auto _ : p_state) {
         words.clear();
-        for (const CInterpItem &item : items)
-            encoder.appendStandard(item, words);
+        for (int position = 0; position < items.size(); ++position) {
+            if (extended)
+                encoder.appendExtended(items[position], position, words);
+            else
+                encoder.appendStandard(items[position], words);
+        }
         benchmark::DoNotOptimize(words.last());
     }
     p_state.SetItemsProcessed(p_state.iterations() * items.size());
+    p_state.SetLabel(extended ? "extended" : "standard");
 }
-BENCHMARK(BM_FifoEncodingStandard);
-
-void BM_FifoEncodingExtended(benchmark::State &p_state)
-{
-    const QList<CInterpItem> items = motionItems(158);
-    CCardFifoEncoder encoder;
-    QList<int> words;
-    for (auto _ : p_state) {
-        words.clear();
-        for (int position = 0; position < items.size(); ++position)
-            encoder.appendExtended(items[position], position, words);
-        benchmark::DoNotOptimize(words.last());
-    }
-    p_state.SetItemsProcessed(p_state.iterations() * items.size());
-}
-BENCHMARK(BM_FifoEncodingExtended);
+BENCHMARK(BM_FifoEncoding)->Arg(0)->Arg(1);
 
 void BM_Crc16Modbus(benchmark::State &p_state)
 {

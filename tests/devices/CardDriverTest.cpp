@@ -30,16 +30,6 @@ protected:
 
     void TearDown() override { card->Close(); }
 
-    // The writes the peer received, as (register, words).
-    std::vector<std::pair<int, Words>> writes()
-    {
-        std::vector<std::pair<int, Words>> result;
-        for (const auto &request : peer.requests())
-            if (request.function == 0x40)
-                result.emplace_back(request.address, request.values);
-        return result;
-    }
-
     CardPeer peer;
     int port = 0;
     std::unique_ptr<CAtlasMCDevice> card;
@@ -247,7 +237,7 @@ TEST_F(CardDriverTest, EachOperationWritesItsRegister)
     for (const auto &c : cases) {
         peer.clearRequests();
         EXPECT_EQ(c.call(*card), 1) << c.what;
-        EXPECT_EQ(writes(), c.writes) << c.what;
+        EXPECT_EQ(peer.writes(), c.writes) << c.what;
     }
 
     peer.clearRequests();
@@ -264,14 +254,14 @@ TEST_F(CardDriverTest, OutputsAndZeroingReadBeforeTheyWrite)
     peer.setRegister(1376, 0b1);
     EXPECT_EQ(card->SetDO(3, true), 1);
     EXPECT_EQ(card->SetDO(3, false), 1);
-    EXPECT_EQ(writes(), (std::vector<std::pair<int, Words>>{
+    EXPECT_EQ(peer.writes(), (std::vector<std::pair<int, Words>>{
                             {1376, {0b101}}, {108, {4, 4}}, {1376, {0b101}}, {108, {4, 0}}}));
 
     peer.clearRequests();
     for (int i = 0; i < 3; ++i)
         peer.pushFault({Fault::Exception, 0, 4});
     EXPECT_EQ(card->SetDO(5, true), 1004) << "the failed read ends it";
-    EXPECT_TRUE(writes().empty());
+    EXPECT_TRUE(peer.writes().empty());
 
     peer.setRegister(1240, 0x0102);
     peer.setRegister(1244, 0x30);
@@ -279,7 +269,7 @@ TEST_F(CardDriverTest, OutputsAndZeroingReadBeforeTheyWrite)
     EXPECT_EQ(card->SetPCOutputControl(1), 1);
     EXPECT_EQ(card->ZeroAxisPositions(), 1);
     EXPECT_EQ(card->SetPCOutputControl(0), 1);
-    EXPECT_EQ(writes(), (std::vector<std::pair<int, Words>>{
+    EXPECT_EQ(peer.writes(), (std::vector<std::pair<int, Words>>{
                             {1376, {-1}}, {1244, {0x33}},
                             {1240, {0xF102}}, {1240, {0}}, {1412, {0, 0, 0, 0}},
                             {1376, {-1}}, {1244, {0x30}}}));
@@ -307,7 +297,7 @@ TEST_F(CardDriverTest, HomedBitsChangeOnlyTheirAxis)
     peer.setDropAll(true);
     EXPECT_EQ(card->SetAxisHomed(0, 1), -2);
     peer.setDropAll(false);
-    EXPECT_TRUE(writes().empty());
+    EXPECT_TRUE(peer.writes().empty());
     EXPECT_EQ(peer.getRegister(1012), 0b1110);
     EXPECT_EQ(card->IsAxisHomed(1), 1);
 }

@@ -157,6 +157,16 @@ std::vector<CardPeer::Request> CardPeer::requests()
     return m_requests;
 }
 
+std::vector<std::pair<int, std::vector<int32_t>>> CardPeer::writes()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::pair<int, std::vector<int32_t>>> result;
+    for (const Request &request : m_requests)
+        if (request.function == 0x40)
+            result.emplace_back(request.address, request.values);
+    return result;
+}
+
 void CardPeer::clearRequests()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

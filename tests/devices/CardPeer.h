@@ -81,6 +81,8 @@ public:
     void setDropAll(bool p_drop);
 
     std::vector<Request> requests();
+    // The register writes received, as (register, words), in order.
+    std::vector<std::pair<int, std::vector<int32_t>>> writes();
     void clearRequests();
     int requestCount();
     // Waits until at least p_count requests have arrived; false after p_timeoutMs.

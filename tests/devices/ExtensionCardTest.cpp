@@ -158,10 +158,7 @@ TEST_F(ExtensionCardTest, CommandsWriteTheirRegisters)
     for (const auto &c : cases) {
         peer.clearRequests();
         EXPECT_EQ(c.call(device), 1) << c.what;
-        std::vector<std::pair<int, Words>> writes;
-        for (const auto &request : peer.requests())
-            writes.emplace_back(request.address, request.values);
-        EXPECT_EQ(writes, c.writes) << c.what;
+        EXPECT_EQ(peer.writes(), c.writes) << c.what;
     }
     EXPECT_EQ(device.Reserved11(0), 0);
     EXPECT_EQ(device.Reserved29(), 0.0);
