@@ -1,7 +1,7 @@
 #include "FlatConfig.h"
 
+#include "IniFileWriter.h"
 #include "ParaDirs.h"
-#include "ParaFileError.h"
 #include "ParaFileNames.h"
 
 #include "Tools/AppDirs.h"
@@ -16,13 +16,7 @@ static QVariant readKey(const QString &iniPath, const QString &key, const QVaria
 
 static bool writeKey(const QString &iniPath, const QString &key, const QVariant &value)
 {
-    QSettings settings(iniPath, QSettings::IniFormat);
-    settings.setValue(key, value);
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return true;
-    ReportParaFileWriteError(iniPath);
-    return false;
+    return WriteIniValues(iniPath, {{key, value}});
 }
 
 QVariant ReadSysConfig(const QString &p_key, const QVariant &p_default)

@@ -1,16 +1,20 @@
 #include "ParaStore.h"
 
+#include "params/IniFileWriter.h"
 #include "params/LiveValueParsers.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaDirs.h"
 #include "params/ParaFileError.h"
 #include "params/ParaFileNames.h"
 #include "params/ParaLiveValues.h"
+#include "params/ParaTextForms.h"
 #include "params/ParaValueLock.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -34,6 +38,9 @@ const char *const PierceStageGuids[] = {"{FD940A29-A09B-4753-8848-6195E6D08C2C}"
                                         "{5340DEC9-F7C1-4AB4-879C-CB5529DFD0B4}"};
 
 const double SentinelTolerance = 1e-4;
+
+// Appended to the name of a damaged parameter file for the copy kept of it.
+const char DamagedCopySuffix[] = ".damaged";
 
 // "Hardware.ZF Connect Type" has a third choice without text, 2, which only a
 // parameter file sets and which selects a machine variant.
@@ -106,14 +113,52 @@ int limitedOption(const CParaDataInfo &entry, int value)
     return qBound(0, value, entry.optionCount - 1);
 }
 
-void storeValueText(const CParaDataInfo &entry, const QString &text)
+// What reading one value met: a number text that is not a finite number
+// (stored as 0) or a number outside the row's range (stored as the bound).
+struct ValueFault
 {
+    bool notANumber = false;
+    bool limited = false;
+    double bound = 0.0;
+};
+
+// A number outside the range of its row is set to the nearest bound; a row
+// whose bounds give no range keeps what it read.
+double limitedToRange(const CParaDataInfo &entry, double value, ValueFault &fault)
+{
+    if (entry.typeCode == ParaTypeOption || entry.typeCode == ParaTypeRadio ||
+        !(entry.minValue < entry.maxValue) || (value >= entry.minValue && value <= entry.maxValue))
+        return value;
+    fault.limited = true;
+    fault.bound = value < entry.minValue ? entry.minValue : entry.maxValue;
+    return fault.bound;
+}
+
+// A text that is not a number stores 0, whatever the range.
+int intValue(const CParaDataInfo &entry, const QString &text, ValueFault &fault)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    fault.notANumber = !ok;
+    return limitedOption(entry, ok ? static_cast<int>(limitedToRange(entry, value, fault)) : 0);
+}
+
+double doubleValue(const CParaDataInfo &entry, const QString &text, ValueFault &fault)
+{
+    double value = 0.0;
+    fault.notANumber = !ParseParaNumber(text, value);
+    return fault.notANumber ? 0.0 : limitedToRange(entry, value, fault);
+}
+
+ValueFault storeValueText(const CParaDataInfo &entry, const QString &text)
+{
+    ValueFault fault;
     switch (textFormOf(entry.typeCode)) {
     case TextForm::Int:
-        *static_cast<int *>(entry.valuePtr) = limitedOption(entry, text.toInt(nullptr, 10));
+        *static_cast<int *>(entry.valuePtr) = intValue(entry, text, fault);
         break;
     case TextForm::Double:
-        *static_cast<double *>(entry.valuePtr) = text.toDouble();
+        *static_cast<double *>(entry.valuePtr) = doubleValue(entry, text, fault);
         break;
     case TextForm::Text:
         *static_cast<QString *>(entry.valuePtr) = text;
@@ -124,6 +169,7 @@ void storeValueText(const CParaDataInfo &entry, const QString &text)
     case TextForm::None:
         break;
     }
+    return fault;
 }
 
 // A hand-written INI value with an unquoted "," reads as a list; its text is
@@ -140,17 +186,48 @@ bool holdsKey(const QSettings &settings, const QString &key)
     return settings.allKeys().contains(key);
 }
 
-// Reads entries 0..lastIndex, an absent key giving the entry's default.
-void readEntries(const CParaDataInfo *table, int lastIndex, const QSettings &settings)
+// What a read of a table from one file met.
+struct ReadFaults
 {
-    // Texts are replaced under the value lock, taken once for the table.
-    QWriteLocker locker(&ParaValueLock());
-    for (int i = 0; i <= lastIndex; ++i) {
-        const CParaDataInfo &entry = table[i];
-        if (!isStored(entry))
-            continue;
-        storeValueText(entry, iniText(settings.value(entry.guid, entry.defaultText)));
+    int notANumber = 0;
+    QStringList absentKeys;
+};
+
+// Reads entries 0..lastIndex, an absent key giving the entry's default.
+// Values set to a bound of their range are reported.
+ReadFaults readEntries(const CParaDataInfo *table, int lastIndex, const QSettings &settings)
+{
+    ReadFaults faults;
+    struct LimitedValue
+    {
+        const CParaDataInfo *entry;
+        QString text;
+        double bound;
+    };
+    QVector<LimitedValue> limited;
+    {
+        // Texts are replaced under the value lock, taken once for the table.
+        QWriteLocker locker(&ParaValueLock());
+        for (int i = 0; i <= lastIndex; ++i) {
+            const CParaDataInfo &entry = table[i];
+            if (!isStored(entry))
+                continue;
+            if (!settings.contains(entry.guid)) {
+                faults.absentKeys.append(entry.guid);
+                storeValueText(entry, entry.defaultText);
+                continue;
+            }
+            const QString text = iniText(settings.value(entry.guid));
+            const ValueFault fault = storeValueText(entry, text);
+            faults.notANumber += fault.notANumber ? 1 : 0;
+            if (fault.limited)
+                limited.append({&entry, text, fault.bound});
+        }
     }
+    // Reported outside the lock: a listener may read parameters.
+    for (const LimitedValue &value : limited)
+        ReportParaValueLimited(settings.fileName(), value.entry->keyText, value.text, value.bound);
+    return faults;
 }
 
 const CParaDataInfo *findEntry(const CParaDataInfo *table, int count, const char *guid)
@@ -199,13 +276,44 @@ TableFiles layerTable(int layer)
             GetAppLayerDir() + fileName};
 }
 
+ReadFaults readTable(const TableFiles &files, const QString &path)
+{
+    return readEntries(files.table, files.count - 1, QSettings(path, QSettings::IniFormat));
+}
+
+int countHeldKeys(const QStringList &keys, const QString &path)
+{
+    const QStringList held = QSettings(path, QSettings::IniFormat).allKeys();
+    return static_cast<int>(std::count_if(
+        keys.begin(), keys.end(), [&held](const QString &key) { return held.contains(key); }));
+}
+
+// The file as it was found is kept beside it before a save overwrites it.
+QString keepDamagedCopy(const QString &path)
+{
+    const QString copyPath = path + QLatin1String(DamagedCopySuffix);
+    QFile::remove(copyPath);
+    QFile::copy(path, copyPath);
+    return copyPath;
+}
+
+// A file is damaged when values fell back to their defaults: number texts that
+// are not numbers, and, in the user copy, keys it lacks that the installed copy
+// holds (a file cut short, since new parameters are absent from both).
 template <typename IsUnset> void loadWithFallback(const TableFiles &files, IsUnset isUnset)
 {
     if (!files.table)
         return;
-    const bool userRead = ReadParaTable(files.table, files.count - 1, files.userPath);
-    if (!userRead || isUnset())
-        ReadParaTable(files.table, files.count - 1, files.appPath);
+    QString source = files.userPath;
+    ReadFaults faults = readTable(files, files.userPath);
+    int fallenBack = faults.notANumber + countHeldKeys(faults.absentKeys, files.appPath);
+    if (isUnset()) {
+        source = files.appPath;
+        faults = readTable(files, files.appPath);
+        fallenBack = faults.notANumber;
+    }
+    if (fallenBack > 0)
+        ReportDamagedParaFile(source, fallenBack, keepDamagedCopy(source));
 }
 
 bool saveWithMirror(const TableFiles &files)
@@ -275,7 +383,7 @@ bool WriteParaTable(const CParaDataInfo *p_table, int p_lastIndex, const QString
 {
     if (!p_table || p_lastIndex < 0)
         return false;
-    QVector<std::pair<QString, QString>> values;
+    IniValues values;
     try {
         // Texts are copied under the value lock, taken once for the table.
         QReadLocker locker(&ParaValueLock());
@@ -287,15 +395,7 @@ bool WriteParaTable(const CParaDataInfo *p_table, int p_lastIndex, const QString
         return false;
     }
 
-    QSettings settings(p_iniPath, QSettings::IniFormat);
-    for (const auto &value : values)
-        settings.setValue(value.first, value.second);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        ReportParaFileWriteError(p_iniPath);
-        return false;
-    }
-    return true;
+    return WriteIniValues(p_iniPath, values);
 }
 
 bool ReadParaTable(const CParaDataInfo *p_table, int p_lastIndex, const QString &p_iniPath)

@@ -6,12 +6,22 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <cmath>
+
+bool ParseParaNumber(const QString &p_text, double &p_value)
+{
+    bool ok = false;
+    p_value = p_text.toDouble(&ok);
+    if (ok && std::isfinite(p_value))
+        return true;
+    p_value = 0.0;
+    return false;
+}
 
 static double ratioPart(const QString &text)
 {
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return (!ok || value == 0.0) ? 1.0 : value;
+    double value = 0.0;
+    return !ParseParaNumber(text, value) || value == 0.0 ? 1.0 : value;
 }
 
 double ParsePulseRatio(const QString &p_text)

@@ -17,6 +17,11 @@
 // A curve of a process layer: (x, y) pairs with 0 <= y <= 100, sorted by x.
 using ParaCurve = QVector<std::pair<int, int>>;
 
+// The number of a parameter text.  False, giving 0, for a text that is not a
+// finite number: Qt's parser takes "nan", "inf" and overflowing texts such as
+// "1e400", which no parameter may hold.
+bool ParseParaNumber(const QString &p_text, double &p_value);
+
 // "a, b": a pulses per b units; gives a / b.
 double ParsePulseRatio(const QString &p_text);
 

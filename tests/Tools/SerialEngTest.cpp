@@ -315,7 +315,8 @@ TEST(SerialEng, FailedRewriteKeepsTheOldFile)
     const struct
     {
         const char *name;
-        std::function<bool(CSerialEng &)> rewrite; // the result of CloseWrite, false when not called
+        std::function<bool(CSerialEng &)>
+            rewrite; // the result of CloseWrite, false when not called
     } cases[] = {
         {"disk full after 4 KB",
          [](CSerialEng &p_file) {
@@ -329,15 +330,18 @@ TEST(SerialEng, FailedRewriteKeepsTheOldFile)
              p_file.WriteInt(1);
              return false;
          }},
-        {"NaN", [](CSerialEng &p_file) {
+        {"NaN",
+         [](CSerialEng &p_file) {
              p_file.WriteDouble(std::nan(""));
              return p_file.CloseWrite();
          }},
-        {"infinity", [](CSerialEng &p_file) {
+        {"infinity",
+         [](CSerialEng &p_file) {
              p_file.WriteDouble(HUGE_VAL);
              return p_file.CloseWrite();
          }},
-        {"minus infinity", [](CSerialEng &p_file) {
+        {"minus infinity",
+         [](CSerialEng &p_file) {
              p_file.WriteDouble(1.0);
              p_file.WriteDouble(-HUGE_VAL);
              return p_file.CloseWrite();

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -226,9 +227,14 @@ void SetDistinctValues(const CParaDataInfo *table, int count, int seed)
         if (!entry.valuePtr || !HasTextForm(entry.typeCode) || entry.guid == MachineTypeGuid ||
             entry.guid == ZfConnectTypeGuid)
             continue;
+        // Numbers stay within their row's range: a file value beyond it loads as the bound.
+        const bool ranged = entry.minValue < entry.maxValue;
+        const double span = entry.maxValue - entry.minValue;
         switch (entry.typeCode) {
         case 1:
-            Live<int>(&entry) = seed + i;
+            Live<int>(&entry) =
+                ranged ? static_cast<int>(entry.minValue + std::fmod(seed + i, span + 1))
+                       : seed + i;
             break;
         case 9:
         case 23:
@@ -236,7 +242,12 @@ void SetDistinctValues(const CParaDataInfo *table, int count, int seed)
             break;
         case 3:
         case 5:
-            Live<double>(&entry) = seed + i + 0.125;
+            // A value with the ten significant digits the file keeps.
+            Live<double>(&entry) =
+                ranged
+                    ? QString::number(entry.minValue + std::fmod(seed + i + 0.125, span), 'g', 10)
+                          .toDouble()
+                    : seed + i + 0.125;
             break;
         case 11:
             Live<bool>(&entry) = entry.defaultText != "1";
@@ -508,3 +519,209 @@ TEST_F(ParaStore, HiddenEntryKeepsItsFileKeyAndItsLiveValue)
 }
 
 } // namespace
+
+namespace {
+
+const char ManualLaserPwmGuid[] = "{F93F5C8B-E37E-4DED-BA63-A8434EC6676F}"; // int, 0 .. 100
+
+// Every message the operator is shown while the object lives.
+class ConsoleMessages
+{
+public:
+    ConsoleMessages()
+        : m_connection(QObject::connect(CSysMessenger::GetInstance(),
+                                        &CSysMessenger::SignalOutputMsg,
+                                        [this](const CMsgInfo &msg) { m_texts.append(msg.text); }))
+    {}
+    ~ConsoleMessages() { QObject::disconnect(m_connection); }
+    const QStringList &Texts() const { return m_texts; }
+
+private:
+    QStringList m_texts;
+    QMetaObject::Connection m_connection;
+};
+
+void WriteFileBytes(const QString &p_path, const QByteArray &p_bytes)
+{
+    QDir().mkpath(QFileInfo(p_path).path());
+    QFile file(p_path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(p_bytes);
+}
+
+QByteArray FileBytes(const QString &p_path)
+{
+    QFile file(p_path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Texts Qt's parser reads as NaN or infinity store 0; a number outside the
+// row's range stores the nearest bound and is reported; the save writes only
+// numbers.
+TEST_F(ParaStore, HostileNumberTextsLoadAsNumbersTheRowHolds)
+{
+    const QString file = UserHardFile("ParaManual.ini");
+    const struct
+    {
+        const char *guid;
+        const char *text;
+        double expected;
+        const char *message; // a part of the one message expected, or none
+    } cases[] = {
+        {JogSpeedGuid, "nan", 0.0, "1 values fell back"},
+        {JogSpeedGuid, "-nan", 0.0, "1 values fell back"},
+        {JogSpeedGuid, "inf", 0.0, "1 values fell back"},
+        {JogSpeedGuid, "-inf", 0.0, "1 values fell back"},
+        {JogSpeedGuid, "1e400", 0.0, "1 values fell back"},
+        {JogSpeedGuid, "-1e400", 0.0, "1 values fell back"},
+        {JogSpeedGuid, "1e308", 1000.0, "set to 1000"},
+        {JogSpeedGuid, "-0.5", 0.0, "set to 0"},
+        {JogSpeedGuid, "999.5", 999.5, nullptr},
+        {ManualLaserPwmGuid, "150", 100.0, "set to 100"},
+        {ManualLaserPwmGuid, "-2147483648", 0.0, "set to 0"},
+        {ManualLaserPwmGuid, "1e400", 0.0, "1 values fell back"},
+        {ManualLaserPwmGuid, "99999999999", 0.0, "1 values fell back"},
+        {ManualLaserPwmGuid, "55", 55.0, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.guid) + " " + c.text);
+        ClearFolders();
+        ResetAllToDefaults();
+        // Jog Speed, the sentinel, is set so that this file is the one read.
+        const QByteArray sentinel = QString(JogSpeedGuid) == c.guid
+                                        ? ""
+                                        : "%7BD0B9EAC8-B83D-4C87-B331-7F8FA486BB00%7D=40\n";
+        WriteFileBytes(file, "[General]\n" + sentinel +
+                                 QByteArray(c.guid).replace("{", "%7B").replace("}", "%7D") + "=" +
+                                 c.text + "\n");
+        ASSERT_EQ(IniValue(file, c.guid), c.text);
+        const CParaDataInfo *entry = EntryOf(ManualParaTable, ManualParaCount, c.guid);
+        ConsoleMessages messages;
+        LoadManualParams();
+        EXPECT_EQ(LiveText(*entry).toDouble(), c.expected);
+        if (c.message) {
+            ASSERT_EQ(messages.Texts().size(), 1) << messages.Texts().join('\n').toStdString();
+            EXPECT_TRUE(messages.Texts()[0].contains(c.message))
+                << messages.Texts()[0].toStdString();
+            EXPECT_TRUE(messages.Texts()[0].contains("ParaManual.ini"));
+        } else {
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('\n').toStdString();
+        }
+        ASSERT_TRUE(SaveManualParams());
+        for (const QString &copy : {file, AppHardFile("ParaManual.ini")}) {
+            bool isNumber = false;
+            const double saved = IniValue(copy, c.guid).toDouble(&isNumber);
+            EXPECT_TRUE(isNumber && std::isfinite(saved)) << IniValue(copy, c.guid).toStdString();
+            EXPECT_EQ(saved, c.expected);
+        }
+    }
+}
+
+// A user copy that lost values (cut short after the sentinel, numbers
+// replaced by text) still loads as before, but the operator learns which file
+// and how many values, and the damaged file is kept before a save replaces it.
+TEST_F(ParaStore, DamagedUserFileIsReportedAndKept)
+{
+    const QString user = UserHardFile("ParaManual.ini");
+    const QString installed = AppHardFile("ParaManual.ini");
+    const CParaDataInfo *jog = EntryOf(ManualParaTable, ManualParaCount, JogSpeedGuid);
+    const auto cutAfterSentinel = [](const QByteArray &p_bytes) {
+        const int sentinel = p_bytes.indexOf("%7BD0B9EAC8");
+        return p_bytes.left(p_bytes.indexOf('\n', sentinel) + 1);
+    };
+    const auto numbersToText = [](const QByteArray &p_bytes) {
+        QByteArray damaged = p_bytes;
+        for (const char *guid : {GuideLengthGuid, "{6438948C-8087-49BF-AB9D-1BF0B5D18944}"}) {
+            const QByteArray key = QByteArray(guid).replace("{", "%7B").replace("}", "%7D") + "=";
+            const int at = damaged.indexOf(key) + key.size();
+            damaged.replace(at, damaged.indexOf('\n', at) - at, "text");
+        }
+        return damaged;
+    };
+    const struct
+    {
+        const char *name;
+        std::function<QByteArray(const QByteArray &)> damage;
+        bool reported;
+    } cases[] = {
+        {"cut short after the sentinel", cutAfterSentinel, true},
+        {"numbers replaced by text", numbersToText, true},
+        {"whole", [](const QByteArray &p_bytes) { return p_bytes; }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearFolders();
+        ResetAllToDefaults();
+        Live<double>(jog) = 40.0;
+        ASSERT_TRUE(SaveManualParams());
+        const QByteArray damaged = c.damage(FileBytes(user));
+        WriteFileBytes(user, damaged);
+        // What fell back, counted from the two files: keys the installed
+        // copy holds that the user copy lacks, and values that are text.
+        const QStringList userKeys = QSettings(user, QSettings::IniFormat).allKeys();
+        int expectedCount = static_cast<int>(damaged.count("=text\n"));
+        for (const QString &key : QSettings(installed, QSettings::IniFormat).allKeys())
+            expectedCount += userKeys.contains(key) ? 0 : 1;
+        ASSERT_EQ(expectedCount > 0, c.reported);
+
+        ResetAllToDefaults();
+        ConsoleMessages messages;
+        LoadManualParams();
+        EXPECT_EQ(Live<double>(jog),
+                  40.0); // the sentinel was read: no fallback to the installed copy
+        if (!c.reported) {
+            EXPECT_TRUE(messages.Texts().isEmpty());
+            EXPECT_FALSE(QFile::exists(user + ".damaged"));
+            continue;
+        }
+        ASSERT_EQ(messages.Texts().size(), 1);
+        const QString text = messages.Texts()[0];
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(user))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString("%1 values fell back").arg(expectedCount)))
+            << text.toStdString() << " expected " << expectedCount;
+        EXPECT_TRUE(text.contains("ParaManual.ini.damaged")) << text.toStdString();
+        ASSERT_TRUE(SaveManualParams());
+        EXPECT_EQ(FileBytes(user + ".damaged"), damaged);
+    }
+}
+
+// Files with an INI format error, as editors leave them, are rewritten
+// well-formed; the save reports the write's own status, not the error of the
+// read before it.
+TEST_F(ParaStore, SaveAfterAFormatErrorReportsTheWritesOwnStatus)
+{
+    const QString user = UserHardFile("ParaManual.ini");
+    const struct
+    {
+        const char *name;
+        std::function<QByteArray(const QByteArray &)> damage;
+    } cases[] = {
+        {"UTF-8 byte-order mark",
+         [](const QByteArray &p_bytes) { return "\xEF\xBB\xBF" + p_bytes; }},
+        {"UTF-16 byte-order mark", [](const QByteArray &p_bytes) { return "\xFF\xFE" + p_bytes; }},
+        {"line without =", [](const QByteArray &p_bytes) { return p_bytes + "just words\n"; }},
+        {"unclosed section",
+         [](const QByteArray &p_bytes) {
+             return QByteArray(p_bytes).replace("[General]", "[General");
+         }},
+    };
+    const CParaDataInfo *jog = EntryOf(ManualParaTable, ManualParaCount, JogSpeedGuid);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearFolders();
+        ResetAllToDefaults();
+        Live<double>(jog) = 60.0;
+        ASSERT_TRUE(SaveManualParams());
+        WriteFileBytes(user, c.damage(FileBytes(user)));
+        LoadManualParams();
+        Live<double>(jog) = 77.0;
+        ConsoleMessages messages;
+        EXPECT_TRUE(SaveManualParams());
+        EXPECT_TRUE(messages.Texts().filter("Cannot write").isEmpty())
+            << messages.Texts().join('\n').toStdString();
+        EXPECT_EQ(IniValue(user, JogSpeedGuid), "77");
+        EXPECT_EQ(IniValue(AppHardFile("ParaManual.ini"), JogSpeedGuid), "77");
+    }
+}

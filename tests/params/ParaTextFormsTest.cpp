@@ -14,9 +14,22 @@ TEST(ParaTextForms, PulseRatioTexts)
     {
         const char *text;
         double expected;
-    } cases[] = {
-        {"1000.0, 1.0", 1000.0}, {"0,5", 0.2},  {"500,2.5", 200.0}, {"5,0", 5.0}, {"abc,4", 0.25},
-        {"250", 250.0},          {"word", 1.0}, {"1,2,3", 1.0},     {"", 1.0},    {",", 1.0}};
+    } cases[] = {{"1000.0, 1.0", 1000.0},
+                 {"0,5", 0.2},
+                 {"500,2.5", 200.0},
+                 {"5,0", 5.0},
+                 {"abc,4", 0.25},
+                 {"250", 250.0},
+                 {"word", 1.0},
+                 {"1,2,3", 1.0},
+                 {"", 1.0},
+                 {",", 1.0},
+                 // Texts Qt's parser reads as NaN or infinity are not numbers either.
+                 {"nan", 1.0},
+                 {"inf,4", 0.25},
+                 {"-inf", 1.0},
+                 {"1e400,2", 0.5},
+                 {"8,nan", 8.0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(ParsePulseRatio(QString::fromUtf8(c.text)), c.expected);
