@@ -38,6 +38,7 @@ struct Kinematics
     double a = 0.0;
     double v = 0.0;
     double T = 0.0;
+    double inverseT = 0.0;
     double target = 0.0;
     double maxAcc = 0.0;
     double j = 0.0;
@@ -60,14 +61,30 @@ struct Kinematics
     int GreedyMode() const
     {
         const double dv = target - v;
-        const double needed = dv >= 0 ? std::sqrt(twoJ * dv) : -std::sqrt(twoJ * -dv);
-        if (a < needed - jT)
+        if (BelowNeeded(a + jT, dv))
             return Raise;
-        if (a > needed + jT)
+        if (AboveNeeded(a - jT, dv))
             return Lower;
         if (a == 0.0 && std::abs(dv) > Tolerance)
             return target < v ? Lower : Raise;
         return Hold;
+    }
+
+    // Whether p_value lies below (above) the acceleration sqrt(2 j |dv|),
+    // signed like dv, that reaches the target exactly under the jerk limit;
+    // compared in squares, since this runs for every simulated cycle.
+    bool BelowNeeded(double p_value, double p_dv) const
+    {
+        if (p_dv >= 0)
+            return p_value < 0 || p_value * p_value < twoJ * p_dv;
+        return p_value < 0 && p_value * p_value > twoJ * -p_dv;
+    }
+
+    bool AboveNeeded(double p_value, double p_dv) const
+    {
+        if (p_dv >= 0)
+            return p_value > 0 && p_value * p_value > twoJ * p_dv;
+        return p_value > 0 || p_value * p_value < twoJ * -p_dv;
     }
 
     void Integrate(int p_mode)
@@ -78,7 +95,7 @@ struct Kinematics
             a -= jT;
         a = std::clamp(a, -maxAcc, maxAcc);
         const double next = std::max(v + T * a, 0.0);
-        a = (next - v) / T;
+        a = (next - v) * inverseT;
         v = next;
     }
 };
@@ -262,6 +279,7 @@ VelocityPlanner::VelocityPlanner(const std::vector<VelocityBound> &p_bounds, dou
 {
     d->T = p_cycleTime;
     d->kin.T = p_cycleTime;
+    d->kin.inverseT = 1.0 / p_cycleTime;
     if (p_stop)
         d->stop = p_stop;
     if (d->Stopped())
