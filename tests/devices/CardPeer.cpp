@@ -114,6 +114,60 @@ int CardPeer::start(int p_port)
     return m_port;
 }
 
+int CardPeer::startUdp(int p_port)
+{
+    const auto bound = [](int p_bindPort) {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(uint16_t(p_bindPort));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+            throw std::runtime_error("the card peer cannot bind");
+        return fd;
+    };
+    m_udp = true;
+    m_listener = bound(p_port);
+    m_foreignSocket = bound(0);
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length);
+    m_port = ntohs(address.sin_port);
+    m_stopping = false;
+    m_thread = std::thread([this] { serveDatagrams(); });
+    return m_port;
+}
+
+void CardPeer::serveDatagrams()
+{
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stopping)
+                return;
+        }
+        pollfd entry{m_listener, POLLIN, 0};
+        if (::poll(&entry, 1, 20) <= 0)
+            continue;
+        uint8_t buffer[65536];
+        socklen_t length = sizeof m_udpSender;
+        const ssize_t got = ::recvfrom(m_listener, buffer, sizeof buffer, 0,
+                                       reinterpret_cast<sockaddr *>(&m_udpSender), &length);
+        if (got >= 6)
+            handleFrame(m_listener, std::vector<uint8_t>(buffer, buffer + got));
+    }
+}
+
+void CardPeer::transmit(int p_fd, const uint8_t *p_data, size_t p_size, bool p_foreignPort)
+{
+    if (!m_udp) {
+        sendAll(p_fd, p_data, p_size);
+        return;
+    }
+    ::sendto(p_foreignPort ? m_foreignSocket : p_fd, p_data, p_size, 0,
+             reinterpret_cast<const sockaddr *>(&m_udpSender), sizeof m_udpSender);
+}
+
 void CardPeer::stop()
 {
     {
@@ -125,6 +179,9 @@ void CardPeer::stop()
     if (m_listener >= 0)
         ::close(m_listener);
     m_listener = -1;
+    if (m_foreignSocket >= 0)
+        ::close(m_foreignSocket);
+    m_foreignSocket = -1;
 }
 
 void CardPeer::setRegister(int p_address, int32_t p_value)
@@ -316,7 +373,7 @@ bool CardPeer::handleFrame(int p_fd, const std::vector<uint8_t> &p_frame)
         break;
     case Fault::Split:
         for (uint8_t byte : reply) {
-            sendAll(p_fd, &byte, 1);
+            transmit(p_fd, &byte, 1);
             sleepMs(2);
         }
         countReply();
@@ -330,7 +387,7 @@ bool CardPeer::handleFrame(int p_fd, const std::vector<uint8_t> &p_frame)
     default:
         break;
     }
-    sendAll(p_fd, reply.data(), reply.size());
+    transmit(p_fd, reply.data(), reply.size(), plan.fault == Fault::ForeignPort);
     countReply();
     return true;
 }

@@ -7,6 +7,8 @@
 // decodes FIFO frames into items, runs the FIFO up to the next PLC-command
 // item, and can drop, delay, split, corrupt or misaddress its replies.
 
+#include <netinet/in.h>
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -30,6 +32,7 @@ public:
         StaleSequence,  // first a reply with the previous sequence number, then none
         Close,          // the connection closed instead of a reply
         ShortCount,     // a well-formed read reply with one register fewer than asked
+        ForeignPort,    // (datagrams) the reply sent from another port of the same address
     };
 
     struct FaultPlan
@@ -68,6 +71,8 @@ public:
 
     // Listens on 127.0.0.1, on p_port or a free port when 0; returns the port.
     int start(int p_port = 0);
+    // The same over UDP: one frame per datagram, each reply to its sender.
+    int startUdp(int p_port = 0);
     // Closes the listener and any connection.
     void stop();
     int port() const { return m_port; }
@@ -102,6 +107,8 @@ public:
 private:
     void serve();
     void serveConnection(int p_fd);
+    void serveDatagrams();
+    void transmit(int p_fd, const uint8_t *p_data, size_t p_size, bool p_foreignPort = false);
     // False when the connection is to be closed.
     bool handleFrame(int p_fd, const std::vector<uint8_t> &p_frame);
     std::vector<uint8_t> answer(const Request &p_request, const FaultPlan &p_plan);
@@ -115,6 +122,9 @@ private:
     bool m_cardModel;
     int m_port = 0;
     int m_listener = -1;
+    bool m_udp = false;
+    int m_foreignSocket = -1;      // UDP: a second socket for replies from another port
+    sockaddr_in m_udpSender{};     // UDP: where the request being answered came from
     bool m_stopping = false;
     std::thread m_thread;
 

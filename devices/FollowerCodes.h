@@ -1,0 +1,18 @@
+#pragma once
+
+// The codes the machine procedures write to the follower's code register: the
+// guard that must precede a command written together with it, and the codes
+// that save its parameters, restart it and reset it to factory settings.
+// Follower and program must agree on them, so they are settings of
+// "SysConfig.ini" ("ZF_CommandGuardCode", "ZF_SaveCode", "ZF_RestartCode",
+// "ZF_FactoryResetCode") with the values the follower firmware expects as
+// defaults.
+struct CFollowerCodes
+{
+    int commandGuard;
+    int save;
+    int restart;
+    int factoryReset;
+};
+
+CFollowerCodes ReadFollowerCodes();

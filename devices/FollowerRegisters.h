@@ -1,0 +1,44 @@
+#pragma once
+
+// The register protocol of the height follower, on its own controller or
+// inside the card.  Registers lie two address units apart.
+namespace FollowerRegisters {
+
+constexpr int CodeRegister = 100;     // restart, save and factory-reset codes, the command guard
+constexpr int CommandRegister = 101;  // a command word followed by its arguments
+constexpr int CurveRegister = 103;    // height-curve data
+constexpr int StatusBlock = 1000;     // status word i at 1000 + 2 i
+constexpr int ParamBlock = 2000;      // parameter word j at 2000 + 2 j
+constexpr int StatusCount = 39;
+constexpr int ParamCount = 92;
+constexpr int HardwareVersionRegister = 1002;
+
+// Status words the drivers themselves rely on.
+constexpr int WarningStateIndex = 4;  // the state code; -1 after a lost connection
+constexpr int RunStateIndex = 5;      // bit 31 a flag, the low bits the run state
+constexpr int RunCommandIndex = 6;    // the command in progress
+constexpr int AxisPositionIndex = 9;  // micrometres
+
+// Command words of the command register.
+constexpr int StopCommand = 1;
+constexpr int GoOriginCommand = 2;
+constexpr int MoveAbsCommand = 3;
+constexpr int MoveRelCommand = 5;
+constexpr int LiftUpCommand = 8;
+constexpr int JogCommand = 9;
+constexpr int FollowCommand = 0x10004;
+constexpr int Command17 = 17;
+constexpr int ModeCommand = 18;
+constexpr int Command19 = 19;
+constexpr int Command20 = 20;
+constexpr int JogDebugCommand = 21;
+
+// Sub-commands of the mode command.
+constexpr int Mode2 = 2;
+constexpr int CurveSamplingMode = 3;
+constexpr int RealTimeMonitorMode = 8;
+
+// The lowest height the follower is ever sent, in mm.
+constexpr double MinHeight = 0.3;
+
+} // namespace FollowerRegisters
