@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 
@@ -45,6 +46,19 @@ bool ConnectWithTimeout(int p_socket, const sockaddr_in &p_address, int p_millis
     }
     fcntl(p_socket, F_SETFL, flags);
     return connected;
+}
+
+// Whether the server closes the connection after this reply: it says so, or
+// it answers as HTTP/1.0 without asking to keep the connection.
+bool ClosesAfterReply(std::string p_reply)
+{
+    std::transform(p_reply.begin(), p_reply.end(), p_reply.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string head = p_reply.substr(0, p_reply.find("\r\n\r\n"));
+    if (head.find("\r\nconnection: close") != std::string::npos)
+        return true;
+    return head.compare(0, 8, "http/1.0") == 0 &&
+           head.find("\r\nconnection: keep-alive") == std::string::npos;
 }
 
 } // namespace
@@ -102,8 +116,18 @@ void HttpClient::Close()
     m_socket = -1;
 }
 
+void HttpClient::CloseIfPeerClosed()
+{
+    if (m_socket < 0)
+        return;
+    char byte;
+    if (::recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0)
+        Close();
+}
+
 void HttpClient::BeginPost(const std::string &p_path)
 {
+    CloseIfPeerClosed();
     m_headerLines.push_back("POST " + (p_path.empty() ? std::string("/") : p_path) + " HTTP/1.1");
     AddHeader("Host", m_host);
     AddHeader("Accept-Encoding", "identity");
@@ -167,6 +191,8 @@ void HttpClient::ReadReply()
     do {
         count = ::recv(m_socket, reply, sizeof reply, 0);
     } while (count < 0 && errno == EINTR);
+    if (count == 0 || (count > 0 && ClosesAfterReply(std::string(reply, count))))
+        Close();
 }
 
 } // namespace BrennUtil

@@ -35,9 +35,13 @@ public:
     void EndHeaders();
 
     void Send(const char *p_bytes, int p_length);
+    // Reads the reply; a server that closes the connection after it (or has
+    // closed it) is connected to again for the next request.
     void ReadReply();
 
 private:
+    void CloseIfPeerClosed();
+
     std::string m_host;
     int m_port;
     int m_socket = -1;

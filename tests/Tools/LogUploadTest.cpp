@@ -388,6 +388,32 @@ TEST(LogUpload, RefusedConnectionSendsNothingAndReturnsAtOnce)
     QElapsedTimer clock;
     clock.start();
     UploadLogGroup({"Gone", {"one", "two", "three"}}, 0,
-                 "http://127.0.0.1:" + std::to_string(port) + "/x");
+                   "http://127.0.0.1:" + std::to_string(port) + "/x");
     EXPECT_LT(clock.elapsed(), 500);
+}
+
+// Every entry of a group reaches the server, whether it keeps the connection
+// or closes it after each reply.
+TEST(LogUpload, EveryEntryArrivesWhateverTheServerDoesWithTheConnection)
+{
+    const struct
+    {
+        const char *mode;
+        int connections;
+    } cases[] = {{"answer", 1}, {"close", 10}, {"http10", 10}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        UploadServer server(c.mode);
+        ASSERT_NE(server.Port(), 0);
+        RemoteLogGroup group{"Motion", {}};
+        for (int i = 0; i < 10; ++i)
+            group.m_entries.push_back("entry " + std::to_string(i));
+        UploadLogGroup(group, 0, server.Url("/log"));
+
+        const QList<QJsonObject> requests = server.WaitForRequests(10);
+        ASSERT_EQ(requests.size(), 10);
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(requests[i]["logData"].toString().toLatin1(), Hex(group.m_entries[i]));
+        EXPECT_EQ(server.ConnectionCount(), c.connections);
+    }
 }

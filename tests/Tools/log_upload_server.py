@@ -7,7 +7,9 @@ its output.  Every accepted connection and every request is appended to
 RECORD_FILE as one JSON line; a request record holds the request line, the
 headers in arrival order, the raw form body and its fields, with the log data
 percent-decoded and Base64-decoded here, independently of the client.
-MODE "answer" replies "200 OK" to every request; "silent" never replies.
+MODE "answer" replies "200 OK" to every request; "silent" never replies;
+"close" replies with "Connection: close" and closes the connection;
+"http10" replies as an HTTP/1.0 server, which closes after each reply.
 """
 
 import base64
@@ -65,8 +67,16 @@ class Handler(BaseHTTPRequestHandler):
             time.sleep(600)
             return
         # One write, so that the client's single read takes the whole reply.
-        self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"
-                         b"Content-Length: 2\r\n\r\nok")
+        if MODE == "close":
+            self.close_connection = True
+            self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"
+                             b"Connection: close\r\nContent-Length: 2\r\n\r\nok")
+        elif MODE == "http10":
+            self.close_connection = True
+            self.wfile.write(b"HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\nok")
+        else:
+            self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"
+                             b"Content-Length: 2\r\n\r\nok")
         self.wfile.flush()
 
     def log_message(self, *args):
