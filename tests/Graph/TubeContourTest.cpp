@@ -2,6 +2,7 @@
 
 #include "Graph/TubeDocument.h"
 #include "TubeFixtures.h"
+#include "geometry/SectionOutlines.h"
 #include "params/ParaLiveValues.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -435,4 +436,78 @@ TEST(TubeContour, ReplacesASmallHoleByItsCentre)
             EXPECT_TRUE(contour.GetCutPath().IsEmpty());
         }
     }
+}
+
+TEST(TubeContour, InnerEdgeListFollowsTheContour)
+{
+    const HoleFixture fixture = MakeHoleFixture(TubeKind::Rectangle, HoleRadius, 2.0);
+    CTubeContour contour(fixture.document.get(), fixture.outer);
+    const gp_Pnt start = FirstPoint(fixture.outer);
+    const gp_Pnt below(start.X(), start.Y(), start.Z() - 2.0);
+    for (const CTubeEdgeList &given : {fixture.inner, fixture.inner.Reversed()}) {
+        contour.SetInnerEdgeList(given);
+        const CTubeEdgeList &inner = contour.InnerEdgeList();
+        ExpectNear(FirstPoint(inner), below, 1e-4, "seam under the contour's start");
+        // A step along the contour is a step along the inner list.
+        const gp_Pnt ahead = contour.EdgeList().PointAtNatural(1.0);
+        ExpectNear(inner.PointAtNatural(1.0), gp_Pnt(ahead.X(), ahead.Y(), ahead.Z() - 2.0), 1e-3,
+                   "same direction");
+    }
+    contour.SetInnerCut(true);
+    EXPECT_TRUE(contour.IsInnerCut());
+    EXPECT_EQ(&contour.CutSourceEdges(), &contour.InnerEdgeList());
+}
+
+TEST(TubeContour, InnerCutAndWeldJointExcludeEachOther)
+{
+    const HoleFixture fixture =
+        MakeHoleFixture(TubeKind::Rectangle, 6.0, 5.0, gp_Dir(0, std::sin(M_PI / 6), -std::cos(M_PI / 6)));
+    CTubeContour contour(fixture.document.get(), fixture.outer);
+    contour.SetInnerEdgeList(fixture.inner);
+    contour.SetInnerCut(true);
+    contour.UpdateWeldJoint(true);
+    EXPECT_FALSE(contour.HasWeldJoint()) << "building while cutting inside clears";
+    contour.SetInnerCut(false);
+    contour.SetOutSideReverse(!contour.IsOutSideReverse());
+    contour.UpdateWeldJoint(true);
+    if (!contour.HasWeldJoint()) {
+        contour.SetOutSideReverse(!contour.IsOutSideReverse());
+        contour.UpdateWeldJoint(true);
+    }
+    ASSERT_TRUE(contour.HasWeldJoint());
+    contour.SetInnerCut(true);
+    EXPECT_FALSE(contour.IsInnerCut());
+}
+
+TEST(TubeContour, EdgeGapStopsTheCutAtADistanceFromTheCorner)
+{
+    // An open contour across the top face ending at the section corner
+    // (30, 20) of a square-cornered tube.
+    CTubeDocument document;
+    document.TubeCore().SetType(RectangleTube);
+    document.TubeCore().SetOuterWire2d(MakeRectangleWire2d(60, 40, 0).Normalized());
+    CTubeContour contour(&document, MakePolyline({gp_Pnt(0, 50, 20), gp_Pnt(30, 50, 20)}));
+    contour.ApplyEdgeGap(4.0);
+    EXPECT_NEAR(contour.GetGap(), 4.0, 0.02);
+    ExpectNear(contour.CutEndPoint(), gp_Pnt(30 - contour.GetGap(), 50, 20), 1e-9, "cut end");
+
+    CTubeContour away(&document, MakePolyline({gp_Pnt(0, 50, 20), gp_Pnt(20, 50, 20)}));
+    away.ApplyEdgeGap(4.0);
+    EXPECT_EQ(away.GetGap(), 0.0);
+}
+
+TEST(TubeContour, XYPlaneCutTakesTheFaceNormal)
+{
+    auto document = MakeTubeDocument(TubeKind::Rectangle, 2);
+    auto open = OpenContour(document.get());
+    open->SetXYPlaneCut(true);
+    ASSERT_TRUE(open->IsXYPlaneCut());
+    EXPECT_TRUE(open->GetXYPlaneCutNormal().IsEqual(gp::DZ(), 1e-9));
+    open->SetXYPlaneCut(false);
+    EXPECT_FALSE(open->IsXYPlaneCut());
+
+    auto closed = RectangleContour(document.get());
+    closed->SetCutOff(true);
+    closed->SetXYPlaneCut(true);
+    EXPECT_FALSE(closed->IsXYPlaneCut());
 }

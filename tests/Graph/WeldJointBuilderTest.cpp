@@ -2,6 +2,7 @@
 
 #include "Graph/TubeContour.h"
 #include "TubeFixtures.h"
+#include "geometry/EdgeCurveHelpers.h"
 
 #include <AIS_InteractiveContext.hxx>
 
@@ -22,6 +23,20 @@ Bnd_Box ProjectedBox(const CTubeEdgeList &p_list, const CWire2d &p_section)
     return box;
 }
 
+// The outside of a hole contour is the hole: the material lies beyond it.
+// The contour's side flag is set so that its outside direction N x T points
+// into the hole, as the part builders leave it.
+void TurnOutsideIntoHole(CTubeContour &p_contour, TubeKind p_kind)
+{
+    const CTubeEdgeList &edges = p_contour.EdgeList();
+    const gp_Pnt point = edges.PointAtNatural(1.0);
+    const gp_Vec along(edges.PointAtNatural(1.0 - 1e-4), edges.PointAtNatural(1.0 + 1e-4));
+    const gp_Vec normal = p_kind == TubeKind::Round ? gp_Vec(point.X(), 0, point.Z()) : gp_Vec(0, 0, 1);
+    const gp_Pnt center = BoxCenter(edges.BoundingBox());
+    if (normal.Crossed(along).Dot(gp_Vec(point, center)) < 0)
+        p_contour.SetOutSideReverse(true);
+}
+
 class WeldJointTest : public ::testing::TestWithParam<TubeKind>
 {};
 
@@ -31,6 +46,7 @@ TEST_P(WeldJointTest, SlantedHoleThroughThickWallGivesClosedWeldJoint)
 {
     const HoleFixture fixture = MakeHoleFixture(GetParam(), 6.0, 5.0, Slanted);
     CTubeContour contour(fixture.document.get(), fixture.outer);
+    TurnOutsideIntoHole(contour, GetParam());
     contour.SetInnerEdgeList(fixture.inner);
     ASSERT_TRUE(contour.HasInnerEdgeList());
 
@@ -56,12 +72,12 @@ TEST_P(WeldJointTest, SlantedHoleThroughThickWallGivesClosedWeldJoint)
             EXPECT_LT(gp_Pnt(section.Point2Surface(sample.point.XYZ())).Distance(sample.point), 0.01);
             jointBox.Add(sample.point);
         }
+        EXPECT_NEAR(jointBox.CornerMin().Y(), reach.CornerMin().Y(), 0.05);
+        EXPECT_GE(joint.Length(), fixture.outer.Length() - 0.01);
         if (GetParam() == TubeKind::Rectangle) {
-            // On a flat face the inner outline is the contour moved along the
-            // axis: the joint spans both.
-            EXPECT_NEAR(jointBox.CornerMin().Y(), reach.CornerMin().Y(), 0.05);
+            // On a flat face the inner outline is the contour moved along
+            // the axis: the joint spans both.
             EXPECT_NEAR(jointBox.CornerMax().Y(), reach.CornerMax().Y(), 0.05);
-            EXPECT_GE(joint.Length(), fixture.outer.Length() - 0.01);
         }
     }
 
