@@ -13,7 +13,7 @@ constexpr int DwellCommand = 5;
 constexpr int RunStateRunning = 4;
 
 // Motion items taken in the current tick of the consumer.
-int s_motionItemsThisTick = 0;
+std::atomic<int> s_motionItemsThisTick{0};
 
 } // namespace
 

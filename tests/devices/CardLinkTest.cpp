@@ -216,6 +216,18 @@ TEST_F(CardLinkTest, RecoversWhenThePeerDropsAndComesBack)
     EXPECT_EQ(peer.requests().back().sequence, sequence) << "reconnecting keeps the sequence";
 }
 
+TEST_F(CardLinkTest, ReopensAfterThePeerClosesTheConnection)
+{
+    open(2, 300);
+    peer.pushFault({Fault::Close, 0, 0});
+    int value = 0;
+    EXPECT_LT(readRegister(1004, value), 0);
+    EXPECT_EQ(link.IsConnected(), 0);
+    ASSERT_EQ(link.Open(loopbackSettings(port, 2, 300)), 1);
+    ASSERT_EQ(readRegister(1004, value), 1);
+    EXPECT_EQ(value, 0x20240501);
+}
+
 TEST_F(CardLinkTest, ConcurrentExchangesNeverInterleave)
 {
     open();
