@@ -1,5 +1,7 @@
 #include "CardPeer.h"
 
+#include "DeviceTestSupport.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -10,18 +12,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Bit by bit, independent of the driver's table-driven CRC.
-uint16_t peerCrc(const uint8_t *p_data, size_t p_size)
-{
-    uint16_t crc = 0xFFFF;
-    for (size_t i = 0; i < p_size; ++i) {
-        crc ^= p_data[i];
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? uint16_t((crc >> 1) ^ 0xA001) : uint16_t(crc >> 1);
-    }
-    return crc;
-}
 
 uint32_t le(const std::vector<uint8_t> &p_bytes, size_t p_offset, int p_width)
 {

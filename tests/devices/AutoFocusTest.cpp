@@ -1,0 +1,204 @@
+// The auto-focus head's driver against a Modbus RTU device on 127.0.0.1 that
+// decodes the frames on its own: register writes as pairs of 16-bit
+// registers, status and parameter reads, and the exchange codes of damaged,
+// foreign and refused replies.
+
+#include "DeviceTestSupport.h"
+#include "ModbusRtuPeer.h"
+
+#include "devices/ModbusRtuFrame.h"
+#include "devices/PRXSerialAFDevice.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Fault = ModbusRtuPeer::Fault;
+
+std::vector<uint8_t> withCrc(std::vector<uint8_t> p_bytes)
+{
+    const uint16_t crc = peerCrc(p_bytes.data(), p_bytes.size());
+    p_bytes.push_back(uint8_t(crc & 0xFF));
+    p_bytes.push_back(uint8_t(crc >> 8));
+    return p_bytes;
+}
+
+QByteArray bytesOf(const std::vector<uint8_t> &p_bytes)
+{
+    return QByteArray(reinterpret_cast<const char *>(p_bytes.data()), int(p_bytes.size()));
+}
+
+class AutoFocus : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        port = peer.start();
+        ASSERT_EQ(head.Open(loopbackSettings(port, 3, 300)), 1);
+    }
+    void TearDown() override { head.Close(); }
+
+    ModbusRtuPeer::Request lastRequest()
+    {
+        const std::vector<ModbusRtuPeer::Request> requests = peer.requests();
+        return requests.empty() ? ModbusRtuPeer::Request() : requests.back();
+    }
+
+    ModbusRtuPeer peer;
+    int port = 0;
+    PRXSerialAFDevice head;
+};
+
+} // namespace
+
+TEST_F(AutoFocus, AValueIsWrittenAsTwoRegistersLowHalfFirst)
+{
+    EXPECT_EQ(head.WriteRegister(100, 0x00012345, 0), 1);
+    EXPECT_EQ(lastRequest().bytes, withCrc({0x01, 0x10, 0x00, 0x64, 0x00, 0x02, 0x04, 0x23, 0x45, 0x00, 0x01}));
+    EXPECT_EQ(peer.getRegister(100), 0x2345);
+    EXPECT_EQ(peer.getRegister(101), 0x0001);
+
+    EXPECT_EQ(head.WriteRegisters(200, {-2, 0x7FFF0001}, 0), 1);
+    EXPECT_EQ(lastRequest().values, (std::vector<uint16_t>{0xFFFE, 0xFFFF, 0x0001, 0x7FFF}));
+    int value = 0;
+    EXPECT_EQ(head.ReadRegisters(202, value), 1);
+    EXPECT_EQ(value, 0x7FFF0001);
+    EXPECT_EQ(lastRequest().bytes, withCrc({0x01, 0x03, 0x00, 0xCA, 0x00, 0x02}));
+}
+
+TEST_F(AutoFocus, TheStatusBlockFillsTheCache)
+{
+    for (int i = 0; i < 13; ++i)
+        peer.setValue(1000 + 2 * i, 70000 * i - 5);
+    EXPECT_EQ(head.UpdateStatus(), 1);
+    const ModbusRtuPeer::Request request = lastRequest();
+    EXPECT_EQ(request.function, 3);
+    EXPECT_EQ(request.address, 1000);
+    EXPECT_EQ(request.count, 26);
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(head.GetStatusValue(0, i), 70000 * i - 5) << i;
+    EXPECT_EQ(head.GetStateCode(), 279995);
+    int state[2] = {0, 0};
+    head.GetRunState(state);
+    EXPECT_EQ(state[0], 349995);
+    EXPECT_EQ(state[1], 419995);
+    EXPECT_EQ(head.GetStatusValue(0, 13), 0);
+    EXPECT_EQ(head.GetStatusValue(2, 0), 0);
+}
+
+TEST_F(AutoFocus, TheFirstParameterCountsTheParametersRead)
+{
+    struct Case
+    {
+        int32_t first;
+        int registers;
+    };
+    for (const Case &c : {Case{0x00300000, 24}, Case{0x01900000, 42}}) {
+        peer.setValue(2000, c.first);
+        for (int j = 1; j < 21; ++j)
+            peer.setValue(2000 + 2 * j, -j);
+        EXPECT_EQ(head.UpdateParams(), 1);
+        EXPECT_EQ(lastRequest().address, 2000);
+        EXPECT_EQ(lastRequest().count, c.registers) << std::hex << c.first;
+        EXPECT_EQ(head.GetStatusValue(1, 0), c.first);
+        EXPECT_EQ(head.GetStatusValue(1, c.registers / 2 - 1), -(c.registers / 2 - 1));
+    }
+}
+
+TEST_F(AutoFocus, DamagedForeignAndRefusedRepliesGiveTheirCodes)
+{
+    struct Case
+    {
+        Fault fault;
+        int exceptionCode;
+        int expected;
+    };
+    const Case cases[] = {
+        {Fault::CorruptCrc, 0, -2001},
+        {Fault::OtherUnit, 0, -2003},
+        {Fault::Exception, 2, 1002},
+        {Fault::WrongFunction, 0, 2000},
+        {Fault::Drop, 0, -2},
+    };
+    for (const Case &c : cases) {
+        peer.clearRequests();
+        for (int i = 0; i < 3; ++i)
+            peer.pushFault({c.fault, c.exceptionCode});
+        int value = 0;
+        EXPECT_EQ(head.ReadRegisters(2000, value), c.expected) << int(c.fault);
+        EXPECT_EQ(peer.requests().size(), 3u) << "every try sent, fault " << int(c.fault);
+    }
+
+    peer.pushFault({Fault::CorruptCrc});
+    EXPECT_EQ(head.WriteRegister(300, 7, 0), 1); // the second try is answered whole
+    EXPECT_EQ(peer.getRegister(300), 7);
+
+    peer.pushFault({Fault::Split});
+    peer.setValue(400, 123456789);
+    int value = 0;
+    EXPECT_EQ(head.ReadRegisters(400, value), 1); // a reply in pieces is gathered
+    EXPECT_EQ(value, 123456789);
+}
+
+TEST_F(AutoFocus, AFailedStatusRefreshMarksTheStateCode)
+{
+    peer.setValue(1000 + 2 * 4, 12);
+    ASSERT_EQ(head.UpdateStatus(), 1);
+    EXPECT_EQ(head.GetStateCode(), 12);
+    for (int i = 0; i < 3; ++i)
+        peer.pushFault({Fault::Drop});
+    EXPECT_EQ(head.UpdateStatus(), 0);
+    EXPECT_EQ(head.GetStateCode(), -1);
+}
+
+TEST_F(AutoFocus, ConnectionStatesAndOpenClearsTheCaches)
+{
+    peer.setValue(1000, 99);
+    ASSERT_EQ(head.UpdateStatus(), 1);
+    ASSERT_EQ(head.Open(loopbackSettings(port, 3, 300)), 1);
+    EXPECT_EQ(head.GetStatusValue(0, 0), 0);
+    EXPECT_EQ(head.IsConnected(), 1);
+
+    EXPECT_EQ(head.Close(), 1);
+    EXPECT_EQ(head.IsConnected(), -1);
+    int value = 0;
+    EXPECT_EQ(head.ReadRegisters(1000, value), -2);
+    EXPECT_EQ(head.Close(), 0);
+
+    ASSERT_EQ(head.Open(loopbackSettings(port, 3, 300)), 1);
+    peer.stop();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return head.IsConnected() == 0; }, 10000));
+    EXPECT_EQ(head.GetStateCode(), -1);
+}
+
+TEST(ModbusRtuFrame, RequestsAreEncodedOrRefused)
+{
+    QByteArray frame;
+    EXPECT_EQ(buildRtuFrame({3, 1000, 26}, frame), 1);
+    EXPECT_EQ(frame, bytesOf(withCrc({0x01, 0x03, 0x03, 0xE8, 0x00, 0x1A})));
+    EXPECT_EQ(buildRtuFrame({0x26, 0x01020304, 2, 0xAB, 0x1CD}, frame), 1);
+    EXPECT_EQ(frame, bytesOf(withCrc({0x01, 0x26, 0x04, 0x03, 0x02, 0x01, 0x02, 0x00, 0xAB, 0xCD})));
+    EXPECT_EQ(buildRtuFrame({16, 0, 3, 1, 2}, frame), -2);
+    EXPECT_EQ(buildRtuFrame({3, 0}, frame), -1);
+}
+
+TEST(ModbusRtuFrame, RepliesAreDecodedOrRejected)
+{
+    QList<int> reply;
+    EXPECT_EQ(parseRtuFrame(bytesOf(withCrc({0x01, 0x03, 0x04, 0x12, 0x34, 0xFF, 0xFE})), reply), 1);
+    EXPECT_EQ(reply, (QList<int>{3, 4, 0x1234, 0xFFFE}));
+    EXPECT_EQ(parseRtuFrame(bytesOf(withCrc({0x01, 0x10, 0x00, 0x64, 0x00, 0x02})), reply), 1);
+    EXPECT_EQ(reply, (QList<int>{16, 100, 2}));
+    EXPECT_EQ(parseRtuFrame(bytesOf(withCrc({0x01, 0x83, 0x02})), reply), 1);
+    EXPECT_EQ(reply, (QList<int>{0x83, 2}));
+
+    EXPECT_EQ(parseRtuFrame(QByteArray("\x01\x03", 2), reply), -1);
+    EXPECT_EQ(parseRtuFrame(bytesOf(withCrc({0x01, 0x03, 0x04, 0x12, 0x34})), reply), -2); // byte count says 4
+    EXPECT_EQ(parseRtuFrame(bytesOf(withCrc({0x01, 0x10, 0x00})), reply), -2);           // write reply cut short
+    EXPECT_EQ(parseRtuFrame(bytesOf(withCrc({0x02, 0x83, 0x02})), reply), -3);
+    std::vector<uint8_t> spoiled = withCrc({0x01, 0x83, 0x02});
+    spoiled.back() ^= 1;
+    EXPECT_EQ(parseRtuFrame(bytesOf(spoiled), reply), -1);
+}
