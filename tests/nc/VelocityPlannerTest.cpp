@@ -235,26 +235,36 @@ TEST(VelocityPlanner, NearlyEqualNeighboursMergeAndOthersMeetAtTheLowestSpeed)
     EXPECT_EQ(apart.MergedBounds()[1].endVelocity, 0);
 }
 
+namespace {
+
+// One bound [0, length] with maximum velocity 100, acceleration 1000 and jerk
+// 100000 at 1 ms cycles: the profile is checked and its peak speed returned.
+double PlanSingleBound(double p_length, PlanRun &p_run, double &p_estimatedTime)
+{
+    VelocityPlanner planner({Bound(0, p_length, 100, 1000, 100000)}, 0.001, nullptr);
+    p_run = PlanAll(planner);
+    ExpectProfileWithinBounds(planner.MergedBounds(), p_run, 0.001, p_length);
+    p_estimatedTime = planner.EstimateTime();
+    return *std::max_element(p_run.steps.begin(), p_run.steps.end()) / 0.001;
+}
+
+} // namespace
+
 TEST(VelocityPlanner, SingleBoundRisesSmoothlyAndStopsAtItsEnd)
 {
-    const std::vector<VelocityBound> bounds = {Bound(0, 100, 100, 1000, 100000)};
-    VelocityPlanner planner(bounds, 0.001, nullptr);
-    const PlanRun run = PlanAll(planner);
-    ExpectProfileWithinBounds(planner.MergedBounds(), run, 0.001, 100);
-    const double peak = *std::max_element(run.steps.begin(), run.steps.end()) / 0.001;
-    EXPECT_GT(peak, 99.0);
+    PlanRun run;
+    double estimate = 0.0;
+    EXPECT_GT(PlanSingleBound(100, run, estimate), 99.0);
     // Roughly 1 s at 100 plus the ramps; a crawl at the end would be much longer.
     EXPECT_LT(double(run.steps.size()) * 0.001, 1.3);
-    EXPECT_NEAR(planner.EstimateTime(), double(run.steps.size()) * 0.001, 0.05);
+    EXPECT_NEAR(estimate, double(run.steps.size()) * 0.001, 0.05);
 }
 
 TEST(VelocityPlanner, ShortPathPeaksBelowTheMaximum)
 {
-    const std::vector<VelocityBound> bounds = {Bound(0, 2, 100, 1000, 100000)};
-    VelocityPlanner planner(bounds, 0.001, nullptr);
-    const PlanRun run = PlanAll(planner);
-    ExpectProfileWithinBounds(planner.MergedBounds(), run, 0.001, 2);
-    const double peak = *std::max_element(run.steps.begin(), run.steps.end()) / 0.001;
+    PlanRun run;
+    double estimate = 0.0;
+    const double peak = PlanSingleBound(2, run, estimate);
     EXPECT_LT(peak, 100.0);
     // The highest speed that fits: up and down within the 2 mm.
     EXPECT_LE(peak, SCurve::PeakVelocity(0, 0, 100, 1000, 100000, 2) + 1.0);
