@@ -23,6 +23,10 @@ constexpr double ScaleStep = 0.005;
 // A tail replay stretches each braking step by at most this share.
 constexpr double TailStretchShare = 0.02;
 constexpr size_t PredictedStepsReserve = 1000;
+// Margins of the closed-form braking reach over the simulated one; the
+// simulated reach stays below 95 % of the bound in generated profiles.
+constexpr double ReachMargin = 1.05;
+constexpr double ReachMarginCycles = 10;
 
 enum Mode { Failed = -1, Raise = 0, Hold = 1, Lower = 2 };
 
@@ -85,6 +89,27 @@ struct Kinematics
         if (p_dv >= 0)
             return p_value > 0 && p_value * p_value > twoJ * p_dv;
         return p_value > 0 || p_value * p_value < twoJ * -p_dv;
+    }
+
+    // A bound on how far the braking that a look-ahead simulates can reach
+    // when its first cycle takes p_mode, and the highest speed it passes.
+    // While the acceleration is still positive the cycles are run exactly as
+    // the look-ahead runs them; from there on the continuous jerk-limited
+    // stop, with a margin for the lag of the cycle-by-cycle greedy rule.
+    double BrakingReach(int p_mode, double &p_peak) const
+    {
+        Kinematics k = *this;
+        k.target = 0.0;
+        k.Integrate(p_mode);
+        double reach = k.v * T;
+        p_peak = k.v;
+        while (k.a > 0.0) {
+            k.Integrate(k.GreedyMode());
+            reach += k.v * T;
+            p_peak = std::max(p_peak, k.v);
+        }
+        return reach + SCurve::Distance(0, p_peak, maxAcc, j) * ReachMargin
+               + ReachMarginCycles * p_peak * T;
     }
 
     void Integrate(int p_mode)
@@ -150,6 +175,7 @@ struct VelocityPlannerPrivate
     int ChooseMode();
     int ChooseSafeMode();
     bool LookAhead(int p_firstMode);
+    bool BrakingClearlySafe(int p_firstMode) const;
     void StartTailReplay(double &p_ds, double p_accelerationBefore);
     int BoundContaining(double p_s, int p_from) const;
 };
@@ -403,9 +429,25 @@ int VelocityPlannerPrivate::ChooseMode()
     return failed ? Lower : mode;
 }
 
+bool VelocityPlannerPrivate::BrakingClearlySafe(int p_firstMode) const
+{
+    const CriticalPoint &point = critical[currentCritical];
+    if (kin.v > point.v && point.v >= MinimumVelocity)
+        return false; // the braking would first slow to the critical point
+    double peak = 0.0;
+    const double reach = kin.BrakingReach(p_firstMode, peak);
+    const VelocityBound &b = merged[size_t(bound)];
+    return peak <= b.maxVelocity && s + reach < std::min(b.end, point.s) - tailWindow;
+}
+
 bool VelocityPlannerPrivate::LookAhead(int p_firstMode)
 {
     predicted.clear();
+    // Far from the end of the bound and from the critical point the braking
+    // cannot fail, and it ends too far off to start a tail replay: the
+    // simulation would only confirm it.  This keeps cruising cheap.
+    if (BrakingClearlySafe(p_firstMode))
+        return true;
     Kinematics k = kin;
     double pos = s;
     int idx = bound;
