@@ -57,18 +57,16 @@ void BaseLog::ApplyReloadedConfig(const LogConfig &p_config)
         OpenLogFile();
 }
 
-static bool readFlag(const std::string &p_section, const char *p_key, int p_default,
-                     const std::string &p_file)
+static bool readFlag(const ConfigFileText &p_text, const std::string &p_section, const char *p_key,
+                     int p_default)
 {
-    return ReadConfigInt(p_section, p_key, p_default, p_file) != 0;
+    return p_text.Int(p_section, p_key, p_default) != 0;
 }
 
-static uint32_t readOutFlag(const std::string &p_section, const std::string &p_file)
+static uint32_t readOutFlag(const ConfigFileText &p_text, const std::string &p_section)
 {
-    std::string words;
-    ReadConfigString(p_section, "OutFlag", words, "stdout", p_file);
     std::vector<std::string> pieces;
-    SplitString(words, "|", pieces);
+    SplitString(p_text.String(p_section, "OutFlag", "stdout"), "|", pieces);
     if (pieces.empty())
         return ConsoleOutput;
     uint32_t flag = 0;
@@ -79,22 +77,27 @@ static uint32_t readOutFlag(const std::string &p_section, const std::string &p_f
 
 bool BaseLog::LoadConfig(LogConfig &p_target) const
 {
-    const std::string &file = m_configFilePath;
-    if (!PathExists(file))
+    return LoadLogConfig(m_name, m_configFilePath, p_target);
+}
+
+bool LoadLogConfig(const std::string &p_section, const std::string &p_filePath, LogConfig &p_target)
+{
+    // One reading of the file serves every key.
+    ConfigFileText text;
+    if (!PathExists(p_filePath) || !text.Load(p_filePath))
         return false;
-    const std::string &section = m_name;
-    p_target.Enable = readFlag(section, "Enable", 0, file);
-    p_target.OutFlag = readOutFlag(section, file);
-    p_target.WithTime = readFlag(section, "WithTime", 1, file);
-    p_target.WithMillisecond = readFlag(section, "WithMillisecond", 0, file);
-    p_target.WithSrcFile = readFlag(section, "WithSrcFile", 0, file);
-    p_target.WithFunction = readFlag(section, "WithFunction", 0, file);
-    ReadConfigString(section, "DestUrl", p_target.DestUrl, "", file);
-    p_target.Overwrite = readFlag(section, "Overwrite", 1, file);
-    p_target.FlushBufferImmediately = readFlag(section, "FlushBufferImmediately", 0, file);
-    p_target.GenNewLogFileDaily = readFlag(section, "GenNewLogFileDaily", 0, file);
-    ReadConfigString(section, "LogFileDir", p_target.LogFileDir, "", file);
-    ReadConfigString(section, "LogFileName", p_target.LogFileName, "", file);
+    p_target.Enable = readFlag(text, p_section, "Enable", 0);
+    p_target.OutFlag = readOutFlag(text, p_section);
+    p_target.WithTime = readFlag(text, p_section, "WithTime", 1);
+    p_target.WithMillisecond = readFlag(text, p_section, "WithMillisecond", 0);
+    p_target.WithSrcFile = readFlag(text, p_section, "WithSrcFile", 0);
+    p_target.WithFunction = readFlag(text, p_section, "WithFunction", 0);
+    p_target.DestUrl = text.String(p_section, "DestUrl", "");
+    p_target.Overwrite = readFlag(text, p_section, "Overwrite", 1);
+    p_target.FlushBufferImmediately = readFlag(text, p_section, "FlushBufferImmediately", 0);
+    p_target.GenNewLogFileDaily = readFlag(text, p_section, "GenNewLogFileDaily", 0);
+    p_target.LogFileDir = text.String(p_section, "LogFileDir", "");
+    p_target.LogFileName = text.String(p_section, "LogFileName", "");
     return true;
 }
 

@@ -50,7 +50,8 @@ public:
     // Takes the configuration from the file, now and at every sender cycle.
     void SetConfigFile(const std::string &p_path);
     // Reads this logger's section of its configuration file; false when the
-    // file does not exist (the target is then unchanged).
+    // file does not exist or is not a readable regular file (the target is
+    // then unchanged).
     bool LoadConfig(LogConfig &p_target) const;
     // Applies a configuration read again from the configuration file.
     void ApplyReloadedConfig(const LogConfig &p_config);
@@ -84,5 +85,10 @@ protected:
 private:
     bool keepsLogFile(const LogConfig &p_config) const;
 };
+
+// A logger's section of a configuration file, read without any lock, as
+// BaseLog::LoadConfig reads it.
+bool LoadLogConfig(const std::string &p_section, const std::string &p_filePath,
+                   LogConfig &p_target);
 
 } // namespace BrennUtil

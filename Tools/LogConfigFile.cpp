@@ -7,6 +7,10 @@
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace BrennUtil {
 
 static bool isLineEnd(char p_char)
@@ -103,9 +107,20 @@ int ReadWholeFile(const std::string &p_filePath, char *p_buffer, int p_capacity,
     p_length = 0;
     if (p_capacity <= 0)
         return 0;
-    std::FILE *file = std::fopen(p_filePath.c_str(), "rb");
-    if (!file)
+    // Opened without waiting, so that a pipe cannot hold the reader; only a
+    // regular file is read.
+    const int descriptor = ::open(p_filePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return 0;
+    struct stat status
+    {
+    };
+    std::FILE *file = nullptr;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !(file = ::fdopen(descriptor, "rb"))) {
+        ::close(descriptor);
+        return 0;
+    }
     int byte;
     while (p_length < p_capacity - 1 && (byte = std::fgetc(file)) != EOF && byte != 0xFF)
         p_buffer[p_length++] = static_cast<char>(byte);
@@ -114,20 +129,53 @@ int ReadWholeFile(const std::string &p_filePath, char *p_buffer, int p_capacity,
     return 1;
 }
 
+bool ConfigFileText::Load(const std::string &p_filePath)
+{
+    m_text.reset(new char[ConfigTextSize]());
+    int length = 0;
+    if (ReadWholeFile(p_filePath, m_text.get(), ConfigTextSize, length))
+        return true;
+    m_text.reset();
+    return false;
+}
+
+bool ConfigFileText::Find(const std::string &p_section, const std::string &p_key,
+                          std::string &p_value) const
+{
+    ConfigValuePosition position;
+    if (!m_text || !FindConfigValue(p_section, p_key, m_text.get(), position))
+        return false;
+    const int valueLength = std::min(position.ValueEnd - position.ValueStart, ConfigValueSize - 1);
+    p_value.assign(m_text.get() + position.ValueStart, static_cast<std::size_t>(valueLength));
+    return true;
+}
+
+std::string ConfigFileText::String(const std::string &p_section, const std::string &p_key,
+                                   const std::string &p_default) const
+{
+    std::string value;
+    return Find(p_section, p_key, value) ? value : p_default;
+}
+
+int ConfigFileText::Int(const std::string &p_section, const std::string &p_key, int p_default) const
+{
+    std::string value;
+    if (!Find(p_section, p_key, value))
+        return p_default;
+    const long number = std::strtol(value.c_str(), nullptr, 10);
+    if (number > INT_MAX)
+        return INT_MAX;
+    if (number < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(number);
+}
+
 // Loads the file and looks the key up; on success p_value holds the value, cut to fit.
 static bool lookUp(const std::string &p_section, const std::string &p_key,
                    const std::string &p_filePath, std::string &p_value)
 {
-    const std::unique_ptr<char[]> text(new char[ConfigTextSize]());
-    int length = 0;
-    if (!ReadWholeFile(p_filePath, text.get(), ConfigTextSize, length))
-        return false;
-    ConfigValuePosition position;
-    if (!FindConfigValue(p_section, p_key, text.get(), position))
-        return false;
-    const int valueLength = std::min(position.ValueEnd - position.ValueStart, ConfigValueSize - 1);
-    p_value.assign(text.get() + position.ValueStart, static_cast<std::size_t>(valueLength));
-    return true;
+    ConfigFileText text;
+    return text.Load(p_filePath) && text.Find(p_section, p_key, p_value);
 }
 
 bool ReadConfigString(const std::string &p_section, const std::string &p_key, std::string &p_value,
@@ -162,15 +210,8 @@ int ReadConfigString(const char *p_section, const char *p_key, char *p_value, co
 int ReadConfigInt(const std::string &p_section, const std::string &p_key, int p_default,
                   const std::string &p_filePath)
 {
-    std::string value;
-    if (!lookUp(p_section, p_key, p_filePath, value))
-        return p_default;
-    const long number = std::strtol(value.c_str(), nullptr, 10);
-    if (number > INT_MAX)
-        return INT_MAX;
-    if (number < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(number);
+    ConfigFileText text;
+    return text.Load(p_filePath) ? text.Int(p_section, p_key, p_default) : p_default;
 }
 
 } // namespace BrennUtil

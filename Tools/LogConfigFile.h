@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 // Reader of the logger configuration files: sections in square brackets and
@@ -28,6 +29,25 @@ struct ConfigValuePosition
 int FindConfigValue(const std::string &p_section, const std::string &p_key, const char *p_text,
                     ConfigValuePosition &p_position);
 
+// One reading of a configuration file for several lookups.  Only a regular
+// file is read: a pipe or a device could block the reader without end.
+class ConfigFileText
+{
+public:
+    // False when the file is not a readable regular file.
+    bool Load(const std::string &p_filePath);
+    // Found: p_value is the value (cut to fit) and the result true.
+    bool Find(const std::string &p_section, const std::string &p_key, std::string &p_value) const;
+    // The value, or the default when the key is missing.
+    std::string String(const std::string &p_section, const std::string &p_key,
+                       const std::string &p_default) const;
+    // The decimal number at the start of the value, as ReadConfigInt.
+    int Int(const std::string &p_section, const std::string &p_key, int p_default) const;
+
+private:
+    std::unique_ptr<char[]> m_text;
+};
+
 // Found: p_value is the value and the result true.  Not found or file not
 // readable: p_value is the default and the result false.
 bool ReadConfigString(const std::string &p_section, const std::string &p_key, std::string &p_value,
@@ -45,7 +65,7 @@ int ReadConfigInt(const std::string &p_section, const std::string &p_key, int p_
 
 // Reads the file up to its first byte 0xFF into p_buffer, at most
 // p_capacity - 1 bytes, followed by a terminating zero.  1 when read; 0 with
-// length 0 when the file cannot be opened.
+// length 0 when the file cannot be opened or is not a regular file.
 int ReadWholeFile(const std::string &p_filePath, char *p_buffer, int p_capacity, int &p_length);
 
 } // namespace BrennUtil

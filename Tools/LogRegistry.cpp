@@ -45,6 +45,7 @@ void InitLogSystem()
 void ReleaseAllLogs()
 {
     std::shared_ptr<std::atomic<bool>> stopFlag;
+    std::shared_ptr<RemoteSenderThread> sender;
     {
         LogLock lock(LogRegistryLock());
         LogLibraryState &state = LibraryState();
@@ -59,10 +60,12 @@ void ReleaseAllLogs()
         // A later write finds no logger and no buffer; a later start begins afresh.
         state.Started = false;
         stopFlag = state.StopFlag;
+        sender = state.Sender;
         if (!stopFlag->exchange(true))
             WakeRemoteSender();
     }
-    JoinRemoteSender();
+    // The thread of this run, even when a start has replaced it meanwhile.
+    JoinRemoteSender(sender);
 }
 
 bool CreateLog(const std::string &p_name)

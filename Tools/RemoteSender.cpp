@@ -47,18 +47,24 @@ bool StartRemoteSender()
     }
 }
 
+// The thread pointer is replaced by a start: it is read under the lock only.
+static std::shared_ptr<RemoteSenderThread> currentSender()
+{
+    std::lock_guard<std::recursive_mutex> lock(LogRegistryLock());
+    return LibraryState().Sender;
+}
+
 void WakeRemoteSender()
 {
-    const std::shared_ptr<RemoteSenderThread> sender = LibraryState().Sender;
+    const std::shared_ptr<RemoteSenderThread> sender = currentSender();
     if (sender)
         sender->WakeEvent.Set();
 }
 
-void JoinRemoteSender()
+void JoinRemoteSender(const std::shared_ptr<RemoteSenderThread> &p_sender)
 {
-    const std::shared_ptr<RemoteSenderThread> sender = LibraryState().Sender;
-    if (sender)
-        sender->WaitEnded(JoinTimeoutMs);
+    if (p_sender)
+        p_sender->WaitEnded(JoinTimeoutMs);
 }
 
 void RunPeriodicTask(SenderTaskArgs *p_arguments)
@@ -72,20 +78,6 @@ void RunPeriodicTask(SenderTaskArgs *p_arguments)
             thread->MarkEnded();
             return;
         }
-    }
-}
-
-// Applies a changed configuration file to each logger that has one.
-static void reloadConfigFiles()
-{
-    for (auto &entry : LibraryState().LogRegistry) {
-        BaseLog &log = *entry.second;
-        if (log.ConfigFilePath().empty())
-            continue;
-        LogConfig fresh = log.Config();
-        if (!log.LoadConfig(fresh) || fresh == log.Config())
-            continue;
-        log.ApplyReloadedConfig(fresh);
     }
 }
 
@@ -119,14 +111,56 @@ void addUploads(std::vector<RemoteLogGroup> &p_groups, std::vector<PendingUpload
     }
 }
 
+// A logger's configuration file and the configuration read from it.
+struct ConfigReload
+{
+    std::string Name;
+    std::string FilePath;
+    LogConfig Config;
+    bool Read = false;
+};
+
+std::vector<ConfigReload> configFilesToRead()
+{
+    std::vector<ConfigReload> reloads;
+    for (const auto &entry : LibraryState().LogRegistry) {
+        const BaseLog &log = *entry.second;
+        if (!log.ConfigFilePath().empty())
+            reloads.push_back({entry.first, log.ConfigFilePath(), log.Config()});
+    }
+    return reloads;
+}
+
+// Applies a changed configuration to each logger that still reads that file.
+void applyConfigReloads(const std::vector<ConfigReload> &p_reloads)
+{
+    for (const ConfigReload &reload : p_reloads) {
+        BaseLog *log = FindLog(reload.Name);
+        if (!reload.Read || !log || log->ConfigFilePath() != reload.FilePath ||
+            reload.Config == log->Config())
+            continue;
+        log->ApplyReloadedConfig(reload.Config);
+    }
+}
+
 } // namespace
 
 void RemoteLogSender(void *)
 {
+    std::vector<ConfigReload> reloads;
+    {
+        std::lock_guard<std::recursive_mutex> lock(LogRegistryLock());
+        reloads = configFilesToRead();
+    }
+    // The files are read without the lock: a file that is slow to open must
+    // not hold every logger.
+    for (ConfigReload &reload : reloads)
+        reload.Read = LoadLogConfig(reload.Name, reload.FilePath, reload.Config);
+
     std::vector<PendingUpload> uploads;
     {
         std::lock_guard<std::recursive_mutex> lock(LogRegistryLock());
-        reloadConfigFiles();
+        applyConfigReloads(reloads);
         LogLibraryState &state = LibraryState();
         std::vector<RemoteLogGroup> textGroups;
         std::vector<RemoteLogGroup> binaryGroups;

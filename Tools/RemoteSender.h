@@ -44,8 +44,9 @@ struct SenderTaskArgs
 bool StartRemoteSender();
 // Ends the pending wait: the next cycle runs at once.
 void WakeRemoteSender();
-// Waits up to 300 ms for the thread to end.
-void JoinRemoteSender();
+// Waits up to 300 ms for the thread to end; the caller took the pointer
+// under LogRegistryLock.
+void JoinRemoteSender(const std::shared_ptr<RemoteSenderThread> &p_sender);
 // The thread body: the task, then a wait for the period or a wake-up, until stopped.
 void RunPeriodicTask(SenderTaskArgs *p_arguments);
 // Empties the queue into groups of consecutive entries of one logger, in queue order.

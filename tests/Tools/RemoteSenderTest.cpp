@@ -9,6 +9,15 @@
 #include <QProcess>
 #include <QThread>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace BrennUtil;
 
 namespace {
@@ -167,4 +176,108 @@ TEST_F(RemoteUpload, EntriesOfAReleasedLoggerAreDropped)
     const QList<QJsonObject> requests = m_endpoint.Requests();
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0]["fields"].toObject()["logID"].toString(), "Here");
+}
+
+namespace {
+
+// Waits, without handling Qt events (it may run on any thread), up to the
+// time for the condition.
+bool PollFor(const std::function<bool()> &p_condition, int p_milliseconds)
+{
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(p_milliseconds);
+    while (!p_condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+} // namespace
+
+using SenderConfigFiles = LogLibraryTest;
+
+// Configuration files that could block their reader (a pipe, a device) are
+// not read, and no file is read under the library's lock: the loggers, and
+// a logger with a plain file, go on.
+TEST_F(SenderConfigFiles, AFileThatBlocksOnOpenHoldsNoLogger)
+{
+    const struct
+    {
+        const char *name;
+        std::function<bool(const std::string &)> make; // replaces the configuration file
+    } cases[] = {
+        {"pipe", [](const std::string &p_path) { return mkfifo(p_path.c_str(), 0600) == 0; }},
+        {"device",
+         [](const std::string &p_path) { return symlink("/dev/zero", p_path.c_str()) == 0; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ReleaseAllLogs();
+        const std::string blocking = Local(Path("a.cfg"));
+        const QString plain = Path("b.cfg");
+        WriteBytes(Path("a.cfg"), "[A]\nEnable=1\nOutFlag=stdout\n");
+        WriteBytes(plain, "[B]\nEnable=1\nOutFlag=stdout\nWithTime=1\n");
+        InitLogSystem();
+        {
+            LogLock lock(LogRegistryLock());
+            CreateLog("A");
+            CreateLog("B");
+            SetLogConfigFile("A", blocking);
+            SetLogConfigFile("B", Local(plain));
+        }
+        QFile::remove(Path("a.cfg"));
+        ASSERT_TRUE(c.make(blocking));
+        // "B" comes after "A" in the cycle: its change shows that the cycle passed "A".
+        WriteBytes(plain, "[B]\nEnable=1\nOutFlag=stdout\nWithTime=0\n");
+        WakeRemoteSender();
+
+        // Probed from another thread, so that a held lock fails the case instead of hanging it.
+        auto probe = std::async(std::launch::async, [] {
+            return PollFor(
+                [] {
+                    LogLock lock(LogRegistryLock());
+                    return !FindLog("B")->Config().WithTime;
+                },
+                10000);
+        });
+        const bool answered = probe.wait_for(std::chrono::seconds(15)) == std::future_status::ready;
+        if (!answered) {
+            // Let a reader stuck on the pipe go: a writer comes and leaves.
+            const int writer = ::open(blocking.c_str(), O_RDWR | O_NONBLOCK);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            ::close(writer);
+        }
+        EXPECT_TRUE(answered && probe.get());
+        LogLock lock(LogRegistryLock());
+        EXPECT_EQ(FindLog("A")->ConfigFilePath(), blocking); // the last configuration stays
+        EXPECT_TRUE(FindLog("A")->Config().Enable);
+        EXPECT_EQ(FindLog("A")->Config().OutFlag, uint32_t(ConsoleOutput));
+        QFile::remove(Path("a.cfg"));
+    }
+}
+
+// Starts and releases overlapping with wake-ups from other threads: the
+// sender thread pointer is never read while a start replaces it.
+TEST_F(SenderConfigFiles, StartsAndReleasesOverlapWithWakeUps)
+{
+    std::atomic<bool> running{true};
+    std::vector<std::thread> wakers;
+    for (int i = 0; i < 2; ++i) {
+        wakers.emplace_back([&running] {
+            while (running)
+                WakeRemoteSender();
+        });
+    }
+    for (int round = 0; round < 200; ++round) {
+        InitLogSystem();
+        ReleaseAllLogs();
+    }
+    running = false;
+    for (std::thread &waker : wakers)
+        waker.join();
+    InitLogSystem();
+    LogLock lock(LogRegistryLock());
+    EXPECT_TRUE(LibraryState().Started);
 }
