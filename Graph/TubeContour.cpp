@@ -15,30 +15,6 @@ constexpr double ShortestPiece = 0.1;
 constexpr int BackgroundLayer = 6;
 constexpr double CornerSmoothRadius = 0.1;
 
-// The same edges, each given the profile; lengths rebuilt.
-CTubeEdgeList WithProfile(const CTubeEdgeList &p_list, CSectionProfile *p_profile,
-                          bool p_onlyLinked)
-{
-    CTubeEdgeList linked;
-    for (const PathSegment &segment : p_list.Segments()) {
-        PathSegment copy = segment;
-        if (!p_onlyLinked || copy.SectionProfile())
-            copy.SetSectionProfile(p_profile);
-        linked.Append(copy);
-    }
-    linked.UpdateLengths();
-    return linked;
-}
-
-CTubeEdgeList CopyWithLengths(const CTubeEdgeList &p_list)
-{
-    CTubeEdgeList copy;
-    for (const PathSegment &segment : p_list.Segments())
-        copy.Append(segment);
-    copy.UpdateLengths();
-    return copy;
-}
-
 } // namespace
 
 CTubeContour::CTubeContour(CTubeDocument *p_document, const CTubeEdgeList &p_edges)
@@ -49,7 +25,7 @@ CTubeContour::CTubeContour(CTubeDocument *p_document, const CTubeEdgeList &p_edg
 {
     if (p_edges.IsEmpty())
         return;
-    m_edgeList = WithProfile(p_edges, &m_document->TubeCore().OuterProfile(), false);
+    m_edgeList = WithSectionProfile(p_edges, &m_document->TubeCore().OuterProfile());
     m_startPoint = NaturaPosition(0.0, IsClosed(), TotalLength());
     m_layerID = 0;
 }
@@ -126,10 +102,10 @@ void CTubeContour::RelinkProfiles()
     CSectionProfile *outer = &tube.OuterProfile();
     CSectionProfile *inner = &tube.InnerProfile();
     const bool offsetInside = m_bInnerCut || (HasWeldJoint() && !m_bOutWeldJoint);
-    m_edgeList = WithProfile(m_edgeList, outer, true);
-    m_innerEL = WithProfile(m_innerEL, inner, true);
-    m_offsetEL = WithProfile(m_offsetEL, offsetInside ? inner : outer, true);
-    m_weldJoint = WithProfile(m_weldJoint, m_bOutWeldJoint ? outer : inner, true);
+    m_edgeList = WithSectionProfile(m_edgeList, outer, true);
+    m_innerEL = WithSectionProfile(m_innerEL, inner, true);
+    m_offsetEL = WithSectionProfile(m_offsetEL, offsetInside ? inner : outer, true);
+    m_weldJoint = WithSectionProfile(m_weldJoint, m_bOutWeldJoint ? outer : inner, true);
 }
 
 bool CTubeContour::IsProcessable() const
@@ -245,7 +221,8 @@ CTubeEdgeList CTubeContour::GetCutPath() const
         tube.SetCutProfile(smoothed);
     }
 
-    CTubeEdgeList path = CopyWithLengths(source);
+    CTubeEdgeList path = source;
+    path.UpdateLengths();
     const double length = path.Length();
     if (IsClosed()) {
         const double seam = m_startPoint.Ratio() * length;
@@ -260,7 +237,8 @@ CTubeEdgeList CTubeContour::GetCutPath() const
         for (const PathSegment &segment : overlap.Segments())
             path.Append(segment);
     }
-    return CopyWithLengths(path);
+    path.UpdateLengths();
+    return path;
 }
 
 gp_Pnt CTubeContour::CutStartPoint() const

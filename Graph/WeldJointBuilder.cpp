@@ -52,14 +52,7 @@ CSectionProfile *OuterProfileOf(const CTubeCore *p_core)
 
 CTubeEdgeList WithOuterProfile(const CTubeEdgeList &p_list, const CTubeCore *p_core)
 {
-    CTubeEdgeList linked;
-    for (const PathSegment &segment : p_list.Segments()) {
-        PathSegment copy = segment;
-        copy.SetSectionProfile(OuterProfileOf(p_core));
-        linked.Append(copy);
-    }
-    linked.UpdateLengths();
-    return linked;
+    return WithSectionProfile(p_list, OuterProfileOf(p_core));
 }
 
 // Squared distance of the point's (X, Z) from the section, and the point

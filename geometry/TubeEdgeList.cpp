@@ -401,3 +401,17 @@ bool IsSameEdgeSet(const CTubeEdgeList &p_a, const CTubeEdgeList &p_b, double p_
     }
     return std::abs(p_a.Length() - p_b.Length()) < p_tolerance;
 }
+
+CTubeEdgeList WithSectionProfile(const CTubeEdgeList &p_list, CSectionProfile *p_profile,
+                                 bool p_onlyLinked)
+{
+    CTubeEdgeList linked;
+    for (const PathSegment &segment : p_list.Segments()) {
+        PathSegment copy = segment;
+        if (!p_onlyLinked || copy.SectionProfile())
+            copy.SetSectionProfile(p_profile);
+        linked.Append(copy);
+    }
+    linked.UpdateLengths();
+    return linked;
+}

@@ -94,3 +94,7 @@ double WindingAngle(const CTubeEdgeList &p_list, double p_step);
 bool VariesInXAndZ(const CTubeEdgeList &p_list, double p_step);
 // Same union box and same length within p_tolerance.
 bool IsSameEdgeSet(const CTubeEdgeList &p_a, const CTubeEdgeList &p_b, double p_tolerance);
+// A copy whose edges take the profile (only those that have one already when
+// p_onlyLinked), with the cumulative lengths built.
+CTubeEdgeList WithSectionProfile(const CTubeEdgeList &p_list, CSectionProfile *p_profile,
+                                 bool p_onlyLinked = false);

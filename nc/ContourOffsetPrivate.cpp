@@ -242,12 +242,7 @@ OffsetAlgPrivate::OffsetAlgPrivate(const CTubeEdgeList &p_path, const CTubeCore 
         section = p_tube->InnerWire2d();
         profile.SetWire2d(section);
     }
-    for (const PathSegment &segment : p_path.Segments()) {
-        PathSegment copy = segment;
-        copy.SetSectionProfile(&profile);
-        edges.Append(copy);
-    }
-    edges.UpdateLengths();
+    edges = WithSectionProfile(p_path, &profile);
     if (section.CurveCount() == 1) {
         const Handle(Geom2d_Curve) &whole = section.curves.front();
         const double first = whole->FirstParameter();

@@ -108,13 +108,3 @@ HoleFixture MakeHoleFixture(TubeKind p_kind, double p_holeRadius, double p_thick
     fixture.inner = OutlineOnSection(tube.Shape(), tube.InnerWire2d());
     return fixture;
 }
-
-CTubeEdgeList MakePolyline(const std::vector<gp_Pnt> &p_points)
-{
-    CTubeEdgeList list;
-    for (size_t i = 1; i < p_points.size(); ++i)
-        list.Append(PathSegment(BRepBuilderAPI_MakeEdge(p_points[i - 1], p_points[i]).Edge(),
-                                TopoDS_Face(), false));
-    list.UpdateLengths();
-    return list;
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Graph/TubeDocument.h"
+#include "PolylineFixture.h"
 #include "geometry/TubeEdgeList.h"
 
 #include <gp_Dir.hxx>
@@ -30,6 +31,3 @@ std::shared_ptr<CTubeDocument> MakeTubeDocument(TubeKind p_kind, double p_thickn
 
 // The top of the tube section (largest z).
 double TopZ(TubeKind p_kind);
-
-// An edge list of straight edges through the points, in order.
-CTubeEdgeList MakePolyline(const std::vector<gp_Pnt> &p_points);

@@ -2,6 +2,7 @@
 
 #include "geometry/TubeCore.h"
 #include "geometry/TubeEdgeList.h"
+#include "PolylineFixture.h"
 #include "import/TubeBuilder.h"
 
 #include <AIS_InteractiveContext.hxx>
@@ -20,16 +21,6 @@
 #include <string>
 
 namespace {
-
-CTubeEdgeList Polyline(const std::vector<gp_Pnt> &p_points)
-{
-    CTubeEdgeList list;
-    for (size_t i = 1; i < p_points.size(); ++i)
-        list.Append(PathSegment(BRepBuilderAPI_MakeEdge(p_points[i - 1], p_points[i]).Edge(),
-                                TopoDS_Face(), false));
-    list.UpdateLengths();
-    return list;
-}
 
 CTubeCore MakeRectangleTube()
 {
@@ -134,7 +125,7 @@ const std::vector<gp_Pnt> Rectangle = {gp_Pnt(-15, 40, 20), gp_Pnt(15, 40, 20), 
 TEST(ContourOffset, CorneredContourInsideAndOutside)
 {
     const CTubeCore tube = MakeRectangleTube();
-    const CTubeEdgeList inward = Polyline(Rectangle);
+    const CTubeEdgeList inward = MakePolyline(Rectangle);
     const CTubeEdgeList outward = inward.Reversed();
     for (double distance : Distances) {
         SCOPED_TRACE("distance " + std::to_string(distance));
@@ -179,7 +170,7 @@ TEST(ContourOffset, RoundContourOnRoundTubeBothSides)
 TEST(ContourOffset, ZeroDistanceReturnsThePath)
 {
     const CTubeCore tube = MakeRectangleTube();
-    const CTubeEdgeList path = Polyline(Rectangle);
+    const CTubeEdgeList path = MakePolyline(Rectangle);
     const CTubeEdgeList copy = Offset(path, tube, 0.0);
     EXPECT_TRUE(IsSameEdgeSet(copy, path, 1e-12));
     EXPECT_EQ(copy.Count(), path.Count());
