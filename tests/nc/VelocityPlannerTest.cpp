@@ -288,6 +288,14 @@ TEST(VelocityPlanner, CornerSpeedIsReachedBeforeTheCorner)
             }
             previous = run.positions[k];
         }
+        if (corner == 0.0) {
+            // The braking into a full stop is stretched to end on the corner
+            // itself rather than short of it with a crawl.
+            const double closest = *std::min_element(
+                run.positions.begin(), run.positions.end(),
+                [](double a, double b) { return std::abs(a - 50) < std::abs(b - 50); });
+            EXPECT_NEAR(closest, 50, 1e-9);
+        }
     }
 }
 
