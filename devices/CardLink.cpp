@@ -5,44 +5,6 @@
 #include <QMutexLocker>
 #include <QThread>
 
-#include <chrono>
-
-int connectWithRetries(TcpStream &p_stream, const CDeviceSettings &p_settings)
-{
-    for (int attempt = 0; attempt < p_settings.ConnRetries; ++attempt) {
-        if (attempt > 0)
-            QThread::msleep(ulong(qMax(0, p_settings.RetryInterval)));
-        if (p_stream.connectTo(p_settings.address, p_settings.port, p_settings.ConnTimeout))
-            return 1;
-    }
-    return 0;
-}
-
-int CCardLink::Open(const CDeviceSettings &p_settings)
-{
-    QMutexLocker lock(&m_mutex);
-    m_settings = p_settings;
-    m_stream = std::make_unique<TcpStream>();
-    return connectWithRetries(*m_stream, m_settings);
-}
-
-int CCardLink::Close()
-{
-    QMutexLocker lock(&m_mutex);
-    if (!m_stream)
-        return 0;
-    m_stream.reset();
-    return 1;
-}
-
-int CCardLink::IsConnected()
-{
-    QMutexLocker lock(&m_mutex);
-    if (!m_stream)
-        return -1;
-    return m_stream->isConnected() ? 1 : 0;
-}
-
 uint16_t CCardLink::sequence() const
 {
     QMutexLocker lock(&m_mutex);
@@ -106,7 +68,7 @@ int CCardLink::tryExchange(const QByteArray &p_frame, const QList<int> &p_reques
         QThread::msleep(ulong(p_wait));
 
     QByteArray replyFrame;
-    if (!receiveFrame(replyFrame, m_settings.SendRecvTimeout) || !isIntactCardFrame(replyFrame))
+    if (!m_stream->readWhole(replyFrame, m_settings.SendRecvTimeout, cardFrameSize) || !isIntactCardFrame(replyFrame))
         return -2; // a damaged reply is no reply
 
     const int parsed = parseCardFrame(replyFrame, p_reply, m_sequence);
@@ -117,29 +79,4 @@ int CCardLink::tryExchange(const QByteArray &p_frame, const QList<int> &p_reques
     if (p_reply[0] == p_request[0] + CardFunctionExceptionFlag)
         return 1000 + p_reply[1];
     return 2000;
-}
-
-// Gathers one whole frame, however the peer's bytes are split across reads,
-// by the length field of its header; false when it is not complete in time.
-bool CCardLink::receiveFrame(QByteArray &p_frame, int p_timeoutMs)
-{
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(qMax(0, p_timeoutMs));
-    p_frame.clear();
-    for (;;) {
-        const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
-        if (!m_stream->waitReadable(qMax(0, left)))
-            return false;
-        const QByteArray arrived = m_stream->readAvailable();
-        if (arrived.isEmpty())
-            return false; // the peer closed the connection
-        p_frame.append(arrived);
-        const int whole = cardFrameSize(p_frame);
-        if (whole > 0 && p_frame.size() >= whole) {
-            p_frame.truncate(whole);
-            return true;
-        }
-        if (left <= 0)
-            return false;
-    }
 }

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "devices/CDeviceSettings.h"
-#include "devices/TcpStream.h"
+#include "devices/TcpDeviceLink.h"
 
 #include <QList>
-#include <QMutex>
 
 #include <cstdint>
-#include <memory>
-
-// Connects to the settings' address and port: up to ConnRetries tries, each
-// waiting ConnTimeout ms, RetryInterval ms apart.  1 connected, 0 when every
-// try failed (also when ConnRetries is 0 or less).
-int connectWithRetries(TcpStream &p_stream, const CDeviceSettings &p_settings);
 
 // One TCP link to a device that speaks the card frames: the settings, the
 // connection, the mutex that serialises whole exchanges and the 16-bit
@@ -23,19 +15,12 @@ int connectWithRetries(TcpStream &p_stream, const CDeviceSettings &p_settings);
 // time; -1001/-1002 request not encodable; -2001/-2002/-2004/-2006 reply not
 // decodable; 1000 + e the device's exception code e; 2000 a reply to another
 // function or address.
-class CCardLink
+class CCardLink : public CTcpDeviceLink
 {
 public:
     CCardLink() = default;
     CCardLink(const CCardLink &) = delete;
     CCardLink &operator=(const CCardLink &) = delete;
-
-    // Copies the settings and opens a new connection in place of any old one; 1/0.
-    int Open(const CDeviceSettings &p_settings);
-    // 1 when there was a connection to close, 0 otherwise.
-    int Close();
-    // -1 without a connection object, 1 connected, 0 lost.
-    int IsConnected();
 
     // One request and its reply, all tries under the link's mutex.  p_wait is
     // a pause in ms between sending and waiting for the reply.
@@ -52,10 +37,6 @@ public:
 
 private:
     int tryExchange(const QByteArray &p_frame, const QList<int> &p_request, QList<int> &p_reply, int p_wait);
-    bool receiveFrame(QByteArray &p_frame, int p_timeoutMs);
 
-    mutable QMutex m_mutex;
-    CDeviceSettings m_settings;
-    std::unique_ptr<TcpStream> m_stream;
     uint16_t m_sequence = 0;
 };

@@ -1,37 +1,9 @@
 #include "ModbusRtuLink.h"
 
-#include "devices/CardLink.h"
 #include "devices/ModbusRtuFrame.h"
 
 #include <QMutexLocker>
 #include <QThread>
-
-#include <chrono>
-
-int CModbusRtuLink::Open(const CDeviceSettings &p_settings)
-{
-    QMutexLocker lock(&m_mutex);
-    m_settings = p_settings;
-    m_stream = std::make_unique<TcpStream>();
-    return connectWithRetries(*m_stream, m_settings);
-}
-
-int CModbusRtuLink::Close()
-{
-    QMutexLocker lock(&m_mutex);
-    if (!m_stream)
-        return 0;
-    m_stream.reset();
-    return 1;
-}
-
-int CModbusRtuLink::IsConnected()
-{
-    QMutexLocker lock(&m_mutex);
-    if (!m_stream)
-        return -1;
-    return m_stream->isConnected() ? 1 : 0;
-}
 
 int CModbusRtuLink::rtuTransaction(const QList<int> &p_request, QList<int> &p_reply, int p_wait)
 {
@@ -63,8 +35,9 @@ int CModbusRtuLink::tryExchange(const QByteArray &p_frame, const QList<int> &p_r
     if (p_wait > 0)
         QThread::msleep(ulong(p_wait));
 
-    const QByteArray reply = receiveReply(m_settings.SendRecvTimeout);
-    if (reply.isEmpty())
+    // An incomplete reply is still decoded: its code tells what went wrong.
+    QByteArray reply;
+    if (!m_stream->readWhole(reply, m_settings.SendRecvTimeout, rtuReplySize) && reply.isEmpty())
         return -2;
     const int parsed = parseRtuFrame(reply, p_reply);
     if (parsed != 1)
@@ -74,25 +47,4 @@ int CModbusRtuLink::tryExchange(const QByteArray &p_frame, const QList<int> &p_r
     if (p_reply[0] == p_request[0] + ModbusRtu::ExceptionFlag)
         return 1000 + p_reply[1];
     return 2000;
-}
-
-QByteArray CModbusRtuLink::receiveReply(int p_timeoutMs)
-{
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(qMax(0, p_timeoutMs));
-    QByteArray reply;
-    for (;;) {
-        const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
-        if (!m_stream->waitReadable(qMax(0, left)))
-            return reply;
-        const QByteArray arrived = m_stream->readAvailable();
-        if (arrived.isEmpty())
-            return reply; // the peer closed the connection
-        reply.append(arrived);
-        const int whole = rtuReplySize(reply);
-        if (whole > 0 && reply.size() >= whole)
-            return reply.left(whole);
-        if (left <= 0)
-            return reply;
-    }
 }

@@ -158,3 +158,25 @@ void TcpStream::discardInput()
 {
     readAvailable();
 }
+
+bool TcpStream::readWhole(QByteArray &p_bytes, int p_timeoutMs, int (*p_wholeSize)(const QByteArray &))
+{
+    const Clock::time_point deadline = deadlineAfter(p_timeoutMs);
+    p_bytes.clear();
+    for (;;) {
+        const int left = remainingMs(deadline);
+        if (!waitReadable(left))
+            return false;
+        const QByteArray arrived = readAvailable();
+        if (arrived.isEmpty())
+            return false; // the peer closed the connection
+        p_bytes.append(arrived);
+        const int whole = p_wholeSize(p_bytes);
+        if (whole > 0 && p_bytes.size() >= whole) {
+            p_bytes.truncate(whole);
+            return true;
+        }
+        if (left <= 0)
+            return false;
+    }
+}

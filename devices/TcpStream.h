@@ -37,6 +37,13 @@ public:
     // Throws away whatever has arrived and not been read.
     void discardInput();
 
+    // Gathers one reply, however the peer's bytes are split across reads,
+    // until p_wholeSize (the size of the whole reply from its first bytes, 0
+    // while they are too few to tell) is reached; the surplus is cut off.
+    // False when it is not complete within p_timeoutMs or the peer closed the
+    // connection; p_bytes then holds what came.
+    bool readWhole(QByteArray &p_bytes, int p_timeoutMs, int (*p_wholeSize)(const QByteArray &));
+
 private:
     int m_fd = -1;
     bool m_peerClosed = false;

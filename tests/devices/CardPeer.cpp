@@ -1,6 +1,7 @@
 #include "CardPeer.h"
 
 #include "DeviceTestSupport.h"
+#include "LoopbackSocket.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -43,17 +44,6 @@ std::vector<uint8_t> makeFrame(int p_sequence, int p_function, const std::vector
     return frame;
 }
 
-void sendAll(int p_fd, const uint8_t *p_data, size_t p_size)
-{
-    size_t sent = 0;
-    while (sent < p_size) {
-        const ssize_t n = ::send(p_fd, p_data + sent, p_size - sent, MSG_NOSIGNAL);
-        if (n <= 0)
-            return;
-        sent += size_t(n);
-    }
-}
-
 void sleepMs(int p_ms)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(p_ms));
@@ -87,18 +77,8 @@ CardPeer::~CardPeer()
 
 int CardPeer::start(int p_port)
 {
-    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int yes = 1;
-    ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(uint16_t(p_port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(m_listener, 4) != 0)
-        throw std::runtime_error("the card peer cannot listen");
-    socklen_t length = sizeof address;
-    ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length);
-    m_port = ntohs(address.sin_port);
+    m_listener = bindLoopback(SOCK_STREAM, p_port);
+    m_port = boundPort(m_listener);
     m_stopping = false;
     m_thread = std::thread([this] { serve(); });
     return m_port;
@@ -106,23 +86,10 @@ int CardPeer::start(int p_port)
 
 int CardPeer::startUdp(int p_port)
 {
-    const auto bound = [](int p_bindPort) {
-        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(uint16_t(p_bindPort));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
-            throw std::runtime_error("the card peer cannot bind");
-        return fd;
-    };
     m_udp = true;
-    m_listener = bound(p_port);
-    m_foreignSocket = bound(0);
-    sockaddr_in address{};
-    socklen_t length = sizeof address;
-    ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length);
-    m_port = ntohs(address.sin_port);
+    m_listener = bindLoopback(SOCK_DGRAM, p_port);
+    m_foreignSocket = bindLoopback(SOCK_DGRAM);
+    m_port = boundPort(m_listener);
     m_stopping = false;
     m_thread = std::thread([this] { serveDatagrams(); });
     return m_port;
@@ -265,21 +232,10 @@ int CardPeer::fifoState()
 
 void CardPeer::serve()
 {
-    for (;;) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_stopping)
-                return;
-        }
-        pollfd entry{m_listener, POLLIN, 0};
-        if (::poll(&entry, 1, 20) <= 0)
-            continue;
-        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
-            continue;
-        serveConnection(fd);
-        ::close(fd);
-    }
+    acceptLoop(m_listener, [this] {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_stopping;
+    }, [this](int p_fd) { serveConnection(p_fd); });
 }
 
 void CardPeer::serveConnection(int p_fd)

@@ -1,15 +1,12 @@
 #include "ModbusRtuPeer.h"
 
 #include "DeviceTestSupport.h"
+#include "LoopbackSocket.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <stdexcept>
 
 namespace {
 
@@ -31,17 +28,6 @@ void putBe16(std::vector<uint8_t> &p_bytes, int p_value)
     p_bytes.push_back(uint8_t(p_value));
 }
 
-void sendAll(int p_fd, const uint8_t *p_data, size_t p_size)
-{
-    size_t sent = 0;
-    while (sent < p_size) {
-        const ssize_t n = ::send(p_fd, p_data + sent, p_size - sent, MSG_NOSIGNAL);
-        if (n <= 0)
-            return;
-        sent += size_t(n);
-    }
-}
-
 } // namespace
 
 ModbusRtuPeer::~ModbusRtuPeer()
@@ -51,16 +37,9 @@ ModbusRtuPeer::~ModbusRtuPeer()
 
 int ModbusRtuPeer::start()
 {
-    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(m_listener, 4) != 0)
-        throw std::runtime_error("the Modbus peer cannot listen");
-    socklen_t length = sizeof address;
-    ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length);
+    m_listener = bindLoopback(SOCK_STREAM);
     m_thread = std::thread([this] { serve(); });
-    return ntohs(address.sin_port);
+    return boundPort(m_listener);
 }
 
 void ModbusRtuPeer::stop()
@@ -114,21 +93,10 @@ void ModbusRtuPeer::clearRequests()
 
 void ModbusRtuPeer::serve()
 {
-    for (;;) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_stopping)
-                return;
-        }
-        pollfd entry{m_listener, POLLIN, 0};
-        if (::poll(&entry, 1, 20) <= 0)
-            continue;
-        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
-            continue;
-        serveConnection(fd);
-        ::close(fd);
-    }
+    acceptLoop(m_listener, [this] {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_stopping;
+    }, [this](int p_fd) { serveConnection(p_fd); });
 }
 
 size_t ModbusRtuPeer::requestSize(const std::vector<uint8_t> &p_bytes)

@@ -1,0 +1,40 @@
+#include "devices/TcpDeviceLink.h"
+
+#include <QMutexLocker>
+#include <QThread>
+
+int connectWithRetries(TcpStream &p_stream, const CDeviceSettings &p_settings)
+{
+    for (int attempt = 0; attempt < p_settings.ConnRetries; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(ulong(qMax(0, p_settings.RetryInterval)));
+        if (p_stream.connectTo(p_settings.address, p_settings.port, p_settings.ConnTimeout))
+            return 1;
+    }
+    return 0;
+}
+
+int CTcpDeviceLink::Open(const CDeviceSettings &p_settings)
+{
+    QMutexLocker lock(&m_mutex);
+    m_settings = p_settings;
+    m_stream = std::make_unique<TcpStream>();
+    return connectWithRetries(*m_stream, m_settings);
+}
+
+int CTcpDeviceLink::Close()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_stream)
+        return 0;
+    m_stream.reset();
+    return 1;
+}
+
+int CTcpDeviceLink::IsConnected()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_stream)
+        return -1;
+    return m_stream->isConnected() ? 1 : 0;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// Sockets of the device peers, all on 127.0.0.1.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+
+// A socket of p_type bound to 127.0.0.1:p_port (a free port when 0); a stream
+// socket also listens.  Throws when the port cannot be had.
+inline int bindLoopback(int p_type, int p_port = 0)
+{
+    const int fd = ::socket(AF_INET, p_type | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(p_port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+        || (p_type == SOCK_STREAM && ::listen(fd, 4) != 0)) {
+        ::close(fd);
+        throw std::runtime_error("a device peer cannot bind its port");
+    }
+    return fd;
+}
+
+inline int boundPort(int p_fd)
+{
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    ::getsockname(p_fd, reinterpret_cast<sockaddr *>(&address), &length);
+    return ntohs(address.sin_port);
+}
+
+inline void sendAll(int p_fd, const uint8_t *p_data, size_t p_size)
+{
+    size_t sent = 0;
+    while (sent < p_size) {
+        const ssize_t n = ::send(p_fd, p_data + sent, p_size - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            return;
+        sent += size_t(n);
+    }
+}
+
+// Accepts one connection after the other and serves each until it closes,
+// until p_stopping says so (looked at every 20 ms).
+inline void acceptLoop(int p_listener, const std::function<bool()> &p_stopping,
+                       const std::function<void(int)> &p_serveConnection)
+{
+    while (!p_stopping()) {
+        pollfd entry{p_listener, POLLIN, 0};
+        if (::poll(&entry, 1, 20) <= 0)
+            continue;
+        const int fd = ::accept4(p_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0)
+            continue;
+        p_serveConnection(fd);
+        ::close(fd);
+    }
+}
