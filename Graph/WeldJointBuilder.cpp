@@ -321,10 +321,13 @@ std::vector<WeldRun> WeldJointBuilder::MakeRuns() const
         const WeldSample &last = m_samples[size_t(run.last)];
         run.startNatura = m_contourEdges.NaturalAt({first.contourEdge, first.contourParameter});
         run.endNatura = m_contourEdges.NaturalAt({last.contourEdge, last.contourParameter});
-        if (run.startNatura == run.endNatura)
-            continue;
-        run.path = run.inMaterial ? MaterialPath(run)
-                                  : m_contourEdges.SubList(run.startNatura, run.endNatura);
+        // A run in the material follows its own samples, wherever their
+        // nearest contour points lie; a stretch of the contour between equal
+        // ends would be the whole loop.
+        if (run.inMaterial)
+            run.path = MaterialPath(run);
+        else if (run.startNatura != run.endNatura)
+            run.path = m_contourEdges.SubList(run.startNatura, run.endNatura);
     }
     return runs;
 }

@@ -73,12 +73,8 @@ TEST_P(WeldJointTest, SlantedHoleThroughThickWallGivesClosedWeldJoint)
             jointBox.Add(sample.point);
         }
         EXPECT_NEAR(jointBox.CornerMin().Y(), reach.CornerMin().Y(), 0.05);
+        EXPECT_NEAR(jointBox.CornerMax().Y(), reach.CornerMax().Y(), 0.05);
         EXPECT_GE(joint.Length(), fixture.outer.Length() - 0.01);
-        if (GetParam() == TubeKind::Rectangle) {
-            // On a flat face the inner outline is the contour moved along
-            // the axis: the joint spans both.
-            EXPECT_NEAR(jointBox.CornerMax().Y(), reach.CornerMax().Y(), 0.05);
-        }
     }
 
     contour.UpdateWeldJoint(false);
