@@ -21,7 +21,6 @@ struct TubePointJumperPrivate
     double acceleration;
     double jerk;
     double cycleTime;
-    ItemReceiver *receiver = nullptr;
     std::array<double, 4> move{};
     double length = 0.0;
     VelocityBound bound;
@@ -108,7 +107,6 @@ void CTubePointJumper::SetMove(double p_dx, double p_dy, double p_dz, double p_d
 
 void CTubePointJumper::Execute(ItemReceiver *p_receiver)
 {
-    d->receiver = p_receiver;
     VelocityPlanner planner({d->bound}, d->cycleTime, p_receiver->StopPtr());
     double *comp = p_receiver->GetCompPulse();
     while (!planner.IsFinished() && !p_receiver->IsStopped()) {
