@@ -15,7 +15,6 @@ public:
 
     // -1.0 while the target was not reached.
     double NaturaFound() const { return m_naturaFound; }
-    int Count() const { return m_count; }
 
 private:
     int m_count = 0;
