@@ -190,14 +190,12 @@ int CFollowerRegisterDevice::GoOrigin()
 
 int CFollowerRegisterDevice::GetRunStateFlag()
 {
-    return (uint32_t(m_cache.Status(RunStateIndex)) >> 31) & 1;
+    return m_cache.RunStateFlag();
 }
 
 int *CFollowerRegisterDevice::GetRunState(int p_state[2])
 {
-    p_state[0] = m_cache.Status(RunStateIndex);
-    p_state[1] = m_cache.Status(RunCommandIndex);
-    return p_state;
+    return m_cache.RunState(p_state);
 }
 
 int CFollowerRegisterDevice::GetStateCode()

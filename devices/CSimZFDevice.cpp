@@ -96,14 +96,12 @@ int CSimZFDevice::GoOrigin()
 
 int CSimZFDevice::GetRunStateFlag()
 {
-    return (uint32_t(m_image.Status(RunStateIndex)) >> 31) & 1;
+    return m_image.RunStateFlag();
 }
 
 int *CSimZFDevice::GetRunState(int p_state[2])
 {
-    p_state[0] = m_image.Status(RunStateIndex);
-    p_state[1] = m_image.Status(RunCommandIndex);
-    return p_state;
+    return m_image.RunState(p_state);
 }
 
 int CSimZFDevice::GetStateCode()

@@ -55,3 +55,15 @@ void CFollowerCache::TakeParamReply(const QList<int> &p_reply)
 {
     takeReply(m_params, p_reply);
 }
+
+int CFollowerCache::RunStateFlag() const
+{
+    return (uint32_t(Status(RunStateIndex)) >> 31) & 1;
+}
+
+int *CFollowerCache::RunState(int p_state[2]) const
+{
+    p_state[0] = Status(RunStateIndex);
+    p_state[1] = Status(RunCommandIndex);
+    return p_state;
+}

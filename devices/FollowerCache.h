@@ -18,6 +18,9 @@ public:
     int Status(int p_index) const;
     int Param(int p_index) const;
     void SetStatus(int p_index, int p_value);
+    // Bit 31 of the run state; the run state and the run command.
+    int RunStateFlag() const;
+    int *RunState(int p_state[2]) const;
     // Takes the values that follow the reply's function, address and count.
     void TakeStatusReply(const QList<int> &p_reply);
     void TakeParamReply(const QList<int> &p_reply);
