@@ -1,3 +1,4 @@
+#include "BoundFixtures.h"
 #include "RecordingReceiver.h"
 
 #include "nc/ColdPointEvent.h"
@@ -53,16 +54,6 @@ struct LitReceiver
     }
 };
 
-VelocityBound PathBound(double p_length)
-{
-    VelocityBound b;
-    b.maxVelocity = 200;
-    b.maxAcceleration = 2000;
-    b.maxJerk = 2e5;
-    b.end = p_length;
-    return b;
-}
-
 } // namespace
 
 TEST(CraftEvents, GeneratedMicroJointsAreDarkOverTheirRange)
@@ -115,7 +106,7 @@ TEST(CraftEvents, GeneratedCoolingPointsStopAndDwell)
 
         // The point's bound forces a stop there.
         std::vector<VelocityBound> bounds;
-        CombineVelBounds(bounds, {PathBound(length)}, {*cooling->Bound()});
+        CombineVelBounds(bounds, {Bound(0, length, 200, 2000, 2e5)}, {*cooling->Bound()});
         VelocityPlanner planner(bounds, Cycle, nullptr);
 
         LitReceiver lit;

@@ -1,3 +1,4 @@
+#include "BoundFixtures.h"
 #include "RecordingReceiver.h"
 
 #include "nc/ArcEvent.h"
@@ -45,20 +46,6 @@ public:
 private:
     std::vector<std::string> &m_log;
 };
-
-VelocityBound Limit(double p_start, double p_end, double p_vmax, double p_sv = 2e100,
-                    double p_ev = 2e100)
-{
-    VelocityBound b;
-    b.start = p_start;
-    b.end = p_end;
-    b.maxVelocity = p_vmax;
-    b.startVelocity = p_sv;
-    b.endVelocity = p_ev;
-    b.maxAcceleration = 1000;
-    b.maxJerk = 1e5;
-    return b;
-}
 
 } // namespace
 
@@ -229,13 +216,13 @@ TEST(InpterpDataReceiver, PulseLimitThrowsAfterTheCycleEventsRan)
 
 TEST(CombineVelBounds, EventLimitsSplitThePathBounds)
 {
-    const std::vector<VelocityBound> path = {Limit(0, 100, 200, 2e100, 2e100)};
+    const std::vector<VelocityBound> path = {Bound(0, 100, 200, 1000, 1e5)};
     std::vector<VelocityBound> result;
     CombineVelBounds(result, path, {});
     ASSERT_EQ(result.size(), 1u);
     EXPECT_EQ(result[0].end, 100);
 
-    CombineVelBounds(result, path, {Limit(10, 20, 50, 0, 0)});
+    CombineVelBounds(result, path, {Bound(10, 20, 50, 1000, 1e5, 0, 0)});
     ASSERT_EQ(result.size(), 3u);
     const double ends[] = {10, 20, 100};
     for (size_t i = 0; i < 3; ++i) {
@@ -260,7 +247,7 @@ TEST(CombineVelBounds, GeneratedMergesCoverThePathUnderBothLimits)
         double s = 0;
         for (int i = 0, n = 1 + int(unit(random) * 8); i < n; ++i) {
             const double length = 1 + unit(random) * 30;
-            path.push_back(Limit(s, s + length, 50 + unit(random) * 500));
+            path.push_back(Bound(s, s + length, 50 + unit(random) * 500, 1000, 1e5));
             s += length;
         }
         const double total = s;
@@ -268,7 +255,7 @@ TEST(CombineVelBounds, GeneratedMergesCoverThePathUnderBothLimits)
         double e = unit(random) * 10;
         while (e < total) {
             const double length = std::min(unit(random) * 20, total - e);
-            extra.push_back(Limit(e, e + length, 10 + unit(random) * 100, 0, 0));
+            extra.push_back(Bound(e, e + length, 10 + unit(random) * 100, 1000, 1e5, 0, 0));
             e += length + unit(random) * 15;
         }
         std::vector<VelocityBound> result;

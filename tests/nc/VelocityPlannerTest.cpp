@@ -1,3 +1,5 @@
+#include "BoundFixtures.h"
+
 #include "nc/SCurve.h"
 #include "nc/VelocityPlanner.h"
 
@@ -12,20 +14,6 @@ using namespace NCAlgorithm;
 namespace {
 
 constexpr double None = VelocityBound::NoLimit;
-
-VelocityBound Bound(double p_start, double p_end, double p_vmax, double p_acc, double p_jerk,
-                    double p_startVelocity = None, double p_endVelocity = None)
-{
-    VelocityBound b;
-    b.maxVelocity = p_vmax;
-    b.startVelocity = p_startVelocity;
-    b.endVelocity = p_endVelocity;
-    b.maxAcceleration = p_acc;
-    b.maxJerk = p_jerk;
-    b.start = p_start;
-    b.end = p_end;
-    return b;
-}
 
 struct PlanRun
 {
