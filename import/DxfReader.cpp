@@ -1,0 +1,232 @@
+#include "DxfReader.h"
+
+#include "import/DxfGeometry.h"
+#include "import/DxfProblems.h"
+#include "import/RArcEntity.h"
+#include "import/RCircleEntity.h"
+#include "import/REllipseEntity.h"
+#include "import/RInsertEntity.h"
+#include "import/RLineEntity.h"
+#include "import/RPolylineEntity.h"
+#include "import/RSplineEntity.h"
+#include "import/RTextEntity.h"
+
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include <dl_dxf.h>
+
+#include <QObject>
+
+#include <exception>
+#include <new>
+
+namespace {
+
+constexpr double DegreesToRadians = DxfGeometry::Pi / 180.0;
+
+QString BlockName(const std::string &p_name)
+{
+    return QString::fromUtf8(p_name.data(), int(p_name.size()));
+}
+
+bool HasEdge(const TopoDS_Shape &p_shape)
+{
+    return TopExp_Explorer(p_shape, TopAbs_EDGE).More();
+}
+
+} // namespace
+
+DxfReader::DxfReader(const std::string &p_fileName)
+    : m_dxf(std::make_unique<DL_Dxf>()), m_blocks(QSharedPointer<RBlockTable>::create())
+{
+    m_builder.MakeCompound(m_compound);
+    ReadFile(p_fileName);
+    for (const QSharedPointer<REntity> &insert : m_deferredInserts)
+        ConvertReportingFailure(*insert);
+}
+
+DxfReader::~DxfReader() = default;
+
+void DxfReader::ReadFile(const std::string &p_fileName)
+{
+    // The parser trusts the counts a file states; a hostile file can make it
+    // fail to allocate.  What was read before stays, the file counts as cut short.
+    try {
+        m_opened = m_dxf->in(p_fileName, this);
+    } catch (const std::exception &error) {
+        m_opened = true;
+        m_endMarkerRead = false;
+        DxfProblems::Post(QObject::tr("DXF file could not be parsed: %1").arg(error.what()));
+    }
+}
+
+void DxfReader::processCodeValuePair(unsigned int p_groupCode, const std::string &p_groupValue)
+{
+    // Any pair after the end marker would mean the marker was not the end.
+    m_endMarkerRead = p_groupCode == 0 && p_groupValue == "EOF";
+}
+
+void DxfReader::ConvertReportingFailure(REntity &p_entity)
+{
+    DxfProblems::RunReportingFailure(p_entity.GetType(), [&] {
+        p_entity.AddToCompound(m_builder, m_compound);
+    });
+}
+
+void DxfReader::AddEntity(const QSharedPointer<REntity> &p_entity)
+{
+    if (m_currentBlock)
+        m_currentBlock->m_entities.append(p_entity);
+    else
+        ConvertReportingFailure(*p_entity);
+}
+
+void DxfReader::addLayer(const DL_LayerData &)
+{
+}
+
+void DxfReader::addPoint(const DL_PointData &)
+{
+}
+
+void DxfReader::add3dFace(const DL_3dFaceData &)
+{
+}
+
+void DxfReader::addSolid(const DL_SolidData &)
+{
+}
+
+void DxfReader::addBlock(const DL_BlockData &p_data)
+{
+    auto block = QSharedPointer<RBlockEntity>::create(BlockName(p_data.name), p_data.bpx,
+                                                      p_data.bpy, p_data.bpz);
+    if (!m_blockStack.isEmpty())
+        m_blockStack.last()->m_entities.append(block);
+    else
+        m_blocks->insert(block->m_name, block);
+    m_blockStack.append(block);
+    m_currentBlock = block;
+}
+
+void DxfReader::endBlock()
+{
+    if (m_blockStack.isEmpty())
+        return;
+    m_blockStack.removeLast();
+    m_currentBlock = m_blockStack.isEmpty() ? QSharedPointer<RBlockEntity>() : m_blockStack.last();
+}
+
+void DxfReader::addLine(const DL_LineData &p_data)
+{
+    AddEntity(QSharedPointer<RLineEntity>::create(p_data.x1, p_data.y1, p_data.z1, p_data.x2,
+                                                  p_data.y2, p_data.z2));
+}
+
+void DxfReader::addArc(const DL_ArcData &p_data)
+{
+    AddEntity(QSharedPointer<RArcEntity>::create(p_data.cx, p_data.cy, p_data.cz, p_data.radius,
+                                                 p_data.angle1 * DegreesToRadians,
+                                                 p_data.angle2 * DegreesToRadians));
+}
+
+void DxfReader::addCircle(const DL_CircleData &p_data)
+{
+    AddEntity(QSharedPointer<RCircleEntity>::create(p_data.cx, p_data.cy, p_data.cz,
+                                                    p_data.radius));
+}
+
+void DxfReader::addEllipse(const DL_EllipseData &p_data)
+{
+    AddEntity(QSharedPointer<REllipseEntity>::create(p_data.cx, p_data.cy, p_data.cz, p_data.mx,
+                                                     p_data.my, p_data.mz, p_data.ratio,
+                                                     p_data.angle1, p_data.angle2));
+}
+
+void DxfReader::addPolyline(const DL_PolylineData &p_data)
+{
+    m_pendingKind = Pending::Polyline;
+    m_pendingPolyline = QSharedPointer<RPolylineEntity>::create(
+        int(p_data.number), int(p_data.m), int(p_data.n), p_data.flags, p_data.elevation);
+}
+
+void DxfReader::addVertex(const DL_VertexData &p_data)
+{
+    if (m_pendingPolyline)
+        m_pendingPolyline->m_vertices.append(
+            RVertexEntity(p_data.x, p_data.y, p_data.z, p_data.bulge));
+}
+
+void DxfReader::addSpline(const DL_SplineData &p_data)
+{
+    m_pendingKind = Pending::Spline;
+    m_pendingSpline = QSharedPointer<RSplineEntity>::create(
+        int(p_data.degree), int(p_data.nKnots), int(p_data.nControl), int(p_data.nFit),
+        p_data.flags, gp_Vec(p_data.tangentStartX, p_data.tangentStartY, p_data.tangentStartZ),
+        gp_Vec(p_data.tangentEndX, p_data.tangentEndY, p_data.tangentEndZ));
+}
+
+void DxfReader::addControlPoint(const DL_ControlPointData &p_data)
+{
+    if (!m_pendingSpline)
+        return;
+    m_pendingSpline->m_controlPoints.append(gp_Pnt(p_data.x, p_data.y, p_data.z));
+    m_pendingSpline->m_weights.append(p_data.w);
+}
+
+void DxfReader::addFitPoint(const DL_FitPointData &p_data)
+{
+    if (m_pendingSpline)
+        m_pendingSpline->m_fitPoints.append(gp_Pnt(p_data.x, p_data.y, p_data.z));
+}
+
+void DxfReader::addKnot(const DL_KnotData &p_data)
+{
+    if (m_pendingSpline)
+        m_pendingSpline->m_knots.append(p_data.k);
+}
+
+void DxfReader::endEntity()
+{
+    if (m_pendingKind == Pending::Spline)
+        AddEntity(m_pendingSpline);
+    else if (m_pendingKind == Pending::Polyline)
+        AddEntity(m_pendingPolyline);
+    m_pendingKind = Pending::None;
+}
+
+void DxfReader::addText(const DL_TextData &p_data)
+{
+    AddEntity(QSharedPointer<RTextEntity>::create(
+        p_data.ipx, p_data.ipy, p_data.ipz, p_data.apx, p_data.apy, p_data.apz, p_data.height,
+        p_data.xScaleFactor, p_data.textGenerationFlags, p_data.hJustification,
+        p_data.vJustification, p_data.text, p_data.style, p_data.angle * DegreesToRadians));
+}
+
+void DxfReader::addInsert(const DL_InsertData &p_data)
+{
+    auto insert = QSharedPointer<RInsertEntity>::create(
+        BlockName(p_data.name), p_data.ipx, p_data.ipy, p_data.ipz, p_data.sx, p_data.sy,
+        p_data.sz, p_data.angle * DegreesToRadians, p_data.cols, p_data.rows, p_data.colSp,
+        p_data.rowSp, m_blocks.toWeakRef());
+    if (m_currentBlock)
+        m_currentBlock->m_entities.append(insert);
+    else
+        m_deferredInserts.append(insert);
+}
+
+bool LoadDxfShape(const QString &p_path, TopoDS_Shape &p_shape)
+{
+    const DxfReader reader(p_path.toLocal8Bit().toStdString());
+    p_shape = reader.Shape();
+    QString problem;
+    if (!reader.IsComplete())
+        problem = QObject::tr("DXF file could not be read to its end: %1");
+    else if (!HasEdge(p_shape))
+        problem = QObject::tr("DXF file holds nothing to cut: %1");
+    if (problem.isEmpty())
+        return true;
+    DxfProblems::Post(problem.arg(p_path));
+    return false;
+}

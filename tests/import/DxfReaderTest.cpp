@@ -1,0 +1,221 @@
+// The DXF reader on drawings written by an independent writer (ezdxf, see
+// tests/data/import/make_dxf_fixtures.py), compared with the edges that
+// ezdxf's own geometry gives for them, and on hostile files.
+
+#include "DxfTestSupport.h"
+
+#include "import/DxfReader.h"
+#include "import/RArcEntity.h"
+#include "import/REllipseEntity.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+QString DataPath(const QString &p_name)
+{
+    return QStringLiteral(PELMORA_TEST_DATA_DIR "/import/") + p_name;
+}
+
+QJsonObject Expected(const QString &p_drawing)
+{
+    QFile file(DataPath("expected.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QJsonDocument::fromJson(file.readAll()).object().value(p_drawing).toObject();
+}
+
+// Every open edge ezdxf sees has one of ours with the same two ends.
+void ExpectSameOpenEnds(const EdgeMeasures &p_measures, const QJsonArray &p_expected,
+                        const QString &p_drawing)
+{
+    std::vector<bool> used(p_measures.openEnds.size(), false);
+    for (const QJsonValue &value : p_expected) {
+        const QJsonArray ends = value.toArray();
+        const gp_Pnt a(ends[0].toDouble(), ends[1].toDouble(), 0);
+        const gp_Pnt b(ends[2].toDouble(), ends[3].toDouble(), 0);
+        bool found = false;
+        for (size_t i = 0; i < used.size() && !found; ++i) {
+            const auto &[start, end] = p_measures.openEnds[i];
+            const gp_Pnt s(start.X(), start.Y(), 0);
+            const gp_Pnt e(end.X(), end.Y(), 0);
+            if (!used[i] && ((s.Distance(a) < 1e-6 && e.Distance(b) < 1e-6) ||
+                             (s.Distance(b) < 1e-6 && e.Distance(a) < 1e-6)))
+                used[i] = found = true;
+        }
+        EXPECT_TRUE(found) << p_drawing.toStdString() << ": no edge from (" << a.X() << ", "
+                           << a.Y() << ") to (" << b.X() << ", " << b.Y() << ")";
+    }
+}
+
+void ExpectLikeEzdxf(const TopoDS_Shape &p_shape, const QString &p_drawing)
+{
+    const QJsonObject expected = Expected(p_drawing);
+    ASSERT_FALSE(expected.isEmpty()) << p_drawing.toStdString();
+    const EdgeMeasures measures = Measure(p_shape);
+    EXPECT_EQ(measures.edges, expected.value("edges").toInt()) << p_drawing.toStdString();
+    EXPECT_NEAR(measures.length, expected.value("length").toDouble(), 1e-5)
+        << p_drawing.toStdString();
+    const QJsonArray box = expected.value("box").toArray();
+    double xmin, ymin, zmin, xmax, ymax, zmax;
+    measures.box.Get(xmin, ymin, zmin, xmax, ymax, zmax);
+    const double found[4] = {xmin, ymin, xmax, ymax};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(found[i], box[i].toDouble(), 1e-5) << p_drawing.toStdString() << " " << i;
+    ExpectSameOpenEnds(measures, expected.value("openEnds").toArray(), p_drawing);
+    EXPECT_EQ(int(measures.openEnds.size()), expected.value("openEnds").toArray().size());
+}
+
+// A drawing written on the spot, for cases ezdxf would not write.
+QString WriteDrawing(const QTemporaryDir &p_dir, const QString &p_name, const QByteArray &p_body)
+{
+    const QString path = p_dir.filePath(p_name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(p_body);
+    return path;
+}
+
+QByteArray Drawing(const QByteArray &p_blocks, const QByteArray &p_entities)
+{
+    return "0\nSECTION\n2\nBLOCKS\n" + p_blocks + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" +
+           p_entities + "0\nENDSEC\n0\nEOF\n";
+}
+
+QByteArray Block(const QByteArray &p_name, const QByteArray &p_entities)
+{
+    return "0\nBLOCK\n2\n" + p_name + "\n10\n0\n20\n0\n30\n0\n" + p_entities + "0\nENDBLK\n";
+}
+
+QByteArray Line(double p_x1, double p_y1, double p_x2, double p_y2)
+{
+    return "0\nLINE\n10\n" + QByteArray::number(p_x1) + "\n20\n" + QByteArray::number(p_y1) +
+           "\n11\n" + QByteArray::number(p_x2) + "\n21\n" + QByteArray::number(p_y2) + "\n";
+}
+
+QByteArray InsertOf(const QByteArray &p_name, double p_x)
+{
+    return "0\nINSERT\n2\n" + p_name + "\n10\n" + QByteArray::number(p_x) + "\n20\n0\n";
+}
+
+} // namespace
+
+TEST(DxfReader, EveryEntityKindMatchesTheWritersGeometry)
+{
+    const DxfReader reader(DataPath("every_kind.dxf").toLocal8Bit().toStdString());
+    EXPECT_TRUE(reader.IsComplete());
+    ExpectLikeEzdxf(reader.Shape(), "every_kind.dxf");
+}
+
+TEST(DxfReader, InsertsMatchTheWritersGeometry)
+{
+    // Translation, rotation, mirror, uneven scales, a turned 3 x 4 array and
+    // a block that inserts a block defined after it.
+    ConsoleLines console;
+    const DxfReader reader(DataPath("inserts.dxf").toLocal8Bit().toStdString());
+    ExpectLikeEzdxf(reader.Shape(), "inserts.dxf");
+    EXPECT_TRUE(console.texts.isEmpty()) << console.texts.join('\n').toStdString();
+}
+
+TEST(DxfReader, BadEntitiesAreLeftOutAndTheDrawingKept)
+{
+    ConsoleLines console;
+    TopoDS_Shape shape;
+    EXPECT_TRUE(LoadDxfShape(DataPath("bad_entities.dxf"), shape));
+    ExpectLikeEzdxf(shape, "bad_entities.dxf");
+    EXPECT_EQ(console.Count("POLYLINE left out"), 1);
+    EXPECT_EQ(console.Count("SPLINE left out"), 1);
+    EXPECT_EQ(console.Count("CIRCLE left out"), 1);
+    EXPECT_EQ(console.Count("can't find the block for insert"), 1);
+}
+
+TEST(DxfReader, SelfInsertingBlocksEndWithAMessage)
+{
+    ConsoleLines console;
+    TopoDS_Shape shape;
+    EXPECT_TRUE(LoadDxfShape(DataPath("self_insert.dxf"), shape));
+    // LOOP's line; PING's line and PONG's circle once each.
+    const EdgeMeasures measures = Measure(shape);
+    EXPECT_EQ(measures.edges, 3);
+    EXPECT_NEAR(measures.length, 1 + 1 + M_PI, 1e-9);
+    EXPECT_EQ(console.Count("\"LOOP\" inserts itself"), 1);
+    EXPECT_EQ(console.Count("\"PING\" inserts itself"), 1);
+}
+
+TEST(DxfReader, UnreadableFilesFailCleanly)
+{
+    QTemporaryDir dir;
+    const QString empty = WriteDrawing(dir, "empty.dxf", "");
+    const QString nothing = WriteDrawing(dir, "nothing.dxf", Drawing("", "0\nPOINT\n10\n1\n20\n1\n"));
+    struct Case
+    {
+        QString path;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {dir.filePath("missing.dxf"), "could not be read"},
+        {empty, "could not be read"},
+        {DataPath("garbage.dxf"), "could not be read"},
+        {DataPath("truncated.dxf"), "could not be read"},
+        {nothing, "holds nothing to cut"}};
+    for (const Case &c : cases) {
+        ConsoleLines console;
+        TopoDS_Shape shape;
+        EXPECT_FALSE(LoadDxfShape(c.path, shape)) << c.path.toStdString();
+        EXPECT_EQ(console.Count(c.message), 1) << c.path.toStdString();
+    }
+    // What a cut-short file held up to the cut is still there for a preview.
+    const DxfReader truncated(DataPath("truncated.dxf").toLocal8Bit().toStdString());
+    EXPECT_FALSE(truncated.IsComplete());
+    EXPECT_GT(Measure(truncated.Shape()).edges, 0);
+}
+
+TEST(DxfReader, BlockDefinitionsByName)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char *what;
+        QByteArray drawing;
+        int edges;
+        double length;
+    };
+    const std::vector<Case> cases = {
+        {"defined twice: the second", Drawing(Block("B", Line(0, 0, 1, 0)) + Block("B", Line(0, 0, 2, 0)),
+                                              InsertOf("B", 0)), 1, 2},
+        {"never inserted", Drawing(Block("B", Line(0, 0, 1, 0)), Line(0, 0, 5, 0)), 1, 5},
+        {"insert in a block, expanded with it",
+         Drawing(Block("IN", Line(0, 0, 1, 0)) + Block("OUT", InsertOf("IN", 3)), InsertOf("OUT", 0)), 1, 1},
+        {"block nested in a block adds nothing",
+         Drawing("0\nBLOCK\n2\nOUT\n10\n0\n20\n0\n" + Block("INNER", Line(0, 0, 4, 0)) + Line(0, 0, 1, 0) +
+                     "0\nENDBLK\n",
+                 InsertOf("OUT", 0) + InsertOf("INNER", 0)), 1, 1},
+        {"names are case-sensitive", Drawing(Block("b", Line(0, 0, 1, 0)), InsertOf("B", 0)), 0, 0}};
+    for (const Case &c : cases) {
+        const DxfReader reader(WriteDrawing(dir, "case.dxf", c.drawing).toLocal8Bit().toStdString());
+        const EdgeMeasures measures = Measure(reader.Shape());
+        EXPECT_EQ(measures.edges, c.edges) << c.what;
+        EXPECT_NEAR(measures.length, c.length, 1e-12) << c.what;
+    }
+}
+
+TEST(DxfReader, EntitiesOutsideBlocksComeFirstThenTheInserts)
+{
+    QTemporaryDir dir;
+    const DxfReader reader(
+        WriteDrawing(dir, "order.dxf",
+                     Drawing(Block("B", Line(0, 0, 7, 0)), InsertOf("B", 0) + Line(0, 0, 3, 0)))
+            .toLocal8Bit()
+            .toStdString());
+    const EdgeMeasures measures = Measure(reader.Shape());
+    ASSERT_EQ(measures.edges, 2);
+    EXPECT_NEAR(measures.openEnds[0].second.Distance(measures.openEnds[0].first), 3, 1e-12);
+    EXPECT_NEAR(measures.openEnds[1].second.Distance(measures.openEnds[1].first), 7, 1e-12);
+}
