@@ -1,5 +1,7 @@
 #include "geometry/EdgeCurveHelpers.h"
 
+#include "geometry/SizeLimits.h"
+
 #include <Adaptor2d_Curve2d.hxx>
 #include <Adaptor3d_Curve.hxx>
 #include <BRepAdaptor_Curve.hxx>
@@ -227,10 +229,10 @@ std::vector<CurveSample> SampleCurveByLength(const Adaptor3d_Curve &p_curve, dou
 {
     std::vector<CurveSample> samples;
     // A zero or non-finite step, or a length that is no number, would ask for
-    // no count at all or for more samples than can be counted: refuse it with
+    // no count at all or for more samples than memory holds: refuse it with
     // no samples, as a negative count does.
     const double count = std::trunc(p_length / p_step + 1.0);
-    if (!(count >= 1.0) || count > double(std::numeric_limits<int>::max() - 1))
+    if (!(count >= 1.0) || count > MaxSampleCount)
         return samples;
 
     const int sampleCount = int(count);

@@ -1,5 +1,7 @@
 #include "geometry/SectionOutlines.h"
 
+#include "geometry/SizeLimits.h"
+
 #include <GCE2d_MakeArcOfCircle.hxx>
 #include <GCE2d_MakeSegment.hxx>
 #include <Geom2d_Circle.hxx>
@@ -57,7 +59,7 @@ private:
 CWire2d MakeCircleWire2d(double p_radius)
 {
     CWire2d wire;
-    if (p_radius <= 0)
+    if (!(p_radius > 0) || !IsHoldableSize(p_radius))
         return wire;
     wire.curves.push_back(new Geom2d_Circle(gp_Ax2d(gp::Origin2d(), gp::DX2d()), p_radius));
     return wire;

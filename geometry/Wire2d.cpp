@@ -3,6 +3,7 @@
 #include "geometry/CurveFitting.h"
 #include "geometry/EdgeCurveHelpers.h"
 #include "geometry/SectionFitter.h"
+#include "geometry/SizeLimits.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
@@ -503,8 +504,9 @@ bool CWire2d::FilletCorner(int p_knotIndex, double p_radius)
     const int n = CurveCount();
     if (p_knotIndex < 0 || p_knotIndex > n)
         ThrowBadIndex();
-    // A negative radius would set the arc back beyond the corner.
-    if (p_radius < 0)
+    // A negative radius would set the arc back beyond the corner; a radius
+    // that is no number, or no size, would never let the arc be placed.
+    if (p_radius < 0 || !IsHoldableSize(p_radius))
         return false;
     const bool atSeam = p_knotIndex == 0 || p_knotIndex == n;
     if (atSeam && !IsClosed())
@@ -569,6 +571,8 @@ std::vector<gp_Pnt2d> CWire2d::OffsetSamples() const
 
 CWire2d CWire2d::Offset(double p_distance, double p_tolerance) const
 {
+    if (!IsHoldableSize(p_distance) || !std::isfinite(p_tolerance))
+        return CWire2d();
     // Coordinates beyond the polygon library's range cannot be offset either.
     const double limit = double(ClipperLib::hiRange) / OffsetScale;
     ClipperLib::Path path;

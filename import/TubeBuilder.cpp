@@ -2,6 +2,7 @@
 
 #include "geometry/ProfileWires.h"
 #include "geometry/SectionOutlines.h"
+#include "geometry/SizeLimits.h"
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
@@ -9,9 +10,12 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <Bnd_Box.hxx>
 #include <GCE2d_MakeSegment.hxx>
+#include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <gp.hxx>
@@ -20,6 +24,7 @@
 #include <gp_Pln.hxx>
 #include <gp_Trsf2d.hxx>
 
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -44,6 +49,28 @@ TopoDS_Face FaceWithHole(const TopoDS_Wire &p_outer, const TopoDS_Wire &p_inner)
     BRepBuilderAPI_MakeFace withHole(outer);
     withHole.Add(TopoDS::Wire(p_inner.Reversed()));
     return withHole.Face();
+}
+
+// Every size is a finite number a machine can hold.
+bool AreHoldable(std::initializer_list<double> p_sizes)
+{
+    return std::all_of(p_sizes.begin(), p_sizes.end(), IsHoldableSize);
+}
+
+// A body that fails the modelling library's check, or encloses no volume (a
+// wall thinner than its tolerance), cannot exist.
+bool IsSoundBody(const TopoDS_Shape &p_body)
+{
+    if (p_body.IsNull() || !BRepCheck_Analyzer(p_body).IsValid())
+        return false;
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(p_body, properties);
+    return properties.Mass() > 0.0;
+}
+
+bool IsFinitePoint(const gp_XYZ &p_point)
+{
+    return std::isfinite(p_point.X()) && std::isfinite(p_point.Y()) && std::isfinite(p_point.Z());
 }
 
 // A closed outline of straight segments through the points, in their order.
@@ -77,8 +104,10 @@ CWire2d Translated(const CWire2d &p_outline, double p_dx, double p_dy)
 
 bool TubeBuilder::AnglesAreBuildable() const
 {
-    // The extrusion margin grows with the tangent of the end angles.
-    return std::abs(m_startCutAngle) < M_PI / 2.0 && std::abs(m_endCutAngle) < M_PI / 2.0;
+    // The extrusion margin grows with the tangent of the end angles; a tube
+    // without length has no body.
+    return std::abs(m_startCutAngle) < M_PI / 2.0 && std::abs(m_endCutAngle) < M_PI / 2.0 &&
+           m_length > 0.0 && IsHoldableSize(m_length);
 }
 
 TopoDS_Shape TubeBuilder::Extrude(const TopoDS_Face &p_section) const
@@ -88,12 +117,14 @@ TopoDS_Shape TubeBuilder::Extrude(const TopoDS_Face &p_section) const
 
 bool TubeBuilder::BuildRoundTube(double p_radius, double p_thickness)
 {
-    if (p_radius <= MinRoundRadius || p_radius <= p_thickness || p_thickness <= 0.0 ||
-        !AnglesAreBuildable())
+    if (!AreHoldable({p_radius, p_thickness}) || p_radius <= MinRoundRadius ||
+        p_radius <= p_thickness || p_thickness <= 0.0 || !AnglesAreBuildable())
         return false;
     const TopoDS_Face section =
         FaceWithHole(MakeCircleWire(p_radius), MakeCircleWire(p_radius - p_thickness));
     const TopoDS_Shape body = Extrude(section);
+    if (!IsSoundBody(body))
+        return false;
     m_tubeCore.SetCornerRadius(p_radius);
     StoreHollowTube(CircleTube, MakeCircleWire2d(p_radius).Normalized(),
                     MakeCircleWire2d(p_radius - p_thickness).Normalized(), p_thickness, body);
@@ -103,10 +134,10 @@ bool TubeBuilder::BuildRoundTube(double p_radius, double p_thickness)
 bool TubeBuilder::BuildRectTube(double p_width, double p_height, double p_cornerRadius,
                                 double p_thickness)
 {
-    if (p_width < MinSide || p_height < MinSide || p_cornerRadius < MinCornerRadius ||
-        2 * p_cornerRadius >= p_width || 2 * p_cornerRadius >= p_height ||
-        2 * p_thickness >= std::min(p_width, p_height) || p_thickness <= 0.0 ||
-        !AnglesAreBuildable())
+    if (!AreHoldable({p_width, p_height, p_cornerRadius, p_thickness}) || p_width < MinSide ||
+        p_height < MinSide || p_cornerRadius < MinCornerRadius || 2 * p_cornerRadius >= p_width ||
+        2 * p_cornerRadius >= p_height || 2 * p_thickness >= std::min(p_width, p_height) ||
+        p_thickness <= 0.0 || !AnglesAreBuildable())
         return false;
     const double innerRadius = std::max(p_cornerRadius - p_thickness, 0.0);
     const double innerWidth = p_width - 2 * p_thickness;
@@ -115,6 +146,8 @@ bool TubeBuilder::BuildRectTube(double p_width, double p_height, double p_corner
         FaceWithHole(MakeRoundedRectangleWire(p_width, p_height, p_cornerRadius),
                      MakeRoundedRectangleWire(innerWidth, innerHeight, innerRadius));
     const TopoDS_Shape body = Extrude(section);
+    if (!IsSoundBody(body))
+        return false;
     m_tubeCore.SetCornerRadius(p_cornerRadius);
     StoreHollowTube(
         RectangleTube, MakeRectangleWire2d(p_width, p_height, p_cornerRadius).Normalized(),
@@ -125,14 +158,16 @@ bool TubeBuilder::BuildRectTube(double p_width, double p_height, double p_corner
 bool TubeBuilder::BuildObroundTube(double p_width, double p_height, double p_thickness)
 {
     const double straight = p_width - p_height;
-    if (straight < MinSide || p_height < MinSide ||
-        2 * p_thickness >= std::min(straight, p_height) || p_thickness <= 0.0 ||
-        !AnglesAreBuildable())
+    if (!AreHoldable({p_width, p_height, p_thickness}) || straight < MinSide ||
+        p_height < MinSide || 2 * p_thickness >= std::min(straight, p_height) ||
+        p_thickness <= 0.0 || !AnglesAreBuildable())
         return false;
     const double innerHeight = p_height - 2 * p_thickness;
     const TopoDS_Face section =
         FaceWithHole(MakeObroundWire(straight, p_height), MakeObroundWire(straight, innerHeight));
     const TopoDS_Shape body = Extrude(section);
+    if (!IsSoundBody(body))
+        return false;
     StoreHollowTube(ObroundTube, MakeObroundWire2d(straight, p_height).Normalized(),
                     MakeObroundWire2d(straight, innerHeight).Normalized(), p_thickness, body);
     return true;
@@ -152,8 +187,8 @@ void TubeBuilder::StoreHollowTube(int p_type, const CWire2d &p_outer, const CWir
 bool TubeBuilder::BuildLTube(double p_a, double p_b, double p_c, double p_d, double p_r)
 {
     // Zero-thick legs would leave segments of zero length.
-    if (p_c > p_a || p_d > p_b || p_c <= 0.0 || p_c >= p_a || p_d <= 0.0 || p_d >= p_b ||
-        !AnglesAreBuildable())
+    if (!AreHoldable({p_a, p_b, p_c, p_d, p_r}) || p_c > p_a || p_d > p_b || p_c <= 0.0 ||
+        p_c >= p_a || p_d <= 0.0 || p_d >= p_b || !AnglesAreBuildable())
         return false;
     CWire2d outline = PolygonOutline({{0, 0},
                                       {p_a, 0},
@@ -164,16 +199,15 @@ bool TubeBuilder::BuildLTube(double p_a, double p_b, double p_c, double p_d, dou
     if (!FilletCorners(outline, {{1, p_r}}))
         return false;
     outline = Translated(outline, -p_a / 2.0, p_b / 2.0);
-    StoreProfile(LShapeTube, outline, p_b - p_d,
-                 Extrude(BRepBuilderAPI_MakeFace(outline.ToSectionWire(), false).Face()), true);
-    return true;
+    return StoreProfile(LShapeTube, outline, p_b - p_d, true);
 }
 
 bool TubeBuilder::BuildUTube(double p_a, double p_b, double p_c, double p_d, double p_e, double p_f,
                              double p_r1, double p_r2)
 {
-    if (p_e > p_a || p_d > p_b || p_c + p_e > p_a || p_c <= 0.0 || p_d <= 0.0 || p_d >= p_b ||
-        p_e <= 0.0 || p_c + p_e >= p_a || p_f <= 0.0 || !AnglesAreBuildable())
+    if (!AreHoldable({p_a, p_b, p_c, p_d, p_e, p_f, p_r1, p_r2}) || p_e > p_a || p_d > p_b ||
+        p_c + p_e > p_a || p_c <= 0.0 || p_d <= 0.0 || p_d >= p_b || p_e <= 0.0 ||
+        p_c + p_e >= p_a || p_f <= 0.0 || !AnglesAreBuildable())
         return false;
     const double web = p_b - p_d;
     CWire2d outline = PolygonOutline({{0, 0},
@@ -187,15 +221,13 @@ bool TubeBuilder::BuildUTube(double p_a, double p_b, double p_c, double p_d, dou
     if (!FilletCorners(outline, {{0, p_r1}, {1, p_r2}}))
         return false;
     outline = Translated(outline, -p_a / 2.0, p_b / 2.0);
-    StoreProfile(UShapeTube, outline, web,
-                 Extrude(BRepBuilderAPI_MakeFace(outline.ToSectionWire(), false).Face()), false);
-    return true;
+    return StoreProfile(UShapeTube, outline, web, false);
 }
 
 bool TubeBuilder::BuildHBeam(double p_a, double p_b, double p_c, double p_d, double p_r)
 {
-    if (2 * p_c > p_a || p_b <= 0.0 || p_c <= 0.0 || 2 * p_c >= p_a || p_d <= 0.0 ||
-        !AnglesAreBuildable())
+    if (!AreHoldable({p_a, p_b, p_c, p_d, p_r}) || 2 * p_c > p_a || p_b <= 0.0 || p_c <= 0.0 ||
+        2 * p_c >= p_a || p_d <= 0.0 || !AnglesAreBuildable())
         return false;
     const double top = -p_b;
     const double bottom = -(p_b + p_d);
@@ -216,32 +248,37 @@ bool TubeBuilder::BuildHBeam(double p_a, double p_b, double p_c, double p_d, dou
     if (!FilletCorners(outline, {{3, p_r}, {5, p_r}, {11, p_r}, {13, p_r}}))
         return false;
     outline = Translated(outline, -p_a / 2.0, p_b + p_d / 2.0);
-    StoreProfile(HShapeTube, outline, p_b,
-                 Extrude(BRepBuilderAPI_MakeFace(outline.ToSectionWire(), false).Face()), true);
-    return true;
+    return StoreProfile(HShapeTube, outline, p_b, true);
 }
 
-void TubeBuilder::StoreProfile(int p_type, const CWire2d &p_outline, double p_thickness,
-                               const TopoDS_Shape &p_body, bool p_sizesFromBody)
+bool TubeBuilder::StoreProfile(int p_type, const CWire2d &p_outline, double p_thickness,
+                               bool p_sizesFromBody)
 {
+    const TopoDS_Shape body =
+        Extrude(BRepBuilderAPI_MakeFace(p_outline.ToSectionWire(), false).Face());
+    if (!IsSoundBody(body))
+        return false;
     m_tubeCore.SetType(p_type);
     m_tubeCore.SetOuterWire2d(p_outline);
     m_tubeCore.SetThickness(p_thickness);
     if (p_sizesFromBody) {
-        const Bnd_Box box = BoxOf(p_body);
+        const Bnd_Box box = BoxOf(body);
         const gp_XYZ size = box.CornerMax().XYZ() - box.CornerMin().XYZ();
-        m_tubeCore.SetShape(p_body);
+        m_tubeCore.SetShape(body);
         m_tubeCore.SetTubeLength(size.Y());
         m_tubeCore.SetSizeX(size.X());
         m_tubeCore.SetSizeZ(size.Z());
     } else {
-        SetShape(p_body);
+        SetShape(body);
     }
     m_inited = true;
+    return true;
 }
 
 bool TubeBuilder::BuildRoundOutline(double p_radius)
 {
+    if (!(p_radius > 0.0) || !IsHoldableSize(p_radius))
+        return false;
     m_tubeCore.SetOuterWire2d(MakeCircleWire2d(p_radius).Normalized());
     m_tubeCore.SetShape(m_tubeCore.Wire2d().ToWire(gp_Pln(gp::XOY())));
     m_inited = true;
@@ -250,8 +287,8 @@ bool TubeBuilder::BuildRoundOutline(double p_radius)
 
 bool TubeBuilder::BuildRectPlate(double p_width, double p_height, double p_cornerRadius)
 {
-    if (p_width < MinSide || p_height < MinSide || 2 * p_cornerRadius >= p_width ||
-        2 * p_cornerRadius >= p_height)
+    if (!AreHoldable({p_width, p_height, p_cornerRadius}) || p_width < MinSide ||
+        p_height < MinSide || 2 * p_cornerRadius >= p_width || 2 * p_cornerRadius >= p_height)
         return false;
     m_tubeCore.SetOuterWire2d(MakeRectangleWire2d(p_width, p_height, p_cornerRadius).Normalized());
     m_tubeCore.SetShape(m_tubeCore.Wire2d().ToWire(gp_Pln(gp::XOY())));
@@ -278,6 +315,13 @@ void TubeBuilder::SetShape(const TopoDS_Shape &p_shape)
 
 void TubeBuilder::CutHole(const TopoDS_Wire &p_outline, const gp_Ax1 &p_placement, double p_depth)
 {
+    // An outline without edges, a placement or depth that is no number, or a
+    // hole that would not reach into the body leaves the body as it was.
+    if (p_outline.IsNull() || !TopExp_Explorer(p_outline, TopAbs_EDGE).More() ||
+        !IsFinitePoint(p_placement.Location().XYZ()) ||
+        !IsFinitePoint(p_placement.Direction().XYZ()) || !(p_depth > 0.0) ||
+        !IsHoldableSize(p_depth) || m_tubeCore.Shape().IsNull())
+        return;
     const gp_Dir inward = p_placement.Direction().Reversed();
     // The outline's own y axis runs along the tube axis, its x axis round the tube.
     const gp_Ax3 target(p_placement.Location(), inward, gp::DY().Crossed(inward));
@@ -287,7 +331,9 @@ void TubeBuilder::CutHole(const TopoDS_Wire &p_outline, const gp_Ax1 &p_placemen
     const TopoDS_Face face = BRepBuilderAPI_MakeFace(placed, true).Face();
     const gp_Vec depth = gp_Vec(p_placement.Direction()) * p_depth;
     const TopoDS_Shape prism = BRepPrimAPI_MakePrism(face, depth).Shape();
-    m_tubeCore.SetShape(BRepAlgoAPI_Cut(m_tubeCore.Shape(), prism).Shape());
+    const TopoDS_Shape cut = BRepAlgoAPI_Cut(m_tubeCore.Shape(), prism).Shape();
+    if (IsSoundBody(cut))
+        m_tubeCore.SetShape(cut);
 }
 
 TopoDS_Shape ExtrudeWithEndCuts(const TopoDS_Face &p_section, double p_length, double p_startAngle,

@@ -18,9 +18,10 @@ class CTubeDocument;
 // planes inclined by the two cut angles.  A plain record used for one job:
 // callers set the length, the angles and m_alignToZero before building.
 //
-// Every builder returns false for sizes it cannot build and then leaves the
-// builder unchanged; geometry failures inside the modelling library raise
-// its exceptions.
+// Every builder returns false for sizes it cannot build (NaN, infinities,
+// sizes no machine holds, bodies that fail the modelling library's check) and
+// then leaves the builder unchanged; geometry failures inside the modelling
+// library raise its exceptions.
 struct TubeBuilder
 {
     bool BuildRoundTube(double p_radius, double p_thickness);
@@ -61,8 +62,9 @@ private:
     TopoDS_Shape Extrude(const TopoDS_Face &p_section) const;
     void StoreHollowTube(int p_type, const CWire2d &p_outer, const CWire2d &p_inner,
                          double p_thickness, const TopoDS_Shape &p_body);
-    void StoreProfile(int p_type, const CWire2d &p_outline, double p_thickness,
-                      const TopoDS_Shape &p_body, bool p_sizesFromBody);
+    // Extrudes the outline and stores the body; false for a body that cannot exist.
+    bool StoreProfile(int p_type, const CWire2d &p_outline, double p_thickness,
+                      bool p_sizesFromBody);
 };
 
 // The body swept by a section face in the XZ plane from y = 0 to y = p_length,

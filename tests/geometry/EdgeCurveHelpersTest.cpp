@@ -239,6 +239,12 @@ TEST(EdgeCurveHelpersTest, SampleCurveByLengthRefusesDegenerateSteps)
     EXPECT_TRUE(SampleCurveByLength(line, 0.0, 0.0).empty());
     EXPECT_TRUE(SampleCurveByLength(line, NAN, 1.0).empty());
     EXPECT_TRUE(SampleCurveByLength(line, 10.0, 1e-300).empty());
+    // Counts no memory holds (a billion samples) are refused, not allocated.
+    const GeomAdaptor_Curve circle(new Geom_Circle(gp::XOY(), 1e6 / (2 * M_PI)));
+    EXPECT_TRUE(SampleCurveByLength(circle, 1e6, 1e-3).empty());
+    EXPECT_TRUE(SampleCurveByLength(line, 1e300, 1.0).empty());
+    EXPECT_TRUE(SampleCurveByLength(line, HUGE_VAL, 1.0).empty());
+    EXPECT_TRUE(SampleCurveByLength(line, 10.0, NAN).empty());
     // A zero-length curve still gives its two end samples.
     EXPECT_EQ(SampleCurveByLength(line, 0.0, 1.0).size(), 2u);
 }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -430,4 +431,30 @@ TEST(Wire2d, ParameterAtLength2dStopsAtTheCurveEnd)
     EXPECT_NEAR(ParameterAtLength2d(side, 4.0, 1.0), 5.0, 1e-9);
     EXPECT_EQ(ParameterAtLength2d(side, 40.0, 0.0), side.LastParameter());
     EXPECT_THROW(ParameterAtLength2d(side, -1.0, 5.0), std::exception);
+}
+
+// Numbers no machine can hold give the failure of each operation at once:
+// false and an unchanged wire for a fillet, an empty wire for an offset or a
+// circle outline.
+TEST(Wire2d, HostileNumbersFailAtOnce)
+{
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    for (const double radius : {nan, inf, -inf, 1e300}) {
+        SCOPED_TRACE(radius);
+        CWire2d rectangle = MakeRectangleWire2d(60, 40, 0);
+        EXPECT_FALSE(rectangle.FilletCorner(1, radius));
+        EXPECT_EQ(rectangle.CurveCount(), 4);
+        EXPECT_TRUE(rectangle.GetKnot(1).IsEqual(gp_Pnt2d(30, -20), 0));
+    }
+    const CWire2d circle = MakeCircleWire2d(10);
+    for (const double distance : {nan, inf, -inf, 1e15, -1e15}) {
+        SCOPED_TRACE(distance);
+        EXPECT_TRUE(circle.Offset(distance, 0.001).IsEmpty());
+    }
+    EXPECT_TRUE(circle.Offset(1.0, nan).IsEmpty());
+    for (const double radius : {nan, inf, -inf, 1e300, 0.0, -1.0}) {
+        SCOPED_TRACE(radius);
+        EXPECT_TRUE(MakeCircleWire2d(radius).IsEmpty());
+    }
 }

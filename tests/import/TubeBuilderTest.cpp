@@ -4,6 +4,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <gp.hxx>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -218,7 +220,7 @@ TEST(TubeBuilder, FlatOutlinesAreSectionWires)
     EXPECT_NEAR(box.CornerMax().Z() - box.CornerMin().Z(), 0, 1e-9);
 
     TubeBuilder empty;
-    EXPECT_TRUE(empty.BuildRoundOutline(0));
+    EXPECT_FALSE(empty.BuildRoundOutline(0)); // a circle without radius is no outline
     EXPECT_TRUE(empty.m_tubeCore.Wire2d().IsEmpty());
 }
 
@@ -245,4 +247,103 @@ TEST(TubeBuilder, ExtrusionKeepsExactLengthOnMidPlane)
     const Bnd_Box box = ExactBox(builder.m_tubeCore.Shape());
     EXPECT_NEAR(box.CornerMin().Y(), -20 * std::tan(Deg(30)), 1e-6);
     EXPECT_NEAR(box.CornerMax().Y(), 120 + 20 * std::tan(Deg(30)), 1e-6);
+}
+
+// Numbers no machine can hold, and bodies that cannot exist, are refused
+// before the modelling library sees them; the builder stays unchanged.
+TEST(TubeBuilder, HostileSizesAreRefused)
+{
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    const auto withLength = [](double p_length) {
+        return [p_length](TubeBuilder &b) {
+            b.m_length = p_length;
+            return b.BuildRoundTube(20, 2);
+        };
+    };
+    const std::vector<std::pair<std::string, std::function<bool(TubeBuilder &)>>> refusals = {
+        {"round radius NaN", [=](TubeBuilder &b) { return b.BuildRoundTube(nan, 2); }},
+        {"round wall NaN", [=](TubeBuilder &b) { return b.BuildRoundTube(20, nan); }},
+        {"round radius inf", [=](TubeBuilder &b) { return b.BuildRoundTube(inf, 2); }},
+        {"round radius 1e300", [](TubeBuilder &b) { return b.BuildRoundTube(1e300, 2); }},
+        {"round wall 1e-7", [](TubeBuilder &b) { return b.BuildRoundTube(20, 1e-7); }},
+        {"round wall 1e-300", [](TubeBuilder &b) { return b.BuildRoundTube(20, 1e-300); }},
+        {"rect wall 1e-300", [](TubeBuilder &b) { return b.BuildRectTube(60, 40, 3, 1e-300); }},
+        {"rect width inf", [=](TubeBuilder &b) { return b.BuildRectTube(inf, 40, 3, 2); }},
+        {"rect corner NaN", [=](TubeBuilder &b) { return b.BuildRectTube(60, 40, nan, 2); }},
+        {"obround height NaN", [=](TubeBuilder &b) { return b.BuildObroundTube(60, nan, 2); }},
+        {"obround width 1e300", [](TubeBuilder &b) { return b.BuildObroundTube(1e300, 50, 2); }},
+        {"L fillet NaN", [=](TubeBuilder &b) { return b.BuildLTube(50, 40, 5, 35, nan); }},
+        {"L fillet inf", [=](TubeBuilder &b) { return b.BuildLTube(50, 40, 5, 35, inf); }},
+        {"L width 1e300", [](TubeBuilder &b) { return b.BuildLTube(1e300, 40, 5, 35, 0); }},
+        {"U web NaN", [=](TubeBuilder &b) { return b.BuildUTube(60, 40, 5, nan, 50, 35, 0, 0); }},
+        {"H flange inf", [=](TubeBuilder &b) { return b.BuildHBeam(100, inf, 45, 80, 0); }},
+        {"length 0", withLength(0)},
+        {"length -100", withLength(-100)},
+        {"length NaN", withLength(nan)},
+        {"length inf", withLength(inf)},
+        {"length 1e300", withLength(1e300)},
+        {"end angle NaN",
+         [=](TubeBuilder &b) {
+             b.m_endCutAngle = nan;
+             return b.BuildRoundTube(20, 2);
+         }},
+        {"round outline 0", [](TubeBuilder &b) { return b.BuildRoundOutline(0); }},
+        {"round outline -5", [](TubeBuilder &b) { return b.BuildRoundOutline(-5); }},
+        {"round outline NaN", [=](TubeBuilder &b) { return b.BuildRoundOutline(nan); }},
+        {"round outline inf", [=](TubeBuilder &b) { return b.BuildRoundOutline(inf); }},
+        {"rect plate height NaN", [=](TubeBuilder &b) { return b.BuildRectPlate(40, nan, 2); }},
+    };
+    for (const auto &[name, build] : refusals) {
+        SCOPED_TRACE(name);
+        TubeBuilder builder;
+        EXPECT_FALSE(build(builder));
+        EXPECT_FALSE(builder.m_inited);
+        EXPECT_TRUE(builder.m_tubeCore.Shape().IsNull());
+        EXPECT_TRUE(builder.m_tubeCore.Wire2d().IsEmpty());
+    }
+}
+
+namespace {
+
+TopoDS_Wire EmptyWire()
+{
+    TopoDS_Wire wire;
+    BRep_Builder().MakeWire(wire);
+    return wire;
+}
+
+} // namespace
+
+// A hole that cannot be made leaves the body as it was.
+TEST(TubeBuilder, HostileHolesLeaveTheBodyAsItWas)
+{
+    const double nan = std::nan("");
+    const TopoDS_Wire circle =
+        BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(gp::XOY(), 5)).Edge()).Wire();
+    const gp_Ax1 onTop(gp_Pnt(0, 50, 21), gp_Dir(0, 0, -1));
+    const struct
+    {
+        const char *name;
+        TopoDS_Wire outline;
+        gp_Ax1 placement;
+        double depth;
+    } cases[] = {
+        {"empty outline", TopoDS_Wire(), onTop, 5},
+        {"outline without edges", EmptyWire(), onTop, 5},
+        {"placement point NaN", circle, gp_Ax1(gp_Pnt(nan, 50, 21), gp_Dir(0, 0, -1)), 5},
+        {"depth NaN", circle, onTop, nan},
+        {"depth inf", circle, onTop, HUGE_VAL},
+        {"depth 1e300", circle, onTop, 1e300},
+        {"depth -5", circle, onTop, -5},
+        {"depth 0", circle, onTop, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TubeBuilder builder;
+        ASSERT_TRUE(builder.BuildRectTube(60, 40, 3, 2));
+        const double before = Volume(builder.m_tubeCore.Shape());
+        builder.CutHole(c.outline, c.placement, c.depth);
+        EXPECT_DOUBLE_EQ(Volume(builder.m_tubeCore.Shape()), before);
+    }
 }
