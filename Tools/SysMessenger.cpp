@@ -16,6 +16,12 @@ CSysMessenger *CSysMessenger::GetInstance()
     return &s_instance;
 }
 
+void CSysMessenger::OutputMsg(QString p_text, const QColor &p_color, int, int, bool p_showMsgBox,
+                              bool p_toConsole)
+{
+    OutputMsg(std::move(p_text), p_color, p_showMsgBox, p_toConsole);
+}
+
 void CSysMessenger::OutputMsg(QString p_text, const QColor &p_color, bool p_showMsgBox,
                               bool p_toConsole)
 {

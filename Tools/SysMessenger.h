@@ -15,6 +15,10 @@ public:
     static CSysMessenger *GetInstance();
 
     void OutputMsg(QString p_text, const QColor &p_color, bool p_showMsgBox, bool p_toConsole);
+    // The form most callers use: two values between colour and flags that
+    // the message does not carry (callers pass 0).
+    void OutputMsg(QString p_text, const QColor &p_color, int p_unused1, int p_unused2,
+                   bool p_showMsgBox, bool p_toConsole);
 
 signals:
     void SignalOutputMsg(CMsgInfo msg);

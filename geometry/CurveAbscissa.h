@@ -42,6 +42,12 @@ public:
     int Interval() const { return m_interval; }
     double LengthAtParam() const { return m_lengthAtParam; }
     double ParamPerLength() const { return m_paramPerLength; }
+    // The caller's own step sets the ratio that seeds the next root search.
+    void SetParamPerLength(double p_ratio) { m_paramPerLength = p_ratio; }
+    // Length per parameter unit of a length-proportional curve (type 0).
+    double Factor() const { return m_ratio; }
+    double UpperBound() const { return m_upperBound; }
+    double Tolerance() const { return m_tolerance; }
 
 private:
     bool IsStuck(double p_u0, double p_u, double p_s) const;

@@ -28,6 +28,17 @@ PathSegment::PathSegment(const opencascade::handle<Geom_Curve> &p_curve)
     SetEdge(BRepBuilderAPI_MakeEdge(p_curve).Edge());
 }
 
+PathSegment::PathSegment(const TopoDS_Edge &p_edge)
+{
+    SetEdge(p_edge);
+}
+
+PathSegment::PathSegment(const TopoDS_Edge &p_edge, const gp_Ax1 &p_referenceAxis)
+    : m_normal(p_referenceAxis.Direction())
+{
+    SetEdge(p_edge);
+}
+
 PathSegment::PathSegment(const TopoDS_Edge &p_edge, const TopoDS_Face &p_face, bool p_flycut)
     : m_face(p_face)
     , m_flycut(p_flycut)

@@ -5,6 +5,7 @@
 #include <Geom_Curve.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <gp_Ax1.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
@@ -30,6 +31,10 @@ class PathSegment
 public:
     PathSegment();
     explicit PathSegment(const opencascade::handle<Geom_Curve> &p_curve);
+    // No face, no profile: the edge of a drawing, a fitted curve or a bridge.
+    explicit PathSegment(const TopoDS_Edge &p_edge);
+    // A flat part: the normal is the direction of the reference axis.
+    PathSegment(const TopoDS_Edge &p_edge, const gp_Ax1 &p_referenceAxis);
     PathSegment(const TopoDS_Edge &p_edge, const TopoDS_Face &p_face, bool p_flycut);
     PathSegment(const TopoDS_Edge &p_edge, const TopoDS_Face &p_face, CSectionProfile *p_profile);
     PathSegment(const TopoDS_Edge &p_edge, const TopoDS_Face &p_face, CSectionProfile *p_profile,

@@ -1,19 +1,20 @@
 #include "geometry/ProfileWires.h"
 
+#include "geometry/ColorNumber.h"
+
 #include <AIS_Shape.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <Geom_CartesianPoint.hxx>
 #include <Geom_Circle.hxx>
-#include <Quantity_Color.hxx>
 #include <gp.hxx>
 #include <gp_Circ.hxx>
 
 namespace {
 
 // Yellow stands out against the body and the contour colours.
-constexpr Quantity_NameOfColor DirectionLineColor = Quantity_NOC_YELLOW;
+constexpr int DirectionLineColor = 510;
 constexpr double DirectionLineWidth = 3.0;
 
 gp_Pnt SectionPoint(double p_x, double p_z)
@@ -113,7 +114,7 @@ MakeDirectionLineShape(const gp_Dir &p_direction, const gp_Pnt &p_start, double 
 {
     const gp_Pnt end = p_start.Translated(gp_Vec(p_direction) * p_length);
     opencascade::handle<AIS_Shape> shape = new AIS_Shape(MakeSegment(p_start, end));
-    shape->SetColor(Quantity_Color(DirectionLineColor));
+    shape->SetColor(ColorFromNumber(DirectionLineColor));
     shape->SetWidth(DirectionLineWidth);
     return shape;
 }

@@ -72,9 +72,9 @@ void CTubeFaceTopology::SplitEdgesOnSection(bool p_outer, std::vector<PathSegmen
                      p_tolerance);
 }
 
-void CTubeFaceTopology::SplitEdgesOnWire(const CWire2d &p_wire,
+bool CTubeFaceTopology::SplitFacesOnWire(const CWire2d &p_wire, double p_tolerance,
                                          std::vector<PathSegment> &p_boundary,
-                                         CTubeEdgeList &p_rest, double p_tolerance)
+                                         std::vector<PathSegment> &p_inner)
 {
     FaceGraph &graph = Graph();
     std::vector<FaceGraphFace *> selected;
@@ -83,13 +83,35 @@ void CTubeFaceTopology::SplitEdgesOnWire(const CWire2d &p_wire,
             selected.push_back(face);
     }
     if (selected.empty())
-        return;
+        return false;
+    CollectFaceSetBoundary(graph, selected, p_boundary, p_inner);
+    SeparateAxialLines(p_boundary, Wire2dVertices(p_wire), &p_inner);
+    return true;
+}
+
+void CTubeFaceTopology::SplitEdgesOnWire(const CWire2d &p_wire,
+                                         std::vector<PathSegment> &p_boundary,
+                                         CTubeEdgeList &p_rest, double p_tolerance)
+{
     std::vector<PathSegment> boundary;
     std::vector<PathSegment> inner;
-    CollectFaceSetBoundary(graph, selected, boundary, inner);
-    SeparateAxialLines(boundary, Wire2dVertices(p_wire), &inner);
+    if (!SplitFacesOnWire(p_wire, p_tolerance, boundary, inner))
+        return;
     p_boundary.insert(p_boundary.end(), boundary.begin(), boundary.end());
     AppendAll(inner, p_rest);
+}
+
+void CTubeFaceTopology::SplitEdgesOnWire(const CWire2d &p_wire,
+                                         std::vector<PathSegment> &p_contourEdges,
+                                         std::vector<PathSegment> &p_wireEdges,
+                                         double p_tolerance)
+{
+    std::vector<PathSegment> boundary;
+    std::vector<PathSegment> inner;
+    if (!SplitFacesOnWire(p_wire, p_tolerance, boundary, inner))
+        return;
+    p_contourEdges = std::move(boundary);
+    p_wireEdges.insert(p_wireEdges.end(), inner.begin(), inner.end());
 }
 
 void CTubeFaceTopology::CollectOuterEdges(std::vector<PathSegment> &p_boundary, double p_tolerance)
@@ -106,6 +128,17 @@ void CTubeFaceTopology::CollectEdgesOnWire(const CWire2d &p_wire,
     CollectFaceSetBoundary(graph, graph.Faces(), boundary, inner);
     SeparateAxialLines(boundary, Wire2dVertices(p_wire), nullptr);
     p_boundary.insert(p_boundary.end(), boundary.begin(), boundary.end());
+}
+
+void CTubeFaceTopology::SplitProfileEdges(const CTubeEdgeList &p_chain,
+                                          std::vector<PathSegment> &p_onFaces,
+                                          std::vector<PathSegment> &p_rest)
+{
+    std::vector<PathSegment> onFaces;
+    CTubeEdgeList rest;
+    SplitProfileEdges(p_chain.Segments(), onFaces, rest);
+    p_onFaces.insert(p_onFaces.end(), onFaces.begin(), onFaces.end());
+    p_rest.insert(p_rest.end(), rest.Segments().begin(), rest.Segments().end());
 }
 
 void CTubeFaceTopology::SplitProfileEdges(const std::vector<PathSegment> &p_in,

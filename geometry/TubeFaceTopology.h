@@ -37,6 +37,10 @@ public:
     // lines through the wire's free ends go to p_rest.
     void SplitEdgesOnWire(const CWire2d &p_wire, std::vector<PathSegment> &p_boundary,
                           CTubeEdgeList &p_rest, double p_tolerance);
+    // The same, but the contour edges replace p_contourEdges (wire edges are
+    // appended to p_wireEdges); nothing changes when no face lies on the wire.
+    void SplitEdgesOnWire(const CWire2d &p_wire, std::vector<PathSegment> &p_contourEdges,
+                          std::vector<PathSegment> &p_wireEdges, double p_tolerance);
     void CollectOuterEdges(std::vector<PathSegment> &p_boundary, double p_tolerance);
     // Boundary of all faces, without the axial lines through the wire's free ends.
     void CollectEdgesOnWire(const CWire2d &p_wire, std::vector<PathSegment> &p_boundary,
@@ -44,9 +48,15 @@ public:
     // Profiles: the edges on the face curves; other kinds: every edge.
     void SplitProfileEdges(const std::vector<PathSegment> &p_in,
                            std::vector<PathSegment> &p_onFaces, CTubeEdgeList &p_rest);
+    // The edges of a chain, appended to the two lists.
+    void SplitProfileEdges(const CTubeEdgeList &p_chain, std::vector<PathSegment> &p_onFaces,
+                           std::vector<PathSegment> &p_rest);
 
 private:
     FaceGraph &Graph();
+    // False when no face lies on the wire.
+    bool SplitFacesOnWire(const CWire2d &p_wire, double p_tolerance,
+                          std::vector<PathSegment> &p_boundary, std::vector<PathSegment> &p_inner);
 
     CTubeCore *m_core = nullptr;
     std::unique_ptr<FaceGraph> m_graph;

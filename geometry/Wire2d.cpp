@@ -168,6 +168,13 @@ double CWire2d::ProjectPointOnCurve(const gp_Pnt2d &p_point, int p_curveIndex, i
     return best;
 }
 
+double CWire2d::ProjectPointOnCurve(const gp_Pnt2d &p_point, int p_curveIndex,
+                                    double &p_parameter) const
+{
+    int index = -1;
+    return ProjectPointOnCurve(p_point, p_curveIndex, index, p_parameter);
+}
+
 double CWire2d::ProjectPointWithHint(const gp_Pnt2d &p_point, int p_hintIndex, int &p_index,
                                      double &p_parameter) const
 {
@@ -304,6 +311,11 @@ TopoDS_Wire CWire2d::ToWire(const gp_Pln &p_plane) const
             break;
     }
     return builder.IsDone() ? builder.Wire() : TopoDS_Wire();
+}
+
+TopoDS_Wire CWire2d::ToWire(const gp_Ax2 &p_placement) const
+{
+    return ToWire(gp_Pln(gp_Ax3(p_placement)));
 }
 
 TopoDS_Wire CWire2d::ToSectionWire() const

@@ -5,6 +5,7 @@
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Ax2.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt2d.hxx>
@@ -40,6 +41,8 @@ public:
     double ProjectPoint(const gp_Pnt2d &p_point, int &p_index, double &p_parameter) const;
     double ProjectPointOnCurve(const gp_Pnt2d &p_point, int p_curveIndex, int &p_outIndex,
                                double &p_parameter) const;
+    double ProjectPointOnCurve(const gp_Pnt2d &p_point, int p_curveIndex,
+                               double &p_parameter) const;
     // The projection on the hinted curve when the point lies on it, else on the
     // whole wire; a negative hint always searches the whole wire.
     double ProjectPointWithHint(const gp_Pnt2d &p_point, int p_hintIndex, int &p_index,
@@ -60,6 +63,8 @@ public:
 
     // Conversion to 3-D
     TopoDS_Wire ToWire(const gp_Pln &p_plane) const;
+    // 2-D x and y along the X and Y directions of the placement.
+    TopoDS_Wire ToWire(const gp_Ax2 &p_placement) const;
     TopoDS_Wire ToSectionWire() const;
 
     // Corners, faces and characteristic points

@@ -19,6 +19,11 @@ void ParseAllListParams();
 
 // The step lists of the four PLC sequences and the custom PLC groups.
 void ParsePLCSequences();
+// The same, under the name the PLC dialogs use.
+inline void ParsePLCPrograms()
+{
+    ParsePLCSequences();
+}
 void ParseCustomPLCGroups();
 
 // Both curves of layer 0..6 from their texts.

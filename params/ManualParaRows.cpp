@@ -308,10 +308,10 @@ void FillManualParaTable(CParaDataInfo *t)
     t[284] = r.Double("{7A19C63C-B91C-4F18-AD5A-D71A3F627A62}", TR("Process Dock Pt A Pulse"), &s.m_processDockAPulse, "0", -1e7, 1e7, UnitMm);
     t[285] = r.Bool("{20FC69F4-BBB1-430D-B7E1-87A3FDFFC3A3}", TR("Short Tail Enable"), &s.m_shortTailEnable, "1");
     t[286] = r.Option("{AD1F4F19-0812-4E30-8651-C7E0ADDC756B}", TR("Main Chuck Logic"), &s.m_mainChuckLogic, "0", MainChuckClipModeNames).Level(2);
-    t[287] = r.Double("{81AA596D-0E57-43D7-A3B5-19E07525360C}", TR("Origin Pt.Origin Pt X Pos"), &s.m_originX, "0", -1e7, 1e7, UnitMm);
-    t[288] = r.Double("{901C3F9B-21C6-462F-8554-C8D41490CCF3}", TR("Origin Pt.Origin Pt Y Pos"), &s.m_originY, "0", -1e7, 1e7, UnitMm);
-    t[289] = r.Double("{8264B7EB-1A97-490A-B2CD-8497EE210EBA}", TR("Origin Pt.Origin Pt Z Pos"), &s.m_originZ, "0", -1e7, 1e7, UnitMm);
-    t[290] = r.Double("{D15770D9-29A1-4B00-A140-1D59F66FC8BD}", TR("Origin Pt.Origin Pt B Pos"), &s.m_originB, "0", -1e7, 1e7, UnitDegree);
+    t[287] = r.Double("{81AA596D-0E57-43D7-A3B5-19E07525360C}", TR("Origin Pt.Origin Pt X Pos"), &s.m_seekCenterResults[0].CenterX, "0", -1e7, 1e7, UnitMm);
+    t[288] = r.Double("{901C3F9B-21C6-462F-8554-C8D41490CCF3}", TR("Origin Pt.Origin Pt Y Pos"), &s.m_seekCenterResults[0].CenterY, "0", -1e7, 1e7, UnitMm);
+    t[289] = r.Double("{8264B7EB-1A97-490A-B2CD-8497EE210EBA}", TR("Origin Pt.Origin Pt Z Pos"), &s.m_seekCenterResults[0].CenterZ, "0", -1e7, 1e7, UnitMm);
+    t[290] = r.Double("{D15770D9-29A1-4B00-A140-1D59F66FC8BD}", TR("Origin Pt.Origin Pt B Pos"), &s.m_seekCenterResults[0].CenterB, "0", -1e7, 1e7, UnitDegree);
     t[291] = r.Double("{D9087A83-F64D-4FC5-B0D2-D64C0E939A46}", TR("Rotate Center.Rotate Center X Pos"), &s.m_rotateCenterX, "0", -1e7, 1e7, UnitMm);
     t[292] = r.Double("{2D2AFB97-8D9F-4519-AA33-1A7FDF9336F6}", TR("Rotate Center.Rotate Center Z Offset"), &s.m_rotateCenterZOffset, "0", -1e7, 1e7, UnitMm);
     t[293] = r.Double("{2760442A-FD11-41AB-B7C1-B3D9B22001D6}", TR("Motion Bound.Bound Length"), &s.m_motionBoundLength, "10", 0, 1e8, UnitMm);

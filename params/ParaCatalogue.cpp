@@ -91,6 +91,8 @@ CHardPara g_hardPara;
 CLayerPara g_layerParas[LayerCount];
 QString (&OutputPortNames)[PortNameCount] = g_sysPara.m_outputPortNames;
 QString (&InputPortNames)[PortNameCount] = g_sysPara.m_inputPortNames;
+std::atomic<bool> g_deformProbeWaiting{false};
+QList<double> &g_deformProbeHeights = g_sysPara.m_deformProbeHeights;
 
 // clang-format off
 

@@ -29,9 +29,8 @@ extern CParaDataInfo CustomPLCParaTable[CustomPLCParaCount];
 extern CParaDataInfo HardParaTable[HardParaCount];
 extern CParaDataInfo PLCParaTable[PLCParaCount];
 
-// The live values.  LayerParaTable is bound to g_layerParas[0].
-extern CSysPara g_sysPara;
-extern CHardPara g_hardPara;
+// The live values (the machine blocks g_sysPara and g_hardPara are declared
+// with their types).  LayerParaTable is bound to g_layerParas[0].
 extern CLayerPara g_layerParas[LayerCount];
 // The names of the card's 16 outputs and inputs (entry n - 1 names port n),
 // held in the machine block and filled by the custom PLC configuration.

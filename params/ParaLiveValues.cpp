@@ -1,6 +1,7 @@
 #include "ParaLiveValues.h"
 
 #include "params/ParaCatalogue.h"
+#include "params/ParaVocabulary.h"
 
 #include <climits>
 #include <cmath>
@@ -90,6 +91,46 @@ CSysParaExt *GetSysParaExt()
 CHardPara *GetHardPara()
 {
     return &g_hardPara;
+}
+
+// The display choice (0 or 1) of a unit code's pair, -1 for codes without one.
+static int unitChoice(int p_unitCode)
+{
+    const CSysParaExt &x = g_sysPara.m_ext;
+    int choice = 0;
+    switch (UnitAltIndex(p_unitCode)) {
+    case UnitAltSpeed:
+        choice = x.m_speedUnit;
+        break;
+    case UnitAltAngleSpeed:
+        choice = x.m_angleSpeedUnit;
+        break;
+    case UnitAltAcceleration:
+        choice = x.m_accelerationUnit;
+        break;
+    case UnitAltAnglePulseEquivalent:
+        choice = x.m_anglePulseEquivalentUnit;
+        break;
+    default:
+        return -1;
+    }
+    return choice == 1 ? 1 : 0;
+}
+
+double UnitFactor(int p_unitCode)
+{
+    const int choice = unitChoice(p_unitCode);
+    return choice < 0 ? 1.0 : UnitAltFactors[UnitAltIndex(p_unitCode)][choice];
+}
+
+QString UnitLabel(int p_unitCode)
+{
+    const int choice = unitChoice(p_unitCode);
+    if (choice >= 0)
+        return UnitAltNames[UnitAltIndex(p_unitCode)][choice];
+    if (p_unitCode < 0 || p_unitCode >= int(std::size(UnitNames)))
+        return QString();
+    return UnitNames[p_unitCode];
 }
 
 static bool isLayer(int layer)

@@ -27,6 +27,13 @@ CSysPara *GetRawSysPara();
 CSysParaExt *GetSysParaExt();
 CHardPara *GetHardPara();
 
+// Display factor and unit text of a unit code.  The codes 11 (mm/s), 12 (°/s),
+// 13 (mm/s2) and 6 (pulse/°) follow the machine's unit choices; every other
+// code has factor 1 and its own text (empty for a code outside the list).
+// Shown value = stored value x factor.
+double UnitFactor(int p_unitCode);
+QString UnitLabel(int p_unitCode);
+
 // Block of layer 0..6; GetLayerPara gives layer 0 for any other number,
 // GetLayerParaOrNull null.
 CLayerPara *GetLayerPara(int p_layer);

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "params/HardPara.h"
 #include "params/IOInfo.h"
 #include "params/PLCDataInfo.h"
 
 #include <QList>
 #include <QString>
 #include <QVector>
+
+#include <atomic>
+#include <limits>
+#include <vector>
 
 // A PLC process point: its step list as stored text and as parsed steps.
 struct CPLCSequence
@@ -45,9 +50,28 @@ struct SeekCenterResult
     double SearchDistance = 0.0;
 };
 
+// The centre commands' view of one seek pass: its found centre is the edge
+// measurement's origin, the tube width found its result (valid above 0) and
+// the search distance its limit.
+struct EdgeSeekRecordView
+{
+    double &originX;
+    double &originY;
+    double &originZ;
+    double &originB; // degrees
+    double &seekResult;
+    double &seekLimit;
+};
+
+inline EdgeSeekRecordView EdgeSeekView(SeekCenterResult &p_pass)
+{
+    return {p_pass.CenterX,   p_pass.CenterY,   p_pass.CenterZ,
+            p_pass.CenterB,   p_pass.TubeWidth, p_pass.SearchDistance};
+}
+
 enum { AxisLimitX = 0, AxisLimitY = 1, AxisLimitZ = 2, AxisLimitB = 3, AxisLimitCount = 4 };
 enum { PLCProcessPointCount = 4, PortNameCount = 16, SeekCenterResultCount = 4 };
-enum { JoystickIdCount = 5 };
+enum { JoystickIdCount = 5, EdgeSeekRecordCount = 2 };
 
 // The tube of one member of the stair railing: its material (circle or
 // rectangle tube) and the sizes of both forms; the thickness serves both.
@@ -95,12 +119,23 @@ struct CSysParaExt
     CIOInfo m_seekErrorOutput;
 };
 
+extern CHardPara g_hardPara;
+
 // The live machine block: the Manual values, the software, unit and weld seam
 // values of the machine table, the PLC texts with their parsed steps, the
 // derived jerks and the run-time state that other subsystems share.  One
-// global instance (g_sysPara) whose members never move.
+// global instance (g_sysPara) whose members never move: views and references
+// into it stay valid, so it is never copied.
+//
+// Every live machine value is reached through GetSysPara(): the manual values
+// and the run-time state directly, the software, unit and weld seam values of
+// the machine table through m_ext, the rest of the machine table through m_hard.
 struct CSysPara
 {
+    CSysPara() = default;
+    CSysPara(const CSysPara &) = delete;
+    CSysPara &operator=(const CSysPara &) = delete;
+
     // Manual values.
     bool m_fastMode = false;
     bool m_stepMove = false;
@@ -367,11 +402,7 @@ struct CSysPara
     bool m_shortTailEnable = false;
     int m_mainChuckLogic = 0;
 
-    // Origin point and rotate centre calibration.
-    double m_originX = 0.0;
-    double m_originY = 0.0;
-    double m_originZ = 0.0;
-    double m_originB = 0.0;
+    // Rotate centre calibration; the origin point is the centre of seek pass 0.
     double m_rotateCenterX = 0.0;
     double m_rotateCenterZOffset = 0.0;
 
@@ -494,4 +525,44 @@ struct CSysPara
     // (micrometres x 1000) instead of two 16-bit values per word.
     bool m_followerCurveWordPerValue = false;
     SeekCenterResult m_seekCenterResults[SeekCenterResultCount];
+    EdgeSeekRecordView EdgeSeekRecord[EdgeSeekRecordCount] = {
+        EdgeSeekView(m_seekCenterResults[0]), EdgeSeekView(m_seekCenterResults[1])};
+
+    // Centre seeking: the probed face's angle, the start request, the results
+    // of the last edge seek, the heights the multi-point procedures measured
+    // and the tube head found (the largest double when none was).
+    double SeekFaceAngle = 0.0; // degrees
+    int SeekStartFlag = 0;
+    double EdgeSeekRotateCenterX = 0.0;
+    double EdgeSeekRotateCenterZ = 0.0;
+    double SeekOriginX = 0.0;
+    double SeekOriginZ = 0.0;
+    double SeekOriginBRad = 0.0;
+    double SeekRotateCenterX = 0.0;
+    double SeekRotateCenterZ = 0.0;
+    std::vector<double> SeekMeasuredZList;
+    double TubeHeadPosition = std::numeric_limits<double>::max();
+    // Offsets added to the multi-point origin; nothing sets them yet.
+    double m_multiPtOffsetX = 0.0;
+    double m_multiPtOffsetZ = 0.0;
+
+    // The remote's pairing dialog runs (read by the remote's reader thread).
+    std::atomic<bool> JoystickMatchActive{false};
+    // The gas last opened, -1 for none.
+    int m_curGas = -1;
+    // The follower drivers send curve data as one 32-bit word per value.
+    bool m_curveDataAsWords = false;
+    // Heights of a section-deformation probe: the machine appends one per
+    // target, then clears g_deformProbeWaiting; the NC planner takes them.
+    QList<double> m_deformProbeHeights;
+
+    // The rest of the machine table.
+    CHardPara &m_hard = g_hardPara;
 };
+
+extern CSysPara g_sysPara;
+// The hand-shake of a section-deformation probe between the NC planner (which
+// sets the flag and waits) and the machine (which fills the heights, then
+// clears the flag).
+extern std::atomic<bool> g_deformProbeWaiting;
+extern QList<double> &g_deformProbeHeights;

@@ -101,6 +101,23 @@ TEST_F(Messenger, AWorkerMessageReachesTheGuiThreadAndTheLog)
     EXPECT_EQ(lines.front(), "[Info] -> " + msg.dateTime.toLatin1() + "  Hid Start\r");
 }
 
+TEST_F(Messenger, TheSixArgumentFormSendsTheSameMessage)
+{
+    CSysMessenger::GetInstance()->OutputMsg("Deform X: 1  Z: 2", QColor(255, 97, 2), 0, 0, false,
+                                            true);
+    CSysMessenger::GetInstance()->OutputMsg("six log only", QColor(0, 200, 0), 7, 9, false, false);
+    ASSERT_TRUE(WaitFor([&] { return !m_console.received.empty(); }, 2000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_console.received.size(), 1u);
+    const CMsgInfo &msg = m_console.received.front();
+    EXPECT_EQ(msg.text, "Deform X: 1  Z: 2");
+    EXPECT_EQ(msg.color, QColor(255, 97, 2));
+    EXPECT_FALSE(msg.showMsgBox);
+    EXPECT_TRUE(msg.toConsole);
+    EXPECT_EQ(LogLinesWith("Deform X: 1  Z: 2").size(), 1);
+    EXPECT_EQ(LogLinesWith("six log only").size(), 1);
+}
+
 TEST_F(Messenger, WhatIsSignalledAndWhatIsLogged)
 {
     SendFromWorker("", false, true);

@@ -116,6 +116,23 @@ TEST(CurveAbscissaTest, TwoPoleBSplineIsLengthProportional)
     EXPECT_DOUBLE_EQ(abscissa.ParameterAt(10.0), 0.4);
 }
 
+TEST(CurveAbscissaTest, SettingsReadBackAndRatioSetByTheCaller)
+{
+    const GeomAdaptor_Curve circle(new Geom_Circle(gp_Ax2(gp::Origin(), gp::DZ()), 10.0));
+    CCurveAbscissa round(circle, 1e-8);
+    EXPECT_DOUBLE_EQ(round.Factor(), 10.0);
+    EXPECT_DOUBLE_EQ(round.Tolerance(), 1e-8);
+
+    // A parametrised curve may search up to a whole curve beyond its end.
+    const GeomAdaptor_Curve bezier(WavyBezier());
+    CCurveAbscissa cursor(bezier, 1e-9);
+    EXPECT_DOUBLE_EQ(cursor.UpperBound(),
+                     2.0 * bezier.LastParameter() - bezier.FirstParameter());
+    EXPECT_DOUBLE_EQ(cursor.ParamPerLength(), 0.0);
+    cursor.SetParamPerLength(0.125);
+    EXPECT_DOUBLE_EQ(cursor.ParamPerLength(), 0.125);
+}
+
 TEST(CurveAbscissaTest, ParametrisedCurveMatchesADirectSolve)
 {
     const GeomAdaptor_Curve bezier(WavyBezier());

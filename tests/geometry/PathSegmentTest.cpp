@@ -13,6 +13,8 @@
 #include <TopoDS.hxx>
 #include <gp_Circ.hxx>
 
+#include <gp.hxx>
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -61,6 +63,25 @@ TEST(PathSegment, DefaultRecord)
     EXPECT_TRUE(segment.Points().empty());
     EXPECT_TRUE(segment.Box().IsVoid());
     EXPECT_TRUE(segment.NormalAt(0.0).IsEqual(gp_Dir(0, 0, 1), 0.0));
+}
+
+TEST(PathSegment, EdgeAloneOrWithAReferenceAxis)
+{
+    const TopoDS_Edge edge = Segment(gp_Pnt(0, 0, 0), gp_Pnt(3, 4, 0));
+    const PathSegment alone(edge);
+    EXPECT_TRUE(alone.Edge().IsSame(edge));
+    EXPECT_NEAR(alone.Length(), 5.0, 1e-9);
+    EXPECT_TRUE(alone.Face().IsNull());
+    EXPECT_EQ(alone.SectionProfile(), nullptr);
+    EXPECT_EQ(alone.SectionIndex(), -1);
+    EXPECT_TRUE(alone.NormalAt(0.5).IsEqual(gp_Dir(0, 0, 1), 0.0));
+
+    // A flat part's edges take the axis direction as their normal.
+    const PathSegment flat(edge, gp::OX());
+    EXPECT_NEAR(flat.Length(), 5.0, 1e-9);
+    EXPECT_TRUE(flat.Face().IsNull());
+    EXPECT_EQ(flat.SectionProfile(), nullptr);
+    EXPECT_TRUE(flat.NormalAt(0.5).IsEqual(gp_Dir(1, 0, 0), 0.0));
 }
 
 TEST(PathSegment, EdgeGivesLengthBoxAndPoints)

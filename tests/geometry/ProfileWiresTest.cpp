@@ -153,7 +153,7 @@ TEST(ProfileWires, DirectionMarkerIsThickColouredSegment)
     ASSERT_FALSE(marker.IsNull());
     Quantity_Color color;
     marker->Color(color);
-    EXPECT_EQ(color.Name(), Quantity_NOC_YELLOW);
+    EXPECT_EQ(std::string(Quantity_Color::ColorToHex(color).ToCString()), "#FFFF00");
     EXPECT_DOUBLE_EQ(marker->Width(), 3.0);
 
     TopoDS_Vertex first, last;

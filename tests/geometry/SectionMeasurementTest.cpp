@@ -1,3 +1,4 @@
+#include "geometry/CenterSeekSection.h"
 #include "geometry/DeformProbePlan.h"
 #include "geometry/FaceProbe.h"
 #include "geometry/RotateCenterSolver.h"
@@ -287,6 +288,35 @@ TEST(SectionMeasurement, RotationCentreFromTwoMeasurements)
     EXPECT_DOUBLE_EQ(origin[1], 900);
     EXPECT_DOUBLE_EQ(origin[4], 0.3);
     EXPECT_DOUBLE_EQ(origin[3], 8);
+}
+
+TEST(SectionMeasurement, CentreSeekRecordAsTheCommandsFillIt)
+{
+    // The same turn as above, written into the record by hand: the edge
+    // measurements carry X, Y, Z, B in radians and the seek result.
+    const CTubeCore core = Rectangle(60, 40, 3);
+    CenterSeekSection section;
+    ASSERT_TRUE(InitCenterSeekSection(section, &core));
+    const gp_XY sectionOrigin(350, -40);
+    const gp_XY centre(1.5, -0.7);
+    const gp_XY p1 = sectionOrigin + gp_XY(0, 20);
+    gp_Trsf2d turn;
+    turn.SetRotation(gp_Pnt2d(0, 0), -section.faceAngle);
+    const gp_XY p2 =
+        sectionOrigin + centre + (gp_XY(0, -20) - centre).Multiplied(turn.VectorialPart());
+    section.measurement1 = {p1.X(), 900, p1.Y(), 0.3, 60};
+    section.measurement2 = {p2.X(), 900, p2.Y(), 0.3 + M_PI, 60};
+
+    gp_Ax1 axis;
+    ASSERT_TRUE(ComputeRotateCenter(section, axis));
+    EXPECT_TRUE(axis.Location().IsEqual(gp_Pnt(centre.X(), 0, centre.Y()), 1e-9));
+    CAxisCoord origin;
+    origin.values = {0, 0, 0, 8, 0, 8};
+    ASSERT_TRUE(ComputeSeekOriginOffset(section, origin));
+    EXPECT_NEAR(origin[0], sectionOrigin.X(), 1e-12);
+    EXPECT_NEAR(origin[2], sectionOrigin.Y(), 1e-12);
+    EXPECT_DOUBLE_EQ(origin[1], 900);
+    EXPECT_DOUBLE_EQ(origin[4], 0.3);
 }
 
 TEST(SectionMeasurement, RotationCentreNeedsATurn)

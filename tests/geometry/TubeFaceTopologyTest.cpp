@@ -265,6 +265,33 @@ TEST(TubeFaceTopology, RoundTubeWithHoles)
     }
 }
 
+TEST(TubeFaceTopology, SplitIntoTwoPlainLists)
+{
+    TubeBuilder builder;
+    builder.m_length = 200;
+    ASSERT_TRUE(builder.BuildRectTube(60, 40, 3, 2));
+    builder.m_tubeCore.SetShape(
+        Drill(builder.m_tubeCore.Shape(), {{gp_Pnt(0, 40, 20), gp_Dir(0, 0, -1), 5}}));
+    CTubeFaceTopology topology(&builder.m_tubeCore);
+    std::vector<PathSegment> boundary;
+    CTubeEdgeList rest;
+    topology.SplitEdgesOnSection(true, boundary, rest, 0.05);
+
+    // The contour list is replaced, the wire list appended to.
+    std::vector<PathSegment> contourEdges(3, boundary.front());
+    std::vector<PathSegment> wireEdges(1, boundary.front());
+    topology.SplitEdgesOnWire(builder.m_tubeCore.Wire2d(), contourEdges, wireEdges, 0.05);
+    EXPECT_EQ(contourEdges.size(), boundary.size());
+    EXPECT_EQ(wireEdges.size(), size_t(rest.Count()) + 1);
+    EXPECT_GT(rest.Count(), 0);
+
+    // A section no face lies on changes nothing.
+    std::vector<PathSegment> untouched(2, boundary.front());
+    topology.SplitEdgesOnWire(MakeCircleWire2d(5), untouched, wireEdges, 0.05);
+    EXPECT_EQ(untouched.size(), 2u);
+    EXPECT_EQ(wireEdges.size(), size_t(rest.Count()) + 1);
+}
+
 TEST(TubeFaceTopology, ProfileEdgesOnFaceCurves)
 {
     // Angle 50 x 40: only the end edges on the two outer legs lie on face curves.
@@ -280,6 +307,16 @@ TEST(TubeFaceTopology, ProfileEdgesOnFaceCurves)
     topology.SplitProfileEdges(boundary, onFaces, others);
     EXPECT_EQ(onFaces.size(), 4u);
     EXPECT_EQ(others.Count(), 8);
+
+    // The form over a chain appends to two plain lists.
+    CTubeEdgeList chain;
+    for (const PathSegment &segment : boundary)
+        chain.Append(segment);
+    std::vector<PathSegment> chainOnFaces;
+    std::vector<PathSegment> chainRest(1, boundary.front());
+    topology.SplitProfileEdges(chain, chainOnFaces, chainRest);
+    EXPECT_EQ(chainOnFaces.size(), 4u);
+    EXPECT_EQ(chainRest.size(), 9u);
 
     std::vector<PathSegment> byRun;
     CTubeEdgeList runRest;

@@ -14,6 +14,8 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
+#include <gp.hxx>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -113,6 +115,10 @@ TEST(Wire2d, ProjectionReturnsTheSquaredDistanceToTheNearestFoot)
               CWire2d::NoProjection);
     EXPECT_EQ(index, -1);
     EXPECT_EQ(parameter, 0.0);
+
+    // The form without the index out-argument: the top side, 3 mm above.
+    EXPECT_NEAR(rectangle.ProjectPointOnCurve(gp_Pnt2d(10, 23), 2, parameter), 9.0, 1e-9);
+    EXPECT_TRUE(rectangle.ValueAt({2, parameter}).IsEqual(gp_Pnt2d(10, 20), 1e-9));
 }
 
 TEST(Wire2d, IntersectionsInCurveOrder)
@@ -263,6 +269,25 @@ TEST(Wire2d, SectionWireLiesInTheXZPlane)
         ++edges;
     EXPECT_EQ(edges, 3);
     EXPECT_TRUE(CWire2d().ToSectionWire().IsNull());
+}
+
+TEST(Wire2d, WireOnAPlacementFollowsItsAxes)
+{
+    // 2-D x along the placement's X (+Y here), 2-D y along its Y (+Z), at X = 5.
+    const gp_Ax2 placement(gp_Pnt(5, 0, 0), gp::DX(), gp::DY());
+    const TopoDS_Wire wire = MakeRectangleWire2d(60, 40, 0).ToWire(placement);
+    ASSERT_FALSE(wire.IsNull());
+    Bnd_Box box;
+    BRepBndLib::Add(wire, box, false);
+    double xMin, yMin, zMin, xMax, yMax, zMax;
+    box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
+    EXPECT_NEAR(xMin, 5, 1e-6);
+    EXPECT_NEAR(xMax, 5, 1e-6);
+    EXPECT_NEAR(yMin, -30, 1e-6);
+    EXPECT_NEAR(yMax, 30, 1e-6);
+    EXPECT_NEAR(zMin, -20, 1e-6);
+    EXPECT_NEAR(zMax, 20, 1e-6);
+    EXPECT_TRUE(CWire2d().ToWire(gp::XOY()).IsNull());
 }
 
 // Walks every outline kind by arc length: position -> point -> position.

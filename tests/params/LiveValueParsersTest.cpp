@@ -135,6 +135,12 @@ TEST_F(LiveValueParsers, LoadsParseThePLCTextsIntoSteps)
     EXPECT_EQ(g_sysPara.m_plcSequences[2].steps[0].ActionCmd, "Open DO");
     EXPECT_TRUE(g_sysPara.m_plcSequences[0].steps.isEmpty());
 
+    // The name the PLC dialogs use parses the texts in place the same way.
+    g_sysPara.m_plcSequences[1].text = FormatPLCDataJson(steps);
+    ParsePLCPrograms();
+    ASSERT_EQ(g_sysPara.m_plcSequences[1].steps.size(), 1);
+    EXPECT_EQ(g_sysPara.m_plcSequences[1].steps[0].ActionCmd, "Open DO");
+
     LoadCustomPLCParams();
     ASSERT_EQ(g_sysPara.m_customPLCGroups.size(), 4);
     EXPECT_EQ(g_sysPara.m_customPLCGroups[3].groupName, "Custom PLC 3");

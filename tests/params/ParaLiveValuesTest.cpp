@@ -105,6 +105,63 @@ TEST_F(ParaLiveValues, SysParaRefreshesTheDerivedJerks)
     EXPECT_DOUBLE_EQ(sys->m_axisLimits[AxisLimitB].second.jerk, 70.0);
 }
 
+TEST_F(ParaLiveValues, UnitsFollowTheMachineChoices)
+{
+    CSysParaExt &x = *GetSysParaExt();
+    x.m_speedUnit = x.m_angleSpeedUnit = x.m_accelerationUnit = x.m_anglePulseEquivalentUnit = 0;
+    EXPECT_EQ(UnitLabel(UnitMmPerS), "mm/s");
+    EXPECT_DOUBLE_EQ(UnitFactor(UnitMmPerS), 1.0);
+    EXPECT_EQ(UnitLabel(0), "");
+    EXPECT_EQ(UnitLabel(22), QString::fromUtf8("mm(\u00B0)"));
+    EXPECT_EQ(UnitLabel(23), QString::fromUtf8("mm/s(\u00B0/s)"));
+    EXPECT_EQ(UnitLabel(25), "");
+    EXPECT_EQ(UnitLabel(-1), "");
+
+    x.m_speedUnit = x.m_angleSpeedUnit = x.m_accelerationUnit = x.m_anglePulseEquivalentUnit = 1;
+    // 100 mm/s = 6 m/min; 5000 mm/s2 = 0.5 G; 10 pulse/degree = 3600 pulse/round;
+    // 60 degree/s = 10 round/min.
+    EXPECT_EQ(UnitLabel(UnitMmPerS), "m/min");
+    EXPECT_NEAR(100 * UnitFactor(UnitMmPerS), 6.0, 1e-12);
+    EXPECT_NEAR(6.0 / UnitFactor(UnitMmPerS), 100.0, 1e-12);
+    EXPECT_EQ(UnitLabel(UnitMmPerS2), "G");
+    EXPECT_NEAR(5000 * UnitFactor(UnitMmPerS2), 0.5, 1e-12);
+    EXPECT_EQ(UnitLabel(UnitPulsePerDegree), "pulse/round");
+    EXPECT_NEAR(10 * UnitFactor(UnitPulsePerDegree), 3600.0, 1e-9);
+    EXPECT_EQ(UnitLabel(UnitDegreePerS), "round/min");
+    EXPECT_NEAR(60 * UnitFactor(UnitDegreePerS), 10.0, 1e-12);
+    // Codes without alternatives keep factor 1.
+    EXPECT_EQ(UnitLabel(UnitMm), "mm");
+    EXPECT_DOUBLE_EQ(UnitFactor(UnitMm), 1.0);
+    x.m_speedUnit = x.m_angleSpeedUnit = x.m_accelerationUnit = x.m_anglePulseEquivalentUnit = 0;
+}
+
+TEST_F(ParaLiveValues, SeekRecordsShareTheCataloguedOrigin)
+{
+    CSysPara *sys = GetSysPara();
+    const CParaDataInfo *originX = EntryOf(ManualParaTable, ManualParaCount,
+                                           "{81AA596D-0E57-43D7-A3B5-19E07525360C}");
+    ASSERT_NE(originX, nullptr);
+    Live<double>(originX) = 12.5;
+    EXPECT_DOUBLE_EQ(sys->EdgeSeekRecord[0].originX, 12.5);
+    EXPECT_DOUBLE_EQ(sys->m_seekCenterResults[0].CenterX, 12.5);
+    // Origin Y, Z and B follow the X row in the catalogue.
+    for (int k = 1; k <= 3; ++k)
+        Live<double>(originX + k) = 10.0 * k;
+    EXPECT_DOUBLE_EQ(sys->EdgeSeekRecord[0].originY, 10.0);
+    EXPECT_DOUBLE_EQ(sys->EdgeSeekRecord[0].originZ, 20.0);
+    EXPECT_DOUBLE_EQ(sys->EdgeSeekRecord[0].originB, 30.0);
+
+    // The result and the limit are the width found and the search distance
+    // of the pass; record 1 is pass 1.
+    sys->m_seekCenterResults[1].TubeWidth = 61.0;
+    sys->EdgeSeekRecord[1].seekLimit = 90.0;
+    EXPECT_DOUBLE_EQ(sys->EdgeSeekRecord[1].seekResult, 61.0);
+    EXPECT_DOUBLE_EQ(sys->m_seekCenterResults[1].SearchDistance, 90.0);
+
+    EXPECT_EQ(&sys->m_hard, GetHardPara());
+    EXPECT_EQ(&g_deformProbeHeights, &sys->m_deformProbeHeights);
+}
+
 TEST_F(ParaLiveValues, AnalogVoltages)
 {
     CHardPara *hard = GetHardPara();
