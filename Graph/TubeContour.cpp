@@ -1,6 +1,7 @@
 #include "Graph/TubeContour.h"
 
 #include "Graph/TubeDocument.h"
+#include "geometry/ColorNumber.h"
 
 #include <AIS_InteractiveContext.hxx>
 #include <QUuid>
@@ -14,6 +15,8 @@ constexpr double BreakClearance = 0.0001;
 constexpr double ShortestPiece = 0.1;
 constexpr int BackgroundLayer = 6;
 constexpr double CornerSmoothRadius = 0.1;
+// White, in the program's colour numbers.
+constexpr int StartPointColorNumber = 516;
 
 } // namespace
 
@@ -26,6 +29,7 @@ CTubeContour::CTubeContour(CTubeDocument *p_document, const CTubeEdgeList &p_edg
     if (p_edges.IsEmpty())
         return;
     m_edgeList = WithSectionProfile(p_edges, &m_document->TubeCore().OuterProfile());
+    m_startPointColor = ColorFromNumber(StartPointColorNumber);
     m_startPoint = NaturaPosition(0.0, IsClosed(), TotalLength());
     m_layerID = 0;
 }

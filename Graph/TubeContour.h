@@ -7,6 +7,7 @@
 #include "geometry/TubeEdgeList.h"
 
 #include <QString>
+#include <Quantity_Color.hxx>
 #include <Standard_Handle.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Dir.hxx>
@@ -103,6 +104,7 @@ public:
     double SetStartPoint(const CurveParam &p_pick);
     double SetStartPoint(const NaturaPosition &p_position);
     void SetStartPointPosition(const NaturaPosition &p_position);
+    const Quantity_Color &StartPointColor() const { return m_startPointColor; }
 
     // Cut path
     // The edges actually cut: the offset path, else the weld joint, else the
@@ -206,6 +208,7 @@ private:
     QString m_uuid;
     std::vector<NaturaPosition> m_nodePoints;
     NaturaPosition m_startPoint;
+    Quantity_Color m_startPointColor;
     bool m_isDirectionReverse = false;
     bool m_bDirLock = false;
     bool m_isOutSideReverse = false;

@@ -443,11 +443,11 @@ void OffsetAlgPrivate::ProjectOnEdgeSection(int p_edge, const gp_Pnt &p_point, i
                                             double &p_u) const
 {
     const gp_Pnt2d point(p_point.X(), p_point.Z());
-    p_curve = -1;
-    const double squared =
-        section.ProjectPointOnCurve(point, edges.Segment(p_edge).SectionIndex(), p_curve, p_u);
-    if (squared > NearSectionSquared || p_curve < 0)
+    p_curve = edges.Segment(p_edge).SectionIndex();
+    if (section.ProjectPointOnCurve(point, p_curve, p_u) > NearSectionSquared) {
+        p_curve = -1;
         section.ProjectPoint(point, p_curve, p_u);
+    }
 }
 
 gp_Pnt OffsetAlgPrivate::OffsetPointAt(int p_edge, double p_t) const
@@ -800,8 +800,7 @@ void OffsetAlgPrivate::BuildEdgeList(OffsetPiece *p_start, CTubeEdgeList &p_resu
     ForEachInChain(p_start, [&p_result](OffsetPiece *p_piece) {
         if (p_piece->first != p_piece->last)
             p_result.Append(PathSegment(
-                BRepBuilderAPI_MakeEdge(p_piece->curve, p_piece->first, p_piece->last).Edge(),
-                TopoDS_Face(), nullptr));
+                BRepBuilderAPI_MakeEdge(p_piece->curve, p_piece->first, p_piece->last).Edge()));
         for (const Handle(Geom_Curve) &bridge : p_piece->bridges)
             p_result.Append(PathSegment(bridge));
     });

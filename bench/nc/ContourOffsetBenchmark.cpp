@@ -48,8 +48,7 @@ CTubeEdgeList RectangleOutline()
                               gp_Pnt(50, 50, 40), gp_Pnt(-50, 50, 40)};
     CTubeEdgeList outline;
     for (int i = 1; i < 5; ++i)
-        outline.Append(PathSegment(BRepBuilderAPI_MakeEdge(corners[i - 1], corners[i]).Edge(),
-                                   TopoDS_Face(), false));
+        outline.Append(PathSegment(BRepBuilderAPI_MakeEdge(corners[i - 1], corners[i]).Edge()));
     outline.UpdateLengths();
     return outline;
 }

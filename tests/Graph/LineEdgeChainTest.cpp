@@ -10,7 +10,7 @@ namespace {
 
 PathSegment Edge(const gp_Pnt &p_a, const gp_Pnt &p_b)
 {
-    return PathSegment(BRepBuilderAPI_MakeEdge(p_a, p_b).Edge(), TopoDS_Face(), false);
+    return PathSegment(BRepBuilderAPI_MakeEdge(p_a, p_b).Edge());
 }
 
 } // namespace
@@ -84,6 +84,6 @@ TEST(LineEdgeChain, JoinMovesTheOtherChainsEdges)
 
 TEST(LineEdgeChain, ChordOfAClosedEdgeIsX)
 {
-    const PathSegment circle(BRepBuilderAPI_MakeEdge(gp_Circ(gp::XOY(), 3)).Edge(), TopoDS_Face(), false);
+    const PathSegment circle(BRepBuilderAPI_MakeEdge(gp_Circ(gp::XOY(), 3)).Edge());
     EXPECT_TRUE(EdgeChordDirection(circle).IsEqual(gp_Vec(1, 0, 0), 1e-12, 1e-12));
 }

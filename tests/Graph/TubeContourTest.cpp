@@ -383,6 +383,8 @@ TEST(TubeContour, CopyTakesAttributesButNotIdentityOrBounds)
     contour->ToggleColdPoint(contour->EdgeList().ParamAtNatural(30));
     const auto copy = contour->Clone();
     EXPECT_NE(copy->Uuid(), contour->Uuid());
+    EXPECT_TRUE(contour->StartPointColor().IsEqual(Quantity_Color(Quantity_NOC_WHITE)));
+    EXPECT_TRUE(copy->StartPointColor().IsEqual(Quantity_Color()));
     EXPECT_EQ(copy->GetLayer(), 2);
     EXPECT_EQ(copy->GetGap(), 1.5);
     EXPECT_EQ(copy->SortID(), 7);
@@ -424,8 +426,7 @@ TEST(TubeContour, ReplacesASmallHoleByItsCentre)
     const gp_Ax2 frame(gp_Pnt(3, 50, 20), gp_Dir(0, 0, 1));
     for (double diameter : {8.0, 12.0}) {
         CTubeEdgeList circle;
-        circle.Append(PathSegment(BRepBuilderAPI_MakeEdge(gp_Circ(frame, diameter / 2)).Edge(),
-                                  TopoDS_Face(), false));
+        circle.Append(PathSegment(BRepBuilderAPI_MakeEdge(gp_Circ(frame, diameter / 2)).Edge()));
         circle.UpdateLengths();
         CTubeContour contour(document.get(), circle);
         contour.ReplaceByPoint(false, 10);

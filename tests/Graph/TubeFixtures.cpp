@@ -40,7 +40,7 @@ CTubeEdgeList OutlineOnSection(const TopoDS_Shape &p_body, const CWire2d &p_sect
     for (int i = 1; i <= edges.Extent(); ++i) {
         const TopoDS_Edge &edge = TopoDS::Edge(edges(i));
         if (LiesOnSection(edge, p_section))
-            loose.Append(PathSegment(edge, TopoDS_Face(), false));
+            loose.Append(PathSegment(edge));
     }
     std::vector<CTubeEdgeList> chains;
     ChainEdges(loose, chains);

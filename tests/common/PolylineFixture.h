@@ -3,7 +3,6 @@
 #include "geometry/TubeEdgeList.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
-#include <TopoDS_Face.hxx>
 
 #include <vector>
 
@@ -12,8 +11,7 @@ inline CTubeEdgeList MakePolyline(const std::vector<gp_Pnt> &p_points)
 {
     CTubeEdgeList list;
     for (size_t i = 1; i < p_points.size(); ++i)
-        list.Append(PathSegment(BRepBuilderAPI_MakeEdge(p_points[i - 1], p_points[i]).Edge(),
-                                TopoDS_Face(), false));
+        list.Append(PathSegment(BRepBuilderAPI_MakeEdge(p_points[i - 1], p_points[i]).Edge()));
     list.UpdateLengths();
     return list;
 }
