@@ -60,6 +60,9 @@ bool IsFiniteVector(const gp_Vec &p_vector)
 template <typename Adaptor>
 double ParameterAtArcLength(const Adaptor &p_curve, double p_s, double p_u0)
 {
+    // A length or start that is no number has no parameter.
+    if (!std::isfinite(p_s) || !std::isfinite(p_u0))
+        throw std::runtime_error("ComputeParameterFromNaturalEdge Error");
     const double guess = p_u0 + p_s / p_curve.DN(p_u0, 1).Magnitude();
     if (!std::isnan(guess)) {
         GCPnts_AbscissaPoint solver(p_curve, p_s, p_u0, guess, AbscissaTolerance);

@@ -68,7 +68,8 @@ CWire2d MakeCircleWire2d(double p_radius)
 CWire2d MakeRectangleWire2d(double p_width, double p_height, double p_cornerRadius)
 {
     const double r = p_cornerRadius;
-    if (r < 0 || p_width <= 0 || p_height <= 0 || p_width <= 2 * r || p_height <= 2 * r)
+    if (!AreHoldable({p_width, p_height, r}) || r < 0 || p_width <= 0 || p_height <= 0 ||
+        p_width <= 2 * r || p_height <= 2 * r)
         return CWire2d();
     const double x = p_width / 2;
     const double y = p_height / 2;
@@ -94,7 +95,7 @@ CWire2d MakeRectangleWire2d(double p_width, double p_height, double p_cornerRadi
 
 CWire2d MakeObroundWire2d(double p_straightLength, double p_height)
 {
-    if (p_straightLength <= 0 || p_height <= 0)
+    if (!AreHoldable({p_straightLength, p_height}) || p_straightLength <= 0 || p_height <= 0)
         return CWire2d();
     const double x = p_straightLength / 2;
     const double y = p_height / 2;
@@ -109,7 +110,8 @@ CWire2d MakeObroundWire2d(double p_straightLength, double p_height)
 CWire2d MakeEllipseWire2d(double p_majorRadius, double p_minorRadius)
 {
     CWire2d wire;
-    if (p_majorRadius <= 0 || p_minorRadius <= 0 || p_majorRadius < p_minorRadius)
+    if (!AreHoldable({p_majorRadius, p_minorRadius}) || p_majorRadius <= 0 || p_minorRadius <= 0 ||
+        p_majorRadius < p_minorRadius)
         return wire;
     wire.curves.push_back(
         new Geom2d_Ellipse(gp_Ax2d(gp::Origin2d(), gp::DX2d()), p_majorRadius, p_minorRadius));
@@ -118,7 +120,7 @@ CWire2d MakeEllipseWire2d(double p_majorRadius, double p_minorRadius)
 
 CWire2d MakeVgrooveWire2d(double p_width, double p_height)
 {
-    if (p_width <= 0 || p_height <= 0)
+    if (!AreHoldable({p_width, p_height}) || p_width <= 0 || p_height <= 0)
         return CWire2d();
     const double x = p_width / 2;
     const double y = p_height / 2;
@@ -142,8 +144,9 @@ CWire2d MakeReleaseVgrooveWire2d(double p_height, double p_bodyLength, double p_
     const double M = p_length;
     const double A = p_angleDegrees;
     const double L = p_step;
-    if (r < 0 || H <= 0 || G <= 0 || F <= 0 || A <= 0 || L <= 0 || H <= 2 * r || G <= 2 * r ||
-        H < F || F / 2 == H / 2 - r)
+    // A groove opens by less than a straight angle.
+    if (!AreHoldable({H, G, r, F, M, L}) || !(A > 0 && A < 180) || r < 0 || H <= 0 || G <= 0 ||
+        F <= 0 || L <= 0 || H <= 2 * r || G <= 2 * r || H < F || F / 2 == H / 2 - r)
         return CWire2d();
 
     // Half-opening of the groove where it meets the step, and the x of its inner end.

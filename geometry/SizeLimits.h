@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 // Limits of the numbers the geometry entry points take.  A size, distance or
 // radius beyond MaxGeometrySize (a kilometre) belongs to no tube a machine can
@@ -16,4 +18,10 @@ constexpr double MaxSampleCount = 1e7;
 inline bool IsHoldableSize(double p_value)
 {
     return std::isfinite(p_value) && std::abs(p_value) <= MaxGeometrySize;
+}
+
+// Every size is holdable.
+inline bool AreHoldable(std::initializer_list<double> p_sizes)
+{
+    return std::all_of(p_sizes.begin(), p_sizes.end(), IsHoldableSize);
 }

@@ -24,7 +24,6 @@
 #include <gp_Pln.hxx>
 #include <gp_Trsf2d.hxx>
 
-#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -49,12 +48,6 @@ TopoDS_Face FaceWithHole(const TopoDS_Wire &p_outer, const TopoDS_Wire &p_inner)
     BRepBuilderAPI_MakeFace withHole(outer);
     withHole.Add(TopoDS::Wire(p_inner.Reversed()));
     return withHole.Face();
-}
-
-// Every size is a finite number a machine can hold.
-bool AreHoldable(std::initializer_list<double> p_sizes)
-{
-    return std::all_of(p_sizes.begin(), p_sizes.end(), IsHoldableSize);
 }
 
 // A body that fails the modelling library's check, or encloses no volume (a

@@ -9,6 +9,7 @@
 #include <Bnd_Box.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
+#include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAdaptor_Curve.hxx>
@@ -230,6 +231,19 @@ TEST(EdgeCurveHelpersTest, SampleCurveByLengthIsEvenInTheParameter)
 
     EXPECT_EQ(SampleCurve(arc, 2.0).size(), 9u); // length 15: 8 steps
     EXPECT_TRUE(SampleCurveByLength(arc, -10.0, 1.0).empty());
+}
+
+// A length or start that is no number has no parameter: the operation's error.
+TEST(EdgeCurveHelpersTest, ParameterFromNaturalRefusesHostileLengths)
+{
+    const GeomAdaptor_Curve circle(new Geom_Circle(gp::XOY(), 10.0));
+    const Geom2dAdaptor_Curve circle2d(new Geom2d_Circle(gp::OX2d(), 10.0));
+    for (const double length : {double(NAN), double(HUGE_VAL), -double(HUGE_VAL)}) {
+        SCOPED_TRACE(length);
+        EXPECT_THROW(ComputeParameterFromNaturalEdge(circle, length, 0.0), std::runtime_error);
+        EXPECT_THROW(ComputeParameterFromNaturalEdge2d(circle2d, length, 0.0), std::exception);
+        EXPECT_THROW(ComputeParameterFromNaturalEdge(circle, 1.0, length), std::runtime_error);
+    }
 }
 
 TEST(EdgeCurveHelpersTest, SampleCurveByLengthRefusesDegenerateSteps)

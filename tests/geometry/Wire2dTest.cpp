@@ -483,3 +483,31 @@ TEST(Wire2d, HostileNumbersFailAtOnce)
         EXPECT_TRUE(MakeCircleWire2d(radius).IsEmpty());
     }
 }
+
+// The section outline makers give an empty wire for sizes no machine holds.
+TEST(Wire2d, OutlineMakersRefuseHostileSizes)
+{
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    const std::vector<std::pair<std::string, std::function<CWire2d()>>> makers = {
+        {"rectangle width NaN", [=] { return MakeRectangleWire2d(nan, 40, 2); }},
+        {"rectangle corner inf", [=] { return MakeRectangleWire2d(60, 40, inf); }},
+        {"rectangle height 1e300", [] { return MakeRectangleWire2d(60, 1e300, 2); }},
+        {"obround height 1e300", [] { return MakeObroundWire2d(10, 1e300); }},
+        {"obround straight NaN", [=] { return MakeObroundWire2d(nan, 10); }},
+        {"ellipse major NaN", [=] { return MakeEllipseWire2d(nan, 10); }},
+        {"ellipse major inf", [=] { return MakeEllipseWire2d(inf, 10); }},
+        {"ellipse major 1e300", [] { return MakeEllipseWire2d(1e300, 10); }},
+        {"V-groove width NaN", [=] { return MakeVgrooveWire2d(nan, 10); }},
+        {"release V-groove angle 1e300",
+         [] { return MakeReleaseVgrooveWire2d(20, 50, 2, 5, 10, 1e300, 2); }},
+        {"release V-groove angle 180",
+         [] { return MakeReleaseVgrooveWire2d(20, 50, 2, 5, 10, 180, 2); }},
+        {"release V-groove length NaN",
+         [=] { return MakeReleaseVgrooveWire2d(20, 50, 2, 5, nan, 60, 2); }},
+    };
+    for (const auto &[name, make] : makers) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(make().IsEmpty());
+    }
+}
