@@ -18,8 +18,12 @@
 
 #include <QObject>
 
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
-#include <new>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -28,6 +32,39 @@ constexpr double DegreesToRadians = DxfGeometry::Pi / 180.0;
 QString BlockName(const std::string &p_name)
 {
     return QString::fromUtf8(p_name.data(), int(p_name.size()));
+}
+
+std::string TrimmedLine(std::istream &p_stream)
+{
+    std::string line;
+    std::getline(p_stream, line);
+    const size_t first = line.find_first_not_of(" \t\r");
+    const size_t last = line.find_last_not_of(" \t\r");
+    return first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
+}
+
+// The parser sizes its lists of polyline vertices, spline knots, control and
+// fit points and leader vertices by the counts the file states, and loops
+// over them; no count can exceed the number of value lines the file has.
+bool CountsFitTheFile(const std::string &p_content)
+{
+    const long long lineCount = std::count(p_content.begin(), p_content.end(), '\n') + 1;
+    std::istringstream stream(p_content);
+    std::string entity;
+    while (stream) {
+        const std::string code = TrimmedLine(stream);
+        const std::string value = TrimmedLine(stream);
+        if (code == "0") {
+            entity = value;
+            continue;
+        }
+        const bool isCount = (entity == "LWPOLYLINE" && code == "90") ||
+                             (entity == "SPLINE" && (code == "72" || code == "73" || code == "74")) ||
+                             (entity == "LEADER" && code == "76");
+        if (isCount && std::strtoll(value.c_str(), nullptr, 10) > lineCount / 2)
+            return false;
+    }
+    return true;
 }
 
 bool HasEdge(const TopoDS_Shape &p_shape)
@@ -50,12 +87,21 @@ DxfReader::~DxfReader() = default;
 
 void DxfReader::ReadFile(const std::string &p_fileName)
 {
-    // The parser trusts the counts a file states; a hostile file can make it
-    // fail to allocate.  What was read before stays, the file counts as cut short.
+    std::ifstream file(p_fileName, std::ios::binary);
+    if (!file)
+        return;
+    m_opened = true;
+    const std::string content((std::istreambuf_iterator<char>(file)),
+                              std::istreambuf_iterator<char>());
+    if (!CountsFitTheFile(content)) {
+        DxfProblems::Post(QObject::tr("DXF file states more items than it holds"));
+        return;
+    }
+    // The parser may still fail to allocate on a hostile file; what was read
+    // before stays, and the file counts as cut short.
     try {
-        m_opened = m_dxf->in(p_fileName, this);
+        m_dxf->in(p_fileName, this);
     } catch (const std::exception &error) {
-        m_opened = true;
         m_endMarkerRead = false;
         DxfProblems::Post(QObject::tr("DXF file could not be parsed: %1").arg(error.what()));
     }

@@ -171,6 +171,17 @@ TEST(DxfReader, UnreadableFilesFailCleanly)
         EXPECT_FALSE(LoadDxfShape(c.path, shape)) << c.path.toStdString();
         EXPECT_EQ(console.Count(c.message), 1) << c.path.toStdString();
     }
+    // Counts a file states that no drawing has: the parser must not be
+    // trusted with them, but the reading ends with a plain failure.
+    const std::vector<QByteArray> hostileCounts = {
+        "0\nLWPOLYLINE\n90\n2000000000\n70\n1\n10\n0\n20\n0\n",
+        "0\nLWPOLYLINE\n90\n-7\n10\n0\n20\n0\n10\n1\n20\n0\n",
+        "0\nSPLINE\n71\n3\n72\n2000000000\n73\n2000000000\n40\n0\n10\n0\n20\n0\n"};
+    for (const QByteArray &entity : hostileCounts) {
+        const QString path = WriteDrawing(dir, "counts.dxf", Drawing("", entity));
+        TopoDS_Shape shape;
+        EXPECT_FALSE(LoadDxfShape(path, shape)) << entity.constData();
+    }
     // What a cut-short file held up to the cut is still there for a preview.
     const DxfReader truncated(DataPath("truncated.dxf").toLocal8Bit().toStdString());
     EXPECT_FALSE(truncated.IsComplete());
