@@ -39,7 +39,7 @@ void PostSkipped(int p_entityType, const char *p_reason)
 
 void Post(const QString &p_text)
 {
-    CSysMessenger::GetInstance()->OutputMsg(p_text, QColor(230, 0, 0), false, true);
+    CSysMessenger::GetInstance()->OutputMsg(p_text, QColor(230, 0, 0), 0, 0, false, true);
 }
 
 bool RunReportingFailure(int p_entityType, const std::function<void()> &p_work)
