@@ -67,3 +67,20 @@ ProbeChord FaceChord(const CTubeCore &p_core, int p_curveIndex)
     curve->D1(MiddleParameter(curve), point, tangent);
     return {point, point, gp_Dir2d(tangent)};
 }
+
+ProbeChord RoundProbeChord(const CTubeCore &p_core, int p_curveIndex, int p_quarterTurns)
+{
+    const opencascade::handle<Geom2d_Curve> &curve =
+        p_core.Wire2d().curves.at(size_t(p_curveIndex));
+    const Geom2dAdaptor_Curve adaptor(curve);
+    if (adaptor.GetType() != GeomAbs_Circle)
+        return FaceChord(p_core, p_curveIndex);
+    const gp_Circ2d circle = adaptor.Circle();
+    const gp_Dir normal = FaceProbePoint(p_core, p_curveIndex)
+                              .normal.Rotated(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 1, 0)),
+                                              p_quarterTurns * M_PI / 2.0);
+    const gp_Pnt2d point = circle.Location().Translated(
+        gp_Vec2d(normal.X(), normal.Z()) * circle.Radius());
+    // Along the curve: the outward normal is the direction turned clockwise.
+    return {point, point, gp_Dir2d(normal.Z(), -normal.X())};
+}

@@ -31,16 +31,24 @@ struct ProbeChord
     gp_Dir2d direction;
 };
 ProbeChord FaceChord(const CTubeCore &p_core, int p_curveIndex);
+// The chord of a round tube's probe taken p_quarterTurns quarter turns after
+// the first: the tangent line at the point the head then meets, whose normal
+// is the first probe's normal turned by as many quarter turns about +Y.
+ProbeChord RoundProbeChord(const CTubeCore &p_core, int p_curveIndex, int p_quarterTurns);
 
-// Writes the face's chord into a probe record's start, end and direction.
-template <typename Probe>
-void SetFaceChord(const CTubeCore &p_core, int p_curveIndex, Probe &p_probe)
+// Writes a chord into a probe record's start, end and direction.
+template <typename Probe> void SetChord(const ProbeChord &chord, Probe &p_probe)
 {
-    const ProbeChord chord = FaceChord(p_core, p_curveIndex);
     p_probe.startX = chord.start.X();
     p_probe.startZ = chord.start.Y();
     p_probe.endX = chord.end.X();
     p_probe.endZ = chord.end.Y();
     p_probe.directionX = chord.direction.X();
     p_probe.directionZ = chord.direction.Y();
+}
+
+template <typename Probe>
+void SetFaceChord(const CTubeCore &p_core, int p_curveIndex, Probe &p_probe)
+{
+    SetChord(FaceChord(p_core, p_curveIndex), p_probe);
 }

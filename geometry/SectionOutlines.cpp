@@ -24,34 +24,40 @@ public:
     void LineTo(double p_x, double p_y)
     {
         const gp_Pnt2d end(p_x, p_y);
-        m_wire.curves.push_back(GCE2d_MakeSegment(m_current, end).Value());
-        m_current = end;
+        Add(GCE2d_MakeSegment(m_current, end), end);
     }
 
     void ArcTo(double p_tangentX, double p_tangentY, double p_x, double p_y)
     {
         const gp_Pnt2d end(p_x, p_y);
-        m_wire.curves.push_back(
-            GCE2d_MakeArcOfCircle(m_current, gp_Vec2d(p_tangentX, p_tangentY), end).Value());
-        m_current = end;
+        Add(GCE2d_MakeArcOfCircle(m_current, gp_Vec2d(p_tangentX, p_tangentY), end), end);
     }
 
     void ArcThrough(double p_midX, double p_midY, double p_x, double p_y)
     {
         const gp_Pnt2d end(p_x, p_y);
-        m_wire.curves.push_back(
-            GCE2d_MakeArcOfCircle(m_current, gp_Pnt2d(p_midX, p_midY), end).Value());
-        m_current = end;
+        Add(GCE2d_MakeArcOfCircle(m_current, gp_Pnt2d(p_midX, p_midY), end), end);
     }
 
     // Moves the start of the next curve without drawing.
     void MoveTo(double p_x, double p_y) { m_current = gp_Pnt2d(p_x, p_y); }
 
-    CWire2d Wire() const { return m_wire; }
+    // Empty when a curve could not be made (sizes that collapse a side).
+    CWire2d Wire() const { return m_failed ? CWire2d() : m_wire; }
 
 private:
+    template <typename Maker> void Add(const Maker &p_maker, const gp_Pnt2d &p_end)
+    {
+        if (p_maker.IsDone())
+            m_wire.curves.push_back(p_maker.Value());
+        else
+            m_failed = true;
+        m_current = p_end;
+    }
+
     CWire2d m_wire;
     gp_Pnt2d m_current;
+    bool m_failed = false;
 };
 
 } // namespace

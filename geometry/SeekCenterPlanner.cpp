@@ -35,7 +35,11 @@ CSeekCenterPlanner::CSeekCenterPlanner(const CAxisCoord &p_origin, const gp_Ax1 
         // The four probes of a round tube lie a quarter turn apart.
         if (round)
             probe.target[4] = WrapToFullTurn(probe.target[4] - probeNumber * M_PI / 2.0);
-        SetFaceChord(*p_core, index, probe);
+        // Each probe of a round tube meets the circle at its own point.
+        if (round)
+            SetChord(RoundProbeChord(*p_core, index, probeNumber), probe);
+        else
+            SetFaceChord(*p_core, index, probe);
         m_probes.push_back(probe);
     }
 }
@@ -96,5 +100,7 @@ bool CSeekCenterPlanner::ComputeCenter(CAxisCoord &p_origin, gp_Ax1 &p_rotateAxi
 gp_XY CSeekCenterPlanner::FourProbeCenter() const
 {
     const auto z = [this](int i) { return m_probes.at(size_t(i)).measuredZ; };
-    return gp_XY((z(1) - z(3)) / 2.0, (z(2) - z(0)) / 2.0);
+    // Probes 0 and 2, and 1 and 3, meet opposite sides of the circle: half
+    // their differences are the shift of the section in X and Z.
+    return gp_XY((z(1) - z(3)) / 2.0, (z(0) - z(2)) / 2.0);
 }

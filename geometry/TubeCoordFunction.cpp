@@ -25,7 +25,12 @@ TubeCoordFunction::TubeCoordFunction(const TubeCoordFunction &p_other)
     : d(std::make_unique<TubeCoordFunctionPrivate>(*p_other.d))
 {}
 
-TubeCoordFunction::TubeCoordFunction(TubeCoordFunction &&p_other) noexcept = default;
+// A moved-from mapping stays usable: it is left as a new, uninitialised one.
+TubeCoordFunction::TubeCoordFunction(TubeCoordFunction &&p_other)
+    : TubeCoordFunction()
+{
+    d.swap(p_other.d);
+}
 
 TubeCoordFunction &TubeCoordFunction::operator=(const TubeCoordFunction &p_other)
 {
@@ -34,7 +39,15 @@ TubeCoordFunction &TubeCoordFunction::operator=(const TubeCoordFunction &p_other
     return *this;
 }
 
-TubeCoordFunction &TubeCoordFunction::operator=(TubeCoordFunction &&p_other) noexcept = default;
+TubeCoordFunction &TubeCoordFunction::operator=(TubeCoordFunction &&p_other)
+{
+    if (this != &p_other) {
+        auto fresh = std::make_unique<TubeCoordFunctionPrivate>();
+        d = std::move(p_other.d);
+        p_other.d = std::move(fresh);
+    }
+    return *this;
+}
 
 TubeCoordFunction::~TubeCoordFunction() = default;
 

@@ -24,9 +24,9 @@ class TubeCoordFunction
 public:
     TubeCoordFunction();
     TubeCoordFunction(const TubeCoordFunction &p_other);
-    TubeCoordFunction(TubeCoordFunction &&p_other) noexcept;
+    TubeCoordFunction(TubeCoordFunction &&p_other);
     TubeCoordFunction &operator=(const TubeCoordFunction &p_other);
-    TubeCoordFunction &operator=(TubeCoordFunction &&p_other) noexcept;
+    TubeCoordFunction &operator=(TubeCoordFunction &&p_other);
     ~TubeCoordFunction();
 
     void Init(const CAxisCoord &p_origin, const gp_Ax1 &p_axis, const CTubeCore *p_core);

@@ -73,9 +73,32 @@ CTubeCore::CTubeCore()
     Reset();
 }
 
-CTubeCore::CTubeCore(const CTubeCore &p_other) = default;
+CTubeCore::CTubeCore(const CTubeCore &p_other)
+{
+    *this = p_other;
+}
 
-CTubeCore &CTubeCore::operator=(const CTubeCore &p_other) = default;
+CTubeCore &CTubeCore::operator=(const CTubeCore &p_other)
+{
+    if (this == &p_other)
+        return *this;
+    m_type = p_other.m_type;
+    m_attrs = p_other.m_attrs;
+    m_thickness = p_other.m_thickness;
+    m_shape = p_other.m_shape;
+    m_axis = p_other.m_axis;
+    m_wire2d = p_other.m_wire2d;
+    m_innerWire2d = p_other.m_innerWire2d;
+    m_squareChamfer = p_other.m_squareChamfer;
+    m_outerProfile = p_other.m_outerProfile;
+    m_cutProfile = p_other.m_cutProfile;
+    m_innerProfile = p_other.m_innerProfile;
+    m_name = p_other.m_name;
+    std::shared_ptr<const CTubeFaceData> faceData = p_other.FaceDataIfBuilt();
+    QMutexLocker locker(&g_faceCurveMutex);
+    m_faceData = std::move(faceData);
+    return *this;
+}
 
 CTubeCore::~CTubeCore()
 {
@@ -85,6 +108,7 @@ CTubeCore::~CTubeCore()
 void CTubeCore::SetType(int p_type)
 {
     m_type = p_type;
+    DropFaceData();
     if (m_type == RevolutionTube) {
         // Bodies of revolution cut along radial normals.
         m_outerProfile.SetCircular(gp_Pnt2d(0, 0));
@@ -99,14 +123,19 @@ bool CTubeCore::IsTubeSection() const
 
 void CTubeCore::SetOuterWire2d(const CWire2d &p_wire)
 {
-    m_wire2d = p_wire;
-    if (m_wire2d.IsEmpty())
-        return;
-    m_outerProfile.SetWire2d(m_wire2d);
-    if (m_type == HShapeTube)
-        m_cutProfile = MakeCutProfile();
-    else
-        m_cutProfile.SetWire2d(m_wire2d);
+    // Everything is built aside first: a section the profiles refuse leaves
+    // the body as it was.
+    CTubeCore updated(*this);
+    updated.m_wire2d = p_wire;
+    updated.DropFaceData();
+    if (!p_wire.IsEmpty()) {
+        updated.m_outerProfile.SetWire2d(p_wire);
+        if (m_type == HShapeTube)
+            updated.m_cutProfile = updated.MakeCutProfile();
+        else
+            updated.m_cutProfile.SetWire2d(p_wire);
+    }
+    *this = updated;
 }
 
 void CTubeCore::SetInnerWire2d(const CWire2d &p_wire)
@@ -118,23 +147,39 @@ void CTubeCore::SetInnerWire2d(const CWire2d &p_wire)
     m_innerProfile.SetWire2d(m_innerWire2d);
 }
 
-const CWire2d &CTubeCore::FaceCurves() const
+std::shared_ptr<const CTubeFaceData> CTubeCore::FaceData() const
 {
-    EnsureFaceCurves();
-    return m_faceCurves;
+    QMutexLocker locker(&g_faceCurveMutex);
+    if (!m_faceData)
+        BuildFaceCurves();
+    return m_faceData;
 }
 
-const std::vector<int> &CTubeCore::FaceCurveIndices() const
+CWire2d CTubeCore::FaceCurves() const
 {
-    EnsureFaceCurves();
-    return m_faceCurveIndices;
+    return FaceData()->curves;
+}
+
+std::vector<int> CTubeCore::FaceCurveIndices() const
+{
+    return FaceData()->indices;
 }
 
 void CTubeCore::EnsureFaceCurves() const
 {
+    FaceData();
+}
+
+void CTubeCore::DropFaceData()
+{
     QMutexLocker locker(&g_faceCurveMutex);
-    if (m_faceCurves.IsEmpty())
-        BuildFaceCurves();
+    m_faceData.reset();
+}
+
+std::shared_ptr<const CTubeFaceData> CTubeCore::FaceDataIfBuilt() const
+{
+    QMutexLocker locker(&g_faceCurveMutex);
+    return m_faceData;
 }
 
 bool CTubeCore::IsStraight(int p_index) const
@@ -144,26 +189,30 @@ bool CTubeCore::IsStraight(int p_index) const
 
 void CTubeCore::BuildFaceCurves() const
 {
-    std::vector<int> indices;
+    auto data = std::make_shared<CTubeFaceData>();
+    data->indices = FaceIndices();
+    for (int index : data->indices)
+        data->curves.curves.push_back(m_wire2d.curves.at(size_t(index)));
+    m_faceData = std::move(data);
+}
+
+// A section too small for its kind has no faces.
+std::vector<int> CTubeCore::FaceIndices() const
+{
     switch (m_type) {
     case LShapeTube:
-        indices = FaceIndicesOfAngle();
-        break;
+        return FaceIndicesOfAngle();
     case UShapeTube:
-        indices = FaceIndicesOfChannel();
-        break;
+        return FaceIndicesOfChannel();
     case HShapeTube:
-        indices = FaceIndicesOfBeam();
-        break;
-    default:
+        return FaceIndicesOfBeam();
+    default: {
+        std::vector<int> indices;
         for (int i = 0; i < m_wire2d.CurveCount(); ++i)
             indices.push_back(i);
-        break;
+        return indices;
     }
-    m_faceCurveIndices = indices;
-    m_faceCurves = CWire2d();
-    for (int index : indices)
-        m_faceCurves.curves.push_back(m_wire2d.curves.at(size_t(index)));
+    }
 }
 
 std::vector<int> CTubeCore::FaceIndicesOfAngle() const
@@ -174,6 +223,8 @@ std::vector<int> CTubeCore::FaceIndicesOfAngle() const
         if (IsStraight(i))
             lines.push_back(i);
     }
+    if (lines.empty())
+        return {};
     const int a = lines.back();
     const int b = lines.at(1 % lines.size());
     // The two legs: the shorter outer face decides which end the list starts from.
@@ -199,6 +250,8 @@ std::vector<int> CTubeCore::FaceIndicesOfChannel() const
         if (m_wire2d.IsOuterFlatFace(i))
             faces.emplace_back(i, m_wire2d.CurveLength(i));
     }
+    if (faces.size() < 3)
+        return {};
     std::stable_sort(faces.begin(), faces.end(),
                      [](const auto &a, const auto &b) { return a.second > b.second; });
     const int d = faces.at(0).first;
@@ -231,12 +284,14 @@ std::vector<int> CTubeCore::FaceIndicesOfBeam() const
 {
     if (m_wire2d.CurveCount() == 12)
         return {0, 3, 6};
+    if (m_wire2d.CurveCount() < 9)
+        return {};
     return {0, 3, 4, 5, 8};
 }
 
 CSectionProfile CTubeCore::MakeCutProfile() const
 {
-    EnsureFaceCurves();
+    const size_t faceCount = FaceData()->indices.size();
     CSectionProfile profile;
     profile.SetWire2d(m_wire2d);
 
@@ -244,7 +299,9 @@ CSectionProfile CTubeCore::MakeCutProfile() const
     const gp_Dir2d towardsFlangeAbove(1, 1);
     const gp_Dir2d alongWeb(1, 0);
     const auto &curves = m_wire2d.curves;
-    if (m_faceCurveIndices.size() == 3) {
+    if (faceCount == 0)
+        return profile;
+    if (faceCount == 3) {
         const opencascade::handle<Geom2d_Curve> &web = curves.at(3);
         const double length = m_wire2d.CurveLength(3);
         profile.SetNormalRange({3, web->FirstParameter()},
@@ -390,8 +447,8 @@ void CTubeCore::Reset()
     m_axis = gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 1, 0));
     m_wire2d = CWire2d();
     m_innerWire2d = CWire2d();
-    m_faceCurves = CWire2d();
-    m_faceCurveIndices.clear();
+    if (FaceDataIfBuilt())
+        DropFaceData();
     m_outerProfile.Clear();
     m_cutProfile.Clear();
     m_innerProfile.Clear();
@@ -445,7 +502,7 @@ int CTubeCore::RotationalSymmetry() const
         return std::abs(m_attrs[1] - m_attrs[0]) < SameSizeTolerance ? 4 : 2;
     if (m_type == CircleTube)
         return RoundSymmetryOrder;
-    if (m_type == LShapeTube || m_wire2d.CurveCount() == 1)
+    if (m_type == LShapeTube || m_wire2d.CurveCount() <= 1)
         return 1;
     const std::vector<gp_Pnt2d> points = m_wire2d.SectionPoints();
     const gp_Pnt2d centre = Centroid2d(points);
@@ -468,10 +525,6 @@ void CTubeCore::Transform(const gp_Trsf &p_trsf)
                          p_trsf.Value(3, 1), p_trsf.Value(3, 3), p_trsf.Value(3, 4));
     m_wire2d = m_wire2d.TransformedCurves(sectionMap).StartingAt(0);
     m_innerWire2d = m_innerWire2d.TransformedCurves(sectionMap).StartingAt(0);
-    {
-        QMutexLocker locker(&g_faceCurveMutex);
-        BuildFaceCurves();
-    }
     const CWire2d outer = m_wire2d;
     SetOuterWire2d(outer);
     const CWire2d inner = m_innerWire2d;

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <vector>
 
 // Section kinds of a tube; the code is what files and parameters store.
@@ -31,6 +32,14 @@ enum TubeType : int {
 
 // English display names of the section kinds, filled before main().
 extern std::map<int, QString> g_tubeTypeNames;
+
+// The probe-able outer faces of a section: indices into the outer section
+// and those curves.  Built once and never changed: a new section gets new data.
+struct CTubeFaceData
+{
+    std::vector<int> indices;
+    CWire2d curves;
+};
 
 // Guards the lazy build of the face data of every tube body.  Not recursive:
 // BuildFaceCurves() takes no lock, its callers hold this one.
@@ -93,9 +102,11 @@ public:
     void SetInnerProfile(const CSectionProfile &p_profile) { m_innerProfile = p_profile; }
 
     // The outer curves that form the probe-able outer faces, built on first
-    // use under g_faceCurveMutex.
-    const CWire2d &FaceCurves() const;
-    const std::vector<int> &FaceCurveIndices() const;
+    // use under g_faceCurveMutex.  Readers get the data of one section whole:
+    // a new section or a transform replaces them, never changes them.
+    std::shared_ptr<const CTubeFaceData> FaceData() const;
+    CWire2d FaceCurves() const;
+    std::vector<int> FaceCurveIndices() const;
     // Builds the face data when they are missing, holding the mutex meanwhile.
     void EnsureFaceCurves() const;
     // Derives the face data from the outer section; the caller holds the mutex.
@@ -114,6 +125,10 @@ public:
     void Transform(const gp_Trsf &p_trsf);
 
 private:
+    // Drops the face data under the mutex; the next use rebuilds them.
+    void DropFaceData();
+    std::shared_ptr<const CTubeFaceData> FaceDataIfBuilt() const;
+    std::vector<int> FaceIndices() const;
     std::vector<int> FaceIndicesOfAngle() const;
     std::vector<int> FaceIndicesOfChannel() const;
     std::vector<int> FaceIndicesOfBeam() const;
@@ -127,8 +142,8 @@ private:
     gp_Ax1 m_axis;
     CWire2d m_wire2d;
     CWire2d m_innerWire2d;
-    mutable std::vector<int> m_faceCurveIndices;
-    mutable CWire2d m_faceCurves;
+    // Guarded by g_faceCurveMutex.
+    mutable std::shared_ptr<const CTubeFaceData> m_faceData;
     double m_squareChamfer = 0.0;
     CSectionProfile m_outerProfile;
     CSectionProfile m_cutProfile;

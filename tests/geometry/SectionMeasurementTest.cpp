@@ -118,6 +118,31 @@ TEST(SectionMeasurement, SeekCentreFindsShiftedSection)
     EXPECT_TRUE(rotateAxis.Direction().IsEqual(gp_Dir(0, 1, 0), 0.0));
 }
 
+TEST(SectionMeasurement, RoundSeekCentreFindsShiftedSection)
+{
+    const CTubeCore core = RoundTube(20);
+    CSeekCenterPlanner planner(Origin(), gp::OY(), &core);
+    ASSERT_EQ(planner.Probes().size(), 4u);
+    const gp_XY offset(1.25, -0.8);
+    std::vector<double> heights;
+    for (const SeekProbe &probe : planner.Probes())
+        heights.push_back(MeasureHeight(core, Origin()[0], Origin()[2], offset,
+                                        probe.target[4] - Origin()[4], probe.target[0]));
+    planner.SetMeasuredZ(heights);
+
+    CAxisCoord origin;
+    gp_Ax1 rotateAxis;
+    ASSERT_TRUE(planner.ComputeCenter(origin, rotateAxis));
+    EXPECT_NEAR(origin[0], Origin()[0] + offset.X(), 1e-9);
+    EXPECT_NEAR(origin[2], Origin()[2] + offset.Y(), 1e-9);
+    EXPECT_TRUE(rotateAxis.Location().IsEqual(gp_Pnt(-offset.X(), 0, -offset.Y()), 1e-9));
+
+    // The four-probe shortcut gives the shift of the section, both signs.
+    const gp_XY shortcut = planner.FourProbeCenter();
+    EXPECT_NEAR(shortcut.X(), offset.X(), 1e-9);
+    EXPECT_NEAR(shortcut.Y(), offset.Y(), 1e-9);
+}
+
 TEST(SectionMeasurement, SeekCentreRefusals)
 {
     const CTubeCore core = Rectangle(60, 40, 3);
@@ -317,6 +342,48 @@ TEST(SectionMeasurement, CentreSeekRecordAsTheCommandsFillIt)
     EXPECT_NEAR(origin[2], sectionOrigin.Y(), 1e-12);
     EXPECT_DOUBLE_EQ(origin[1], 900);
     EXPECT_DOUBLE_EQ(origin[4], 0.3);
+}
+
+TEST(SectionMeasurement, FailedSetUpComputesNothing)
+{
+    // A solver never set up, one set up on a default tube and one on a
+    // revolution body without a section: nothing to compute, outputs kept.
+    CTubeCore revolution;
+    revolution.SetType(RevolutionTube);
+    const CTubeCore none;
+    CRotateCenterSolver never;
+    CRotateCenterSolver onNone;
+    EXPECT_FALSE(onNone.Init(&none));
+    CRotateCenterSolver onRevolution;
+    EXPECT_FALSE(onRevolution.Init(&revolution));
+    for (CRotateCenterSolver *solver : {&never, &onNone, &onRevolution}) {
+        CAxisCoord measured;
+        measured.values = {1, 2, 3, 4, 5, 6};
+        solver->SetMeasurement1(measured, 1);
+        solver->SetMeasurement2(measured, 1);
+        gp_Ax1 axis(gp_Pnt(4, 5, 6), gp_Dir(1, 0, 0));
+        EXPECT_FALSE(solver->ComputeRotateCenter(axis));
+        EXPECT_TRUE(axis.Location().IsEqual(gp_Pnt(4, 5, 6), 0.0));
+        CAxisCoord origin;
+        origin.values = {9, 9, 9, 9, 9, 9};
+        EXPECT_FALSE(solver->ComputeSeekOriginOffset(origin));
+        EXPECT_EQ(origin.values, (std::array<double, 6>{9, 9, 9, 9, 9, 9}));
+    }
+
+    // The edge-seek origin rule fills the record without choosing a face.
+    const CTubeCore rectangle = Rectangle(60, 40, 3);
+    CenterSeekSection section;
+    section.section = rectangle.Wire2d();
+    section.core = &rectangle;
+    gp_Ax1 axis(gp_Pnt(4, 5, 6), gp_Dir(1, 0, 0));
+    EXPECT_FALSE(ComputeRotateCenter(section, axis));
+    CAxisCoord origin;
+    EXPECT_FALSE(ComputeSeekOriginOffset(section, origin));
+    section.firstCurve = section.section.curves.front();
+    section.measurement1 = {100, 200, 30, 0.5, 1};
+    ASSERT_TRUE(ComputeSeekOriginOffset(section, origin));
+    EXPECT_NEAR(origin[2], 10, 1e-12); // the top face lies 20 above the centre
+    EXPECT_FALSE(ComputeRotateCenter(section, axis));
 }
 
 TEST(SectionMeasurement, RotationCentreNeedsATurn)

@@ -50,6 +50,10 @@ TEST(SectionOutlines, SizesThatCannotBeBuiltGiveEmptyWires)
     EXPECT_TRUE(MakeReleaseVgrooveWire2d(40, 60, 3, 50, 100, 60, 2).IsEmpty()); // neck wider than H
     // A neck meeting the inner corner arcs exactly would leave a side of length 0.
     EXPECT_TRUE(MakeReleaseVgrooveWire2d(40, 60, 5, 30, 100, 60, 2).IsEmpty());
+    // An overall width of body plus step puts the groove's end on the body's
+    // side: another side of length 0.
+    EXPECT_TRUE(MakeReleaseVgrooveWire2d(40, 60, 3, 10, 62, 60, 2).IsEmpty());
+    EXPECT_TRUE(MakeReleaseVgrooveWire2d(40, 60, 0, 10, 62, 60, 2).IsEmpty());
 }
 
 TEST(SectionOutlines, Circle)

@@ -167,3 +167,27 @@ TEST(TubeCoordFunction, CopiesAreIndependent)
     EXPECT_TRUE(mapping.GetCurrentTubeDeform().IsEqual(gp_XY(0, 0), 0.0));
     EXPECT_EQ(copy.GetTubeCore(), &core);
 }
+
+TEST(TubeCoordFunction, MovedFromMappingIsANewOne)
+{
+    const CTubeCore core = MakeRectangleCore(60, 40);
+    TubeCoordFunction mapping;
+    mapping.Init(Origin(), gp::OY(), &core);
+    mapping.SetCurrentTubeDeform(gp_XY(1, 2));
+
+    TubeCoordFunction moved(std::move(mapping));
+    EXPECT_EQ(moved.GetTubeCore(), &core);
+    EXPECT_TRUE(moved.GetCurrentTubeDeform().IsEqual(gp_XY(1, 2), 0.0));
+    EXPECT_EQ(mapping.GetTubeCore(), nullptr);
+    EXPECT_TRUE(
+        mapping.GetCurrentTubeDeform().IsEqual(TubeCoordFunction().GetCurrentTubeDeform(), 0.0));
+    ExpectAxisCoord(mapping.GetOrigin(), {0, 0, 0, 0, 0, 0});
+
+    TubeCoordFunction assigned;
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.GetTubeCore(), &core);
+    EXPECT_EQ(moved.GetTubeCore(), nullptr);
+    // The moved-from mapping can be set up again.
+    moved.Init(Origin(), gp::OY(), &core);
+    EXPECT_EQ(moved.GetTubeCore(), &core);
+}

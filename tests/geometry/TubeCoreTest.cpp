@@ -180,16 +180,73 @@ TEST(TubeCore, FaceCurvesPerKind)
 TEST(TubeCore, FaceCurvesBuiltOnceAcrossThreads)
 {
     const CTubeCore core = RectangleCore(60, 40, 3);
-    std::vector<const CWire2d *> seen(8, nullptr);
+    std::vector<std::shared_ptr<const CTubeFaceData>> seen(8);
     std::vector<std::thread> threads;
     for (size_t i = 0; i < seen.size(); ++i)
-        threads.emplace_back([&core, &seen, i] { seen[i] = &core.FaceCurves(); });
+        threads.emplace_back([&core, &seen, i] { seen[i] = core.FaceData(); });
     for (std::thread &thread : threads)
         thread.join();
-    for (const CWire2d *faces : seen) {
+    for (const auto &faces : seen) {
         EXPECT_EQ(faces, seen.front());
-        EXPECT_EQ(faces->CurveCount(), 8);
+        EXPECT_EQ(faces->curves.CurveCount(), 8);
     }
+}
+
+TEST(TubeCore, NewSectionRebuildsTheFaceData)
+{
+    CTubeCore core = RectangleCore(40, 20, 2);
+    const std::shared_ptr<const CTubeFaceData> before = core.FaceData();
+    ASSERT_EQ(before->curves.CurveCount(), 8);
+
+    // Sharp corners: four sides, four faces.
+    core.SetOuterWire2d(MakeRectangleWire2d(40, 20, 0).Normalized());
+    EXPECT_EQ(core.FaceCurves().CurveCount(), 4);
+    EXPECT_EQ(core.FaceCurveIndices(), (std::vector<int>{0, 1, 2, 3}));
+    // What a reader took stays as it was.
+    EXPECT_EQ(before->curves.CurveCount(), 8);
+    EXPECT_EQ(before->indices.size(), 8u);
+
+    gp_Trsf shift;
+    shift.SetTranslation(gp_Vec(5, 0, 3));
+    const std::shared_ptr<const CTubeFaceData> unshifted = core.FaceData();
+    const gp_Pnt2d start = unshifted->curves.curves.front()->Value(
+        unshifted->curves.curves.front()->FirstParameter());
+    core.Transform(shift);
+    EXPECT_TRUE(unshifted->curves.curves.front()
+                    ->Value(unshifted->curves.curves.front()->FirstParameter())
+                    .IsEqual(start, 0.0));
+    EXPECT_EQ(core.FaceCurves().curves.front(), core.Wire2d().curves.front());
+}
+
+TEST(TubeCore, SectionsTooSmallForTheirKindHaveNoFaces)
+{
+    const struct
+    {
+        int type;
+        CWire2d section;
+    } cases[] = {
+        {LShapeTube, CWire2d()},
+        {LShapeTube, MakeCircleWire2d(10)},
+        {UShapeTube, CWire2d()},
+        {UShapeTube, MakeCircleWire2d(10)},
+        {HShapeTube, CWire2d()},
+        {HShapeTube, MakeRectangleWire2d(40, 20, 0)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        CTubeCore core;
+        core.SetType(c.type);
+        core.SetOuterWire2d(c.section);
+        EXPECT_TRUE(core.FaceCurveIndices().empty());
+        EXPECT_TRUE(core.FaceCurves().IsEmpty());
+    }
+}
+
+TEST(TubeCore, EmptySectionHasNoRotationalSymmetry)
+{
+    CTubeCore core;
+    core.SetType(OthersTube);
+    EXPECT_EQ(core.RotationalSymmetry(), 1);
 }
 
 TEST(TubeCore, SquareChamferRules)
