@@ -274,4 +274,7 @@ void CCurveAbscissa::SetParameter(double p_u)
 {
     m_param = p_u;
     m_done = true;
+    // The piece and the length up to the parameter seed the next search.
+    if (m_type == 2)
+        UpdateLength();
 }

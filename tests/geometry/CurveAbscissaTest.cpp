@@ -152,6 +152,22 @@ TEST(CurveAbscissaTest, CompositeCurveMatchesADirectSolveAcrossPieces)
     ExpectWalkMatchesDirectSolve(spline, 13.0);
 }
 
+TEST(CurveAbscissaTest, CompositeCurveMovedByHandWalksOnFromThere)
+{
+    const GeomAdaptor_Curve spline(PiecewiseBSpline());
+    CCurveAbscissa abscissa(spline, 1e-8);
+    abscissa.ParameterAt(GCPnts_AbscissaPoint::Length(spline, 0.0, 4.0, 1e-12));
+    // Back into the first piece, then forward across the boundary.
+    abscissa.SetParameter(1.0);
+    EXPECT_EQ(abscissa.Interval(), 0);
+    EXPECT_NEAR(abscissa.LengthAtParam(), GCPnts_AbscissaPoint::Length(spline, 0.0, 1.0, 1e-12),
+                1e-9);
+    const double u = abscissa.ParameterAt(6.0);
+    GCPnts_AbscissaPoint direct(1e-12, spline, 6.0, 1.0);
+    ASSERT_TRUE(direct.IsDone());
+    EXPECT_NEAR(u, direct.Parameter(), 1e-7);
+}
+
 TEST(CurveAbscissaTest, CompositeCurveFollowsItsPieces)
 {
     const GeomAdaptor_Curve spline(PiecewiseBSpline());
