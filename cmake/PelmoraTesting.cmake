@@ -1,28 +1,31 @@
 # Test suites (GoogleTest through CTest) and benchmarks (Google Benchmark).
 
-include(GoogleTest)
-
-# pelmora_add_test_suite(<folder> SOURCES ... [LIBRARIES ...] [PROGRAM] [OPENGL] [SERIAL])
-#   One executable per source folder, named test_<folder>, living in a folder
-#   of its own so that its application folder (files written beside the
-#   executable) is its own.  Every test case becomes one CTest test.
+# pelmora_add_test_suite(<folder> SOURCES ... [LIBRARIES ...] [PROGRAM] [OPENGL] [SERIAL]
+#                        [TIMEOUT <seconds>] [SHARDS <count>])
+#   One executable per source folder, named test_<folder>, in build/tests/<folder>.
+#   The whole executable is one CTest test named after the folder; with SHARDS
+#   it is split into that many tests (<folder>.1, <folder>.2, ...) that each
+#   run every n-th case, for suites long enough to be worth spreading over cores.
+#   Each run works in a fresh application folder of its own (tests/common/TestMain.cpp).
 #   PROGRAM: link the program's code, not only the library.
 #   OPENGL:  run on the X server that `make test` provides instead of offscreen.
-#   SERIAL:  the cases share files of the application folder; run them one at a time.
+#   SERIAL:  the shards use something only one run at a time may use; run them one after another.
+#   TIMEOUT: limit of one run (default 600 s), far above its time on a loaded machine.
 function(pelmora_add_test_suite folder)
-    cmake_parse_arguments(ARG "PROGRAM;OPENGL;SERIAL" "TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "PROGRAM;OPENGL;SERIAL" "TIMEOUT;SHARDS" "SOURCES;LIBRARIES" ${ARGN})
     set(target test_${folder})
-    add_executable(${target} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/common/TestMain.cpp)
+    add_executable(${target} ${ARG_SOURCES})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
     if(ARG_PROGRAM)
         target_link_libraries(${target} PRIVATE PelmoraCore)
     else()
         target_link_libraries(${target} PRIVATE Arvola)
     endif()
-    target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock Qt5::Test)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} pelmora_test_main)
     target_compile_definitions(${target} PRIVATE
         PELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         PELMORA_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+    target_precompile_headers(${target} REUSE_FROM pelmora_test_main)
     set_target_properties(${target} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${folder}
         BUILD_RPATH ${PELMORA_APP_DIR})
@@ -34,16 +37,27 @@ function(pelmora_add_test_suite folder)
         set(platform QT_QPA_PLATFORM=offscreen)
     endif()
     if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 300)
+        set(ARG_TIMEOUT 600)
     endif()
-    set(properties TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT ${platform} LABELS ${folder})
-    if(ARG_SERIAL)
-        list(APPEND properties RESOURCE_LOCK ${target})
+    if(NOT ARG_SHARDS)
+        set(ARG_SHARDS 1)
     endif()
-    gtest_discover_tests(${target}
-        DISCOVERY_MODE PRE_TEST
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${folder}
-        PROPERTIES ${properties})
+    foreach(shard RANGE 1 ${ARG_SHARDS})
+        if(ARG_SHARDS EQUAL 1)
+            set(name ${folder})
+            set(environment ${platform})
+        else()
+            set(name ${folder}.${shard})
+            math(EXPR index "${shard} - 1")
+            set(environment ${platform} GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${index})
+        endif()
+        add_test(NAME ${name} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${folder})
+        set_tests_properties(${name} PROPERTIES
+            TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}" LABELS ${folder})
+        if(ARG_SERIAL)
+            set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${target})
+        endif()
+    endforeach()
 endfunction()
 
 # pelmora_add_benchmark(<name> SOURCES ... [LIBRARIES ...] [PROGRAM])

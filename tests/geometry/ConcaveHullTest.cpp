@@ -11,11 +11,11 @@ namespace {
 
 using Outline = std::vector<ConcavePoint>;
 
-const Outline Square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+const Outline SquareOutline{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 
 Outline WithInnerPoints(const Outline &p_inner)
 {
-    Outline points = Square;
+    Outline points = SquareOutline;
     points.insert(points.end(), p_inner.begin(), p_inner.end());
     return points;
 }
@@ -93,14 +93,14 @@ TEST(ConcaveHullTest, ConcavityDecidesWhetherAnInnerPointJoinsTheOutline)
     EXPECT_EQ(concaveman(points, {0, 1, 2, 3}, 1.0, 0.0),
               (Outline{{0, 0}, {5, 1}, {10, 0}, {10, 10}, {0, 10}}));
     // min(26, 26) > 100 / 4: refused.
-    EXPECT_EQ(concaveman(points, {0, 1, 2, 3}, 2.0, 0.0), Square);
+    EXPECT_EQ(concaveman(points, {0, 1, 2, 3}, 2.0, 0.0), SquareOutline);
 }
 
 TEST(ConcaveHullTest, LengthThresholdStopsTheRefinement)
 {
     const Outline points = WithInnerPoints({{5, 1}, {9, 5}, {5, 9}, {1, 5}});
-    EXPECT_EQ(concaveman(points, {0, 1, 2, 3}, 1.0, 10.5), Square);
-    EXPECT_GT(concaveman(points, {0, 1, 2, 3}, 1.0, 9.5).size(), Square.size());
+    EXPECT_EQ(concaveman(points, {0, 1, 2, 3}, 1.0, 10.5), SquareOutline);
+    EXPECT_GT(concaveman(points, {0, 1, 2, 3}, 1.0, 9.5).size(), SquareOutline.size());
 }
 
 TEST(ConcaveHullTest, DuplicatePointsJoinOnlyOnce)
