@@ -2,6 +2,7 @@
 
 #include "platform/PlatformFile.h"
 
+#include <atomic>
 #include <QString>
 
 #include <algorithm>
@@ -52,7 +53,7 @@ bool FormatTextWide(std::wstring &p_text, const wchar_t *p_format, va_list p_arg
     }
 }
 
-LocalTime GetLocalNow()
+static LocalTime systemLocalNow()
 {
     timeval now;
     ::gettimeofday(&now, nullptr);
@@ -61,6 +62,18 @@ LocalTime GetLocalNow()
     ::localtime_r(&seconds, &local.Time);
     local.Millisecond = static_cast<int>(now.tv_usec / 1000);
     return local;
+}
+
+static std::atomic<LocalClock> localClock{systemLocalNow};
+
+void SetLocalClock(LocalClock p_clock)
+{
+    localClock = p_clock ? p_clock : systemLocalNow;
+}
+
+LocalTime GetLocalNow()
+{
+    return localClock.load()();
 }
 
 std::string GetTimeText(bool p_withMillisecond)

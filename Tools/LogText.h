@@ -22,6 +22,10 @@ bool FormatText(std::string &p_text, const char *p_format, va_list p_arguments);
 bool FormatTextWide(std::wstring &p_text, const wchar_t *p_format, va_list p_arguments);
 
 LocalTime GetLocalNow();
+// The clock behind GetLocalNow: the system's local time, unless another is
+// handed in (tests move the date with it); nullptr restores the system's.
+using LocalClock = LocalTime (*)();
+void SetLocalClock(LocalClock p_clock);
 // "yyyy-mm-dd hh:mm:ss", with ".mmm" when p_withMillisecond is set.
 std::string GetTimeText(bool p_withMillisecond);
 std::string GetDateText();

@@ -7,20 +7,41 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <algorithm>
+#include <ctime>
 
 using namespace BrennUtil;
 
 namespace {
 
-// A text logger whose file date can be moved into the past, to see the daily change.
-class AgedLog : public BrennLog
+// A clock that the test moves: a fixed local noon, then whole days on.
+std::time_t clockSeconds = 0;
+
+LocalTime movedClock()
+{
+    LocalTime now;
+    ::localtime_r(&clockSeconds, &now.Time);
+    return now;
+}
+
+// Hands the logging library the moved clock for the life of the object.
+class MovedClock
 {
 public:
-    using BrennLog::BrennLog;
-    void MoveFileDateBackOneDay() { m_fileDate.tm_year -= 1; }
+    MovedClock()
+    {
+        std::tm noon{};
+        noon.tm_year = 2026 - 1900;
+        noon.tm_mon = 2;
+        noon.tm_mday = 1;
+        noon.tm_hour = 12;
+        noon.tm_isdst = -1;
+        clockSeconds = std::mktime(&noon);
+        SetLocalClock(movedClock);
+    }
+    ~MovedClock() { SetLocalClock(nullptr); }
+    void NextDay() { clockSeconds += 24 * 3600; }
 };
 
 } // namespace
@@ -241,7 +262,8 @@ TEST_F(LogLine, TheRemoteQueueKeepsTheNewestThousand)
 
 TEST_F(LogLine, ANewDayStartsANewStampedFile)
 {
-    AgedLog aged("Day");
+    MovedClock clock;
+    BrennLog daily("Day");
     LogConfig config;
     config.Enable = true;
     config.OutFlag = FileOutput;
@@ -249,24 +271,22 @@ TEST_F(LogLine, ANewDayStartsANewStampedFile)
     config.GenNewLogFileDaily = true;
     config.LogFileDir = Folder();
     LogLock lock(LogRegistryLock());
-    aged.Configure(config);
-    aged.Write(__FILE__, __func__, __LINE__, "%s", "before");
-    const std::string first = aged.LogFilePath();
-    ASSERT_FALSE(first.empty());
+    daily.Configure(config);
+    daily.Write(__FILE__, __func__, __LINE__, "%s", "before");
+    const std::string first = daily.LogFilePath();
+    EXPECT_EQ(first, Folder() + "/Day_20260301_120000.log");
 
-    aged.MoveFileDateBackOneDay();
-    // Stamps have one-second resolution: make sure the new one differs.
-    QThread::msleep(1100);
-    aged.Write(__FILE__, __func__, __LINE__, "%s", "after");
-    EXPECT_NE(aged.LogFilePath(), first);
+    clock.NextDay();
+    daily.Write(__FILE__, __func__, __LINE__, "%s", "after");
+    EXPECT_EQ(daily.LogFilePath(), Folder() + "/Day_20260302_120000.log");
     EXPECT_EQ(ReadBytes(QString::fromStdString(first)), "[Day] -> before\r\n");
-    EXPECT_EQ(ReadBytes(QString::fromStdString(aged.LogFilePath())), "[Day] -> after\r\n");
+    EXPECT_EQ(ReadBytes(QString::fromStdString(daily.LogFilePath())), "[Day] -> after\r\n");
     EXPECT_EQ(LibraryState().LogFileTable.count(first), 0u);
 
     // With a file name of its own the logger keeps its file.
     config.LogFileName = "fixed.log";
-    aged.Configure(config);
-    aged.MoveFileDateBackOneDay();
-    aged.Write(__FILE__, __func__, __LINE__, "%s", "fixed");
-    EXPECT_EQ(aged.LogFilePath(), Folder() + "/fixed.log");
+    daily.Configure(config);
+    clock.NextDay();
+    daily.Write(__FILE__, __func__, __LINE__, "%s", "fixed");
+    EXPECT_EQ(daily.LogFilePath(), Folder() + "/fixed.log");
 }

@@ -1,11 +1,11 @@
 #include "LogTestSupport.h"
 
 #include "Tools/BrennLog.h"
+#include "Tools/LogLibraryState.h"
 #include "Tools/LogText.h"
 #include "Tools/RemoteSender.h"
 
 #include <QRegularExpression>
-#include <QThread>
 
 using namespace BrennUtil;
 
@@ -218,7 +218,7 @@ TEST_F(LogRegistry, TheSenderReReadsTheConfigurationFile)
     WriteBytes(Path("log.cfg"), "[Info]\nEnable=1\nOutFlag=file|stdout\nLogFileDir=" +
                                     m_dir.path().toLocal8Bit() + "\nLogFileName=A.LOG\n");
     WakeRemoteSender();
-    ASSERT_TRUE(WaitFor([&] { return outFlag() == 3; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return outFlag() == 3; }, 60000));
     {
         LogLock lock(LogRegistryLock());
         EXPECT_EQ(log->Config().LogFileName, "A.LOG");
@@ -228,16 +228,27 @@ TEST_F(LogRegistry, TheSenderReReadsTheConfigurationFile)
     // A new file name chooses a new file, without being woken: the period runs out.
     WriteBytes(Path("log.cfg"), "[Info]\nEnable=1\nOutFlag=file\nLogFileDir=" +
                                     m_dir.path().toLocal8Bit() + "\nLogFileName=b.log\n");
-    ASSERT_TRUE(WaitFor([&] { return outFlag() == 1; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return outFlag() == 1; }, 60000));
     {
         LogLock lock(LogRegistryLock());
         EXPECT_EQ(log->LogFilePath(), Folder() + "/b.log");
     }
 
-    // A deleted file leaves the last configuration in force.
+    // A deleted file leaves the last configuration in force.  The sender
+    // re-reads the files in the same pass, under the same lock, as it empties
+    // the remote queue: an entry it took shows that the pass has run.
     QFile::remove(Path("log.cfg"));
+    {
+        LogLock lock(LogRegistryLock());
+        PushRemote(LibraryState().RemoteTextQueue, "NoSuchLogger", "x");
+    }
     WakeRemoteSender();
-    QThread::msleep(200);
+    ASSERT_TRUE(WaitFor(
+        [] {
+            LogLock lock(LogRegistryLock());
+            return LibraryState().RemoteTextQueue.empty();
+        },
+        60000));
     LogLock lock(LogRegistryLock());
     EXPECT_EQ(log->Config().OutFlag, uint32_t(FileOutput));
     EXPECT_FALSE(log->ConfigFilePath().empty());

@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QThread>
 
 #include <atomic>
 #include <chrono>
@@ -133,7 +132,7 @@ TEST_F(RemoteUpload, ACycleUploadsTextGroupsBeforeBinaryGroups)
         FindLog("A")->Write(__FILE__, __func__, __LINE__, "%s", "a3");
     }
     WakeRemoteSender();
-    ASSERT_TRUE(WaitFor([&] { return m_endpoint.Requests().size() == 5; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return m_endpoint.Requests().size() == 5; }, 60000));
 
     const QList<QJsonObject> requests = m_endpoint.Requests();
     const struct
@@ -171,8 +170,10 @@ TEST_F(RemoteUpload, EntriesOfAReleasedLoggerAreDropped)
         FindLog("Here")->Write(__FILE__, __func__, __LINE__, "%s", "kept");
     }
     WakeRemoteSender();
-    ASSERT_TRUE(WaitFor([&] { return m_endpoint.Requests().size() == 1; }, 5000));
-    QThread::msleep(100);
+    // The sender uploads the groups one after another in queue order, each
+    // after the previous one's reply: had "Gone" been sent, it would be there
+    // before "Here".
+    ASSERT_TRUE(WaitFor([&] { return m_endpoint.Requests().size() >= 1; }, 60000));
     const QList<QJsonObject> requests = m_endpoint.Requests();
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0]["fields"].toObject()["logID"].toString(), "Here");

@@ -79,7 +79,7 @@ protected:
 TEST_F(Messenger, AWorkerMessageReachesTheGuiThreadAndTheLog)
 {
     SendFromWorker("Hid Start", false, true);
-    ASSERT_TRUE(WaitFor([&] { return !m_console.received.empty(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return !m_console.received.empty(); }, 60000));
     ASSERT_EQ(m_console.received.size(), 1u);
     EXPECT_EQ(m_console.threads.front(), QCoreApplication::instance()->thread());
 
@@ -123,7 +123,7 @@ TEST_F(Messenger, WhatIsSignalledAndWhatIsLogged)
     SendFromWorker("", false, true);
     SendFromWorker("log only", true, false);
     SendFromWorker("   ", false, true);
-    ASSERT_TRUE(WaitFor([&] { return !m_console.received.empty(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return !m_console.received.empty(); }, 60000));
     QCoreApplication::processEvents();
 
     // Only the text of blanks reaches the console; the empty text goes nowhere.

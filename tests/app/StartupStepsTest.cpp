@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -68,8 +69,22 @@ struct LanguageCase
     const char *translation; // null: the English source text
 };
 
+// The translators a case installed are removed after it, so that every case
+// starts with the English source texts whatever ran before it.
+class TranslationTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+};
+
 // The translations of the build are put beside the test program.
-class LoadLanguageTest : public ::testing::TestWithParam<LanguageCase>
+class LoadLanguageTest : public TranslationTest, public ::testing::WithParamInterface<LanguageCase>
 {
 protected:
     void SetUp() override
@@ -103,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{7, nullptr}),
     [](const auto &p_case) { return "Language" + std::to_string(p_case.param.language); });
 
-TEST(LoadLanguage, MissingFolderIsCreatedAndTheTextsStayEnglish)
+TEST_F(TranslationTest, MissingFolderIsCreatedAndTheTextsStayEnglish)
 {
     QDir(CTranslatorManager::GetLangDir()).removeRecursively();
     GetSysParaExt()->m_softwareLanguage = 2;

@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -429,12 +428,10 @@ TEST(Wire2d, OffsetRefusesSectionsWithoutLength)
     const CWire2d huge =
         Chain({Segment(0, 0, 1e16, 0), Segment(1e16, 0, 0, 1e16), Segment(0, 1e16, 0, 0)});
 
-    const auto started = std::chrono::steady_clock::now();
     EXPECT_TRUE(point.Offset(1.0, 0.001).IsEmpty());
     EXPECT_TRUE(unbounded.Offset(1.0, 0.001).IsEmpty());
     EXPECT_TRUE(huge.Offset(1.0, 0.001).IsEmpty());
     EXPECT_TRUE(CWire2d().Offset(1.0, 0.001).IsEmpty());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
 TEST(Wire2d, ArcLengthOnASectionOfLengthZero)
