@@ -15,35 +15,52 @@ void WriteShaderFolderSetting()
     qputenv("CSF_ShadersDirectory", folder.toLocal8Bit());
 }
 
-bool IsInstanceExeName(const QString &p_exeName)
+static bool matchesExeName(const QStringList &p_names, const QString &p_exeName)
 {
-    static const QStringList names = {"Vorlan", "Pelmora", "Quillon"};
-    for (const QString &name : names) {
+    for (const QString &name : p_names) {
         if (p_exeName == name || p_exeName == name + ".exe")
             return true;
     }
     return false;
 }
 
-static bool isOtherProcessRunningAsInstance()
+static const QStringList &instanceNames()
+{
+    static const QStringList names = {"Vorlan", "Pelmora", "Quillon"};
+    return names;
+}
+
+bool IsInstanceExeName(const QString &p_exeName)
+{
+    return matchesExeName(instanceNames(), p_exeName);
+}
+
+static bool isOtherProcessOfThisUserNamed(const QStringList &p_exeNames)
 {
     QList<CProcessEntry> processes;
     ReadProcessList(processes);
     const qint64 ownPid = ::getpid();
+    const uint ownUser = ::geteuid();
     for (const CProcessEntry &process : processes) {
-        if (process.m_pid != ownPid && IsInstanceExeName(process.m_exeName))
+        if (process.m_pid != ownPid && process.m_userId == ownUser &&
+            matchesExeName(p_exeNames, process.m_exeName))
             return true;
     }
     return false;
 }
 
-bool IsAnotherInstanceRunning()
+bool IsAnotherInstanceRunning(const QStringList &p_exeNames, const QString &p_lockName)
 {
-    if (isOtherProcessRunningAsInstance())
+    if (isOtherProcessOfThisUserNamed(p_exeNames))
         return true;
     // Taken also when the process table could not be read, so that a second
     // copy under any file name is still refused.
-    return AcquireInstanceLock("Vorlan") == InstanceLockResult::HeldElsewhere;
+    return AcquireInstanceLock(p_lockName) == InstanceLockResult::HeldElsewhere;
+}
+
+bool IsAnotherInstanceRunning()
+{
+    return IsAnotherInstanceRunning(instanceNames(), "Vorlan");
 }
 
 void ShowAlreadyRunningBox()

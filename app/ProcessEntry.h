@@ -10,11 +10,17 @@
 // where the graphics driver reads it when the first view opens.
 void WriteShaderFolderSetting();
 
-// True when another instance of the program runs: a process whose executable
-// has one of the program's names (with or without ".exe"), or a holder of the
-// instance lock.  A start that is not refused holds the lock from now on until
-// the process ends.
+// True when another instance of the program runs for the current user: a
+// process of this user whose executable has one of the program's names (with
+// or without ".exe"), or a holder of the user's instance lock "Vorlan".
+// Other users' programs never count: each user of a shared machine runs their
+// own.  A start that is not refused holds the lock from now on until the
+// process ends.
 bool IsAnotherInstanceRunning();
+
+// The same check for other executable names (each with or without ".exe")
+// and another lock name.
+bool IsAnotherInstanceRunning(const QStringList &p_exeNames, const QString &p_lockName);
 
 // True for the executable names that count as an instance of the program.
 bool IsInstanceExeName(const QString &p_exeName);

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 static bool readExeName(const QString &p_processDir, QString &p_name)
 {
     QFile comm(p_processDir + QLatin1String("/comm"));
@@ -28,8 +30,12 @@ bool ReadProcessList(QList<CProcessEntry> &p_entries)
             continue;
         CProcessEntry entry;
         entry.m_pid = pid;
-        if (readExeName(proc.filePath(name), entry.m_exeName))
+        struct stat owner = {};
+        if (readExeName(proc.filePath(name), entry.m_exeName) &&
+            ::stat(QFile::encodeName(proc.filePath(name)).constData(), &owner) == 0) {
+            entry.m_userId = owner.st_uid;
             p_entries.append(entry);
+        }
     }
     return true;
 }

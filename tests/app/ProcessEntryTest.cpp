@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 TEST(ProcessEntry, InstanceNamesAreMatchedExactlyWithOrWithoutExe)
 {
     for (const char *name :
@@ -25,35 +28,90 @@ TEST(ProcessEntry, ShaderFolderLiesInTheResourcesBesideTheProgram)
               QCoreApplication::applicationDirPath() + "/Resources/Shaders");
 }
 
+// The checks run with neutral names of their own, so that no other test's
+// processes and no running program can count as an instance here, and no
+// process started here counts as an instance for another test.
 class InstanceCheckTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { qputenv("XDG_RUNTIME_DIR", m_folder.path().toLocal8Bit()); }
+    void SetUp() override
+    {
+        m_savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", m_folder.path().toLocal8Bit());
+        m_name = QString("probe%1").arg(QCoreApplication::applicationPid() % 100000);
+        m_lock = m_name + "-lock";
+    }
     void TearDown() override
+    {
+        StopOther();
+        qputenv("XDG_RUNTIME_DIR", m_savedRuntime);
+    }
+    void StopOther()
     {
         m_other.kill();
         m_other.waitForFinished();
     }
+    bool AnotherRuns() const { return IsAnotherInstanceRunning({m_name}, m_lock); }
+    // A copy of sleep under the executable name p_exeName, run as p_user
+    // (empty: this user).
+    void StartNamed(const QString &p_exeName, const QString &p_user = QString())
+    {
+        const QString program = m_folder.filePath(p_exeName);
+        ASSERT_TRUE(QFile::copy("/bin/sleep", program));
+        if (p_user.isEmpty())
+            m_other.start(program, {"600"});
+        else
+            m_other.start("setpriv", {"--reuid=" + p_user, "--regid=" + p_user, "--clear-groups",
+                                      program, "600"});
+        ASSERT_TRUE(m_other.waitForStarted());
+        for (int attempt = 0; attempt < 1000 && !runsUnder(p_exeName); ++attempt)
+            QThread::msleep(20);
+    }
+
     QTemporaryDir m_folder;
     QProcess m_other;
+    QString m_name;
+    QString m_lock;
+
+private:
+    bool runsUnder(const QString &p_exeName) const
+    {
+        QFile comm(QString("/proc/%1/comm").arg(m_other.processId()));
+        return comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == p_exeName.toUtf8();
+    }
+    QByteArray m_savedRuntime;
 };
 
-TEST_F(InstanceCheckTest, ProcessWithAnInstanceNameRefusesTheStart)
+TEST_F(InstanceCheckTest, NoProcessOfTheNamesAndNoLockHolderLetsTheStartGoOn)
 {
-    const QString program = m_folder.filePath("Quillon.exe");
-    ASSERT_TRUE(QFile::copy("/bin/sleep", program));
-    m_other.start(program, {"30"});
-    ASSERT_TRUE(m_other.waitForStarted());
-    EXPECT_TRUE(IsAnotherInstanceRunning());
+    EXPECT_FALSE(AnotherRuns());
+}
+
+TEST_F(InstanceCheckTest, ProcessOfThisUserWithAnInstanceNameRefusesTheStart)
+{
+    for (const QString &exeName : {m_name, m_name + ".exe"}) {
+        StartNamed(exeName);
+        EXPECT_TRUE(AnotherRuns()) << exeName.toStdString();
+        StopOther();
+    }
+}
+
+TEST_F(InstanceCheckTest, ProcessOfAnotherUserWithAnInstanceNameDoesNotCount)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "running a process as another user needs root";
+    ::chmod(m_folder.path().toLocal8Bit().constData(), 0755); // the other user runs the copy
+    StartNamed(m_name, "65534");
+    EXPECT_FALSE(AnotherRuns());
 }
 
 TEST_F(InstanceCheckTest, HolderOfTheInstanceLockRefusesTheStartWhateverItsName)
 {
-    const QString lock = m_folder.filePath("Vorlan.lock");
-    m_other.start("flock", {"--close", lock, "sleep", "30"});
+    const QString lock = m_folder.filePath(m_lock + ".lock");
+    m_other.start("flock", {"--close", lock, "sleep", "600"});
     ASSERT_TRUE(m_other.waitForStarted());
-    for (int attempt = 0; attempt < 100 && QProcess::execute("flock", {"-n", lock, "true"}) == 0;
+    for (int attempt = 0; attempt < 1000 && QProcess::execute("flock", {"-n", lock, "true"}) == 0;
          ++attempt)
         QThread::msleep(20);
-    EXPECT_TRUE(IsAnotherInstanceRunning());
+    EXPECT_TRUE(AnotherRuns());
 }

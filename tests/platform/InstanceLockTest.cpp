@@ -1,10 +1,15 @@
 #include "platform/InstanceLock.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Another process takes the lock with the system's own tool: a held lock file
 // makes `flock -n` fail at once.
@@ -13,16 +18,80 @@ static bool heldForOthers(const QString &p_path)
     return QProcess::execute("flock", {"-n", p_path, "true"}) == 1;
 }
 
+static bool waitUntilHeld(const QString &p_path)
+{
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        if (heldForOthers(p_path))
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+// Every case sets the folders the lock looks at and gets the process's own
+// back afterwards.
 class InstanceLockTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit()); }
-    QTemporaryDir m_runtime;
+    void SetUp() override
+    {
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+        qputenv("TMPDIR", m_temporary.path().toLocal8Bit());
+        ::chmod(m_temporary.path().toLocal8Bit().constData(), 01777); // shared, like /tmp
+    }
+    void TearDown() override
+    {
+        m_other.kill();
+        m_other.waitForFinished();
+        restore("XDG_RUNTIME_DIR", m_savedRuntime);
+        restore("TMPDIR", m_savedTemporary);
+    }
+    static void restore(const char *p_name, const QByteArray &p_value)
+    {
+        if (p_value.isNull())
+            qunsetenv(p_name);
+        else
+            qputenv(p_name, p_value);
+    }
+    QString OwnTemporaryFolder() const
+    {
+        return m_temporary.filePath(QString("pelmora-%1").arg(::geteuid()));
+    }
+    // Runs p_command as the user "nobody" (root only).
+    void StartAsOtherUser(const QString &p_command, const QStringList &p_arguments)
+    {
+        m_other.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
+                                             p_command} + p_arguments);
+        ASSERT_TRUE(m_other.waitForStarted());
+    }
+
+    const QByteArray m_savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray m_savedTemporary = qgetenv("TMPDIR");
+    QTemporaryDir m_runtime; // made for this user alone (mode 0700)
+    QTemporaryDir m_temporary;
+    QProcess m_other;
 };
 
-TEST_F(InstanceLockTest, LockLivesInTheSessionFolder)
+TEST_F(InstanceLockTest, LockLivesInThePrivateSessionFolder)
 {
     EXPECT_EQ(InstanceLockPath("Vorlan"), m_runtime.filePath("Vorlan.lock"));
+}
+
+TEST_F(InstanceLockTest, WithoutAPrivateSessionFolderTheLockLivesInAFolderOfTheUser)
+{
+    for (const QByteArray &runtime : {QByteArray(), QByteArray("/nonexistent"), QByteArray("open")}) {
+        if (runtime == "open") {
+            ::chmod(m_runtime.path().toLocal8Bit().constData(), 0777);
+            qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+        } else {
+            qputenv("XDG_RUNTIME_DIR", runtime);
+        }
+        EXPECT_EQ(InstanceLockPath("Vorlan"), OwnTemporaryFolder() + "/Vorlan.lock") << runtime.data();
+        struct stat info = {};
+        ASSERT_EQ(::stat(OwnTemporaryFolder().toLocal8Bit().constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_EQ(info.st_uid, ::geteuid());
+    }
 }
 
 TEST_F(InstanceLockTest, AcquiredLockIsHeldForOtherProcesses)
@@ -35,21 +104,41 @@ TEST_F(InstanceLockTest, AcquiredLockIsHeldForOtherProcesses)
 TEST_F(InstanceLockTest, LockOfAnotherProcessIsReportedUntilThatProcessDies)
 {
     const QString path = InstanceLockPath("Vorlan");
-    QProcess holder; // holds the lock itself, not through the command it runs
-    holder.start("flock", {"--close", path, "sleep", "30"});
-    ASSERT_TRUE(holder.waitForStarted());
-    for (int attempt = 0; attempt < 100 && !heldForOthers(path); ++attempt)
-        QThread::msleep(20);
+    m_other.start("flock", {"--close", path, "sleep", "600"}); // holds the lock itself
+    ASSERT_TRUE(m_other.waitForStarted());
+    ASSERT_TRUE(waitUntilHeld(path));
     EXPECT_EQ(AcquireInstanceLock("Vorlan"), InstanceLockResult::HeldElsewhere);
 
-    holder.kill(); // the system releases the lock of a killed process
-    holder.waitForFinished();
+    m_other.kill(); // the system releases the lock of a killed process
+    m_other.waitForFinished();
     EXPECT_EQ(AcquireInstanceLock("Vorlan"), InstanceLockResult::Acquired);
+}
+
+TEST_F(InstanceLockTest, AnotherUsersLockInTheSharedTemporaryFolderDoesNotCount)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "running a process as another user needs root";
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString shared = m_temporary.filePath("Vorlan.lock");
+    StartAsOtherUser("flock", {shared, "sleep", "600"});
+    ASSERT_TRUE(waitUntilHeld(shared));
+    EXPECT_EQ(AcquireInstanceLock("Vorlan"), InstanceLockResult::Acquired);
+}
+
+TEST_F(InstanceLockTest, FolderThatAnotherUserMadeForUsIsNotUsed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a folder as another user needs root";
+    qunsetenv("XDG_RUNTIME_DIR");
+    ASSERT_TRUE(QDir().mkdir(OwnTemporaryFolder()));
+    ASSERT_EQ(::chown(OwnTemporaryFolder().toLocal8Bit().constData(), 65534, 65534), 0);
+    EXPECT_EQ(InstanceLockPath("Vorlan"), QString());
+    EXPECT_EQ(AcquireInstanceLock("Vorlan"), InstanceLockResult::Failed);
 }
 
 TEST_F(InstanceLockTest, UnwritableFolderFails)
 {
-    qputenv("XDG_RUNTIME_DIR", QByteArray());
+    qunsetenv("XDG_RUNTIME_DIR");
     qputenv("TMPDIR", "/proc");
     EXPECT_EQ(AcquireInstanceLock("Vorlan"), InstanceLockResult::Failed);
 }

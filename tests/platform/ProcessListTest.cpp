@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 static const CProcessEntry *findPid(const QList<CProcessEntry> &p_entries, qint64 p_pid)
 {
     for (const CProcessEntry &entry : p_entries) {
@@ -16,23 +18,28 @@ static const CProcessEntry *findPid(const QList<CProcessEntry> &p_entries, qint6
     return nullptr;
 }
 
-TEST(ProcessList, ListsOtherProcessesAndThisOneByExecutableName)
+TEST(ProcessList, ListsOtherProcessesAndThisOneByExecutableNameAndUser)
 {
     QTemporaryDir folder;
-    const QString program = folder.filePath("Quillon.exe");
+    const QString program = folder.filePath("listed-probe");
     ASSERT_TRUE(QFile::copy("/bin/sleep", program));
     QProcess other;
-    other.start(program, {"30"});
+    other.start(program, {"600"});
     ASSERT_TRUE(other.waitForStarted());
 
     QList<CProcessEntry> entries;
     ASSERT_TRUE(ReadProcessList(entries));
     const CProcessEntry *found = findPid(entries, other.processId());
     ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->m_exeName, "Quillon.exe");
+    EXPECT_EQ(found->m_exeName, "listed-probe");
+    EXPECT_EQ(found->m_userId, ::geteuid());
     const CProcessEntry *self = findPid(entries, QCoreApplication::applicationPid());
     ASSERT_NE(self, nullptr);
     EXPECT_EQ(self->m_exeName, "test_platform");
+    // The init process runs as root, whoever runs the test.
+    const CProcessEntry *init = findPid(entries, 1);
+    ASSERT_NE(init, nullptr);
+    EXPECT_EQ(init->m_userId, 0u);
 
     other.kill();
     other.waitForFinished();
