@@ -9,14 +9,21 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <csignal>
+#include <sys/prctl.h>
 
 namespace {
 
 const int DumpsKept = 25;
 const int StopTimeoutMs = 30000;
+const int AttachCheckPeriodMs = 50;
+const int AttachTimeoutMs = 120000;
+
+// What went wrong at the tool's start, kept until the system log is open.
+QStringList pendingReports;
 
 // The tool that this process started, known by its id and by its start time,
 // so that a later process that reuses the id is never signalled.
@@ -54,6 +61,11 @@ bool isOurToolRunning()
 QString DumpToolPath()
 {
     return QCoreApplication::applicationDirPath() + "/procdump";
+}
+
+QString DumpToolOutputPath()
+{
+    return GetDumpDir() + "/procdump.log";
 }
 
 qint64 DumpToolProcessId()
@@ -138,19 +150,72 @@ void StartDumpWatcher()
     PruneDumpFolder(dumpFolder, DumpsKept);
     StopDumpWatcher();
 
-    // The tool's own output goes nowhere: it runs on beside the program.
+    // The tool runs on beside the program; its messages go to a file, where
+    // the attach check finds the reason of a failed watch.
     QProcess tool;
     tool.setProgram(DumpToolPath());
     tool.setArguments({"-t", QCoreApplication::applicationName(), dumpFolder});
     tool.setStandardInputFile(QProcess::nullDevice());
-    tool.setStandardOutputFile(QProcess::nullDevice());
-    tool.setStandardErrorFile(QProcess::nullDevice());
+    tool.setStandardOutputFile(DumpToolOutputPath());
+    tool.setStandardErrorFile(DumpToolOutputPath());
     qint64 pid = 0;
     if (!tool.startDetached(&pid)) {
-        // The system log is not open yet at this point: the line goes nowhere.
-        CSysLogger::Write("Fail to start procdump.", true);
+        pendingReports.append("Fail to start procdump.");
         return;
     }
     toolPid = pid;
     toolStartTime = processStartTime(pid);
+    // Where the system lets only a parent trace its children (Yama), this
+    // process names the tool as its tracer; the permission covers the tool's
+    // debugger, its child.  The debugger needs longer to start than this
+    // takes.
+    ::prctl(PR_SET_PTRACER, static_cast<unsigned long>(pid), 0, 0, 0);
+}
+
+static void report(const QString &p_text)
+{
+    CSysLogger::Write(p_text, true);
+    qWarning("%s", qUtf8Printable(p_text));
+}
+
+// The last line the tool wrote: its reason for giving up.
+static QString toolReason()
+{
+    QFile output(DumpToolOutputPath());
+    if (!output.open(QIODevice::ReadOnly))
+        return QString();
+    const QList<QByteArray> lines = output.readAll().trimmed().split('\n');
+    return QString::fromLocal8Bit(lines.constLast()).trimmed();
+}
+
+// Polled in the event loop until the tool watches this process, has ended
+// without doing so, or has taken too long.
+static void checkAttach(QTimer *p_timer, const QDeadlineTimer &p_deadline)
+{
+    const bool watching = toolPid == 0 || isWatchedByOurTool();
+    const bool running = isOurToolRunning();
+    const bool gaveUp = !watching && (!running || p_deadline.hasExpired());
+    if (gaveUp) {
+        const QString reason = toolReason();
+        report(running ? QString("procdump has not begun to watch the program.")
+                       : "procdump cannot watch the program" +
+                             (reason.isEmpty() ? QString(".") : ": " + reason));
+    }
+    if (watching || gaveUp) {
+        p_timer->stop();
+        p_timer->deleteLater();
+    }
+}
+
+void ReportDumpWatcherStart()
+{
+    for (const QString &text : qAsConst(pendingReports))
+        report(text);
+    pendingReports.clear();
+    if (toolPid == 0)
+        return;
+    auto *timer = new QTimer(QCoreApplication::instance());
+    const QDeadlineTimer deadline(AttachTimeoutMs);
+    QObject::connect(timer, &QTimer::timeout, [timer, deadline] { checkAttach(timer, deadline); });
+    timer->start(AttachCheckPeriodMs);
 }

@@ -7,8 +7,16 @@
 // the process dies of a crash.
 
 // Prunes the dump folder to its 25 greatest names and starts the dump tool.
-// A tool that cannot be started is written to the system log; the run goes on.
+// The run goes on without a watcher when the tool cannot be started; the
+// system log is not open yet, so the report waits for ReportDumpWatcherStart.
 void StartDumpWatcher();
+
+// Called once the system log is open: writes what went wrong when the tool
+// was started ("Fail to start procdump."), and from then on watches, in the
+// event loop, that the tool begins to watch this process: a tool that ends
+// without doing so (no debugger, tracing refused) is reported with the
+// reason it gave.  Reports go to the system log and to the standard error.
+void ReportDumpWatcherStart();
 
 // Stops the dump tool that this process started, if it still runs.
 void StopDumpWatcher();
@@ -19,6 +27,9 @@ void PruneDumpFolder(const QString &p_folder, int p_keep);
 
 // The dump tool that StartDumpWatcher starts.
 QString DumpToolPath();
+
+// The file that takes the dump tool's own messages.
+QString DumpToolOutputPath();
 
 // Process id of the running dump tool; 0 when none runs.
 qint64 DumpToolProcessId();

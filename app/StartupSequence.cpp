@@ -10,6 +10,7 @@
 #include "params/ParaLiveValues.h"
 #include "params/ParaStore.h"
 #include "platform/HidDeviceWatcher.h"
+#include "platform/QuitSignalWatcher.h"
 
 #include <QFile>
 #include <QIcon>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QSplashScreen>
 
+#include <cstring>
 #include <memory>
 
 void LoadAllParams()
@@ -86,12 +88,25 @@ static void watchHidDevices(QMainWindow &p_window)
     // remote on its arrival.
 }
 
+// A quit signal ends the event loop as the window's close does, so the run
+// takes the normal shutdown: parameters saved, exit line logged.
+static void quitOnSignal(int p_signal)
+{
+    CSysLogger::Write(QString("Quit requested by signal %1 (%2).")
+                          .arg(p_signal)
+                          .arg(QString::fromLocal8Bit(::strsignal(p_signal))));
+    QCoreApplication::exit(0);
+}
+
 int RunApplication(VorlanApplication &p_app)
 {
+    CQuitSignalWatcher quitSignals;
+    QObject::connect(&quitSignals, &CQuitSignalWatcher::SignalQuitRequested, &quitOnSignal);
     QSplashScreen splash(QPixmap("Resources/Images/Splash.png"));
     splash.show();
     StartDumpWatcher();
     StartSysLog();
+    ReportDumpWatcherStart();
     LoadAllParams();
     ApplyStyleSheet(p_app);
     CTranslatorManager::LoadLanguage();
@@ -110,7 +125,8 @@ int RunApplication(VorlanApplication &p_app)
     window->showMaximized();
     splash.finish(window.get());
     WatchMainWindow(window.get());
-    const int result = p_app.exec();
+    // A quit signal during the start-up skips the event loop.
+    const int result = quitSignals.IsQuitRequested() ? 0 : p_app.exec();
 
     // Not yet connected: the virtual machine's devices are disconnected here,
     // waiting up to 3 s for the disconnect step to have run.

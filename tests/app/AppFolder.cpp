@@ -1,5 +1,6 @@
 #include "AppFolder.h"
 
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -35,10 +36,12 @@ CAppFolder::CAppFolder()
                                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-void CAppFolder::Start(QProcess &p_process, const QString &p_hookFolder) const
+void CAppFolder::Start(QProcess &p_process, const QString &p_hookFolder,
+                       const QProcessEnvironment &p_environment) const
 {
     QDir().mkpath(p_hookFolder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(p_environment);
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("XDG_CONFIG_HOME", UserFolder());
     environment.insert("XDG_RUNTIME_DIR", FilePath("run"));
@@ -46,6 +49,15 @@ void CAppFolder::Start(QProcess &p_process, const QString &p_hookFolder) const
     p_process.setProcessEnvironment(environment);
     p_process.setProcessChannelMode(QProcess::ForwardedChannels);
     p_process.start(FilePath(ProgramName), QStringList());
+}
+
+QStringList CAppFolder::DayLogLines() const
+{
+    QStringList lines;
+    for (const QString &line :
+         ReadLines(FilePath("SysLogger/" + QDate::currentDate().toString("yyyy-MM-dd") + ".log")))
+        lines.append(line.trimmed());
+    return lines;
 }
 
 bool WaitForFile(const QString &p_path, int p_timeoutMs)

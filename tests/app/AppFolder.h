@@ -21,8 +21,13 @@ public:
     QString UserFolder() const { return FilePath("user"); }
 
     // Starts the program offscreen with the test hooks in p_hookFolder (a
-    // subfolder of this folder, created here).
-    void Start(QProcess &p_process, const QString &p_hookFolder) const;
+    // subfolder of this folder, created here), with p_environment added to
+    // the test's own environment.
+    void Start(QProcess &p_process, const QString &p_hookFolder,
+               const QProcessEnvironment &p_environment = QProcessEnvironment()) const;
+
+    // The lines of the day's system log, without their line ends.
+    QStringList DayLogLines() const;
 
 private:
     QTemporaryDir m_folder;

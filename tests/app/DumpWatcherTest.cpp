@@ -87,11 +87,13 @@ protected:
     }
 };
 
-TEST_F(DumpWatcherTest, MissingToolIsLoggedAndTheRunGoesOn)
+TEST_F(DumpWatcherTest, MissingToolIsLoggedOnceTheLogIsOpenAndTheRunGoesOn)
 {
     QFile::remove(DumpToolPath());
-    StartSysLog();
+    // The start-up's order: the watcher starts before the log is open.
     StartDumpWatcher();
+    StartSysLog();
+    ReportDumpWatcherStart();
     WriteExitSysLog();
     EXPECT_EQ(DumpToolProcessId(), 0);
     QFile log(GetSysLoggerDir() + "/" + QDate::currentDate().toString("yyyy-MM-dd") + ".log");

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QMap>
 #include <QSettings>
 #include <QTcpServer>
@@ -13,12 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
+
 static const int StartTimeoutMs = 60000;
 
 // Starts the program and waits for its window.
-static void StartUntilShown(const CAppFolder &p_folder, QProcess &p_program, const QString &p_hooks)
+static void StartUntilShown(const CAppFolder &p_folder, QProcess &p_program, const QString &p_hooks,
+                            const QProcessEnvironment &p_environment = QProcessEnvironment())
 {
-    p_folder.Start(p_program, p_hooks);
+    p_folder.Start(p_program, p_hooks, p_environment);
     ASSERT_TRUE(p_program.waitForStarted());
     ASSERT_TRUE(WaitForFile(p_hooks + "/shown", StartTimeoutMs));
 }
@@ -96,10 +101,7 @@ TEST(ProgramRun, LogShowsStartThenExitAndOnlyTheManualParametersAreSaved)
 
     RunUntilShownThenClose(folder, folder.FilePath("hooks"));
 
-    QStringList log;
-    for (const QString &line : ReadLines(
-             folder.FilePath("SysLogger/" + QDate::currentDate().toString("yyyy-MM-dd") + ".log")))
-        log.append(line.trimmed());
+    const QStringList log = folder.DayLogLines();
     const int start = log.indexOf("[Info] -> ---------- Start Sys ----------");
     const int exit = log.indexOf("[Info] -> ---------- Exit Sys ----------");
     ASSERT_GE(start, 0) << log.join('\n').toStdString();
@@ -147,5 +149,79 @@ TEST(ProgramRun, DumpToolWatchesTheRunAndLetsGoAtExit)
     EXPECT_NE(TracerOf(program.processId()), 0);
 
     ASSERT_NO_FATAL_FAILURE(CloseAndWait(program, folder.FilePath("hooks")));
-    EXPECT_TRUE(QDir(folder.FilePath("Dump")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(folder.FilePath("Dump")).entryList({"*.dmp"}, QDir::Files).isEmpty());
+}
+
+// Linux asks a program to quit with these signals (kill, Ctrl+C in the
+// terminal, the end of the terminal or login session): the run ends through
+// the normal shutdown, as when the window is closed.
+class QuitSignalTest : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(QuitSignalTest, SignalTakesTheNormalShutdown)
+{
+    CAppFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    const QMap<QString, QByteArray> configBefore = fileStates(folder.FilePath("Config"));
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, folder.FilePath("hooks")));
+
+    ::kill(pid_t(program.processId()), GetParam());
+    ASSERT_TRUE(program.waitForFinished(StartTimeoutMs));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    const QStringList log = folder.DayLogLines();
+    const int quit = log.indexOf(QRegularExpression(
+        QString("\\[Info\\] -> Quit requested by signal %1 .*").arg(GetParam())));
+    const int exit = log.indexOf("[Info] -> ---------- Exit Sys ----------");
+    ASSERT_GE(quit, 0) << log.join('\n').toStdString();
+    EXPECT_GT(exit, quit);
+    EXPECT_EQ(changedFiles(configBefore, fileStates(folder.FilePath("Config"))),
+              QStringList{"Hard/ParaManual.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto &p_signal) { return std::string(sigabbrev_np(p_signal.param)); });
+
+// Waits until the day's log holds a line that starts with p_start.
+static bool WaitForLogLine(const CAppFolder &p_folder, const QString &p_start)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < StartTimeoutMs) {
+        for (const QString &line : p_folder.DayLogLines()) {
+            if (line.startsWith(p_start))
+                return true;
+        }
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+TEST(ProgramRun, MissingDumpToolIsLoggedOnceTheLogIsOpen)
+{
+    CAppFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    ASSERT_TRUE(QFile::remove(folder.FilePath("procdump")));
+
+    RunUntilShownThenClose(folder, folder.FilePath("hooks"));
+
+    EXPECT_TRUE(folder.DayLogLines().contains("[Info] -> Fail to start procdump."))
+        << folder.DayLogLines().join('\n').toStdString();
+}
+
+TEST(ProgramRun, DumpToolWithoutItsDebuggerIsLoggedWithTheReason)
+{
+    CAppFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    QProcessEnvironment noDebugger;
+    noDebugger.insert("PATH", folder.FilePath("empty"));
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, folder.FilePath("hooks"), noDebugger));
+
+    EXPECT_TRUE(WaitForLogLine(folder, "[Info] -> procdump cannot watch the program: cannot start "
+                                       "the debugger"))
+        << folder.DayLogLines().join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(CloseAndWait(program, folder.FilePath("hooks")));
 }
