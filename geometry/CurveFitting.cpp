@@ -68,10 +68,9 @@ std::vector<IndexRange> CollectRuns(const std::vector<gp_Pnt> &p_points)
             run.end = i;
             continue;
         }
-        // A turn: the next run starts where this one ends; the point of the
-        // turn is covered by it but does not set its direction.
-        const int turnStart = run.end;
-        runs.push_back({turnStart, i == count - 1 ? i : turnStart});
+        // A turn: the next run starts where this one ends and runs on to the
+        // point after the turn, which sets its direction.
+        runs.push_back({run.end, i});
     }
     return runs;
 }

@@ -83,12 +83,19 @@ TEST(CurveFittingTest, CornersGiveExactSegments)
     ExpectSegment(three[0], {0, 0, 0}, {10, 0, 0});
     ExpectSegment(three[1], {10, 0, 0}, {10, 10, 0});
 
-    // The turn at the third point starts a run from the second point.
+    // Every corner stays: a turn after every point, and a closed square.
     const std::vector<Handle(Geom_Curve)> four =
         FitCurvesToPoints({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {20, 10, 0}}, 2, Tolerance, 1e10);
-    ASSERT_EQ(four.size(), 2u);
+    ASSERT_EQ(four.size(), 3u);
     ExpectSegment(four[0], {0, 0, 0}, {10, 0, 0});
-    ExpectSegment(four[1], {10, 0, 0}, {20, 10, 0});
+    ExpectSegment(four[1], {10, 0, 0}, {10, 10, 0});
+    ExpectSegment(four[2], {10, 10, 0}, {20, 10, 0});
+
+    const std::vector<gp_Pnt> square = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}};
+    const std::vector<Handle(Geom_Curve)> sides = FitCurvesToPoints(square, 2, Tolerance, 1e10);
+    ASSERT_EQ(sides.size(), 4u);
+    for (size_t i = 0; i < sides.size(); ++i)
+        ExpectSegment(sides[i], square[i], square[i + 1]);
 }
 
 TEST(CurveFittingTest, CollinearPointsMergeIntoOneSegment)
