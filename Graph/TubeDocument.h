@@ -2,6 +2,9 @@
 
 #include "geometry/TubeCore.h"
 
+#include <AIS_InteractiveContext.hxx>
+#include <Standard_Handle.hxx>
+
 // The part document as far as its contours need it: the tube body they lie on
 // and the display flags every contour copies.
 class CTubeDocument
@@ -27,7 +30,11 @@ public:
     int DisplayFlags() const { return m_displayFlags; }
     void SetDisplayFlags(int p_flags) { m_displayFlags = p_flags; }
 
+    // The view the document is shown in; empty while it is detached.
+    const opencascade::handle<AIS_InteractiveContext> &Context() const { return m_context; }
+
 private:
     CTubeCore m_tubeCore;
     int m_displayFlags = ShowContours;
+    opencascade::handle<AIS_InteractiveContext> m_context;
 };
