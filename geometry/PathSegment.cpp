@@ -209,6 +209,47 @@ void PathSegment::SetSectionProfile(CSectionProfile *p_profile)
     LookUpSectionIndex();
 }
 
+const NormalRange *PathSegment::NormalRangeAt(double p_t) const
+{
+    if (!m_profile || m_profile->IsCircular())
+        return nullptr;
+    const gp_Pnt point = m_curve.Value(p_t);
+    int index = -1;
+    double parameter = 0.0;
+    m_profile->Wire2d().ProjectPointWithHint(gp_Pnt2d(point.X(), point.Z()), m_sectionIndex,
+                                             index, parameter);
+    if (index < 0)
+        return nullptr;
+    return m_profile->FindRange(index, parameter);
+}
+
+double PathSegment::FindNormalRangeSwitch(double p_a, double p_b, double p_tolerance) const
+{
+    if (!(p_b - p_a > p_tolerance))
+        return p_a;
+    double lower = p_a;
+    double upper = p_b;
+    double middle = p_a;
+    double width = upper - lower;
+    while (true) {
+        middle = (lower + upper) / 2.0;
+        const NormalRange *atMiddle = NormalRangeAt(middle);
+        if (NormalRangeAt(lower) == atMiddle) {
+            // No change in either half: nothing left to bracket.
+            if (atMiddle == NormalRangeAt(upper))
+                break;
+            lower = middle;
+        } else {
+            upper = middle;
+        }
+        const double narrowed = upper - lower;
+        if (!(narrowed < width) || !(narrowed > p_tolerance))
+            break;
+        width = narrowed;
+    }
+    return middle;
+}
+
 void PathSegment::LookUpSectionIndex()
 {
     if (!m_profile || m_edge.IsNull())

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CSectionProfile;
+struct NormalRange;
 
 // One edge of a contour, cut path, lead-in, weld joint or fly-cut line on the
 // tube, with what the algorithms ask of it again and again: a ready curve
@@ -63,6 +64,13 @@ public:
     // parameter the profile used (left untouched without a profile).
     gp_Dir NormalAt(double p_t, int *p_sectionIndex = nullptr,
                     double *p_sectionParameter = nullptr) const;
+
+    // The normal range of the profile that holds the point at p_t; null without
+    // a profile, on a circular one, or where no range holds the point.
+    const NormalRange *NormalRangeAt(double p_t) const;
+    // A parameter between p_a and p_b, within p_tolerance of where the normal
+    // range changes (bisection); p_a when the bracket is already that narrow.
+    double FindNormalRangeSwitch(double p_a, double p_b, double p_tolerance) const;
 
     const BRepAdaptor_Curve &Curve() const { return m_curve; }
     const Bnd_Box &Box() const { return m_box; }

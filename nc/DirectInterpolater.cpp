@@ -1,0 +1,551 @@
+#include "nc/DirectInterpolater.h"
+
+#include "geometry/CurveAbscissa.h"
+#include "geometry/PathSegment.h"
+#include "geometry/SectionProfile.h"
+#include "geometry/TubeCoord.h"
+#include "geometry/TubeCoordFunction.h"
+#include "geometry/TubeCoordFunctionPrivate.h"
+#include "geometry/TubeCore.h"
+#include "geometry/TubeEdgeList.h"
+#include "nc/CombineVelBounds.h"
+#include "nc/FollowCurve.h"
+#include "nc/InpterpDataReceiver.h"
+#include "nc/InpterpDataReceiverPrivate.h"
+#include "nc/ItemReceiver.h"
+#include "nc/RadiusSpeedTable.h"
+#include "nc/VelocityPlanner.h"
+#include "params/ParaDirs.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QStringList>
+
+#include <GeomAbs_CurveType.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace NCAlgorithm {
+
+namespace {
+
+constexpr double SampleStep = 0.02;
+constexpr double PlaneSampleStep = 0.05;
+constexpr double AngleStep = 0.01;
+constexpr double NormalChange = 1e-12;
+constexpr double SwitchTolerance = 1e-12;
+constexpr double BoundarySpeed = 0.001;
+constexpr double AxialTangent = 1e-7;
+constexpr double AxialMove = 1e-12;
+constexpr double ShortDerivative = 1e-7;
+constexpr double RotatingMove = 1e-12;
+constexpr double CursorTolerance = 1e-8;
+constexpr double RadiusTableX = 0.01;
+constexpr double BoundaryCornerFactor = 0.01;
+
+struct Sample
+{
+    double natura = 0.0;
+    int segment = 0;
+    double parameter = 0.0;
+    gp_Pnt point;
+    gp_Vec d1;
+    gp_Dir normal;
+    int sectionIndex = -1;
+    bool knot = false;
+    const NormalRange *range = nullptr;
+    double velocityLimit = 0.0;
+    bool boundary = false;
+};
+
+struct Record
+{
+    std::array<double, 4> delta{}; // dx, dy, dz, R dA
+    double radius = 0.0;
+    double length4 = 0.0;
+    VelocityBound bound;
+    bool arc = false;
+    int first = 0;
+    int second = 0;
+    double ds = 0.0;
+};
+
+double Norm3(const std::array<double, 4> &p_v)
+{
+    return std::sqrt(p_v[0] * p_v[0] + p_v[1] * p_v[1] + p_v[2] * p_v[2]);
+}
+
+double Norm4(const std::array<double, 4> &p_v)
+{
+    return std::sqrt(p_v[0] * p_v[0] + p_v[1] * p_v[1] + p_v[2] * p_v[2] + p_v[3] * p_v[3]);
+}
+
+// The radius-to-speed pairs of "RVelLimit": a JSON array of numbers written
+// as strings.  QSettings splits an unquoted array at its commas; join it back.
+FollowCurve ReadRadiusVelocityCurve(const QVariant &p_value)
+{
+    FollowCurve curve;
+    const QString text = p_value.type() == QVariant::StringList
+                             ? p_value.toStringList().join(',')
+                             : p_value.toString();
+    const QJsonArray array = QJsonDocument::fromJson(text.toUtf8()).array();
+    std::vector<double> values;
+    for (const QJsonValue &value : array)
+        values.push_back(value.isString() ? value.toString().toDouble() : value.toDouble());
+    for (size_t i = 0; i + 1 < values.size(); i += 2)
+        curve.Append(values[i], values[i + 1]);
+    curve.Compute();
+    return curve;
+}
+
+} // namespace
+
+struct DirectInterpolaterPrivate
+{
+    AxisConfigs axes{};
+    double cycleTime = 0.0;
+    double feedVelocity = 0.0;
+    double acceleration = 0.0;
+    double jerk = 0.0;
+    double speedTableFactor = 1.0;
+    double centripetalAcceleration = 1500.0;
+    double chordError = 0.005;
+    FollowCurve radiusVelocity;
+
+    const CTubeEdgeList *path = nullptr;
+    CInpterpDataReceiverPrivate *receiver = nullptr;
+    const TubeCoordFunction *coord = nullptr;
+    std::vector<std::unique_ptr<CCurveAbscissa>> cursors;
+    TubeCoord endPosition;
+
+    std::vector<bool> curvedCurves;
+    std::vector<Sample> samples;
+    std::vector<Record> records;
+    std::vector<VelocityBound> bounds;
+    std::vector<std::pair<double, double>> arcRanges;
+    const bool *stop = nullptr;
+
+    bool Stopped() const { return stop && *stop; }
+    const CTubeCore *Core() const { return coord->GetTubeCore(); }
+
+    void Prepare(const std::vector<VelocityBound> &p_bounds);
+    void FlagCurvedCurves();
+    void SamplePath();
+    void SampleSegment(int p_index);
+    Sample MakeSample(int p_segment, double p_parameter) const;
+    void AppendBetween(const Sample &p_from, Sample p_to);
+    void SubdivideByAngle(const Sample &p_from, const Sample &p_to);
+    void LimitCorners();
+    double CornerVelocity(const std::array<double, 4> &p_u, const std::array<double, 4> &p_w,
+                          double p_radius, int p_axisCount) const;
+    void BuildRecords();
+    Record MakeRecord(int p_first, int p_second) const;
+    void JoinCorner(Record &p_record, Record &p_previous) const;
+    void LimitCurvature();
+    double CurvatureSpeed(double p_radius) const;
+    void CollectArcRanges();
+
+    void Run();
+    TubeCoord CoordAt(int p_segment, double p_parameter) const;
+};
+
+DirectInterpolater::DirectInterpolater(const AxisConfigs &p_axes, double p_feedVelocity,
+                                       double p_acceleration, double p_jerk, double p_cycleTime,
+                                       double p_speedTableFactor)
+    : d(std::make_unique<DirectInterpolaterPrivate>())
+{
+    d->axes = p_axes;
+    d->feedVelocity = p_feedVelocity;
+    d->acceleration = p_acceleration;
+    d->jerk = p_jerk;
+    d->cycleTime = p_cycleTime;
+    d->speedTableFactor = p_speedTableFactor;
+    QSettings settings(GetAppConfigDir() + "/TestConfig.ini", QSettings::IniFormat);
+    d->centripetalAcceleration = settings.value("CentripAcc", 1500.0).toDouble();
+    d->chordError = settings.value("ChordError", 0.005).toDouble();
+    d->radiusVelocity = ReadRadiusVelocityCurve(settings.value("RVelLimit"));
+}
+
+DirectInterpolater::~DirectInterpolater() = default;
+
+TubeCoord DirectInterpolater::GetInterpEndPos() const
+{
+    return d->endPosition;
+}
+
+void DirectInterpolater::Execute(const CTubeEdgeList &p_path,
+                                 const std::vector<VelocityBound> &p_bounds,
+                                 const TubeCoordFunction *p_coord,
+                                 CInpterpDataReceiver *p_receiver)
+{
+    d->path = &p_path;
+    d->coord = p_coord;
+    d->receiver = p_receiver->PrivatePointer();
+    d->stop = d->receiver->receiver->StopPtr();
+    d->Prepare(p_bounds);
+    d->Run();
+}
+
+void DirectInterpolaterPrivate::Prepare(const std::vector<VelocityBound> &p_bounds)
+{
+    curvedCurves.clear();
+    samples.clear();
+    records.clear();
+    bounds.clear();
+    arcRanges.clear();
+    if (Stopped())
+        return;
+    FlagCurvedCurves();
+    SamplePath();
+    if (Stopped())
+        return;
+    LimitCorners();
+    BuildRecords();
+    if (Stopped())
+        return;
+    LimitCurvature();
+    CollectArcRanges();
+    for (const Record &record : records)
+        bounds.push_back(record.bound);
+    if (!p_bounds.empty() && !bounds.empty()) {
+        std::vector<VelocityBound> merged;
+        CombineVelBounds(merged, bounds, p_bounds);
+        bounds = std::move(merged);
+    }
+}
+
+void DirectInterpolaterPrivate::FlagCurvedCurves()
+{
+    const CWire2d &section = Core()->Wire2d();
+    curvedCurves.assign(size_t(section.CurveCount()), false);
+    const int type = Core()->Type();
+    if (type == CircleTube || type == ObroundTube || section.CurveCount() < 2)
+        return;
+    for (int i = 0; i < section.CurveCount(); ++i)
+        curvedCurves[size_t(i)] = Geom2dAdaptor_Curve(section.curves[size_t(i)]).GetType() != GeomAbs_Line;
+}
+
+Sample DirectInterpolaterPrivate::MakeSample(int p_segment, double p_parameter) const
+{
+    const PathSegment &segment = path->Segment(p_segment);
+    Sample sample;
+    sample.segment = p_segment;
+    sample.parameter = p_parameter;
+    segment.Curve().D1(p_parameter, sample.point, sample.d1);
+    double sectionParameter = 0.0;
+    sample.normal = segment.NormalAt(p_parameter, &sample.sectionIndex, &sectionParameter);
+    if (Core()->Type() != RevolutionTube && segment.SectionProfile() && sample.sectionIndex >= 0)
+        sample.range = segment.SectionProfile()->FindRange(sample.sectionIndex, sectionParameter);
+    sample.velocityLimit = feedVelocity;
+    return sample;
+}
+
+void DirectInterpolaterPrivate::SamplePath()
+{
+    for (int j = 0; j < path->Count() && !Stopped(); ++j)
+        SampleSegment(j);
+    if (!samples.empty()) {
+        samples.front().knot = false;
+        samples.back().knot = false;
+    }
+}
+
+void DirectInterpolaterPrivate::SampleSegment(int p_index)
+{
+    const PathSegment &segment = path->Segment(p_index);
+    const double step = Core()->Type() == PlaneTube ? PlaneSampleStep : SampleStep;
+    const int n = int(segment.Length() / step + 2.0);
+    const double first = segment.FirstParameter();
+    const double last = segment.LastParameter();
+    Sample start = MakeSample(p_index, first);
+    start.natura = path->CumulativeLength(p_index - 1);
+    start.knot = true;
+    samples.push_back(start);
+    for (int i = 1; i <= n; ++i) {
+        Sample next = MakeSample(p_index, first + (last - first) * i / n);
+        next.knot = i == n;
+        AppendBetween(samples.back(), next);
+        if (i == n)
+            samples.back().natura = path->CumulativeLength(p_index);
+    }
+}
+
+// Appends p_to after p_from, with samples in between where the normal turns.
+void DirectInterpolaterPrivate::AppendBetween(const Sample &p_from, Sample p_to)
+{
+    const PathSegment &segment = path->Segment(p_to.segment);
+    const double angle = p_from.normal.Angle(p_to.normal);
+    if (angle > NormalChange && p_from.range != p_to.range) {
+        const Sample from = p_from;
+        Sample boundary = MakeSample(
+            p_to.segment,
+            segment.FindNormalRangeSwitch(from.parameter, p_to.parameter, SwitchTolerance));
+        boundary.velocityLimit = BoundarySpeed;
+        boundary.boundary = true;
+        boundary.natura = from.natura + segment.LengthBetween(from.parameter, boundary.parameter);
+        SubdivideByAngle(from, boundary);
+        samples.push_back(boundary);
+        SubdivideByAngle(boundary, p_to);
+    } else if (angle > NormalChange) {
+        SubdivideByAngle(p_from, p_to);
+    }
+    const Sample &previous = samples.back();
+    p_to.natura = previous.natura + segment.LengthBetween(previous.parameter, p_to.parameter);
+    samples.push_back(p_to);
+}
+
+// Samples evenly in the parameter strictly between the two, one per AngleStep
+// of normal turn.
+void DirectInterpolaterPrivate::SubdivideByAngle(const Sample &p_from, const Sample &p_to)
+{
+    const double angle = p_from.normal.Angle(p_to.normal);
+    if (!(angle > NormalChange))
+        return;
+    const int pieces = int(angle / AngleStep) + 1;
+    const PathSegment &segment = path->Segment(p_to.segment);
+    for (int k = 1; k < pieces; ++k) {
+        const double u = p_from.parameter + (p_to.parameter - p_from.parameter) * k / pieces;
+        Sample inner = MakeSample(p_to.segment, u);
+        const Sample &previous = samples.back();
+        inner.natura = previous.natura + segment.LengthBetween(previous.parameter, u);
+        samples.push_back(inner);
+    }
+}
+
+double DirectInterpolaterPrivate::CornerVelocity(const std::array<double, 4> &p_u,
+                                                 const std::array<double, 4> &p_w,
+                                                 double p_radius, int p_axisCount) const
+{
+    double velocity = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < p_axisCount; ++i) {
+        const double change = std::abs(p_u[size_t(i)] - p_w[size_t(i)]);
+        if (change == 0.0)
+            continue;
+        const double limit = axes[size_t(i)].maxAcceleration * (i == 3 ? p_radius : 1.0);
+        velocity = std::min(velocity, cycleTime * limit / change);
+    }
+    return velocity;
+}
+
+void DirectInterpolaterPrivate::LimitCorners()
+{
+    for (size_t k = 0; k < samples.size(); ++k) {
+        if (!samples[k].knot)
+            continue;
+        size_t neighbour = k + 1;
+        if (neighbour >= samples.size() || !samples[neighbour].knot)
+            neighbour = k - 1;
+        if (k == 0 || neighbour >= samples.size() || !samples[neighbour].knot)
+            continue;
+        const gp_Vec &a = samples[k].d1;
+        const gp_Vec &b = samples[neighbour].d1;
+        if (std::abs(a.Y()) < AxialTangent && std::abs(b.Y()) < AxialTangent)
+            continue;
+        if (a.Magnitude() < ShortDerivative || b.Magnitude() < ShortDerivative)
+            continue;
+        const gp_Vec ua = a.Normalized();
+        const gp_Vec ub = b.Normalized();
+        const double corner =
+            CornerVelocity({ua.X(), ua.Y(), ua.Z(), 0.0}, {ub.X(), ub.Y(), ub.Z(), 0.0}, 0.0, 3);
+        samples[k].velocityLimit = std::min(samples[k].velocityLimit, corner);
+    }
+}
+
+Record DirectInterpolaterPrivate::MakeRecord(int p_first, int p_second) const
+{
+    const Sample &a = samples[size_t(p_first)];
+    const Sample &b = samples[size_t(p_second)];
+    const gp_Pnt p0 = coord->RotatedPoint({a.point, a.normal});
+    const gp_Pnt p1 = coord->RotatedPoint({b.point, b.normal});
+    const gp_Ax1 &axis = coord->PrivatePointer()->axis;
+    const double dA = b.normal.AngleWithRef(a.normal, coord->PrivatePointer()->axisDirection);
+    const double midX = (a.point.X() + b.point.X()) / 2.0 - axis.Location().X();
+    const double midZ = (a.point.Z() + b.point.Z()) / 2.0 - axis.Location().Z();
+
+    Record record;
+    record.first = p_first;
+    record.second = p_second;
+    record.radius = std::hypot(midX, midZ);
+    record.delta = {p1.X() - p0.X(), p1.Y() - p0.Y(), p1.Z() - p0.Z(), record.radius * dA};
+    record.length4 = Norm4(record.delta);
+    record.ds = std::abs(b.natura - a.natura);
+
+    double axisVelocity = VelocityBound::NoLimit;
+    double axisAcceleration = VelocityBound::NoLimit;
+    double axisJerk = VelocityBound::NoLimit;
+    for (size_t i = 0; i < 4; ++i) {
+        const double move = std::abs(record.delta[i]);
+        if (move == 0.0)
+            continue;
+        const double scale = (i == 3 ? record.radius : 1.0) * record.ds / move;
+        axisVelocity = std::min(axisVelocity, axes[i].maxVelocity * scale);
+        axisAcceleration = std::min(axisAcceleration, axes[i].maxAcceleration * scale);
+        axisJerk = std::min(axisJerk, axes[i].maxJerk * scale);
+    }
+    VelocityBound &bound = record.bound;
+    bound.maxVelocity = std::min(feedVelocity, axisVelocity);
+    bound.startVelocity = std::min(a.velocityLimit, bound.maxVelocity);
+    bound.endVelocity = std::min(b.velocityLimit, bound.maxVelocity);
+    bound.maxAcceleration = std::min(acceleration, axisAcceleration);
+    bound.maxJerk = std::min(jerk, axisJerk);
+    bound.start = a.natura;
+    bound.end = b.natura;
+    record.arc = b.sectionIndex >= 0 && size_t(b.sectionIndex) < curvedCurves.size() &&
+                 curvedCurves[size_t(b.sectionIndex)];
+    return record;
+}
+
+// The speed at the sample two records share: the direction change of the
+// axes within one cycle must stay within their accelerations.
+void DirectInterpolaterPrivate::JoinCorner(Record &p_record, Record &p_previous) const
+{
+    std::array<double, 4> u{};
+    std::array<double, 4> w{};
+    for (size_t i = 0; i < 4; ++i) {
+        u[i] = p_record.delta[i] / p_record.length4;
+        w[i] = p_previous.delta[i] / p_previous.length4;
+    }
+    double corner = CornerVelocity(u, w, p_record.radius, 4);
+    corner *= std::min(p_record.ds / Norm3(p_record.delta), p_previous.ds / Norm3(p_previous.delta));
+    const Sample &shared = samples[size_t(p_record.first)];
+    const bool thisRotates = std::abs(p_record.delta[3]) > RotatingMove;
+    const bool previousRotates = std::abs(p_previous.delta[3]) > RotatingMove;
+    const bool reverses = p_record.delta[0] * p_previous.delta[0] <= 0.0;
+    if ((shared.boundary && (reverses || p_record.delta[1] * p_previous.delta[1] <= 0.0 ||
+                             p_record.delta[3] * p_previous.delta[3] <= 0.0)) ||
+        (thisRotates != previousRotates && reverses))
+        corner *= BoundaryCornerFactor;
+    VelocityBound &bound = p_record.bound;
+    if (!std::isnan(corner))
+        bound.startVelocity = std::min(bound.startVelocity, corner);
+    // Both sides of the shared sample meet at one speed, within both limits.
+    bound.startVelocity = std::min(bound.startVelocity, p_previous.bound.endVelocity);
+    p_previous.bound.endVelocity = bound.startVelocity;
+}
+
+void DirectInterpolaterPrivate::BuildRecords()
+{
+    for (size_t k = 1; k < samples.size(); ++k) {
+        const Sample &a = samples[k - 1];
+        const Sample &b = samples[k];
+        if ((a.knot && b.knot) || a.natura == b.natura)
+            continue;
+        Record record = MakeRecord(int(k - 1), int(k));
+        if (!records.empty())
+            JoinCorner(record, records.back());
+        records.push_back(record);
+    }
+    if (!records.empty()) {
+        records.front().bound.startVelocity = 0.0;
+        records.back().bound.endVelocity = 0.0;
+    }
+}
+
+double DirectInterpolaterPrivate::CurvatureSpeed(double p_radius) const
+{
+    double speed = std::min({RadiusSpeedTable::Instance().Value(p_radius, RadiusTableX) *
+                                 speedTableFactor,
+                             std::sqrt(8.0 * chordError * p_radius) / cycleTime,
+                             std::sqrt(centripetalAcceleration * p_radius)});
+    const double curveSpeed = radiusVelocity.Value(p_radius);
+    if (curveSpeed != 0.0 && curveSpeed < speed)
+        speed = curveSpeed;
+    return speed;
+}
+
+void DirectInterpolaterPrivate::LimitCurvature()
+{
+    const bool everyRecord = Core()->Wire2d().IsEmpty();
+    const auto axial = [this](size_t p_k) { return std::abs(records[p_k].delta[1]) >= AxialMove; };
+    for (size_t k = 0; k < records.size(); ++k) {
+        const bool inner = k > 0 && k + 1 < records.size();
+        if (!everyRecord && !axial(k) && !(inner && (axial(k - 1) || axial(k + 1))))
+            continue;
+        const Sample &a = samples[size_t(records[k].first)];
+        const Sample &b = samples[size_t(records[k].second)];
+        const double turn = a.d1.Magnitude() < ShortDerivative || b.d1.Magnitude() < ShortDerivative
+                                ? 0.0
+                                : a.d1.Angle(b.d1);
+        const double radius = std::abs(a.point.Distance(b.point) / turn);
+        if (!std::isfinite(radius) || radius == 0.0)
+            continue;
+        const double speed = CurvatureSpeed(radius);
+        VelocityBound &bound = records[k].bound;
+        bound.maxVelocity = std::min(bound.maxVelocity, speed);
+        bound.startVelocity = std::min(bound.startVelocity, speed);
+        bound.endVelocity = std::min(bound.endVelocity, speed);
+        if (k > 0)
+            records[k - 1].bound.endVelocity =
+                std::min(records[k - 1].bound.endVelocity, bound.startVelocity);
+        if (k + 1 < records.size())
+            records[k + 1].bound.startVelocity =
+                std::min(records[k + 1].bound.startVelocity, bound.endVelocity);
+    }
+}
+
+void DirectInterpolaterPrivate::CollectArcRanges()
+{
+    if (Core()->Type() == CircleTube || Core()->Wire2d().CurveCount() < 2)
+        return;
+    bool inRun = false;
+    for (const Record &record : records) {
+        if (record.arc && !inRun)
+            arcRanges.emplace_back(record.bound.start, record.bound.end);
+        else if (record.arc)
+            arcRanges.back().second = record.bound.end;
+        inRun = record.arc;
+    }
+}
+
+TubeCoord DirectInterpolaterPrivate::CoordAt(int p_segment, double p_parameter) const
+{
+    const PathSegment &segment = path->Segment(p_segment);
+    return {segment.PointAt(p_parameter), segment.NormalAt(p_parameter)};
+}
+
+void DirectInterpolaterPrivate::Run()
+{
+    cursors.clear();
+    for (const PathSegment &segment : path->Segments())
+        cursors.push_back(std::make_unique<CCurveAbscissa>(segment.Curve(), CursorTolerance));
+    receiver->owner->SetArcRanges(arcRanges);
+    const double total = path->Length();
+    int segment = 0;
+    double parameter = path->IsEmpty() ? 0.0 : path->Segment(0).FirstParameter();
+    TubeCoord c0 = path->IsEmpty() ? TubeCoord() : CoordAt(0, parameter);
+    if (!bounds.empty()) {
+        VelocityPlanner planner(bounds, cycleTime, stop);
+        double s0 = 0.0;
+        const gp_Dir &axisDirection = coord->PrivatePointer()->axisDirection;
+        while (!planner.IsFinished() && !Stopped()) {
+            const double ds = planner.NextStep();
+            if (ds > 0.0) {
+                const double target = std::min(s0 + ds, total);
+                int next = segment;
+                while (next + 1 < path->Count() && path->CumulativeLength(next) < target)
+                    ++next;
+                const double along =
+                    next == segment ? target - s0 : target - path->CumulativeLength(next - 1);
+                parameter = cursors[size_t(next)]->ParameterAt(along);
+                segment = next;
+            }
+            const TubeCoord c1 = CoordAt(segment, parameter);
+            const gp_Pnt q0 = coord->RotatedPoint(c0);
+            const gp_Pnt q1 = coord->RotatedPoint(c1);
+            const double dA = c1.normal.AngleWithRef(c0.normal, axisDirection);
+            receiver->EmitCycle(planner.Position(), ds / cycleTime, q1.X() - q0.X(),
+                                q1.Y() - q0.Y(), q1.Z() - q0.Z(), dA);
+            c0 = c1;
+            s0 = planner.Position();
+        }
+    }
+    endPosition = c0;
+    receiver->CloseRun();
+}
+
+} // namespace NCAlgorithm
