@@ -2,6 +2,7 @@
 
 #include "geometry/TubeCore.h"
 #include "geometry/TubeEdgeList.h"
+#include "PathDistance.h"
 #include "PolylineFixture.h"
 #include "import/TubeBuilder.h"
 
@@ -56,33 +57,6 @@ RoundHole MakeRoundHole(double p_holeRadius, double p_tubeRadius = 30)
     result.outline.Append(PathSegment(interpolate.Curve()));
     result.outline.UpdateLengths();
     return result;
-}
-
-// Dense points of the original path: the reference the offset is measured from.
-std::vector<gp_Pnt> DensePoints(const CTubeEdgeList &p_list)
-{
-    std::vector<gp_Pnt> points;
-    for (const PathSegment &segment : p_list.Segments()) {
-        const int count = int(segment.Length() / 0.002) + 2;
-        for (int k = 0; k <= count; ++k)
-            points.push_back(segment.PointAt(segment.FirstParameter() +
-                                             (segment.LastParameter() - segment.FirstParameter()) * k / count));
-    }
-    return points;
-}
-
-// Distance from a point to the polyline through the dense points.
-double DistanceToPolyline(const gp_Pnt &p_point, const std::vector<gp_Pnt> &p_points)
-{
-    double best = std::numeric_limits<double>::max();
-    for (size_t i = 1; i < p_points.size(); ++i) {
-        const gp_Vec along(p_points[i - 1], p_points[i]);
-        const gp_Vec to(p_points[i - 1], p_point);
-        const double squared = along.SquareMagnitude();
-        const double t = squared > 0 ? std::clamp(to.Dot(along) / squared, 0.0, 1.0) : 0.0;
-        best = std::min(best, p_points[i - 1].Translated(t * along).Distance(p_point));
-    }
-    return best;
 }
 
 struct Deviation

@@ -1,5 +1,6 @@
 #include "nc/DirectInterpolater.h"
 
+#include "PathDistance.h"
 #include "RecordingReceiver.h"
 #include "geometry/PathSegment.h"
 #include "geometry/TubeCoordFunction.h"
@@ -161,41 +162,6 @@ gp_Pnt TubePointUnderHead(const std::array<double, 4> &p_axes, const gp_Ax1 &p_a
     return gp_Pnt(o.X() + x * c + sign * z * s, machine.Y(), o.Z() - sign * x * s + z * c);
 }
 
-std::vector<gp_Pnt> DensePath(const CTubeEdgeList &p_path)
-{
-    std::vector<gp_Pnt> points;
-    for (const PathSegment &segment : p_path.Segments()) {
-        const int count = int(segment.Length() / 0.002) + 2;
-        for (int k = 0; k <= count; ++k)
-            points.push_back(segment.PointAt(segment.FirstParameter() +
-                                             (segment.LastParameter() - segment.FirstParameter()) *
-                                                 k / count));
-    }
-    return points;
-}
-
-double DistanceToPolyline(const gp_Pnt &p_point, const std::vector<gp_Pnt> &p_points, size_t &p_hint)
-{
-    // The head moves forward along the path: search a window round the last hit.
-    double best = std::numeric_limits<double>::max();
-    size_t bestIndex = p_hint;
-    const size_t from = p_hint > 2000 ? p_hint - 2000 : 1;
-    const size_t to = std::min(p_points.size(), p_hint + 20000);
-    for (size_t i = std::max<size_t>(from, 1); i < to; ++i) {
-        const gp_Vec along(p_points[i - 1], p_points[i]);
-        const gp_Vec toPoint(p_points[i - 1], p_point);
-        const double length2 = along.SquareMagnitude();
-        const double t = length2 > 0 ? std::clamp(toPoint.Dot(along) / length2, 0.0, 1.0) : 0.0;
-        const double distance = p_point.Distance(p_points[i - 1].Translated(along * t));
-        if (distance < best) {
-            best = distance;
-            bestIndex = i;
-        }
-    }
-    p_hint = bestIndex;
-    return best;
-}
-
 void ExpectFaithfulRun(const Cut &p_cut)
 {
     const Run run = Interpolate(p_cut);
@@ -203,7 +169,7 @@ void ExpectFaithfulRun(const Cut &p_cut)
     ASSERT_EQ(run.naturas.size() + 1, run.items.size()); // the closing item has no position
 
     // Pulses summed from the start position, turned back onto the tube.
-    const std::vector<gp_Pnt> dense = DensePath(p_cut.path);
+    const std::vector<gp_Pnt> dense = DensePoints(p_cut.path);
     std::array<long long, 4> sum{};
     size_t hint = 1;
     double worst = 0;
@@ -215,8 +181,10 @@ void ExpectFaithfulRun(const Cut &p_cut)
                                          run.start[1] + sum[1] / PulsesPerMm,
                                          run.start[2] + sum[2] / PulsesPerMm,
                                          run.start[4] + sum[3] / PulsesPerRadian};
+        // The head moves forward along the path: search a window round the last hit.
+        const size_t from = hint > 2000 ? hint - 2000 : 1;
         worst = std::max(worst, DistanceToPolyline(TubePointUnderHead(axes, p_cut.tube.Axis()),
-                                                   dense, hint));
+                                                   dense, from, hint + 20000, &hint));
     }
     EXPECT_LE(worst, ChordTolerance);
     // The whole path was run and the head ends where it started (closed cuts).
@@ -281,4 +249,85 @@ TEST(DirectInterpolater, RingRoundARectangleTubeTurnsTheTube)
 TEST(DirectInterpolater, SaddleHoleOnARoundTubeFollowsThePath)
 {
     ExpectFaithfulRun(RoundTubeSaddle());
+}
+
+namespace {
+
+// Stops the run from inside, like an operator's stop, after a number of items.
+class StoppingReceiver : public RecordingReceiver
+{
+public:
+    explicit StoppingReceiver(size_t p_after)
+        : m_after(p_after)
+    {
+    }
+    void AddItem(const CInterpItem &p_item) override
+    {
+        RecordingReceiver::AddItem(p_item);
+        if (items.size() == m_after)
+            Stop();
+    }
+
+private:
+    size_t m_after;
+};
+
+// A circle of radius p_radius on a plate (no section: the normal is fixed up).
+Cut PlateCircle(double p_radius)
+{
+    Cut cut;
+    cut.tube.SetType(PlaneTube);
+    const gp_Circ circle(gp_Ax2(gp_Pnt(0, 20, 0), gp_Dir(0, 0, 1)), p_radius);
+    cut.path.Append(PathSegment(BRepBuilderAPI_MakeEdge(circle).Edge(), TopoDS_Face(), nullptr));
+    cut.path.UpdateLengths();
+    return cut;
+}
+
+double PeakSpeed(const std::vector<double> &p_naturas)
+{
+    double peak = 0;
+    for (size_t k = 1; k < p_naturas.size(); ++k)
+        peak = std::max(peak, (p_naturas[k] - p_naturas[k - 1]) / CycleTime);
+    return peak;
+}
+
+} // namespace
+
+TEST(DirectInterpolater, StopEndsTheRunWithTheClosingItem)
+{
+    const Cut cut = RectangleTubeHole();
+    TubeCoordFunction coord;
+    coord.Init(CAxisCoord(), cut.tube.Axis(), &cut.tube);
+    StoppingReceiver stopping(50);
+    CInpterpDataReceiver receiver(Axes(), MaxPulsePerCycle, &stopping, false);
+    DirectInterpolater interpolater(Axes(), Feed, PathAcceleration, PathJerk, CycleTime, 1.0);
+    interpolater.Execute(cut.path, {}, &coord, &receiver);
+    ASSERT_EQ(stopping.items.size(), 51u);
+    const CInterpItem &last = stopping.items.back();
+    EXPECT_EQ(last.axis[0] | last.axis[1] | last.axis[2] | last.axis[3], 0);
+    EXPECT_EQ(last.duty, 0);
+}
+
+TEST(DirectInterpolater, TightCircleIsSlowedByTheCentripetalLimit)
+{
+    // Radius 1: the centripetal term sqrt(1500 * 1) = 38.73 mm/s is below the
+    // chord term sqrt(8 * 0.005 * 1) / 0.00025 = 800 mm/s, and the speed
+    // table (scaled by 10) does not bind.
+    const Cut cut = PlateCircle(1.0);
+    TubeCoordFunction coord;
+    coord.Init(CAxisCoord(), cut.tube.Axis(), &cut.tube);
+    RecordingReceiver recorder;
+    CInpterpDataReceiver receiver(Axes(), MaxPulsePerCycle, &recorder, false);
+    DirectInterpolater interpolater(Axes(), Feed, PathAcceleration, PathJerk, CycleTime, 10.0);
+    interpolater.Execute(cut.path, {}, &coord, &receiver);
+    const double peak = PeakSpeed(recorder.naturas);
+    EXPECT_LE(peak, std::sqrt(1500.0) * (1 + 1e-6));
+    EXPECT_GT(peak, 0.9 * std::sqrt(1500.0));
+
+    // A wide circle is held by the feed only.
+    const Cut wide = PlateCircle(100.0);
+    RecordingReceiver wideRecorder;
+    CInpterpDataReceiver wideReceiver(Axes(), MaxPulsePerCycle, &wideRecorder, false);
+    interpolater.Execute(wide.path, {}, &coord, &wideReceiver);
+    EXPECT_NEAR(PeakSpeed(wideRecorder.naturas), Feed, Feed * 1e-3);
 }

@@ -1,5 +1,7 @@
 #include "nc/PathSmoothEngine.h"
 
+#include "PathDistance.h"
+
 #include "geometry/PathSegment.h"
 #include "geometry/TubeCore.h"
 #include "geometry/TubeEdgeList.h"
@@ -67,32 +69,6 @@ CTubeEdgeList Polyline(gp_Pnt p_start, const std::vector<Leg> &p_legs)
     }
     path.UpdateLengths();
     return path;
-}
-
-std::vector<gp_Pnt> DensePoints(const CTubeEdgeList &p_path, double p_step)
-{
-    std::vector<gp_Pnt> points;
-    for (const PathSegment &segment : p_path.Segments()) {
-        const int count = int(segment.Length() / p_step) + 2;
-        for (int k = 0; k <= count; ++k)
-            points.push_back(segment.PointAt(segment.FirstParameter() +
-                                             (segment.LastParameter() - segment.FirstParameter()) *
-                                                 k / count));
-    }
-    return points;
-}
-
-double DistanceToPolyline(const gp_Pnt &p_point, const std::vector<gp_Pnt> &p_points)
-{
-    double best = std::numeric_limits<double>::max();
-    for (size_t i = 1; i < p_points.size(); ++i) {
-        const gp_Vec along(p_points[i - 1], p_points[i]);
-        const gp_Vec to(p_points[i - 1], p_point);
-        const double length2 = along.SquareMagnitude();
-        const double t = length2 > 0 ? std::clamp(to.Dot(along) / length2, 0.0, 1.0) : 0.0;
-        best = std::min(best, p_point.Distance(p_points[i - 1].Translated(along * t)));
-    }
-    return best;
 }
 
 int FittedSegmentCount(const CTubeEdgeList &p_path)
