@@ -276,18 +276,18 @@ void SplitEdgesByFaceCurves(const CTubeFaceTopology &p_topology,
     const int n = core.Wire2d().CurveCount();
     if (n == 0)
         return;
-    const std::vector<int> &faces = core.FaceCurveIndices();
+    const std::vector<int> faces = core.FaceCurveIndices();
+    if (faces.empty()) {
+        AppendAll(p_in, p_rest);
+        return;
+    }
     const int first = faces.front();
     const int last = faces.back();
     // The run from the first to the last face curve; once round when they coincide.
+    const int runLength = first == last ? n : (last - first + n) % n + 1;
     CWire2d run;
-    int index = first;
-    do {
-        run.curves.push_back(core.Wire2d().curves.at(size_t(index)));
-        index = (index + 1) % n;
-    } while (index != (last + 1) % n);
-    if (first == last)
-        run.curves.push_back(core.Wire2d().curves.at(size_t(first)));
+    for (int k = 0; k < runLength; ++k)
+        run.curves.push_back(core.Wire2d().curves.at(size_t((first + k) % n)));
     std::vector<PathSegment> rest;
     SelectEdgesOnFaceCurves(run, p_in, p_onFaces, rest);
     AppendAll(rest, p_rest);

@@ -10,7 +10,9 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_Builder.hxx>
+#include <GCE2d_MakeArcOfCircle.hxx>
 #include <GCE2d_MakeSegment.hxx>
+#include <GC_MakeArcOfCircle.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
@@ -323,6 +325,40 @@ TEST(TubeFaceTopology, ProfileEdgesOnFaceCurves)
     SplitEdgesByFaceCurves(topology, boundary, byRun, runRest);
     EXPECT_EQ(byRun.size() + size_t(runRest.Count()), boundary.size());
     EXPECT_GE(byRun.size(), 4u);
+}
+
+TEST(TubeFaceTopology, FaceRunOfOneFaceGoesOnceRound)
+{
+    // A D-shaped angle section whose only straight curve is its first: the
+    // run of face curves starts and ends there, so the arc is in it too.
+    CWire2d section;
+    section.curves.push_back(GCE2d_MakeSegment(gp_Pnt2d(10, 0), gp_Pnt2d(-10, 0)).Value());
+    section.curves.push_back(
+        GCE2d_MakeArcOfCircle(gp_Pnt2d(-10, 0), gp_Pnt2d(0, 10), gp_Pnt2d(10, 0)).Value());
+    section.UpdateLengths();
+    CTubeCore core;
+    core.SetType(LShapeTube);
+    core.SetOuterWire2d(section);
+    ASSERT_EQ(core.FaceCurveIndices().front(), core.FaceCurveIndices().back());
+    CTubeFaceTopology topology(&core);
+    const std::vector<PathSegment> edges = {
+        PathSegment(BRepBuilderAPI_MakeEdge(gp_Pnt(-10, 5, 0), gp_Pnt(10, 5, 0)).Edge()),
+        PathSegment(BRepBuilderAPI_MakeEdge(
+                        GC_MakeArcOfCircle(gp_Pnt(-10, 5, 0), gp_Pnt(0, 5, 10), gp_Pnt(10, 5, 0))
+                            .Value())
+                        .Edge())};
+    std::vector<PathSegment> onFaces;
+    CTubeEdgeList others;
+    SplitEdgesByFaceCurves(topology, edges, onFaces, others);
+    EXPECT_EQ(onFaces.size(), 2u);
+    EXPECT_TRUE(others.IsEmpty());
+
+    // Without any face curve nothing lies on one: every edge is left over.
+    core.SetOuterWire2d(MakeCircleWire2d(10));
+    onFaces.clear();
+    SplitEdgesByFaceCurves(topology, edges, onFaces, others);
+    EXPECT_TRUE(onFaces.empty());
+    EXPECT_EQ(others.Count(), 2);
 }
 
 TEST(TubeFaceTopology, FreeEdgesOfLooseFaces)
