@@ -18,11 +18,14 @@ set(PELMORA_APP_DIR ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PELMORA_APP_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PELMORA_APP_DIR})
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+# The library is relinked at every build (its build stamp); the programs and
+# tests that use it need no relink for that.
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-    # Precompiled headers and the build stamp need the sloppiness to be
-    # cacheable; the base folder lets several checkouts share one cache.
+    # Precompiled headers need the sloppiness to be cacheable (the build
+    # stamp is a generated unit, not a time macro); the base folder lets several checkouts share one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env
         "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"

@@ -1,5 +1,13 @@
 # Test suites (GoogleTest through CTest) and benchmarks (Google Benchmark).
 
+# Tests keep line tables only (-g1): enough for the stack of a failure, and
+# their precompiled header and objects shrink to a fraction of their size.
+# The test main and every suite must agree, as they share the header.
+function(pelmora_test_compile_options target)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+    pelmora_warnings(${target})
+endfunction()
+
 # pelmora_add_test_suite(<folder> SOURCES ... [LIBRARIES ...] [PROGRAM] [OPENGL] [SERIAL]
 #                        [TIMEOUT <seconds>] [SHARDS <count>])
 #   One executable per source folder, named test_<folder>, in build/tests/<folder>.
@@ -29,7 +37,7 @@ function(pelmora_add_test_suite folder)
     set_target_properties(${target} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${folder}
         BUILD_RPATH ${PELMORA_APP_DIR})
-    pelmora_warnings(${target})
+    pelmora_test_compile_options(${target})
 
     if(ARG_OPENGL)
         set(platform QT_QPA_PLATFORM=xcb)

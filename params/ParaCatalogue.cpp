@@ -81,7 +81,7 @@ QString BuildStampFromCompilerTexts(const char *p_date, const char *p_time)
     return stamp.toString(QStringLiteral("yyMMddhhmm"));
 }
 
-const QString BuildStampText = BuildStampFromCompilerTexts(__DATE__, __TIME__);
+const QString BuildStampText = BuildStampFromCompilerTexts(BuildDateText, BuildTimeText);
 
 QMap<QString, int> ParaIndexMap;
 

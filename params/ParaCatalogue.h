@@ -43,8 +43,12 @@ extern QMap<QString, int> ParaIndexMap;
 extern QList<CParaDataInfo *> LayerParaCopies;
 
 extern const QVersionNumber SoftVersionNumber;
-// The compile date and time as "yyMMddhhmm".
+// The date and time of the build as "yyMMddhhmm".
 extern const QString BuildStampText;
+// The date ("Mmm dd yyyy") and time ("hh:mm:ss") of the build, written into a
+// unit of their own at every build.
+extern const char BuildDateText[];
+extern const char BuildTimeText[];
 // The stamp of the compiler's date ("Mmm dd yyyy") and time ("hh:mm:ss") texts.
 QString BuildStampFromCompilerTexts(const char *p_date, const char *p_time);
 

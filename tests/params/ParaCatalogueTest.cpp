@@ -5,7 +5,12 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <QDateTime>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
 
 #include <vector>
 
@@ -402,4 +407,21 @@ TEST(ParaCatalogue, VersionAndBuildStamp)
     EXPECT_EQ(BuildStampFromCompilerTexts("Mar  5 2024", "17:42:08"), QStringLiteral("2403051742"));
     EXPECT_EQ(BuildStampFromCompilerTexts("Dec 14 2026", "23:59:59"), QStringLiteral("2612142359"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{10}$")).match(BuildStampText).hasMatch());
+}
+
+// The stamp is written at every build, just before the library is linked: it
+// is the time of the build that made the library, not of the first build
+// whose result a compiler cache kept.
+TEST(ParaCatalogue, BuildStampIsTheTimeOfTheLibrarysOwnBuild)
+{
+    Dl_info library = {};
+    ASSERT_NE(::dladdr(BuildDateText, &library), 0);
+    const QDateTime linked = QFileInfo(QString::fromLocal8Bit(library.dli_fname)).lastModified();
+    const QDateTime stamp = QDateTime::fromString(BuildStampText, QStringLiteral("yyMMddhhmm"))
+                                .addYears(100); // two-digit years count from 1900
+    ASSERT_TRUE(stamp.isValid()) << BuildStampText.toStdString();
+    EXPECT_EQ(BuildStampText, BuildStampFromCompilerTexts(BuildDateText, BuildTimeText));
+    EXPECT_LE(stamp, linked);
+    // A whole build on a slow machine takes well under six hours.
+    EXPECT_GT(stamp, linked.addSecs(-6 * 3600)) << BuildStampText.toStdString();
 }
