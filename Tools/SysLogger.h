@@ -24,8 +24,7 @@ public:
     static QString GetLogFilePath();
 };
 
-// Deletes the oldest files of the log folder beyond "MaxLogFileNum", opens the
-// day's log and writes its header.
-void StartSysLog();
+// The day's log is opened by StartSysLog (app/SysLogStart.h), which needs the
+// program's configuration and version.
 // Writes the exit line and closes the logging library.
 void WriteExitSysLog();

@@ -11,6 +11,7 @@
 #include "params/ParaStore.h"
 #include "platform/HidDeviceWatcher.h"
 #include "platform/QuitSignalWatcher.h"
+#include "app/SysLogStart.h"
 
 #include <QFile>
 #include <QIcon>

@@ -4,6 +4,7 @@
 #include "Tools/BrennFormattedBinLog.h"
 #include "Tools/LogLibraryState.h"
 #include "Tools/SysLogger.h"
+#include "app/SysLogStart.h"
 
 #include <QDate>
 #include <QDir>

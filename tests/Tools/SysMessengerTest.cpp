@@ -2,6 +2,7 @@
 
 #include "Tools/SysLogger.h"
 #include "Tools/SysMessenger.h"
+#include "app/SysLogStart.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -2,6 +2,7 @@
 #include "AppFolder.h"
 #include "Tools/AppDirs.h"
 #include "Tools/SysLogger.h"
+#include "app/SysLogStart.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -285,7 +285,8 @@ TEST(UdpFollower, TrafficIsLoggedOnlyWhileTheMessageLogIsOn)
 {
     const QString logPath = QCoreApplication::applicationDirPath() + "/SysLogger/" +
                             QDate::currentDate().toString("yyyy-MM-dd") + ".log";
-    StartSysLog();
+    CSysLogger::Init(QCoreApplication::applicationDirPath() + "/SysLogger",
+                     QDate::currentDate().toString("yyyy-MM-dd") + ".log");
     CardPeer peer(2, false);
     CLumaZFUDevice follower;
     ASSERT_EQ(follower.Open(loopbackSettings(peer.startUdp())), 1);

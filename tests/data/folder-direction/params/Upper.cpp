@@ -1,0 +1,2 @@
+#include "Tools/Low.h"
+#include "platform/Base.h"
