@@ -10,7 +10,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -64,10 +64,8 @@ public:
     // request to be handled, so the records may still be on their way.
     QList<QJsonObject> WaitForRequests(int p_count) const
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (Requests().size() < p_count && clock.elapsed() < 60000)
-            QThread::msleep(20);
+        // The caller checks the count; a short list fails there.
+        (void)QTest::qWaitFor([&] { return Requests().size() >= p_count; }, 60000);
         return Requests();
     }
     QList<QJsonObject> Requests() const

@@ -245,10 +245,9 @@ TEST_F(SenderConfigFiles, AFileThatBlocksOnOpenHoldsNoLogger)
         });
         const bool answered = probe.wait_for(std::chrono::seconds(15)) == std::future_status::ready;
         if (!answered) {
-            // Let a reader stuck on the pipe go: a writer comes and leaves.
-            const int writer = ::open(blocking.c_str(), O_RDWR | O_NONBLOCK);
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            ::close(writer);
+            // Let a reader stuck on the pipe go: its open returns as soon as a
+            // writer has come, even one that has left again.
+            ::close(::open(blocking.c_str(), O_RDWR | O_NONBLOCK));
         }
         EXPECT_TRUE(answered && probe.get());
         LogLock lock(LogRegistryLock());
