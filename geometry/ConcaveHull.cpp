@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <queue>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -402,9 +403,16 @@ std::vector<ConcavePoint> concaveman(const std::vector<ConcavePoint> &p_points,
         return hull;
     }
 
+    // Copies of one point would meet in an inner node of zero size, whose
+    // distance to a segment is measured from the segment's start: the point
+    // could then be passed over and left outside the hull.  The tree holds
+    // each point once; the hull keeps referring to the caller's list.
+    std::set<ConcavePoint> inserted;
     RTree<ConcavePoint> pointTree;
-    for (const ConcavePoint &point : p_points)
-        pointTree.Insert(point, PointBounds(point));
+    for (const ConcavePoint &point : p_points) {
+        if (inserted.insert(point).second)
+            pointTree.Insert(point, PointBounds(point));
+    }
 
     HullList list;
     std::queue<HullNode *> queue;

@@ -9,9 +9,10 @@
 // edge, as far as the concavity allows.  A higher concavity gives a simpler
 // hull; segments shorter than the length threshold are not refined.
 //
-// Coordinates are compared exactly.  The result runs around the outline and
-// ends with the last point of the starting hull.  A starting hull of fewer than three points
-// encloses nothing and comes back as it is.  Throws std::out_of_range for a
+// Coordinates are compared exactly; copies of a point count once.  The result
+// runs around the outline and ends with the last point of the starting hull.  A
+// starting hull of fewer than three points encloses nothing and comes back as
+// it is.  Throws std::out_of_range for a
 // hull index outside the point list.
 
 using ConcavePoint = std::array<double, 2>;

@@ -110,6 +110,39 @@ TEST(ConcaveHullTest, DuplicatePointsJoinOnlyOnce)
               (Outline{{0, 0}, {5, 1}, {10, 0}, {10, 10}, {0, 10}}));
 }
 
+TEST(ConcaveHullTest, AnInnerPointGivenTwiceStaysInside)
+{
+    // (17, 11) twice; without the copy every point lies inside the outline.
+    const Outline points{{7, 17},  {5, 0},   {16, 12}, {14, 11}, {10, 8},  {13, 16}, {18, 14},
+                         {17, 11}, {20, 18}, {1, 3},   {5, 7},   {18, 17}, {0, 5},   {12, 0},
+                         {4, 6},   {1, 14},  {0, 9},   {14, 10}, {15, 1},  {9, 13},  {17, 11}};
+    const std::vector<int> convexHull{12, 9, 1, 13, 18, 8, 0, 15, 16};
+    const Outline once(points.begin(), points.end() - 1);
+    for (const Outline *input : {&once, &points}) {
+        const Outline outline = concaveman(*input, convexHull, 1.0, 0.0);
+        EXPECT_TRUE(IsSimple(outline));
+        for (const ConcavePoint &point : *input)
+            EXPECT_TRUE(InsideOrOn(point, outline)) << point[0] << ", " << point[1];
+    }
+    // The C entry's hull indexes keep referring to the caller's points.
+    double *out = nullptr;
+    size_t count = 0;
+    void (*release)(void *) = nullptr;
+    std::vector<double> flat;
+    for (const ConcavePoint &point : points)
+        flat.insert(flat.end(), {point[0], point[1]});
+    testing::internal::CaptureStdout();
+    pyconcaveman2d(flat.data(), points.size(), convexHull.data(), convexHull.size(), 1.0, 0.0,
+                   &out, &count, &release);
+    testing::internal::GetCapturedStdout();
+    Outline fromC;
+    for (size_t i = 0; i < count; ++i)
+        fromC.push_back({out[2 * i], out[2 * i + 1]});
+    release(out);
+    EXPECT_EQ(fromC, concaveman(points, convexHull, 1.0, 0.0));
+    EXPECT_EQ(fromC.back(), points[16]);
+}
+
 TEST(ConcaveHullTest, OutlineOfAnLShapeFollowsTheNotch)
 {
     // A grid filling an L: the square [0, 20]² without the quarter [10, 20]².
