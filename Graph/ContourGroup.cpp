@@ -103,7 +103,7 @@ int ChooseStartEdge(const CTubeEdgeList &p_edges, const CWire2d &p_section,
 void PlaceStartPoint(CTubeContour &p_contour, bool p_keepFirstParameter)
 {
     const CTubeEdgeList &edges = p_contour.EdgeList();
-    const CWire2d &section = p_contour.Document()->TubeCore().Wire2d();
+    const CWire2d &section = p_contour.Document()->GetTubeCore().Wire2d();
     std::vector<int> order(size_t(edges.Count()));
     std::iota(order.begin(), order.end(), 0);
     if (!p_keepFirstParameter) {
@@ -140,7 +140,7 @@ void PlaceStartPoint(CTubeContour &p_contour, bool p_keepFirstParameter)
 // edge bounds.
 void ChooseOutsideSide(CTubeContour &p_contour)
 {
-    const CTubeCore &tube = p_contour.Document()->TubeCore();
+    const CTubeCore &tube = p_contour.Document()->GetTubeCore();
     if (tube.Type() == PlaneTube)
         return;
     const PathSegment &edge = p_contour.EdgeList().Segment(0);
@@ -303,7 +303,7 @@ void CContourGroup::AddChild(const std::shared_ptr<CTubeContour> &p_contour)
 {
     children.push_back(p_contour);
     if (document)
-        p_contour->SetContext(document->Context());
+        p_contour->SetContext(document->GetContext());
     p_contour->SetPresentationEnabled(true);
     p_contour->SetGroupID(guid);
 }
@@ -322,7 +322,7 @@ void CContourGroup::SetGuid(const QString &p_guid)
     guid = p_guid;
     for (const std::shared_ptr<CTubeContour> &contour : GetContours()) {
         if (document)
-            contour->SetContext(document->Context());
+            contour->SetContext(document->GetContext());
         contour->SetPresentationEnabled(true);
         contour->SetGroupID(guid);
     }

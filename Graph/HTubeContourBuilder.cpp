@@ -32,7 +32,7 @@ void CHTubeContourBuilder::Build(std::shared_ptr<CTubeContour> p_contour, double
     m_guideLength = p_guideLength;
     m_document = p_contour->Document();
     m_sourceContour = p_contour;
-    m_core = &m_document->TubeCore();
+    m_core = &m_document->GetTubeCore();
     m_core->EnsureFaceCurves();
     m_hasFillets = m_core->FaceCurveIndices().size() != SharpBeamFaceCount;
     SplitContour();

@@ -26,7 +26,7 @@ void CLUTubeContourBuilder::Build(std::shared_ptr<CTubeContour> p_contour, doubl
     m_guideLength = p_guideLength;
     m_document = p_contour->Document();
     m_sourceContour = p_contour;
-    m_core = &m_document->TubeCore();
+    m_core = &m_document->GetTubeCore();
     SplitContour();
 }
 

@@ -28,7 +28,7 @@ ProfileContoursResult RunBuilder(const std::shared_ptr<CTubeContour> &p_contour,
 ProfileContoursResult BuildProfileContours(const std::shared_ptr<CTubeContour> &p_contour,
                                            double p_guideLength)
 {
-    switch (p_contour->Document()->TubeCore().Type()) {
+    switch (p_contour->Document()->GetTubeCore().Type()) {
     case LShapeTube:
     case UShapeTube:
         return RunBuilder<CLUTubeContourBuilder>(p_contour, p_guideLength);

@@ -24,11 +24,11 @@ CTubeContour::CTubeContour(CTubeDocument *p_document, const CTubeEdgeList &p_edg
     : m_edgeList(p_edges)
     , m_uuid(QUuid::createUuid().toString())
     , m_document(p_document)
-    , m_displayFlags(p_document->DisplayFlags())
+    , m_displayFlags(p_document->GetDisplayFlags())
 {
     if (p_edges.IsEmpty())
         return;
-    m_edgeList = WithSectionProfile(p_edges, &m_document->TubeCore().OuterProfile());
+    m_edgeList = WithSectionProfile(p_edges, &m_document->GetTubeCore().OuterProfile());
     m_startPointColor = ColorFromNumber(StartPointColorNumber);
     m_startPoint = NaturaPosition(0.0, IsClosed(), TotalLength());
     m_layerID = 0;
@@ -102,7 +102,7 @@ void CTubeContour::SetDocument(CTubeDocument *p_document)
 
 void CTubeContour::RelinkProfiles()
 {
-    CTubeCore &tube = m_document->TubeCore();
+    CTubeCore &tube = m_document->GetTubeCore();
     CSectionProfile *outer = &tube.OuterProfile();
     CSectionProfile *inner = &tube.InnerProfile();
     const bool offsetInside = m_bInnerCut || (HasWeldJoint() && !m_bOutWeldJoint);
@@ -119,12 +119,12 @@ bool CTubeContour::IsProcessable() const
 
 const CTubeCore *CTubeContour::TubeCore() const
 {
-    return &m_document->TubeCore();
+    return &m_document->GetTubeCore();
 }
 
 int CTubeContour::TubeType() const
 {
-    return m_document->TubeCore().Type();
+    return m_document->GetTubeCore().Type();
 }
 
 NaturaPosition CTubeContour::PositionOf(const CurveParam &p_pick) const
@@ -217,7 +217,7 @@ CTubeEdgeList CTubeContour::GetCutPath() const
     if (m_bReplacedByPoint || m_edgeList.IsEmpty() || source.IsEmpty())
         return CTubeEdgeList();
 
-    CTubeCore &tube = m_document->TubeCore();
+    CTubeCore &tube = m_document->GetTubeCore();
     if (tube.Type() == OthersTube) {
         // Sharp corners of a free-form section have no single cutting normal.
         CSectionProfile smoothed = tube.OuterProfile();

@@ -1,12 +1,40 @@
 #pragma once
 
+#include "geometry/PathSegment.h"
 #include "geometry/TubeCore.h"
 
 #include <AIS_InteractiveContext.hxx>
+#include <Bnd_Box.hxx>
+#include <QString>
 #include <Standard_Handle.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Trsf.hxx>
 
-// The part document as far as its contours need it: the tube body they lie on
-// and the display flags every contour copies.
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+class AIS_InteractiveObject;
+class AIS_Shape;
+class AIS_TextLabel;
+class AIS_Trihedron;
+class CContourGroup;
+class CTubeContour;
+class CTubeEdgeList;
+
+// The part document: the tube body, the cut contours organised in contour
+// groups keyed by guid, auxiliary edges ("wires") that are shown but never
+// cut, the ordering state and the presentations of the 3D view.  Always held
+// through std::shared_ptr.
+//
+// Beside the groups the document keeps a flat list of all contours in cutting
+// order.  It is a cache, rebuilt from the groups (and renumbered) whenever it
+// is read after a change; so even the getters of the flat list write to the
+// document, its groups and its contours.  The document has no lock: callers
+// must not use one document from two threads at once.  A thread that works
+// on a document beside the GUI thread (the work planner) takes a copy made
+// with CloneForPlanner() on the GUI thread and works on that.
 class CTubeDocument
 {
 public:
@@ -24,17 +52,125 @@ public:
         ShowContours = 0x200
     };
 
-    CTubeCore &TubeCore() { return m_tubeCore; }
-    const CTubeCore &TubeCore() const { return m_tubeCore; }
+    using GroupPtr = std::shared_ptr<CContourGroup>;
+    using GroupList = std::vector<GroupPtr>;
+    using ContourPtr = std::shared_ptr<CTubeContour>;
 
-    int DisplayFlags() const { return m_displayFlags; }
-    void SetDisplayFlags(int p_flags) { m_displayFlags = p_flags; }
+    // Life cycle
+    CTubeDocument();
+    // A copy without presentations whose groups are deep copies with new
+    // guids; the flat list of the copy is stale.
+    CTubeDocument(const CTubeDocument &p_other);
+    CTubeDocument &operator=(const CTubeDocument &) = delete;
+    virtual ~CTubeDocument();
 
-    // The view the document is shown in; empty while it is detached.
-    const opencascade::handle<AIS_InteractiveContext> &Context() const { return m_context; }
+    std::shared_ptr<CTubeDocument> Clone() const;
+    // A copy for a reader on another thread: the flat list of this document
+    // is brought up to date first, so every group and contour of the copy
+    // carries its unique place and the copy cuts in the same order.
+    std::shared_ptr<CTubeDocument> CloneForPlanner();
+    // Removes every presentation and resets the document to an empty body
+    // without groups or wires; context and display flags stay.
+    void EraseAll();
+    void SetContext(const opencascade::handle<AIS_InteractiveContext> &p_context);
+    const opencascade::handle<AIS_InteractiveContext> &GetContext() const { return m_context; }
+
+    // Groups
+    void AddGroup(GroupPtr p_group);
+    GroupPtr RemoveGroup(const QString &p_guid);
+    GroupPtr FindGroup(const QString &p_guid) const;
+    void ClearGroups();
+    // Stores the groups as they are (undo and redo restore groups that still
+    // carry their document, context and flags).
+    void SetGroups(const GroupList &p_groups);
+    // In guid order.
+    GroupList GetContourGroups() const;
+    // By ascending group sort id; groups with equal ids come in no fixed order.
+    GroupList GetSortedContourGroups() const;
+    GroupPtr CreateGroupFromEdges(const CTubeEdgeList &p_edges);
+    // Chains loose edges into contours; chains without a processable
+    // contour are dropped.  Clears the sorted flag.
+    void BuildContoursFromEdges(const CTubeEdgeList &p_edges);
+    GroupPtr AddCutOffGroup(double p_y);
+    // p_count copies of the groups, each shifted by k * spacing along the
+    // axis and numbered after the sorted groups; the wires are copied too
+    // when the whole part is arrayed.
+    GroupList ArrayGroups(const GroupList &p_groups, double p_spacing, double p_count);
+    void SplitCutOffSelection(const GroupList &p_selected, GroupList *p_selectedCutOffs,
+                              GroupList *p_others) const;
+    void SplitBySelection(const GroupList &p_selected, GroupList *p_selectedOut,
+                          GroupList *p_othersOut) const;
+
+    // Flat contour list; every reader rebuilds it first when it is stale.
+    void RebuildContourList();
+    std::vector<ContourPtr> GetProcessContours();
+    std::vector<ContourPtr> GetAllContours();
+    std::vector<CTubeContour *> GetContourPointers();
+    ContourPtr FindContourPtr(const CTubeContour *p_contour);
+    bool IsContourListEmpty();
+    bool HasContours() { return !IsContourListEmpty(); }
+    // Union of the edge boxes of every contour, gap 0; the origin alone when
+    // there is no contour.
+    Bnd_Box GetContoursBox();
+    // The Y extent of the contours, stored as the body's length.
+    double UpdateContoursLength();
+    // Layers in use, numbered from 1.
+    std::set<int> GetUsedLayers();
+
+    // Body and wires
+    CTubeCore &GetTubeCore() { return m_tube; }
+    const CTubeCore &GetTubeCore() const { return m_tube; }
+    void SetTubeCore(const CTubeCore &p_tube) { m_tube = p_tube; }
+    gp_Ax1 GetAxis() const { return m_tube.Axis(); }
+    void SetAxis(const gp_Ax1 &p_axis) { m_tube.SetAxis(p_axis); }
+    void SetSquareChamfer(double p_value);
+    const std::vector<PathSegment> &GetWires() const { return m_wires; }
+    void SetWires(const std::vector<PathSegment> &p_wires) { m_wires = p_wires; }
+    void Transform(const gp_Trsf &p_trsf, bool p_withBody);
+    // Adds copies of the other document's groups and wires; with
+    // p_combineShapes the bodies' shapes become one compound.
+    void Merge(CTubeDocument *p_other, bool p_combineShapes);
+    void SetNestResult(bool p_nestResult) { m_isNestResult = p_nestResult; }
+    bool IsNestResult() const { return m_isNestResult; }
+    // The contours have been ordered for cutting.
+    bool IsSorted() const { return m_bSorted; }
+    void SetSorted(bool p_sorted) { m_bSorted = p_sorted; }
+
+    // Display flags, copied into every contour through the groups.
+    void SetDisplayFlags(int p_flags);
+    int GetDisplayFlags() const { return m_displayFlags; }
+
+    static QString NewGuidString();
 
 private:
-    CTubeCore m_tubeCore;
-    int m_displayFlags = ShowContours;
+    void MarkContoursStale() { m_contoursDirty = true; }
+    void EnsureContourList();
+    void RemovePresentations();
+
+    std::map<QString, GroupPtr> m_groups;
+    bool m_bSorted = false;
+    std::vector<ContourPtr> m_contours;
+    bool m_contoursDirty = true;
+    std::vector<PathSegment> m_wires;
+    std::vector<opencascade::handle<AIS_InteractiveObject>> m_wirePrs;
     opencascade::handle<AIS_InteractiveContext> m_context;
+    CTubeCore m_tube;
+    opencascade::handle<AIS_Shape> m_sectionPrs;
+    std::vector<opencascade::handle<AIS_InteractiveObject>> m_sortNumberLabels;
+    std::vector<opencascade::handle<AIS_InteractiveObject>> m_travelLines;
+    opencascade::handle<AIS_Trihedron> m_trihedron;
+    opencascade::handle<AIS_Shape> m_shadedPrs;
+    opencascade::handle<AIS_Shape> m_wireframePrs;
+    opencascade::handle<AIS_TextLabel> m_fileNameLabel;
+    opencascade::handle<AIS_TextLabel> m_descriptionLabel;
+    opencascade::handle<AIS_TextLabel> m_chamferLabel;
+    int m_displayFlags = ShowContours;
+    bool m_isNestResult = false;
 };
+
+// A group cutting the tube off at p_y along the axis: the outer section moved
+// there, marked as cut-off; not added to the document.
+std::shared_ptr<CContourGroup> CreateCutOffGroup(CTubeDocument *p_document, double p_y);
+
+// Union of the edge boxes of each contour's cut path, gap 0.
+Bnd_Box GetCutPathsBox(const std::vector<CTubeContour *> &p_contours);

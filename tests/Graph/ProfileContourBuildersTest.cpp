@@ -33,7 +33,7 @@ AngleCut MakeAngleCut()
         throw std::runtime_error("angle not built");
     AngleCut cut;
     cut.document = std::make_shared<CTubeDocument>();
-    cut.document->TubeCore() = builder.m_tubeCore;
+    cut.document->GetTubeCore() = builder.m_tubeCore;
     BRepAlgoAPI_Section section(builder.m_tubeCore.Shape(), gp_Pln(gp_Pnt(0, 50, 0), gp_Dir(0, 1, 0)));
     CTubeEdgeList loose;
     for (TopExp_Explorer it(section.Shape(), TopAbs_EDGE); it.More(); it.Next())

@@ -364,7 +364,7 @@ TEST(TubeContour, OffsetNeedsAClosedContourOnAStraightTube)
     EXPECT_EQ(open->GetOffset(), 0.0);
     EXPECT_TRUE(open->OffsetEdgeList().IsEmpty());
 
-    document->TubeCore().SetType(RevolutionTube);
+    document->GetTubeCore().SetType(RevolutionTube);
     auto closed = RectangleContour(document.get());
     closed->SetOffset(0.5);
     EXPECT_EQ(closed->GetOffset(), 0.0);
@@ -485,8 +485,8 @@ TEST(TubeContour, EdgeGapStopsTheCutAtADistanceFromTheCorner)
     // An open contour across the top face ending at the section corner
     // (30, 20) of a square-cornered tube.
     CTubeDocument document;
-    document.TubeCore().SetType(RectangleTube);
-    document.TubeCore().SetOuterWire2d(MakeRectangleWire2d(60, 40, 0).Normalized());
+    document.GetTubeCore().SetType(RectangleTube);
+    document.GetTubeCore().SetOuterWire2d(MakeRectangleWire2d(60, 40, 0).Normalized());
     CTubeContour contour(&document, MakePolyline({gp_Pnt(0, 50, 20), gp_Pnt(30, 50, 20)}));
     contour.ApplyEdgeGap(4.0);
     EXPECT_NEAR(contour.GetGap(), 4.0, 0.02);

@@ -74,7 +74,7 @@ TubeBuilder BuildTube(TubeKind p_kind, double p_thickness)
 std::shared_ptr<CTubeDocument> DocumentOf(const TubeBuilder &p_builder)
 {
     auto document = std::make_shared<CTubeDocument>();
-    document->TubeCore() = p_builder.m_tubeCore;
+    document->GetTubeCore() = p_builder.m_tubeCore;
     return document;
 }
 
@@ -103,7 +103,7 @@ HoleFixture MakeHoleFixture(TubeKind p_kind, double p_holeRadius, double p_thick
     builder.CutHole(hole, gp_Ax1(entry, p_drill), (2.0 + p_thickness + 10.0) / -p_drill.Z());
     HoleFixture fixture;
     fixture.document = DocumentOf(builder);
-    const CTubeCore &tube = fixture.document->TubeCore();
+    const CTubeCore &tube = fixture.document->GetTubeCore();
     fixture.outer = OutlineOnSection(tube.Shape(), tube.Wire2d());
     fixture.inner = OutlineOnSection(tube.Shape(), tube.InnerWire2d());
     return fixture;

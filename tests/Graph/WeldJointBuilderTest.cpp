@@ -64,7 +64,7 @@ TEST_P(WeldJointTest, SlantedHoleThroughThickWallGivesClosedWeldJoint)
     } else {
         // On the outer surface, the joint reaches round the contour and round
         // the inner outline carried out onto the surface.
-        const CWire2d &section = fixture.document->TubeCore().Wire2d();
+        const CWire2d &section = fixture.document->GetTubeCore().Wire2d();
         Bnd_Box reach = ProjectedBox(fixture.inner, section);
         reach.Add(fixture.outer.BoundingBox());
         Bnd_Box jointBox;
@@ -114,9 +114,9 @@ TEST(WeldJointBuilder, ThinWallOrNoInnerOutlineBuildsNothing)
 {
     const HoleFixture fixture = MakeHoleFixture(TubeKind::Rectangle, 6.0, 5.0, Slanted);
     CTubeContour contour(fixture.document.get(), fixture.outer);
-    EXPECT_FALSE(WeldJointBuilder(&contour, &fixture.document->TubeCore(), Handle(AIS_InteractiveContext)()).IsBuilt());
+    EXPECT_FALSE(WeldJointBuilder(&contour, &fixture.document->GetTubeCore(), Handle(AIS_InteractiveContext)()).IsBuilt());
     contour.SetInnerEdgeList(fixture.inner);
-    CTubeCore thin = fixture.document->TubeCore();
+    CTubeCore thin = fixture.document->GetTubeCore();
     thin.SetThickness(0.005);
     EXPECT_FALSE(WeldJointBuilder(&contour, &thin, Handle(AIS_InteractiveContext)()).IsBuilt());
 }
