@@ -68,11 +68,9 @@ CTubeEdgeList RoundTubeWave(CTubeCore &p_tube)
     }
     GeomAPI_Interpolate interpolate(points, true, 1e-9);
     interpolate.Perform();
+    const PathSegment curve(interpolate.Curve());
     CTubeEdgeList path;
-    path.Append(PathSegment(interpolate.Curve()));
-    const PathSegment &segment = path.Segment(0);
-    path = CTubeEdgeList();
-    path.Append(PathSegment(segment.Edge(), TopoDS_Face(), &p_tube.OuterProfile()));
+    path.Append(PathSegment(curve.Edge(), TopoDS_Face(), &p_tube.OuterProfile()));
     path.UpdateLengths();
     return path;
 }
