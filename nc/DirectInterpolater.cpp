@@ -47,6 +47,8 @@ constexpr double RotatingMove = 1e-12;
 constexpr double CursorTolerance = 1e-8;
 constexpr double RadiusTableX = 0.01;
 constexpr double BoundaryCornerFactor = 0.01;
+// Leeway of an interpolated head direction outside the turn of its samples.
+constexpr double SeamTurn = 1e-6;
 
 struct Sample
 {
@@ -57,6 +59,7 @@ struct Sample
     gp_Vec d1;
     gp_Dir normal;
     int sectionIndex = -1;
+    double sectionParameter = 0.0;
     bool knot = false;
     const NormalRange *range = nullptr;
     double velocityLimit = 0.0;
@@ -134,6 +137,8 @@ struct DirectInterpolaterPrivate
     const CTubeCore *Core() const { return coord->GetTubeCore(); }
 
     void Prepare(const std::vector<VelocityBound> &p_bounds);
+    void BuildCursors();
+    double NaturaAfter(const Sample &p_before, double p_parameter);
     void FlagCurvedCurves();
     void SamplePath();
     void SampleSegment(int p_index);
@@ -152,6 +157,10 @@ struct DirectInterpolaterPrivate
 
     void Run();
     TubeCoord CoordAt(int p_segment, double p_parameter) const;
+    size_t BracketOf(double p_natura, size_t p_from) const;
+    TubeCoord CoordBetween(const Sample &p_a, const Sample &p_b, double p_natura) const;
+    double ParameterBetween(const Sample &p_a, const Sample &p_b, double p_natura) const;
+    gp_Dir NormalBetween(const Sample &p_a, const Sample &p_b, double p_parameter) const;
 };
 
 DirectInterpolater::DirectInterpolater(const AxisConfigs &p_axes, double p_feedVelocity,
@@ -201,6 +210,7 @@ void DirectInterpolaterPrivate::Prepare(const std::vector<VelocityBound> &p_boun
     if (Stopped())
         return;
     FlagCurvedCurves();
+    BuildCursors();
     SamplePath();
     if (Stopped())
         return;
@@ -237,10 +247,10 @@ Sample DirectInterpolaterPrivate::MakeSample(int p_segment, double p_parameter) 
     sample.segment = p_segment;
     sample.parameter = p_parameter;
     segment.Curve().D1(p_parameter, sample.point, sample.d1);
-    double sectionParameter = 0.0;
-    sample.normal = segment.NormalAt(p_parameter, &sample.sectionIndex, &sectionParameter);
+    sample.normal = segment.NormalAt(p_parameter, &sample.sectionIndex, &sample.sectionParameter);
     if (Core()->Type() != RevolutionTube && segment.SectionProfile() && sample.sectionIndex >= 0)
-        sample.range = segment.SectionProfile()->FindRange(sample.sectionIndex, sectionParameter);
+        sample.range =
+            segment.SectionProfile()->FindRange(sample.sectionIndex, sample.sectionParameter);
     sample.velocityLimit = feedVelocity;
     return sample;
 }
@@ -287,15 +297,14 @@ void DirectInterpolaterPrivate::AppendBetween(const Sample &p_from, Sample p_to)
             segment.FindNormalRangeSwitch(from.parameter, p_to.parameter, SwitchTolerance));
         boundary.velocityLimit = BoundarySpeed;
         boundary.boundary = true;
-        boundary.natura = from.natura + segment.LengthBetween(from.parameter, boundary.parameter);
+        boundary.natura = NaturaAfter(from, boundary.parameter);
         SubdivideByAngle(from, boundary);
         samples.push_back(boundary);
         SubdivideByAngle(boundary, p_to);
     } else if (angle > NormalChange) {
         SubdivideByAngle(p_from, p_to);
     }
-    const Sample &previous = samples.back();
-    p_to.natura = previous.natura + segment.LengthBetween(previous.parameter, p_to.parameter);
+    p_to.natura = NaturaAfter(samples.back(), p_to.parameter);
     samples.push_back(p_to);
 }
 
@@ -307,13 +316,37 @@ void DirectInterpolaterPrivate::SubdivideByAngle(const Sample &p_from, const Sam
     if (!(angle > NormalChange))
         return;
     const int pieces = int(angle / AngleStep) + 1;
-    const PathSegment &segment = path->Segment(p_to.segment);
     for (int k = 1; k < pieces; ++k) {
         const double u = p_from.parameter + (p_to.parameter - p_from.parameter) * k / pieces;
         Sample inner = MakeSample(p_to.segment, u);
-        const Sample &previous = samples.back();
-        inner.natura = previous.natura + segment.LengthBetween(previous.parameter, u);
+        inner.natura = NaturaAfter(samples.back(), u);
         samples.push_back(inner);
+    }
+}
+
+void DirectInterpolaterPrivate::BuildCursors()
+{
+    cursors.clear();
+    for (const PathSegment &segment : path->Segments())
+        cursors.push_back(std::make_unique<CCurveAbscissa>(segment.Curve(), CursorTolerance));
+}
+
+// The natura of the point at p_parameter of p_before's segment, further on.
+// The cursor knows the length of a length-proportional curve at once and
+// keeps a table of the lengths of a composite curve's smooth pieces, so only
+// a curve of one smooth piece is integrated from the sample before.
+double DirectInterpolaterPrivate::NaturaAfter(const Sample &p_before, double p_parameter)
+{
+    CCurveAbscissa &cursor = *cursors[size_t(p_before.segment)];
+    switch (cursor.Type()) {
+    case 0:
+        return p_before.natura + (p_parameter - p_before.parameter) * cursor.Factor();
+    case 2:
+        cursor.SetParameter(p_parameter);
+        return path->CumulativeLength(p_before.segment - 1) + cursor.LengthAtParam();
+    default:
+        return p_before.natura +
+               path->Segment(p_before.segment).LengthBetween(p_before.parameter, p_parameter);
     }
 }
 
@@ -508,33 +541,29 @@ TubeCoord DirectInterpolaterPrivate::CoordAt(int p_segment, double p_parameter) 
     return {segment.PointAt(p_parameter), segment.NormalAt(p_parameter)};
 }
 
+// Each cycle's position comes from the two samples around the planner's
+// natura: the samples hold the arc length, the parameter and the speed of the
+// curve every sampling step, so no arc length is integrated or inverted while
+// the items are made.
 void DirectInterpolaterPrivate::Run()
 {
-    cursors.clear();
-    for (const PathSegment &segment : path->Segments())
-        cursors.push_back(std::make_unique<CCurveAbscissa>(segment.Curve(), CursorTolerance));
     receiver->owner->SetArcRanges(arcRanges);
     const double total = path->Length();
-    int segment = 0;
-    double parameter = path->IsEmpty() ? 0.0 : path->Segment(0).FirstParameter();
-    TubeCoord c0 = path->IsEmpty() ? TubeCoord() : CoordAt(0, parameter);
+    TubeCoord c0 = path->IsEmpty() ? TubeCoord()
+                                   : CoordAt(0, path->Segment(0).FirstParameter());
     if (!bounds.empty()) {
         VelocityPlanner planner(bounds, cycleTime, stop);
         double s0 = 0.0;
+        size_t bracket = 0;
         const gp_Dir &axisDirection = coord->PrivatePointer()->axisDirection;
         while (!planner.IsFinished() && !Stopped()) {
             const double ds = planner.NextStep();
+            TubeCoord c1 = c0;
             if (ds > 0.0) {
                 const double target = std::min(s0 + ds, total);
-                int next = segment;
-                while (next + 1 < path->Count() && path->CumulativeLength(next) < target)
-                    ++next;
-                const double along =
-                    next == segment ? target - s0 : target - path->CumulativeLength(next - 1);
-                parameter = cursors[size_t(next)]->ParameterAt(along);
-                segment = next;
+                bracket = BracketOf(target, bracket);
+                c1 = CoordBetween(samples[bracket], samples[bracket + 1], target);
             }
-            const TubeCoord c1 = CoordAt(segment, parameter);
             const gp_Pnt q0 = coord->RotatedPoint(c0);
             const gp_Pnt q1 = coord->RotatedPoint(c1);
             const double dA = c1.normal.AngleWithRef(c0.normal, axisDirection);
@@ -546,6 +575,70 @@ void DirectInterpolaterPrivate::Run()
     }
     endPosition = c0;
     receiver->CloseRun();
+}
+
+// The index of the first of two samples of one segment whose naturas enclose
+// p_natura, searched forward from p_from (the planner never goes back).
+size_t DirectInterpolaterPrivate::BracketOf(double p_natura, size_t p_from) const
+{
+    size_t k = p_from;
+    while (k + 2 < samples.size() &&
+           (samples[k + 1].natura < p_natura || samples[k].segment != samples[k + 1].segment))
+        ++k;
+    return k;
+}
+
+TubeCoord DirectInterpolaterPrivate::CoordBetween(const Sample &p_a, const Sample &p_b,
+                                                  double p_natura) const
+{
+    const double parameter = ParameterBetween(p_a, p_b, p_natura);
+    return {path->Segment(p_a.segment).PointAt(parameter), NormalBetween(p_a, p_b, parameter)};
+}
+
+// The parameter at p_natura by the cubic through both samples' parameters
+// with the slopes d(parameter)/d(arc length) = 1 / |first derivative|: within
+// one sampling step its error is far below the cursor's tolerance.
+double DirectInterpolaterPrivate::ParameterBetween(const Sample &p_a, const Sample &p_b,
+                                                   double p_natura) const
+{
+    const double h = p_b.natura - p_a.natura;
+    if (!(h > 0.0))
+        return p_b.parameter;
+    const double t = std::clamp((p_natura - p_a.natura) / h, 0.0, 1.0);
+    const double du = p_b.parameter - p_a.parameter;
+    const double speedA = p_a.d1.Magnitude();
+    const double speedB = p_b.d1.Magnitude();
+    if (speedA < ShortDerivative || speedB < ShortDerivative)
+        return p_a.parameter + t * du;
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    const double u = p_a.parameter + (3.0 * t2 - 2.0 * t3) * du +
+                     (t3 - 2.0 * t2 + t) * h / speedA + (t3 - t2) * h / speedB;
+    return std::clamp(u, std::min(p_a.parameter, p_b.parameter),
+                      std::max(p_a.parameter, p_b.parameter));
+}
+
+// The head direction from the section profile at the section parameter
+// interpolated between the two samples, which lie on one section curve within
+// one normal range and one angular step.  A section curve closed on itself
+// can put the two samples on both sides of its seam; the interpolated
+// parameter then lies on the far side of the section, its direction outside
+// the samples' turn, and the point is projected onto the section instead.
+gp_Dir DirectInterpolaterPrivate::NormalBetween(const Sample &p_a, const Sample &p_b,
+                                                double p_parameter) const
+{
+    const PathSegment &segment = path->Segment(p_a.segment);
+    const CSectionProfile *profile = segment.SectionProfile();
+    if (!profile || p_a.sectionIndex < 0 || p_a.sectionIndex != p_b.sectionIndex ||
+        p_a.parameter == p_b.parameter)
+        return segment.NormalAt(p_parameter);
+    const double f = (p_parameter - p_a.parameter) / (p_b.parameter - p_a.parameter);
+    const gp_Dir normal = profile->NormalAt(
+        p_a.sectionIndex, p_a.sectionParameter + f * (p_b.sectionParameter - p_a.sectionParameter));
+    if (normal.Angle(p_a.normal) + normal.Angle(p_b.normal) >
+        p_a.normal.Angle(p_b.normal) + SeamTurn)
+        return segment.NormalAt(p_parameter);
+    return normal;
 }
 
 } // namespace NCAlgorithm
