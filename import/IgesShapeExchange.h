@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <Bnd_Box.hxx>
+#include <TopoDS_Shape.hxx>
+
+// The system's one door to IGES part files, and the rule that puts an imported
+// model into the tube frame (tube axis Y, section in the XZ plane).
+
+// The shape of all visible root entities of the file (a compound when there
+// are several), or a null shape when the file cannot be read.  Reading is
+// serialised process-wide: the exchange library is not used concurrently.
+TopoDS_Shape readIgesShape(QString p_path);
+// The same; on failure p_error (when given) receives a line for the operator.
+TopoDS_Shape readIgesShape(QString p_path, QString *p_error);
+
+// Turns the tube onto Y (direction 0: it lay along X, 2: along Z, anything
+// else: along Y already) and moves it so that the box of its edges is centred
+// on the Y axis and starts at y = 0.  A shape without edges is only turned.
+TopoDS_Shape OrientImportedShape(TopoDS_Shape p_shape, int p_direction);
+
+// Writes the shape with the exchange library's default unit and B-rep mode;
+// false when the shape could not be translated or the file not be written.
+bool writeIgesShape(QString p_path, const TopoDS_Shape &p_shape);
+
+// The box of all edges of the shape, computed on the exact curves (the quick
+// box of a spline, as IGES files give circles, spreads over its poles), no gap.
+Bnd_Box ShapeEdgeBox(const TopoDS_Shape &p_shape);

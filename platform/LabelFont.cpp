@@ -1,0 +1,6 @@
+#include "platform/LabelFont.h"
+
+const char *LabelFontName()
+{
+    return "WenQuanYi Micro Hei";
+}

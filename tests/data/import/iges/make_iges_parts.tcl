@@ -1,0 +1,117 @@
+# Tube parts for the IGES import tests, modelled and written by the modelling
+# library's own command interpreter:
+#   occt-draw -b -c "set outdir DIR; source make_iges_parts.tcl; exit"
+# Every part is written with brepiges (faces, the writer's default mode).
+# The interpreter keeps shapes in Tcl variables: procedures declare the names
+# they make global.
+pload MODELING DATAEXCHANGE
+
+proc write_part {shape name} {
+    global outdir $shape
+    brepiges $shape $outdir/$name.igs
+}
+
+# Round tube along Z: outer radius 50, wall 5, length 300.
+pcylinder rz_out 50 300
+pcylinder rz_in 45 300
+bcut round_z rz_out rz_in
+write_part round_z round_z
+
+# Rounded rectangle 80 x 50 with corner radius 5 (sharp 70 x 40 inside, wall
+# 5), 400 long along Y, turned 30 degrees about its own axis.
+proc rounded_rect {name w h r len} {
+    global $name ${name}_a ${name}_b ${name}_u ${name}_c0 ${name}_c1 ${name}_c2 ${name}_c3
+    box ${name}_a [expr {-$w/2.0+$r}] 0 [expr {-$h/2.0}] [expr {$w-2*$r}] $len $h
+    box ${name}_b [expr {-$w/2.0}] 0 [expr {-$h/2.0+$r}] $w $len [expr {$h-2*$r}]
+    bfuse ${name}_u ${name}_a ${name}_b
+    set i 0
+    foreach {x z} [list [expr {$w/2.0-$r}] [expr {$h/2.0-$r}] [expr {-$w/2.0+$r}] [expr {$h/2.0-$r}] \
+                       [expr {-$w/2.0+$r}] [expr {-$h/2.0+$r}] [expr {$w/2.0-$r}] [expr {-$h/2.0+$r}]] {
+        pcylinder ${name}_c$i $r $len
+        trotate ${name}_c$i 0 0 0 1 0 0 -90
+        ttranslate ${name}_c$i $x 0 $z
+        bfuse ${name}_u ${name}_u ${name}_c$i
+        incr i
+    }
+    unifysamedom $name ${name}_u
+}
+rounded_rect rect_out 80 50 5 400
+box rect_in -35 0 -20 70 400 40
+bcut rect_turned rect_out rect_in
+trotate rect_turned 0 0 0 0 1 0 30
+ttranslate rect_turned 15 20 -7
+write_part rect_turned rect_turned30
+
+# Obround tube along Y: 100 wide, 40 high, wall 4, 250 long.
+proc obround {name w h len} {
+    global $name ${name}_b ${name}_l ${name}_r ${name}_u
+    set r [expr {$h/2.0}]
+    box ${name}_b [expr {-$w/2.0+$r}] 0 [expr {-$r}] [expr {$w-$h}] $len $h
+    pcylinder ${name}_l $r $len
+    trotate ${name}_l 0 0 0 1 0 0 -90
+    copy ${name}_l ${name}_r
+    ttranslate ${name}_l [expr {-$w/2.0+$r}] 0 0
+    ttranslate ${name}_r [expr {$w/2.0-$r}] 0 0
+    bfuse ${name}_u ${name}_b ${name}_l
+    bfuse ${name}_u ${name}_u ${name}_r
+    unifysamedom $name ${name}_u
+}
+obround ob_out 100 40 250
+obround ob_in 92 32 250
+bcut obround_y ob_out ob_in
+write_part obround_y obround_y
+
+# Open profiles along Y, 300 long, from their outlines in the XZ plane.
+proc profile {name len args} {
+    global $name ${name}_w ${name}_f
+    eval polyline ${name}_w $args
+    mkplane ${name}_f ${name}_w
+    prism $name ${name}_f 0 $len 0
+}
+# L: legs 60 (X) and 40 (Z), 5 thick.
+profile angle_l 300  0 0 0  60 0 0  60 0 5  5 0 5  5 0 40  0 0 40  0 0 0
+write_part angle_l angle_l
+# U: 80 wide, 50 high, 6 thick, opening up.
+profile channel_u 300  0 0 0  80 0 0  80 0 50  74 0 50  74 0 6  6 0 6  6 0 50  0 0 50  0 0 0
+write_part channel_u channel_u
+# H: flanges 100 wide and 8 thick, 120 high, web 6 thick.
+profile beam_h 300  0 0 0  100 0 0  100 0 8  53 0 8  53 0 112  100 0 112  100 0 120 \
+    0 0 120  0 0 112  47 0 112  47 0 8  0 0 8  0 0 0
+write_part beam_h beam_h
+
+# Solid round bar along X: radius 20, 300 long.
+pcylinder bar 20 300
+trotate bar 0 0 0 0 1 0 90
+write_part bar bar_x
+
+# Round tube along Y (radius 40, wall 3, 600 long) with four radial holes and
+# a cross cut: a 10 wide ring removed at y = 300 leaves two pieces.
+pcylinder ht_out 40 600
+pcylinder ht_in 37 600
+bcut holed ht_out ht_in
+trotate holed 0 0 0 1 0 0 -90
+set i 0
+foreach {y angle} {100 0  200 90  420 45  500 180} {
+    pcylinder hole$i 8 100
+    ttranslate hole$i 0 0 -50
+    trotate hole$i 0 0 0 0 1 0 90
+    trotate hole$i 0 0 0 0 1 0 $angle
+    ttranslate hole$i 0 $y 0
+    bcut holed holed hole$i
+    incr i
+}
+pcylinder ring 50 10
+trotate ring 0 0 0 1 0 0 -90
+ttranslate ring 0 300 0
+bcut holed holed ring
+write_part holed holed_crosscut
+
+# Stepped shaft of revolution about Z: radius 30 for 100, then radius 20 for 80.
+polyline shaft_w 0 0 0  30 0 0  30 0 100  20 0 100  20 0 180  0 0 180  0 0 0
+mkplane shaft_f shaft_w
+revol shaft shaft_f 0 0 0 0 0 1 360
+write_part shaft shaft_z
+
+# Wires only: a file that holds no surface at all.
+polyline only_wire 0 0 0 100 0 0 100 100 0
+write_part only_wire wire_only
