@@ -1,0 +1,16 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The framing between the program and its shape reader process: a stream of
+// records, each an 8-byte little-endian length followed by that many bytes.
+// Shape texts and binary shapes travel unchanged, whatever bytes they hold.
+
+void WriteRecord(std::ostream &p_stream, const std::string &p_record);
+// False at a clean end of the stream and for a truncated record.
+bool ReadRecord(std::istream &p_stream, std::string &p_record);
+// Every record of the bytes; false when the last one is cut short.
+bool SplitRecords(const std::string &p_bytes, std::vector<std::string> &p_records);
