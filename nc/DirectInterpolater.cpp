@@ -50,19 +50,20 @@ constexpr double BoundaryCornerFactor = 0.01;
 // Leeway of an interpolated head direction outside the turn of its samples.
 constexpr double SeamTurn = 1e-6;
 
+// Fields ordered by size: a metre of path holds some 50,000 samples.
 struct Sample
 {
     double natura = 0.0;
-    int segment = 0;
     double parameter = 0.0;
     gp_Pnt point;
     gp_Vec d1;
     gp_Dir normal;
-    int sectionIndex = -1;
     double sectionParameter = 0.0;
-    bool knot = false;
     const NormalRange *range = nullptr;
     double velocityLimit = 0.0;
+    int segment = 0;
+    int sectionIndex = -1;
+    bool knot = false;
     bool boundary = false;
 };
 
@@ -71,11 +72,11 @@ struct Record
     std::array<double, 4> delta{}; // dx, dy, dz, R dA
     double radius = 0.0;
     double length4 = 0.0;
+    double ds = 0.0;
     VelocityBound bound;
-    bool arc = false;
     int first = 0;
     int second = 0;
-    double ds = 0.0;
+    bool arc = false;
 };
 
 double Norm3(const std::array<double, 4> &p_v)
@@ -135,6 +136,7 @@ struct DirectInterpolaterPrivate
 
     bool Stopped() const { return stop && *stop; }
     const CTubeCore *Core() const { return coord->GetTubeCore(); }
+    double SamplingStep() const { return Core()->Type() == PlaneTube ? PlaneSampleStep : SampleStep; }
 
     void Prepare(const std::vector<VelocityBound> &p_bounds);
     void BuildCursors();
@@ -187,6 +189,18 @@ TubeCoord DirectInterpolater::GetInterpEndPos() const
     return d->endPosition;
 }
 
+size_t DirectInterpolater::SampleCount() const
+{
+    return d->samples.size();
+}
+
+size_t DirectInterpolater::TableBytes() const
+{
+    return d->samples.capacity() * sizeof(Sample) + d->records.capacity() * sizeof(Record) +
+           d->bounds.capacity() * sizeof(VelocityBound) +
+           d->arcRanges.capacity() * sizeof(std::pair<double, double>);
+}
+
 void DirectInterpolater::Execute(const CTubeEdgeList &p_path,
                                  const std::vector<VelocityBound> &p_bounds,
                                  const TubeCoordFunction *p_coord,
@@ -220,8 +234,11 @@ void DirectInterpolaterPrivate::Prepare(const std::vector<VelocityBound> &p_boun
         return;
     LimitCurvature();
     CollectArcRanges();
+    bounds.reserve(records.size());
     for (const Record &record : records)
         bounds.push_back(record.bound);
+    // Nothing reads the stretch records once the bounds are made.
+    std::vector<Record>().swap(records);
     if (!p_bounds.empty() && !bounds.empty()) {
         std::vector<VelocityBound> merged;
         CombineVelBounds(merged, bounds, p_bounds);
@@ -257,6 +274,10 @@ Sample DirectInterpolaterPrivate::MakeSample(int p_segment, double p_parameter) 
 
 void DirectInterpolaterPrivate::SamplePath()
 {
+    size_t evenSamples = 0;
+    for (const PathSegment &segment : path->Segments())
+        evenSamples += size_t(segment.Length() / SamplingStep() + 2.0) + 1;
+    samples.reserve(evenSamples);
     for (int j = 0; j < path->Count() && !Stopped(); ++j)
         SampleSegment(j);
     if (!samples.empty()) {
@@ -268,8 +289,7 @@ void DirectInterpolaterPrivate::SamplePath()
 void DirectInterpolaterPrivate::SampleSegment(int p_index)
 {
     const PathSegment &segment = path->Segment(p_index);
-    const double step = Core()->Type() == PlaneTube ? PlaneSampleStep : SampleStep;
-    const int n = int(segment.Length() / step + 2.0);
+    const int n = int(segment.Length() / SamplingStep() + 2.0);
     const double first = segment.FirstParameter();
     const double last = segment.LastParameter();
     Sample start = MakeSample(p_index, first);
@@ -463,6 +483,7 @@ void DirectInterpolaterPrivate::JoinCorner(Record &p_record, Record &p_previous)
 
 void DirectInterpolaterPrivate::BuildRecords()
 {
+    records.reserve(samples.size());
     for (size_t k = 1; k < samples.size(); ++k) {
         const Sample &a = samples[k - 1];
         const Sample &b = samples[k];

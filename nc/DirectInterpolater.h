@@ -38,6 +38,10 @@ public:
     void Execute(const CTubeEdgeList &p_path, const std::vector<VelocityBound> &p_bounds,
                  const TubeCoordFunction *p_coord, CInpterpDataReceiver *p_receiver);
     TubeCoord GetInterpEndPos() const;
+    // The path samples of the last run, and the heap its sample, stretch and
+    // bound tables take (kept until the next run).
+    size_t SampleCount() const;
+    size_t TableBytes() const;
 
 private:
     std::unique_ptr<DirectInterpolaterPrivate> d;

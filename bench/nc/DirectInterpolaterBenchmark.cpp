@@ -2,7 +2,8 @@
 // items per second: "realtime" is how many times faster the items are made.
 // One run is the whole interpolation of about 1 m of contour (preparation
 // included); "peak_heap_B" is the most heap the runs held at once beyond what
-// was in use before, which is mostly the sample, stretch and bound tables.
+// was in use before, "tables_B" what the sample, stretch and bound tables of
+// the largest path took.
 
 #include "geometry/PathSegment.h"
 #include "geometry/TubeCoordFunction.h"
@@ -187,6 +188,7 @@ void RunInterpolation(benchmark::State &p_state, CTubeCore &p_tube,
     coord.Init(CAxisCoord(), p_tube.Axis(), &p_tube);
     DirectInterpolater interpolater(Axes(), 150, 3000, 300000, Cycle, 1.0);
     long items = 0;
+    size_t tableBytes = 0;
     const long long heapBefore = g_heapInUse.load();
     g_heapPeak = heapBefore;
     for (auto _ : p_state) {
@@ -195,6 +197,7 @@ void RunInterpolation(benchmark::State &p_state, CTubeCore &p_tube,
             CInpterpDataReceiver receiver(Axes(), 30000, &counter, false);
             interpolater.Execute(path, {}, &coord, &receiver);
             items += counter.count;
+            tableBytes = std::max(tableBytes, interpolater.TableBytes());
         }
     }
     double length = 0;
@@ -206,6 +209,7 @@ void RunInterpolation(benchmark::State &p_state, CTubeCore &p_tube,
         benchmark::Counter(double(items) / CardItemsPerSecond, benchmark::Counter::kIsRate);
     p_state.counters["path_mm"] = length;
     p_state.counters["peak_heap_B"] = double(g_heapPeak.load() - heapBefore);
+    p_state.counters["tables_B"] = double(tableBytes);
 }
 
 void BM_RectangleTubeOneMetre(benchmark::State &p_state)
