@@ -379,7 +379,9 @@ bool CContourGroup::IsCutOffPositiveAroundAxis() const
 {
     if (!parent || !parent->IsCutOff())
         throw std::runtime_error("Contour is not cut-off.");
-    const double angle = WindingAngle(parent->GetCutPath(), 0.5);
+    // The path in edge order: the cut path proper is already turned round
+    // when the direction is reversed, and the flag would turn it back.
+    const double angle = WindingAngle(parent->CutSourceEdges(), 0.5);
     return parent->IsDirectionReverse() ? angle < 0 : angle >= 0;
 }
 

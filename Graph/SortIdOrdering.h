@@ -25,3 +25,10 @@ void AppendGroupSortId(std::vector<std::shared_ptr<CContourGroup>> &p_groups,
 // The automatic sort mode the operator chose: 1 from the tube start, 2 from
 // its end, plus 4 to sort surface by surface.
 int SortModeFromSettings();
+
+// The sort mode the document's automatic ordering starts with: the same
+// value as SortModeFromSettings.
+inline int StandardSortMode()
+{
+    return SortModeFromSettings();
+}

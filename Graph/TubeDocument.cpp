@@ -37,15 +37,6 @@ void AppendTo(CTubeDocument::GroupList *p_out, const CTubeDocument::GroupPtr &p_
         p_out->push_back(p_group);
 }
 
-Bnd_Box EdgeBoxes(const CTubeEdgeList &p_edges)
-{
-    Bnd_Box box;
-    for (const PathSegment &segment : p_edges.Segments())
-        box.Add(segment.Box());
-    box.SetGap(0.0);
-    return box;
-}
-
 template <class Handle>
 void RemoveFromContext(const opencascade::handle<AIS_InteractiveContext> &p_context,
                        Handle &p_presentation)
@@ -376,7 +367,7 @@ Bnd_Box CTubeDocument::GetContoursBox()
     EnsureContourList();
     Bnd_Box box;
     for (const ContourPtr &contour : m_contours)
-        box.Add(EdgeBoxes(contour->EdgeList()));
+        box.Add(contour->EdgeList().BoundingBox());
     if (box.IsVoid())
         box.Add(gp_Pnt(0, 0, 0));
     box.SetGap(0.0);
@@ -408,7 +399,7 @@ Bnd_Box GetCutPathsBox(const std::vector<CTubeContour *> &p_contours)
 {
     Bnd_Box box;
     for (const CTubeContour *contour : p_contours)
-        box.Add(EdgeBoxes(contour->CutSourceEdges()));
+        box.Add(contour->CutSourceEdges().BoundingBox());
     box.SetGap(0.0);
     return box;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Graph/DocumentSortState.h"
 #include "geometry/PathSegment.h"
 #include "geometry/TubeCore.h"
 
@@ -135,6 +136,18 @@ public:
     // The contours have been ordered for cutting.
     bool IsSorted() const { return m_bSorted; }
     void SetSorted(bool p_sorted) { m_bSorted = p_sorted; }
+
+    // Ordering
+    // Orders the groups with something to cut along the tube (mode bits:
+    // 1 ascending, 2 descending, 4 surface by surface); the others become
+    // unsorted.  Contour ids follow at the next read of the flat list.
+    void AutoSort(int p_sortMode);
+    // Makes consecutive selected cut-offs alternate their cut sense.
+    void OrderCutOffContours(const GroupList &p_selected);
+    // Renumbers first when the flat list is stale.
+    DocumentSortState SaveSortState();
+    void RestoreSortState(const DocumentSortState &p_state);
+    bool MoveGroupToSortId(const GroupPtr &p_group, int p_sortId);
 
     // Display flags, copied into every contour through the groups.
     void SetDisplayFlags(int p_flags);

@@ -1,6 +1,7 @@
 #include "Graph/ContourGroup.h"
 #include "Graph/SortIdOrdering.h"
 #include "Graph/TubeContour.h"
+#include "Graph/TubeDocument.h"
 #include "TubeFixtures.h"
 
 #include <gtest/gtest.h>
@@ -143,12 +144,22 @@ TEST_F(ContourGroupTest, PartsEndMarksTheParentAndOnlyTheLastChild)
 TEST_F(ContourGroupTest, CutOffSenseNeedsACutOff)
 {
     EXPECT_THROW(group->IsCutOffPositiveAroundAxis(), std::exception);
-    // A hole in one wall sweeps no angle about the axis: 0 counts as positive
-    // unless the cut runs reversed.
-    group->MarkCutOff();
-    EXPECT_TRUE(group->IsCutOffPositiveAroundAxis());
-    group->GetParent()->SetDirectionReverse(true);
-    EXPECT_FALSE(group->IsCutOffPositiveAroundAxis());
+    // A line along the axis sweeps no angle: 0 counts as positive unless the
+    // cut runs reversed.
+    const double z = TopZ(TubeKind::Rectangle);
+    CContourGroup line(fixture.document.get(),
+                       MakePolyline({gp_Pnt(0, 10, z), gp_Pnt(0, 40, z)}));
+    line.MarkCutOff();
+    EXPECT_TRUE(line.IsCutOffPositiveAroundAxis());
+    line.GetParent()->SetDirectionReverse(true);
+    EXPECT_FALSE(line.IsCutOffPositiveAroundAxis());
+
+    // A ring once round the tube changes its sense when its cut is reversed.
+    const auto ring = CreateCutOffGroup(fixture.document.get(), 30);
+    const bool sense = ring->IsCutOffPositiveAroundAxis();
+    ring->GetParent()->ReverseDirection();
+    EXPECT_TRUE(ring->GetParent()->IsDirectionReverse());
+    EXPECT_EQ(ring->IsCutOffPositiveAroundAxis(), !sense);
 }
 
 TEST_F(ContourGroupTest, StartPointMovesBackByTheShareOfTheAngle)
