@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <GC_MakeArcOfCircle.hxx>
 #include <QRegularExpression>
 
 #include <climits>
@@ -234,4 +236,132 @@ TEST(ComposeDisplayFlags, SetsOneBitPerSwitchAndBothLabels)
                   labels | bits[i])
             << i;
     }
+}
+
+namespace {
+
+TopoDS_Edge ArcThrough(const gp_Pnt &p_from, const gp_Pnt &p_middle, const gp_Pnt &p_to)
+{
+    return BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(p_from, p_middle, p_to).Value()).Edge();
+}
+
+CTubeEdgeList ListOf(const std::vector<TopoDS_Edge> &p_edges)
+{
+    CTubeEdgeList list;
+    for (const TopoDS_Edge &edge : p_edges)
+        list.Append(PathSegment(edge));
+    list.UpdateLengths();
+    return list;
+}
+
+// A loop over the upper right corner of the 60 x 40 rectangle tube (corner
+// radius 4) at y = 0: a straight piece on the top wall (section curve 0), a
+// chord over the corner arc, 10 down the right wall (a straight section
+// curve), and an arc back through the inside that is no line.
+CTubeEdgeList CornerLoop(double p_topLength, double p_sideLength)
+{
+    const gp_Pnt a(25 - p_topLength, 0, 20), b(25, 0, 20), c(30, 0, 15),
+        d(30, 0, 15 - p_sideLength);
+    const gp_Pnt inside(22, 0, 9);
+    return ListOf({BRepBuilderAPI_MakeEdge(a, b).Edge(), BRepBuilderAPI_MakeEdge(b, c).Edge(),
+                   BRepBuilderAPI_MakeEdge(c, d).Edge(), ArcThrough(d, inside, a)});
+}
+
+gp_Pnt StartOf(const CContourGroup &p_group)
+{
+    const CTubeContour &parent = *p_group.GetParent();
+    return parent.EdgeList().PointAtNatural(parent.GetStartPoint().Natura());
+}
+
+} // namespace
+
+// The start of a new contour goes on the first edge that one of four rules
+// picks, tried in turn; the middle of that edge, or its first parameter when
+// the first parameter is asked for.
+TEST(ContourGroupStartEdge, RulesAreTriedInTurn)
+{
+    const auto rectangle = MakeTubeDocument(TubeKind::Rectangle, 2.0);
+    struct Case
+    {
+        const char *rule;
+        double top;
+        double side;
+        gp_Pnt start;
+    };
+    const Case cases[] = {
+        // 1: a line longer than 5 on section curve 0 wins over a longer one elsewhere.
+        {"1: top line of 5.0001", 5.0001, 10, gp_Pnt(25 - 5.0001 / 2, 0, 20)},
+        // 2: exactly 5 does not count; the line on the straight right wall does.
+        {"2: top line of exactly 5", 5, 10, gp_Pnt(30, 0, 10)},
+    };
+    for (const Case &c : cases) {
+        const CContourGroup group(rectangle.get(), CornerLoop(c.top, c.side));
+        EXPECT_LT(StartOf(group).Distance(c.start), 1e-6) << c.rule;
+    }
+
+    // 3: no line is longer than 5: the highest edge on a straight section
+    // curve, whatever its own kind.  The inner arc reaches the top wall's
+    // height and is the longest, so it comes first among the highest.
+    const CTubeEdgeList shortLines = CornerLoop(4, 4);
+    const PathSegment &arc = shortLines.Segment(3);
+    const gp_Pnt arcMiddle = arc.Curve().Value((arc.FirstParameter() + arc.LastParameter()) / 2);
+    const CContourGroup byHeight(rectangle.get(), shortLines);
+    EXPECT_LT(StartOf(byHeight).Distance(arcMiddle), 1e-6);
+
+    // With the first parameter kept, the edges are tried in list order: rule
+    // 1 finds nothing, rule 2 takes the right wall at its first point.
+    const CContourGroup kept(rectangle.get(), CornerLoop(5, 10), true);
+    EXPECT_LT(StartOf(kept).Distance(gp_Pnt(30, 0, 15)), 1e-6);
+}
+
+TEST(ContourGroupStartEdge, ASingleCurveSectionTakesAThinOrStraightEdge)
+{
+    // 4: the round tube's section is one curve that is no line.  A loop on
+    // its top: a 4 long axial line, an arc of the section round to 60
+    // degrees, the axial line back and the section arc home.  The arcs are
+    // longer but their boxes are thick: the first axial line is taken.
+    const auto round = MakeTubeDocument(TubeKind::Round, 2.0);
+    ASSERT_EQ(round->GetTubeCore().Wire2d().CurveCount(), 1);
+    const double r = 30;
+    auto onSection = [r](double p_degrees, double p_y) {
+        const double t = p_degrees * M_PI / 180;
+        return gp_Pnt(r * std::cos(t), p_y, r * std::sin(t));
+    };
+    const CTubeEdgeList loop = ListOf(
+        {BRepBuilderAPI_MakeEdge(onSection(90, 0), onSection(90, 4)).Edge(),
+         ArcThrough(onSection(90, 4), onSection(75, 4), onSection(60, 4)),
+         BRepBuilderAPI_MakeEdge(onSection(60, 4), onSection(60, 0)).Edge(),
+         ArcThrough(onSection(60, 0), onSection(75, 0), onSection(90, 0))});
+    const CContourGroup group(round.get(), loop);
+    EXPECT_LT(StartOf(group).Distance(onSection(90, 2)), 1e-6);
+}
+
+TEST_F(ContourGroupTest, DocumentContextGuidAndFlagsReachEveryContour)
+{
+    group->AddChild(NewContour());
+    group->AddChild(NewContour());
+    const auto other = MakeTubeDocument(TubeKind::Round, 2.0);
+    group->SetDocument(other.get());
+    group->SetDisplayFlags(0x2 | 0x8);
+    const QString guid = CTubeDocument::NewGuidString();
+    group->SetGuid(guid);
+    EXPECT_EQ(group->Document(), other.get());
+    EXPECT_EQ(group->GetGuid(), guid);
+    for (const auto &contour : group->GetContours()) {
+        EXPECT_EQ(contour->Document(), other.get());
+        EXPECT_EQ(contour->GetDisplayFlags(), 0x2 | 0x8);
+        EXPECT_EQ(contour->GroupID(), guid);
+        EXPECT_TRUE(contour->IsPresentationEnabled());
+        // The edges now take their cutting normals from the new tube.
+        for (const PathSegment &edge : contour->EdgeList().Segments())
+            EXPECT_EQ(edge.SectionProfile(), &other->GetTubeCore().OuterProfile());
+    }
+    // A document adds the group with its own context and flags.
+    other->SetDisplayFlags(0x200 | 0x1);
+    other->AddGroup(group);
+    for (const auto &contour : group->GetContours())
+        EXPECT_EQ(contour->GetDisplayFlags(), 0x200 | 0x1);
+    other->SetDisplayFlags(0x4);
+    for (const auto &contour : group->GetContours())
+        EXPECT_EQ(contour->GetDisplayFlags(), 0x4);
 }

@@ -25,16 +25,12 @@ struct AngleCut
     CTubeEdgeList outline;
 };
 
-AngleCut MakeAngleCut()
+AngleCut CutAcross(const TubeBuilder &p_builder)
 {
-    TubeBuilder builder;
-    builder.m_length = 100.0;
-    if (!builder.BuildLTube(Leg, Leg, Wall, Leg - Wall, 0.0))
-        throw std::runtime_error("angle not built");
     AngleCut cut;
     cut.document = std::make_shared<CTubeDocument>();
-    cut.document->GetTubeCore() = builder.m_tubeCore;
-    BRepAlgoAPI_Section section(builder.m_tubeCore.Shape(), gp_Pln(gp_Pnt(0, 50, 0), gp_Dir(0, 1, 0)));
+    cut.document->GetTubeCore() = p_builder.m_tubeCore;
+    BRepAlgoAPI_Section section(p_builder.m_tubeCore.Shape(), gp_Pln(gp_Pnt(0, 50, 0), gp_Dir(0, 1, 0)));
     CTubeEdgeList loose;
     for (TopExp_Explorer it(section.Shape(), TopAbs_EDGE); it.More(); it.Next())
         loose.Append(PathSegment(TopoDS::Edge(it.Current()), TopoDS_Face(), false));
@@ -45,6 +41,28 @@ AngleCut MakeAngleCut()
     cut.outline = chains.front();
     cut.outline.UpdateLengths();
     return cut;
+}
+
+AngleCut MakeAngleCut()
+{
+    TubeBuilder builder;
+    builder.m_length = 100.0;
+    if (!builder.BuildLTube(Leg, Leg, Wall, Leg - Wall, 0.0))
+        throw std::runtime_error("angle not built");
+    return CutAcross(builder);
+}
+
+// Where the cut of a piece ends, in its cutting direction.
+gp_Pnt CutEnd(const CTubeContour &p_piece)
+{
+    const CTubeEdgeList &edges = p_piece.EdgeList();
+    return edges.PointAtNatural(p_piece.IsDirectionReverse() ? 0.0 : edges.Length());
+}
+
+gp_Pnt CutStart(const CTubeContour &p_piece)
+{
+    const CTubeEdgeList &edges = p_piece.EdgeList();
+    return edges.PointAtNatural(p_piece.IsDirectionReverse() ? edges.Length() : 0.0);
 }
 
 } // namespace
@@ -81,13 +99,91 @@ TEST(ProfileContourBuilders, CutOffOverASharpAngleBecomesTwoLegsRunningToTheCorn
         EXPECT_TRUE(leg->HasGuideLine());
     }
     // Both legs are cut towards the shared outer corner.
-    auto cutEnd = [](const CTubeContour &p_leg) {
-        const CTubeEdgeList &edges = p_leg.EdgeList();
-        return edges.PointAtNatural(p_leg.IsDirectionReverse() ? 0.0 : edges.Length());
-    };
-    EXPECT_LT(cutEnd(*group.GetChildren()[0]).Distance(cutEnd(*group.GetChildren()[1])), 1e-4);
+    EXPECT_LT(CutEnd(*group.GetChildren()[0]).Distance(CutEnd(*group.GetChildren()[1])), 1e-4);
     EXPECT_TRUE(group.GetChildren()[0]->IsEdgeGapExist());
     EXPECT_FALSE(group.GetChildren()[1]->IsEdgeGapExist());
     EXPECT_FALSE(group.GetChildren()[0]->IsDirectionReverse());
     EXPECT_TRUE(group.GetChildren()[1]->IsDirectionReverse());
+}
+
+TEST(ProfileContourBuilders, CutOffAcrossASharpChannelBecomesTwoSidesAndTheWeb)
+{
+    // A channel 60 wide and 40 high with 4 thick walls, opening downwards:
+    // its outer faces are the web on top (z = 20) and the two sides.
+    TubeBuilder builder;
+    builder.m_length = 100.0;
+    ASSERT_TRUE(builder.BuildUTube(60, 40, 4, 36, 52, 36, 0, 0));
+    const AngleCut cut = CutAcross(builder);
+    const auto source = std::make_shared<CTubeContour>(cut.document.get(), cut.outline);
+    source->SetCutOff(true);
+    const ProfileContoursResult result = BuildProfileContours(source, 5.0);
+
+    ASSERT_TRUE(result.handled);
+    ASSERT_EQ(result.contours.size(), 3u);
+    EXPECT_EQ(source->SortID(), INT_MAX);
+    const double lengths[] = {40, 40, 60};
+    for (size_t i = 0; i < 3; ++i) {
+        const CTubeContour &piece = *result.contours[i];
+        EXPECT_EQ(piece.SortID(), int(i));
+        EXPECT_NEAR(piece.EdgeList().Length(), lengths[i], 1e-3) << i;
+        EXPECT_FALSE(piece.IsCutOff()) << i;
+        EXPECT_TRUE(piece.IsGapLock()) << i;
+        EXPECT_TRUE(piece.IsDirLock()) << i;
+        EXPECT_TRUE(piece.IsGuideLineLock()) << i;
+        EXPECT_TRUE(piece.HasGuideLine()) << i;
+        EXPECT_EQ(piece.IsEdgeGapExist(), i < 2) << i;
+    }
+    // The sides run from their tips (z = -20) up to the web corners.
+    for (size_t i = 0; i < 2; ++i) {
+        const gp_Pnt end = CutEnd(*result.contours[i]);
+        EXPECT_NEAR(end.Z(), 20, 1e-3) << i;
+        EXPECT_NEAR(std::fabs(end.X()), 30, 1e-3) << i;
+        EXPECT_NEAR(CutStart(*result.contours[i]).Z(), -20, 1e-3) << i;
+    }
+    EXPECT_NEAR(CutEnd(*result.contours[0]).X(), -CutEnd(*result.contours[1]).X(), 1e-3);
+    // The web lies on top, from corner to corner.
+    const CTubeContour &web = *result.contours[2];
+    EXPECT_NEAR(web.EdgeList().BoundingBox().CornerMin().Z(), 20, 1e-3);
+}
+
+TEST(ProfileContourBuilders, CutOffAcrossASharpBeamBecomesTwoWebHalvesAndTwoFlanges)
+{
+    // Flanges 60 wide and 4 thick, 40 between them, web 4 thick.
+    TubeBuilder builder;
+    builder.m_length = 100.0;
+    ASSERT_TRUE(builder.BuildHBeam(60, 4, 28, 40, 0));
+    const AngleCut cut = CutAcross(builder);
+    const auto source = std::make_shared<CTubeContour>(cut.document.get(), cut.outline);
+    const ProfileContoursResult result = BuildProfileContours(source, 5.0);
+
+    ASSERT_TRUE(result.handled);
+    ASSERT_EQ(result.contours.size(), 4u);
+    EXPECT_EQ(source->SortID(), INT_MAX);
+    const double lengths[] = {20, 20, 60, 60};
+    for (size_t i = 0; i < 4; ++i) {
+        const CTubeContour &piece = *result.contours[i];
+        EXPECT_EQ(piece.SortID(), int(i));
+        EXPECT_NEAR(piece.EdgeList().Length(), lengths[i], 1e-3) << i;
+    }
+    // The web halves run from the middle of the web outwards, locked in
+    // direction, without a gap on a beam without fillets.
+    const CTubeContour &firstHalf = *result.contours[0];
+    const CTubeContour &secondHalf = *result.contours[1];
+    EXPECT_TRUE(firstHalf.IsDirectionReverse());
+    EXPECT_FALSE(secondHalf.IsDirectionReverse());
+    EXPECT_LT(CutStart(firstHalf).Distance(CutStart(secondHalf)), 1e-6);
+    EXPECT_NEAR(CutEnd(firstHalf).Distance(CutEnd(secondHalf)), 40, 1e-3);
+    for (const CTubeContour *half : {&firstHalf, &secondHalf}) {
+        EXPECT_TRUE(half->IsDirLock());
+        EXPECT_FALSE(half->IsGapLock());
+        EXPECT_FALSE(half->IsEdgeGapExist());
+        EXPECT_FALSE(half->HasGuideLine());
+    }
+    for (size_t i = 2; i < 4; ++i) {
+        const CTubeContour &flange = *result.contours[i];
+        EXPECT_TRUE(flange.HasGuideLine()) << i;
+        EXPECT_TRUE(flange.IsGuideLineLock()) << i;
+        EXPECT_TRUE(flange.IsGapLock()) << i;
+        EXPECT_FALSE(flange.IsDirLock()) << i;
+    }
 }
