@@ -1,13 +1,12 @@
 #include "import/IgesShapeExchange.h"
 
 #include "Tools/SysMessenger.h"
+#include "geometry/ShapeReaderProcess.h"
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <Bnd_Box.hxx>
-#include <IFSelect_ReturnStatus.hxx>
 #include <IGESControl_Controller.hxx>
-#include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
 #include <Interface_Static.hxx>
 #include <TopExp_Explorer.hxx>
@@ -15,7 +14,10 @@
 #include <gp.hxx>
 #include <gp_Trsf.hxx>
 
+#include <algorithm>
+
 #include <QColor>
+#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -24,22 +26,56 @@ TopoDS_Shape readIgesShape(QString p_path)
     return readIgesShape(p_path, nullptr);
 }
 
+namespace {
+
+// A file cut short still reads, as the part up to the cut: its last record
+// must be the terminate section ("T" in column 73).
+bool EndsWithTerminateSection(const QString &p_path)
+{
+    QFile file(p_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    file.seek(std::max<qint64>(0, file.size() - 400));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        const QByteArray record = line->trimmed();
+        if (record.isEmpty())
+            continue;
+        return line->size() > 72 && line->at(72) == 'T';
+    }
+    return false;
+}
+
+} // namespace
+
 TopoDS_Shape readIgesShape(QString p_path, QString *p_error)
 {
     static QMutex readMutex(QMutex::NonRecursive);
     QMutexLocker lock(&readMutex);
-    IGESControl_Reader reader;
-    if (reader.ReadFile(p_path.toUtf8().constData()) != IFSelect_RetDone) {
+    // The exchange library crashes on some damaged files: it reads them in a
+    // process of its own, so such a file costs that process, not the program.
+    CShapeReaderProcess reader;
+    TopoDS_Shape shape;
+    if (!reader.ReadIgesFile(p_path, shape)) {
         if (p_error)
-            *p_error = QStringLiteral("Can't read the IGES file %1").arg(p_path);
+            *p_error = QStringLiteral("Can't read the IGES file %1: %2").arg(p_path, reader.ErrorText());
         return TopoDS_Shape();
     }
-    reader.SetReadVisible(Standard_True);
-    reader.TransferRoots();
-    TopoDS_Shape shape = reader.OneShape();
+    if (!EndsWithTerminateSection(p_path)) {
+        if (p_error)
+            *p_error = QStringLiteral("The IGES file %1 is incomplete: it does not end with its "
+                                      "terminate section.").arg(p_path);
+        return TopoDS_Shape();
+    }
     if (shape.IsNull() && p_error)
-        *p_error = QStringLiteral("The IGES file %1 holds no visible shape").arg(p_path);
+        *p_error = QStringLiteral("The IGES file %1 holds no visible shape.").arg(p_path);
     return shape;
+}
+
+void ReportIgesReadFailure(const QString &p_error)
+{
+    if (!p_error.isEmpty())
+        CSysMessenger::GetInstance()->OutputMsg(p_error, QColor(230, 0, 0), 0, 0, false, true);
 }
 
 namespace {

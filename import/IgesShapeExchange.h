@@ -13,7 +13,11 @@
 // serialised process-wide: the exchange library is not used concurrently.
 TopoDS_Shape readIgesShape(QString p_path);
 // The same; on failure p_error (when given) receives a line for the operator.
+// The file is read in a separate process under a time-out: a file that hangs
+// or crashes the exchange library is a failed read, not a dead program.
 TopoDS_Shape readIgesShape(QString p_path, QString *p_error);
+// Shows the reason of a failed read on the console in red (nothing when empty).
+void ReportIgesReadFailure(const QString &p_error);
 
 // Turns the tube onto Y (direction 0: it lay along X, 2: along Z, anything
 // else: along Y already) and moves it so that the box of its edges is centred

@@ -259,3 +259,51 @@ std::vector<TopoDS_Face> SolidModelImporter::SelectOuterSkinFaces()
         faces.push_back(record.face);
     return faces;
 }
+
+bool SolidModelImporter::Import(const QString &p_path, int p_direction, CTubeDocument *p_document)
+{
+    m_context = p_document->GetContext();
+    QString error;
+    const TopoDS_Shape shape = readIgesShape(p_path, &error);
+    if (shape.IsNull()) {
+        ReportIgesReadFailure(error);
+        return false;
+    }
+    m_shape = shape;
+    const int direction = p_direction == 3 ? DetectAxisBySections() : p_direction;
+    m_shape = OrientImportedShape(m_shape, direction);
+    ComputeAxisCentre();
+    gp_Trsf toAxis;
+    toAxis.SetTranslation(gp_Vec(-m_centre.X(), 0, -m_centre.Z()));
+    m_shape = BRepBuilderAPI_Transform(m_shape, toAxis, false).Shape();
+    const std::vector<TopoDS_Face> skin = SelectOuterSkinFaces();
+
+    CTubeCore &core = p_document->GetTubeCore();
+    BRepBndLib::Add(m_shape, m_box, true);
+    double xmin, ymin, zmin, xmax, ymax, zmax;
+    m_box.Get(xmin, ymin, zmin, xmax, ymax, zmax);
+    core.SetShape(m_shape);
+    core.SetSizeZ(zmax - zmin);
+    core.SetSizeX(xmax - xmin);
+    core.SetTubeLength(ymax - ymin);
+    core.SetType(RevolutionTube);
+    core.OuterProfile().SetCircular(gp_Pnt2d(0, 0));
+    core.CutProfile().SetCircular(gp_Pnt2d(0, 0));
+    core.SetName(p_path);
+
+    CTubeEdgeList freeEdges, sharedEdges;
+    CollectFreeEdges(skin, freeEdges, sharedEdges);
+    p_document->BuildContoursFromEdges(freeEdges);
+    p_document->SetWires(sharedEdges.Segments());
+    const std::vector<std::shared_ptr<CContourGroup>> groups = p_document->GetContourGroups();
+    for (const std::shared_ptr<CContourGroup> &group : groups) {
+        CTubeEdgeList edges = group->GetParent()->EdgeList();
+        edges.UpdateLengths();
+        if (edges.IsClosed() && std::abs(WindingAngle(edges, 0.1)) >= kFullTurn)
+            group->MarkCutOff();
+    }
+    if (!groups.empty())
+        return true;
+    core.Reset();
+    return false;
+}

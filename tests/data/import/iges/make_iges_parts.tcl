@@ -84,7 +84,8 @@ pcylinder bar 20 300
 trotate bar 0 0 0 0 1 0 90
 write_part bar bar_x
 
-# Round tube along Y (radius 40, wall 3, 600 long) with four radial holes and
+# Round tube along Y (radius 40, wall 3, 600 long) drilled through both walls
+# at four places (eight hole outlines), and
 # a cross cut: a 10 wide ring removed at y = 300 leaves two pieces.
 pcylinder ht_out 40 600
 pcylinder ht_in 37 600

@@ -1,0 +1,270 @@
+// The import side of IgesTubeRecognizer: the recognised body goes into a
+// document and the edges of its surface become contour groups.
+
+#include "import/IgesTubeRecognizer.h"
+
+#include "Graph/ContourGroup.h"
+#include "Graph/ContourSortRequest.h"
+#include "Graph/TubeContour.h"
+#include "Graph/TubeDocument.h"
+#include "geometry/TubeCore.h"
+#include "geometry/TubeEdgeList.h"
+#include "geometry/TubeFaceTopology.h"
+#include "import/IGESTubePreviewer.h"
+#include "import/IgesShapeExchange.h"
+
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kSplitTolerance = 0.05;
+
+bool IsProfile(int p_type)
+{
+    return p_type >= LShapeTube && p_type <= HShapeTube;
+}
+
+gp_Pnt MiddlePoint(const PathSegment &p_segment)
+{
+    return p_segment.PointAt((p_segment.FirstParameter() + p_segment.LastParameter()) / 2);
+}
+
+// The edge lies on the profile's flat faces and is no axial line through one
+// of their ends.
+bool LiesOnFaceCurves(const PathSegment &p_segment, const CWire2d &p_faceCurves,
+                      const std::vector<gp_XY> &p_vertices)
+{
+    const gp_Pnt middle = MiddlePoint(p_segment);
+    int index = 0;
+    double parameter = 0.0;
+    return p_faceCurves.ProjectPoint(gp_Pnt2d(middle.X(), middle.Z()), index, parameter) < 0.05 &&
+           !IsAxialLineThroughVertex(p_segment.Edge(), p_vertices);
+}
+
+std::pair<double, double> YRange(const CTubeEdgeList &p_chain)
+{
+    Bnd_Box box;
+    for (const PathSegment &segment : p_chain.Segments())
+        BRepBndLib::Add(segment.Edge(), box, false);
+    box.SetGap(0);
+    return {box.CornerMin().Y(), box.CornerMax().Y()};
+}
+
+std::vector<std::shared_ptr<CContourGroup>>
+SortedGroups(const std::vector<std::shared_ptr<CContourGroup>> &p_groups, const CTubeCore &p_core,
+             int p_mode)
+{
+    ContourSortRequest request(&p_core, p_groups);
+    return p_mode == 1 ? request.SortByBoxAscending() : request.SortByBoxDescending();
+}
+
+// The contour (without an inner outline yet) that lies nearest above the
+// chain, within 5 wall thicknesses; null when none does.
+std::shared_ptr<CTubeContour>
+ContourAboveChain(const CTubeEdgeList &p_chain,
+                  const std::vector<std::shared_ptr<CTubeContour>> &p_contours,
+                  const CWire2d &p_outer, double p_wall)
+{
+    std::shared_ptr<CTubeContour> best;
+    double nearest = 1e10;
+    for (const std::shared_ptr<CTubeContour> &contour : p_contours) {
+        if (contour->HasInnerEdgeList())
+            continue;
+        for (const PathSegment &segment : p_chain.Segments()) {
+            const gp_Pnt onSurface(p_outer.Point2Surface(MiddlePoint(segment).XYZ()));
+            std::vector<CurveParam> hits;
+            if (FindPointOnEdgeList(contour->EdgeList(), onSurface, &hits, 5 * p_wall)) {
+                for (const CurveParam &hit : hits) {
+                    const double distance = contour->EdgeList().PointAt(hit).Distance(onSurface);
+                    if (distance < nearest) {
+                        nearest = distance;
+                        best = contour;
+                    }
+                }
+            }
+            if (nearest < 1e-4)
+                return best;
+        }
+    }
+    return nearest <= 5 * p_wall ? best : nullptr;
+}
+
+void AttachInnerOutlines(CTubeDocument &p_document, CTubeFaceTopology &p_topology)
+{
+    const CTubeCore &core = p_document.GetTubeCore();
+    const double wall = core.Thickness();
+    std::vector<PathSegment> innerEdges, unused;
+    p_topology.SplitEdgesOnWire(core.InnerWire2d(), innerEdges, unused, kSplitTolerance);
+    if (wall == 0)
+        return;
+    CTubeEdgeList loose;
+    for (const PathSegment &segment : innerEdges)
+        loose.Append(segment);
+    std::vector<CTubeEdgeList> chains;
+    ChainEdges(loose, chains);
+    const std::vector<std::shared_ptr<CTubeContour>> contours = p_document.GetAllContours();
+    for (CTubeEdgeList &chain : chains) {
+        chain.UpdateLengths();
+        if (!chain.IsClosed())
+            continue;
+        if (auto contour = ContourAboveChain(chain, contours, core.Wire2d(), wall))
+            contour->SetInnerEdgeList(chain);
+    }
+}
+
+void MarkEndAndLoopCutOffs(CTubeDocument &p_document)
+{
+    const CTubeCore &core = p_document.GetTubeCore();
+    const std::vector<std::shared_ptr<CContourGroup>> groups = p_document.GetContourGroups();
+    const auto head = SortedGroups(groups, core, 1).front();
+    const auto tail = SortedGroups(groups, core, 2).front();
+    head->MarkCutOff();
+    tail->MarkCutOff();
+    tail->SetPartsEndContour(true);
+    for (const std::shared_ptr<CContourGroup> &group : groups) {
+        const std::shared_ptr<CTubeContour> parent = group->GetParent();
+        if (parent && !parent->IsCutOff() && parent->EdgeList().IsLoopAroundAxis())
+            group->MarkCutOff();
+    }
+}
+
+// Going along the tube, consecutive cut-offs cut in opposite senses about the
+// axis, starting with the sense of the first.
+void AlternateCutOffSenses(CTubeDocument &p_document)
+{
+    std::vector<std::shared_ptr<CContourGroup>> cutOffs;
+    for (const std::shared_ptr<CContourGroup> &group : p_document.GetContourGroups())
+        if (group->GetParent() && group->GetParent()->IsCutOff())
+            cutOffs.push_back(group);
+    if (cutOffs.empty())
+        return;
+    cutOffs = SortedGroups(cutOffs, p_document.GetTubeCore(), 1);
+    bool sense = cutOffs.front()->IsCutOffPositiveAroundAxis();
+    for (size_t i = 1; i < cutOffs.size(); ++i) {
+        const std::shared_ptr<CTubeContour> parent = cutOffs[i]->GetParent();
+        if (cutOffs[i]->IsCutOffPositiveAroundAxis() == sense && parent && parent->IsEnableManu())
+            parent->ReverseDirection();
+        sense = !sense;
+    }
+}
+
+} // namespace
+
+bool IgesTubeRecognizer::OpenIgesTube(QString p_path, int p_direction, int p_tubeType,
+                                      CTubeDocument *p_document)
+{
+    m_document = p_document;
+    QString error;
+    const TopoDS_Shape shape = readIgesShape(p_path, &error);
+    ReportIgesReadFailure(error);
+    CTubeCore core;
+    if (!RecognizeTubeCore(shape, p_direction, p_tubeType, core, true))
+        return false;
+    core.SetName(p_path);
+    // A file that yields no contours must leave the open document as it was:
+    // what the contour building replaces before it can fail is put back.
+    const CTubeCore previousCore = p_document->GetTubeCore();
+    const std::vector<PathSegment> previousWires = p_document->GetWires();
+    p_document->GetTubeCore() = core;
+    if (BuildContours(p_document))
+        return true;
+    p_document->GetTubeCore() = previousCore;
+    p_document->SetWires(previousWires);
+    return false;
+}
+
+bool IgesTubeRecognizer::BuildContours(CTubeDocument *p_document)
+{
+    CTubeCore &core = p_document->GetTubeCore();
+    CTubeFaceTopology &topology = FaceTopologyFor(core);
+    std::vector<PathSegment> contourEdges, wireEdges;
+    topology.SplitEdgesOnWire(topology.Core()->Wire2d(), contourEdges, wireEdges, kSplitTolerance);
+    if (IsProfile(core.Type())) {
+        std::vector<PathSegment> scratch;
+        wireEdges.clear();
+        ExtractTubeEdges(core, scratch, wireEdges);
+    }
+    if (contourEdges.empty() || wireEdges.empty())
+        return false;
+    p_document->SetWires(wireEdges);
+    CTubeEdgeList loose;
+    for (const PathSegment &segment : contourEdges)
+        loose.Append(segment);
+    p_document->BuildContoursFromEdges(loose);
+    AttachInnerOutlines(*p_document, topology);
+    if (p_document->IsContourListEmpty())
+        return false;
+    MarkEndAndLoopCutOffs(*p_document);
+    AlternateCutOffSenses(*p_document);
+    return true;
+}
+
+void IgesTubeRecognizer::ExtractTubeEdges(const CTubeCore &p_core,
+                                          std::vector<PathSegment> &p_contourEdges,
+                                          std::vector<PathSegment> &p_wireEdges)
+{
+    CTubeFaceTopology &topology = FaceTopologyFor(p_core);
+    std::vector<PathSegment> local;
+    topology.SplitEdgesOnWire(topology.Core()->Wire2d(), local, p_wireEdges, kSplitTolerance);
+    if (!IsProfile(topology.Core()->Type())) {
+        p_contourEdges = local;
+        return;
+    }
+    CTubeEdgeList loose;
+    for (const PathSegment &segment : local)
+        loose.Append(segment);
+    std::vector<CTubeEdgeList> chains;
+    ChainEdges(loose, chains);
+    const CWire2d faceCurves = topology.Core()->FaceCurves();
+    const std::vector<gp_XY> vertices = Wire2dVertices(faceCurves);
+    for (const PathSegment &segment : local)
+        if (LiesOnFaceCurves(segment, faceCurves, vertices))
+            p_contourEdges.push_back(segment);
+    if (chains.empty())
+        return;
+    std::vector<std::pair<double, double>> ranges;
+    for (const CTubeEdgeList &chain : chains)
+        ranges.push_back(YRange(chain));
+    std::vector<size_t> order(chains.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const size_t first = *std::min_element(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return ranges[a] < ranges[b];
+    });
+    const size_t last = *std::min_element(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return ranges[a].second > ranges[b].second ||
+               (ranges[a].second == ranges[b].second && ranges[a].first > ranges[b].first);
+    });
+    std::vector<PathSegment> onFaces;
+    topology.SplitProfileEdges(chains[first], onFaces, p_wireEdges);
+    if (last != first)
+        topology.SplitProfileEdges(chains[last], onFaces, p_wireEdges);
+}
+
+QSharedPointer<IGESTubePreviewer> IgesTubeRecognizer::MakePreviewer(QString p_path, int p_direction,
+                                                                    int p_tubeType)
+{
+    QSharedPointer<IGESTubePreviewer> previewer(new IGESTubePreviewer());
+    if (!RecognizeTubeCore(readIgesShape(p_path), p_direction, p_tubeType, previewer->m_core, false))
+        return nullptr;
+    ExtractTubeEdges(previewer->m_core, previewer->m_contourEdges, previewer->m_wireEdges);
+    const int type = previewer->m_core.Type();
+    if (m_isLuhProfile && type != RectangleTube && type != CircleTube && type != ObroundTube &&
+        type != OthersTube) {
+        // Only the edges on the profile's flat faces are drawn as contours;
+        // the rest of the outline is shown as wire.
+        const CWire2d faceCurves = previewer->m_core.FaceCurves();
+        const std::vector<gp_XY> vertices = Wire2dVertices(faceCurves);
+        std::vector<PathSegment> onFaces;
+        for (const PathSegment &segment : previewer->m_contourEdges)
+            (LiesOnFaceCurves(segment, faceCurves, vertices) ? onFaces : previewer->m_wireEdges)
+                .push_back(segment);
+        previewer->m_contourEdges = onFaces;
+    }
+    if (previewer->m_wireEdges.empty())
+        return nullptr;
+    return previewer;
+}

@@ -1,0 +1,210 @@
+// Import of IGES parts (modelled by tests/data/import/iges/make_iges_parts.tcl)
+// into tube documents: contour groups, cut-offs and their senses, inner
+// outlines, revolution parts, previews, and files that are damaged.
+
+#include "IgesTestSupport.h"
+
+#include "Graph/ContourGroup.h"
+#include "Graph/ContourSortRequest.h"
+#include "Graph/TubeContour.h"
+#include "Graph/TubeDocument.h"
+#include "Tools/SysMessenger.h"
+#include "import/IGESTubePreviewer.h"
+#include "import/IgesShapeExchange.h"
+#include "import/IgesTubeRecognizer.h"
+#include "import/SolidModelImporter.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using iges_test::PartPath;
+
+namespace {
+
+using GroupList = std::vector<std::shared_ptr<CContourGroup>>;
+
+GroupList CutOffsAlongTheTube(CTubeDocument &p_document)
+{
+    GroupList cutOffs;
+    for (const auto &group : p_document.GetContourGroups())
+        if (group->IsCutOff())
+            cutOffs.push_back(group);
+    return ContourSortRequest(&p_document.GetTubeCore(), cutOffs).SortByBoxAscending();
+}
+
+double StartY(const std::shared_ptr<CContourGroup> &p_group)
+{
+    return p_group->GetBox().CornerMin().Y();
+}
+
+// The tube is cut in two by a 10 wide ring at y = 300 and drilled through
+// both walls at four places.
+TEST(IgesImport, HolesAndCrossCutGiveEndAndLoopCutOffsOfAlternatingSense)
+{
+    CTubeDocument document;
+    const QString path = PartPath(QStringLiteral("holed_crosscut"));
+    IgesTubeRecognizer recognizer;
+    ASSERT_TRUE(recognizer.OpenIgesTube(path, 1, 0, &document));
+    EXPECT_EQ(document.GetTubeCore().Name(), path);
+    EXPECT_EQ(document.GetTubeCore().Type(), CircleTube);
+    EXPECT_NEAR(document.GetTubeCore().Thickness(), 3, 0.01);
+    EXPECT_FALSE(document.GetWires().empty());
+
+    const GroupList cutOffs = CutOffsAlongTheTube(document);
+    ASSERT_EQ(cutOffs.size(), 4u);
+    const double starts[] = {0, 300, 310, 600};
+    for (size_t i = 0; i < cutOffs.size(); ++i) {
+        EXPECT_NEAR(StartY(cutOffs[i]), starts[i], 0.01) << i;
+        if (i > 0)
+            EXPECT_NE(cutOffs[i]->IsCutOffPositiveAroundAxis(),
+                      cutOffs[i - 1]->IsCutOffPositiveAroundAxis())
+                << i;
+    }
+    EXPECT_TRUE(cutOffs.back()->IsPartsEndContour());
+    EXPECT_FALSE(cutOffs.front()->IsPartsEndContour());
+
+    int holes = 0;
+    for (const auto &group : document.GetContourGroups()) {
+        if (group->IsCutOff())
+            continue;
+        ++holes;
+
+        // The hole's outline on the inner wall lies 3 below it.
+        EXPECT_TRUE(group->GetParent()->HasInnerEdgeList());
+        EXPECT_FALSE(group->GetParent()->EdgeList().IsLoopAroundAxis());
+    }
+    // Four drillings through both walls.
+    EXPECT_EQ(holes, 8);
+}
+
+TEST(IgesImport, AngleProfileWithTheProfileHintHasCutOffEnds)
+{
+    CTubeDocument document;
+    IgesTubeRecognizer recognizer;
+    ASSERT_TRUE(recognizer.OpenIgesTube(PartPath(QStringLiteral("angle_l")), 1, 1, &document));
+    EXPECT_EQ(document.GetTubeCore().Type(), LShapeTube);
+    const GroupList cutOffs = CutOffsAlongTheTube(document);
+    ASSERT_GE(cutOffs.size(), 2u);
+    EXPECT_NEAR(StartY(cutOffs.front()), 0, 0.01);
+    EXPECT_NEAR(cutOffs.back()->GetBox().CornerMax().Y(), 300, 0.01);
+}
+
+// Read along the wrong axis the round tube is taken for a flat 100 x 300
+// rectangle whose split yields contour edges but no wire edges.
+TEST(IgesImport, FailedImportLeavesTheOpenDocumentAsItWas)
+{
+    CTubeDocument document;
+    IgesTubeRecognizer first;
+    ASSERT_TRUE(first.OpenIgesTube(PartPath(QStringLiteral("obround_y")), 1, 0, &document));
+    const QString name = document.GetTubeCore().Name();
+    const size_t groups = document.GetContourGroups().size();
+    const size_t wires = document.GetWires().size();
+
+    const QString damaged = iges_test::PartsDir() + QStringLiteral("/half.igs");
+    QFile::remove(damaged);
+    QFile::copy(PartPath(QStringLiteral("obround_y")), damaged);
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.resize(file.size() / 2);
+    file.close();
+    // The first refusal comes after the body was recognised, when the
+    // document's body had already been replaced by the new one.
+    CTubeCore wrongAxis;
+    ASSERT_TRUE(IgesTubeRecognizer().RecognizeTubeCore(
+        readIgesShape(PartPath(QStringLiteral("round_z"))), 1, 0, wrongAxis, true));
+    for (const QString &refused : {PartPath(QStringLiteral("round_z")),
+                                   PartPath(QStringLiteral("wire_only")), damaged}) {
+        IgesTubeRecognizer recognizer;
+        EXPECT_FALSE(recognizer.OpenIgesTube(refused, 1, 0, &document)) << refused.toStdString();
+        EXPECT_EQ(document.GetTubeCore().Name(), name);
+        EXPECT_EQ(document.GetTubeCore().Type(), ObroundTube);
+        EXPECT_EQ(document.GetContourGroups().size(), groups);
+        EXPECT_EQ(document.GetWires().size(), wires);
+    }
+}
+
+// The exchange library crashes on about one in five cut-off points of this
+// file; the program must survive every one and refuse the file with a reason.
+TEST(IgesImport, FileTruncatedAtManyPointsIsRefusedAndTheProgramLives)
+{
+    QFile source(PartPath(QStringLiteral("holed_crosscut")));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray whole = source.readAll();
+    QStringList messages;
+    const auto connection = QObject::connect(
+        CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg,
+        [&messages](CMsgInfo p_message) { messages << p_message.text; });
+    QTemporaryDir folder;
+    int cuts = 0;
+    for (int cut = 200; cut < whole.size() - 100; cut += whole.size() / 30, ++cuts) {
+        const QString path = folder.filePath(QStringLiteral("cut%1.igs").arg(cut));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(whole.left(cut));
+        file.close();
+        CTubeDocument document;
+        IgesTubeRecognizer recognizer;
+        EXPECT_FALSE(recognizer.OpenIgesTube(path, 1, 0, &document)) << cut;
+        EXPECT_EQ(document.GetTubeCore().Type(), NoneTube);
+        EXPECT_TRUE(document.GetContourGroups().empty());
+        ASSERT_FALSE(messages.isEmpty()) << cut;
+        EXPECT_TRUE(messages.back().contains(path)) << messages.back().toStdString();
+    }
+    QObject::disconnect(connection);
+    EXPECT_GE(cuts, 30);
+    EXPECT_EQ(messages.size(), cuts);
+    EXPECT_GE(messages.filter(QStringLiteral("crashed")).size(), 1) << messages.join('\n').toStdString();
+}
+
+TEST(SolidModelImport, SteppedShaftGivesLoopCutOffsRoundItsAxis)
+{
+    CTubeDocument document;
+    SolidModelImporter importer;
+    const QString path = PartPath(QStringLiteral("shaft_z"));
+    ASSERT_TRUE(importer.Import(path, 3, &document));
+    const CTubeCore &core = document.GetTubeCore();
+    EXPECT_EQ(core.Type(), RevolutionTube);
+    EXPECT_EQ(core.Name(), path);
+    EXPECT_NEAR(core.SizeX(), 60, 0.1);
+    EXPECT_NEAR(core.SizeZ(), 60, 0.1);
+    EXPECT_NEAR(core.TubeLength(), 180, 0.1);
+    EXPECT_NEAR(importer.AxisCentre().X(), 0, 0.01);
+    // The ends of the two steps: four loops, every one a cut-off.
+    const GroupList cutOffs = CutOffsAlongTheTube(document);
+    ASSERT_EQ(document.GetContourGroups().size(), 4u);
+    ASSERT_EQ(cutOffs.size(), 4u);
+    const double starts[] = {0, 100, 100, 180};
+    for (size_t i = 0; i < cutOffs.size(); ++i)
+        EXPECT_NEAR(StartY(cutOffs[i]), starts[i], 0.01) << i;
+}
+
+TEST(SolidModelImport, ModelWithoutRoundSectionsGivesNothingAndResetsTheBody)
+{
+    CTubeDocument document;
+    SolidModelImporter importer;
+    EXPECT_FALSE(importer.Import(PartPath(QStringLiteral("channel_u")), 1, &document));
+    EXPECT_EQ(document.GetTubeCore().Type(), NoneTube);
+    EXPECT_TRUE(document.GetContourGroups().empty());
+    CTubeDocument untouched;
+    untouched.GetTubeCore().SetName(QStringLiteral("kept"));
+    EXPECT_FALSE(importer.Import(PartPath(QStringLiteral("missing")), 1, &untouched));
+    EXPECT_EQ(untouched.GetTubeCore().Name(), QStringLiteral("kept"));
+}
+
+TEST(IgesPreview, TubeWithHolesHasContourAndWireEdges)
+{
+    IgesTubeRecognizer recognizer;
+    const QSharedPointer<IGESTubePreviewer> preview =
+        recognizer.MakePreviewer(PartPath(QStringLiteral("holed_crosscut")), 1, 0);
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(preview->m_core.Type(), CircleTube);
+    EXPECT_EQ(preview->m_core.Thickness(), 0);
+    EXPECT_FALSE(preview->m_wireEdges.empty());
+    EXPECT_FALSE(preview->m_contourEdges.empty());
+    EXPECT_FALSE(preview->m_core.Description().isEmpty());
+    EXPECT_TRUE(IgesTubeRecognizer().MakePreviewer(PartPath(QStringLiteral("wire_only")), 1, 0).isNull());
+    EXPECT_TRUE(IgesTubeRecognizer().MakePreviewer(PartPath(QStringLiteral("round_z")), 1, 2).isNull());
+}
+
+} // namespace
