@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace NCAlgorithm {
@@ -19,16 +20,23 @@ constexpr double MergeDynamicsSpread = 0.5;
 // at most this share of the bound's maximum velocity.
 constexpr double JerkCapShare = 0.01;
 constexpr double SmallestScale = 0.00001;
+constexpr double EndRounding = 1e-12;
 constexpr double ScaleStep = 0.005;
-// A tail replay stretches each braking step by at most this share.
-constexpr double TailStretchShare = 0.02;
 constexpr size_t PredictedStepsReserve = 1000;
 // Margins of the closed-form braking reach over the simulated one; the
 // simulated reach stays below 95 % of the bound in generated profiles.
 constexpr double ReachMargin = 1.05;
 constexpr double ReachMarginCycles = 10;
 
-enum Mode { Failed = -1, Raise = 0, Hold = 1, Lower = 2 };
+// Track is the greedy rule: the acceleration that brings the speed to the
+// target fastest and lands on it with zero acceleration.  Brake tracks the
+// speed that the look-ahead brakes to instead of the bound's target: it
+// follows a braking proven safe in an earlier cycle, whose acceleration may
+// lie between those of hold and lower.
+enum Mode { Failed = -1, Raise = 0, Hold = 1, Lower = 2, Track = 3, Brake = 4 };
+
+// Speeds closer than this count as equal; a simulated stop is at rest below it.
+constexpr double SpeedResolution = 1e-9;
 
 struct CriticalPoint
 {
@@ -48,6 +56,10 @@ struct Kinematics
     double j = 0.0;
     double twoJ = 0.0;
     double jT = 0.0;
+    // The change of acceleration in the last integrated cycle.
+    double lastChange = 0.0;
+    // The length of the landing ramp chosen last.
+    double landingRamp = 0.0;
 
     void SetJerk(double p_jerk)
     {
@@ -60,51 +72,124 @@ struct Kinematics
 
     bool StandingStill() const { return a <= Tolerance && v <= Tolerance; }
 
-    // Raise when below the acceleration that reaches the target exactly,
-    // lower when above it, else hold.
-    int GreedyMode() const
+    // Whether the speed reached has come to rest with an acceleration that
+    // the next cycle, at rest, can drop to 0 within the jerk limit.
+    // The last cycle too must have kept the jerk limit: a speed cut off at
+    // 0 changes the acceleration by more than the step the mode chose.
+    bool AtRest() const { return v <= SpeedResolution; }
+    bool RestsGently() const
+    {
+        const double limit = jT * (1 + 1e-9) + SpeedResolution;
+        return std::abs(a) <= limit && std::abs(lastChange) <= limit;
+    }
+
+    // The greedy acceleration of the next cycle, signed toward the target.
+    // The speed lands on the target by a ramp of n equal jerk steps that
+    // ends with zero acceleration: choosing acceleration x now and ramping it
+    // to 0 over n cycles changes the speed by T x (n + 1) / 2, so the landing
+    // accelerations for a remaining change c are x(n) = 2 c / (T (n + 1)),
+    // for every n whose ramp keeps the jerk (x / n <= j T) and acceleration
+    // limits.  The rule pushes the acceleration toward the target while the
+    // next cycle can still land, else lands on the largest reachable x(n).
+    // Looking at whole cycles this way neither lags behind the target nor
+    // overshoots it, so a stop ends with speed and acceleration both 0.
+    double TrackAcceleration()
     {
         const double dv = target - v;
-        if (BelowNeeded(a + jT, dv))
-            return Raise;
-        if (AboveNeeded(a - jT, dv))
-            return Lower;
-        if (a == 0.0 && std::abs(dv) > Tolerance)
-            return target < v ? Lower : Raise;
-        return Hold;
+        const double sign = dv >= 0 ? 1.0 : -1.0;
+        const double change = std::abs(dv);
+        const double u = sign * a;
+        const double lo = std::max(u - jT, -maxAcc);
+        const double hi = std::min(u + jT, maxAcc);
+        if (change <= SpeedResolution)
+            return sign * std::clamp(0.0, lo, hi);
+        const double afterPush = change - T * hi;
+        if (afterPush >= 0 && CanLandAtLeast(2.0 * afterPush * inverseT, hi - jT))
+            return sign * hi;
+        return sign * std::max(LandingAtMost(2.0 * change * inverseT, hi), lo);
     }
 
-    // Whether p_value lies below (above) the acceleration sqrt(2 j |dv|),
-    // signed like dv, that reaches the target exactly under the jerk limit;
-    // compared in squares, since this runs for every simulated cycle.
-    bool BelowNeeded(double p_value, double p_dv) const
+    // The limits of a landing ramp of n cycles for a remaining change c,
+    // written with q = 2 c / T so that x(n) = q / (n + 1): the jerk x / n <=
+    // j T, that is n (n + 1) j T >= q, and x <= A, that is (n + 1) A >= q.
+    // Products rather than quotients, since this runs every simulated cycle.
+    bool RampFits(double p_q, double p_ramp) const
     {
-        if (p_dv >= 0)
-            return p_value < 0 || p_value * p_value < twoJ * p_dv;
-        return p_value < 0 && p_value * p_value > twoJ * -p_dv;
+        return p_ramp >= 1.0 && p_ramp * (p_ramp + 1) * jT >= p_q && (p_ramp + 1) * maxAcc >= p_q;
     }
 
-    bool AboveNeeded(double p_value, double p_dv) const
+    // The shortest ramp that fits.
+    double ShortestRamp(double p_q) const
     {
-        if (p_dv >= 0)
-            return p_value > 0 && p_value * p_value > twoJ * p_dv;
-        return p_value > 0 || p_value * p_value < twoJ * -p_dv;
+        const double jerkBound = p_q / jT;
+        double n = std::ceil((std::sqrt(1.0 + 4.0 * jerkBound) - 1.0) / 2.0);
+        if (n * (n + 1) < jerkBound)
+            ++n;
+        return std::max({n, std::ceil(p_q / maxAcc - 1.0), 1.0});
+    }
+
+    // Whether some landing acceleration is at least p_least: x(n) falls
+    // with n, so the longest ramp m with x(m) >= p_least must fit.  As
+    // m >= q / p_least - 2, the ramp surely fits when (q / p_least - 1)
+    // (q / p_least - 2) j T >= q and (q / p_least - 1) A >= q; as m <= q /
+    // p_least - 1, it surely does not when (q / p_least - 1) j T < p_least.
+    // Multiplied out, only the cases in between need the quotient.
+    bool CanLandAtLeast(double p_q, double p_least) const
+    {
+        if (p_least <= 0.0)
+            return true;
+        const double qMinusL = p_q - p_least;
+        if (qMinusL * jT < p_least * p_least)
+            return false;
+        if ((qMinusL - p_least) * qMinusL * jT >= p_q * p_least * p_least
+            && qMinusL * maxAcc >= p_q * p_least)
+            return true;
+        return RampFits(p_q, std::floor(p_q / p_least - 1.0));
+    }
+
+    // The largest landing acceleration not above p_limit (0 when none is):
+    // that of the shortest fitting ramp n with x(n) <= p_limit.  A ramp in
+    // progress shortens by one cycle each cycle; that guess is checked by
+    // products and spares the quotient and the root.
+    double LandingAtMost(double p_q, double p_limit)
+    {
+        if (p_limit <= 0.0)
+            return 0.0;
+        double ramp = landingRamp - 1.0;
+        const bool guessHolds = p_q <= p_limit * (ramp + 1) && RampFits(p_q, ramp)
+                                && (ramp == 1.0 || p_q > p_limit * ramp
+                                    || !RampFits(p_q, ramp - 1.0));
+        if (!guessHolds) {
+            ramp = std::max(std::ceil(p_q / p_limit - 1.0), 1.0);
+            if (!RampFits(p_q, ramp))
+                ramp = ShortestRamp(p_q);
+        }
+        landingRamp = ramp;
+        return p_q / (ramp + 1);
     }
 
     // A bound on how far the braking that a look-ahead simulates can reach
     // when its first cycle takes p_mode, and the highest speed it passes.
     // While the acceleration is still positive the cycles are run exactly as
     // the look-ahead runs them; from there on the continuous jerk-limited
-    // stop, with a margin for the lag of the cycle-by-cycle greedy rule.
+    // stop, with a margin for the whole cycles of the simulated one.
     double BrakingReach(int p_mode, double &p_peak) const
     {
         Kinematics k = *this;
-        k.target = 0.0;
+        if (p_mode == Brake)
+            k.target = 0.0;
         k.Integrate(p_mode);
+        k.target = 0.0;
         double reach = k.v * T;
         p_peak = k.v;
+        // Already braking, the stop is gentle only while the deceleration
+        // can still ease off before the speed runs out; close to that the
+        // cycles must be simulated.
+        const double easing = -k.a + 2.0 * jT;
+        if (k.a < 0.0 && easing * easing >= twoJ * k.v)
+            return std::numeric_limits<double>::infinity();
         while (k.a > 0.0) {
-            k.Integrate(k.GreedyMode());
+            k.Integrate(Track);
             reach += k.v * T;
             p_peak = std::max(p_peak, k.v);
         }
@@ -114,7 +199,10 @@ struct Kinematics
 
     void Integrate(int p_mode)
     {
-        if (p_mode == Raise || ((p_mode == Hold || p_mode == Lower) && StandingStill()))
+        const double previous = a;
+        if (p_mode == Track || p_mode == Brake)
+            a = TrackAcceleration();
+        else if (p_mode == Raise || ((p_mode == Hold || p_mode == Lower) && StandingStill()))
             a += jT;
         else if (p_mode == Lower)
             a -= jT;
@@ -122,6 +210,7 @@ struct Kinematics
         const double next = std::max(v + T * a, 0.0);
         a = (next - v) * inverseT;
         v = next;
+        lastChange = a - previous;
     }
 };
 
@@ -153,15 +242,27 @@ struct VelocityPlannerPrivate
     std::vector<double> reachable;
     std::vector<bool> reachableUpToDate;
     Kinematics kin;
-    double lookAheadEnd = 0.0;
+    // The candidate mode whose look-ahead failed last in this cycle's choice.
+    int overshotMode = Failed;
+    // Where the braking of the last look-ahead ended or failed, and that of
+    // the overshooting candidate.
+    double lookAheadReach = 0.0;
+    double overshotReach = 0.0;
     bool replaying = false;
-    double replayIncrement = 0.0;
     size_t replayIndex = 0;
-    std::vector<double> predicted;
+    std::vector<double> replaySteps;
+    std::vector<double> stopSteps[2];
     double savedA = 0.0;
     double savedV = 0.0;
 
     bool Stopped() const { return *stop; }
+    // The speed the look-ahead brakes to first: the critical point's, when
+    // it must slow to it, else a stop.
+    double BrakingTarget() const
+    {
+        const CriticalPoint &point = critical[currentCritical];
+        return kin.v > point.v && point.v >= MinimumVelocity ? point.v : 0.0;
+    }
 
     void Validate() const;
     void Merge();
@@ -176,7 +277,10 @@ struct VelocityPlannerPrivate
     int ChooseSafeMode();
     bool LookAhead(int p_firstMode);
     bool BrakingClearlySafe(int p_firstMode) const;
-    void StartTailReplay(double &p_ds, double p_accelerationBefore);
+    double SimulateStop(const Kinematics &p_from, int p_firstMode, int p_lastBound,
+                        std::vector<double> &p_steps) const;
+    bool StartStopReplay(const Kinematics &p_before, int p_mode, double &p_ds);
+    bool ReplayFits(const std::vector<double> &p_steps, double p_stopAt) const;
     int BoundContaining(double p_s, int p_from) const;
 };
 
@@ -320,11 +424,14 @@ VelocityPlanner::VelocityPlanner(const std::vector<VelocityBound> &p_bounds, dou
     d->CapJerks();
     d->totalLength = d->merged.back().end;
     d->FindCriticalPoints();
-    d->endThreshold = MinimumVelocity * d->T > d->totalLength / 2.0
-                          ? d->totalLength
-                          : d->totalLength - MinimumVelocity * d->T;
+    // The stop lands on the end itself; the last step only closes what
+    // rounding leaves.  Closing a whole cycle at minimum speed instead would
+    // drop that speed at once, beyond the jerk limit of a gentle stop.
+    d->endThreshold = d->totalLength - EndRounding * std::max(d->totalLength, 1.0);
     d->tailWindow = std::min(d->totalLength * 0.01, 0.01);
-    d->predicted.reserve(PredictedStepsReserve);
+    for (std::vector<double> &steps : d->stopSteps)
+        steps.reserve(PredictedStepsReserve);
+    d->replaySteps.reserve(PredictedStepsReserve);
 }
 
 VelocityPlanner::~VelocityPlanner() = default;
@@ -383,15 +490,29 @@ int VelocityPlannerPrivate::ChooseSafeMode()
 {
     SetLimits(kin, bound);
     kin.target = reachable[size_t(bound)] * velocityScale;
+    overshotMode = Failed;
     if (failed)
         return LookAhead(Lower) ? Lower : Failed;
-    const int greedy = kin.GreedyMode();
-    if (LookAhead(greedy))
-        return greedy;
-    if (greedy != Hold && LookAhead(Hold))
-        return Hold;
-    if (greedy != Lower && LookAhead(Lower))
-        return Lower;
+    // A candidate whose first cycle matches one that failed would fail alike.
+    double failedAccelerations[4];
+    int failures = 0;
+    for (int mode : {Track, Hold, Brake, Lower}) {
+        // Braking to a standstill from one is no choice: it would never start.
+        if (mode == Brake && kin.StandingStill())
+            continue;
+        Kinematics first = kin;
+        if (mode == Brake)
+            first.target = BrakingTarget();
+        first.Integrate(mode);
+        if (std::find(failedAccelerations, failedAccelerations + failures, first.a)
+            != failedAccelerations + failures)
+            continue;
+        if (LookAhead(mode))
+            return mode;
+        failedAccelerations[failures++] = first.a;
+        overshotMode = mode;
+        overshotReach = lookAheadReach;
+    }
     return Failed;
 }
 
@@ -412,6 +533,8 @@ int VelocityPlannerPrivate::ChooseMode()
     // Gentler limits of earlier cycles come back step by step once they are safe.
     while (!lowered && accelerationScale < 1.0) {
         const double before[3] = {velocityScale, accelerationScale, jerkScale};
+        const int overshotBefore = overshotMode;
+        const double overshotReachBefore = overshotReach;
         for (double *scale : {&velocityScale, &accelerationScale, &jerkScale})
             *scale = std::min(*scale / ScaleStep, 1.0);
         const int restored = ChooseSafeMode();
@@ -419,6 +542,8 @@ int VelocityPlannerPrivate::ChooseMode()
             velocityScale = before[0];
             accelerationScale = before[1];
             jerkScale = before[2];
+            overshotMode = overshotBefore;
+            overshotReach = overshotReachBefore;
             SetLimits(kin, bound);
             kin.target = merged[size_t(bound)].maxVelocity * velocityScale;
             break;
@@ -442,14 +567,14 @@ bool VelocityPlannerPrivate::BrakingClearlySafe(int p_firstMode) const
 
 bool VelocityPlannerPrivate::LookAhead(int p_firstMode)
 {
-    predicted.clear();
     // Far from the end of the bound and from the critical point the braking
-    // cannot fail, and it ends too far off to start a tail replay: the
-    // simulation would only confirm it.  This keeps cruising cheap.
+    // cannot fail: the simulation would only confirm it.  This keeps
+    // cruising cheap.
     if (BrakingClearlySafe(p_firstMode))
         return true;
     Kinematics k = kin;
-    double pos = s;
+    double &pos = lookAheadReach;
+    pos = s;
     int idx = bound;
     bool firstCycle = true;
     const CriticalPoint &point = critical[currentCritical];
@@ -458,13 +583,23 @@ bool VelocityPlannerPrivate::LookAhead(int p_firstMode)
     // One simulated cycle: returns false when it steps over a bound's speed
     // limit; p_enteredTooFast tells whether it entered a bound faster than
     // that bound's start speed.
+    // The first cycle is this cycle's motion, toward this cycle's target
+    // unless it brakes.
     const auto cycle = [&](bool &p_enteredTooFast) {
         SetLimits(k, idx);
-        k.Integrate(firstCycle ? p_firstMode : k.GreedyMode());
-        firstCycle = false;
-        const double step = k.v * T;
-        predicted.push_back(step);
-        pos += step;
+        if (firstCycle && p_firstMode == Brake) {
+            k.Integrate(Brake);
+            firstCycle = false;
+        } else if (firstCycle) {
+            const double target = k.target;
+            k.target = kin.target;
+            k.Integrate(p_firstMode);
+            k.target = target;
+            firstCycle = false;
+        } else {
+            k.Integrate(Track);
+        }
+        pos += k.v * T;
         p_enteredTooFast = false;
         if (k.v > merged[size_t(idx)].maxVelocity)
             return false;
@@ -490,7 +625,7 @@ bool VelocityPlannerPrivate::LookAhead(int p_firstMode)
                 return false;
             if (pos > point.s)
                 return false;
-            if (k.v <= point.v)
+            if (k.v <= point.v + SpeedResolution)
                 break;
             if (pendingExcess)
                 return false;
@@ -499,6 +634,9 @@ bool VelocityPlannerPrivate::LookAhead(int p_firstMode)
         }
     }
 
+    // A stop counts only once speed and acceleration are both about 0: a
+    // braking that reaches speed 0 with a hard deceleration would have to
+    // drop it at once, beyond the jerk limit.
     k.target = 0.0;
     for (;;) {
         if (Stopped())
@@ -507,49 +645,114 @@ bool VelocityPlannerPrivate::LookAhead(int p_firstMode)
         const bool withinLimits = cycle(enteredTooFast);
         if (pos > totalLength)
             return false;
-        if (k.v < MinimumVelocity)
-            break;
+        if (k.AtRest())
+            return k.RestsGently();
         if (!withinLimits || enteredTooFast)
             return false;
         if (pos == merged[size_t(idx)].end && k.v > merged[size_t(idx)].endVelocity)
             return false;
     }
-    lookAheadEnd = pos;
-    savedA = k.a;
-    savedV = k.v;
     return true;
 }
 
-void VelocityPlannerPrivate::StartTailReplay(double &p_ds, double p_accelerationBefore)
+double VelocityPlannerPrivate::SimulateStop(const Kinematics &p_from, int p_firstMode,
+                                            int p_lastBound, std::vector<double> &p_steps) const
 {
-    if (replaying || predicted.size() < 2)
-        return;
-    const CriticalPoint &point = critical[currentCritical];
-    const double gap = point.s - lookAheadEnd;
-    if (gap < 0.0 || gap > tailWindow || point.v > kin.j * T * T)
-        return;
-    // The look-ahead must be the one of this cycle's motion, so that its
-    // steps continue this one.
-    if (predicted.front() != p_ds)
-        return;
-    const double increment = gap / double(predicted.size());
-    if (increment > TailStretchShare * p_ds)
-        return;
-    // The stretch speeds the motion up by increment / T from this cycle on:
-    // it must keep the speed, acceleration and jerk limits both in this cycle
-    // and in the next, where the extra acceleration ends again.
-    const double speed = kin.v + increment / T;
-    const double acceleration = kin.a + increment / (T * T);
-    const double nextAcceleration = (predicted[1] - predicted[0]) / (T * T);
-    if (speed > merged[size_t(bound)].maxVelocity * velocityScale
-        || std::abs(acceleration) > kin.maxAcc
-        || std::abs(acceleration - p_accelerationBefore) > kin.jT
-        || std::abs(nextAcceleration - acceleration) > kin.jT)
-        return;
-    p_ds += increment;
-    replayIncrement = increment;
+    p_steps.clear();
+    Kinematics k = p_from;
+    if (p_firstMode == Brake)
+        k.target = 0.0;
+    double pos = s;
+    int idx = bound;
+    int mode = p_firstMode;
+    do {
+        SetLimits(k, idx);
+        k.Integrate(mode);
+        mode = Track;
+        k.target = 0.0;
+        p_steps.push_back(k.v * T);
+        pos += p_steps.back();
+        while (idx < p_lastBound && pos >= merged[size_t(idx)].end)
+            ++idx;
+    } while (!k.AtRest() && !Stopped());
+    return pos;
+}
+
+bool VelocityPlannerPrivate::ReplayFits(const std::vector<double> &p_steps, double p_stopAt) const
+{
+    double pos = s;
+    int idx = bound;
+    for (double step : p_steps) {
+        const double v = step / T;
+        pos += step;
+        if (pos > p_stopAt || v > merged[size_t(idx)].maxVelocity * velocityScale)
+            return false;
+        while (pos < p_stopAt && pos >= merged[size_t(idx)].end) {
+            ++idx;
+            if (v > merged[size_t(idx)].startVelocity
+                || v > merged[size_t(idx)].maxVelocity * velocityScale)
+                return false;
+        }
+    }
+    return true;
+}
+
+// A stop at a point (critical speed at most j T^2) is planned once, when the
+// braking must begin: this cycle's mode brakes short of the point, the mode
+// tried before it would pass it.  Both brakings end at rest, and so does any
+// mix of the two taken cycle by cycle with fixed weights; its speeds,
+// accelerations and jerks lie between theirs, inside the limits.  The weights
+// that make it end exactly on the point give the steps of the whole stop,
+// which are then replayed without a crawl at the end.
+bool VelocityPlannerPrivate::StartStopReplay(const Kinematics &p_before, int p_mode, double &p_ds)
+{
+    if (overshotMode == Failed || p_mode == overshotMode)
+        return false;
+    // The stop ahead: the first critical point slow enough to stop on.
+    size_t stopPoint = currentCritical;
+    while (critical[stopPoint].v > kin.j * T * T) {
+        if (++stopPoint == critical.size())
+            return false;
+    }
+    const CriticalPoint &point = critical[stopPoint];
+    // Only a candidate that failed by running over the point brackets it.
+    if (overshotReach < point.s)
+        return false;
+    std::vector<double> &shortSteps = stopSteps[0];
+    std::vector<double> &longSteps = stopSteps[1];
+    const double shortEnd = SimulateStop(p_before, p_mode, point.index, shortSteps);
+    const double longEnd = SimulateStop(p_before, overshotMode, point.index, longSteps);
+    if (!(shortEnd <= point.s && point.s <= longEnd && shortEnd < longEnd))
+        return false;
+    const double weight = (longEnd - point.s) / (longEnd - shortEnd);
+    const size_t count = std::max(shortSteps.size(), longSteps.size());
+    replaySteps.assign(count, 0.0);
+    double sum = s;
+    size_t lastMoving = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const double shortStep = k < shortSteps.size() ? shortSteps[k] : 0.0;
+        const double longStep = k < longSteps.size() ? longSteps[k] : 0.0;
+        replaySteps[k] = weight * shortStep + (1.0 - weight) * longStep;
+        if (replaySteps[k] > 0.0)
+            lastMoving = k;
+        sum += replaySteps[k];
+    }
+    // Rounding aside, the mix ends on the point: the last moving step takes
+    // the remainder.  A stop inside the path keeps one cycle at rest on it.
+    replaySteps[lastMoving] += point.s - sum;
+    replaySteps.resize(lastMoving + (point.s < totalLength ? 2 : 1));
+    if (replaySteps[lastMoving] < 0.0 || !ReplayFits(replaySteps, point.s))
+        return false;
+    const size_t last = replaySteps.size() - 1;
+    const double previousSpeed = last > 0 ? replaySteps[last - 1] / T : p_before.v;
+    savedV = replaySteps[last] / T;
+    savedA = (savedV - previousSpeed) / T;
+    p_ds = replaySteps[0];
+    kin.v = p_ds / T;
+    kin.a = (kin.v - p_before.v) / T;
     replayIndex = 1;
     replaying = true;
+    return true;
 }
 
 int VelocityPlannerPrivate::BoundContaining(double p_s, int p_from) const
@@ -569,8 +772,8 @@ double VelocityPlanner::NextStep()
     double ds = 0.0;
     bool replayed = false;
     if (p.replaying) {
-        if (p.replayIndex < p.predicted.size()) {
-            ds = p.predicted[p.replayIndex++] + p.replayIncrement;
+        if (p.replayIndex < p.replaySteps.size()) {
+            ds = p.replaySteps[p.replayIndex++];
             replayed = true;
         } else {
             p.replaying = false;
@@ -585,10 +788,15 @@ double VelocityPlanner::NextStep()
                && p.critical[p.currentCritical].s < p.s)
             ++p.currentCritical;
         p.UpdateReachable();
-        const double accelerationBefore = p.kin.a;
-        p.kin.Integrate(p.ChooseMode());
+        Kinematics before = p.kin;
+        const int mode = p.ChooseMode();
+        if (mode == Brake)
+            p.kin.target = p.BrakingTarget();
+        before.target = p.kin.target;
+        p.kin.Integrate(mode);
         ds = p.kin.v * p.T;
-        p.StartTailReplay(ds, accelerationBefore);
+        if (!p.failed)
+            p.StartStopReplay(before, mode, ds);
     }
     if (p.s + ds >= p.endThreshold)
         ds = p.totalLength - p.s;

@@ -57,60 +57,61 @@ double PhasedRampDistance(double p_from, double p_to, double p_acc, double p_jer
     return s;
 }
 
-constexpr double RestApproachCycles = 10;
-
-// Checks one plan against the merged bounds: speed, acceleration and jerk
-// within the limits of the bounds each cycle touches, and the end reached
-// exactly at rest.
+// Checks one plan against the merged bounds at every cycle, the two cycles of
+// rest after the last step included: speed, acceleration and jerk within the
+// largest limits of the bounds the cycle touches, and the end reached exactly.
 void ExpectProfileWithinBounds(const std::vector<VelocityBound> &p_merged, const PlanRun &p_run,
                                double p_cycle, double p_length)
 {
     ASSERT_FALSE(p_run.steps.empty());
+    PlanRun run = p_run;
+    for (int rest = 0; rest < 2; ++rest) {
+        run.steps.push_back(0.0);
+        run.positions.push_back(p_run.positions.back());
+    }
     double sum = 0.0;
     double previousV = 0.0;
     double previousA = 0.0;
     double previousPosition = 0.0;
     size_t bound = 0;
-    for (size_t k = 0; k < p_run.steps.size(); ++k) {
-        const double ds = p_run.steps[k];
+    // The worst share of each limit and the cycle where it occurs.
+    double worst[3] = {0.0, 0.0, 0.0};
+    size_t worstCycle[3] = {0, 0, 0};
+    for (size_t k = 0; k < run.steps.size(); ++k) {
+        const double ds = run.steps[k];
         ASSERT_GE(ds, 0.0) << "cycle " << k;
         sum += ds;
         const double v = ds / p_cycle;
         const double a = (v - previousV) / p_cycle;
         const double j = (a - previousA) / p_cycle;
-        // The largest limits of the bounds this cycle spans.
         double vmax = 0.0;
         double amax = 0.0;
         double jmax = 0.0;
-        while (bound + 1 < p_merged.size() && p_merged[bound].end <= previousPosition)
+        while (bound + 1 < p_merged.size() && p_merged[bound].end < previousPosition)
             ++bound;
-        for (size_t i = bound; i < p_merged.size() && p_merged[i].start <= p_run.positions[k];
-             ++i) {
+        for (size_t i = bound; i < p_merged.size() && p_merged[i].start <= run.positions[k]; ++i) {
             vmax = std::max(vmax, p_merged[i].maxVelocity);
             amax = std::max(amax, p_merged[i].maxAcceleration);
             jmax = std::max(jmax, p_merged[i].maxJerk);
         }
-        ASSERT_LE(v, vmax * (1 + 1e-9)) << "cycle " << k << " at " << previousPosition;
-        ASSERT_LE(std::abs(a), amax * (1 + 1e-6) + 1e-6) << "cycle " << k;
-        // The first cycle starts from rest with a jerk of one cycle.
-        // Coming to rest, the speed reaches 0 within a few cycles of jerk
-        // steps and the last of them may stop harder; elsewhere the jerk holds.
-        const double restSpeed = RestApproachCycles * RestApproachCycles * jmax * p_cycle * p_cycle;
-        if (std::min(v, previousV) > restSpeed) {
-            ASSERT_LE(std::abs(j), jmax * (1 + 1e-6) + 1e-6) << "cycle " << k << " at " << v;
+        const double shares[3] = {v / vmax, std::abs(a) / amax, std::abs(j) / jmax};
+        for (int m = 0; m < 3; ++m) {
+            if (shares[m] > worst[m]) {
+                worst[m] = shares[m];
+                worstCycle[m] = k;
+            }
         }
         previousV = v;
         previousA = a;
-        previousPosition = p_run.positions[k];
+        previousPosition = run.positions[k];
+    }
+    const char *names[3] = {"speed", "acceleration", "jerk"};
+    for (int m = 0; m < 3; ++m) {
+        EXPECT_LE(worst[m], 1 + 1e-6) << names[m] << " at cycle " << worstCycle[m] << " of "
+                                      << p_run.steps.size() << " (two of them at rest)";
     }
     EXPECT_NEAR(sum, p_length, 1e-9);
     EXPECT_EQ(p_run.positions.back(), p_length);
-    // The last cycle only closes the remaining gap to the end.
-    EXPECT_LE(p_run.steps.back(), 0.005 * p_cycle + p_run.steps[p_run.steps.size() - 2]);
-    const double lastJerk = p_merged.back().maxJerk;
-    EXPECT_LE(p_run.steps.back() / p_cycle,
-              RestApproachCycles * RestApproachCycles * lastJerk * p_cycle * p_cycle)
-        << "the last cycle is not coming to rest";
 }
 
 } // namespace
@@ -289,18 +290,34 @@ TEST(VelocityPlanner, CornerSpeedIsReachedBeforeTheCorner)
 
 TEST(VelocityPlanner, GeneratedProfilesStayWithinTheirBounds)
 {
+    // Families of paths: one long bound, one short bound, a few long bounds
+    // with corners, and many short bounds with corners; a fifth of the
+    // corners are full stops.
+    struct Family
+    {
+        const char *name;
+        int minCount, maxCount;
+        double minLength, maxLength;
+    };
+    const Family families[] = {{"one long bound", 1, 1, 20, 400},
+                               {"one short bound", 1, 1, 0.01, 2},
+                               {"long bounds", 2, 6, 5, 80},
+                               {"short bounds", 5, 40, 0.05, 2}};
     std::mt19937 random(20261214);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const double cycles[] = {0.00025, 0.001};
-    for (int c = 0; c < 60; ++c) {
-        const double cycle = cycles[c % 2];
-        const double acc = 1000 + unit(random) * 19000;
-        const double jerk = acc * (10 + unit(random) * 190);
-        const int count = 1 + int(unit(random) * 12);
+    for (int c = 0; c < 160; ++c) {
+        const Family &family = families[c % 4];
+        const double cycle = cycles[(c / 4) % 2];
+        const double acc = 500 + unit(random) * 19500;
+        const double jerk = acc * (5 + unit(random) * 195);
+        const int count =
+            family.minCount + int(unit(random) * (family.maxCount - family.minCount + 1));
         std::vector<VelocityBound> bounds;
         double start = 0.0;
         for (int i = 0; i < count; ++i) {
-            const double length = unit(random) < 0.2 ? 0.05 + unit(random) : 1 + unit(random) * 60;
+            const double length =
+                family.minLength + unit(random) * (family.maxLength - family.minLength);
             const double vmax = 10 + unit(random) * 1990;
             const double pick = unit(random);
             const double endV = pick < 0.2 ? 0.0 : pick < 0.6 ? vmax * unit(random) : None;
@@ -309,8 +326,9 @@ TEST(VelocityPlanner, GeneratedProfilesStayWithinTheirBounds)
                 bounds[size_t(i)].startVelocity = bounds[size_t(i) - 1].endVelocity;
             start += length;
         }
-        SCOPED_TRACE(testing::Message() << "case " << c << ": " << count << " bounds over "
-                                        << start << ", a " << acc << ", j " << jerk);
+        SCOPED_TRACE(testing::Message() << "case " << c << " (" << family.name << "): " << count
+                                        << " bounds over " << start << ", a " << acc << ", j "
+                                        << jerk << ", T " << cycle);
         VelocityPlanner planner(bounds, cycle, nullptr);
         const PlanRun run = PlanAll(planner);
         ASSERT_TRUE(planner.IsFinished());
