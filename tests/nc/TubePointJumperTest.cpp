@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -57,6 +58,88 @@ void ExpectDarkItemsWithinAxisLimits(const RecordingReceiver &p_receiver, const 
     }
 }
 
+// Records at each item the exact axis positions the jump has reached, in
+// pulses: those emitted before it plus the compensation values, which hold
+// the displacement of this cycle and the fraction not yet emitted.
+class PositionReceiver : public RecordingReceiver
+{
+public:
+    void AddItem(const CInterpItem &p_item) override
+    {
+        const double *comp = GetCompPulse();
+        std::array<double, 4> position;
+        for (size_t i = 0; i < 4; ++i) {
+            position[i] = double(m_emitted[i]) + comp[i];
+            m_emitted[i] += p_item.axis[i];
+        }
+        positions.push_back(position);
+        RecordingReceiver::AddItem(p_item);
+    }
+
+    std::vector<std::array<double, 4>> positions;
+
+private:
+    std::array<long, 4> m_emitted{};
+};
+
+struct Limits
+{
+    double velocity, acceleration, jerk;
+};
+
+// Speed, acceleration and jerk of one motion at every cycle, from rest before
+// the first cycle to two cycles of rest after the last: the largest share of
+// each limit.
+std::array<double, 3> WorstShares(const std::vector<double> &p_steps, const Limits &p_limits)
+{
+    std::array<double, 3> worst{};
+    double previousV = 0.0;
+    double previousA = 0.0;
+    for (size_t k = 0; k < p_steps.size() + 2; ++k) {
+        const double v = k < p_steps.size() ? p_steps[k] / Cycle : 0.0;
+        const double a = (v - previousV) / Cycle;
+        const double j = (a - previousA) / Cycle;
+        worst[0] = std::max(worst[0], v / p_limits.velocity);
+        worst[1] = std::max(worst[1], std::abs(a) / p_limits.acceleration);
+        worst[2] = std::max(worst[2], std::abs(j) / p_limits.jerk);
+        previousV = v;
+        previousA = a;
+    }
+    return worst;
+}
+
+// Every axis keeps its own limits and the path those of the jump at every
+// cycle, coming to rest included.
+void ExpectProfilesWithinLimits(const PositionReceiver &p_receiver, const AxisConfigs &p_axes,
+                                const Limits &p_jump)
+{
+    std::array<std::vector<double>, 4> axisSteps;
+    std::vector<double> pathSteps;
+    std::array<double, 4> previous{};
+    for (const std::array<double, 4> &position : p_receiver.positions) {
+        double squares = 0.0;
+        for (size_t i = 0; i < 4; ++i) {
+            // Signed steps: a backward axis has negative speed.
+            const double step = (position[i] - previous[i]) / p_axes[i].pulsesPerUnit;
+            axisSteps[i].push_back(std::abs(step));
+            squares += step * step;
+        }
+        pathSteps.push_back(std::sqrt(squares));
+        previous = position;
+    }
+    const char *names[3] = {"speed", "acceleration", "jerk"};
+    for (size_t i = 0; i < 4; ++i) {
+        const std::array<double, 3> worst = WorstShares(
+            axisSteps[i],
+            {p_axes[i].maxVelocity, p_axes[i].maxAcceleration, p_axes[i].maxJerk});
+        for (size_t m = 0; m < 3; ++m)
+            EXPECT_LE(worst[m], 1 + 1e-6) << names[m] << " of axis " << i;
+    }
+    const std::array<double, 3> worst = WorstShares(pathSteps, p_jump);
+    for (size_t m = 0; m < 3; ++m)
+        EXPECT_LE(worst[m], 1 + 1e-6) << names[m] << " of the jump";
+}
+
 } // namespace
 
 TEST(TubePointJumper, GeneratedJumpsEmitTheirWholeDisplacementInPulses)
@@ -64,8 +147,13 @@ TEST(TubePointJumper, GeneratedJumpsEmitTheirWholeDisplacementInPulses)
     std::mt19937 random(4104);
     std::uniform_real_distribution<double> coordinate(-400, 400);
     std::uniform_real_distribution<double> angle(-3.1, 3.1);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
     const AxisConfigs axes = MachineAxes();
     for (int c = 0; c < 40; ++c) {
+        // Jump limits that bind, or leave the axes' limits to bind.
+        const double acceleration = 2000 + unit(random) * 18000;
+        const Limits jump{200 + unit(random) * 1800, acceleration,
+                          acceleration * (20 + unit(random) * 180)};
         const bool moveZ = c % 3 != 0;
         // Some jumps move only some axes.
         const double zScale = c % 5 == 0 ? 0.0 : 0.1;
@@ -75,9 +163,10 @@ TEST(TubePointJumper, GeneratedJumpsEmitTheirWholeDisplacementInPulses)
         const CAxisCoord to = Position(coordinate(random), c % 7 == 0 ? from[1] : coordinate(random),
                                        zScale * coordinate(random), aScale * angle(random));
         SCOPED_TRACE(testing::Message() << "case " << c);
-        CTubePointJumper jumper(axes, 2000, 20000, 2e6, Cycle, MaxPulses, moveZ);
+        CTubePointJumper jumper(axes, jump.velocity, jump.acceleration, jump.jerk, Cycle, MaxPulses,
+                                moveZ);
         jumper.SetAxisCoords(from, to);
-        RecordingReceiver receiver;
+        PositionReceiver receiver;
         jumper.Execute(&receiver);
 
         double turn = to[4] - from[4];
@@ -92,6 +181,7 @@ TEST(TubePointJumper, GeneratedJumpsEmitTheirWholeDisplacementInPulses)
         for (size_t i = 0; i < 4; ++i)
             EXPECT_LE(std::abs(double(sums[i]) - expected[i]), 1.0) << "axis " << i;
         ExpectDarkItemsWithinAxisLimits(receiver, axes);
+        ExpectProfilesWithinLimits(receiver, axes, jump);
     }
 }
 
