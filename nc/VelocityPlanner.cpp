@@ -77,11 +77,11 @@ struct Kinematics
     // The last cycle too must have kept the jerk limit: a speed cut off at
     // 0 changes the acceleration by more than the step the mode chose.
     bool AtRest() const { return v <= SpeedResolution; }
-    bool RestsGently() const
-    {
-        const double limit = jT * (1 + 1e-9) + SpeedResolution;
-        return std::abs(a) <= limit && std::abs(lastChange) <= limit;
-    }
+    bool RestsGently() const { return std::abs(a) <= JerkStepLimit() && KeptJerk(); }
+    // Whether the last cycle changed the acceleration within the jerk limit;
+    // a cut-off at speed 0 or at a lower acceleration limit may not.
+    bool KeptJerk() const { return std::abs(lastChange) <= JerkStepLimit(); }
+    double JerkStepLimit() const { return jT * (1 + 1e-9) + SpeedResolution; }
 
     // The greedy acceleration of the next cycle, signed toward the target.
     // The speed lands on the target by a ramp of n equal jerk steps that
@@ -278,7 +278,7 @@ struct VelocityPlannerPrivate
     bool LookAhead(int p_firstMode);
     bool BrakingClearlySafe(int p_firstMode) const;
     double SimulateStop(const Kinematics &p_from, int p_firstMode, int p_lastBound,
-                        std::vector<double> &p_steps) const;
+                        std::vector<double> &p_steps, bool &p_keptJerk) const;
     bool StartStopReplay(const Kinematics &p_before, int p_mode, double &p_ds);
     bool ReplayFits(const std::vector<double> &p_steps, double p_stopAt) const;
     int BoundContaining(double p_s, int p_from) const;
@@ -581,7 +581,7 @@ bool VelocityPlannerPrivate::LookAhead(int p_firstMode)
     const int lastBound = int(merged.size()) - 1;
 
     // One simulated cycle: returns false when it steps over a bound's speed
-    // limit; p_enteredTooFast tells whether it entered a bound faster than
+    // or jerk limit; p_enteredTooFast tells whether it entered a bound faster than
     // that bound's start speed.
     // The first cycle is this cycle's motion, toward this cycle's target
     // unless it brakes.
@@ -601,7 +601,7 @@ bool VelocityPlannerPrivate::LookAhead(int p_firstMode)
         }
         pos += k.v * T;
         p_enteredTooFast = false;
-        if (k.v > merged[size_t(idx)].maxVelocity)
+        if (k.v > merged[size_t(idx)].maxVelocity || !k.KeptJerk())
             return false;
         while (idx < lastBound && pos >= merged[size_t(idx)].end) {
             ++idx;
@@ -656,9 +656,11 @@ bool VelocityPlannerPrivate::LookAhead(int p_firstMode)
 }
 
 double VelocityPlannerPrivate::SimulateStop(const Kinematics &p_from, int p_firstMode,
-                                            int p_lastBound, std::vector<double> &p_steps) const
+                                            int p_lastBound, std::vector<double> &p_steps,
+                                            bool &p_keptJerk) const
 {
     p_steps.clear();
+    p_keptJerk = true;
     Kinematics k = p_from;
     if (p_firstMode == Brake)
         k.target = 0.0;
@@ -670,6 +672,7 @@ double VelocityPlannerPrivate::SimulateStop(const Kinematics &p_from, int p_firs
         k.Integrate(mode);
         mode = Track;
         k.target = 0.0;
+        p_keptJerk = p_keptJerk && k.KeptJerk();
         p_steps.push_back(k.v * T);
         pos += p_steps.back();
         while (idx < p_lastBound && pos >= merged[size_t(idx)].end)
@@ -720,9 +723,13 @@ bool VelocityPlannerPrivate::StartStopReplay(const Kinematics &p_before, int p_m
         return false;
     std::vector<double> &shortSteps = stopSteps[0];
     std::vector<double> &longSteps = stopSteps[1];
-    const double shortEnd = SimulateStop(p_before, p_mode, point.index, shortSteps);
-    const double longEnd = SimulateStop(p_before, overshotMode, point.index, longSteps);
-    if (!(shortEnd <= point.s && point.s <= longEnd && shortEnd < longEnd))
+    bool shortKeptJerk = false;
+    bool longKeptJerk = false;
+    const double shortEnd = SimulateStop(p_before, p_mode, point.index, shortSteps, shortKeptJerk);
+    const double longEnd =
+        SimulateStop(p_before, overshotMode, point.index, longSteps, longKeptJerk);
+    if (!shortKeptJerk || !longKeptJerk
+        || !(shortEnd <= point.s && point.s <= longEnd && shortEnd < longEnd))
         return false;
     const double weight = (longEnd - point.s) / (longEnd - shortEnd);
     const size_t count = std::max(shortSteps.size(), longSteps.size());
