@@ -1,9 +1,10 @@
 #include "geometry/CurveAbscissa.h"
 
+#include "geometry/ArcLengthSolver.h"
+
 #include <Adaptor3d_Curve.hxx>
 #include <CPnts_AbscissaPoint.hxx>
 #include <CPnts_MyRootFunction.hxx>
-#include <GCPnts_AbscissaPoint.hxx>
 #include <StdFail_NotDone.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <gp_Circ.hxx>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -133,27 +135,17 @@ double CCurveAbscissa::ParameterAt(double p_s)
         SolveParameter(p_s, u0, start);
 
     if (!m_done) {
-        GCPnts_AbscissaPoint solver(m_lengthTolerance, *m_curve, p_s, u0);
-        if (!solver.IsDone() || !std::isfinite(solver.Parameter()) ||
-            IsStuck(u0, solver.Parameter(), p_s))
+        const std::optional<double> parameter =
+            ArcLengthSolver(m_lengthTolerance).Solve(*m_curve, p_s, u0);
+        if (!parameter)
             throw std::runtime_error("ParameterAt Error");
         m_done = true;
-        m_param = solver.Parameter();
+        m_param = *parameter;
         UpdateLength();
     }
     if (p_s != 0.0)
         m_paramPerLength = (m_param - u0) / p_s;
     return m_param;
-}
-
-// The general solver answers a length on a curve of length 0 with the start
-// parameter, and a caller stepping along the curve would never arrive.  Only an
-// answer at the end it walks towards may repeat the start parameter.
-bool CCurveAbscissa::IsStuck(double p_u0, double p_u, double p_s) const
-{
-    if (std::fabs(p_s) <= m_lengthTolerance || p_u != p_u0)
-        return false;
-    return p_s > 0.0 ? p_u0 != m_last : p_u0 != m_first;
 }
 
 void CCurveAbscissa::SolveParameter(double p_s, double p_u0, double p_guess)

@@ -50,7 +50,6 @@ public:
     double Tolerance() const { return m_tolerance; }
 
 private:
-    bool IsStuck(double p_u0, double p_u, double p_s) const;
     void SolveParametrised(double p_s, double p_u0, double p_guess);
     void SolveComposite(double p_s, double p_u0, double p_guess);
 

@@ -1,5 +1,6 @@
 #include "geometry/EdgeCurveHelpers.h"
 
+#include "geometry/ArcLengthSolver.h"
 #include "geometry/SizeLimits.h"
 
 #include <Adaptor2d_Curve2d.hxx>
@@ -12,7 +13,6 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <CPnts_AbscissaPoint.hxx>
-#include <GCPnts_AbscissaPoint.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <GeomLProp_SLProps.hxx>
 #include <Geom_Curve.hxx>
@@ -26,6 +26,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -60,19 +61,11 @@ bool IsFiniteVector(const gp_Vec &p_vector)
 template <typename Adaptor>
 double ParameterAtArcLength(const Adaptor &p_curve, double p_s, double p_u0)
 {
-    // A length or start that is no number has no parameter.
-    if (!std::isfinite(p_s) || !std::isfinite(p_u0))
+    const std::optional<double> parameter =
+        ArcLengthSolver(AbscissaTolerance).GuessFromDerivative(true).Solve(p_curve, p_s, p_u0);
+    if (!parameter)
         throw std::runtime_error("ComputeParameterFromNaturalEdge Error");
-    const double guess = p_u0 + p_s / p_curve.DN(p_u0, 1).Magnitude();
-    if (!std::isnan(guess)) {
-        GCPnts_AbscissaPoint solver(p_curve, p_s, p_u0, guess, AbscissaTolerance);
-        if (solver.IsDone())
-            return solver.Parameter();
-    }
-    GCPnts_AbscissaPoint solver(AbscissaTolerance, p_curve, p_s, p_u0);
-    if (!solver.IsDone())
-        throw std::runtime_error("ComputeParameterFromNaturalEdge Error");
-    return solver.Parameter();
+    return *parameter;
 }
 
 TopoDS_Edge SplitPiece(const Handle(Geom_Curve) & p_curve, const TopLoc_Location &p_location,

@@ -1,14 +1,16 @@
 #include "geometry/SectionProfile.h"
 
+#include "geometry/ArcLengthSolver.h"
+
 #include <GCE2d_MakeLine.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <Geom2dAPI_InterCurveCurve.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
-#include <Standard_Failure.hxx>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -30,21 +32,6 @@ void CopyRule(const NormalRange &p_from, NormalRange &p_to)
 bool FromBefore(const NormalRange &p_a, const NormalRange &p_b)
 {
     return p_a.fromParam < p_b.fromParam;
-}
-
-// The parameter at an arc length from the curve's first parameter, with the
-// curve's default resolution; false when it cannot be found.
-bool ParameterAtArcLength(const Geom2dAdaptor_Curve &p_curve, double p_length, double &p_parameter)
-{
-    try {
-        GCPnts_AbscissaPoint inversion(p_curve, p_length, p_curve.FirstParameter());
-        if (!inversion.IsDone())
-            return false;
-        p_parameter = inversion.Parameter();
-        return true;
-    } catch (const Standard_Failure &) {
-        return false;
-    }
 }
 
 } // namespace
@@ -116,11 +103,15 @@ void CSectionProfile::SmoothCorner(int p_index, double p_radius)
     const double prevLength = GCPnts_AbscissaPoint::Length(prevAdaptor);
     if (halfLength > prevLength || halfLength > GCPnts_AbscissaPoint::Length(adaptor))
         return;
-    CurveParam from{prev, 0.0};
-    CurveParam to{p_index, 0.0};
-    if (!ParameterAtArcLength(prevAdaptor, prevLength - halfLength, from.parameter) ||
-        !ParameterAtArcLength(adaptor, halfLength, to.parameter))
+    const ArcLengthSolver solver;
+    const std::optional<double> fromParameter =
+        solver.Solve(prevAdaptor, prevLength - halfLength, prevAdaptor.FirstParameter());
+    const std::optional<double> toParameter =
+        solver.Solve(adaptor, halfLength, adaptor.FirstParameter());
+    if (!fromParameter || !toParameter)
         return;
+    const CurveParam from{prev, *fromParameter};
+    const CurveParam to{p_index, *toParameter};
 
     const gp_Dir fromNormal = CurveNormal(from);
     const gp_Dir toNormal = CurveNormal(to);

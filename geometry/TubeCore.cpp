@@ -1,9 +1,9 @@
 #include "geometry/TubeCore.h"
 
+#include "geometry/ArcLengthSolver.h"
 #include "geometry/EdgeCurveHelpers.h"
 
 #include <BRepBuilderAPI_Transform.hxx>
-#include <GCPnts_AbscissaPoint.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <gp_Ax2d.hxx>
@@ -13,6 +13,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <optional>
 
 std::map<int, QString> g_tubeTypeNames = {
     {RectangleTube, QObject::tr("Rectangle Tube")},
@@ -39,6 +40,7 @@ constexpr int RoundSymmetryOrder = 360;
 constexpr double ChamferMatchTolerance = 1e-4;
 constexpr double ChamferReachBeyondArcMiddle = 0.01;
 constexpr double FlangeZoneLength = 20.0;
+constexpr double ZoneFitTolerance = 1e-9;
 
 bool HasPointNear(const std::vector<gp_Pnt2d> &p_points, const gp_Pnt2d &p_point)
 {
@@ -53,12 +55,12 @@ template <typename Map> bool MapsOntoItself(const std::vector<gp_Pnt2d> &p_point
                        [&](const gp_Pnt2d &point) { return HasPointNear(p_points, p_map(point)); });
 }
 
-// The parameter at arc length p_length from the curve's start; 0 when there is none.
-double ParameterAtLength(const opencascade::handle<Geom2d_Curve> &p_curve, double p_length)
+// The parameter at arc length p_length from the curve's start.
+std::optional<double> ParameterAtLength(const opencascade::handle<Geom2d_Curve> &p_curve,
+                                        double p_length)
 {
-    Geom2dAdaptor_Curve adaptor(p_curve);
-    GCPnts_AbscissaPoint abscissa(adaptor, p_length, adaptor.FirstParameter());
-    return abscissa.IsDone() ? abscissa.Parameter() : 0.0;
+    const Geom2dAdaptor_Curve adaptor(p_curve);
+    return ArcLengthSolver().Solve(adaptor, p_length, adaptor.FirstParameter());
 }
 
 double MiddleParameter(const opencascade::handle<Geom2d_Curve> &p_curve)
@@ -121,7 +123,7 @@ bool CTubeCore::IsTubeSection() const
     return m_type != LShapeTube && m_type != UShapeTube && m_type != HShapeTube;
 }
 
-void CTubeCore::SetOuterWire2d(const CWire2d &p_wire)
+bool CTubeCore::SetOuterWire2d(const CWire2d &p_wire)
 {
     // Everything is built aside first: a section the profiles refuse leaves
     // the body as it was.
@@ -130,12 +132,17 @@ void CTubeCore::SetOuterWire2d(const CWire2d &p_wire)
     updated.DropFaceData();
     if (!p_wire.IsEmpty()) {
         updated.m_outerProfile.SetWire2d(p_wire);
-        if (m_type == HShapeTube)
-            updated.m_cutProfile = updated.MakeCutProfile();
-        else
+        if (m_type == HShapeTube) {
+            const std::optional<CSectionProfile> cutProfile = updated.MakeCutProfile();
+            if (!cutProfile)
+                return false;
+            updated.m_cutProfile = *cutProfile;
+        } else {
             updated.m_cutProfile.SetWire2d(p_wire);
+        }
     }
     *this = updated;
+    return true;
 }
 
 void CTubeCore::SetInnerWire2d(const CWire2d &p_wire)
@@ -289,7 +296,7 @@ std::vector<int> CTubeCore::FaceIndicesOfBeam() const
     return {0, 3, 4, 5, 8};
 }
 
-CSectionProfile CTubeCore::MakeCutProfile() const
+std::optional<CSectionProfile> CTubeCore::MakeCutProfile() const
 {
     const size_t faceCount = FaceData()->indices.size();
     CSectionProfile profile;
@@ -304,23 +311,45 @@ CSectionProfile CTubeCore::MakeCutProfile() const
     if (faceCount == 3) {
         const opencascade::handle<Geom2d_Curve> &web = curves.at(3);
         const double length = m_wire2d.CurveLength(3);
-        profile.SetNormalRange({3, web->FirstParameter()},
-                               {3, ParameterAtLength(web, FlangeZoneLength)}, towardsFlangeBelow,
+        // A zone reaching beyond the web has no place on the section.
+        if (length < FlangeZoneLength - ZoneFitTolerance)
+            return std::nullopt;
+        const std::optional<double> belowEnd = ParameterAtLength(web, FlangeZoneLength);
+        const std::optional<double> aboveStart = ParameterAtLength(web, length - FlangeZoneLength);
+        if (!belowEnd || !aboveStart)
+            return std::nullopt;
+        profile.SetNormalRange({3, web->FirstParameter()}, {3, *belowEnd}, towardsFlangeBelow,
                                alongWeb);
-        profile.SetNormalRange({3, ParameterAtLength(web, length - FlangeZoneLength)},
-                               {3, web->LastParameter()}, alongWeb, towardsFlangeAbove);
+        profile.SetNormalRange({3, *aboveStart}, {3, web->LastParameter()}, alongWeb,
+                               towardsFlangeAbove);
         return profile;
     }
     // Curves 3 and 5 are quarter-circle fillets (radius 2 * length / pi), 4 the web.
-    const double filletBelow = 2.0 * m_wire2d.CurveLength(3) / M_PI;
-    const double filletAbove = 2.0 * m_wire2d.CurveLength(5) / M_PI;
+    // Each zone reaches 20 mm from its flange, the fillet included; a zone
+    // ending inside its fillet or beyond the web has no place on the section.
+    // A fillet of just 20 mm ends its zone at the web's end, whatever the
+    // rounding of its length.
+    const auto reach = [this](int p_fillet) {
+        const double fromWebEnd = FlangeZoneLength - 2.0 * m_wire2d.CurveLength(p_fillet) / M_PI;
+        return std::abs(fromWebEnd) <= ZoneFitTolerance ? 0.0 : fromWebEnd;
+    };
+    const double reachBelow = reach(3);
+    const double reachAbove = reach(5);
     const double webLength = m_wire2d.CurveLength(4);
-    profile.SetNormalRange({3, MiddleParameter(curves.at(3))},
-                           {4, ParameterAtLength(curves.at(4), FlangeZoneLength - filletBelow)},
-                           towardsFlangeBelow, alongWeb);
-    profile.SetNormalRange(
-        {4, ParameterAtLength(curves.at(4), webLength - (FlangeZoneLength - filletAbove))},
-        {5, MiddleParameter(curves.at(5))}, alongWeb, towardsFlangeAbove);
+    const auto onWeb = [webLength](double p_reach) {
+        return p_reach >= 0.0 && p_reach <= webLength + ZoneFitTolerance;
+    };
+    if (!onWeb(reachBelow) || !onWeb(reachAbove))
+        return std::nullopt;
+    const std::optional<double> belowEnd = ParameterAtLength(curves.at(4), reachBelow);
+    const std::optional<double> aboveStart =
+        ParameterAtLength(curves.at(4), webLength - reachAbove);
+    if (!belowEnd || !aboveStart)
+        return std::nullopt;
+    profile.SetNormalRange({3, MiddleParameter(curves.at(3))}, {4, *belowEnd}, towardsFlangeBelow,
+                           alongWeb);
+    profile.SetNormalRange({4, *aboveStart}, {5, MiddleParameter(curves.at(5))}, alongWeb,
+                           towardsFlangeAbove);
     return profile;
 }
 

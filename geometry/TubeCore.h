@@ -13,6 +13,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Section kinds of a tube; the code is what files and parameters store.
@@ -88,8 +89,9 @@ public:
     const CWire2d &Wire2d() const { return m_wire2d; }
     const CWire2d &InnerWire2d() const { return m_innerWire2d; }
     // Copies the section and rebuilds the outer and the cut profile; an empty
-    // section leaves the profiles as they are.
-    void SetOuterWire2d(const CWire2d &p_wire);
+    // section leaves the profiles as they are.  False, and the body as it was,
+    // for an H-beam section whose flange zones do not fit (MakeCutProfile).
+    bool SetOuterWire2d(const CWire2d &p_wire);
     void SetInnerWire2d(const CWire2d &p_wire);
 
     CSectionProfile &OuterProfile() { return m_outerProfile; }
@@ -111,8 +113,10 @@ public:
     void EnsureFaceCurves() const;
     // Derives the face data from the outer section; the caller holds the mutex.
     void BuildFaceCurves() const;
-    // The H-beam cut profile: the normal tilts towards the flanges near them.
-    CSectionProfile MakeCutProfile() const;
+    // The H-beam cut profile: the normal tilts towards the flanges within
+    // 20 mm of them.  None when a zone reaches beyond the web, or ends inside a
+    // fillet of more than 20 mm.
+    std::optional<CSectionProfile> MakeCutProfile() const;
 
     double SquareChamfer() const { return m_squareChamfer; }
     void SetSquareChamfer(double p_size);

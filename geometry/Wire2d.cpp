@@ -1,5 +1,6 @@
 #include "geometry/Wire2d.h"
 
+#include "geometry/ArcLengthSolver.h"
 #include "geometry/CurveFitting.h"
 #include "geometry/EdgeCurveHelpers.h"
 #include "geometry/SectionFitter.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -534,17 +536,23 @@ bool CWire2d::FilletCorner(int p_knotIndex, double p_radius)
     const double setBack = p_radius * std::tan(theta / 2);
     const double prevLength = CurveLength(prev);
     const double nextLength = CurveLength(next);
-    if (setBack >= prevLength || setBack >= nextLength)
+    // A side left shorter than the modelling tolerance is no side: its
+    // trimmed piece could not be built.
+    const double shortest = setBack + Precision::Confusion();
+    if (shortest >= prevLength || shortest >= nextLength)
         return false;
 
     const Geom2dAdaptor_Curve prevAdaptor(curves[prev]);
     const Geom2dAdaptor_Curve nextAdaptor(curves[next]);
-    GCPnts_AbscissaPoint onPrev(prevAdaptor, prevLength - setBack, prevAdaptor.FirstParameter());
-    GCPnts_AbscissaPoint onNext(nextAdaptor, setBack, nextAdaptor.FirstParameter());
-    if (!onPrev.IsDone() || !onNext.IsDone())
+    const ArcLengthSolver solver;
+    const std::optional<double> onPrev =
+        solver.Solve(prevAdaptor, prevLength - setBack, prevAdaptor.FirstParameter());
+    const std::optional<double> onNext =
+        solver.Solve(nextAdaptor, setBack, nextAdaptor.FirstParameter());
+    if (!onPrev || !onNext)
         return false;
-    const double u1 = onPrev.Parameter();
-    const double u2 = onNext.Parameter();
+    const double u1 = *onPrev;
+    const double u2 = *onNext;
     const Handle(Geom2d_Curve) arc = MakeArcBSpline2d(
         curves[prev]->Value(u1), StartPoint(curves[next]), curves[next]->Value(u2));
     if (arc.IsNull())
@@ -613,9 +621,9 @@ double ParameterAtLength2d(const Adaptor2d_Curve2d &p_curve, double p_length, do
 {
     if (p_length < 0)
         throw std::exception();
-    const double guess = p_start + p_length / p_curve.DN(p_start, 1).Magnitude();
-    GCPnts_AbscissaPoint inversion(p_curve, p_length, p_start, guess);
-    if (!inversion.IsDone())
+    const std::optional<double> parameter =
+        ArcLengthSolver().GuessFromDerivative(false).Solve(p_curve, p_length, p_start);
+    if (!parameter)
         throw std::exception();
-    return std::min(inversion.Parameter(), p_curve.LastParameter());
+    return std::min(*parameter, p_curve.LastParameter());
 }

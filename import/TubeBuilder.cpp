@@ -251,8 +251,13 @@ bool TubeBuilder::StoreProfile(int p_type, const CWire2d &p_outline, double p_th
         Extrude(BRepBuilderAPI_MakeFace(p_outline.ToSectionWire(), false).Face());
     if (!IsSoundBody(body))
         return false;
-    m_tubeCore.SetType(p_type);
-    m_tubeCore.SetOuterWire2d(p_outline);
+    // The section is set aside first: one its cut profile refuses (an H-beam
+    // too small for its flange zones) leaves the builder as it was.
+    CTubeCore sectioned = m_tubeCore;
+    sectioned.SetType(p_type);
+    if (!sectioned.SetOuterWire2d(p_outline))
+        return false;
+    m_tubeCore = sectioned;
     m_tubeCore.SetThickness(p_thickness);
     if (p_sizesFromBody) {
         const Bnd_Box box = BoxOf(body);

@@ -132,8 +132,8 @@ TEST(ConcaveHullTest, AnInnerPointGivenTwiceStaysInside)
     for (const ConcavePoint &point : points)
         flat.insert(flat.end(), {point[0], point[1]});
     testing::internal::CaptureStdout();
-    pyconcaveman2d(flat.data(), points.size(), convexHull.data(), convexHull.size(), 1.0, 0.0,
-                   &out, &count, &release);
+    pyconcaveman2d(flat.data(), points.size(), convexHull.data(), convexHull.size(), 1.0, 0.0, &out,
+                   &count, &release);
     testing::internal::GetCapturedStdout();
     Outline fromC;
     for (size_t i = 0; i < count; ++i)

@@ -5,6 +5,7 @@
 
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
+#include <gp_Trsf2d.hxx>
 
 #include <gtest/gtest.h>
 
@@ -299,6 +300,27 @@ TEST(TubeCore, BeamCutProfileTiltsTowardsFlanges)
     const double middle = (web->FirstParameter() + web->LastParameter()) / 2;
     EXPECT_TRUE(SameDirection(cut.NormalAt(3, middle), beam.Wire2d().NormalAt(3, middle)));
     EXPECT_TRUE(SameDirection(cut.NormalAt(3, web->LastParameter()), gp_Dir(1, 0, 1)));
+}
+
+TEST(TubeCore, BeamSectionWithoutRoomForAFlangeZoneIsRefused)
+{
+    CTubeCore beam = BuiltBody([](TubeBuilder &b) { return b.BuildHBeam(100, 10, 45, 80, 0); });
+    const CWire2d built = beam.Wire2d();
+    const auto scaled = [&built](double p_factor) {
+        gp_Trsf2d scale;
+        scale.SetScale(gp_Pnt2d(0, 0), p_factor);
+        return built.TransformedCurves(scale);
+    };
+    // The web of 80 mm becomes 16 mm, shorter than the 20 mm zone of a flange.
+    EXPECT_FALSE(beam.SetOuterWire2d(scaled(0.2)));
+    EXPECT_EQ(beam.Wire2d().curves.at(3), built.curves.at(3));
+    EXPECT_EQ(beam.FaceCurves().curves.at(1), built.curves.at(3));
+    const opencascade::handle<Geom2d_Curve> &web = built.curves.at(3);
+    EXPECT_TRUE(
+        SameDirection(beam.CutProfile().NormalAt(3, web->FirstParameter()), gp_Dir(1, 0, -1)));
+    // A web of 24 mm holds each zone.
+    EXPECT_TRUE(beam.SetOuterWire2d(scaled(0.3)));
+    EXPECT_NE(beam.Wire2d().curves.at(3), built.curves.at(3));
 }
 
 TEST(TubeCore, TransformMovesBodyAndSections)

@@ -378,6 +378,12 @@ TEST(Wire2d, FilletCornerRefusesWithoutChangingTheWire)
     EXPECT_TRUE(open.FilletCorner(2, 1));
     EXPECT_EQ(open.CurveCount(), 4);
     EXPECT_EQ(rounded.CurveCount(), 8);
+
+    // Two set-backs that use up the right side whole leave no piece of it.
+    CWire2d usedUp = MakeRectangleWire2d(60, 40, 0);
+    ASSERT_TRUE(usedUp.FilletCorner(1, 20));
+    EXPECT_FALSE(usedUp.FilletCorner(3, 20));
+    EXPECT_EQ(usedUp.CurveCount(), 5);
 }
 
 // An offset section lies at the offset distance from the original all round.

@@ -174,6 +174,15 @@ TEST(TubeBuilder, RefusedSizesLeaveBuilderUnchanged)
          [](TubeBuilder &b) { return b.BuildUTube(60, 40, 5, 35, 60, 35, 0, 0); }},
         {"H outreach beyond half", [](TubeBuilder &b) { return b.BuildHBeam(100, 10, 51, 80, 0); }},
         {"H fillet too large", [](TubeBuilder &b) { return b.BuildHBeam(100, 10, 45, 80, 50); }},
+        // The cut profile tilts the normal within 20 mm of each flange.
+        {"H web shorter than a flange zone",
+         [](TubeBuilder &b) { return b.BuildHBeam(60, 5, 27, 10, 0); }},
+        {"H flange zones beyond the web between fillets",
+         [](TubeBuilder &b) { return b.BuildHBeam(60, 5, 27, 20, 2); }},
+        {"H fillet beyond its flange zone",
+         [](TubeBuilder &b) { return b.BuildHBeam(300, 30, 140, 240, 25); }},
+        {"H fillets meeting on the web",
+         [](TubeBuilder &b) { return b.BuildHBeam(100, 10, 45, 10, 5); }},
         {"rect plate corner half the width",
          [](TubeBuilder &b) { return b.BuildRectPlate(40, 20, 10); }},
     };
@@ -186,6 +195,18 @@ TEST(TubeBuilder, RefusedSizesLeaveBuilderUnchanged)
         EXPECT_TRUE(builder.m_tubeCore.Shape().IsNull());
         EXPECT_TRUE(builder.m_tubeCore.Wire2d().IsEmpty());
     }
+
+    // A builder that holds a tube keeps it whole.
+    TubeBuilder holding;
+    ASSERT_TRUE(holding.BuildRectTube(60, 40, 3, 2));
+    const CTubeCore before = holding.m_tubeCore;
+    EXPECT_FALSE(holding.BuildHBeam(60, 5, 27, 10, 0));
+    EXPECT_TRUE(holding.m_inited);
+    EXPECT_EQ(holding.m_tubeCore.Type(), RectangleTube);
+    EXPECT_TRUE(holding.m_tubeCore.Shape().IsSame(before.Shape()));
+    EXPECT_EQ(holding.m_tubeCore.Wire2d().curves, before.Wire2d().curves);
+    EXPECT_DOUBLE_EQ(holding.m_tubeCore.Thickness(), before.Thickness());
+    EXPECT_DOUBLE_EQ(holding.m_tubeCore.SizeZ(), before.SizeZ());
 }
 
 TEST(TubeBuilder, EndAnglesMustStayBelowRightAngle)
