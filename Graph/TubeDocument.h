@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 class AIS_InteractiveObject;
@@ -154,6 +155,14 @@ public:
     int GetDisplayFlags() const { return m_displayFlags; }
 
     static QString NewGuidString();
+
+    // The tube graph file (".tbf"); paths in the local 8-bit encoding.
+    // Saving replaces the old file only with a whole new one; loading takes
+    // the file's content in place of the document's.  A failure of either
+    // throws std::runtime_error with the reason and leaves the file, or the
+    // document, as it was.
+    void SaveToFile(const std::string &p_path);
+    void LoadFromFile(const std::string &p_path);
 
 private:
     void MarkContoursStale() { m_contoursDirty = true; }

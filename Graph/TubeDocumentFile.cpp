@@ -1,0 +1,127 @@
+// CTubeDocument's tube graph file: SaveToFile and LoadFromFile.
+
+#include "Graph/TubeDocument.h"
+
+#include "Graph/ContourGroup.h"
+#include "Graph/TubeContour.h"
+#include "Graph/TubeDocument.pb.h"
+#include "Graph/TubeGraphFile.h"
+#include "Tools/ReplacingFile.h"
+#include "geometry/ShapeReaderProcess.h"
+#include "geometry/ShapeSerialization.h"
+
+#include <BRepTools_ShapeSet.hxx>
+#include <QFile>
+#include <Standard_Failure.hxx>
+
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+// The shape-set text form the file carries.
+constexpr int ShapeSetFormat = 2;
+
+std::runtime_error FileError(const std::string &p_path, const std::string &p_what, const QString &p_reason)
+{
+    return std::runtime_error("The part file \"" + p_path + "\" " + p_what + ": " + p_reason.toStdString());
+}
+
+std::string ReadWholeFile(const std::string &p_path)
+{
+    QFile file(QString::fromLocal8Bit(p_path.c_str()));
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(p_path, "cannot be opened", file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(p_path, "cannot be read", file.errorString());
+    return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+Vorlan::TubeDocument ParseFile(const std::string &p_path)
+{
+    const std::string bytes = ReadWholeFile(p_path);
+    if (bytes.empty())
+        throw FileError(p_path, "cannot be loaded", "the file is empty.");
+    Vorlan::TubeDocument message;
+    if (!message.ParseFromString(bytes))
+        throw FileError(p_path, "cannot be loaded", "it is not a tube graph file.");
+    return message;
+}
+
+} // namespace
+
+void CTubeDocument::SaveToFile(const std::string &p_path)
+{
+    // Each save fills a shape set of its own: saves from the GUI and the
+    // backups written beside it never share one.
+    BRepTools_ShapeSet shapeSet(Standard_True);
+    shapeSet.SetFormatNb(ShapeSetFormat);
+    Vorlan::TubeDocument message;
+    for (const PathSegment &wire : m_wires)
+        TubeEdgeToMessage(wire, message.add_wires(), shapeSet);
+    message.set_bsorted(m_bSorted);
+    TubeCoreToMessage(m_tube, message.mutable_attrib());
+    for (const GroupPtr &group : GetContourGroups())
+        ContourGroupToMessage(group, message.add_groups(), shapeSet);
+    message.set_shapeset(ShapeSetToText(shapeSet));
+    message.set_isnestresult(m_isNestResult);
+
+    std::string bytes;
+    if (!message.SerializeToString(&bytes))
+        throw FileError(p_path, "cannot be saved", "the document is too large for the file format.");
+    ReplacingFile file(QString::fromLocal8Bit(p_path.c_str()));
+    if (!file.Open(false))
+        throw FileError(p_path, "cannot be saved", "the file cannot be created.");
+    if (file.Write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.Commit())
+        throw FileError(p_path, "cannot be saved", "the file cannot be written whole; the old file is kept.");
+}
+
+void CTubeDocument::LoadFromFile(const std::string &p_path)
+{
+    const Vorlan::TubeDocument message = ParseFile(p_path);
+
+    // The shape texts come from outside: the reader process reads them.
+    ShapeSetContents shapes;
+    CShapeReaderProcess reader;
+    if (!reader.ReadShapeSet(message.shapeset(), BodyCurveTexts(message.attrib()), shapes))
+        throw FileError(p_path, "cannot be loaded", reader.ErrorText());
+    if (shapes.shapes.empty() && message.attrib().shape().empty())
+        throw FileError(p_path, "cannot be loaded", "the file holds no shapes.");
+
+    // Everything is built beside the document, on a scratch document whose
+    // body the contours take their profiles from; the document changes only
+    // once the whole file has been read.
+    CTubeDocument scratch;
+    std::vector<PathSegment> wires;
+    GroupList groups;
+    try {
+        scratch.m_tube = TubeCoreFromMessage(message.attrib());
+        for (const Vorlan::TubeEdge &wire : message.wires())
+            wires.push_back(TubeEdgeFromMessage(wire, shapes));
+        std::set<QString> guids;
+        for (const Vorlan::ContourGroup &groupMessage : message.groups()) {
+            GroupPtr group = ContourGroupFromMessage(groupMessage, &scratch, shapes);
+            if (!guids.insert(group->GetGuid()).second)
+                throw std::runtime_error("two groups have the guid " + group->GetGuid().toStdString() + ".");
+            groups.push_back(group);
+        }
+    } catch (const Standard_Failure &failure) {
+        throw FileError(p_path, "cannot be loaded", QString("the file is damaged: ") + failure.GetMessageString());
+    } catch (const std::exception &failure) {
+        throw FileError(p_path, "cannot be loaded", failure.what());
+    }
+
+    EraseAll();
+    m_tube = scratch.m_tube;
+    m_bSorted = message.bsorted();
+    m_isNestResult = message.isnestresult();
+    m_wires = wires;
+    for (const GroupPtr &group : groups) {
+        AddGroup(group);
+        // Adding relinks the edge lists to this document's body; the lead-in
+        // lines were built on the scratch body and are built again.
+        for (const ContourPtr &contour : group->GetContours())
+            contour->UpdateGuideLine();
+    }
+}

@@ -1,0 +1,340 @@
+#include "Graph/TubeGraphFile.h"
+
+#include "Graph/ContourGroup.h"
+#include "Graph/TubeContour.h"
+#include "Graph/TubeDocument.h"
+#include "Graph/TubeDocument.pb.h"
+#include "geometry/ShapeReaderProcess.h"
+#include "geometry/ShapeSerialization.h"
+
+#include <BRepTools_ShapeSet.hxx>
+#include <TopoDS.hxx>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int StoredSizeCount = 4;
+constexpr int AxisValueCount = 6;
+
+// A shape reference of the file: the shape numbered p_id in the set, of the
+// expected kind, under the location numbered p_locationId (0: none).
+TopoDS_Shape SharedShape(const Vorlan::TubeShape &p_reference, TopAbs_ShapeEnum p_kind,
+                         const ShapeSetContents &p_shapes)
+{
+    const int id = p_reference.tshapeid();
+    const int locationId = p_reference.locationid();
+    const char *const kindName = p_kind == TopAbs_EDGE ? "an edge" : "a face";
+    if (id < 1 || size_t(id) > p_shapes.shapes.size())
+        throw std::runtime_error("The file refers to shape " + std::to_string(id) + ", but its shape set holds " +
+                                 std::to_string(p_shapes.shapes.size()) + " shapes.");
+    if (locationId < 0 || size_t(locationId) > p_shapes.locations.size())
+        throw std::runtime_error("The file refers to location " + std::to_string(locationId) +
+                                 ", but its shape set holds " + std::to_string(p_shapes.locations.size()) +
+                                 " locations.");
+    const TopoDS_Shape &shape = p_shapes.shapes[size_t(id - 1)];
+    if (shape.ShapeType() != p_kind)
+        throw std::runtime_error("Shape " + std::to_string(id) + " of the file is not " + kindName + ".");
+    return shape.Located(locationId == 0 ? TopLoc_Location() : p_shapes.locations[size_t(locationId - 1)]);
+}
+
+void ShapeToMessage(const TopoDS_Shape &p_shape, Vorlan::TubeShape *p_message, BRepTools_ShapeSet &p_shapeSet)
+{
+    p_message->set_tshapeid(p_shapeSet.Add(p_shape));
+    p_message->set_locationid(p_shapeSet.Locations().Index(p_shape.Location()));
+}
+
+NaturaPosition PositionFromMessage(const Vorlan::NaturaNumber &p_message)
+{
+    return NaturaPosition(p_message.natura(), p_message.bclosed(), p_message.maxnatura());
+}
+
+void PositionToMessage(const NaturaPosition &p_position, Vorlan::NaturaNumber *p_message)
+{
+    p_message->set_natura(p_position.Natura());
+    p_message->set_bclosed(p_position.IsClosed());
+    p_message->set_maxnatura(p_position.MaxNatura());
+}
+
+template<class Edges>
+CTubeEdgeList EdgesFromMessages(const Edges &p_edges, const ShapeSetContents &p_shapes)
+{
+    CTubeEdgeList list;
+    for (const Vorlan::TubeEdge &edge : p_edges)
+        list.Append(TubeEdgeFromMessage(edge, p_shapes));
+    list.UpdateLengths();
+    return list;
+}
+
+template<class Edges>
+void EdgesToMessages(const CTubeEdgeList &p_list, Edges *p_edges, BRepTools_ShapeSet &p_shapeSet)
+{
+    for (const PathSegment &segment : p_list.Segments())
+        TubeEdgeToMessage(segment, p_edges->Add(), p_shapeSet);
+}
+
+template<class Texts>
+CWire2d SectionFromTexts(const Texts &p_texts)
+{
+    CWire2d section;
+    for (const std::string &text : p_texts)
+        section.curves.push_back(TextToCurve2d(text));
+    return section;
+}
+
+template<class Texts>
+void SectionToTexts(const CWire2d &p_section, Texts *p_texts)
+{
+    for (const opencascade::handle<Geom2d_Curve> &curve : p_section.curves)
+        p_texts->Add(Curve2dToText(curve));
+}
+
+// Read lists carry no section profile; the contour's lists take the body's
+// profile of the surface they lie on, as built lists do.
+void LinkReadLists(CTubeContour &p_contour, CTubeEdgeList &p_inner, CTubeEdgeList &p_offset,
+                   CTubeEdgeList &p_weldJoint, bool p_innerCut, bool p_outWeldJoint)
+{
+    CTubeCore &tube = p_contour.Document()->GetTubeCore();
+    CSectionProfile *outer = &tube.OuterProfile();
+    CSectionProfile *inner = &tube.InnerProfile();
+    const bool offsetInside = p_innerCut || (!p_weldJoint.IsEmpty() && !p_outWeldJoint);
+    p_inner = WithSectionProfile(p_inner, inner);
+    p_offset = WithSectionProfile(p_offset, offsetInside ? inner : outer);
+    p_weldJoint = WithSectionProfile(p_weldJoint, p_outWeldJoint ? outer : inner);
+}
+
+} // namespace
+
+// Model to message
+
+void TubeEdgeToMessage(const PathSegment &p_segment, Vorlan::TubeEdge *p_message, BRepTools_ShapeSet &p_shapeSet)
+{
+    if (!p_segment.Edge().IsNull()) {
+        ShapeToMessage(p_segment.Edge(), p_message->mutable_edge(), p_shapeSet);
+        p_message->mutable_edge()->set_flycut(p_segment.IsFlycut());
+    }
+    if (!p_segment.Face().IsNull())
+        ShapeToMessage(p_segment.Face(), p_message->mutable_face(), p_shapeSet);
+}
+
+void TubeEdgeListToMessage(const CTubeEdgeList &p_list, Vorlan::TubeEdgeList *p_message,
+                           BRepTools_ShapeSet &p_shapeSet)
+{
+    EdgesToMessages(p_list, p_message->mutable_edges(), p_shapeSet);
+}
+
+void TubeCoreToMessage(const CTubeCore &p_tube, Vorlan::TubeShapeAttribute *p_message)
+{
+    p_message->set_type(p_tube.Type());
+    // The file keeps the sizes in reverse order.
+    for (double size : {p_tube.CornerRadius(), p_tube.TubeLength(), p_tube.SizeX(), p_tube.SizeZ()})
+        p_message->add_attrs(size);
+    p_message->set_shape(ShapeToBytes(p_tube.Shape()));
+    const gp_Pnt &location = p_tube.Axis().Location();
+    const gp_Dir &direction = p_tube.Axis().Direction();
+    for (double value : {location.X(), location.Y(), location.Z(), direction.X(), direction.Y(), direction.Z()})
+        p_message->add_rotationalcenter(value);
+    SectionToTexts(p_tube.Wire2d(), p_message->mutable_wire2d());
+    p_message->set_squarechamfer(p_tube.SquareChamfer());
+    p_message->set_thickness(p_tube.Thickness());
+    SectionToTexts(p_tube.InnerWire2d(), p_message->mutable_innerwire2d());
+}
+
+void TubeContourToMessage(const std::shared_ptr<CTubeContour> &p_contour, Vorlan::TubeContour *p_message,
+                          BRepTools_ShapeSet &p_shapeSet)
+{
+    const CTubeContour &contour = *p_contour;
+    EdgesToMessages(contour.EdgeList(), p_message->mutable_edgelist(), p_shapeSet);
+    p_message->set_isdirectionreverse(contour.IsDirectionReverse());
+    p_message->set_isoutsidereverse(contour.IsOutSideReverse());
+    p_message->set_layerid(contour.GetLayer());
+    PositionToMessage(contour.GetStartPoint(), p_message->mutable_startpoint());
+    for (const NaturaRange &link : contour.GetMicroLinks()) {
+        PositionToMessage(link.first, p_message->add_microlinks());
+        PositionToMessage(link.second, p_message->add_microlinks());
+    }
+    for (const NaturaPosition &point : contour.GetColdPoints())
+        PositionToMessage(point, p_message->add_coldpoints());
+    if (contour.HasGuideLine()) {
+        Vorlan::GuideLine *guideLine = p_message->mutable_guideline();
+        guideLine->set_type(contour.GuideLineType());
+        guideLine->set_length(contour.GuideLineLength());
+        guideLine->set_angle(contour.GuideLineAngle());
+    }
+    p_message->set_gap(contour.GetGap());
+    p_message->set_iscutoff(contour.IsCutOff());
+    for (const ContourMotionBound &bound : contour.GetMotionBounds()) {
+        Vorlan::MotionBound *message = p_message->add_motionbounds();
+        PositionToMessage(bound.range.first, message->mutable_first());
+        PositionToMessage(bound.range.second, message->mutable_second());
+        message->set_vel(bound.vel);
+        message->set_acc(bound.acc);
+        message->set_jerk(bound.jerk);
+    }
+    EdgesToMessages(contour.InnerEdgeList(), p_message->mutable_innerel(), p_shapeSet);
+    p_message->set_isweldjoint(contour.HasWeldJoint());
+    p_message->set_bguidelinelock(contour.IsGuideLineLock());
+    p_message->set_bdirlock(contour.IsDirLock());
+    p_message->set_bgaplock(contour.IsGapLock());
+    p_message->set_bprsenable(contour.IsPresentationEnabled());
+    p_message->set_guidelinefixedheight(contour.IsGuideLineFixedHeight());
+    p_message->set_offset(contour.GetOffset());
+    p_message->set_binnercut(contour.IsInnerCut());
+    p_message->set_sortid(contour.SortID());
+    p_message->set_groupid(contour.GroupID().toLocal8Bit().toStdString());
+    p_message->set_benablemanu(contour.IsEnableManu());
+    p_message->set_bedgegapexist(contour.IsEdgeGapExist());
+    p_message->set_bcoat(contour.IsCoat());
+    TubeEdgeListToMessage(contour.OffsetEdgeList(), p_message->mutable_offsetel(), p_shapeSet);
+    p_message->set_boutweldjoint(contour.IsOutWeldJoint());
+    TubeEdgeListToMessage(contour.WeldJoint(), p_message->mutable_weldjoint(), p_shapeSet);
+    for (const CTubeEdgeList &shape : contour.WeldJointShapes())
+        TubeEdgeListToMessage(shape, p_message->add_weldjointshape(), p_shapeSet);
+    p_message->set_bxyplncut(contour.IsXYPlaneCut());
+    Vorlan::XYZ *normal = p_message->mutable_xyplncutnormal();
+    normal->set_x(contour.GetXYPlaneCutNormal().X());
+    normal->set_y(contour.GetXYPlaneCutNormal().Y());
+    normal->set_z(contour.GetXYPlaneCutNormal().Z());
+    p_message->set_barray(contour.IsArray());
+    p_message->set_ispartsendcontour(contour.IsPartsEndContour());
+}
+
+void ContourGroupToMessage(const std::shared_ptr<CContourGroup> &p_group, Vorlan::ContourGroup *p_message,
+                           BRepTools_ShapeSet &p_shapeSet)
+{
+    if (!p_group->GetParent())
+        throw std::runtime_error("A contour group without parent contour cannot be saved.");
+    p_message->set_guid(p_group->GetGuid().toUtf8().toStdString());
+    TubeContourToMessage(p_group->GetParent(), p_message->mutable_parent(), p_shapeSet);
+    p_message->set_sortid(p_group->GetSortID());
+    for (const std::shared_ptr<CTubeContour> &child : p_group->GetChildren())
+        TubeContourToMessage(child, p_message->add_children(), p_shapeSet);
+}
+
+// Message to model
+
+PathSegment TubeEdgeFromMessage(const Vorlan::TubeEdge &p_message, const ShapeSetContents &p_shapes)
+{
+    if (!p_message.has_edge() || p_message.edge().tshapeid() == 0)
+        throw std::runtime_error("edge is null.");
+    PathSegment segment;
+    segment.SetEdge(TopoDS::Edge(SharedShape(p_message.edge(), TopAbs_EDGE, p_shapes)));
+    if (p_message.has_face() && p_message.face().tshapeid() != 0)
+        segment.SetFace(TopoDS::Face(SharedShape(p_message.face(), TopAbs_FACE, p_shapes)));
+    segment.SetFlycut(p_message.edge().flycut());
+    return segment;
+}
+
+CTubeEdgeList TubeEdgeListFromMessage(const Vorlan::TubeEdgeList &p_message, const ShapeSetContents &p_shapes)
+{
+    return EdgesFromMessages(p_message.edges(), p_shapes);
+}
+
+CTubeCore TubeCoreFromMessage(const Vorlan::TubeShapeAttribute &p_message)
+{
+    CTubeCore tube;
+    tube.SetType(p_message.type());
+    if (p_message.attrs_size() < StoredSizeCount)
+        throw std::runtime_error("attrsField size error.");
+    tube.SetCornerRadius(p_message.attrs(0));
+    tube.SetTubeLength(p_message.attrs(1));
+    tube.SetSizeX(p_message.attrs(2));
+    tube.SetSizeZ(p_message.attrs(3));
+    tube.SetShape(BytesToShape(p_message.shape()));
+    if (p_message.rotationalcenter_size() != AxisValueCount)
+        throw std::runtime_error("this version tbf do not support rotation center.");
+    const auto &axis = p_message.rotationalcenter();
+    tube.SetAxis(gp_Ax1(gp_Pnt(axis[0], axis[1], axis[2]), gp_Dir(axis[3], axis[4], axis[5])));
+    tube.SetOuterWire2d(SectionFromTexts(p_message.wire2d()));
+    tube.SetSquareChamfer(p_message.squarechamfer());
+    tube.SetThickness(p_message.thickness());
+    tube.SetInnerWire2d(SectionFromTexts(p_message.innerwire2d()));
+    return tube;
+}
+
+// The order matters: several setters refuse or recompute depending on state
+// that later steps restore (locks last, stored paths after the setters that
+// would rebuild them).
+std::shared_ptr<CTubeContour> TubeContourFromMessage(const Vorlan::TubeContour &p_message,
+                                                     CTubeDocument *p_document, const ShapeSetContents &p_shapes)
+{
+    auto contour = std::make_shared<CTubeContour>(p_document, EdgesFromMessages(p_message.edgelist(), p_shapes));
+    contour->SetStartPointPosition(PositionFromMessage(p_message.startpoint()));
+    contour->SetDirectionReverse(p_message.isdirectionreverse());
+    contour->SetOutSideReverse(p_message.isoutsidereverse());
+
+    std::vector<NaturaRange> links;
+    for (int i = 0; i + 1 < p_message.microlinks_size(); i += 2)
+        links.emplace_back(PositionFromMessage(p_message.microlinks(i)),
+                           PositionFromMessage(p_message.microlinks(i + 1)));
+    contour->AddMicroLinks(links);
+    std::vector<NaturaPosition> coldPoints;
+    for (const Vorlan::NaturaNumber &point : p_message.coldpoints())
+        coldPoints.push_back(PositionFromMessage(point));
+    contour->AddColdPoints(coldPoints);
+    if (p_message.has_guideline() && p_message.guideline().length() > 0.0)
+        contour->SetGuideLine(p_message.guideline().angle(), p_message.guideline().length(),
+                              p_message.guideline().type());
+
+    contour->SetLayer(p_message.layerid());
+    contour->SetGap(p_message.gap());
+    contour->SetGroupID(QString::fromLocal8Bit(p_message.groupid().data(), int(p_message.groupid().size())));
+    contour->SetCutOff(p_message.iscutoff());
+    contour->SetPartsEndContour(p_message.ispartsendcontour());
+    std::vector<ContourMotionBound> bounds;
+    for (const Vorlan::MotionBound &bound : p_message.motionbounds())
+        bounds.push_back({NaturaRange(PositionFromMessage(bound.first()), PositionFromMessage(bound.second())),
+                          bound.vel(), bound.acc(), bound.jerk()});
+    contour->AddMotionBounds(bounds);
+
+    CTubeEdgeList inner = EdgesFromMessages(p_message.innerel(), p_shapes);
+    CTubeEdgeList offset = TubeEdgeListFromMessage(p_message.offsetel(), p_shapes);
+    CTubeEdgeList weldJoint = TubeEdgeListFromMessage(p_message.weldjoint(), p_shapes);
+    LinkReadLists(*contour, inner, offset, weldJoint, p_message.binnercut(), p_message.boutweldjoint());
+    contour->SetInnerCutData(p_message.binnercut(), inner);
+    contour->SetGuideLineFixedHeight(p_message.guidelinefixedheight());
+    contour->SetDirLock(p_message.bdirlock());
+    contour->SetGapLock(p_message.bgaplock());
+    contour->SetGuideLineLock(p_message.bguidelinelock());
+    contour->SetSortID(p_message.sortid());
+    contour->SetPresentationEnabled(p_message.bprsenable());
+    contour->SetEnableManu(p_message.benablemanu());
+    contour->SetEdgeGapExist(p_message.bedgegapexist());
+    contour->SetCoat(p_message.bcoat());
+
+    std::vector<CTubeEdgeList> weldJointShapes;
+    for (const Vorlan::TubeEdgeList &shape : p_message.weldjointshape())
+        weldJointShapes.push_back(TubeEdgeListFromMessage(shape, p_shapes));
+    contour->SetWeldJointData(weldJoint, p_message.boutweldjoint(), weldJointShapes);
+    contour->SetOffsetData(p_message.offset(), offset);
+    const Vorlan::XYZ &normal = p_message.xyplncutnormal();
+    contour->SetXYPlaneCutData(p_message.bxyplncut(), gp_XYZ(normal.x(), normal.y(), normal.z()));
+    contour->SetArray(p_message.barray());
+    return contour;
+}
+
+std::shared_ptr<CContourGroup> ContourGroupFromMessage(const Vorlan::ContourGroup &p_message,
+                                                       CTubeDocument *p_document, const ShapeSetContents &p_shapes)
+{
+    auto group = std::make_shared<CContourGroup>();
+    group->SetDocument(p_document);
+    group->SetParent(TubeContourFromMessage(p_message.parent(), p_document, p_shapes));
+    std::vector<std::shared_ptr<CTubeContour>> children;
+    for (const Vorlan::TubeContour &child : p_message.children())
+        children.push_back(TubeContourFromMessage(child, p_document, p_shapes));
+    group->SetChildren(children);
+    // Every contour takes the group's guid; a group without one keeps its fresh guid.
+    if (!p_message.guid().empty())
+        group->SetGuid(QString::fromUtf8(p_message.guid().data(), int(p_message.guid().size())));
+    else
+        group->SetGuid(group->GetGuid());
+    group->SetSortID(p_message.sortid());
+    return group;
+}
+
+std::vector<std::string> BodyCurveTexts(const Vorlan::TubeShapeAttribute &p_message)
+{
+    std::vector<std::string> texts(p_message.wire2d().begin(), p_message.wire2d().end());
+    texts.insert(texts.end(), p_message.innerwire2d().begin(), p_message.innerwire2d().end());
+    return texts;
+}

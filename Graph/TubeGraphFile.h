@@ -1,0 +1,61 @@
+#pragma once
+
+#include "geometry/PathSegment.h"
+#include "geometry/TubeCore.h"
+#include "geometry/TubeEdgeList.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class BRepTools_ShapeSet;
+class CContourGroup;
+class CTubeContour;
+class CTubeDocument;
+struct ShapeSetContents;
+
+namespace Vorlan {
+class ContourGroup;
+class TubeContour;
+class TubeEdge;
+class TubeEdgeList;
+class TubeShapeAttribute;
+} // namespace Vorlan
+
+// Converters between the document model and the messages of the tube graph
+// file ("TubeDocument.proto").  Edges and faces do not travel in the
+// messages: writing adds them to the shape set of the save and keeps their
+// numbers; reading takes them from the contents of the file's shape set by
+// those numbers, each checked for range and kind.
+//
+// Reading fails with std::runtime_error and a text that names the fault;
+// errors of the modelling library pass as Standard_Failure.
+
+// Model to message.  Each save passes its own shape set.
+void TubeEdgeToMessage(const PathSegment &p_segment, Vorlan::TubeEdge *p_message,
+                       BRepTools_ShapeSet &p_shapeSet);
+void TubeEdgeListToMessage(const CTubeEdgeList &p_list, Vorlan::TubeEdgeList *p_message,
+                           BRepTools_ShapeSet &p_shapeSet);
+void TubeCoreToMessage(const CTubeCore &p_tube, Vorlan::TubeShapeAttribute *p_message);
+void TubeContourToMessage(const std::shared_ptr<CTubeContour> &p_contour, Vorlan::TubeContour *p_message,
+                          BRepTools_ShapeSet &p_shapeSet);
+void ContourGroupToMessage(const std::shared_ptr<CContourGroup> &p_group, Vorlan::ContourGroup *p_message,
+                           BRepTools_ShapeSet &p_shapeSet);
+
+// Message to model.  The shapes are those the shape reader process read from
+// the file's shape set; the curve texts of the body must have passed its
+// check as well (BodyCurveTexts).
+PathSegment TubeEdgeFromMessage(const Vorlan::TubeEdge &p_message, const ShapeSetContents &p_shapes);
+CTubeEdgeList TubeEdgeListFromMessage(const Vorlan::TubeEdgeList &p_message,
+                                      const ShapeSetContents &p_shapes);
+CTubeCore TubeCoreFromMessage(const Vorlan::TubeShapeAttribute &p_message);
+// The contour refers to the given document and takes its section profiles.
+std::shared_ptr<CTubeContour> TubeContourFromMessage(const Vorlan::TubeContour &p_message,
+                                                     CTubeDocument *p_document,
+                                                     const ShapeSetContents &p_shapes);
+std::shared_ptr<CContourGroup> ContourGroupFromMessage(const Vorlan::ContourGroup &p_message,
+                                                       CTubeDocument *p_document,
+                                                       const ShapeSetContents &p_shapes);
+
+// The 2-D curve texts of the body (outer, then inner section).
+std::vector<std::string> BodyCurveTexts(const Vorlan::TubeShapeAttribute &p_message);
