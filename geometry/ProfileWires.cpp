@@ -1,6 +1,7 @@
 #include "geometry/ProfileWires.h"
 
 #include "geometry/ColorNumber.h"
+#include "geometry/SizeLimits.h"
 
 #include <AIS_Shape.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -48,6 +49,8 @@ TopoDS_Edge MakeThreePointArc(const gp_Pnt &p_from, const gp_Pnt &p_through, con
 
 TopoDS_Wire MakeCircleWire(const double &p_radius)
 {
+    if (!(p_radius > 0) || !IsHoldableSize(p_radius))
+        return {};
     // The frame's X direction is +Z, so parameter 0 lies at the top of the section.
     opencascade::handle<Geom_Circle> circle = new Geom_Circle(gp_Circ(gp::ZOX(), p_radius));
     return BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(circle).Edge()).Wire();
@@ -56,10 +59,12 @@ TopoDS_Wire MakeCircleWire(const double &p_radius)
 TopoDS_Wire MakeRoundedRectangleWire(const double &p_width, const double &p_height,
                                      const double &p_radius)
 {
+    const double r = p_radius;
+    if (!AreHoldable({p_width, p_height, r}) || r < 0 || p_width <= 2 * r || p_height <= 2 * r)
+        return {};
     const double w = p_width / 2.0;
     const double h = p_height / 2.0;
-    const double r = p_radius;
-    const bool withArcs = r != 0.0; // a NaN radius counts as non-zero on purpose
+    const bool withArcs = r != 0.0;
 
     BRepBuilderAPI_MakeWire wire;
     if (withArcs)
@@ -83,6 +88,8 @@ TopoDS_Wire MakeRoundedRectangleWire(const double &p_width, const double &p_heig
 
 TopoDS_Wire MakeObroundWire(double p_straight, double p_height)
 {
+    if (!AreHoldable({p_straight, p_height}) || p_straight <= 0 || p_height <= 0)
+        return {};
     const double a = p_straight / 2.0;
     const double b = p_height / 2.0;
     BRepBuilderAPI_MakeWire wire;
@@ -96,6 +103,8 @@ TopoDS_Wire MakeObroundWire(double p_straight, double p_height)
 
 TopoDS_Wire MakeObroundHalfWire(double p_straight, double p_height)
 {
+    if (!AreHoldable({p_straight, p_height}) || p_straight <= 0 || p_height <= 0)
+        return {};
     const double a = p_straight / 2.0;
     const double b = p_height / 2.0;
     BRepBuilderAPI_MakeWire wire;

@@ -8,8 +8,9 @@
 
 // 3-D section wires of the standard tube profiles, in the section plane XZ
 // (Y = 0) and centred on the tube axis, and small markers for the 3-D view.
-// Geometry failures (degenerate sizes) raise the geometry library's own
-// exceptions; the tube builders check the sizes before calling these.
+// Sizes no section has (NaN, infinities, sizes no machine holds, sizes of 0
+// or less, corner radii that leave no straight side) give a null wire, as
+// the 2-D outline makers give an empty one.
 
 // One closed circular edge starting and ending at (0, 0, radius).
 TopoDS_Wire MakeCircleWire(const double &p_radius);

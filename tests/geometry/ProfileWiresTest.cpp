@@ -10,13 +10,16 @@
 #include <GProp_GProps.hxx>
 #include <Geom_CartesianPoint.hxx>
 #include <Quantity_Color.hxx>
-#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -131,12 +134,40 @@ TEST(ProfileWires, CircleStartsAtTop)
     EXPECT_NEAR(WireLength(wire), 10 * M_PI, 1e-9);
 }
 
-TEST(ProfileWires, DegenerateSizesRaiseLibraryFailures)
+TEST(ProfileWires, SizesNoSectionHasGiveANullWire)
 {
-    EXPECT_THROW(MakeCircleWire(-1), Standard_Failure);
-    EXPECT_THROW(MakeRoundedRectangleWire(4, 10, 2),
-                 Standard_Failure); // bottom side of zero length
-    EXPECT_THROW(MakeObroundWire(0, 10), Standard_Failure);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<std::string, std::function<TopoDS_Wire()>>> refusals = {
+        {"circle NaN", [=] { return MakeCircleWire(nan); }},
+        {"circle infinite", [=] { return MakeCircleWire(inf); }},
+        {"circle beyond a kilometre", [] { return MakeCircleWire(2e6); }},
+        {"circle 0", [] { return MakeCircleWire(0); }},
+        {"circle negative", [] { return MakeCircleWire(-1); }},
+        {"rectangle width NaN", [=] { return MakeRoundedRectangleWire(nan, 10, 2); }},
+        {"rectangle height infinite", [=] { return MakeRoundedRectangleWire(40, inf, 2); }},
+        {"rectangle radius NaN", [=] { return MakeRoundedRectangleWire(40, 20, nan); }},
+        {"rectangle width 0", [] { return MakeRoundedRectangleWire(0, 20, 0); }},
+        {"rectangle height negative", [] { return MakeRoundedRectangleWire(40, -20, 0); }},
+        {"rectangle radius negative", [] { return MakeRoundedRectangleWire(40, 20, -2); }},
+        {"rectangle bottom side of length 0", [] { return MakeRoundedRectangleWire(4, 10, 2); }},
+        {"rectangle side of length 0", [] { return MakeRoundedRectangleWire(40, 20, 10); }},
+        {"obround straight NaN", [=] { return MakeObroundWire(nan, 10); }},
+        {"obround height infinite", [=] { return MakeObroundWire(20, inf); }},
+        {"obround straight 0", [] { return MakeObroundWire(0, 10); }},
+        {"obround height negative", [] { return MakeObroundWire(20, -10); }},
+        {"half obround height NaN", [=] { return MakeObroundHalfWire(20, nan); }},
+        {"half obround height 0", [] { return MakeObroundHalfWire(20, 0); }},
+    };
+    for (const auto &[name, make] : refusals) {
+        TopoDS_Wire wire;
+        EXPECT_NO_THROW(wire = make()) << name;
+        EXPECT_TRUE(wire.IsNull()) << name;
+    }
+    // The smallest sizes still give their wires.
+    EXPECT_FALSE(MakeCircleWire(1e-3).IsNull());
+    EXPECT_FALSE(MakeRoundedRectangleWire(4.1, 10, 2).IsNull());
+    EXPECT_FALSE(MakeObroundWire(0.5, 10).IsNull());
 }
 
 TEST(ProfileWires, PointMarkerSitsOnThePoint)
