@@ -280,7 +280,8 @@ struct VelocityPlannerPrivate
     double SimulateStop(const Kinematics &p_from, int p_firstMode, int p_lastBound,
                         std::vector<double> &p_steps, bool &p_keptJerk) const;
     bool StartStopReplay(const Kinematics &p_before, int p_mode, double &p_ds);
-    bool ReplayFits(const std::vector<double> &p_steps, double p_stopAt) const;
+    bool ReplayFits(const std::vector<double> &p_steps, double p_stopAt,
+                    const Kinematics &p_before) const;
     int BoundContaining(double p_s, int p_from) const;
 };
 
@@ -623,10 +624,12 @@ bool VelocityPlannerPrivate::LookAhead(int p_firstMode)
             bool enteredTooFast = false;
             if (!cycle(enteredTooFast))
                 return false;
-            if (pos > point.s)
-                return false;
+            // Slow enough by the end of the cycle that passes the point is
+            // in time: a braking without this phase may pass it so too.
             if (k.v <= point.v + SpeedResolution)
                 break;
+            if (pos > point.s)
+                return false;
             if (pendingExcess)
                 return false;
             pendingExcess = enteredTooFast;
@@ -681,12 +684,25 @@ double VelocityPlannerPrivate::SimulateStop(const Kinematics &p_from, int p_firs
     return pos;
 }
 
-bool VelocityPlannerPrivate::ReplayFits(const std::vector<double> &p_steps, double p_stopAt) const
+// The mix keeps the limits of the brakings only where both run in bounds of
+// equal limits; it is checked against those of the bound each cycle starts in.
+bool VelocityPlannerPrivate::ReplayFits(const std::vector<double> &p_steps, double p_stopAt,
+                                        const Kinematics &p_before) const
 {
     double pos = s;
     int idx = bound;
+    double previousV = p_before.v;
+    double previousA = p_before.a;
     for (double step : p_steps) {
         const double v = step / T;
+        const double a = (v - previousV) / T;
+        Kinematics limits = p_before;
+        SetLimits(limits, idx);
+        if (std::abs(a) > limits.maxAcc * (1 + 1e-9) + SpeedResolution
+            || std::abs(a - previousA) > limits.JerkStepLimit())
+            return false;
+        previousV = v;
+        previousA = a;
         pos += step;
         if (pos > p_stopAt || v > merged[size_t(idx)].maxVelocity * velocityScale)
             return false;
@@ -748,7 +764,7 @@ bool VelocityPlannerPrivate::StartStopReplay(const Kinematics &p_before, int p_m
     // the remainder.  A stop inside the path keeps one cycle at rest on it.
     replaySteps[lastMoving] += point.s - sum;
     replaySteps.resize(lastMoving + (point.s < totalLength ? 2 : 1));
-    if (replaySteps[lastMoving] < 0.0 || !ReplayFits(replaySteps, point.s))
+    if (replaySteps[lastMoving] < 0.0 || !ReplayFits(replaySteps, point.s, p_before))
         return false;
     const size_t last = replaySteps.size() - 1;
     const double previousSpeed = last > 0 ? replaySteps[last - 1] / T : p_before.v;

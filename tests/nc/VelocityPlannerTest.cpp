@@ -292,7 +292,9 @@ TEST(VelocityPlanner, GeneratedProfilesStayWithinTheirBounds)
 {
     // Families of paths: one long bound, one short bound, a few long bounds
     // with corners, and many short bounds with corners; a fifth of the
-    // corners are full stops.
+    // corners are full stops.  Every other round of families gives each
+    // bound its own acceleration and jerk, as the axes' limits do along a
+    // path.
     struct Family
     {
         const char *name;
@@ -309,6 +311,7 @@ TEST(VelocityPlanner, GeneratedProfilesStayWithinTheirBounds)
     for (int c = 0; c < 160; ++c) {
         const Family &family = families[c % 4];
         const double cycle = cycles[(c / 4) % 2];
+        const bool ownLimits = (c / 8) % 2 == 1;
         const double acc = 500 + unit(random) * 19500;
         const double jerk = acc * (5 + unit(random) * 195);
         const int count =
@@ -321,14 +324,17 @@ TEST(VelocityPlanner, GeneratedProfilesStayWithinTheirBounds)
             const double vmax = 10 + unit(random) * 1990;
             const double pick = unit(random);
             const double endV = pick < 0.2 ? 0.0 : pick < 0.6 ? vmax * unit(random) : None;
-            bounds.push_back(Bound(start, start + length, vmax, acc, jerk, None, endV));
+            const double boundAcc = ownLimits ? acc * (0.2 + 0.8 * unit(random)) : acc;
+            const double boundJerk = ownLimits ? jerk * (0.2 + 0.8 * unit(random)) : jerk;
+            bounds.push_back(Bound(start, start + length, vmax, boundAcc, boundJerk, None, endV));
             if (i > 0)
                 bounds[size_t(i)].startVelocity = bounds[size_t(i) - 1].endVelocity;
             start += length;
         }
         SCOPED_TRACE(testing::Message() << "case " << c << " (" << family.name << "): " << count
                                         << " bounds over " << start << ", a " << acc << ", j "
-                                        << jerk << ", T " << cycle);
+                                        << jerk << (ownLimits ? " or less per bound" : "")
+                                        << ", T " << cycle);
         VelocityPlanner planner(bounds, cycle, nullptr);
         const PlanRun run = PlanAll(planner);
         ASSERT_TRUE(planner.IsFinished());
