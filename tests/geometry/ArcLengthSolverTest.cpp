@@ -6,15 +6,14 @@
 
 #include <GCPnts_AbscissaPoint.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
-#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomAdaptor_Curve.hxx>
-#include <Geom_BSplineCurve.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
-#include <TColStd_Array1OfInteger.hxx>
-#include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <gp_Ax2.hxx>
@@ -43,7 +42,7 @@ std::vector<std::pair<std::string, ArcLengthSolver>> SolverForms()
             {"guess only", ArcLengthSolver().GuessFromDerivative(false)}};
 }
 
-Handle(Geom_BSplineCurve)
+Handle(Geom_BezierCurve)
     Cubic(const gp_Pnt &p_a, const gp_Pnt &p_b, const gp_Pnt &p_c, const gp_Pnt &p_d)
 {
     TColgp_Array1OfPnt poles(1, 4);
@@ -51,42 +50,22 @@ Handle(Geom_BSplineCurve)
     poles(2) = p_b;
     poles(3) = p_c;
     poles(4) = p_d;
-    TColStd_Array1OfReal knots(1, 2);
-    knots(1) = 0;
-    knots(2) = 1;
-    TColStd_Array1OfInteger multiplicities(1, 2);
-    multiplicities(1) = 4;
-    multiplicities(2) = 4;
-    return new Geom_BSplineCurve(poles, knots, multiplicities, 3);
+    return new Geom_BezierCurve(poles);
 }
 
-// A straight B-spline whose two poles coincide: a curve of length 0.
-Handle(Geom_BSplineCurve) PointCurve()
+// Straight curves whose two poles coincide: curves of length 0.
+Handle(Geom_BezierCurve) PointCurve()
 {
     TColgp_Array1OfPnt poles(1, 2);
-    poles(1) = gp_Pnt(1, 2, 3);
-    poles(2) = gp_Pnt(1, 2, 3);
-    TColStd_Array1OfReal knots(1, 2);
-    knots(1) = 0;
-    knots(2) = 1;
-    TColStd_Array1OfInteger multiplicities(1, 2);
-    multiplicities(1) = 2;
-    multiplicities(2) = 2;
-    return new Geom_BSplineCurve(poles, knots, multiplicities, 1);
+    poles.Init(gp_Pnt(1, 2, 3));
+    return new Geom_BezierCurve(poles);
 }
 
-Handle(Geom2d_BSplineCurve) PointCurve2d()
+Handle(Geom2d_BezierCurve) PointCurve2d()
 {
     TColgp_Array1OfPnt2d poles(1, 2);
-    poles(1) = gp_Pnt2d(1, 2);
-    poles(2) = gp_Pnt2d(1, 2);
-    TColStd_Array1OfReal knots(1, 2);
-    knots(1) = 0;
-    knots(2) = 1;
-    TColStd_Array1OfInteger multiplicities(1, 2);
-    multiplicities(1) = 2;
-    multiplicities(2) = 2;
-    return new Geom2d_BSplineCurve(poles, knots, multiplicities, 1);
+    poles.Init(gp_Pnt2d(1, 2));
+    return new Geom2d_BezierCurve(poles);
 }
 
 } // namespace
@@ -118,7 +97,9 @@ TEST(ArcLengthSolver, LinesAndCircleArcsInvertInClosedForm)
 
 TEST(ArcLengthSolver, BSplineAgreesWithTheIntegratedLength)
 {
-    const GeomAdaptor_Curve curve(Cubic({0, 0, 0}, {10, 20, 0}, {30, 20, 5}, {40, 0, 0}));
+    const GeomAdaptor_Curve curve(
+        GeomConvert::CurveToBSplineCurve(Cubic({0, 0, 0}, {10, 20, 0}, {30, 20, 5}, {40, 0, 0})));
+    ASSERT_EQ(curve.GetType(), GeomAbs_BSplineCurve);
     const double total = GCPnts_AbscissaPoint::Length(curve, 1e-12);
     for (const auto &[name, solver] : SolverForms()) {
         SCOPED_TRACE(name);
