@@ -233,7 +233,8 @@ OffsetPiece *LinkPath(const std::vector<PathItem> &p_items, bool p_ring)
 
 OffsetAlgPrivate::OffsetAlgPrivate(const CTubeEdgeList &p_path, const CTubeCore *p_tube,
                                    double p_distance, bool p_outer)
-    : distance(p_distance)
+    : input(p_path)
+    , distance(p_distance)
 {
     if (p_outer) {
         section = p_tube->Wire2d();
@@ -264,7 +265,7 @@ void OffsetAlgPrivate::Offset(CTubeEdgeList &p_result,
     context = p_context;
     p_result = CTubeEdgeList();
     if (distance == 0.0) {
-        p_result = edges;
+        p_result = input;
         return;
     }
     try {

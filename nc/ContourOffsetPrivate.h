@@ -69,6 +69,9 @@ public:
     bool OffsetPoint(int p_curve, double p_u, const gp_Pnt &p_point, const gp_Dir &p_tangent,
                      const gp_Dir &p_normal, gp_Pnt &p_result) const;
 
+    // The path as given: a zero distance returns it, as the working segments
+    // point to a profile that ends with this object.
+    CTubeEdgeList input;
     CTubeEdgeList edges;
     CWire2d section;
     double distance = 0.0;

@@ -147,7 +147,10 @@ TEST(ContourOffset, ZeroDistanceReturnsThePath)
     const CTubeEdgeList path = MakePolyline(Rectangle);
     const CTubeEdgeList copy = Offset(path, tube, 0.0);
     EXPECT_TRUE(IsSameEdgeSet(copy, path, 1e-12));
-    EXPECT_EQ(copy.Count(), path.Count());
+    ASSERT_EQ(copy.Count(), path.Count());
+    // The copy keeps the path's own head directions, nothing of the offset's.
+    for (int i = 0; i < copy.Count(); ++i)
+        EXPECT_EQ(copy.Segment(i).SectionProfile(), path.Segment(i).SectionProfile()) << i;
 }
 
 TEST(ContourOffset, DistanceBeyondTheSectionGivesNoPath)

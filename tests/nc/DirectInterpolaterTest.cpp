@@ -67,12 +67,13 @@ struct Cut
     std::unique_ptr<CTubeCore> tube;
     CTubeEdgeList offset;
     CTubeEdgeList path;
+    double feed = Feed;
 };
 
-Cut Prepare(const CTubeCore &p_tube, const CTubeEdgeList &p_raw)
+Cut Prepare(const CTubeCore &p_tube, const CTubeEdgeList &p_raw, double p_kerf = Kerf)
 {
     Cut cut{std::make_unique<CTubeCore>(p_tube), {}, {}};
-    OffsetAlg(p_raw, cut.tube.get(), Kerf, true).Offset(cut.offset, Handle(AIS_InteractiveContext)());
+    OffsetAlg(p_raw, cut.tube.get(), p_kerf, true).Offset(cut.offset, Handle(AIS_InteractiveContext)());
     EXPECT_FALSE(cut.offset.IsEmpty());
     PathSmoothEngine smoother(cut.offset, *cut.tube, false);
     smoother.Perform(SmoothTolerance);
@@ -91,7 +92,17 @@ CTubeCore ChamferedRectangleTube()
     return builder.m_tubeCore;
 }
 
-// A 60 mm round tube whose head points away from the axis everywhere.
+// A 60 mm round tube whose cut profile is its outer one: the head is normal
+// to the section circle, found by projecting onto it.
+CTubeCore PlainRoundTube()
+{
+    TubeBuilder builder;
+    EXPECT_TRUE(builder.BuildRoundTube(30, 2));
+    return builder.m_tubeCore;
+}
+
+// A 60 mm round tube whose head points away from the axis everywhere, as the
+// dispatcher marks it.
 CTubeCore RoundTube()
 {
     TubeBuilder builder;
@@ -194,6 +205,25 @@ Cut RectangleTubeRing()
     return Prepare(tube, raw);
 }
 
+// A ring cut once round the plain 60 mm round tube from its side, so the cut
+// crosses the seam where the section circle's parameter starts again.  (The
+// contour offset finds no path for a ring round a round tube; it is left out.)
+Cut RoundTubeRingAcrossTheSeam()
+{
+    const CTubeCore tube = PlainRoundTube();
+    // Two halves, the first passing X = 30, Z = 0 in its middle.
+    const gp_Circ ring(gp_Ax2(gp_Pnt(0, 40, 0), gp_Dir(0, 1, 0), gp_Dir(1, 0, 0)), 30);
+    CTubeEdgeList raw;
+    for (double from : {-M_PI / 2, M_PI / 2})
+        raw.Append(PathSegment(BRepBuilderAPI_MakeEdge(ring, from, from + M_PI).Edge()));
+    raw.UpdateLengths();
+    Cut cut = Prepare(tube, raw, 0.0);
+    // Slow enough that a cycle ends between every two samples, also between
+    // the two on both sides of the seam.
+    cut.feed = 40;
+    return cut;
+}
+
 // A round hole of radius 10 seen from above through the top of a 60 mm round
 // tube: a saddle curve on the cylinder, as one periodic B-spline.
 Cut RoundTubeSaddle()
@@ -227,7 +257,7 @@ Run Interpolate(const Cut &p_cut)
     coord.Init(CAxisCoord(), p_cut.tube->Axis(), p_cut.tube.get());
     RecordingReceiver recorder;
     CInpterpDataReceiver receiver(Axes(), MaxPulsePerCycle, &recorder, false);
-    DirectInterpolater interpolater(Axes(), Feed, PathAcceleration, PathJerk, CycleTime, 1.0);
+    DirectInterpolater interpolater(Axes(), p_cut.feed, PathAcceleration, PathJerk, CycleTime, 1.0);
     interpolater.Execute(p_cut.path, {}, &coord, &receiver);
     const PathSegment &first = p_cut.path.Segment(0);
     Run run{recorder.items, recorder.naturas,
@@ -304,8 +334,9 @@ void ExpectFaithfulRun(const Cut &p_cut)
                 worstAlong, std::abs(AlongPolyline(head, dense, denseLengths, hint) - run.naturas[k]));
         // On a round tube the head points away from the axis: the tube turns
         // every point of the cut to straight above the axis.
-        if (p_cut.tube->CutProfile().IsCircular())
-            worstAside = std::max(worstAside, std::abs(axes[0] - axisPoint.X()));
+        if (p_cut.tube->Type() == CircleTube)
+            worstAside = std::max({worstAside, std::abs(axes[0] - axisPoint.X()),
+                                   axes[2] > axisPoint.Z() ? 0.0 : 1.0});
     }
     EXPECT_LE(worstAside, ChordTolerance);
     EXPECT_LE(worst, ChordTolerance);
@@ -324,7 +355,7 @@ void ExpectFaithfulRun(const Cut &p_cut)
         const double acceleration = (speed - previousSpeed) / CycleTime;
         const double jerk = (acceleration - previousAcceleration) / CycleTime;
         ASSERT_GE(speed, -slack) << k;
-        ASSERT_LE(speed, Feed * (1 + slack)) << k;
+        ASSERT_LE(speed, p_cut.feed * (1 + slack)) << k;
         ASSERT_LE(std::abs(acceleration), PathAcceleration * (1 + 1e-3)) << k;
         // Coming to rest (at the end or at a point of forced low speed) the
         // planner may close the last gap within a few cycles of harder jerk.
@@ -376,6 +407,11 @@ TEST(DirectInterpolater, RingRoundARectangleTubeTurnsTheTube)
 TEST(DirectInterpolater, SaddleHoleOnARoundTubeFollowsThePath)
 {
     ExpectFaithfulRun(RoundTubeSaddle());
+}
+
+TEST(DirectInterpolater, RingRoundARoundTubeTurnsTheTubeAcrossTheSectionSeam)
+{
+    ExpectFaithfulRun(RoundTubeRingAcrossTheSeam());
 }
 
 namespace {
