@@ -357,12 +357,7 @@ void ExpectFaithfulRun(const Cut &p_cut)
         ASSERT_GE(speed, -slack) << k;
         ASSERT_LE(speed, p_cut.feed * (1 + slack)) << k;
         ASSERT_LE(std::abs(acceleration), PathAcceleration * (1 + 1e-3)) << k;
-        // Coming to rest (at the end or at a point of forced low speed) the
-        // planner may close the last gap within a few cycles of harder jerk.
-        const double restSpeed = 100 * PathJerk * CycleTime * CycleTime;
-        if (std::min(speed, previousSpeed) > restSpeed) {
-            ASSERT_LE(std::abs(jerk), PathJerk * (1 + 1e-3)) << k;
-        }
+        ASSERT_LE(std::abs(jerk), PathJerk * (1 + 1e-3)) << k;
         previousNatura = run.naturas[k];
         previousSpeed = speed;
         previousAcceleration = acceleration;
