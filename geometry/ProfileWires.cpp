@@ -7,15 +7,26 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <Standard_ConstructionError.hxx>
 #include <Geom_CartesianPoint.hxx>
 #include <Geom_Circle.hxx>
 #include <gp.hxx>
 #include <gp_Circ.hxx>
 
+#include <string>
+
 namespace {
 
 // Yellow stands out against the body and the contour colours.
 constexpr int DirectionLineColor = 510;
+
+// NaN, infinities and sizes no machine holds build wires of no real numbers;
+// they fail like the other sizes no section has, with the library's exception.
+void RefuseUnlessHoldable(std::initializer_list<double> p_sizes, const char *p_maker)
+{
+    if (!AreHoldable(p_sizes))
+        throw Standard_ConstructionError((std::string(p_maker) + ": size out of range").c_str());
+}
 constexpr double DirectionLineWidth = 3.0;
 
 gp_Pnt SectionPoint(double p_x, double p_z)
@@ -49,8 +60,11 @@ TopoDS_Edge MakeThreePointArc(const gp_Pnt &p_from, const gp_Pnt &p_through, con
 
 TopoDS_Wire MakeCircleWire(const double &p_radius)
 {
-    if (!(p_radius > 0) || !IsHoldableSize(p_radius))
-        return {};
+    // A negative radius is left to the modelling library, which refuses it;
+    // numbers it would take without complaint are refused here.
+    RefuseUnlessHoldable({p_radius}, "MakeCircleWire");
+    if (p_radius == 0)
+        throw Standard_ConstructionError("MakeCircleWire: radius of 0");
     // The frame's X direction is +Z, so parameter 0 lies at the top of the section.
     opencascade::handle<Geom_Circle> circle = new Geom_Circle(gp_Circ(gp::ZOX(), p_radius));
     return BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(circle).Edge()).Wire();
@@ -60,8 +74,9 @@ TopoDS_Wire MakeRoundedRectangleWire(const double &p_width, const double &p_heig
                                      const double &p_radius)
 {
     const double r = p_radius;
-    if (!AreHoldable({p_width, p_height, r}) || r < 0 || p_width <= 2 * r || p_height <= 2 * r)
-        return {};
+    RefuseUnlessHoldable({p_width, p_height, r}, "MakeRoundedRectangleWire");
+    if (r < 0 || p_width <= 2 * r || p_height <= 2 * r)
+        throw Standard_ConstructionError("MakeRoundedRectangleWire: no straight side is left");
     const double w = p_width / 2.0;
     const double h = p_height / 2.0;
     const bool withArcs = r != 0.0;
@@ -88,8 +103,9 @@ TopoDS_Wire MakeRoundedRectangleWire(const double &p_width, const double &p_heig
 
 TopoDS_Wire MakeObroundWire(double p_straight, double p_height)
 {
-    if (!AreHoldable({p_straight, p_height}) || p_straight <= 0 || p_height <= 0)
-        return {};
+    RefuseUnlessHoldable({p_straight, p_height}, "MakeObroundWire");
+    if (p_straight <= 0 || p_height <= 0)
+        throw Standard_ConstructionError("MakeObroundWire: sizes must be positive");
     const double a = p_straight / 2.0;
     const double b = p_height / 2.0;
     BRepBuilderAPI_MakeWire wire;
@@ -103,8 +119,9 @@ TopoDS_Wire MakeObroundWire(double p_straight, double p_height)
 
 TopoDS_Wire MakeObroundHalfWire(double p_straight, double p_height)
 {
-    if (!AreHoldable({p_straight, p_height}) || p_straight <= 0 || p_height <= 0)
-        return {};
+    RefuseUnlessHoldable({p_straight, p_height}, "MakeObroundHalfWire");
+    if (p_straight <= 0 || p_height <= 0)
+        throw Standard_ConstructionError("MakeObroundHalfWire: sizes must be positive");
     const double a = p_straight / 2.0;
     const double b = p_height / 2.0;
     BRepBuilderAPI_MakeWire wire;

@@ -9,8 +9,8 @@
 // 3-D section wires of the standard tube profiles, in the section plane XZ
 // (Y = 0) and centred on the tube axis, and small markers for the 3-D view.
 // Sizes no section has (NaN, infinities, sizes no machine holds, sizes of 0
-// or less, corner radii that leave no straight side) give a null wire, as
-// the 2-D outline makers give an empty one.
+// or less, corner radii that leave no straight side) raise the geometry
+// library's exceptions; the tube builders check the sizes before calling these.
 
 // One closed circular edge starting and ending at (0, 0, radius).
 TopoDS_Wire MakeCircleWire(const double &p_radius);

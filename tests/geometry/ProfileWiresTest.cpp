@@ -10,6 +10,7 @@
 #include <GProp_GProps.hxx>
 #include <Geom_CartesianPoint.hxx>
 #include <Quantity_Color.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -134,7 +135,7 @@ TEST(ProfileWires, CircleStartsAtTop)
     EXPECT_NEAR(WireLength(wire), 10 * M_PI, 1e-9);
 }
 
-TEST(ProfileWires, SizesNoSectionHasGiveANullWire)
+TEST(ProfileWires, SizesNoSectionHasRaiseLibraryFailures)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -159,10 +160,12 @@ TEST(ProfileWires, SizesNoSectionHasGiveANullWire)
         {"half obround height NaN", [=] { return MakeObroundHalfWire(20, nan); }},
         {"half obround height 0", [] { return MakeObroundHalfWire(20, 0); }},
     };
-    for (const auto &[name, make] : refusals) {
-        TopoDS_Wire wire;
-        EXPECT_NO_THROW(wire = make()) << name;
-        EXPECT_TRUE(wire.IsNull()) << name;
+    for (const auto &[name, make] : refusals)
+        EXPECT_THROW(make(), Standard_Failure) << name;
+    try {
+        MakeCircleWire(-1);
+    } catch (const Standard_Failure &failure) {
+        EXPECT_STREQ(failure.GetMessageString(), "gp_Circ() - radius should be positive number");
     }
     // The smallest sizes still give their wires.
     EXPECT_FALSE(MakeCircleWire(1e-3).IsNull());
