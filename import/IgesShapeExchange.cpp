@@ -72,7 +72,7 @@ TopoDS_Shape readIgesShape(QString p_path, QString *p_error)
     return shape;
 }
 
-void ReportIgesReadFailure(const QString &p_error)
+void ReportIgesFailure(const QString &p_error)
 {
     if (!p_error.isEmpty())
         CSysMessenger::GetInstance()->OutputMsg(p_error, QColor(230, 0, 0), 0, 0, false, true);

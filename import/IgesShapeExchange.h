@@ -16,8 +16,8 @@ TopoDS_Shape readIgesShape(QString p_path);
 // The file is read in a separate process under a time-out: a file that hangs
 // or crashes the exchange library is a failed read, not a dead program.
 TopoDS_Shape readIgesShape(QString p_path, QString *p_error);
-// Shows the reason of a failed read on the console in red (nothing when empty).
-void ReportIgesReadFailure(const QString &p_error);
+// Shows why a file was refused on the console in red (nothing when empty).
+void ReportIgesFailure(const QString &p_error);
 
 // Turns the tube onto Y (direction 0: it lay along X, 2: along Z, anything
 // else: along Y already) and moves it so that the box of its edges is centred

@@ -159,10 +159,14 @@ bool IgesTubeRecognizer::OpenIgesTube(QString p_path, int p_direction, int p_tub
     m_document = p_document;
     QString error;
     const TopoDS_Shape shape = readIgesShape(p_path, &error);
-    ReportIgesReadFailure(error);
+    ReportIgesFailure(error);
     CTubeCore core;
-    if (!RecognizeTubeCore(shape, p_direction, p_tubeType, core, true))
+    if (!RecognizeTubeCore(shape, p_direction, p_tubeType, core, true)) {
+        // The operator learns why the part stays empty.
+        if (!shape.IsNull())
+            ReportIgesFailure(QStringLiteral("No tube was recognised in the IGES file %1.").arg(p_path));
         return false;
+    }
     core.SetName(p_path);
     // A file that yields no contours must leave the open document as it was:
     // what the contour building replaces before it can fail is put back.
@@ -173,6 +177,7 @@ bool IgesTubeRecognizer::OpenIgesTube(QString p_path, int p_direction, int p_tub
         return true;
     p_document->GetTubeCore() = previousCore;
     p_document->SetWires(previousWires);
+    ReportIgesFailure(QStringLiteral("No cut contour was found on the tube of the IGES file %1.").arg(p_path));
     return false;
 }
 

@@ -45,7 +45,8 @@ public:
     void ExtractSectionPoints(const TopoDS_Shape &p_shape, std::vector<gp_Pnt2d> &p_outer,
                               std::vector<gp_Pnt2d> &p_inner);
 
-    // Import.  A refused file leaves the document as it was.
+    // Import.  A refused file leaves the document as it was; OpenIgesTube
+    // tells the operator on the console why it was refused.
     bool OpenIgesTube(QString p_path, int p_direction, int p_tubeType, CTubeDocument *p_document);
     bool BuildContours(CTubeDocument *p_document);
     void ExtractTubeEdges(const CTubeCore &p_core, std::vector<PathSegment> &p_contourEdges,

@@ -266,7 +266,7 @@ bool SolidModelImporter::Import(const QString &p_path, int p_direction, CTubeDoc
     QString error;
     const TopoDS_Shape shape = readIgesShape(p_path, &error);
     if (shape.IsNull()) {
-        ReportIgesReadFailure(error);
+        ReportIgesFailure(error);
         return false;
     }
     m_shape = shape;

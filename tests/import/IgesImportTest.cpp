@@ -113,15 +113,24 @@ TEST(IgesImport, FailedImportLeavesTheOpenDocumentAsItWas)
     CTubeCore wrongAxis;
     ASSERT_TRUE(IgesTubeRecognizer().RecognizeTubeCore(
         readIgesShape(PartPath(QStringLiteral("round_z"))), 1, 0, wrongAxis, true));
+    QStringList messages;
+    const auto connection = QObject::connect(
+        CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg,
+        [&messages](CMsgInfo p_message) { messages << p_message.text; });
     for (const QString &refused : {PartPath(QStringLiteral("round_z")),
                                    PartPath(QStringLiteral("wire_only")), damaged}) {
         IgesTubeRecognizer recognizer;
+        messages.clear();
         EXPECT_FALSE(recognizer.OpenIgesTube(refused, 1, 0, &document)) << refused.toStdString();
+        // Every refusal says why, naming the file.
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.front().contains(refused)) << messages.front().toStdString();
         EXPECT_EQ(document.GetTubeCore().Name(), name);
         EXPECT_EQ(document.GetTubeCore().Type(), ObroundTube);
         EXPECT_EQ(document.GetContourGroups().size(), groups);
         EXPECT_EQ(document.GetWires().size(), wires);
     }
+    QObject::disconnect(connection);
 }
 
 // The exchange library crashes on about one in five cut-off points of this
