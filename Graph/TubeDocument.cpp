@@ -194,13 +194,16 @@ void CTubeDocument::BuildContoursFromEdges(const CTubeEdgeList &p_edges)
 {
     CTubeEdgeList loose = p_edges;
     if (IsOpenProfile(m_tube.Type())) {
-        // Only the edges on the profile's face curves are cut.
+        // The edges on the profile's outer faces first, then the others: the
+        // profile contour builders need both to split a contour into pieces.
         const CTubeFaceTopology topology(&m_tube);
         std::vector<PathSegment> onFaces;
         CTubeEdgeList rest;
         SplitEdgesByFaceCurves(topology, p_edges.Segments(), onFaces, rest);
         loose = CTubeEdgeList();
         for (const PathSegment &segment : onFaces)
+            loose.Append(segment);
+        for (const PathSegment &segment : rest.Segments())
             loose.Append(segment);
         loose.UpdateLengths();
     }

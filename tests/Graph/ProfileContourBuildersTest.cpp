@@ -187,3 +187,23 @@ TEST(ProfileContourBuilders, CutOffAcrossASharpBeamBecomesTwoWebHalvesAndTwoFlan
         EXPECT_FALSE(flange.IsDirLock()) << i;
     }
 }
+
+TEST(ProfileContourBuilders, ImportedBeamCutOffStaysOneGroupOfFourPieces)
+{
+    // The importer hands over the loose edges of the cut: the edges on the
+    // outer faces and those off them together make one chain, which the
+    // beam builder splits.
+    TubeBuilder builder;
+    builder.m_length = 100.0;
+    ASSERT_TRUE(builder.BuildHBeam(60, 4, 28, 40, 0));
+    const AngleCut cut = CutAcross(builder);
+    CTubeEdgeList loose;
+    for (int i = cut.outline.Count() - 1; i >= 0; --i)
+        loose.Append(cut.outline.Segment(i));
+    loose.UpdateLengths();
+    cut.document->BuildContoursFromEdges(loose);
+    const auto groups = cut.document->GetContourGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups.front()->GetChildren().size(), 4u);
+    EXPECT_FALSE(groups.front()->GetParent()->IsEnableManu());
+}

@@ -2,6 +2,7 @@
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
 #include "TubeFixtures.h"
+#include "import/TubeBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -306,4 +308,57 @@ TEST_F(TubeDocumentTest, TransformMovesGroupsWiresAndOptionallyTheBody)
     BRepBndLib::Add(document->GetTubeCore().Shape(), body);
     EXPECT_NEAR(body.CornerMin().Y(), 5, 1e-3);
     EXPECT_EQ(document->GetTubeCore().Wire2d().curves.front()->Value(0).X(), wire2dX);
+}
+
+TEST_F(TubeDocumentTest, BuildsOneGroupPerChainOfLooseEdges)
+{
+    // Two squares' edges, mixed: two chains, two groups.
+    const CTubeEdgeList first = SquareOnTop(-5, 10, 10);
+    const CTubeEdgeList second = SquareOnTop(-5, 40, 10);
+    CTubeEdgeList loose;
+    for (int i = 0; i < 4; ++i) {
+        loose.Append(second.Segment(3 - i));
+        loose.Append(first.Segment(i));
+    }
+    loose.UpdateLengths();
+    document->SetSorted(true);
+    document->BuildContoursFromEdges(loose);
+    EXPECT_FALSE(document->IsSorted());
+    const auto groups = document->GetContourGroups();
+    ASSERT_EQ(groups.size(), 2u);
+    std::vector<double> lows;
+    for (const auto &group : groups) {
+        EXPECT_NEAR(group->GetParent()->EdgeList().Length(), 40, 1e-9);
+        lows.push_back(group->GetBox().CornerMin().Y());
+    }
+    std::sort(lows.begin(), lows.end());
+    EXPECT_NEAR(lows[0], 10, 1e-6);
+    EXPECT_NEAR(lows[1], 40, 1e-6);
+}
+
+TEST(TubeDocumentProfile, ChainsWithNothingToCutAreDropped)
+{
+    // A channel 60 wide, 40 high, walls 4, opening downwards: the web's
+    // outer face is at z = 20, its inner face at z = 16.
+    TubeBuilder builder;
+    builder.m_length = 100.0;
+    ASSERT_TRUE(builder.BuildUTube(60, 40, 4, 36, 52, 36, 0, 0));
+    CTubeDocument document;
+    document.GetTubeCore() = builder.m_tubeCore;
+    auto square = [](double p_y, double p_z) {
+        return MakePolyline({gp_Pnt(-5, p_y, p_z), gp_Pnt(5, p_y, p_z), gp_Pnt(5, p_y + 10, p_z),
+                             gp_Pnt(-5, p_y + 10, p_z), gp_Pnt(-5, p_y, p_z)});
+    };
+    // A hole in the middle of the web's outer face is cut as drawn; one on
+    // its inner face has nothing on the outer faces: its group is dropped.
+    CTubeEdgeList loose;
+    for (const CTubeEdgeList &list : {square(20, 20), square(60, 16)})
+        for (const PathSegment &segment : list.Segments())
+            loose.Append(segment);
+    loose.UpdateLengths();
+    document.BuildContoursFromEdges(loose);
+    const auto groups = document.GetContourGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_NEAR(groups.front()->GetParent()->EdgeList().BoundingBox().CornerMin().Z(), 20, 1e-6);
+    EXPECT_TRUE(groups.front()->GetParent()->IsEnableManu());
 }
