@@ -778,7 +778,7 @@ void OffsetAlgPrivate::BuildEdgeList(OffsetPiece *p_start, CTubeEdgeList &p_resu
             const double length = SegmentLength(p_piece->curve, p_piece->first, p_piece->last);
             const double backOff = std::min(BridgeBackOff, length / 4);
             const double from =
-                GCPnts_AbscissaPoint(adaptor, length - backOff, p_piece->first).Parameter();
+                ComputeParameterFromNaturalEdge(adaptor, length - backOff, p_piece->first);
             const GeomAdaptor_Curve tail(p_piece->curve, from, p_piece->last);
             for (const CurveSample &sample : SampleCurveByLength(tail, backOff, BridgeStep))
                 points.push_back(sample.point);
@@ -788,7 +788,7 @@ void OffsetAlgPrivate::BuildEdgeList(OffsetPiece *p_start, CTubeEdgeList &p_resu
             const GeomAdaptor_Curve adaptor(next->curve);
             const double length = SegmentLength(next->curve, next->first, next->last);
             const double lead = std::min(BridgeBackOff, length / 4);
-            const double to = GCPnts_AbscissaPoint(adaptor, lead, next->first).Parameter();
+            const double to = ComputeParameterFromNaturalEdge(adaptor, lead, next->first);
             const GeomAdaptor_Curve head(next->curve, next->first, to);
             for (const CurveSample &sample : SampleCurveByLength(head, lead, BridgeStep))
                 points.push_back(sample.point);
