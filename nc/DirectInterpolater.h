@@ -33,8 +33,7 @@ public:
 
     // Interpolates the whole path into the receiver, the caller's bounds (may
     // be empty) merged into the path's own.  Throws std::exception on bounds
-    // the planner refuses, on a cycle the card cannot take, and when no curve
-    // parameter is found for a step.
+    // the planner refuses and on a cycle the card cannot take.
     void Execute(const CTubeEdgeList &p_path, const std::vector<VelocityBound> &p_bounds,
                  const TubeCoordFunction *p_coord, CInpterpDataReceiver *p_receiver);
     TubeCoord GetInterpEndPos() const;
