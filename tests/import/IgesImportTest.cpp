@@ -14,7 +14,12 @@
 #include "import/IgesTubeRecognizer.h"
 #include "import/SolidModelImporter.h"
 
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRep_Builder.hxx>
 #include <QFile>
+#include <TopoDS_Compound.hxx>
+#include <gp_Ax2.hxx>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +204,22 @@ TEST(SolidModelImport, ModelWithoutRoundSectionsGivesNothingAndResetsTheBody)
     untouched.GetTubeCore().SetName(QStringLiteral("kept"));
     EXPECT_FALSE(importer.Import(PartPath(QStringLiteral("missing")), 1, &untouched));
     EXPECT_EQ(untouched.GetTubeCore().Name(), QStringLiteral("kept"));
+}
+
+TEST(SolidModelImport, AxisCentreAveragesOnlyTheStationsThatFoundOne)
+{
+    // A round bar on (30, 20) for the first 60 mm and a square bar on the same
+    // axis for the last 40: the section at three quarters has no circle.
+    TopoDS_Compound model;
+    BRep_Builder builder;
+    builder.MakeCompound(model);
+    builder.Add(model, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(30, 0, 20), gp::DY()), 10, 60).Shape());
+    builder.Add(model, BRepPrimAPI_MakeBox(gp_Pnt(25, 60, 15), 10, 40, 10).Shape());
+    SolidModelImporter importer;
+    importer.SetShape(model);
+    importer.ComputeAxisCentre();
+    EXPECT_NEAR(importer.AxisCentre().X(), 30, 1e-6);
+    EXPECT_NEAR(importer.AxisCentre().Z(), 20, 1e-6);
 }
 
 TEST(IgesPreview, TubeWithHolesHasContourAndWireEdges)
