@@ -55,10 +55,13 @@ private:
     std::string m_reason;
 };
 
+// Not under AddressSanitizer, whose shadow memory alone reserves far more.
 void LimitAddressSpace()
 {
+#ifndef __SANITIZE_ADDRESS__
     rlimit limit{AddressSpaceLimit, AddressSpaceLimit};
     setrlimit(RLIMIT_AS, &limit);
+#endif
 }
 
 // The number of locations in the set's table, from the count its writer
