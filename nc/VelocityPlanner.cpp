@@ -614,38 +614,38 @@ bool VelocityPlannerPrivate::LookAhead(int p_firstMode)
         return true;
     };
 
+    // First the braking slows to the critical point's speed, where it must,
+    // then it stops.  A first cycle that rises above that speed slows to it
+    // next, as the look-ahead of the next cycle will.
+    bool slowing = k.v > point.v && point.v >= MinimumVelocity;
+    bool mayStartSlowing = !slowing && point.v >= MinimumVelocity;
     bool excessSeen = false;
-    if (k.v > point.v && point.v >= MinimumVelocity) {
-        k.target = point.v;
-        bool pendingExcess = false;
-        for (;;) {
-            if (Stopped())
-                return !excessSeen;
-            bool enteredTooFast = false;
-            if (!cycle(enteredTooFast))
+    bool pendingExcess = false;
+    k.target = slowing ? point.v : 0.0;
+    for (;;) {
+        if (Stopped())
+            return !slowing || !excessSeen;
+        bool enteredTooFast = false;
+        const bool withinLimits = cycle(enteredTooFast);
+        if (slowing) {
+            if (!withinLimits)
                 return false;
             // Slow enough by the end of the cycle that passes the point is
             // in time: a braking without this phase may pass it so too.
-            if (k.v <= point.v + SpeedResolution)
-                break;
-            if (pos > point.s)
-                return false;
-            if (pendingExcess)
+            if (k.v <= point.v + SpeedResolution) {
+                slowing = false;
+                k.target = 0.0;
+                continue;
+            }
+            if (pos > point.s || pendingExcess)
                 return false;
             pendingExcess = enteredTooFast;
             excessSeen = excessSeen || enteredTooFast;
+            continue;
         }
-    }
-
-    // A stop counts only once speed and acceleration are both about 0: a
-    // braking that reaches speed 0 with a hard deceleration would have to
-    // drop it at once, beyond the jerk limit.
-    k.target = 0.0;
-    for (;;) {
-        if (Stopped())
-            break;
-        bool enteredTooFast = false;
-        const bool withinLimits = cycle(enteredTooFast);
+        // A stop counts only once speed and acceleration are both about 0:
+        // a braking that reaches speed 0 with a hard deceleration would have
+        // to drop it at once, beyond the jerk limit.
         if (pos > totalLength)
             return false;
         if (k.AtRest())
@@ -654,8 +654,12 @@ bool VelocityPlannerPrivate::LookAhead(int p_firstMode)
             return false;
         if (pos == merged[size_t(idx)].end && k.v > merged[size_t(idx)].endVelocity)
             return false;
+        if (mayStartSlowing && k.v > point.v && pos <= point.s) {
+            slowing = true;
+            k.target = point.v;
+        }
+        mayStartSlowing = false;
     }
-    return true;
 }
 
 double VelocityPlannerPrivate::SimulateStop(const Kinematics &p_from, int p_firstMode,
