@@ -1,6 +1,8 @@
 # Third-party libraries, all from Debian's packages (see scripts/packages.txt).
 
 find_package(Threads REQUIRED)
+# The drawing wrap spreads its contours over the cores.
+find_package(OpenMP REQUIRED COMPONENTS CXX)
 find_package(PkgConfig REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS
     Core Gui Widgets Network SerialPort Charts WebSockets WebChannel OpenGL Concurrent

@@ -3,6 +3,8 @@
 #include "geometry/ProfileWires.h"
 #include "geometry/SectionOutlines.h"
 #include "geometry/SizeLimits.h"
+#include "import/DxfReader.h"
+#include "import/TubeCoater.h"
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
@@ -320,6 +322,24 @@ void TubeBuilder::CutHole(const TopoDS_Wire &p_outline, const gp_Ax1 &p_placemen
         !IsFinitePoint(p_placement.Direction().XYZ()) || !(p_depth > 0.0) ||
         !IsHoldableSize(p_depth) || m_tubeCore.Shape().IsNull())
         return;
+    const TopoDS_Shape prism = HolePrism(p_outline, p_placement, p_depth);
+    const TopoDS_Shape cut = BRepAlgoAPI_Cut(m_tubeCore.Shape(), prism).Shape();
+    if (IsSoundBody(cut))
+        m_tubeCore.SetShape(cut);
+}
+
+void TubeBuilder::CoatWithDxf(const QString &p_path, double p_xOffset, double p_yOffset,
+                              IProgressWatcher *p_watcher)
+{
+    TopoDS_Shape drawing;
+    if (!LoadDxfShape(p_path, drawing) || drawing.IsNull())
+        return;
+    TubeCoater coater;
+    m_coatDocument = coater.Coat(drawing, m_tubeCore, p_xOffset, p_yOffset, p_watcher);
+}
+
+TopoDS_Shape HolePrism(const TopoDS_Shape &p_outline, const gp_Ax1 &p_placement, double p_depth)
+{
     const gp_Dir inward = p_placement.Direction().Reversed();
     // The outline's own y axis runs along the tube axis, its x axis round the tube.
     const gp_Ax3 target(p_placement.Location(), inward, gp::DY().Crossed(inward));
@@ -327,11 +347,7 @@ void TubeBuilder::CutHole(const TopoDS_Wire &p_outline, const gp_Ax1 &p_placemen
     placement.SetDisplacement(gp_Ax3(gp::XOY()), target);
     const TopoDS_Wire placed = TopoDS::Wire(BRepBuilderAPI_Transform(p_outline, placement).Shape());
     const TopoDS_Face face = BRepBuilderAPI_MakeFace(placed, true).Face();
-    const gp_Vec depth = gp_Vec(p_placement.Direction()) * p_depth;
-    const TopoDS_Shape prism = BRepPrimAPI_MakePrism(face, depth).Shape();
-    const TopoDS_Shape cut = BRepAlgoAPI_Cut(m_tubeCore.Shape(), prism).Shape();
-    if (IsSoundBody(cut))
-        m_tubeCore.SetShape(cut);
+    return BRepPrimAPI_MakePrism(face, gp_Vec(p_placement.Direction()) * p_depth).Shape();
 }
 
 TopoDS_Shape ExtrudeWithEndCuts(const TopoDS_Face &p_section, double p_length, double p_startAngle,

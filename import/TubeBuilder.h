@@ -12,6 +12,8 @@
 #include <memory>
 
 class CTubeDocument;
+class IProgressWatcher;
+class QString;
 
 // Builds the 3-D body of a straight tube or profile from its section sizes
 // into its tube body, extruded along +Y from y = 0 to y = m_length with end
@@ -47,6 +49,25 @@ struct TubeBuilder
     // frame) placed at the point along the direction, p_depth deep.
     void CutHole(const TopoDS_Wire &p_outline, const gp_Ax1 &p_placement, double p_depth);
 
+    // Document operations.  A builder started from a document rebuilds that
+    // part: BuildDocument() carries the contour settings of the source over
+    // to the recognised contours of the new body, keeps contours the user had
+    // deleted deleted, and copies wrapped and array contours as they are.
+    bool InitFromDocument(std::shared_ptr<CTubeDocument> p_source);
+    // Empties the document and fills it with the body, its recognised
+    // contours (with the source's settings) and the wrapped ones, sorted.
+    void BuildDocument(CTubeDocument *p_target);
+    // A straight, square-ended piece of the tube between two axial positions.
+    bool BuildSegment(const CTubeCore &p_core, double p_y0, double p_y1);
+
+    // Wraps the drawing onto the body's outer surface into m_coatDocument, the
+    // drawing's lower left corner at unrolled position p_xOffset (round the
+    // section from its top) and axial position p_yOffset.  An unreadable
+    // drawing changes nothing.  The watcher (may be null) gets the progress
+    // and may stop the wrap.
+    void CoatWithDxf(const QString &p_path, double p_xOffset, double p_yOffset,
+                     IProgressWatcher *p_watcher);
+
     CTubeCore m_tubeCore;
     bool m_inited = false;
     double m_length = 100.0;
@@ -71,6 +92,9 @@ private:
 // ended by planes inclined by the two angles (radians, below 90 degrees).
 TopoDS_Shape ExtrudeWithEndCuts(const TopoDS_Face &p_section, double p_length, double p_startAngle,
                                 double p_endAngle);
+// The prism of an outline drawn in the XOY plane, put with its origin at the
+// placement's point, facing against its direction, and swept along it.
+TopoDS_Shape HolePrism(const TopoDS_Shape &p_outline, const gp_Ax1 &p_placement, double p_depth);
 // The shape without the part on the side of the plane its normal points to.
 TopoDS_Shape CutShapeByPlane(const TopoDS_Shape &p_shape, const gp_Pnt &p_point,
                              const gp_Dir &p_normal);

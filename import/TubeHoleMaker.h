@@ -1,0 +1,83 @@
+#pragma once
+
+#include "import/HolePositionInfo.h"
+#include "import/HoleWireCreator.h"
+
+#include <AIS_InteractiveContext.hxx>
+#include <AIS_InteractiveObject.hxx>
+#include <gp_Ax1.hxx>
+
+#include <vector>
+
+struct TubeBuilder;
+
+// Cuts holes, notches and end cuts into the body of an inited tube builder:
+// a prism of the creator's outline at every placement, subtracted from the
+// body.  It adds no contours; the caller rebuilds the document from the
+// builder afterwards.  The builder must outlive the maker.
+//
+// Failures: the constructor throws std::exception for an uninited builder,
+// Build() for a missing outline or when no position lies on the tube;
+// OpenCASCADE's exceptions pass through, cuts already made stay.
+class TubeHoleMaker
+{
+public:
+    explicit TubeHoleMaker(TubeBuilder *p_builder);
+
+    // Stores the settings, finds the positions and cuts.
+    void Setup(const HolePositionInfo &p_info);
+    // The position on the outer section where a ray from the axis at the angle
+    // (radians, 0 along +X, growing towards +Z) meets it.
+    void AddPositionAtAngle(double p_angle, HolePosition &p_position);
+    // The parameter at p_distance from the middle of curve p_curveIndex; false
+    // when the hole does not fit there.
+    bool AddPositionOnFace(int p_curveIndex, double p_distance, double &p_parameter);
+    void Build();
+    void MakePreview();
+
+    double CutDepth() const;
+    // Placements: the reference point of a cutter and the direction it runs
+    // into the tube.
+    gp_Ax1 SinglePlacement() const;
+    std::vector<gp_Ax1> ArrayPlacements() const;
+
+    void SetAxialArray(double p_yDistance, int p_yCount, double p_yStep);
+    void SetArrayEnabled(bool p_enabled) { m_arrayEnabled = p_enabled; }
+    void SetThroughHole(bool p_through) { m_throughHole = p_through; }
+    void SetHoleDepth(double p_depth) { m_holeDepth = p_depth; }
+    void SetReverseOffset(double p_offset) { m_reverseOffset = p_offset; }
+    void SetRotateAroundY(double p_angle);
+    void SetRotateAroundX(double p_angle);
+    void AddPosition(const HolePosition &p_position);
+    bool HasPositions() const { return m_hasPositions; }
+    const std::vector<HolePosition> &Positions() const { return m_positions; }
+    HoleWireCreator &GetHoleWireCreator() { return m_holeWireCreator; }
+    void SetContext(const Handle(AIS_InteractiveContext) & p_context) { m_context = p_context; }
+
+private:
+    bool IsTilted() const { return m_hasRotateY || m_hasRotateX; }
+    gp_Dir CuttingDirection(const HolePosition &p_position) const;
+    gp_Pnt ReferencePoint(const HolePosition &p_position, const gp_Dir &p_direction) const;
+    std::vector<gp_Ax1> Placements() const;
+    void PreviewBodyEdges();
+    void PreviewSideLabels();
+    void PreviewCutters();
+
+    double m_yDistance = 0.0;
+    int m_yCount = 1;
+    double m_yStep = 0.0;
+    bool m_throughHole = false;
+    double m_reverseOffset = 0.0;
+    double m_holeDepth = 0.0;
+    HoleWireCreator m_holeWireCreator;
+    TubeBuilder *m_tubeBuilder = nullptr;
+    Handle(AIS_InteractiveContext) m_context;
+    bool m_hasRotateY = false;
+    double m_rotateY = 0.0;
+    bool m_hasRotateX = false;
+    double m_rotateX = 0.0;
+    bool m_hasPositions = false;
+    std::vector<HolePosition> m_positions;
+    bool m_arrayEnabled = false;
+    std::vector<Handle(AIS_InteractiveObject)> m_previewObjects;
+};
