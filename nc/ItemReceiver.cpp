@@ -10,6 +10,11 @@ void ItemReceiver::StartInterp() {}
 
 void ItemReceiver::EndInterp() {}
 
+void ItemReceiver::AbortInterp(const QString &)
+{
+    Stop();
+}
+
 void ItemReceiver::Reset()
 {
     m_stopped = false;

@@ -2,6 +2,8 @@
 
 #include "nc/InterpItem.h"
 
+class QString;
+
 namespace NCAlgorithm {
 
 // The consumer of the item stream.  Producers hand every item to AddItem and,
@@ -20,6 +22,9 @@ public:
     virtual void SetItemNatura(double p_natura);
     virtual void StartInterp();
     virtual void EndInterp();
+    // The plan failed before its end: EndInterp will not come.  Stops the
+    // run; receivers that hold a plan open elsewhere close it here.
+    virtual void AbortInterp(const QString &p_reason);
 
     void Reset();
     void Stop() { m_stopped = true; }
