@@ -3,10 +3,10 @@
 #include "geometry/ShapeReaderRecords.h"
 #include "geometry/ShapeSerialization.h"
 
+#include <BRepTools_ShapeSet.hxx>
 #include <QFileInfo>
 #include <QProcess>
 #include <Standard_Failure.hxx>
-#include <TopoDS_Iterator.hxx>
 
 #include <dlfcn.h>
 #include <sstream>
@@ -17,23 +17,18 @@ constexpr int BaseTimeoutMs = 30000;
 constexpr int TimeoutMsPerMegabyte = 2000;
 const char *const ReaderName = "shapereader";
 
-// The two compounds the reader puts into its answer for a shape set.
-bool SplitSetContents(const TopoDS_Shape &p_answer, ShapeSetContents &p_contents)
+// The number of locations in the set's table, from the count its writer
+// puts first ("Locations <n>"): the table itself offers no count.
+int LocationCount(const BRepTools_ShapeSet &p_set)
 {
-    if (p_answer.IsNull() || p_answer.ShapeType() != TopAbs_COMPOUND || p_answer.NbChildren() != 2)
-        return false;
-    TopoDS_Iterator parts(p_answer, Standard_False, Standard_False);
-    const TopoDS_Shape shapes = parts.Value();
-    parts.Next();
-    const TopoDS_Shape locations = parts.Value();
-    p_contents.shapes.clear();
-    p_contents.locations.clear();
-    p_contents.shapes.reserve(size_t(shapes.NbChildren()));
-    for (TopoDS_Iterator it(shapes, Standard_False, Standard_False); it.More(); it.Next())
-        p_contents.shapes.push_back(it.Value());
-    for (TopoDS_Iterator it(locations, Standard_False, Standard_False); it.More(); it.Next())
-        p_contents.locations.push_back(it.Value().Location());
-    return true;
+    std::ostringstream text;
+    p_set.Locations().Write(text);
+    std::istringstream header(text.str());
+    std::string word;
+    int count = -1;
+    if (!(header >> word >> count) || word != "Locations" || count < 0)
+        return -1;
+    return count;
 }
 
 } // namespace
@@ -58,17 +53,54 @@ bool CShapeReaderProcess::ReadShapeSet(const std::string &p_text,
     for (const std::string &curve : p_curveTexts)
         WriteRecord(input, curve);
     const std::string bytes = input.str();
-    TopoDS_Shape answer;
+    // The reader only checks that every read finishes; the same bytes are
+    // then read here, which costs less than handing the shapes back.
+    QByteArray answer;
     if (!Run({"shape-set"}, bytes, bytes.size(), answer))
         return false;
-    if (!SplitSetContents(answer, p_contents))
-        return Fail("The shape reader gave back no shape set.");
+    return ReadCheckedShapeSet(p_text, p_contents);
+}
+
+bool CShapeReaderProcess::ReadCheckedShapeSet(const std::string &p_text, ShapeSetContents &p_contents)
+{
+    p_contents.shapes.clear();
+    p_contents.locations.clear();
+    try {
+        BRepTools_ShapeSet set(Standard_True);
+        set.SetFormatNb(2);
+        ShapeSetFromText(p_text, set);
+        p_contents.shapes.reserve(size_t(set.NbShapes()));
+        for (int i = 1; i <= set.NbShapes(); ++i) {
+            if (set.Shape(i).IsNull())
+                return Fail(QString("Shape %1 of the shape set is empty.").arg(i));
+            p_contents.shapes.push_back(set.Shape(i));
+        }
+        const int locationCount = LocationCount(set);
+        if (locationCount < 0)
+            return Fail("The location table of the shape set cannot be counted.");
+        for (int i = 1; i <= locationCount; ++i)
+            p_contents.locations.push_back(set.Locations().Location(i));
+    } catch (const Standard_Failure &failure) {
+        return Fail(QString("The modelling library refused the shape set: ") + failure.GetMessageString());
+    }
     return true;
 }
 
 bool CShapeReaderProcess::ReadIgesFile(const QString &p_path, TopoDS_Shape &p_shape)
 {
-    return Run({"iges", p_path}, std::string(), size_t(QFileInfo(p_path).size()), p_shape);
+    QByteArray answer;
+    if (!Run({"iges", p_path}, std::string(), size_t(QFileInfo(p_path).size()), answer))
+        return false;
+    std::vector<std::string> records;
+    if (!SplitRecords(std::string(answer.constData(), size_t(answer.size())), records) ||
+        records.size() != 1)
+        return Fail("The shape reader gave back a damaged answer.");
+    try {
+        p_shape = BytesToShape(records.front());
+    } catch (const Standard_Failure &failure) {
+        return Fail(QString("The shape reader's answer cannot be read: ") + failure.GetMessageString());
+    }
+    return true;
 }
 
 int CShapeReaderProcess::TimeoutFor(size_t p_inputSize) const
@@ -85,7 +117,7 @@ bool CShapeReaderProcess::Fail(const QString &p_reason)
 }
 
 bool CShapeReaderProcess::Run(const QStringList &p_arguments, const std::string &p_input,
-                              size_t p_inputSize, TopoDS_Shape &p_shape)
+                              size_t p_inputSize, QByteArray &p_answer)
 {
     m_error.clear();
     QProcess reader;
@@ -108,15 +140,6 @@ bool CShapeReaderProcess::Run(const QStringList &p_arguments, const std::string 
     if (reader.exitCode() != 0)
         return Fail("The shape reader failed: " + QString::fromLocal8Bit(reader.readAllStandardError()));
 
-    const QByteArray output = reader.readAllStandardOutput();
-    std::vector<std::string> records;
-    if (!SplitRecords(std::string(output.constData(), size_t(output.size())), records) ||
-        records.size() != 1)
-        return Fail("The shape reader gave back a damaged answer.");
-    try {
-        p_shape = BytesToShape(records.front());
-    } catch (const Standard_Failure &failure) {
-        return Fail(QString("The shape reader's answer cannot be read: ") + failure.GetMessageString());
-    }
+    p_answer = reader.readAllStandardOutput();
     return true;
 }

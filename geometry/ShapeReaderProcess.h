@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <TopLoc_Location.hxx>
 #include <TopoDS_Shape.hxx>
@@ -19,8 +20,8 @@ struct ShapeSetContents
 // IGES file) in the separate reader process "shapereader" beside the library,
 // under a time-out.  The modelling library's text readers loop for ever or
 // crash on some damaged inputs; here that ends as a failed read with a reason
-// in ErrorText(), and the program goes on.  The shapes come back in the
-// library's binary form and are rebuilt here.
+// in ErrorText(), and the program goes on.  Texts the reader read to the end
+// are read again here; IGES shapes come back in the library's binary form.
 //
 // One object per read or per series of reads; each read starts its own
 // process, so objects on different threads do not meet.
@@ -48,7 +49,8 @@ public:
 
 private:
     bool Run(const QStringList &p_arguments, const std::string &p_input, size_t p_inputSize,
-             TopoDS_Shape &p_shape);
+             QByteArray &p_answer);
+    bool ReadCheckedShapeSet(const std::string &p_text, ShapeSetContents &p_contents);
     int TimeoutFor(size_t p_inputSize) const;
     bool Fail(const QString &p_reason);
 

@@ -131,7 +131,8 @@ void BM_ShapeSetThroughReaderProcess(benchmark::State &p_state)
 }
 BENCHMARK(BM_ShapeSetThroughReaderProcess)->Unit(benchmark::kMillisecond);
 
-// The reader's answer rebuilt here: the binary form of the same shapes.
+// The hand-back that the reader's check with a read here replaces: the
+// binary form of the same shapes, rebuilt.
 void BM_BinaryFormOfTheShapeSetRead(benchmark::State &p_state)
 {
     Vorlan::TubeDocument message;

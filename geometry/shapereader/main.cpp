@@ -7,29 +7,31 @@
 // Reads shape data that came from outside the program.  The modelling
 // library's text readers can loop for ever or crash on damaged input; run in
 // a process of their own under the caller's time-out, such a file costs only
-// this process.  What was read goes back as records on standard output, the
-// shapes in the library's binary format, whose reader checks what it reads:
-//   shape-set: one binary shape, a compound of two compounds: the set's
-//              shapes in set order, then one empty compound per location of
-//              the set's location table, in table order, carrying that
-//              location.  The curve texts are only checked: each must read
-//              into a curve.
-//   iges:      one binary shape, the visible roots of the file (null when
-//              nothing transferred).
+// this process.
+//   shape-set: a check only.  The set and each curve text are read as the
+//              program will read them; exit code 0 says that every read
+//              finished and each curve text held a curve, and the program then
+//              reads the same bytes itself (the same reader on the same bytes
+//              gives the same result, and the text is cheaper to read twice
+//              than to hand back in any other form).
+//   iges:      one record on standard output, the visible roots of the file
+//              (null when nothing transferred) in the library's binary
+//              format, whose reader checks what it reads.  The IGES libraries
+//              are loaded for this mode only, from "shapereader-iges.so"
+//              beside this executable.
 // Exit code 0 on success; otherwise the reason is on standard error.
 
 #include "geometry/ShapeReaderRecords.h"
 #include "geometry/ShapeSerialization.h"
 
 #include <BRepTools_ShapeSet.hxx>
-#include <BRep_Builder.hxx>
-#include <IFSelect_ReturnStatus.hxx>
-#include <IGESControl_Reader.hxx>
 #include <Standard_Failure.hxx>
-#include <TopoDS_Compound.hxx>
+#include <TopoDS_Shape.hxx>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <exception>
 #include <iostream>
@@ -64,47 +66,7 @@ void LimitAddressSpace()
 #endif
 }
 
-// The number of locations in the set's table, from the count its writer
-// puts first ("Locations <n>"): the table itself offers no count.
-int LocationCount(const BRepTools_ShapeSet &p_set)
-{
-    std::ostringstream text;
-    p_set.Locations().Write(text);
-    std::istringstream header(text.str());
-    std::string word;
-    int count = -1;
-    if (!(header >> word >> count) || word != "Locations" || count < 0)
-        throw ReadFailure("the location table of the shape set cannot be counted");
-    return count;
-}
-
-TopoDS_Compound SetContents(const BRepTools_ShapeSet &p_set)
-{
-    BRep_Builder builder;
-    TopoDS_Compound shapes;
-    builder.MakeCompound(shapes);
-    for (int i = 1; i <= p_set.NbShapes(); ++i) {
-        const TopoDS_Shape &shape = p_set.Shape(i);
-        if (shape.IsNull())
-            throw ReadFailure("shape " + std::to_string(i) + " of the shape set is empty");
-        builder.Add(shapes, shape);
-    }
-    TopoDS_Compound locations;
-    builder.MakeCompound(locations);
-    const int locationCount = LocationCount(p_set);
-    for (int i = 1; i <= locationCount; ++i) {
-        TopoDS_Compound carrier;
-        builder.MakeCompound(carrier);
-        builder.Add(locations, carrier.Located(p_set.Locations().Location(i)));
-    }
-    TopoDS_Compound contents;
-    builder.MakeCompound(contents);
-    builder.Add(contents, shapes);
-    builder.Add(contents, locations);
-    return contents;
-}
-
-void ReadShapeSet(std::istream &p_input, std::ostream &p_output)
+void CheckShapeSet(std::istream &p_input)
 {
     std::string text;
     if (!ReadRecord(p_input, text))
@@ -120,17 +82,31 @@ void ReadShapeSet(std::istream &p_input, std::ostream &p_output)
         if (TextToCurve2d(curveText).IsNull())
             throw ReadFailure("curve text " + std::to_string(curveNumber) + " holds no curve");
     }
-    WriteRecord(p_output, ShapeToBytes(SetContents(set)));
+}
+
+using ReadIgesFunction = bool (*)(const char *, TopoDS_Shape *);
+
+ReadIgesFunction LoadIgesReader()
+{
+    char executable[PATH_MAX] = {};
+    const ssize_t length = readlink("/proc/self/exe", executable, sizeof(executable) - 1);
+    const std::string path = length > 0 ? std::string(executable, size_t(length)) : std::string();
+    const std::string module = path.substr(0, path.rfind('/') + 1) + "shapereader-iges.so";
+    void *library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr)
+        throw ReadFailure(std::string("the IGES reader cannot be loaded: ") + dlerror());
+    void *function = dlsym(library, "ShapeReaderReadIges");
+    if (function == nullptr)
+        throw ReadFailure("the IGES reader module has no reader");
+    return reinterpret_cast<ReadIgesFunction>(function);
 }
 
 void ReadIges(const std::string &p_path, std::ostream &p_output)
 {
-    IGESControl_Reader reader;
-    if (reader.ReadFile(p_path.c_str()) != IFSelect_RetDone)
+    TopoDS_Shape shape;
+    if (!LoadIgesReader()(p_path.c_str(), &shape))
         throw ReadFailure("the file cannot be read as IGES");
-    reader.SetReadVisible(Standard_True);
-    reader.TransferRoots();
-    WriteRecord(p_output, ShapeToBytes(reader.OneShape()));
+    WriteRecord(p_output, ShapeToBytes(shape));
 }
 
 // The modelling library reports progress and warnings on standard output:
@@ -177,7 +153,7 @@ int main(int argc, char **argv)
     std::ostringstream output(std::ios::out | std::ios::binary);
     try {
         if (argc == 2 && std::strcmp(argv[1], "shape-set") == 0)
-            ReadShapeSet(std::cin, output);
+            CheckShapeSet(std::cin);
         else if (argc == 3 && std::strcmp(argv[1], "iges") == 0)
             ReadIges(argv[2], output);
         else
