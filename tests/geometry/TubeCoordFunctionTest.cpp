@@ -1,3 +1,5 @@
+#include "TubeCoreFixture.h"
+
 #include "geometry/TubeCoordFunction.h"
 
 #include "geometry/SectionOutlines.h"
@@ -17,17 +19,6 @@ CTubeCore MakeRectangleCore(double p_width, double p_height)
     core.SetOuterWire2d(MakeRectangleWire2d(p_width, p_height, 2).Normalized());
     core.SetSizeX(p_width);
     core.SetSizeZ(p_height);
-    return core;
-}
-
-CTubeCore MakeRoundCore(double p_radius)
-{
-    CTubeCore core;
-    core.SetType(CircleTube);
-    core.SetOuterWire2d(MakeCircleWire2d(p_radius).Normalized());
-    core.SetSizeX(2 * p_radius);
-    core.SetSizeZ(2 * p_radius);
-    core.SetCornerRadius(p_radius);
     return core;
 }
 
@@ -115,7 +106,7 @@ TEST(TubeCoordFunction, MaxZHeightFromSizes)
 
 TEST(TubeCoordFunction, HeadLineFindsTopOfRoundTube)
 {
-    const CTubeCore core = MakeRoundCore(20);
+    const CTubeCore core = MakeRoundTubeCore(20);
     TubeCoordFunction mapping;
     mapping.Init(Origin(), gp::OY(), &core);
     TubeCoord coord;

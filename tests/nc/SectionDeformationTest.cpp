@@ -1,8 +1,7 @@
 #include "RecordingReceiver.h"
+#include "TubeCoreFixture.h"
 
 #include "geometry/DeformProbePlan.h"
-#include "geometry/SectionOutlines.h"
-#include "geometry/TubeCore.h"
 #include "nc/DeformProbeWait.h"
 #include "nc/SectionDeformation.h"
 #include "params/DeformProbeHeights.h"
@@ -31,17 +30,6 @@ Bnd_Box YBox(double p_lo, double p_hi)
 DeformProbeRecord Record(double p_lo, double p_hi)
 {
     return {YBox(p_lo, p_hi), (p_lo + p_hi) / 2.0};
-}
-
-CTubeCore RoundTube(double p_radius)
-{
-    CTubeCore core;
-    core.SetType(CircleTube);
-    core.SetOuterWire2d(MakeCircleWire2d(p_radius).Normalized());
-    core.SetSizeX(2 * p_radius);
-    core.SetSizeZ(2 * p_radius);
-    core.SetCornerRadius(p_radius);
-    return core;
 }
 
 CAxisCoord Origin()
@@ -90,7 +78,7 @@ TEST(SectionDeformation, ProbesWhereContoursMoveBySpacingAndNearEachStation)
 
 TEST(SectionDeformation, RoundTubeDeformationFromFourHeights)
 {
-    const CTubeCore core = RoundTube(20);
+    const CTubeCore core = MakeRoundTubeCore(20);
     CDeformProbePlan plan(&core, Origin(), gp_XY(0, 0));
     ASSERT_EQ(plan.Probes().size(), 4u);
 
@@ -106,7 +94,7 @@ TEST(SectionDeformation, RoundTubeDeformationFromFourHeights)
 TEST(SectionDeformation, PlannerWaitsForTheMachineThreadsHeights)
 {
     TakeDeformProbeHeights();
-    const CTubeCore core = RoundTube(20);
+    const CTubeCore core = MakeRoundTubeCore(20);
     RecordingReceiver receiver;
     // Several probes in a row: each wait gets exactly the heights of its own
     // probe, delivered by another thread, negated and in order.
