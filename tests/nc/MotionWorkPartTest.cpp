@@ -4,6 +4,7 @@
 #include "nc/RecoveryInfo.h"
 #include "nc/RecoveryItemProperties.h"
 #include "nc/RecoveryItemStore.h"
+#include "nc/TailAxisChangeWorkPart.h"
 #include "nc/TubeCutForwardWorkPart.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,36 @@ TEST_F(MotionWorkPartTest, ClonesKeepTheirOwnTargetsAndPauseStopStepDoNothing)
     clone->StepBackward(10, 5);
     EXPECT_TRUE(receiver.items.empty());
     EXPECT_FALSE(receiver.IsStopped());
+}
+
+TEST_F(MotionWorkPartTest, TailHandOverWritesFourTargetsAndSwitchesToTheTailAxes)
+{
+    const AxisConfigs tail = {CAxisConfig{1, 1, 1, 1}, CAxisConfig{2, 2, 2, 2}, CAxisConfig{},
+                              CAxisConfig{}};
+    TailAxisChangeWorkPart part(tail, 400.0, 1200.0, 950.0, -30.0);
+    part.SetFirstItemId(21);
+    RunPart(part, IWorkPart::RunStart);
+    ExpectSequenceItems(21, 4);
+    EXPECT_EQ(store.values.at("y1pos.21").toDouble(), 400.0);
+    EXPECT_EQ(store.values.at("y3pos.21").toDouble(), 1200.0);
+    EXPECT_EQ(store.values.at("nextypos.21").toDouble(), 950.0);
+    EXPECT_EQ(store.values.at("nextoriginy.21").toDouble(), -30.0);
+    EXPECT_EQ(part.GetEndOrigin().first.values, Coord(1, -30, 3).values);
+    EXPECT_EQ(part.GetEndAxisPos().values, Coord(10, 950, 30).values);
+    EXPECT_EQ(part.GetEndAxisConfigs()[1].maxVelocity, 2);
+    EXPECT_EQ(part.GetAxisConfigs()[0].maxVelocity, 100);
+
+    // Restored from what the start wrote.
+    TailAxisChangeWorkPart restored(AxisConfigs{}, 0, 0, 0, 0);
+    RecoveryInfo record;
+    restored.SetFirstItemId(21);
+    restored.SetRecoveryInfo(&record);
+    restored.RestoreState();
+    EXPECT_EQ(restored.Y1Pos(), 400.0);
+    EXPECT_EQ(restored.Y3Pos(), 1200.0);
+    EXPECT_EQ(restored.NextYPos(), 950.0);
+    EXPECT_EQ(restored.NextOriginY(), -30.0);
+    EXPECT_EQ(record.workPartOrigins.count(21), 1u);
 }
 
 } // namespace
