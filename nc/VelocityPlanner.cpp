@@ -552,7 +552,12 @@ int VelocityPlannerPrivate::ChooseMode()
         mode = restored;
     }
     failed = mode == Failed;
-    return failed ? Lower : mode;
+    if (!failed)
+        return mode;
+    // With no braking proven, stop as fast as the jerk allows to land at rest:
+    // lowering the acceleration blindly would hold the deceleration up to
+    // speed 0 and then drop it at once.  From rest only a start is left.
+    return kin.StandingStill() ? Lower : Brake;
 }
 
 bool VelocityPlannerPrivate::BrakingClearlySafe(int p_firstMode) const
@@ -615,8 +620,9 @@ bool VelocityPlannerPrivate::LookAhead(int p_firstMode)
     };
 
     // First the braking slows to the critical point's speed, where it must,
-    // then it stops.  A first cycle that rises above that speed slows to it
-    // next, as the look-ahead of the next cycle will.
+    // then it stops.  A braking that is still accelerating and rises above
+    // that speed before the point, in its first cycle or any later one,
+    // slows to it from there, as the look-ahead of that cycle will.
     bool slowing = k.v > point.v && point.v >= MinimumVelocity;
     bool mayStartSlowing = !slowing && point.v >= MinimumVelocity;
     bool excessSeen = false;
@@ -656,9 +662,9 @@ bool VelocityPlannerPrivate::LookAhead(int p_firstMode)
             return false;
         if (mayStartSlowing && k.v > point.v && pos <= point.s) {
             slowing = true;
+            mayStartSlowing = false;
             k.target = point.v;
         }
-        mayStartSlowing = false;
     }
 }
 
@@ -818,7 +824,7 @@ double VelocityPlanner::NextStep()
         Kinematics before = p.kin;
         const int mode = p.ChooseMode();
         if (mode == Brake)
-            p.kin.target = p.BrakingTarget();
+            p.kin.target = p.failed ? 0.0 : p.BrakingTarget();
         before.target = p.kin.target;
         p.kin.Integrate(mode);
         ds = p.kin.v * p.T;

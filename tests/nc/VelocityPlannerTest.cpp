@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <sstream>
+#include <string>
 
 using namespace NCAlgorithm;
 
@@ -288,13 +290,25 @@ TEST(VelocityPlanner, CornerSpeedIsReachedBeforeTheCorner)
     }
 }
 
-TEST(VelocityPlanner, GeneratedProfilesStayWithinTheirBounds)
+namespace {
+
+// A generated path: its bounds, the cycle time and a description for traces.
+struct GeneratedPath
 {
-    // Families of paths: one long bound, one short bound, a few long bounds
-    // with corners, and many short bounds with corners; a fifth of the
-    // corners are full stops.  Every other round of families gives each
-    // bound its own acceleration and jerk, as the axes' limits do along a
-    // path.
+    std::vector<VelocityBound> bounds;
+    double cycle = 0.0;
+    double length = 0.0;
+    std::string description;
+};
+
+// Families of paths: one long bound, one short bound, a few long bounds with
+// corners, and many short bounds with corners; a fifth of the corners are
+// full stops.  Every other round of families gives each bound its own
+// acceleration and jerk, as the axes' limits do along a path.  Cases are
+// drawn one after another from one random stream, so case p_index of a seed
+// is the same path whether the cases before it are planned or not.
+std::vector<GeneratedPath> GeneratePaths(unsigned p_seed, int p_first, int p_count)
+{
     struct Family
     {
         const char *name;
@@ -305,10 +319,11 @@ TEST(VelocityPlanner, GeneratedProfilesStayWithinTheirBounds)
                                {"one short bound", 1, 1, 0.01, 2},
                                {"long bounds", 2, 6, 5, 80},
                                {"short bounds", 5, 40, 0.05, 2}};
-    std::mt19937 random(20261214);
+    std::mt19937 random(p_seed);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const double cycles[] = {0.00025, 0.001};
-    for (int c = 0; c < 160; ++c) {
+    std::vector<GeneratedPath> paths;
+    for (int c = 0; c < p_first + p_count; ++c) {
         const Family &family = families[c % 4];
         const double cycle = cycles[(c / 4) % 2];
         const bool ownLimits = (c / 8) % 2 == 1;
@@ -331,13 +346,48 @@ TEST(VelocityPlanner, GeneratedProfilesStayWithinTheirBounds)
                 bounds[size_t(i)].startVelocity = bounds[size_t(i) - 1].endVelocity;
             start += length;
         }
-        SCOPED_TRACE(testing::Message() << "case " << c << " (" << family.name << "): " << count
-                                        << " bounds over " << start << ", a " << acc << ", j "
-                                        << jerk << (ownLimits ? " or less per bound" : "")
-                                        << ", T " << cycle);
-        VelocityPlanner planner(bounds, cycle, nullptr);
-        const PlanRun run = PlanAll(planner);
-        ASSERT_TRUE(planner.IsFinished());
-        ExpectProfileWithinBounds(planner.MergedBounds(), run, cycle, start);
+        if (c < p_first)
+            continue;
+        std::ostringstream description;
+        description << "seed " << p_seed << " case " << c << " (" << family.name << "): " << count
+                    << " bounds over " << start << ", a " << acc << ", j " << jerk
+                    << (ownLimits ? " or less per bound" : "") << ", T " << cycle;
+        paths.push_back({std::move(bounds), cycle, start, description.str()});
+    }
+    return paths;
+}
+
+void ExpectGeneratedPathWithinBounds(const GeneratedPath &p_path)
+{
+    SCOPED_TRACE(p_path.description);
+    VelocityPlanner planner(p_path.bounds, p_path.cycle, nullptr);
+    const PlanRun run = PlanAll(planner);
+    ASSERT_TRUE(planner.IsFinished());
+    ExpectProfileWithinBounds(planner.MergedBounds(), run, p_path.cycle, p_path.length);
+}
+
+} // namespace
+
+TEST(VelocityPlanner, GeneratedProfilesStayWithinTheirBounds)
+{
+    for (const GeneratedPath &path : GeneratePaths(20261214, 0, 160))
+        ExpectGeneratedPathWithinBounds(path);
+}
+
+TEST(VelocityPlanner, ShortBoundsWithCornersOfOtherSeedsStayWithinTheirBounds)
+{
+    // Generated paths of other seeds that broke a limit: a braking whose
+    // speed rose above a corner's only after its first cycle went unproven
+    // (31337/647: too fast into a slow bound); a planner with no safe choice
+    // held the full deceleration down to rest and dropped it there (3/515,
+    // jerk; 2/403 too, once the first is mended alone).
+    const struct
+    {
+        unsigned seed;
+        int index;
+    } cases[] = {{31337, 647}, {3, 515}, {2, 403}};
+    for (const auto &c : cases) {
+        for (const GeneratedPath &path : GeneratePaths(c.seed, c.index, 1))
+            ExpectGeneratedPathWithinBounds(path);
     }
 }
