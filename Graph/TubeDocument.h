@@ -150,6 +150,13 @@ public:
     void RestoreSortState(const DocumentSortState &p_state);
     bool MoveGroupToSortId(const GroupPtr &p_group, int p_sortId);
 
+    // Contour rework
+    // Replaces every selected cut-off that runs over the cut-off before it
+    // (in cutting order) by a group cutting only what that one leaves: each
+    // free stretch as one contour (p_singleLead) or as two halves starting in
+    // its middle.  A cut-off wholly cut already leaves the document.
+    void CombineContours(const GroupList &p_selection, bool p_singleLead);
+
     // Display flags, copied into every contour through the groups.
     void SetDisplayFlags(int p_flags);
     int GetDisplayFlags() const { return m_displayFlags; }
