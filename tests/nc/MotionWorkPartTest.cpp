@@ -1,11 +1,13 @@
 #include "RecordingReceiver.h"
 
+#include "nc/FeedInitWorkPart.h"
 #include "nc/FeedTubeWorkPart.h"
 #include "nc/RecoveryInfo.h"
 #include "nc/RecoveryItemProperties.h"
 #include "nc/RecoveryItemStore.h"
 #include "nc/TailAxisChangeWorkPart.h"
 #include "nc/TubeCutForwardWorkPart.h"
+#include "params/ParaLiveValues.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,47 @@ TEST_F(MotionWorkPartTest, TailHandOverWritesFourTargetsAndSwitchesToTheTailAxes
     EXPECT_EQ(restored.NextYPos(), 950.0);
     EXPECT_EQ(restored.NextOriginY(), -30.0);
     EXPECT_EQ(record.workPartOrigins.count(21), 1u);
+}
+
+// Feed-in end Y by feed kind: the dynamic feed stops the minimum length
+// short of the cut end, its origin measured from the cut box in mode 1.
+TEST_F(MotionWorkPartTest, FeedInEndsAtTheCutStartOrShortOfTheCutEnd)
+{
+    const CHardPara savedHard = *GetHardPara();
+    const int savedMode = GetSysPara()->m_yAxisCoordinateMode;
+    CHardPara &hard = *GetHardPara();
+    hard.m_y1CutStartPosition = 150.0;
+    hard.m_y1CutEndPosition = 1000.0;
+    hard.m_advancedDynamicFeedMinLength = 100.0;
+    g_cutBoxMinY = 40.0;
+    struct Case {
+        bool dynamic;
+        int mode;
+        int runMode;
+        double originY, axisY;
+    };
+    const std::vector<Case> cases = {
+        {false, 0, IWorkPart::RunStart, 150, 150},  {false, 1, IWorkPart::RunStart, 150, 150},
+        {true, 0, IWorkPart::RunStart, 900, 900},   {true, 1, IWorkPart::RunStart, 860, 900},
+        {false, 1, IWorkPart::RunResume, 150, 150}, {true, 1, IWorkPart::RunResume, 2, 20},
+    };
+    for (const Case &c : cases) {
+        hard.m_enableAdvancedDynamicFeed = c.dynamic;
+        GetSysPara()->m_yAxisCoordinateMode = c.mode;
+        receiver.items.clear();
+        FeedInitWorkPart part;
+        part.SetFirstItemId(0);
+        RunPart(part, c.runMode);
+        ExpectSequenceItems(0, 1);
+        EXPECT_EQ(part.GetEndOrigin().first[1], c.originY) << c.dynamic << c.mode << c.runMode;
+        EXPECT_EQ(part.GetEndOrigin().first[0], 1.0);
+        EXPECT_EQ(part.GetEndAxisPos()[1], c.axisY) << c.dynamic << c.mode << c.runMode;
+        EXPECT_EQ(part.GetEndAxisPos()[0], 10.0);
+    }
+    EXPECT_TRUE(store.values.empty());
+    g_cutBoxMinY = 0.0;
+    GetSysPara()->m_yAxisCoordinateMode = savedMode;
+    *GetHardPara() = savedHard;
 }
 
 } // namespace
