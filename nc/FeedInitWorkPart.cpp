@@ -20,37 +20,24 @@ void FeedInitWorkPart::Start()
 {
     EmitSequenceItems();
     const CHardPara &hard = *GetHardPara();
-    WorkOrigin end = GetOrigin();
-    CAxisCoord endPos = GetAxisPos();
-    if (hard.m_enableAdvancedDynamicFeed) {
-        const double feedY = hard.m_y1CutEndPosition - hard.m_advancedDynamicFeedMinLength;
-        end.first[YAxis] = feedY;
-        if (GetSysPara()->m_yAxisCoordinateMode == YFromCutBox)
-            end.first[YAxis] -= g_cutBoxMinY.load();
-        endPos[YAxis] = feedY;
-    } else {
-        end.first[YAxis] = hard.m_y1CutStartPosition;
-        endPos[YAxis] = hard.m_y1CutStartPosition;
+    if (!hard.m_enableAdvancedDynamicFeed) {
+        SetEndValues(hard.m_y1CutStartPosition, hard.m_y1CutStartPosition, GetAxisConfigs());
+        return;
     }
-    SetEndOrigin(end);
-    SetEndAxisPos(endPos);
-    SetEndAxisConfigs(GetAxisConfigs());
+    const double feedY = hard.m_y1CutEndPosition - hard.m_advancedDynamicFeedMinLength;
+    const double boxY = GetSysPara()->m_yAxisCoordinateMode == YFromCutBox ? g_cutBoxMinY.load() : 0.0;
+    SetEndValues(feedY - boxY, feedY, GetAxisConfigs());
 }
 
 void FeedInitWorkPart::Resume()
 {
     EmitSequenceItems();
     const CHardPara &hard = *GetHardPara();
-    WorkOrigin end = GetOrigin();
-    CAxisCoord endPos = GetAxisPos();
     // A dynamic feed resumes where the tube already is.
-    if (!hard.m_enableAdvancedDynamicFeed) {
-        end.first[YAxis] = hard.m_y1CutStartPosition;
-        endPos[YAxis] = hard.m_y1CutStartPosition;
-    }
-    SetEndOrigin(end);
-    SetEndAxisPos(endPos);
-    SetEndAxisConfigs(GetAxisConfigs());
+    if (hard.m_enableAdvancedDynamicFeed)
+        SetEndValues(GetOrigin().first[YAxis], GetAxisPos()[YAxis], GetAxisConfigs());
+    else
+        SetEndValues(hard.m_y1CutStartPosition, hard.m_y1CutStartPosition, GetAxisConfigs());
 }
 
 void FeedInitWorkPart::RestoreState()

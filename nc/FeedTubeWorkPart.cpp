@@ -6,7 +6,6 @@ namespace {
 
 // Sequence of the tube feed in the machine's work-part PLC table.
 constexpr int FeedTubeSequence = 2;
-constexpr int YAxis = 1;
 
 } // namespace
 
@@ -21,13 +20,13 @@ void FeedTubeWorkPart::Start()
     // The machine's feed sequence reads its targets back under this part's id.
     NCAlgorithm::WriteItemProperty(unsigned(Id()), "MovePos", m_movePos);
     NCAlgorithm::WriteItemProperty(unsigned(Id()), "NextY", m_nextY);
-    SetEndValues();
+    SetEndValues(m_nextY, m_movePos, GetAxisConfigs());
 }
 
 void FeedTubeWorkPart::Resume()
 {
     EmitSequenceItems();
-    SetEndValues();
+    SetEndValues(m_nextY, m_movePos, GetAxisConfigs());
 }
 
 void FeedTubeWorkPart::RestoreState()
@@ -40,15 +39,4 @@ void FeedTubeWorkPart::RestoreState()
 std::shared_ptr<IWorkPart> FeedTubeWorkPart::Clone() const
 {
     return std::make_shared<FeedTubeWorkPart>(*this);
-}
-
-void FeedTubeWorkPart::SetEndValues()
-{
-    WorkOrigin end = GetOrigin();
-    end.first[YAxis] = m_nextY;
-    SetEndOrigin(end);
-    CAxisCoord endPos = GetAxisPos();
-    endPos[YAxis] = m_movePos;
-    SetEndAxisPos(endPos);
-    SetEndAxisConfigs(GetAxisConfigs());
 }

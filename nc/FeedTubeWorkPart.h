@@ -18,8 +18,6 @@ public:
     double NextY() const { return m_nextY; }
 
 private:
-    void SetEndValues();
-
     double m_movePos;
     double m_nextY;
 };

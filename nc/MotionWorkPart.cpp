@@ -5,6 +5,12 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int YAxis = 1;
+
+} // namespace
+
 void MotionWorkPart::SetFirstItemId(int p_id)
 {
     m_id = std::max(p_id, 0);
@@ -22,4 +28,16 @@ void MotionWorkPart::RestoreOriginFromRecord()
     if (!record)
         return;
     SetOrigin(record->workPartOrigins[m_id]);
+}
+
+void MotionWorkPart::SetEndValues(double p_originY, double p_axisY,
+                                  const NCAlgorithm::AxisConfigs &p_configs)
+{
+    WorkOrigin end = GetOrigin();
+    end.first[YAxis] = p_originY;
+    SetEndOrigin(end);
+    CAxisCoord endPos = GetAxisPos();
+    endPos[YAxis] = p_axisY;
+    SetEndAxisPos(endPos);
+    SetEndAxisConfigs(p_configs);
 }

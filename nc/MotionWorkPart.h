@@ -27,6 +27,9 @@ protected:
     // The origin the recovery record keeps for this part; a zero origin,
     // added to the record, when it keeps none.
     void RestoreOriginFromRecord();
+    // The end values: the start origin and machine position with their Y
+    // replaced, and the axis configs that drive after the part.
+    void SetEndValues(double p_originY, double p_axisY, const NCAlgorithm::AxisConfigs &p_configs);
 
 private:
     int m_id = 0;

@@ -6,7 +6,6 @@ namespace {
 
 // Sequence of the hand-over in the machine's work-part PLC table.
 constexpr int TailAxisChangeSequence = 4;
-constexpr int YAxis = 1;
 
 } // namespace
 
@@ -28,13 +27,13 @@ void TailAxisChangeWorkPart::Start()
     NCAlgorithm::WriteItemProperty(id, "nextYPos", m_nextYPos);
     NCAlgorithm::WriteItemProperty(id, "nextOriginY", m_nextOriginY);
     EmitSequenceItems();
-    SetEndValues();
+    SetEndValues(m_nextOriginY, m_nextYPos, m_tailAxisConfigs);
 }
 
 void TailAxisChangeWorkPart::Resume()
 {
     EmitSequenceItems();
-    SetEndValues();
+    SetEndValues(m_nextOriginY, m_nextYPos, m_tailAxisConfigs);
 }
 
 void TailAxisChangeWorkPart::RestoreState()
@@ -50,15 +49,4 @@ void TailAxisChangeWorkPart::RestoreState()
 std::shared_ptr<IWorkPart> TailAxisChangeWorkPart::Clone() const
 {
     return std::make_shared<TailAxisChangeWorkPart>(*this);
-}
-
-void TailAxisChangeWorkPart::SetEndValues()
-{
-    WorkOrigin end = GetOrigin();
-    end.first[YAxis] = m_nextOriginY;
-    SetEndOrigin(end);
-    CAxisCoord endPos = GetAxisPos();
-    endPos[YAxis] = m_nextYPos;
-    SetEndAxisPos(endPos);
-    SetEndAxisConfigs(m_tailAxisConfigs);
 }

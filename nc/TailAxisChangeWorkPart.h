@@ -22,8 +22,6 @@ public:
     double NextOriginY() const { return m_nextOriginY; }
 
 private:
-    void SetEndValues();
-
     NCAlgorithm::AxisConfigs m_tailAxisConfigs;
     double m_y1Pos;
     double m_y3Pos;

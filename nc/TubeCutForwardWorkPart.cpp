@@ -6,7 +6,6 @@ namespace {
 
 // Sequence of the forward move in the machine's work-part PLC table.
 constexpr int TubeCutForwardSequence = 3;
-constexpr int YAxis = 1;
 
 } // namespace
 
@@ -20,13 +19,13 @@ void TubeCutForwardWorkPart::Start()
     EmitSequenceItems();
     // The machine's forward sequence reads its target back under this part's id.
     NCAlgorithm::WriteItemProperty(unsigned(Id()), "MovePos", m_movePos);
-    SetEndValues();
+    SetEndValues(GetOrigin().first[1], m_movePos, GetAxisConfigs());
 }
 
 void TubeCutForwardWorkPart::Resume()
 {
     EmitSequenceItems();
-    SetEndValues();
+    SetEndValues(GetOrigin().first[1], m_movePos, GetAxisConfigs());
 }
 
 void TubeCutForwardWorkPart::RestoreState()
@@ -38,13 +37,4 @@ void TubeCutForwardWorkPart::RestoreState()
 std::shared_ptr<IWorkPart> TubeCutForwardWorkPart::Clone() const
 {
     return std::make_shared<TubeCutForwardWorkPart>(*this);
-}
-
-void TubeCutForwardWorkPart::SetEndValues()
-{
-    SetEndOrigin(GetOrigin());
-    CAxisCoord endPos = GetAxisPos();
-    endPos[YAxis] = m_movePos;
-    SetEndAxisPos(endPos);
-    SetEndAxisConfigs(GetAxisConfigs());
 }

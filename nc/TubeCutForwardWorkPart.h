@@ -17,7 +17,5 @@ public:
     double MovePos() const { return m_movePos; }
 
 private:
-    void SetEndValues();
-
     double m_movePos;
 };
