@@ -347,6 +347,12 @@ void CContourGroup::SetDisplayFlags(int p_flags)
         contour->SetDisplayFlags(p_flags);
 }
 
+void CContourGroup::Display(bool p_show)
+{
+    for (const std::shared_ptr<CTubeContour> &contour : GetContours())
+        contour->Display(p_show);
+}
+
 void CContourGroup::Transform(const gp_Trsf &p_trsf)
 {
     for (const std::shared_ptr<CTubeContour> &contour : GetContours())
@@ -496,7 +502,7 @@ int ComposeDisplayFlags(bool p_travelLines, bool p_sortNumbers, bool p_startPoin
         {p_startPoints, CTubeDocument::ShowStartPoints},
         {p_arrows, CTubeDocument::ShowDirectionArrows},
         {p_sectionOutline, CTubeDocument::ShowSectionOutline},
-        {p_contours, CTubeDocument::ShowContours},
+        {p_contours, CTubeDocument::ShowContourFlag},
         {p_shadedTube, CTubeDocument::ShowShadedBody},
         {p_wireframeTube, CTubeDocument::ShowWireframeBody},
     };

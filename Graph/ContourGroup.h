@@ -62,6 +62,8 @@ public:
     CTubeDocument *Document() const { return document; }
     void SetContext(const opencascade::handle<AIS_InteractiveContext> &p_context);
     void SetDisplayFlags(int p_flags);
+    // Shows or hides every contour of the group.
+    void Display(bool p_show);
     void Transform(const gp_Trsf &p_trsf);
 
     // Geometry queries

@@ -1,9 +1,15 @@
 #include "Graph/TubeContour.h"
 
+#include "Graph/ArrowShapeList.h"
+#include "Graph/ELListShape.h"
+#include "Graph/EdgeWireShape.h"
+#include "Graph/TubeEdgeListInteractiveObject.h"
+
 #include "Graph/TubeDocument.h"
 #include "geometry/ColorNumber.h"
 
 #include <AIS_InteractiveContext.hxx>
+#include <AIS_Point.hxx>
 #include <QUuid>
 
 #include <algorithm>
@@ -81,8 +87,6 @@ CTubeContour::CTubeContour(const CTubeContour &p_other)
 {
     m_sortID = p_other.m_sortID;
 }
-
-CTubeContour::~CTubeContour() = default;
 
 std::shared_ptr<CTubeContour> CTubeContour::Clone() const
 {

@@ -20,6 +20,14 @@
 #include <vector>
 
 class AIS_InteractiveContext;
+class AIS_InteractiveObject;
+class AIS_Point;
+class ArrowShapeList;
+class CTubeEdgeListInteractiveObject;
+class EdgeListShape;
+class ELListShape;
+class GuideCutCurveShape;
+class OffsetShape;
 class CTubeCore;
 class CTubeDocument;
 
@@ -125,6 +133,50 @@ public:
     bool IsPresentationEnabled() const { return m_bPrsEnable; }
     const opencascade::handle<AIS_InteractiveContext> &Context() const;
 
+    // Presentations in the 3D view.  Each does nothing without a context;
+    // nothing here updates the viewer, the caller redraws once.
+    void Display(bool p_show);
+    // Layer colour (or the replaced colour) and line width of what is shown.
+    void UpdateDisplayStyle();
+    Quantity_Color LayerColor() const;
+    void DisplayEdges();
+    void EraseEdges();
+    const opencascade::handle<CTubeEdgeListInteractiveObject> &EdgesPresentation() const
+    {
+        return m_edgesPrs;
+    }
+    void DisplayStartPoint();
+    void EraseStartPoint();
+    void ShowStartPoint(bool p_show);
+    void UpdateStartPointColor(bool p_shown);
+    void DisplayDirectionArrows();
+    void EraseDirectionArrows();
+    void ShowDirectionArrows(bool p_show);
+    void EraseGuideLine();
+    void DisplayGap(bool p_show);
+    void DisplayOffset(bool p_show);
+    void DisplayMotionBounds(bool p_show);
+    void DisplayWeldJointShapes(bool p_show);
+    void DisplayInnerCut(bool p_show);
+    void DisplayReplacePoint(bool p_show);
+    void DisplayMicroLinks();
+    void EraseMicroLinks();
+    void DisplayColdPoints();
+    void EraseColdPoints();
+    void DisplaySurfaceCorrectPoint();
+    void EraseSurfaceCorrectPoint();
+    void DisplayNormals(bool p_show);
+    void DisplayEdgeEnds(bool p_show);
+    // Every presentation of the contour, empty handles included, refilled.
+    std::vector<opencascade::handle<AIS_InteractiveObject>> &GetInteractiveObjects();
+    const opencascade::handle<ArrowShapeList> &ArrowsPresentation() const { return m_arrowsPrs; }
+    const opencascade::handle<AIS_Point> &StartPointPresentation() const { return m_startPointPrs; }
+    const opencascade::handle<EdgeListShape> &GapPresentation() const { return m_gapPrs; }
+    const opencascade::handle<AIS_Point> &ReplacePointPresentation() const
+    {
+        return m_replacePointPrs;
+    }
+
     // Markers
     std::vector<NaturaRange> GetMicroLinks() const { return m_microLinks; }
     void AddMicroLinks(const std::vector<NaturaRange> &p_links);
@@ -203,6 +255,12 @@ private:
     void CopyPieceAttributes(const CTubeContour &p_from);
     void RelinkProfiles();
     bool FindReplacePoint(bool p_radiusMode, double p_size, gp_Pnt &p_candidate) const;
+    void DisplayGuideLine();
+    void ShowInContext(const opencascade::handle<AIS_InteractiveObject> &p_object) const;
+    gp_Pnt PointAtNatural(double p_natural) const;
+    CTubeEdgeList GapStretch() const;
+    opencascade::handle<AIS_Point> MakeMarker(const gp_Pnt &p_point, int p_marker,
+                                              const Quantity_Color &p_color, double p_scale) const;
 
     CTubeEdgeList m_edgeList;
     QString m_uuid;
@@ -250,4 +308,23 @@ private:
     bool m_bArray = false;
     bool m_bSurfaceCorrect = false;
     NaturaPosition m_surfaceCorrectPoint;
+
+    // Presentations, none copied with the contour.
+    opencascade::handle<CTubeEdgeListInteractiveObject> m_edgesPrs;
+    opencascade::handle<AIS_Point> m_startPointPrs;
+    opencascade::handle<ArrowShapeList> m_arrowsPrs;
+    opencascade::handle<GuideCutCurveShape> m_guideLinePrs;
+    opencascade::handle<EdgeListShape> m_gapPrs;
+    opencascade::handle<OffsetShape> m_offsetPrs;
+    std::vector<opencascade::handle<EdgeListShape>> m_microLinkPrs;
+    std::vector<opencascade::handle<AIS_Point>> m_coldPointPrs;
+    std::vector<opencascade::handle<AIS_Point>> m_nodePointPrs;
+    std::vector<opencascade::handle<EdgeListShape>> m_motionBoundPrs;
+    opencascade::handle<ELListShape> m_weldJointShapesPrs;
+    opencascade::handle<EdgeListShape> m_innerCutPrs;
+    opencascade::handle<AIS_Point> m_replacePointPrs;
+    opencascade::handle<AIS_Point> m_surfaceCorrectPrs;
+    std::vector<opencascade::handle<AIS_InteractiveObject>> m_normalPrs;
+    std::vector<opencascade::handle<AIS_Point>> m_edgeEndPrs;
+    std::vector<opencascade::handle<AIS_InteractiveObject>> m_interactiveObjects;
 };

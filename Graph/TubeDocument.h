@@ -51,7 +51,7 @@ public:
         ShowFileNameLabel = 0x40,
         ShowShadedBody = 0x80,
         ShowWireframeBody = 0x100,
-        ShowContours = 0x200
+        ShowContourFlag = 0x200
     };
 
     using GroupPtr = std::shared_ptr<CContourGroup>;
@@ -161,6 +161,52 @@ public:
     void SetDisplayFlags(int p_flags);
     int GetDisplayFlags() const { return m_displayFlags; }
 
+    // Presentations in the 3D view.  Nothing happens without a context;
+    // showing never removes what is shown, and the viewer is never redrawn
+    // here: the caller hides first and redraws once.
+    void ShowTubeShaded(bool p_show);
+    void ShowTubeWireframe(bool p_show);
+    void ShowContours(bool p_show);
+    bool IsTubeShaded() const { return m_displayFlags & ShowShadedBody; }
+    bool IsTubeWireframe() const { return m_displayFlags & ShowWireframeBody; }
+    bool IsContoursShown() const { return m_displayFlags & ShowContourFlag; }
+    void DisplayAll(bool p_show);
+    void DisplayContours(bool p_show);
+    void DisplayWires(bool p_show);
+    void DisplayTravelLines(bool p_show);
+    void DisplaySortNumbers(bool p_show);
+    void DisplayStartPoints(bool p_show);
+    void DisplayDirectionArrows(bool p_show);
+    void DisplaySectionOutline(bool p_show);
+    void DisplayTubeShaded(bool p_show);
+    void DisplayTubeWireframe(bool p_show);
+    void DisplayInfoLabel(bool p_show);
+    void DisplayChamferLabel(bool p_show);
+    void DisplayTrihedron(bool p_show);
+    // Shows again what depends on the order, directions and start points.
+    void RefreshSortDisplay();
+    void RefreshNormalsDisplay(bool p_showNormals);
+    void DisplayVertexMarkers(bool p_show);
+    const std::vector<opencascade::handle<AIS_InteractiveObject>> &GetWirePresentations() const
+    {
+        return m_wirePrs;
+    }
+    const std::vector<opencascade::handle<AIS_InteractiveObject>> &GetSortNumberLabels() const
+    {
+        return m_sortNumberLabels;
+    }
+    const std::vector<opencascade::handle<AIS_InteractiveObject>> &GetTravelLines() const
+    {
+        return m_travelLines;
+    }
+    opencascade::handle<AIS_Shape> GetSectionOutline() const;
+    const opencascade::handle<AIS_TextLabel> &GetChamferLabel() const { return m_chamferLabel; }
+    const opencascade::handle<AIS_TextLabel> &GetFileNameLabel() const { return m_fileNameLabel; }
+    const opencascade::handle<AIS_TextLabel> &GetDescriptionLabel() const
+    {
+        return m_descriptionLabel;
+    }
+
     static QString NewGuidString();
 
     // The tube graph file (".tbf"); paths in the local 8-bit encoding.
@@ -175,6 +221,8 @@ private:
     void MarkContoursStale() { m_contoursDirty = true; }
     void EnsureContourList();
     void RemovePresentations();
+    void Show(const opencascade::handle<AIS_InteractiveObject> &p_object) const;
+    void SetFlag(int p_flag, bool p_on);
 
     std::map<QString, GroupPtr> m_groups;
     bool m_bSorted = false;
@@ -193,7 +241,7 @@ private:
     opencascade::handle<AIS_TextLabel> m_fileNameLabel;
     opencascade::handle<AIS_TextLabel> m_descriptionLabel;
     opencascade::handle<AIS_TextLabel> m_chamferLabel;
-    int m_displayFlags = ShowContours;
+    int m_displayFlags = ShowContourFlag;
     bool m_isNestResult = false;
 };
 

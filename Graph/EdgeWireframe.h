@@ -1,0 +1,20 @@
+#pragma once
+
+#include <Prs3d_Drawer.hxx>
+#include <Prs3d_Presentation.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include <vector>
+
+class CTubeEdgeList;
+
+// The edges of an edge list as shapes (with location and orientation), in
+// list order: what the presentations of a contour keep and draw.
+std::vector<TopoDS_Shape> EdgeShapesOf(const CTubeEdgeList &p_list);
+
+// Adds the wireframe of each shape to the presentation with the drawer's
+// wire aspect.  With p_skipFailures an OpenCASCADE exception raised by one
+// shape skips that shape only; without it the exception passes.
+void AddEdgesWireframe(const opencascade::handle<Prs3d_Presentation> &p_presentation,
+                       const std::vector<TopoDS_Shape> &p_shapes,
+                       const opencascade::handle<Prs3d_Drawer> &p_drawer, bool p_skipFailures);

@@ -1,0 +1,498 @@
+// How a contour shows itself and its decorations in the 3D view.
+
+#include "Graph/ArrowShapeList.h"
+#include "Graph/ELListShape.h"
+#include "Graph/EdgeWireShape.h"
+#include "Graph/TubeContour.h"
+#include "Graph/TubeDocument.h"
+#include "Graph/TubeEdgeListInteractiveObject.h"
+#include "geometry/ColorNumber.h"
+#include "geometry/ProfileWires.h"
+
+#include <AIS_InteractiveContext.hxx>
+#include <AIS_Point.hxx>
+#include <Geom_CartesianPoint.hxx>
+#include <Prs3d_LineAspect.hxx>
+#include <Prs3d_PointAspect.hxx>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int ReplacedColor = 516;
+constexpr int GapColor = 0;
+constexpr int ColdPointColor = 133;
+constexpr int NodePointColor = 359;
+constexpr int MotionBoundColor = 510;
+constexpr int WeldJointColor = 123;
+constexpr int InnerCutColor = 512;
+constexpr int SurfaceCorrectColor = 3;
+constexpr int EdgeEndColor = 510;
+constexpr int XYPlaneStartColor = 412;
+constexpr int UnmarkedStartColor = 516;
+
+constexpr int StartPointFlag = 0x1;
+constexpr int ArrowsFlag = 0x8;
+
+constexpr double ArrowSpacing = 25.0;
+constexpr double ArrowStartClearance = 1.5;
+constexpr double ArrowShift = 10.0;
+constexpr double NormalLength = 10.0;
+constexpr double NormalSampleStep = 0.1;
+
+// The seven layer colours, 8-bit RGB, by layer number.
+constexpr int LayerPalette[7][3] = {{0, 255, 0},   {0, 255, 255},   {225, 5, 225}, {255, 255, 0},
+                                    {0, 162, 232}, {112, 146, 190}, {240, 240, 240}};
+
+template <class Handle>
+void RemoveFrom(const opencascade::handle<AIS_InteractiveContext> &p_context, Handle &p_object)
+{
+    if (!p_object.IsNull())
+        p_context->Remove(p_object, false);
+    p_object.Nullify();
+}
+
+template <class Handle>
+void RemoveAllFrom(const opencascade::handle<AIS_InteractiveContext> &p_context,
+                   std::vector<Handle> &p_objects)
+{
+    for (Handle &object : p_objects)
+        RemoveFrom(p_context, object);
+    p_objects.clear();
+}
+
+double Wrapped(double p_natural, double p_length)
+{
+    const double wrapped = std::fmod(p_natural, p_length);
+    return wrapped < 0.0 ? wrapped + p_length : wrapped;
+}
+
+} // namespace
+
+CTubeContour::~CTubeContour()
+{
+    // Nothing of a contour that is gone may stay in the view.
+    Display(false);
+}
+
+void CTubeContour::ShowInContext(const opencascade::handle<AIS_InteractiveObject> &p_object) const
+{
+    m_context->Display(p_object, false);
+}
+
+gp_Pnt CTubeContour::PointAtNatural(double p_natural) const
+{
+    return m_edgeList.PointAt(m_edgeList.ParamAtNatural(p_natural));
+}
+
+opencascade::handle<AIS_Point> CTubeContour::MakeMarker(const gp_Pnt &p_point, int p_marker,
+                                                        const Quantity_Color &p_color,
+                                                        double p_scale) const
+{
+    opencascade::handle<AIS_Point> marker = MakeAisPoint(p_point);
+    opencascade::handle<Prs3d_PointAspect> aspect =
+        new Prs3d_PointAspect(Aspect_TypeOfMarker(p_marker), p_color, p_scale);
+    marker->Attributes()->SetPointAspect(aspect);
+    return marker;
+}
+
+Quantity_Color CTubeContour::LayerColor() const
+{
+    const int layer = std::clamp(m_layerID, 0, 6);
+    const int *rgb = LayerPalette[layer];
+    return Quantity_Color(rgb[0] / 255.0, rgb[1] / 255.0, rgb[2] / 255.0, Quantity_TOC_RGB);
+}
+
+void CTubeContour::Display(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    if (p_show && m_bEnableManu) {
+        DisplayEdges();
+        if (!m_bReplacedByPoint) {
+            DisplayStartPoint();
+            DisplayDirectionArrows();
+            UpdateGuideLine();
+            DisplayGuideLine();
+            DisplayColdPoints();
+            DisplayMicroLinks();
+        }
+        DisplaySurfaceCorrectPoint();
+        DisplayGap(!m_bReplacedByPoint);
+        DisplayOffset(!m_bReplacedByPoint);
+        DisplayReplacePoint(m_bReplacedByPoint);
+        DisplayMotionBounds(true);
+        DisplayWeldJointShapes(true);
+        UpdateStartPointColor(true);
+        DisplayInnerCut(true);
+        return;
+    }
+    EraseDirectionArrows();
+    EraseStartPoint();
+    EraseEdges();
+    EraseGuideLine();
+    EraseColdPoints();
+    EraseMicroLinks();
+    EraseSurfaceCorrectPoint();
+    DisplayGap(false);
+    DisplayOffset(false);
+    DisplayReplacePoint(false);
+    DisplayMotionBounds(false);
+    DisplayWeldJointShapes(false);
+    DisplayInnerCut(false);
+    UpdateStartPointColor(false);
+}
+
+void CTubeContour::UpdateDisplayStyle()
+{
+    const Quantity_Color layerColor = LayerColor();
+    if (!m_edgesPrs.IsNull())
+        m_edgesPrs->SetColor(m_bReplacedByPoint ? ColorFromNumber(ReplacedColor) : layerColor);
+    if (!m_arrowsPrs.IsNull())
+        m_arrowsPrs->SetColor(layerColor);
+    if (!m_replacePointPrs.IsNull())
+        m_replacePointPrs->SetColor(layerColor);
+    if (!m_edgesPrs.IsNull())
+        m_edgesPrs->SetWidth(m_isCutOff ? 3.0 : 1.0);
+}
+
+void CTubeContour::DisplayEdges()
+{
+    if (m_context.IsNull())
+        return;
+    EraseEdges();
+    m_edgesPrs = new CTubeEdgeListInteractiveObject(m_edgeList, this);
+    ShowInContext(m_edgesPrs);
+    m_context->Load(m_edgesPrs, -1);
+    m_context->SetSelectionModeActive(m_edgesPrs, 0, true, AIS_SelectionModesConcurrency_Single,
+                                      false);
+    UpdateDisplayStyle();
+}
+
+void CTubeContour::EraseEdges()
+{
+    if (!m_context.IsNull())
+        RemoveFrom(m_context, m_edgesPrs);
+}
+
+void CTubeContour::DisplayStartPoint()
+{
+    if (m_context.IsNull() || !(m_displayFlags & StartPointFlag))
+        return;
+    EraseStartPoint();
+    if (m_edgeList.IsEmpty())
+        return;
+    m_startPointPrs = MakeMarker(PointAtNatural(m_startPoint.Natura()), Aspect_TOM_BALL,
+                                 m_startPointColor, 2.0);
+    ShowInContext(m_startPointPrs);
+}
+
+void CTubeContour::EraseStartPoint()
+{
+    if (!m_context.IsNull())
+        RemoveFrom(m_context, m_startPointPrs);
+}
+
+void CTubeContour::ShowStartPoint(bool p_show)
+{
+    if (p_show && m_bEnableManu && (m_displayFlags & StartPointFlag) && !m_bReplacedByPoint)
+        DisplayStartPoint();
+    else
+        EraseStartPoint();
+}
+
+void CTubeContour::UpdateStartPointColor(bool p_shown)
+{
+    m_startPointColor = ColorFromNumber(p_shown && m_bXYPlnCut ? XYPlaneStartColor
+                                                                : UnmarkedStartColor);
+    if (!m_startPointPrs.IsNull())
+        DisplayStartPoint();
+}
+
+void CTubeContour::DisplayDirectionArrows()
+{
+    if (m_context.IsNull())
+        return;
+    EraseDirectionArrows();
+    if (!(m_displayFlags & ArrowsFlag))
+        return;
+    const double total = m_edgeList.IsEmpty() ? 0.0 : m_edgeList.Length();
+    const int count = std::max(2, int(total / ArrowSpacing));
+    const double start = m_startPoint.Natura();
+    std::vector<ArrowShapeList::Arrow> arrows;
+    for (int i = 0; i < count; ++i) {
+        double at = total / count * i;
+        // An arrow on the start point would hide the start marker.
+        if (i == 0 || std::fabs(at - start) <= ArrowStartClearance) {
+            if (at + ArrowShift <= total)
+                at += ArrowShift;
+            else if (at - ArrowShift >= 0.0)
+                at -= ArrowShift;
+        }
+        if (m_edgeList.IsEmpty())
+            continue;
+        const CurveParam param = m_edgeList.ParamAtNatural(at);
+        gp_Pnt point;
+        gp_Vec derivative;
+        m_edgeList.Segment(param.index).Curve().D1(param.parameter, point, derivative);
+        if (m_isDirectionReverse)
+            derivative.Reverse();
+        if (derivative.Magnitude() <= gp::Resolution())
+            continue;
+        arrows.emplace_back(point, gp_Dir(derivative));
+    }
+    m_arrowsPrs = new ArrowShapeList(arrows);
+    ShowInContext(m_arrowsPrs);
+    UpdateDisplayStyle();
+}
+
+void CTubeContour::EraseDirectionArrows()
+{
+    if (!m_context.IsNull())
+        RemoveFrom(m_context, m_arrowsPrs);
+}
+
+void CTubeContour::ShowDirectionArrows(bool p_show)
+{
+    if (p_show && m_bEnableManu && (m_displayFlags & ArrowsFlag) && !m_bReplacedByPoint)
+        DisplayDirectionArrows();
+    else
+        EraseDirectionArrows();
+}
+
+void CTubeContour::DisplayGuideLine()
+{
+    if (m_context.IsNull())
+        return;
+    EraseGuideLine();
+    if (m_guideLineEL.IsEmpty())
+        return;
+    m_guideLinePrs = new GuideCutCurveShape(m_guideLineEL);
+    ShowInContext(m_guideLinePrs);
+}
+
+void CTubeContour::EraseGuideLine()
+{
+    if (!m_context.IsNull())
+        RemoveFrom(m_context, m_guideLinePrs);
+}
+
+CTubeEdgeList CTubeContour::GapStretch() const
+{
+    const double length = m_edgeList.Length();
+    const double gap = std::fabs(m_gap);
+    // The cut runs from the start point; a gap leaves its last stretch
+    // uncut, an overlap cuts its first stretch twice.
+    const bool atCutEnd = m_gap > 0.0;
+    if (!IsClosed()) {
+        const bool atListEnd = atCutEnd != m_isDirectionReverse;
+        return atListEnd ? m_edgeList.SubList(length - gap, length) : m_edgeList.SubList(0.0, gap);
+    }
+    const double start = m_startPoint.Ratio() * length;
+    const bool beforeStart = atCutEnd != m_isDirectionReverse;
+    return beforeStart ? m_edgeList.SubList(Wrapped(start - gap, length), start)
+                       : m_edgeList.SubList(start, Wrapped(start + gap, length));
+}
+
+void CTubeContour::DisplayGap(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    RemoveFrom(m_context, m_gapPrs);
+    if (!p_show || m_gap == 0.0 || m_edgeList.IsEmpty() || (m_gap < 0.0 && !IsClosed()))
+        return;
+    m_gapPrs = new EdgeListShape(GapStretch());
+    m_gapPrs->SetColor(m_gap > 0.0 ? ColorFromNumber(GapColor) : LayerColor());
+    if (m_gap < 0.0 && m_isCutOff)
+        m_gapPrs->Attributes()->WireAspect()->SetWidth(7.0);
+    ShowInContext(m_gapPrs);
+}
+
+void CTubeContour::DisplayOffset(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    RemoveFrom(m_context, m_offsetPrs);
+    if (!p_show || m_offset == 0.0)
+        return;
+    m_offsetPrs = new OffsetShape(m_offsetEL);
+    ShowInContext(m_offsetPrs);
+}
+
+void CTubeContour::DisplayMicroLinks()
+{
+    if (m_context.IsNull())
+        return;
+    EraseMicroLinks();
+    for (const NaturaRange &link : m_microLinks) {
+        m_microLinkPrs.push_back(
+            new EdgeListShape(m_edgeList.SubList(link.first.Natura(), link.second.Natura())));
+        ShowInContext(m_microLinkPrs.back());
+    }
+}
+
+void CTubeContour::EraseMicroLinks()
+{
+    if (!m_context.IsNull())
+        RemoveAllFrom(m_context, m_microLinkPrs);
+}
+
+void CTubeContour::DisplayColdPoints()
+{
+    if (m_context.IsNull())
+        return;
+    EraseColdPoints();
+    for (const NaturaPosition &point : m_coldPoints) {
+        m_coldPointPrs.push_back(MakeMarker(PointAtNatural(point.Natura()), Aspect_TOM_O,
+                                            ColorFromNumber(ColdPointColor), 3.0));
+        ShowInContext(m_coldPointPrs.back());
+    }
+}
+
+void CTubeContour::EraseColdPoints()
+{
+    if (!m_context.IsNull())
+        RemoveAllFrom(m_context, m_coldPointPrs);
+}
+
+void CTubeContour::DisplayMotionBounds(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    RemoveAllFrom(m_context, m_motionBoundPrs);
+    if (!p_show)
+        return;
+    for (const ContourMotionBound &bound : m_motionBounds) {
+        opencascade::handle<EdgeListShape> shape = new EdgeListShape(
+            m_edgeList.SubList(bound.range.first.Natura(), bound.range.second.Natura()));
+        shape->SetColor(ColorFromNumber(MotionBoundColor));
+        m_motionBoundPrs.push_back(shape);
+        ShowInContext(shape);
+    }
+}
+
+void CTubeContour::DisplayWeldJointShapes(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    RemoveFrom(m_context, m_weldJointShapesPrs);
+    if (!p_show || !HasWeldJoint())
+        return;
+    m_weldJointShapesPrs = new ELListShape(&m_weldJointShape);
+    opencascade::handle<Prs3d_Drawer> drawer = new Prs3d_Drawer();
+    drawer->SetWireAspect(
+        new Prs3d_LineAspect(ColorFromNumber(WeldJointColor), Aspect_TOL_SOLID, 3.5));
+    m_weldJointShapesPrs->SetAttributes(drawer);
+    m_weldJointShapesPrs->SetZLayer(Graphic3d_ZLayerId_Default);
+    ShowInContext(m_weldJointShapesPrs);
+}
+
+void CTubeContour::DisplayInnerCut(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    RemoveFrom(m_context, m_innerCutPrs);
+    if (!p_show || !m_bInnerCut)
+        return;
+    m_innerCutPrs = new EdgeListShape(m_innerEL);
+    m_innerCutPrs->Attributes()->WireAspect()->SetWidth(1.0);
+    m_innerCutPrs->SetZLayer(Graphic3d_ZLayerId_Default);
+    m_innerCutPrs->SetColor(ColorFromNumber(InnerCutColor));
+    ShowInContext(m_innerCutPrs);
+}
+
+void CTubeContour::DisplayReplacePoint(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    RemoveFrom(m_context, m_replacePointPrs);
+    if (!p_show)
+        return;
+    m_replacePointPrs = MakeMarker(m_replaceAxis.Location(), Aspect_TOM_BALL, LayerColor(), 1.0);
+    m_replacePointPrs->SetWidth(6.0);
+    ShowInContext(m_replacePointPrs);
+}
+
+void CTubeContour::DisplaySurfaceCorrectPoint()
+{
+    if (m_context.IsNull() || !m_bSurfaceCorrect || m_edgeList.IsEmpty())
+        return;
+    EraseSurfaceCorrectPoint();
+    m_surfaceCorrectPrs = MakeMarker(PointAtNatural(m_surfaceCorrectPoint.Natura()),
+                                     Aspect_TOM_PLUS, ColorFromNumber(SurfaceCorrectColor), 3.0);
+    ShowInContext(m_surfaceCorrectPrs);
+}
+
+void CTubeContour::EraseSurfaceCorrectPoint()
+{
+    if (!m_context.IsNull())
+        RemoveFrom(m_context, m_surfaceCorrectPrs);
+}
+
+void CTubeContour::DisplayNormals(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    RemoveAllFrom(m_context, m_normalPrs);
+    if (!p_show)
+        return;
+    CSectionProfile *profile = m_document ? &m_document->GetTubeCore().CutProfile() : nullptr;
+    for (PathSegment segment : m_edgeList.Segments()) {
+        if (profile)
+            segment.SetSectionProfile(profile);
+        const int count = int(segment.Length() / NormalSampleStep + 2);
+        const double first = segment.Curve().FirstParameter();
+        const double step = (segment.Curve().LastParameter() - first) / count;
+        for (int i = 0; i <= count; ++i) {
+            const double t = first + step * i;
+            m_normalPrs.push_back(
+                MakeDirectionLineShape(segment.NormalAt(t), segment.PointAt(t), NormalLength));
+        }
+    }
+    for (const opencascade::handle<AIS_InteractiveObject> &normal : m_normalPrs)
+        ShowInContext(normal);
+}
+
+void CTubeContour::DisplayEdgeEnds(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    RemoveAllFrom(m_context, m_edgeEndPrs);
+    if (!p_show)
+        return;
+    for (const PathSegment &segment : m_edgeList.Segments()) {
+        for (double t : {segment.Curve().FirstParameter(), segment.Curve().LastParameter()}) {
+            m_edgeEndPrs.push_back(MakeMarker(segment.PointAt(t), Aspect_TOM_PLUS,
+                                              ColorFromNumber(EdgeEndColor), 2.0));
+            ShowInContext(m_edgeEndPrs.back());
+        }
+    }
+}
+
+std::vector<opencascade::handle<AIS_InteractiveObject>> &CTubeContour::GetInteractiveObjects()
+{
+    m_interactiveObjects.clear();
+    auto add = [this](const opencascade::handle<AIS_InteractiveObject> &p_object) {
+        m_interactiveObjects.push_back(p_object);
+    };
+    add(m_weldJointShapesPrs);
+    add(m_edgesPrs);
+    add(m_arrowsPrs);
+    add(m_startPointPrs);
+    add(m_guideLinePrs);
+    for (const auto &link : m_microLinkPrs)
+        add(link);
+    for (const auto &bound : m_motionBoundPrs)
+        add(bound);
+    for (const auto &node : m_nodePointPrs)
+        add(node);
+    for (const auto &cold : m_coldPointPrs)
+        add(cold);
+    add(m_gapPrs);
+    add(m_offsetPrs);
+    add(m_replacePointPrs);
+    add(m_innerCutPrs);
+    add(m_surfaceCorrectPrs);
+    return m_interactiveObjects;
+}

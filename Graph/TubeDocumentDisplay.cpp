@@ -1,0 +1,362 @@
+// How a document shows itself in the 3D view.
+
+#include "Graph/ContourGroup.h"
+#include "Graph/TubeContour.h"
+#include "Graph/TubeDocument.h"
+#include "geometry/ColorNumber.h"
+#include "geometry/Wire2d.h"
+
+#include <AIS_Shape.hxx>
+#include <AIS_TextLabel.hxx>
+#include <AIS_Trihedron.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <Geom_Axis2Placement.hxx>
+#include <Graphic3d_TransformPers.hxx>
+#include <Prs3d_LineAspect.hxx>
+#include <QFileInfo>
+#include <QObject>
+#include <gp.hxx>
+
+#include <cmath>
+
+namespace {
+
+constexpr int WireColor = 133;
+constexpr int SectionColor = 412;
+constexpr int TravelLineColor = 510;
+constexpr int ChamferLabelColor = 510;
+constexpr int LabelColor = 516;
+constexpr int WireframeBodyColor = 516;
+constexpr double LabelHeight = 16.0;
+constexpr const char *LabelFont = "Microsoft YaHei";
+constexpr double SameTravelPoint = 1e-4;
+// The section outline lies just before the tube's start, not inside it.
+constexpr double SectionOutlineShift = -10.0;
+
+template <class Handle>
+void RemoveOne(const opencascade::handle<AIS_InteractiveContext> &p_context, Handle &p_object)
+{
+    if (!p_object.IsNull())
+        p_context->Remove(p_object, false);
+    p_object.Nullify();
+}
+
+template <class Handle>
+void RemoveEvery(const opencascade::handle<AIS_InteractiveContext> &p_context,
+                 std::vector<Handle> &p_objects)
+{
+    for (Handle &object : p_objects)
+        RemoveOne(p_context, object);
+    p_objects.clear();
+}
+
+opencascade::handle<AIS_TextLabel> MakeLabel(const QString &p_text, int p_color)
+{
+    opencascade::handle<AIS_TextLabel> label = new AIS_TextLabel();
+    label->SetText(TCollection_ExtendedString(p_text.toUtf8().constData(), true));
+    label->SetHeight(LabelHeight);
+    label->SetColor(ColorFromNumber(p_color));
+    label->SetFont(LabelFont);
+    return label;
+}
+
+// A label fixed to a corner of the view, above everything else.
+opencascade::handle<AIS_TextLabel> MakeCornerLabel(const QString &p_text, int p_color,
+                                                   Aspect_TypeOfTriedronPosition p_corner,
+                                                   const Graphic3d_Vec2i &p_offset,
+                                                   Graphic3d_HorizontalTextAlignment p_align)
+{
+    opencascade::handle<AIS_TextLabel> label = MakeLabel(p_text, p_color);
+    label->SetTransformPersistence(
+        new Graphic3d_TransformPers(Graphic3d_TMF_TriedronPers, p_corner, p_offset));
+    label->SetZLayer(Graphic3d_ZLayerId_Topmost);
+    label->SetHJustification(p_align);
+    return label;
+}
+
+} // namespace
+
+void CTubeDocument::Show(const opencascade::handle<AIS_InteractiveObject> &p_object) const
+{
+    m_context->Display(p_object, false);
+}
+
+void CTubeDocument::SetFlag(int p_flag, bool p_on)
+{
+    m_displayFlags = p_on ? (m_displayFlags | p_flag) : (m_displayFlags & ~p_flag);
+}
+
+void CTubeDocument::ShowTubeShaded(bool p_show)
+{
+    SetFlag(ShowShadedBody, p_show);
+    DisplayTubeShaded(p_show);
+}
+
+void CTubeDocument::ShowTubeWireframe(bool p_show)
+{
+    SetFlag(ShowWireframeBody, p_show);
+    DisplayTubeWireframe(p_show);
+}
+
+void CTubeDocument::ShowContours(bool p_show)
+{
+    SetFlag(ShowContourFlag, p_show);
+    DisplayContours(p_show);
+}
+
+void CTubeDocument::DisplayAll(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    DisplayContours(p_show && IsContoursShown());
+    DisplayTubeWireframe(p_show && IsTubeWireframe());
+    DisplayInfoLabel(p_show);
+    DisplayChamferLabel(p_show);
+    DisplaySectionOutline(p_show);
+    DisplayTubeShaded(p_show && IsTubeShaded());
+}
+
+void CTubeDocument::DisplayContours(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    for (const GroupPtr &group : GetContourGroups())
+        group->Display(p_show);
+    DisplayTravelLines(p_show);
+    DisplaySortNumbers(p_show);
+    DisplayDirectionArrows(p_show);
+    DisplayStartPoints(p_show);
+    DisplayWires(p_show);
+}
+
+void CTubeDocument::DisplayWires(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    if (!p_show) {
+        RemoveEvery(m_context, m_wirePrs);
+        return;
+    }
+    for (const PathSegment &wire : m_wires) {
+        opencascade::handle<AIS_Shape> shape = new AIS_Shape(wire.Edge());
+        shape->SetColor(ColorFromNumber(WireColor));
+        Show(shape);
+        m_wirePrs.push_back(shape);
+    }
+}
+
+void CTubeDocument::DisplayTravelLines(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    if (!p_show || !(m_displayFlags & ShowTravelLines)) {
+        RemoveEvery(m_context, m_travelLines);
+        return;
+    }
+    const std::vector<ContourPtr> contours = GetProcessContours();
+    if (contours.size() < 2)
+        return;
+    gp_Pnt from = contours.front()->CutEndPoint();
+    for (size_t i = 1; i < contours.size(); ++i) {
+        const gp_Pnt to = contours[i]->CutStartPoint();
+        if (from.Distance(to) > SameTravelPoint) {
+            opencascade::handle<AIS_Shape> line =
+                new AIS_Shape(BRepBuilderAPI_MakeEdge(from, to).Edge());
+            line->SetColor(ColorFromNumber(TravelLineColor));
+            line->Attributes()->WireAspect()->SetTypeOfLine(Aspect_TOL_DOTDASH);
+            Show(line);
+            m_travelLines.push_back(line);
+        }
+        from = contours[i]->CutEndPoint();
+    }
+}
+
+void CTubeDocument::DisplaySortNumbers(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    if (!p_show || !(m_displayFlags & ShowSortNumbers)) {
+        RemoveEvery(m_context, m_sortNumberLabels);
+        return;
+    }
+    int number = 0;
+    for (const ContourPtr &contour : GetProcessContours()) {
+        opencascade::handle<AIS_TextLabel> label =
+            MakeLabel(QStringLiteral("%1").arg(++number), LabelColor);
+        label->SetPosition(contour->CutStartPoint().Translated(gp_Vec(1, 1, 1)));
+        Show(label);
+        m_sortNumberLabels.push_back(label);
+    }
+}
+
+void CTubeDocument::DisplayStartPoints(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    for (const ContourPtr &contour : GetAllContours()) {
+        if (contour->Context().IsNull())
+            continue;
+        if (p_show && contour->IsEnableManu() && (contour->GetDisplayFlags() & ShowStartPoints) &&
+            !contour->IsReplacedByPoint())
+            contour->DisplayStartPoint();
+        else
+            contour->EraseStartPoint();
+    }
+}
+
+void CTubeDocument::DisplayDirectionArrows(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    for (const ContourPtr &contour : GetAllContours()) {
+        if (contour->Context().IsNull())
+            continue;
+        if (p_show && contour->IsEnableManu() &&
+            (contour->GetDisplayFlags() & ShowDirectionArrows) && !contour->IsReplacedByPoint())
+            contour->DisplayDirectionArrows();
+        else
+            contour->EraseDirectionArrows();
+    }
+}
+
+void CTubeDocument::DisplaySectionOutline(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    if (!p_show || !(m_displayFlags & ShowSectionOutline)) {
+        RemoveOne(m_context, m_sectionPrs);
+        return;
+    }
+    gp_Trsf shift;
+    shift.SetTranslation(gp_Vec(0.0, SectionOutlineShift, 0.0));
+    const TopoDS_Shape outline =
+        BRepBuilderAPI_Transform(m_tube.Wire2d().ToSectionWire(), shift, false).Shape();
+    m_sectionPrs = new AIS_Shape(outline);
+    m_sectionPrs->SetColor(ColorFromNumber(SectionColor));
+    Show(m_sectionPrs);
+}
+
+void CTubeDocument::DisplayTubeShaded(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    if (!p_show) {
+        RemoveOne(m_context, m_shadedPrs);
+        return;
+    }
+    m_shadedPrs = new AIS_Shape(m_tube.Shape());
+    if (m_shadedPrs->AcceptDisplayMode(AIS_Shaded))
+        m_shadedPrs->SetDisplayMode(AIS_Shaded);
+    m_shadedPrs->SetMaterial(Graphic3d_NameOfMaterial(8));
+    Show(m_shadedPrs);
+}
+
+void CTubeDocument::DisplayTubeWireframe(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    if (!p_show) {
+        RemoveOne(m_context, m_wireframePrs);
+        return;
+    }
+    m_wireframePrs = new AIS_Shape(m_tube.Shape());
+    m_wireframePrs->SetColor(ColorFromNumber(WireframeBodyColor));
+    if (m_wireframePrs->AcceptDisplayMode(AIS_WireFrame))
+        m_wireframePrs->SetDisplayMode(AIS_WireFrame);
+    Show(m_wireframePrs);
+}
+
+void CTubeDocument::DisplayInfoLabel(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    if (!p_show) {
+        RemoveOne(m_context, m_fileNameLabel);
+        RemoveOne(m_context, m_descriptionLabel);
+        return;
+    }
+    if (m_displayFlags & ShowFileNameLabel) {
+        const QString fileName = QFileInfo(m_tube.Name()).fileName();
+        if (!fileName.isEmpty()) {
+            m_fileNameLabel = MakeCornerLabel(fileName, LabelColor, Aspect_TOTP_TOP,
+                                              Graphic3d_Vec2i(0, 21), Graphic3d_HTA_CENTER);
+            Show(m_fileNameLabel);
+        }
+    }
+    if (m_displayFlags & ShowBodyLabel) {
+        const QString description = m_tube.Description();
+        if (!description.isEmpty()) {
+            m_descriptionLabel =
+                MakeCornerLabel(description, LabelColor, Aspect_TOTP_RIGHT_UPPER,
+                                Graphic3d_Vec2i(30, 21), Graphic3d_HTA_RIGHT);
+            Show(m_descriptionLabel);
+        }
+    }
+}
+
+void CTubeDocument::DisplayChamferLabel(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    if (!p_show) {
+        RemoveOne(m_context, m_chamferLabel);
+        return;
+    }
+    const double chamfer = m_tube.SquareChamfer();
+    if (chamfer == 0.0)
+        return;
+    const QString text = QObject::tr("Square Tube Chamfer Set:") + QStringLiteral(" %1").arg(chamfer);
+    // One line below the description label.
+    m_chamferLabel = MakeCornerLabel(text, ChamferLabelColor, Aspect_TOTP_RIGHT_UPPER,
+                                     Graphic3d_Vec2i(30, 43), Graphic3d_HTA_RIGHT);
+    Show(m_chamferLabel);
+}
+
+void CTubeDocument::DisplayTrihedron(bool p_show)
+{
+    if (m_context.IsNull())
+        return;
+    if (!p_show) {
+        RemoveOne(m_context, m_trihedron);
+        return;
+    }
+    m_trihedron = new AIS_Trihedron(new Geom_Axis2Placement(gp::XOY()));
+    Show(m_trihedron);
+}
+
+void CTubeDocument::RefreshSortDisplay()
+{
+    if (m_context.IsNull())
+        return;
+    RemoveEvery(m_context, m_travelLines);
+    DisplayTravelLines(true);
+    DisplaySortNumbers(false);
+    DisplaySortNumbers(true);
+    DisplayDirectionArrows(false);
+    DisplayDirectionArrows(true);
+    DisplayStartPoints(false);
+    DisplayStartPoints(true);
+    RemoveOne(m_context, m_sectionPrs);
+    DisplaySectionOutline(true);
+    RemoveOne(m_context, m_fileNameLabel);
+    RemoveOne(m_context, m_descriptionLabel);
+    DisplayInfoLabel(true);
+}
+
+void CTubeDocument::RefreshNormalsDisplay(bool p_showNormals)
+{
+    for (const ContourPtr &contour : GetAllContours())
+        contour->DisplayNormals(p_showNormals);
+}
+
+void CTubeDocument::DisplayVertexMarkers(bool p_show)
+{
+    for (const ContourPtr &contour : GetAllContours())
+        contour->DisplayEdgeEnds(p_show);
+}
+
+opencascade::handle<AIS_Shape> CTubeDocument::GetSectionOutline() const
+{
+    return m_sectionPrs;
+}

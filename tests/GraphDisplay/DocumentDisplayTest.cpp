@@ -1,0 +1,320 @@
+#include "Graph/ArrowShapeList.h"
+#include "Graph/ContourGroup.h"
+#include "Graph/EdgeWireShape.h"
+#include "Graph/TubeContour.h"
+#include "Graph/TubeDocument.h"
+#include "Graph/TubeEdgeListInteractiveObject.h"
+#include "PolylineFixture.h"
+#include "TubeFixtures.h"
+
+#include <AIS_InteractiveContext.hxx>
+#include <AIS_ListOfInteractive.hxx>
+#include <AIS_Point.hxx>
+#include <AIS_TextLabel.hxx>
+#include <Aspect_DisplayConnection.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <Image_AlienPixMap.hxx>
+#include <OpenGl_GraphicDriver.hxx>
+#include <Prs3d_ArrowAspect.hxx>
+#include <Prs3d_LineAspect.hxx>
+#include <Prs3d_TextAspect.hxx>
+#include <V3d_View.hxx>
+#include <V3d_Viewer.hxx>
+#include <Xw_Window.hxx>
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr double TopWall = 20.0; // top of the 60 x 40 rectangle tube
+
+// A closed rectangle on the top wall, corner (x, y), going +X first.
+CTubeEdgeList RectangleOnTop(double p_y, double p_width, double p_depth, double p_x = -10)
+{
+    return MakePolyline({gp_Pnt(p_x, p_y, TopWall), gp_Pnt(p_x + p_width, p_y, TopWall),
+                         gp_Pnt(p_x + p_width, p_y + p_depth, TopWall),
+                         gp_Pnt(p_x, p_y + p_depth, TopWall), gp_Pnt(p_x, p_y, TopWall)});
+}
+
+std::string TextOf(const opencascade::handle<AIS_InteractiveObject> &p_object)
+{
+    opencascade::handle<AIS_TextLabel> label = opencascade::handle<AIS_TextLabel>::DownCast(p_object);
+    if (label.IsNull())
+        return "<not a label>";
+    return QString::fromUtf16(reinterpret_cast<const ushort *>(label->Text().ToExtString()),
+                              label->Text().Length())
+        .toStdString();
+}
+
+Quantity_Color WireColorOf(const opencascade::handle<AIS_InteractiveObject> &p_object)
+{
+    return p_object->Attributes()->WireAspect()->Aspect()->Color();
+}
+
+double LengthOf(const opencascade::handle<EdgeListShape> &p_shape)
+{
+    double length = 0.0;
+    for (const TopoDS_Shape &edge : p_shape->Edges()) {
+        GProp_GProps props;
+        BRepGProp::LinearProperties(edge, props);
+        length += props.Mass();
+    }
+    return length;
+}
+
+bool SameColor(const Quantity_Color &p_a, const Quantity_Color &p_b)
+{
+    return p_a.Distance(p_b) < 1e-3;
+}
+
+// The named colours the view is expected to use, from the library's own table.
+const Quantity_Color Black(Quantity_NOC_BLACK);
+const Quantity_Color Yellow(Quantity_NOC_YELLOW);
+const Quantity_Color White(Quantity_NOC_WHITE);
+
+class DocumentDisplayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        connection = new Aspect_DisplayConnection();
+        driver = new OpenGl_GraphicDriver(connection, true);
+        viewer = new V3d_Viewer(driver);
+        viewer->SetDefaultLights();
+        viewer->SetLightOn();
+        context = new AIS_InteractiveContext(viewer);
+        document = MakeTubeDocument(TubeKind::Rectangle, 2.0);
+        document->SetContext(context);
+    }
+
+    void TearDown() override
+    {
+        document.reset();
+        context.Nullify();
+    }
+
+    int DisplayedCount() const
+    {
+        AIS_ListOfInteractive objects;
+        context->DisplayedObjects(objects);
+        return objects.Extent();
+    }
+
+    // Three square holes along the top wall; the middle one is switched off.
+    void AddThreeHoles()
+    {
+        for (double y : {10.0, 40.0, 70.0})
+            groups.push_back(document->CreateGroupFromEdges(RectangleOnTop(y, 6, 6, -3)));
+        groups[1]->GetParent()->SetEnableManu(false);
+    }
+
+    opencascade::handle<Aspect_DisplayConnection> connection;
+    opencascade::handle<OpenGl_GraphicDriver> driver;
+    opencascade::handle<V3d_Viewer> viewer;
+    opencascade::handle<AIS_InteractiveContext> context;
+    std::shared_ptr<CTubeDocument> document;
+    CTubeDocument::GroupList groups;
+};
+
+TEST_F(DocumentDisplayTest, DefaultFlagsShowTheEnabledContoursOnly)
+{
+    AddThreeHoles();
+    document->SetDisplayFlags(CTubeDocument::ShowContourFlag);
+    document->DisplayAll(true);
+    // Two edge presentations: no body, outline, labels, markers or arrows.
+    EXPECT_EQ(DisplayedCount(), 2);
+    EXPECT_TRUE(document->GetChamferLabel().IsNull());
+    EXPECT_TRUE(document->GetSectionOutline().IsNull());
+    document->DisplayAll(false);
+    EXPECT_EQ(DisplayedCount(), 0);
+}
+
+TEST_F(DocumentDisplayTest, SortNumbersSkipDisabledContours)
+{
+    AddThreeHoles();
+    document->SetDisplayFlags(CTubeDocument::ShowContourFlag | CTubeDocument::ShowSortNumbers);
+    document->DisplayAll(true);
+    const auto &labels = document->GetSortNumberLabels();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(TextOf(labels[0]), "1");
+    EXPECT_EQ(TextOf(labels[1]), "2");
+    const auto processable = document->GetProcessContours();
+    ASSERT_EQ(processable.size(), 2u);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const gp_Pnt expected = processable[i]->CutStartPoint().Translated(gp_Vec(1, 1, 1));
+        auto label = opencascade::handle<AIS_TextLabel>::DownCast(labels[i]);
+        EXPECT_LT(label->Position().Distance(expected), 1e-9);
+        EXPECT_TRUE(SameColor(label->Attributes()->TextAspect()->Aspect()->Color(), White));
+    }
+}
+
+TEST_F(DocumentDisplayTest, ChamferLabelIgnoresTheFlags)
+{
+    struct Case
+    {
+        double chamfer;
+        bool labelled;
+    };
+    for (const Case &c : {Case{2.5, true}, Case{0.0, false}}) {
+        SCOPED_TRACE(c.chamfer);
+        document->GetTubeCore().SetSquareChamfer(c.chamfer);
+        document->SetDisplayFlags(0);
+        document->DisplayAll(true);
+        const auto label = document->GetChamferLabel();
+        ASSERT_EQ(!label.IsNull(), c.labelled);
+        if (c.labelled) {
+            EXPECT_EQ(TextOf(label), "Square Tube Chamfer Set: 2.5");
+            EXPECT_TRUE(SameColor(label->Attributes()->TextAspect()->Aspect()->Color(), Yellow));
+        }
+        document->DisplayAll(false);
+        EXPECT_TRUE(document->GetChamferLabel().IsNull());
+    }
+}
+
+TEST_F(DocumentDisplayTest, TravelLinesJoinEndToStart)
+{
+    AddThreeHoles();
+    document->SetDisplayFlags(CTubeDocument::ShowContourFlag | CTubeDocument::ShowTravelLines);
+    document->DisplayAll(true);
+    // Two processable contours apart from each other: one line between them.
+    ASSERT_EQ(document->GetTravelLines().size(), 1u);
+    EXPECT_TRUE(SameColor(WireColorOf(document->GetTravelLines()[0]), Yellow));
+    document->RefreshSortDisplay();
+    EXPECT_EQ(document->GetTravelLines().size(), 1u);
+}
+
+TEST_F(DocumentDisplayTest, ArrowsAreSpacedAlongTheContourPastTheStartPoint)
+{
+    struct Case
+    {
+        double width, depth;
+        std::vector<double> tips; // natural positions of the arrow tips
+    };
+    // Perimeter 30: two arrows, the first moved 10 off the start; 100: four.
+    for (const Case &c : {Case{13, 2, {10, 15}}, Case{30, 20, {10, 25, 50, 75}}}) {
+        SCOPED_TRACE(c.width);
+        auto group = document->CreateGroupFromEdges(RectangleOnTop(20, c.width, c.depth));
+        auto contour = group->GetParent();
+        const double length = contour->EdgeList().Length();
+        ASSERT_NEAR(length, 2 * (c.width + c.depth), 1e-6);
+        contour->SetStartPointPosition(NaturaPosition(0.0, true, length));
+        contour->SetDisplayFlags(CTubeDocument::ShowContourFlag | CTubeDocument::ShowDirectionArrows);
+        contour->Display(true);
+        const auto arrows = contour->ArrowsPresentation();
+        ASSERT_FALSE(arrows.IsNull());
+        ASSERT_EQ(arrows->Arrows().size(), c.tips.size());
+        for (size_t i = 0; i < c.tips.size(); ++i)
+            EXPECT_LT(arrows->Arrows()[i].first.Distance(contour->EdgeList().PointAtNatural(c.tips[i])),
+                      1e-6);
+        // The arrows take the layer colour (layer 0: pure green).
+        EXPECT_TRUE(SameColor(arrows->Attributes()->ArrowAspect()->Aspect()->Color(),
+                              Quantity_Color(0, 1, 0, Quantity_TOC_RGB)));
+        contour->Display(false);
+        EXPECT_TRUE(contour->ArrowsPresentation().IsNull());
+    }
+}
+
+TEST_F(DocumentDisplayTest, EdgeStyleFollowsLayerCutOffAndReplacement)
+{
+    auto contour = document->CreateGroupFromEdges(RectangleOnTop(20, 6, 6))->GetParent();
+    contour->Display(true);
+    auto edges = contour->EdgesPresentation();
+    ASSERT_FALSE(edges.IsNull());
+    EXPECT_EQ(edges->Edges().size(), 4u);
+    EXPECT_TRUE(SameColor(WireColorOf(edges), Quantity_Color(0, 1, 0, Quantity_TOC_RGB)));
+    EXPECT_DOUBLE_EQ(edges->Attributes()->WireAspect()->Aspect()->Width(), 1.0);
+
+    contour->SetLayer(2);
+    contour->SetCutOff(true);
+    contour->UpdateDisplayStyle();
+    EXPECT_TRUE(SameColor(WireColorOf(edges),
+                          Quantity_Color(225 / 255.0, 5 / 255.0, 225 / 255.0, Quantity_TOC_RGB)));
+    EXPECT_DOUBLE_EQ(edges->Attributes()->WireAspect()->Aspect()->Width(), 3.0);
+
+    // Selection dashes the line, clearing it restores the solid line.
+    edges->HilightSelected(context->MainPrsMgr(), SelectMgr_SequenceOfOwner());
+    EXPECT_EQ(edges->Attributes()->WireAspect()->Aspect()->Type(), Aspect_TOL_DASH);
+    edges->ClearSelected();
+    EXPECT_EQ(edges->Attributes()->WireAspect()->Aspect()->Type(), Aspect_TOL_SOLID);
+    contour->Display(false);
+}
+
+TEST_F(DocumentDisplayTest, GapIsBlackAndOverlapTakesTheLayerColour)
+{
+    auto contour = document->CreateGroupFromEdges(RectangleOnTop(20, 6, 6))->GetParent();
+    contour->SetGap(2.0);
+    contour->Display(true);
+    ASSERT_FALSE(contour->GapPresentation().IsNull());
+    EXPECT_TRUE(SameColor(WireColorOf(contour->GapPresentation()), Black));
+    EXPECT_NEAR(LengthOf(contour->GapPresentation()), 2.0, 1e-6);
+
+    contour->SetCutOff(true);
+    contour->SetGap(-2.0);
+    contour->DisplayGap(true);
+    EXPECT_TRUE(SameColor(WireColorOf(contour->GapPresentation()), Quantity_Color(0, 1, 0, Quantity_TOC_RGB)));
+    EXPECT_DOUBLE_EQ(contour->GapPresentation()->Attributes()->WireAspect()->Aspect()->Width(), 7.0);
+    contour->Display(false);
+}
+
+TEST_F(DocumentDisplayTest, ContourWithoutContextDrawsNothing)
+{
+    auto contour = document->CreateGroupFromEdges(RectangleOnTop(20, 6, 6))->GetParent();
+    contour->SetContext(opencascade::handle<AIS_InteractiveContext>());
+    contour->Display(true);
+    EXPECT_TRUE(contour->EdgesPresentation().IsNull());
+    EXPECT_EQ(DisplayedCount(), 0);
+}
+
+TEST_F(DocumentDisplayTest, ViewOfADocumentWithHolesMatchesTheReference)
+{
+    AddThreeHoles();
+    document->GetTubeCore().SetSquareChamfer(2.5);
+    document->SetDisplayFlags(CTubeDocument::ShowContourFlag | CTubeDocument::ShowWireframeBody |
+                              CTubeDocument::ShowDirectionArrows | CTubeDocument::ShowStartPoints |
+                              CTubeDocument::ShowSortNumbers | CTubeDocument::ShowTravelLines);
+    document->DisplayAll(true);
+
+    opencascade::handle<Xw_Window> window = new Xw_Window(connection, "view", 0, 0, 400, 300);
+    opencascade::handle<V3d_View> view = viewer->CreateView();
+    view->SetWindow(window);
+    view->SetBackgroundColor(Quantity_Color(Quantity_NOC_BLACK));
+    view->SetProj(V3d_XposYnegZpos);
+    view->FitAll(0.05, false);
+    view->Redraw();
+    Image_AlienPixMap image;
+    ASSERT_TRUE(view->ToPixMap(image, 400, 300));
+    ASSERT_TRUE(image.Format() == Image_Format_RGB || image.Format() == Image_Format_RGBA ||
+                image.Format() == Image_Format_BGR || image.Format() == Image_Format_BGRA);
+
+    const TCollection_AsciiString reference = PELMORA_TEST_DATA_DIR "/Graph/DocumentView.png";
+    if (std::getenv("PELMORA_WRITE_REFERENCE")) {
+        ASSERT_TRUE(image.Save(reference));
+        GTEST_SKIP() << "reference written";
+    }
+    Image_AlienPixMap expected;
+    ASSERT_TRUE(expected.Load(reference));
+    ASSERT_EQ(expected.SizeX(), image.SizeX());
+    ASSERT_EQ(expected.SizeY(), image.SizeY());
+    // Rasterisers differ in anti-aliasing and line ends: a pixel counts as
+    // different only when its colour is clearly off, and a few may be.
+    int differing = 0;
+    int lit = 0;
+    for (size_t row = 0; row < image.SizeY(); ++row) {
+        for (size_t col = 0; col < image.SizeX(); ++col) {
+            const Quantity_ColorRGBA a = image.PixelColor(int(col), int(row));
+            const Quantity_ColorRGBA b = expected.PixelColor(int(col), int(row));
+            if (b.GetRGB().Distance(Quantity_Color(Quantity_NOC_BLACK)) > 0.1)
+                ++lit;
+            if (a.GetRGB().Distance(b.GetRGB()) > 0.25)
+                ++differing;
+        }
+    }
+    EXPECT_GT(lit, 500); // the reference shows something
+    EXPECT_LT(differing, int(image.SizeX() * image.SizeY() / 50));
+}
+
+} // namespace
