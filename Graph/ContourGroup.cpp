@@ -393,8 +393,10 @@ bool CContourGroup::IsCutOffPositiveAroundAxis() const
 
 void CContourGroup::MarkCutOff()
 {
-    for (const std::shared_ptr<CTubeContour> &contour : GetContours())
+    for (const std::shared_ptr<CTubeContour> &contour : GetContours()) {
         contour->SetCutOff(true);
+        contour->UpdateDisplayStyle(); // a cut-off is drawn wider
+    }
 }
 
 void CContourGroup::SetPartsEndContour(bool p_value)

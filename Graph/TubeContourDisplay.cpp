@@ -1,6 +1,7 @@
 // How a contour shows itself and its decorations in the 3D view.
 
 #include "Graph/ArrowShapeList.h"
+#include "Graph/ContextRemoval.h"
 #include "Graph/ELListShape.h"
 #include "Graph/EdgeWireShape.h"
 #include "Graph/TubeContour.h"
@@ -45,22 +46,6 @@ constexpr double NormalSampleStep = 0.1;
 constexpr int LayerPalette[7][3] = {{0, 255, 0},   {0, 255, 255},   {225, 5, 225}, {255, 255, 0},
                                     {0, 162, 232}, {112, 146, 190}, {240, 240, 240}};
 
-template <class Handle>
-void RemoveFrom(const opencascade::handle<AIS_InteractiveContext> &p_context, Handle &p_object)
-{
-    if (!p_object.IsNull())
-        p_context->Remove(p_object, false);
-    p_object.Nullify();
-}
-
-template <class Handle>
-void RemoveAllFrom(const opencascade::handle<AIS_InteractiveContext> &p_context,
-                   std::vector<Handle> &p_objects)
-{
-    for (Handle &object : p_objects)
-        RemoveFrom(p_context, object);
-    p_objects.clear();
-}
 
 double Wrapped(double p_natural, double p_length)
 {
@@ -173,7 +158,7 @@ void CTubeContour::DisplayEdges()
 void CTubeContour::EraseEdges()
 {
     if (!m_context.IsNull())
-        RemoveFrom(m_context, m_edgesPrs);
+        RemoveFromContext(m_context, m_edgesPrs);
 }
 
 void CTubeContour::DisplayStartPoint()
@@ -191,7 +176,7 @@ void CTubeContour::DisplayStartPoint()
 void CTubeContour::EraseStartPoint()
 {
     if (!m_context.IsNull())
-        RemoveFrom(m_context, m_startPointPrs);
+        RemoveFromContext(m_context, m_startPointPrs);
 }
 
 void CTubeContour::ShowStartPoint(bool p_show)
@@ -250,7 +235,7 @@ void CTubeContour::DisplayDirectionArrows()
 void CTubeContour::EraseDirectionArrows()
 {
     if (!m_context.IsNull())
-        RemoveFrom(m_context, m_arrowsPrs);
+        RemoveFromContext(m_context, m_arrowsPrs);
 }
 
 void CTubeContour::ShowDirectionArrows(bool p_show)
@@ -275,7 +260,7 @@ void CTubeContour::DisplayGuideLine()
 void CTubeContour::EraseGuideLine()
 {
     if (!m_context.IsNull())
-        RemoveFrom(m_context, m_guideLinePrs);
+        RemoveFromContext(m_context, m_guideLinePrs);
 }
 
 CTubeEdgeList CTubeContour::GapStretch() const
@@ -299,7 +284,7 @@ void CTubeContour::DisplayGap(bool p_show)
 {
     if (m_context.IsNull())
         return;
-    RemoveFrom(m_context, m_gapPrs);
+    RemoveFromContext(m_context, m_gapPrs);
     if (!p_show || m_gap == 0.0 || m_edgeList.IsEmpty() || (m_gap < 0.0 && !IsClosed()))
         return;
     m_gapPrs = new EdgeListShape(GapStretch());
@@ -313,7 +298,7 @@ void CTubeContour::DisplayOffset(bool p_show)
 {
     if (m_context.IsNull())
         return;
-    RemoveFrom(m_context, m_offsetPrs);
+    RemoveFromContext(m_context, m_offsetPrs);
     if (!p_show || m_offset == 0.0)
         return;
     m_offsetPrs = new OffsetShape(m_offsetEL);
@@ -335,7 +320,7 @@ void CTubeContour::DisplayMicroLinks()
 void CTubeContour::EraseMicroLinks()
 {
     if (!m_context.IsNull())
-        RemoveAllFrom(m_context, m_microLinkPrs);
+        RemoveAllFromContext(m_context, m_microLinkPrs);
 }
 
 void CTubeContour::DisplayColdPoints()
@@ -353,14 +338,14 @@ void CTubeContour::DisplayColdPoints()
 void CTubeContour::EraseColdPoints()
 {
     if (!m_context.IsNull())
-        RemoveAllFrom(m_context, m_coldPointPrs);
+        RemoveAllFromContext(m_context, m_coldPointPrs);
 }
 
 void CTubeContour::DisplayMotionBounds(bool p_show)
 {
     if (m_context.IsNull())
         return;
-    RemoveAllFrom(m_context, m_motionBoundPrs);
+    RemoveAllFromContext(m_context, m_motionBoundPrs);
     if (!p_show)
         return;
     for (const ContourMotionBound &bound : m_motionBounds) {
@@ -376,7 +361,7 @@ void CTubeContour::DisplayWeldJointShapes(bool p_show)
 {
     if (m_context.IsNull())
         return;
-    RemoveFrom(m_context, m_weldJointShapesPrs);
+    RemoveFromContext(m_context, m_weldJointShapesPrs);
     if (!p_show || !HasWeldJoint())
         return;
     m_weldJointShapesPrs = new ELListShape(&m_weldJointShape);
@@ -392,7 +377,7 @@ void CTubeContour::DisplayInnerCut(bool p_show)
 {
     if (m_context.IsNull())
         return;
-    RemoveFrom(m_context, m_innerCutPrs);
+    RemoveFromContext(m_context, m_innerCutPrs);
     if (!p_show || !m_bInnerCut)
         return;
     m_innerCutPrs = new EdgeListShape(m_innerEL);
@@ -406,7 +391,7 @@ void CTubeContour::DisplayReplacePoint(bool p_show)
 {
     if (m_context.IsNull())
         return;
-    RemoveFrom(m_context, m_replacePointPrs);
+    RemoveFromContext(m_context, m_replacePointPrs);
     if (!p_show)
         return;
     m_replacePointPrs = MakeMarker(m_replaceAxis.Location(), Aspect_TOM_BALL, LayerColor(), 1.0);
@@ -427,14 +412,14 @@ void CTubeContour::DisplaySurfaceCorrectPoint()
 void CTubeContour::EraseSurfaceCorrectPoint()
 {
     if (!m_context.IsNull())
-        RemoveFrom(m_context, m_surfaceCorrectPrs);
+        RemoveFromContext(m_context, m_surfaceCorrectPrs);
 }
 
 void CTubeContour::DisplayNormals(bool p_show)
 {
     if (m_context.IsNull())
         return;
-    RemoveAllFrom(m_context, m_normalPrs);
+    RemoveAllFromContext(m_context, m_normalPrs);
     if (!p_show)
         return;
     CSectionProfile *profile = m_document ? &m_document->GetTubeCore().CutProfile() : nullptr;
@@ -458,7 +443,7 @@ void CTubeContour::DisplayEdgeEnds(bool p_show)
 {
     if (m_context.IsNull())
         return;
-    RemoveAllFrom(m_context, m_edgeEndPrs);
+    RemoveAllFromContext(m_context, m_edgeEndPrs);
     if (!p_show)
         return;
     for (const PathSegment &segment : m_edgeList.Segments()) {

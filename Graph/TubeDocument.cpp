@@ -1,5 +1,6 @@
 #include "Graph/TubeDocument.h"
 
+#include "Graph/ContextRemoval.h"
 #include "Graph/ContourGroup.h"
 #include "Graph/SortIdOrdering.h"
 #include "Graph/TubeContour.h"
@@ -37,23 +38,6 @@ void AppendTo(CTubeDocument::GroupList *p_out, const CTubeDocument::GroupPtr &p_
         p_out->push_back(p_group);
 }
 
-template <class Handle>
-void RemoveFromContext(const opencascade::handle<AIS_InteractiveContext> &p_context,
-                       Handle &p_presentation)
-{
-    if (!p_presentation.IsNull())
-        p_context->Remove(p_presentation, false);
-    p_presentation.Nullify();
-}
-
-template <class Handle>
-void RemoveAllFromContext(const opencascade::handle<AIS_InteractiveContext> &p_context,
-                          std::vector<Handle> &p_presentations)
-{
-    for (Handle &presentation : p_presentations)
-        RemoveFromContext(p_context, presentation);
-    p_presentations.clear();
-}
 
 } // namespace
 

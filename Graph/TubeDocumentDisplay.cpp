@@ -1,5 +1,6 @@
 // How a document shows itself in the 3D view.
 
+#include "Graph/ContextRemoval.h"
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
@@ -34,22 +35,6 @@ constexpr double SameTravelPoint = 1e-4;
 // The section outline lies just before the tube's start, not inside it.
 constexpr double SectionOutlineShift = -10.0;
 
-template <class Handle>
-void RemoveOne(const opencascade::handle<AIS_InteractiveContext> &p_context, Handle &p_object)
-{
-    if (!p_object.IsNull())
-        p_context->Remove(p_object, false);
-    p_object.Nullify();
-}
-
-template <class Handle>
-void RemoveEvery(const opencascade::handle<AIS_InteractiveContext> &p_context,
-                 std::vector<Handle> &p_objects)
-{
-    for (Handle &object : p_objects)
-        RemoveOne(p_context, object);
-    p_objects.clear();
-}
 
 opencascade::handle<AIS_TextLabel> MakeLabel(const QString &p_text, int p_color)
 {
@@ -135,7 +120,7 @@ void CTubeDocument::DisplayWires(bool p_show)
     if (m_context.IsNull())
         return;
     if (!p_show) {
-        RemoveEvery(m_context, m_wirePrs);
+        RemoveAllFromContext(m_context, m_wirePrs);
         return;
     }
     for (const PathSegment &wire : m_wires) {
@@ -151,7 +136,7 @@ void CTubeDocument::DisplayTravelLines(bool p_show)
     if (m_context.IsNull())
         return;
     if (!p_show || !(m_displayFlags & ShowTravelLines)) {
-        RemoveEvery(m_context, m_travelLines);
+        RemoveAllFromContext(m_context, m_travelLines);
         return;
     }
     const std::vector<ContourPtr> contours = GetProcessContours();
@@ -177,7 +162,7 @@ void CTubeDocument::DisplaySortNumbers(bool p_show)
     if (m_context.IsNull())
         return;
     if (!p_show || !(m_displayFlags & ShowSortNumbers)) {
-        RemoveEvery(m_context, m_sortNumberLabels);
+        RemoveAllFromContext(m_context, m_sortNumberLabels);
         return;
     }
     int number = 0;
@@ -225,7 +210,7 @@ void CTubeDocument::DisplaySectionOutline(bool p_show)
     if (m_context.IsNull())
         return;
     if (!p_show || !(m_displayFlags & ShowSectionOutline)) {
-        RemoveOne(m_context, m_sectionPrs);
+        RemoveFromContext(m_context, m_sectionPrs);
         return;
     }
     gp_Trsf shift;
@@ -242,7 +227,7 @@ void CTubeDocument::DisplayTubeShaded(bool p_show)
     if (m_context.IsNull())
         return;
     if (!p_show) {
-        RemoveOne(m_context, m_shadedPrs);
+        RemoveFromContext(m_context, m_shadedPrs);
         return;
     }
     m_shadedPrs = new AIS_Shape(m_tube.Shape());
@@ -257,7 +242,7 @@ void CTubeDocument::DisplayTubeWireframe(bool p_show)
     if (m_context.IsNull())
         return;
     if (!p_show) {
-        RemoveOne(m_context, m_wireframePrs);
+        RemoveFromContext(m_context, m_wireframePrs);
         return;
     }
     m_wireframePrs = new AIS_Shape(m_tube.Shape());
@@ -272,8 +257,8 @@ void CTubeDocument::DisplayInfoLabel(bool p_show)
     if (m_context.IsNull())
         return;
     if (!p_show) {
-        RemoveOne(m_context, m_fileNameLabel);
-        RemoveOne(m_context, m_descriptionLabel);
+        RemoveFromContext(m_context, m_fileNameLabel);
+        RemoveFromContext(m_context, m_descriptionLabel);
         return;
     }
     if (m_displayFlags & ShowFileNameLabel) {
@@ -300,7 +285,7 @@ void CTubeDocument::DisplayChamferLabel(bool p_show)
     if (m_context.IsNull())
         return;
     if (!p_show) {
-        RemoveOne(m_context, m_chamferLabel);
+        RemoveFromContext(m_context, m_chamferLabel);
         return;
     }
     const double chamfer = m_tube.SquareChamfer();
@@ -318,7 +303,7 @@ void CTubeDocument::DisplayTrihedron(bool p_show)
     if (m_context.IsNull())
         return;
     if (!p_show) {
-        RemoveOne(m_context, m_trihedron);
+        RemoveFromContext(m_context, m_trihedron);
         return;
     }
     m_trihedron = new AIS_Trihedron(new Geom_Axis2Placement(gp::XOY()));
@@ -329,7 +314,7 @@ void CTubeDocument::RefreshSortDisplay()
 {
     if (m_context.IsNull())
         return;
-    RemoveEvery(m_context, m_travelLines);
+    RemoveAllFromContext(m_context, m_travelLines);
     DisplayTravelLines(true);
     DisplaySortNumbers(false);
     DisplaySortNumbers(true);
@@ -337,10 +322,10 @@ void CTubeDocument::RefreshSortDisplay()
     DisplayDirectionArrows(true);
     DisplayStartPoints(false);
     DisplayStartPoints(true);
-    RemoveOne(m_context, m_sectionPrs);
+    RemoveFromContext(m_context, m_sectionPrs);
     DisplaySectionOutline(true);
-    RemoveOne(m_context, m_fileNameLabel);
-    RemoveOne(m_context, m_descriptionLabel);
+    RemoveFromContext(m_context, m_fileNameLabel);
+    RemoveFromContext(m_context, m_descriptionLabel);
     DisplayInfoLabel(true);
 }
 
