@@ -139,7 +139,7 @@ void CTubeContour::UpdateDisplayStyle()
     if (!m_replacePointPrs.IsNull())
         m_replacePointPrs->SetColor(layerColor);
     if (!m_edgesPrs.IsNull())
-        m_edgesPrs->SetWidth(m_isCutOff ? 3.0 : 1.0);
+        m_edgesPrs->Attributes()->WireAspect()->SetWidth(m_isCutOff ? 3.0 : 1.0);
 }
 
 void CTubeContour::DisplayEdges()

@@ -159,9 +159,12 @@ TEST_F(DocumentDisplayTest, ChamferLabelIgnoresTheFlags)
         double chamfer;
         bool labelled;
     };
-    for (const Case &c : {Case{2.5, true}, Case{0.0, false}}) {
+    // A fresh body has no chamfer; the setter refuses 0, so 0 comes first.
+    for (const Case &c : {Case{0.0, false}, Case{2.5, true}}) {
         SCOPED_TRACE(c.chamfer);
-        document->GetTubeCore().SetSquareChamfer(c.chamfer);
+        if (c.chamfer != 0.0)
+            document->GetTubeCore().SetSquareChamfer(c.chamfer);
+        ASSERT_EQ(document->GetTubeCore().SquareChamfer(), c.chamfer);
         document->SetDisplayFlags(0);
         document->DisplayAll(true);
         const auto label = document->GetChamferLabel();
