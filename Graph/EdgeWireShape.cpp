@@ -4,7 +4,6 @@
 #include "geometry/ColorNumber.h"
 #include "geometry/TubeEdgeList.h"
 
-#include <Graphic3d_ZLayerId.hxx>
 #include <Prs3d_LineAspect.hxx>
 
 EdgeWireShape::EdgeWireShape(const CTubeEdgeList &p_edges, const Style &p_style)
@@ -37,20 +36,4 @@ void EdgeWireShape::ComputeSelection(const opencascade::handle<SelectMgr_Selecti
                                      const Standard_Integer)
 {
     // Decorations are never picked: the contour's edges are.
-}
-
-EdgeListShape::EdgeListShape(const CTubeEdgeList &p_edges)
-    : EdgeWireShape(p_edges, {412, 3.5, true})
-{
-    SetZLayer(Graphic3d_ZLayerId_Topmost);
-}
-
-OffsetShape::OffsetShape(const CTubeEdgeList &p_edges)
-    : EdgeWireShape(p_edges, {516, 0.5, true})
-{
-}
-
-GuideCutCurveShape::GuideCutCurveShape(const CTubeEdgeList &p_edges)
-    : EdgeWireShape(p_edges, {516, 1.0, false})
-{
 }

@@ -36,25 +36,3 @@ private:
     std::vector<TopoDS_Shape> m_edges;
     bool m_skipFailingEdges;
 };
-
-// Micro-links, the gap, motion-bound windows and the inner path: red, 3.5
-// wide, drawn above everything else.
-class EdgeListShape : public EdgeWireShape
-{
-public:
-    explicit EdgeListShape(const CTubeEdgeList &p_edges);
-};
-
-// The kerf offset path: white, 0.5 wide.
-class OffsetShape : public EdgeWireShape
-{
-public:
-    explicit OffsetShape(const CTubeEdgeList &p_edges);
-};
-
-// The lead-in curve: white, 1 wide; a failing edge is not hidden.
-class GuideCutCurveShape : public EdgeWireShape
-{
-public:
-    explicit GuideCutCurveShape(const CTubeEdgeList &p_edges);
-};

@@ -2,7 +2,9 @@
 
 #include "Graph/ArrowShapeList.h"
 #include "Graph/ELListShape.h"
-#include "Graph/EdgeWireShape.h"
+#include "Graph/EdgeListShape.h"
+#include "Graph/GuideCutCurveShape.h"
+#include "Graph/OffsetShape.h"
 #include "Graph/TubeEdgeListInteractiveObject.h"
 
 #include "Graph/TubeDocument.h"
