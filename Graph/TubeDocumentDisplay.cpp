@@ -6,6 +6,7 @@
 #include "Graph/TubeDocument.h"
 #include "geometry/ColorNumber.h"
 #include "geometry/Wire2d.h"
+#include "platform/LabelFont.h"
 
 #include <AIS_Shape.hxx>
 #include <AIS_TextLabel.hxx>
@@ -30,7 +31,6 @@ constexpr int ChamferLabelColor = 510;
 constexpr int LabelColor = 516;
 constexpr int WireframeBodyColor = 516;
 constexpr double LabelHeight = 16.0;
-constexpr const char *LabelFont = "Microsoft YaHei";
 constexpr double SameTravelPoint = 1e-4;
 // The section outline lies just before the tube's start, not inside it.
 constexpr double SectionOutlineShift = -10.0;
@@ -42,7 +42,7 @@ opencascade::handle<AIS_TextLabel> MakeLabel(const QString &p_text, int p_color)
     label->SetText(TCollection_ExtendedString(p_text.toUtf8().constData(), true));
     label->SetHeight(LabelHeight);
     label->SetColor(ColorFromNumber(p_color));
-    label->SetFont(LabelFont);
+    label->SetFont(LabelFontName());
     return label;
 }
 
