@@ -132,6 +132,16 @@ bool LineEdgeChain::Join(LineEdgeChain &p_other, bool p_reversed)
     return true;
 }
 
+LineEdgeChain LineEdgeChain::SplitOff(size_t p_index)
+{
+    LineEdgeChain tail(m_tolerance);
+    tail.m_edges.assign(m_edges.begin() + long(p_index), m_edges.end());
+    m_edges.erase(m_edges.begin() + long(p_index), m_edges.end());
+    SortAlongAxis();
+    tail.SortAlongAxis();
+    return tail;
+}
+
 gp_Pnt LineEdgeChain::FirstPoint() const
 {
     return EdgeFirstVertexPoint(m_edges.front().Edge());

@@ -25,6 +25,9 @@ public:
     // Moves the other chain's edges to the end of this one (in reverse order,
     // each reversed, when p_reversed); the other chain is left empty.
     bool Join(LineEdgeChain &p_other, bool p_reversed);
+    // Moves the edges from p_index on into a new chain of the same tolerance;
+    // both chains are sorted along their axis afterwards.
+    LineEdgeChain SplitOff(size_t p_index);
 
     // Both need a chain that is not empty.
     gp_Pnt FirstPoint() const;

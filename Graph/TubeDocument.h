@@ -156,6 +156,18 @@ public:
     // free stretch as one contour (p_singleLead) or as two halves starting in
     // its middle.  A cut-off wholly cut already leaves the document.
     void CombineContours(const GroupList &p_selection, bool p_singleLead);
+    // Replaces the selected groups (at least two, on one flat face of a tube
+    // that is not round, none of them a cut-off) by one group cutting their
+    // straight edges in passes along their lines, the gaps bridged by
+    // connection edges that carry the fly-cut flag.  p_taken tells which
+    // selected groups (in document order) gave their edges.  False leaves the
+    // document unchanged.
+    bool StraightLineFlyCut(std::vector<bool> &p_taken, GroupList p_selection, int p_startPosition,
+                            double p_deviation, double p_maxGap);
+    // Takes the selected fly-cut groups apart into contours chained from their
+    // edges without the connections.  False only for an empty document or
+    // selection.
+    bool ClearFlyCut(GroupList p_selection);
 
     // Display flags, copied into every contour through the groups.
     void SetDisplayFlags(int p_flags);
