@@ -5,6 +5,8 @@ BUILD      ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+# Sources compiled in batches: a cold build in a third of the time (README, Build time).
+UNITY      ?= ON
 
 # The program and the tests keep their per-user files inside the build folder,
 # never in the real user's configuration.
@@ -20,7 +22,7 @@ deps:
 	@scripts/install-deps.sh
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DPELMORA_UNITY_BUILD=$(UNITY) $(CMAKE_ARGS)
 
 configure: deps $(BUILD)/build.ninja
 
@@ -45,7 +47,7 @@ bench: configure
 # Undefined behaviour stops a test; leaks of third-party libraries are listed
 # in tests/sanitizer/lsan.supp.
 sanitize: deps
-	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELMORA_SANITIZE=ON $(CMAKE_ARGS)
+	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELMORA_SANITIZE=ON -DPELMORA_UNITY_BUILD=$(UNITY) $(CMAKE_ARGS)
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && env XDG_CONFIG_HOME=$(abspath build-sanitize)/user-home/config \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \

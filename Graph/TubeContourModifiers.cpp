@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int ArcLeadIn = 1;
+constexpr int ArcLeadInKind = 1;
 constexpr double SmallestOffset = 0.01;
 constexpr double CornerReach = 0.1;
 constexpr double EdgeGapStep = 0.01;
@@ -162,7 +162,7 @@ void CTubeContour::SetGuideLine(double p_angle, double p_length, int p_type)
     if (m_bGuideLineLock || m_bReplacedByPoint || p_length <= 0.0)
         return;
     // An arc of angle a has the radius length / 2a: it exists for a in (0, pi].
-    if (p_type == ArcLeadIn && !(p_angle > 0.0 && p_angle <= M_PI))
+    if (p_type == ArcLeadInKind && !(p_angle > 0.0 && p_angle <= M_PI))
         return;
     m_guideLineAngle = p_angle;
     m_guideLineLength = p_length;

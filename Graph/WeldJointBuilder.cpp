@@ -42,7 +42,7 @@ constexpr double SamePoint = 1e-6;
 constexpr int BridgePasses = 100;
 constexpr double BridgeOnSection = 0.05;
 constexpr double SnapStep = 0.01;
-constexpr double LengthTolerance = 1e-10;
+constexpr double AbscissaTolerance = 1e-10;
 
 // The profile pointer of an edge record is only read.
 CSectionProfile *OuterProfileOf(const CTubeCore *p_core)
@@ -428,7 +428,7 @@ void WeldJointBuilder::AlignStartToContour()
     const PathSegment &edge = m_weldJoint.Segment(hitEdge);
     const double along = m_weldJoint.CumulativeLength(hitEdge - 1) +
                          GCPnts_AbscissaPoint::Length(edge.Curve(), edge.FirstParameter(),
-                                                      hitParameter, LengthTolerance);
+                                                      hitParameter, AbscissaTolerance);
     // A weld joint that does not close has no sub-list round the seam: it
     // stays as built.
     const CTubeEdgeList aligned = m_weldJoint.SubList(along, along);

@@ -20,7 +20,7 @@ namespace {
 
 const char MagicWord[] = "tqFlie";
 const char TrailerWord[] = "eof";
-const char LineEnd[] = "\r\n";
+const char SerialLineEnd[] = "\r\n";
 
 QByteArray NativePath(const std::wstring &p_path)
 {
@@ -61,7 +61,7 @@ int FormatFixed(char *p_buffer, int p_capacity, double p_value, int p_decimals, 
                                       std::chars_format::fixed, p_decimals);
     const int length = result.ec == std::errc() ? static_cast<int>(result.ptr - digits) : 0;
     const int padding = std::max(0, p_width - length);
-    return std::snprintf(p_buffer, p_capacity, "%*s%.*s%s", padding, "", length, digits, LineEnd);
+    return std::snprintf(p_buffer, p_capacity, "%*s%.*s%s", padding, "", length, digits, SerialLineEnd);
 }
 
 } // namespace
@@ -334,7 +334,7 @@ int CSerialEng::WriteBytes(const char *p_bytes, int p_count)
 int CSerialEng::WriteLine(const char *p_text, int p_length)
 {
     const int text = WriteBytes(p_text, p_length);
-    const int end = WriteBytes(LineEnd, 2);
+    const int end = WriteBytes(SerialLineEnd, 2);
     if (m_directMode)
         return text && end ? 1 : 0;
     return text < 0 || end < 0 ? -1 : text + end;
@@ -356,7 +356,7 @@ int CSerialEng::WriteNamedInt(const char *p_name, int p_value)
 
 int CSerialEng::WriteInt(int p_value)
 {
-    const int length = std::snprintf(m_formatBuf, FormatCapacity, "%d%s", p_value, LineEnd);
+    const int length = std::snprintf(m_formatBuf, FormatCapacity, "%d%s", p_value, SerialLineEnd);
     return WriteBytes(m_formatBuf, length);
 }
 
@@ -371,7 +371,7 @@ int CSerialEng::WriteDouble(double p_value)
     int length = 0;
     if (magnitude < 1e-10)
         length =
-            std::snprintf(m_formatBuf, FormatCapacity, "%s%s", m_directMode ? "0" : "0.0", LineEnd);
+            std::snprintf(m_formatBuf, FormatCapacity, "%s%s", m_directMode ? "0" : "0.0", SerialLineEnd);
     else if (magnitude < 1e-6)
         length = FormatFixed(m_formatBuf, FormatCapacity, p_value, 10, 12);
     else

@@ -33,11 +33,72 @@ if(CCACHE_PROGRAM)
         ${CCACHE_PROGRAM})
 endif()
 
+# LLVM's linker links the library and the test programs in a fraction of the
+# time and memory of the default one.
+find_program(LLD_PROGRAM ld.lld)
+if(LLD_PROGRAM)
+    add_link_options(-fuse-ld=lld)
+endif()
+
 option(PELMORA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(PELMORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Unity builds: a target's sources are compiled in batches of one folder
+# each, one unit per batch, so the headers and the precompiled header are
+# loaded once per batch rather than once per source (the largest part of a
+# cold build's time).  Names in an unnamed namespace or `static` at file
+# scope must therefore be unique within their folder.  `make` turns it on for
+# the build folders it makes (a cold `make test`); a checkout built again and
+# again with a shared compiler cache does better without it (a batch's unit
+# names the checkout's absolute paths, so no other checkout's cache entry fits).
+option(PELMORA_UNITY_BUILD "Compile each target's sources in batches" OFF)
+
+# pelmora_unity_build(<target> <batch size>): batches of at most that many
+# sources, never mixing folders; sources with options of their own (the
+# build stamp, the parameter tables) stay units of their own.
+function(pelmora_unity_build target batch_size)
+    if(NOT PELMORA_UNITY_BUILD)
+        return()
+    endif()
+    get_target_property(target_dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    set(folders "")
+    foreach(source IN LISTS sources)
+        get_source_file_property(own_options ${source} DIRECTORY ${target_dir} COMPILE_OPTIONS)
+        get_source_file_property(generated ${source} DIRECTORY ${target_dir} GENERATED)
+        if(NOT source MATCHES "\\.cpp$" OR own_options OR generated)
+            continue()
+        endif()
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${target_dir})
+        get_filename_component(folder ${path} DIRECTORY)
+        string(MAKE_C_IDENTIFIER "${folder}" key)
+        if(NOT key IN_LIST folders)
+            list(APPEND folders ${key})
+            set(folder_name_${key} ${folder})
+        endif()
+        list(APPEND folder_sources_${key} ${source})
+    endforeach()
+    foreach(key IN LISTS folders)
+        list(LENGTH folder_sources_${key} count)
+        math(EXPR batches "(${count} + ${batch_size} - 1) / ${batch_size}")
+        get_filename_component(folder_label ${folder_name_${key}} NAME)
+        set(index 0)
+        foreach(source IN LISTS folder_sources_${key})
+            # Batches of even size: source i of n goes to batch i * batches / n.
+            math(EXPR batch "${index} * ${batches} / ${count}")
+            set_source_files_properties(${source} DIRECTORY ${target_dir}
+                PROPERTIES UNITY_GROUP ${folder_label}_${batch})
+            math(EXPR index "${index} + 1")
+        endforeach()
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # A source included into a batch counts as a header to the compiler,
+    # which then warns about every test fixture in an unnamed namespace.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
 
 # Warnings for our own code only; third-party headers are included as system headers.
 function(pelmora_warnings target)

@@ -38,6 +38,7 @@ function(pelmora_add_test_suite folder)
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${folder}
         BUILD_RPATH ${PELMORA_APP_DIR})
     pelmora_test_compile_options(${target})
+    pelmora_unity_build(${target} 8)
 
     if(ARG_OPENGL)
         set(platform QT_QPA_PLATFORM=xcb)

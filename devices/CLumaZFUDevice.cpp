@@ -5,13 +5,13 @@
 
 namespace {
 
-CUdpFollowerLink &followerLink()
+CUdpFollowerLink &udpFollowerLink()
 {
     static CUdpFollowerLink link;
     return link;
 }
 
-CFollowerCache &followerCache()
+CFollowerCache &udpFollowerCache()
 {
     static CFollowerCache cache;
     return cache;
@@ -19,21 +19,21 @@ CFollowerCache &followerCache()
 
 } // namespace
 
-CLumaZFUDevice::CLumaZFUDevice() : CFollowerRegisterDevice(followerCache()) {}
+CLumaZFUDevice::CLumaZFUDevice() : CFollowerRegisterDevice(udpFollowerCache()) {}
 
 int CLumaZFUDevice::Open(const CDeviceSettings &p_settings)
 {
-    return followerLink().Open(p_settings);
+    return udpFollowerLink().Open(p_settings);
 }
 
 int CLumaZFUDevice::Close()
 {
-    return followerLink().Close();
+    return udpFollowerLink().Close();
 }
 
 int CLumaZFUDevice::IsConnected()
 {
-    const int connected = followerLink().IsConnected();
+    const int connected = udpFollowerLink().IsConnected();
     if (connected == 0)
         markLinkLost();
     return connected;
@@ -56,5 +56,5 @@ int CLumaZFUDevice::SetRealTimeMonitor(int)
 
 int CLumaZFUDevice::exchange(const QList<int> &p_request, QList<int> &p_reply, int p_wait)
 {
-    return followerLink().cardTransaction(p_request, p_reply, p_wait);
+    return udpFollowerLink().cardTransaction(p_request, p_reply, p_wait);
 }

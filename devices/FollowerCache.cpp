@@ -4,7 +4,7 @@ using namespace FollowerRegisters;
 
 namespace {
 
-constexpr int ReplyHeaderEntries = 3; // function, address, count
+constexpr int CacheReplyHeaderEntries = 3; // function, address, count
 
 template <size_t N>
 int wordAt(const std::array<std::atomic<int>, N> &p_words, int p_index)
@@ -16,7 +16,7 @@ template <size_t N>
 void takeReply(std::array<std::atomic<int>, N> &p_words, const QList<int> &p_reply)
 {
     for (size_t i = 0; i < N; ++i)
-        p_words[i].store(p_reply.at(ReplyHeaderEntries + int(i)), std::memory_order_relaxed);
+        p_words[i].store(p_reply.at(CacheReplyHeaderEntries + int(i)), std::memory_order_relaxed);
 }
 
 } // namespace

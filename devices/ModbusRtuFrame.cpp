@@ -18,7 +18,7 @@ void appendBigEndian16(QByteArray &p_bytes, int p_value)
     p_bytes.append(char(p_value & 0xFF));
 }
 
-void appendLittleEndian(QByteArray &p_bytes, uint32_t p_value, int p_width)
+void appendRtuLittleEndian(QByteArray &p_bytes, uint32_t p_value, int p_width)
 {
     for (int i = 0; i < p_width; ++i)
         p_bytes.append(char((p_value >> (8 * i)) & 0xFF));
@@ -80,8 +80,8 @@ int buildRtuFrame(const QList<int> &p_request, QByteArray &p_frame)
     case WriteBlock:
         if (count != values.size())
             return -2;
-        appendLittleEndian(p_frame, uint32_t(address), 4);
-        appendLittleEndian(p_frame, uint32_t(count), 2);
+        appendRtuLittleEndian(p_frame, uint32_t(address), 4);
+        appendRtuLittleEndian(p_frame, uint32_t(count), 2);
         for (int value : values)
             p_frame.append(char(value & 0xFF));
         break;

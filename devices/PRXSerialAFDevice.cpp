@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int ReadReplyHeader = 2; // function, byte count
+constexpr int AfReadReplyHeader = 2; // function, byte count
 // Bits 18 to 31 of the first parameter value count the parameter values.
 constexpr int ParamCountShift = 18;
 constexpr int ParamCountMask = 0x3FFF;
@@ -42,8 +42,8 @@ AutoFocusState &state()
 // The 32-bit value of registers 2 i (low half) and 2 i + 1 (high half) of a read reply.
 int valueAt(const QList<int> &p_reply, int p_index)
 {
-    const uint32_t low = uint32_t(p_reply[ReadReplyHeader + 2 * p_index]);
-    const uint32_t high = uint32_t(p_reply[ReadReplyHeader + 2 * p_index + 1]);
+    const uint32_t low = uint32_t(p_reply[AfReadReplyHeader + 2 * p_index]);
+    const uint32_t high = uint32_t(p_reply[AfReadReplyHeader + 2 * p_index + 1]);
     return int((high << 16) | low);
 }
 
@@ -52,9 +52,9 @@ int readValues(int p_address, int p_count, QList<int> &p_reply)
     return state().link.rtuTransaction({ModbusRtu::ReadRegisters, p_address, 2 * p_count}, p_reply, 0);
 }
 
-bool carriesValues(const QList<int> &p_reply, int p_count)
+bool replyCarriesValues(const QList<int> &p_reply, int p_count)
 {
-    return p_reply.size() >= ReadReplyHeader + 2 * p_count;
+    return p_reply.size() >= AfReadReplyHeader + 2 * p_count;
 }
 
 } // namespace
@@ -81,7 +81,7 @@ int PRXSerialAFDevice::IsConnected()
 int PRXSerialAFDevice::UpdateStatus()
 {
     QList<int> reply;
-    if (readValues(StatusRegister, StatusCount, reply) != 1 || !carriesValues(reply, StatusCount)) {
+    if (readValues(StatusRegister, StatusCount, reply) != 1 || !replyCarriesValues(reply, StatusCount)) {
         state().markLost();
         return 0;
     }
@@ -97,7 +97,7 @@ int PRXSerialAFDevice::UpdateParams()
         first = 0;
     const int count = qMin((first >> ParamCountShift) & ParamCountMask, int(ParamCount));
     QList<int> reply;
-    if (readValues(ParamRegister, count, reply) != 1 || !carriesValues(reply, count))
+    if (readValues(ParamRegister, count, reply) != 1 || !replyCarriesValues(reply, count))
         return 0;
     for (int i = 0; i < count; ++i)
         state().params[size_t(i)] = valueAt(reply, i);
@@ -117,7 +117,7 @@ int PRXSerialAFDevice::ReadRegisters(int p_address, int &p_value)
 {
     QList<int> reply;
     const int result = readValues(p_address, 1, reply);
-    if (result == 1 && carriesValues(reply, 1))
+    if (result == 1 && replyCarriesValues(reply, 1))
         p_value = valueAt(reply, 0);
     return result;
 }

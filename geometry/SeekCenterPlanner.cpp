@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double MinPivot = 1e-20;
+constexpr double MinSeekPivot = 1e-20;
 
 } // namespace
 
@@ -81,7 +81,7 @@ bool CSeekCenterPlanner::ComputeCenter(CAxisCoord &p_origin, gp_Ax1 &p_rotateAxi
         heights(i + 1) = probe.measuredZ - m_centerZ -
                          ((m_centerX - probe.startX) * dz - (m_centerZ - probe.startZ) * dx);
     }
-    math_GaussLeastSquare solver(system, MinPivot);
+    math_GaussLeastSquare solver(system, MinSeekPivot);
     if (!solver.IsDone())
         return false;
     math_Vector solution(1, 2);

@@ -63,7 +63,7 @@ std::optional<double> ParameterAtLength(const opencascade::handle<Geom2d_Curve> 
     return ArcLengthSolver().Solve(adaptor, p_length, adaptor.FirstParameter());
 }
 
-double MiddleParameter(const opencascade::handle<Geom2d_Curve> &p_curve)
+double MiddleCurveParameter(const opencascade::handle<Geom2d_Curve> &p_curve)
 {
     return (p_curve->FirstParameter() + p_curve->LastParameter()) / 2.0;
 }
@@ -346,9 +346,9 @@ std::optional<CSectionProfile> CTubeCore::MakeCutProfile() const
         ParameterAtLength(curves.at(4), webLength - reachAbove);
     if (!belowEnd || !aboveStart)
         return std::nullopt;
-    profile.SetNormalRange({3, MiddleParameter(curves.at(3))}, {4, *belowEnd}, towardsFlangeBelow,
+    profile.SetNormalRange({3, MiddleCurveParameter(curves.at(3))}, {4, *belowEnd}, towardsFlangeBelow,
                            alongWeb);
-    profile.SetNormalRange({4, *aboveStart}, {5, MiddleParameter(curves.at(5))}, alongWeb,
+    profile.SetNormalRange({4, *aboveStart}, {5, MiddleCurveParameter(curves.at(5))}, alongWeb,
                            towardsFlangeAbove);
     return profile;
 }

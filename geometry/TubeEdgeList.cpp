@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double ClosedTolerance = 1e-6;
+constexpr double EdgeListClosedTolerance = 1e-6;
 constexpr double ChainTolerance = 0.001;
 constexpr double LoopAroundAxisAngle = 6.2731853071795864; // 2 pi - 0.01
 constexpr double LoopSamplingStep = 0.1;
@@ -84,7 +84,7 @@ double CTubeEdgeList::CumulativeLength(int p_index) const
 bool CTubeEdgeList::IsClosed() const
 {
     return EdgeStartPoint(m_edges.at(0).Edge()).Distance(EdgeEndPoint(m_edges.back().Edge())) <=
-           ClosedTolerance;
+           EdgeListClosedTolerance;
 }
 
 gp_Pnt CTubeEdgeList::PointAt(const CurveParam &p_param) const

@@ -18,7 +18,7 @@ constexpr int FaceSamples = 20;
 constexpr double SameVertexDistance = 1e-5;
 constexpr double AxialLineTolerance = 1e-4;
 constexpr double OnFaceCurveSquaredDistance = 0.05;
-constexpr double SameLengthTolerance = 0.01;
+constexpr double SameEdgeLengthTolerance = 0.01;
 constexpr size_t CrossingEdgeFaces = 4;
 
 CSectionProfile *const NoProfile = nullptr;
@@ -312,7 +312,7 @@ void CollectFreeEdges(const std::vector<TopoDS_Face> &p_faces, CTubeEdgeList &p_
             Bnd_Box box;
             BRepBndLib::Add(edge, box, true);
             const auto match = std::find_if(records.begin(), records.end(), [&](const Record &r) {
-                return r.free && std::abs(r.length - length) < SameLengthTolerance &&
+                return r.free && std::abs(r.length - length) < SameEdgeLengthTolerance &&
                        !r.box.IsOut(box) && EdgesOverlap(r.edge, edge);
             });
             if (match != records.end())

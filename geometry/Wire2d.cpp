@@ -39,7 +39,7 @@ const double ParallelTolerance = 1e-12;
 // The integration of arc lengths runs to this tolerance: with the default fixed
 // order a whole ellipse of 30 x 20 comes out 0.04 mm too long, and the table
 // would then disagree with the arc-length inversion.
-const double LengthTolerance = 1e-12;
+const double WireLengthTolerance = 1e-12;
 
 // Offset: sampling step of curved pieces and the integer scale of the polygon.
 const double OffsetSampleStep = 0.02;
@@ -452,7 +452,7 @@ void CWire2d::UpdateLengths()
 
 double CWire2d::CurveLength(int p_index) const
 {
-    return GCPnts_AbscissaPoint::Length(Geom2dAdaptor_Curve(CurveAt(p_index)), LengthTolerance);
+    return GCPnts_AbscissaPoint::Length(Geom2dAdaptor_Curve(CurveAt(p_index)), WireLengthTolerance);
 }
 
 double CWire2d::CumulativeLength(int p_index) const
@@ -489,7 +489,7 @@ double CWire2d::NaturalAt(const CurveParam &p_param) const
     const double before = p_param.index == 0 ? 0.0 : TableEntry(p_param.index - 1);
     return before + GCPnts_AbscissaPoint::Length(Geom2dAdaptor_Curve(curve),
                                                  curve->FirstParameter(), p_param.parameter,
-                                                 LengthTolerance);
+                                                 WireLengthTolerance);
 }
 
 CurveParam CWire2d::ParamAtNatural(double p_natural) const

@@ -34,7 +34,7 @@ namespace NCAlgorithm {
 
 namespace {
 
-constexpr double SampleStep = 0.02;
+constexpr double InterpolationSampleStep = 0.02;
 constexpr double PlaneSampleStep = 0.05;
 constexpr double AngleStep = 0.01;
 constexpr double NormalChange = 1e-12;
@@ -136,7 +136,7 @@ struct DirectInterpolaterPrivate
 
     bool Stopped() const { return stop && *stop; }
     const CTubeCore *Core() const { return coord->GetTubeCore(); }
-    double SamplingStep() const { return Core()->Type() == PlaneTube ? PlaneSampleStep : SampleStep; }
+    double SamplingStep() const { return Core()->Type() == PlaneTube ? PlaneSampleStep : InterpolationSampleStep; }
 
     void Prepare(const std::vector<VelocityBound> &p_bounds);
     void BuildCursors();

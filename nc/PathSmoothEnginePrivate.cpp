@@ -25,9 +25,9 @@ constexpr double FineStep = 0.01;
 constexpr double CoarseStep = 0.1;
 constexpr double SamePointDistance = 1e-5;
 constexpr double FallbackTolerance = 0.001;
-constexpr double NoLengthLimit = 1e10;
+constexpr double NoSmoothLengthLimit = 1e10;
 constexpr double NoDistance = 1e20;
-constexpr double ExtremaTolerance = 1e-4;
+constexpr double SmoothExtremaTolerance = 1e-4;
 
 struct Position
 {
@@ -248,7 +248,7 @@ std::vector<PathSegment> PathSmoothEnginePrivate::SmoothRange(
     }
     for (const Handle(Geom_Curve) & curve : FitCurvesToPoints(
              DiscretizeSegments(p_segments, CoarseStep), GeomAbs_C2, FallbackTolerance,
-             NoLengthLimit))
+             NoSmoothLengthLimit))
         result.emplace_back(curve);
     return result;
 }
@@ -293,7 +293,7 @@ double PathSmoothEnginePrivate::SquaredDistanceToCurve(const gp_Pnt &p_point,
                                                        const Handle(Geom_Curve) & p_curve)
 {
     GeomAdaptor_Curve adaptor(p_curve);
-    Extrema_ExtPC extrema(p_point, adaptor, ExtremaTolerance);
+    Extrema_ExtPC extrema(p_point, adaptor, SmoothExtremaTolerance);
     if (!extrema.IsDone())
         return NoDistance;
     for (int i = 1; i <= extrema.NbExt(); ++i) {

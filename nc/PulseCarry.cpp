@@ -9,7 +9,7 @@ namespace NCAlgorithm {
 namespace {
 
 // Z follows the height controller's own limits; the card checks X, Y and A.
-constexpr int ZAxis = 2;
+constexpr int ZPulseIndex = 2;
 
 } // namespace
 
@@ -22,7 +22,7 @@ std::array<int, 4> PulseCarry::Take(double *p_comp, const std::array<double, 4> 
         pulses[i] = int(std::trunc(p_comp[i]));
     }
     for (size_t i = 0; i < 4; ++i) {
-        if (int(i) != ZAxis && std::abs(pulses[i]) >= p_maxPulsePerCycle)
+        if (int(i) != ZPulseIndex && std::abs(pulses[i]) >= p_maxPulsePerCycle)
             throw std::runtime_error("mark pulse max than Max Pulse Per Cycle.");
     }
     return pulses;

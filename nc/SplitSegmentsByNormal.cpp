@@ -14,7 +14,7 @@ namespace NCAlgorithm {
 namespace {
 
 constexpr double SampleSpacing = 0.1;
-constexpr double SwitchTolerance = 1e-12;
+constexpr double NormalSwitchTolerance = 1e-12;
 
 // The first and last parameter with the switch parameters found in between.
 std::vector<double> CutParameters(const PathSegment &p_segment)
@@ -29,7 +29,7 @@ std::vector<double> CutParameters(const PathSegment &p_segment)
         const double u = first + (last - first) * k / count;
         const NormalRange *range = p_segment.NormalRangeAt(u);
         if (range != previous)
-            params.push_back(p_segment.FindNormalRangeSwitch(previousU, u, SwitchTolerance));
+            params.push_back(p_segment.FindNormalRangeSwitch(previousU, u, NormalSwitchTolerance));
         previous = range;
         previousU = u;
     }

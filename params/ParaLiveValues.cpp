@@ -133,24 +133,24 @@ QString UnitLabel(int p_unitCode)
     return UnitNames[p_unitCode];
 }
 
-static bool isLayer(int layer)
+static bool isLayerIndex(int layer)
 {
     return layer >= 0 && layer < LayerCount;
 }
 
 CLayerPara *GetLayerPara(int p_layer)
 {
-    return &g_layerParas[isLayer(p_layer) ? p_layer : 0];
+    return &g_layerParas[isLayerIndex(p_layer) ? p_layer : 0];
 }
 
 CLayerPara *GetLayerParaOrNull(int p_layer)
 {
-    return isLayer(p_layer) ? &g_layerParas[p_layer] : nullptr;
+    return isLayerIndex(p_layer) ? &g_layerParas[p_layer] : nullptr;
 }
 
 CParaDataInfo *GetLayerParaTableOf(int p_layer)
 {
-    if (!isLayer(p_layer) || p_layer >= LayerParaCopies.size())
+    if (!isLayerIndex(p_layer) || p_layer >= LayerParaCopies.size())
         return nullptr;
     return LayerParaCopies.at(p_layer);
 }

@@ -15,14 +15,14 @@
 
 namespace {
 
-constexpr double HoleRadius = 6.0;
+constexpr double GroupHoleRadius = 6.0;
 
 class ContourGroupTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        fixture = MakeHoleFixture(TubeKind::Rectangle, HoleRadius, 2.0);
+        fixture = MakeHoleFixture(TubeKind::Rectangle, GroupHoleRadius, 2.0);
         group = std::make_shared<CContourGroup>(fixture.document.get(), fixture.outer);
     }
 
@@ -55,9 +55,9 @@ TEST_F(ContourGroupTest, StartPointOfAHoleIsItsHighestPoint)
     // point of it; it must lie on the outline.
     const NaturaPosition start = group->GetParent()->GetStartPoint();
     EXPECT_TRUE(start.IsClosed());
-    EXPECT_NEAR(start.MaxNatura(), 2 * M_PI * HoleRadius, 1e-3);
+    EXPECT_NEAR(start.MaxNatura(), 2 * M_PI * GroupHoleRadius, 1e-3);
     const gp_Pnt point = fixture.outer.PointAtNatural(start.Natura());
-    EXPECT_NEAR(std::hypot(point.X(), point.Y() - 50.0), HoleRadius, 1e-3);
+    EXPECT_NEAR(std::hypot(point.X(), point.Y() - 50.0), GroupHoleRadius, 1e-3);
     EXPECT_NEAR(point.Z(), TopZ(TubeKind::Rectangle), 1e-3);
 }
 
@@ -107,10 +107,10 @@ TEST_F(ContourGroupTest, BoxCoversTheHole)
     ASSERT_FALSE(box.IsVoid());
     double x0, y0, z0, x1, y1, z1;
     box.Get(x0, y0, z0, x1, y1, z1);
-    EXPECT_NEAR(x0, -HoleRadius, 1e-3);
-    EXPECT_NEAR(x1, HoleRadius, 1e-3);
-    EXPECT_NEAR(y0, 50 - HoleRadius, 1e-3);
-    EXPECT_NEAR(y1, 50 + HoleRadius, 1e-3);
+    EXPECT_NEAR(x0, -GroupHoleRadius, 1e-3);
+    EXPECT_NEAR(x1, GroupHoleRadius, 1e-3);
+    EXPECT_NEAR(y0, 50 - GroupHoleRadius, 1e-3);
+    EXPECT_NEAR(y1, 50 + GroupHoleRadius, 1e-3);
 }
 
 TEST_F(ContourGroupTest, RemovingTheParentDisablesButKeepsIt)

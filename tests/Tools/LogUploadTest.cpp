@@ -167,7 +167,7 @@ private:
     qint64 m_busyStartNs;
 };
 
-std::string AllByteValues()
+std::string UploadByteValues()
 {
     std::string bytes;
     for (int value = 0; value < 256; ++value)
@@ -259,7 +259,7 @@ TEST(LogUpload, GroupGoesOutAsFormPostsOverOneConnection)
 {
     UploadServer server("answer");
     ASSERT_NE(server.Port(), 0);
-    const RemoteLogGroup group{"Motion", {"abc", "a", AllByteValues()}};
+    const RemoteLogGroup group{"Motion", {"abc", "a", UploadByteValues()}};
     UploadLogGroup(group, 0, server.Url("/log/put"));
 
     const QList<QJsonObject> requests = server.WaitForRequests(3);

@@ -20,7 +20,7 @@ std::wstring WidePath(const QString &p_path)
     return p_path.toStdWString();
 }
 
-QByteArray ReadAll(const QString &p_path)
+QByteArray ReadWholeFile(const QString &p_path)
 {
     QFile file(p_path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -67,9 +67,9 @@ TEST(SerialEng, WriterMatchesTheReferenceFileInBothModes)
         ASSERT_TRUE(file.OpenWrite(WidePath(ours), direct));
         WriteReferenceValues(file);
         EXPECT_TRUE(file.CloseWrite());
-        const QByteArray expected = ReadAll(reference);
+        const QByteArray expected = ReadWholeFile(reference);
         ASSERT_FALSE(expected.isEmpty());
-        EXPECT_EQ(ReadAll(ours), expected) << mode.toStdString();
+        EXPECT_EQ(ReadWholeFile(ours), expected) << mode.toStdString();
     }
 }
 
@@ -288,7 +288,7 @@ QByteArray LargeValueFile(const QString &p_path)
     for (int i = 0; i < 2000; ++i)
         file.WriteDouble(i + 0.25);
     EXPECT_TRUE(file.CloseWrite());
-    const QByteArray bytes = ReadAll(p_path);
+    const QByteArray bytes = ReadWholeFile(p_path);
     EXPECT_GT(bytes.size(), 20000);
     return bytes;
 }
@@ -358,7 +358,7 @@ TEST(SerialEng, FailedRewriteKeepsTheOldFile)
                 ASSERT_TRUE(file.OpenWrite(WidePath(path), direct));
                 EXPECT_FALSE(hostile.rewrite(file));
             }
-            EXPECT_EQ(ReadAll(path), old);
+            EXPECT_EQ(ReadWholeFile(path), old);
             EXPECT_TRUE(ReadsBackWhole(path));
             EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"values.txt"});
         }

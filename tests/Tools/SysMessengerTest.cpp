@@ -25,7 +25,7 @@ public:
     }
 };
 
-QString TodayPath()
+QString TodaySysLogPath()
 {
     return QCoreApplication::applicationDirPath() + "/SysLogger/" +
            QDate::currentDate().toString("yyyy-MM-dd") + ".log";
@@ -38,14 +38,14 @@ class Messenger : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QFile::remove(TodayPath());
+        QFile::remove(TodaySysLogPath());
         StartSysLog();
         connect();
     }
     void TearDown() override
     {
         WriteExitSysLog();
-        QFile::remove(TodayPath());
+        QFile::remove(TodaySysLogPath());
     }
 
     void connect()
@@ -68,7 +68,7 @@ protected:
     QList<QByteArray> LogLinesWith(const QByteArray &p_text) const
     {
         QList<QByteArray> found;
-        for (const QByteArray &line : ReadBytes(TodayPath()).split('\n'))
+        for (const QByteArray &line : ReadBytes(TodaySysLogPath()).split('\n'))
             if (line.contains(p_text))
                 found << line;
         return found;
@@ -133,12 +133,12 @@ TEST_F(Messenger, WhatIsSignalledAndWhatIsLogged)
     EXPECT_EQ(LogLinesWith("log only").size(), 1);
     const QRegularExpression emptyEntry("^\\[Info\\] -> [-0-9: .]{23}  \r$");
     int emptyEntries = 0;
-    for (const QByteArray &line : ReadBytes(TodayPath()).split('\n'))
+    for (const QByteArray &line : ReadBytes(TodaySysLogPath()).split('\n'))
         emptyEntries += emptyEntry.match(QString::fromLatin1(line)).hasMatch();
     EXPECT_EQ(emptyEntries, 0);
     const QRegularExpression blanksEntry("^\\[Info\\] -> [-0-9: .]{23}     \r$");
     int blanksEntries = 0;
-    for (const QByteArray &line : ReadBytes(TodayPath()).split('\n'))
+    for (const QByteArray &line : ReadBytes(TodaySysLogPath()).split('\n'))
         blanksEntries += blanksEntry.match(QString::fromLatin1(line)).hasMatch();
     EXPECT_EQ(blanksEntries, 1);
 }

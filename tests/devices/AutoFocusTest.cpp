@@ -15,7 +15,7 @@
 
 namespace {
 
-using Fault = ModbusRtuPeer::Fault;
+using RtuFault = ModbusRtuPeer::Fault;
 
 std::vector<uint8_t> withCrc(std::vector<uint8_t> p_bytes)
 {
@@ -111,16 +111,16 @@ TEST_F(AutoFocus, DamagedForeignAndRefusedRepliesGiveTheirCodes)
 {
     struct Case
     {
-        Fault fault;
+        RtuFault fault;
         int exceptionCode;
         int expected;
     };
     const Case cases[] = {
-        {Fault::CorruptCrc, 0, -2001},
-        {Fault::OtherUnit, 0, -2003},
-        {Fault::Exception, 2, 1002},
-        {Fault::WrongFunction, 0, 2000},
-        {Fault::Drop, 0, -2},
+        {RtuFault::CorruptCrc, 0, -2001},
+        {RtuFault::OtherUnit, 0, -2003},
+        {RtuFault::Exception, 2, 1002},
+        {RtuFault::WrongFunction, 0, 2000},
+        {RtuFault::Drop, 0, -2},
     };
     for (const Case &c : cases) {
         peer.clearRequests();
@@ -131,11 +131,11 @@ TEST_F(AutoFocus, DamagedForeignAndRefusedRepliesGiveTheirCodes)
         EXPECT_EQ(peer.requests().size(), 3u) << "every try sent, fault " << int(c.fault);
     }
 
-    peer.pushFault({Fault::CorruptCrc});
+    peer.pushFault({RtuFault::CorruptCrc});
     EXPECT_EQ(head.WriteRegister(300, 7, 0), 1); // the second try is answered whole
     EXPECT_EQ(peer.getRegister(300), 7);
 
-    peer.pushFault({Fault::Split});
+    peer.pushFault({RtuFault::Split});
     peer.setValue(400, 123456789);
     int value = 0;
     EXPECT_EQ(head.ReadRegisters(400, value), 1); // a reply in pieces is gathered
@@ -148,7 +148,7 @@ TEST_F(AutoFocus, AFailedStatusRefreshMarksTheStateCode)
     ASSERT_EQ(head.UpdateStatus(), 1);
     EXPECT_EQ(head.GetStateCode(), 12);
     for (int i = 0; i < 3; ++i)
-        peer.pushFault({Fault::Drop});
+        peer.pushFault({RtuFault::Drop});
     EXPECT_EQ(head.UpdateStatus(), 0);
     EXPECT_EQ(head.GetStateCode(), -1);
 }

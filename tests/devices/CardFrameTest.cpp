@@ -5,7 +5,7 @@
 
 namespace {
 
-QByteArray bytesOf(std::initializer_list<int> p_bytes)
+QByteArray frameBytesOf(std::initializer_list<int> p_bytes)
 {
     QByteArray bytes;
     for (int byte : p_bytes)
@@ -16,9 +16,9 @@ QByteArray bytesOf(std::initializer_list<int> p_bytes)
 // A reply frame laid out by hand: sequence, CRC (high byte first), length, 0, function, body.
 QByteArray replyFrame(int p_sequence, int p_function, const QByteArray &p_body)
 {
-    QByteArray frame = bytesOf({p_sequence >> 8, p_sequence & 0xFF, 0, 0});
+    QByteArray frame = frameBytesOf({p_sequence >> 8, p_sequence & 0xFF, 0, 0});
     const int length = 2 + p_body.size();
-    frame += bytesOf({length >> 8, length & 0xFF, 0, p_function});
+    frame += frameBytesOf({length >> 8, length & 0xFF, 0, p_function});
     frame += p_body;
     const uint16_t crc = crc16Modbus(frame.mid(4));
     frame[2] = char(crc >> 8);
@@ -32,7 +32,7 @@ TEST(Crc16ModbusTest, MatchesTheCatalogueCheckValues)
 {
     EXPECT_EQ(crc16Modbus(QByteArray("123456789")), 0x4B37);
     // The read-holding-registers request 01 03 00 00 00 0A carries C5 CD (low byte first on RTU).
-    EXPECT_EQ(crc16Modbus(bytesOf({0x01, 0x03, 0x00, 0x00, 0x00, 0x0A})), 0xCDC5);
+    EXPECT_EQ(crc16Modbus(frameBytesOf({0x01, 0x03, 0x00, 0x00, 0x00, 0x0A})), 0xCDC5);
     EXPECT_EQ(crc16Modbus(QByteArray()), 0xFFFF);
 }
 
@@ -40,9 +40,9 @@ TEST(CardFrameTest, ReadOfOneRegisterIsTheDocumentedFourteenBytes)
 {
     QByteArray frame;
     ASSERT_EQ(buildCardFrame({0x30, 1004, 1}, frame, 0), 1);
-    const QByteArray tail = bytesOf({0x00, 0x08, 0x00, 0x30, 0xEC, 0x03, 0x00, 0x00, 0x01, 0x00});
+    const QByteArray tail = frameBytesOf({0x00, 0x08, 0x00, 0x30, 0xEC, 0x03, 0x00, 0x00, 0x01, 0x00});
     ASSERT_EQ(frame.size(), 14);
-    EXPECT_EQ(frame.left(2), bytesOf({0, 0}));
+    EXPECT_EQ(frame.left(2), frameBytesOf({0, 0}));
     EXPECT_EQ(frame.mid(4), tail);
     const uint16_t crc = crc16Modbus(tail);
     EXPECT_EQ(uint8_t(frame[2]), crc >> 8);
@@ -59,10 +59,10 @@ TEST(CardFrameTest, BodiesOfEachFunction)
     };
     const Case cases[] = {
         {{0x40, 124, 2, 5, -1}, 0x1234,
-         bytesOf({0x00, 0x10, 0x00, 0x40, 124, 0, 0, 0, 2, 0, 5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF})},
+         frameBytesOf({0x00, 0x10, 0x00, 0x40, 124, 0, 0, 0, 2, 0, 5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF})},
         {{0x26, 0x10203, 3, 0x1AA, 0xBB, 0xCC}, 7,
-         bytesOf({0x00, 0x0B, 0x00, 0x26, 0x03, 0x02, 0x01, 0x00, 3, 0, 0xAA, 0xBB, 0xCC})},
-        {{0x20, 0, 2, 0x41, 0x42}, 0xFFFF, bytesOf({0x00, 0x06, 0x00, 0x20, 2, 0, 0x41, 0x42})},
+         frameBytesOf({0x00, 0x0B, 0x00, 0x26, 0x03, 0x02, 0x01, 0x00, 3, 0, 0xAA, 0xBB, 0xCC})},
+        {{0x20, 0, 2, 0x41, 0x42}, 0xFFFF, frameBytesOf({0x00, 0x06, 0x00, 0x20, 2, 0, 0x41, 0x42})},
     };
     for (const Case &c : cases) {
         QByteArray frame;
@@ -107,23 +107,23 @@ TEST(CardFrameTest, RequestsThatCannotBeEncoded)
 TEST(CardFrameTest, DecodesEachReplyKind)
 {
     QList<int> reply;
-    const QByteArray read = replyFrame(9, 0x30, bytesOf({0xEC, 3, 0, 0, 2, 0, 1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF}));
+    const QByteArray read = replyFrame(9, 0x30, frameBytesOf({0xEC, 3, 0, 0, 2, 0, 1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF}));
     ASSERT_EQ(parseCardFrame(read, reply, 9), 1);
     EXPECT_EQ(reply, (QList<int>{0x30, 1004, 2, 1, -2}));
 
-    ASSERT_EQ(parseCardFrame(replyFrame(9, 0x40, bytesOf({124, 0, 0, 0, 2, 0})), reply, 9), 1);
+    ASSERT_EQ(parseCardFrame(replyFrame(9, 0x40, frameBytesOf({124, 0, 0, 0, 2, 0})), reply, 9), 1);
     EXPECT_EQ(reply, (QList<int>{0x40, 124, 2}));
 
-    ASSERT_EQ(parseCardFrame(replyFrame(9, 0x20, bytesOf({2, 0, 0x41, 0x42})), reply, 9), 1);
+    ASSERT_EQ(parseCardFrame(replyFrame(9, 0x20, frameBytesOf({2, 0, 0x41, 0x42})), reply, 9), 1);
     EXPECT_EQ(reply, (QList<int>{0x20, 0, 2}));
 
-    ASSERT_EQ(parseCardFrame(replyFrame(9, 0xB0, bytesOf({2})), reply, 9), 1);
+    ASSERT_EQ(parseCardFrame(replyFrame(9, 0xB0, frameBytesOf({2})), reply, 9), 1);
     EXPECT_EQ(reply.mid(0, 2), (QList<int>{0xB0, 2}));
 }
 
 TEST(CardFrameTest, RepliesThatCannotBeDecoded)
 {
-    const QByteArray writeReply = replyFrame(5, 0x40, bytesOf({124, 0, 0, 0, 2, 0}));
+    const QByteArray writeReply = replyFrame(5, 0x40, frameBytesOf({124, 0, 0, 0, 2, 0}));
     const struct
     {
         const char *what;
@@ -131,14 +131,14 @@ TEST(CardFrameTest, RepliesThatCannotBeDecoded)
         int result;
     } cases[] = {
         {"fewer than 8 bytes", writeReply.left(7), -1},
-        {"another sequence", replyFrame(6, 0x40, bytesOf({124, 0, 0, 0, 2, 0})), -4},
-        {"read reply of count 2 in 21 bytes", replyFrame(5, 0x30, bytesOf({0xE8, 3, 0, 0, 2, 0, 1, 0, 0, 0, 2, 0, 0})), -2},
-        {"send reply longer than its count", replyFrame(5, 0x20, bytesOf({1, 0, 0x41, 0x42})), -6},
+        {"another sequence", replyFrame(6, 0x40, frameBytesOf({124, 0, 0, 0, 2, 0})), -4},
+        {"read reply of count 2 in 21 bytes", replyFrame(5, 0x30, frameBytesOf({0xE8, 3, 0, 0, 2, 0, 1, 0, 0, 0, 2, 0, 0})), -2},
+        {"send reply longer than its count", replyFrame(5, 0x20, frameBytesOf({1, 0, 0x41, 0x42})), -6},
         // Too short for the fields of its function: not read past the end.
         {"write reply cut after the address", writeReply.left(12), -1},
-        {"read reply without its count", replyFrame(5, 0x30, bytesOf({0xE8, 3, 0})), -1},
+        {"read reply without its count", replyFrame(5, 0x30, frameBytesOf({0xE8, 3, 0})), -1},
         {"exception reply without its code", replyFrame(5, 0xB0, QByteArray()), -1},
-        {"send reply without its count", replyFrame(5, 0x20, bytesOf({1})), -1},
+        {"send reply without its count", replyFrame(5, 0x20, frameBytesOf({1})), -1},
     };
     for (const auto &c : cases) {
         QList<int> reply{42};
@@ -149,7 +149,7 @@ TEST(CardFrameTest, RepliesThatCannotBeDecoded)
 
 TEST(CardFrameTest, IntactFramesHaveTheirLengthAndCrc)
 {
-    const QByteArray good = replyFrame(1, 0x40, bytesOf({124, 0, 0, 0, 2, 0}));
+    const QByteArray good = replyFrame(1, 0x40, frameBytesOf({124, 0, 0, 0, 2, 0}));
     EXPECT_TRUE(isIntactCardFrame(good));
     EXPECT_EQ(cardFrameSize(good.left(6)), good.size());
     EXPECT_EQ(cardFrameSize(good.left(5)), 0);

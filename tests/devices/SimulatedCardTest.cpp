@@ -31,15 +31,15 @@ bool waitFor(const std::function<bool()> &p_done)
     return true;
 }
 
-CInterpItem motion(int p_x, int p_y, int p_z, int p_a, int p_duty = 0, int p_frequency = 0)
+CInterpItem simulatedMotion(int p_x, int p_y, int p_z, int p_a, int p_duty = 0, int p_frequency = 0)
 {
     return CInterpItem::MakeMotion({p_x, p_y, p_z, p_a}, p_duty, p_frequency);
 }
 
 QList<CInterpItem> haltingItems()
 {
-    return {motion(10, 20, 0, 1), motion(5, -4, 0, 1), CInterpItem::MakeMarker(CInterpItem::PlcPierce, 0x12345),
-            motion(1, 1, 0, 1)};
+    return {simulatedMotion(10, 20, 0, 1), simulatedMotion(5, -4, 0, 1), CInterpItem::MakeMarker(CInterpItem::PlcPierce, 0x12345),
+            simulatedMotion(1, 1, 0, 1)};
 }
 
 struct HaltObservation
@@ -102,7 +102,7 @@ TEST(SimulatedCardTest, ConsumesFiftyOneMotionItemsPerTick)
     const int ticks = 20;
     QList<CInterpItem> items;
     for (int i = 0; i < (CSimMCDevice::MotionItemsPerTick + 1) * ticks; ++i)
-        items << motion(1, 0, 0, 0);
+        items << simulatedMotion(1, 0, 0, 0);
     ASSERT_EQ(simulated.AddFifoItems(items, 0, 0), 1);
     EXPECT_EQ(simulated.GetFifoSpace(false), CSimMCDevice::FifoSize - int(items.size()));
     EXPECT_EQ(simulated.GetFifoStatus(false), 2);
@@ -121,7 +121,7 @@ TEST(SimulatedCardTest, DwellDelaysTheNextItem)
 {
     CSimMCDevice simulated;
     simulated.Open({});
-    simulated.AddFifoItems({CInterpItem::MakeCommand(5, 0, 100), motion(1, 0, 0, 0)}, 0, 0);
+    simulated.AddFifoItems({CInterpItem::MakeCommand(5, 0, 100), simulatedMotion(1, 0, 0, 0)}, 0, 0);
     QElapsedTimer clock;
     clock.start();
     simulated.StartFifo();
@@ -137,7 +137,7 @@ TEST(SimulatedCardTest, KeepsEveryItemBeyondItsSizeAndStopsWithThePulses)
     simulated.Open({});
     QList<CInterpItem> items;
     for (int i = 0; i < 9000; ++i)
-        items << motion(1, 2, 0, 0);
+        items << simulatedMotion(1, 2, 0, 0);
     simulated.AddFifoItems(items, 0, 0);
     EXPECT_EQ(simulated.GetFifoSpace(false), 0);
 
@@ -163,8 +163,8 @@ TEST(SimulatedCardTest, ContourAndCurveItemsAndTheRegisterImage)
     EXPECT_EQ(simulated.IsConnected(), 0);
     simulated.Open({});
     EXPECT_EQ(simulated.IsConnected(), 1);
-    simulated.AddFifoItems({motion(1, 0, 0, 0), CInterpItem::MakeMarker(CInterpItem::ItemStart, 17),
-                            motion(1, 0, 0, 0, 60, 2000), CInterpItem::MakeMarker(CInterpItem::ArcMarking, 1)},
+    simulated.AddFifoItems({simulatedMotion(1, 0, 0, 0), CInterpItem::MakeMarker(CInterpItem::ItemStart, 17),
+                            simulatedMotion(1, 0, 0, 0, 60, 2000), CInterpItem::MakeMarker(CInterpItem::ArcMarking, 1)},
                            0, 0);
     simulated.StartFifo();
     simulated.ContinueFifo();

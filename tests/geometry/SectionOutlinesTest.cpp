@@ -8,12 +8,12 @@
 
 namespace {
 
-gp_Pnt2d Start(const CWire2d &p_wire, int p_index)
+gp_Pnt2d OutlineStart(const CWire2d &p_wire, int p_index)
 {
     return p_wire.curves[p_index]->Value(p_wire.curves[p_index]->FirstParameter());
 }
 
-gp_Pnt2d End(const CWire2d &p_wire, int p_index)
+gp_Pnt2d OutlineEnd(const CWire2d &p_wire, int p_index)
 {
     return p_wire.curves[p_index]->Value(p_wire.curves[p_index]->LastParameter());
 }
@@ -30,7 +30,7 @@ int CountOfType(const CWire2d &p_wire, GeomAbs_CurveType p_type)
 bool IsChained(const CWire2d &p_wire)
 {
     for (int i = 1; i < p_wire.CurveCount(); ++i) {
-        if (!End(p_wire, i - 1).IsEqual(Start(p_wire, i), 1e-9))
+        if (!OutlineEnd(p_wire, i - 1).IsEqual(OutlineStart(p_wire, i), 1e-9))
             return false;
     }
     return true;
@@ -63,7 +63,7 @@ TEST(SectionOutlines, Circle)
     const Handle(Geom2d_Circle) curve = Handle(Geom2d_Circle)::DownCast(circle.curves[0]);
     ASSERT_FALSE(curve.IsNull());
     EXPECT_EQ(curve->Radius(), 12.5);
-    EXPECT_TRUE(Start(circle, 0).IsEqual(gp_Pnt2d(12.5, 0), 1e-12));
+    EXPECT_TRUE(OutlineStart(circle, 0).IsEqual(gp_Pnt2d(12.5, 0), 1e-12));
     EXPECT_FALSE(circle.IsClockwise());
     EXPECT_TRUE(circle.lengths.empty());
 }
@@ -72,7 +72,7 @@ TEST(SectionOutlines, Rectangle)
 {
     const CWire2d sharp = MakeRectangleWire2d(10, 10, 0);
     ASSERT_EQ(sharp.CurveCount(), 4);
-    EXPECT_TRUE(Start(sharp, 0).IsEqual(gp_Pnt2d(-5, -5), 1e-12));
+    EXPECT_TRUE(OutlineStart(sharp, 0).IsEqual(gp_Pnt2d(-5, -5), 1e-12));
     EXPECT_TRUE(IsChained(sharp));
     EXPECT_TRUE(sharp.IsClosed());
     EXPECT_FALSE(sharp.IsClockwise());
@@ -80,7 +80,7 @@ TEST(SectionOutlines, Rectangle)
     const CWire2d rounded = MakeRectangleWire2d(10, 10, 4.99);
     ASSERT_EQ(rounded.CurveCount(), 8);
     EXPECT_EQ(CountOfType(rounded, GeomAbs_Circle), 4);
-    EXPECT_TRUE(Start(rounded, 0).IsEqual(gp_Pnt2d(-5, -0.01), 1e-12));
+    EXPECT_TRUE(OutlineStart(rounded, 0).IsEqual(gp_Pnt2d(-5, -0.01), 1e-12));
     EXPECT_TRUE(IsChained(rounded));
     EXPECT_TRUE(rounded.IsClosed());
     EXPECT_FALSE(rounded.IsClockwise());
@@ -111,7 +111,7 @@ TEST(SectionOutlines, Ellipse)
     ASSERT_FALSE(curve.IsNull());
     EXPECT_EQ(curve->MajorRadius(), 8);
     EXPECT_EQ(curve->MinorRadius(), 5);
-    EXPECT_TRUE(Start(ellipse, 0).IsEqual(gp_Pnt2d(8, 0), 1e-12));
+    EXPECT_TRUE(OutlineStart(ellipse, 0).IsEqual(gp_Pnt2d(8, 0), 1e-12));
     EXPECT_FALSE(ellipse.IsClockwise());
 
     const CWire2d round = MakeEllipseWire2d(3, 3);
@@ -123,12 +123,12 @@ TEST(SectionOutlines, Vgroove)
 {
     const CWire2d groove = MakeVgrooveWire2d(10, 20);
     ASSERT_EQ(groove.CurveCount(), 3);
-    EXPECT_TRUE(Start(groove, 0).IsEqual(gp_Pnt2d(5, 10), 1e-12));
-    EXPECT_TRUE(End(groove, 0).IsEqual(gp_Pnt2d(5, -10), 1e-12));
-    EXPECT_TRUE(Start(groove, 1).IsEqual(gp_Pnt2d(-5, 0), 1e-12));
-    EXPECT_TRUE(End(groove, 1).IsEqual(gp_Pnt2d(5, 10), 1e-12));
-    EXPECT_TRUE(Start(groove, 2).IsEqual(gp_Pnt2d(-5, 0), 1e-12));
-    EXPECT_TRUE(End(groove, 2).IsEqual(gp_Pnt2d(5, -10), 1e-12));
+    EXPECT_TRUE(OutlineStart(groove, 0).IsEqual(gp_Pnt2d(5, 10), 1e-12));
+    EXPECT_TRUE(OutlineEnd(groove, 0).IsEqual(gp_Pnt2d(5, -10), 1e-12));
+    EXPECT_TRUE(OutlineStart(groove, 1).IsEqual(gp_Pnt2d(-5, 0), 1e-12));
+    EXPECT_TRUE(OutlineEnd(groove, 1).IsEqual(gp_Pnt2d(5, 10), 1e-12));
+    EXPECT_TRUE(OutlineStart(groove, 2).IsEqual(gp_Pnt2d(-5, 0), 1e-12));
+    EXPECT_TRUE(OutlineEnd(groove, 2).IsEqual(gp_Pnt2d(5, -10), 1e-12));
 }
 
 TEST(SectionOutlines, ReleaseVgroove)
@@ -142,12 +142,12 @@ TEST(SectionOutlines, ReleaseVgroove)
     EXPECT_EQ(CountOfType(sharp, GeomAbs_Line), 11);
     EXPECT_TRUE(IsChained(sharp));
     EXPECT_TRUE(sharp.IsClosed());
-    EXPECT_TRUE(Start(sharp, 0).IsEqual(gp_Pnt2d(-50, -20), 1e-12));
-    EXPECT_TRUE(End(sharp, 1).IsEqual(gp_Pnt2d(10, -5), 1e-12));    // neck
-    EXPECT_TRUE(End(sharp, 2).IsEqual(gp_Pnt2d(48, -a), 1e-9));     // lower flank
-    EXPECT_TRUE(End(sharp, 4).IsEqual(gp_Pnt2d(50, -a - 2), 1e-9)); // step below the flank
-    EXPECT_TRUE(End(sharp, 5).IsEqual(gp_Pnt2d(50, a), 1e-9));      // right side
-    EXPECT_TRUE(End(sharp, 7).IsEqual(gp_Pnt2d(10, 5), 1e-9));      // upper flank
+    EXPECT_TRUE(OutlineStart(sharp, 0).IsEqual(gp_Pnt2d(-50, -20), 1e-12));
+    EXPECT_TRUE(OutlineEnd(sharp, 1).IsEqual(gp_Pnt2d(10, -5), 1e-12));    // neck
+    EXPECT_TRUE(OutlineEnd(sharp, 2).IsEqual(gp_Pnt2d(48, -a), 1e-9));     // lower flank
+    EXPECT_TRUE(OutlineEnd(sharp, 4).IsEqual(gp_Pnt2d(50, -a - 2), 1e-9)); // step below the flank
+    EXPECT_TRUE(OutlineEnd(sharp, 5).IsEqual(gp_Pnt2d(50, a), 1e-9));      // right side
+    EXPECT_TRUE(OutlineEnd(sharp, 7).IsEqual(gp_Pnt2d(10, 5), 1e-9));      // upper flank
 
     const CWire2d rounded = MakeReleaseVgrooveWire2d(40, 60, 3, 10, 100, 60, 2);
     ASSERT_EQ(rounded.CurveCount(), 15);

@@ -38,7 +38,7 @@ CSectionProfile ProfileOf(const CWire2d &p_wire)
 const gp_Dir2d Up(0, 1);
 const gp_Dir2d Diagonal(1, 1);
 
-std::string FailureText(const std::function<void()> &p_call)
+std::string ProfileFailureText(const std::function<void()> &p_call)
 {
     try {
         p_call();
@@ -109,7 +109,7 @@ TEST(SectionProfile, TurningNormalsAboutTheCentre)
     EXPECT_TRUE(inwards.NormalAt(0, 5).IsEqual(-gp::DZ(), 1e-12));
     EXPECT_TRUE(inwards.NormalAt(0, 3).IsEqual(gp_Dir(2, 0, -3), 1e-12));
 
-    EXPECT_EQ(FailureText([&] {
+    EXPECT_EQ(ProfileFailureText([&] {
                   inwards.SetNormalRange({0, 2}, {0, 8}, Up, -Up);
               }),
               "ComputeCenter Intersector Error");
@@ -206,7 +206,7 @@ TEST(SectionProfile, BrokenCoveringIsReported)
     beyond.fromParam = {0, 5};
     beyond.toParam = {0, 20}; // past the end of curve 0
     profile.InsertNormalRanges({beyond});
-    EXPECT_EQ(FailureText([&] { profile.BuildFastMap(); }), "BuildFastMap Error");
+    EXPECT_EQ(ProfileFailureText([&] { profile.BuildFastMap(); }), "BuildFastMap Error");
 }
 
 TEST(SectionProfile, RangePastTheEndOfTheCoveringIsCutThere)
@@ -262,11 +262,11 @@ TEST(SectionProfile, CircularMode)
 
     CSectionProfile bare;
     bare.SetCircular(gp_Pnt2d(0, 0));
-    EXPECT_EQ(FailureText([&] { bare.NormalAt(0, 0); }), "ComputeNormal Error.");
+    EXPECT_EQ(ProfileFailureText([&] { bare.NormalAt(0, 0); }), "ComputeNormal Error.");
 }
 
 TEST(SectionProfile, ParameterOutsideEveryRange)
 {
     const CSectionProfile profile = ProfileOf(ClockwiseSquare());
-    EXPECT_EQ(FailureText([&] { profile.NormalAt(0, 11); }), "ComputeNormal Range is nullptr");
+    EXPECT_EQ(ProfileFailureText([&] { profile.NormalAt(0, 11); }), "ComputeNormal Range is nullptr");
 }

@@ -22,7 +22,7 @@ CTubeCore MakeRectangleCore(double p_width, double p_height)
     return core;
 }
 
-CAxisCoord Origin()
+CAxisCoord MachineOrigin()
 {
     CAxisCoord origin;
     origin.values = {100, 200, 300, 7, 0.25, 9};
@@ -41,7 +41,7 @@ TEST(TubeCoordFunction, UpwardNormalAddsPointToOrigin)
 {
     const CTubeCore core = MakeRectangleCore(60, 40);
     TubeCoordFunction mapping;
-    mapping.Init(Origin(), gp::OY(), &core);
+    mapping.Init(MachineOrigin(), gp::OY(), &core);
     const CAxisCoord axis = mapping.TubeCoord2AxisCoord({gp_Pnt(3, 4, 20), gp_Dir(0, 0, 1)});
     ExpectAxisCoord(axis, {103, 204, 320, 7, 0.25, 9});
 }
@@ -50,7 +50,7 @@ TEST(TubeCoordFunction, SideFaceIsTurnedUp)
 {
     const CTubeCore core = MakeRectangleCore(60, 40);
     TubeCoordFunction mapping;
-    mapping.Init(Origin(), gp::OY(), &core);
+    mapping.Init(MachineOrigin(), gp::OY(), &core);
     // The right face (normal +X) comes up after a quarter turn backwards about +Y;
     // its point (30, 5, 0) then lies at (0, 5, 30).
     const TubeCoord right{gp_Pnt(30, 5, 0), gp_Dir(1, 0, 0)};
@@ -65,7 +65,7 @@ TEST(TubeCoordFunction, DeformationShiftsTheSection)
 {
     const CTubeCore core = MakeRectangleCore(60, 40);
     TubeCoordFunction mapping;
-    mapping.Init(Origin(), gp::OY(), &core);
+    mapping.Init(MachineOrigin(), gp::OY(), &core);
     mapping.SetCurrentTubeDeform(gp_XY(0.5, -0.25));
     EXPECT_TRUE(mapping.GetCurrentTubeDeform().IsEqual(gp_XY(0.5, -0.25), 0.0));
     const CAxisCoord axis = mapping.TubeCoord2AxisCoord({gp_Pnt(3, 4, 20), gp_Dir(0, 0, 1)});
@@ -78,7 +78,7 @@ TEST(TubeCoordFunction, SameDeformationTwiceKeepsTheSection)
 {
     const CTubeCore core = MakeRectangleCore(60, 40);
     TubeCoordFunction mapping;
-    mapping.Init(Origin(), gp::OY(), &core);
+    mapping.Init(MachineOrigin(), gp::OY(), &core);
     mapping.SetCurrentTubeDeform(gp_XY(1, 2));
     const opencascade::handle<Geom2d_Curve> shifted =
         mapping.PrivatePointer()->deformedSection.curves.front();
@@ -97,10 +97,10 @@ TEST(TubeCoordFunction, MaxZHeightFromSizes)
 {
     CTubeCore core = MakeRectangleCore(40, 30);
     TubeCoordFunction mapping;
-    mapping.Init(Origin(), gp::OY(), &core);
+    mapping.Init(MachineOrigin(), gp::OY(), &core);
     EXPECT_DOUBLE_EQ(mapping.MaxZHeight(), 50);
     core.SetType(PlaneTube);
-    mapping.Init(Origin(), gp::OY(), &core);
+    mapping.Init(MachineOrigin(), gp::OY(), &core);
     EXPECT_DOUBLE_EQ(mapping.MaxZHeight(), 0);
 }
 
@@ -108,9 +108,9 @@ TEST(TubeCoordFunction, HeadLineFindsTopOfRoundTube)
 {
     const CTubeCore core = MakeRoundTubeCore(20);
     TubeCoordFunction mapping;
-    mapping.Init(Origin(), gp::OY(), &core);
+    mapping.Init(MachineOrigin(), gp::OY(), &core);
     TubeCoord coord;
-    CAxisCoord head = Origin();
+    CAxisCoord head = MachineOrigin();
     head[1] += 15;
     ASSERT_TRUE(mapping.AxisCoord2TubeCoord(head, coord));
     EXPECT_TRUE(coord.point.IsEqual(gp_Pnt(0, 15, 20), 1e-9));
@@ -123,7 +123,7 @@ TEST(TubeCoordFunction, HeadLineFindsTopOfRoundTube)
     const TubeCoord back{coord.point, coord.normal};
     const CAxisCoord again = mapping.TubeCoord2AxisCoord(back);
     EXPECT_NEAR(again[0], head[0], 1e-9);
-    EXPECT_NEAR(again[2], Origin()[2] + 20, 1e-9);
+    EXPECT_NEAR(again[2], MachineOrigin()[2] + 20, 1e-9);
     EXPECT_NEAR(again[4], head[4], 1e-12);
     EXPECT_TRUE(coord.point.IsEqual(gp_Pnt(-20, 15, 0), 1e-9));
 
@@ -136,8 +136,8 @@ TEST(TubeCoordFunction, PlaneMapsStraightThrough)
     CTubeCore core = MakeRectangleCore(40, 30);
     core.SetType(PlaneTube);
     TubeCoordFunction mapping;
-    mapping.Init(Origin(), gp::OY(), &core);
-    CAxisCoord head = Origin();
+    mapping.Init(MachineOrigin(), gp::OY(), &core);
+    CAxisCoord head = MachineOrigin();
     head[0] += 12;
     head[1] += -3;
     head[2] += 50;
@@ -152,7 +152,7 @@ TEST(TubeCoordFunction, CopiesAreIndependent)
 {
     const CTubeCore core = MakeRectangleCore(60, 40);
     TubeCoordFunction mapping;
-    mapping.Init(Origin(), gp::OY(), &core);
+    mapping.Init(MachineOrigin(), gp::OY(), &core);
     TubeCoordFunction copy(mapping);
     copy.SetCurrentTubeDeform(gp_XY(1, 1));
     EXPECT_TRUE(mapping.GetCurrentTubeDeform().IsEqual(gp_XY(0, 0), 0.0));
@@ -163,7 +163,7 @@ TEST(TubeCoordFunction, MovedFromMappingIsANewOne)
 {
     const CTubeCore core = MakeRectangleCore(60, 40);
     TubeCoordFunction mapping;
-    mapping.Init(Origin(), gp::OY(), &core);
+    mapping.Init(MachineOrigin(), gp::OY(), &core);
     mapping.SetCurrentTubeDeform(gp_XY(1, 2));
 
     TubeCoordFunction moved(std::move(mapping));
@@ -179,6 +179,6 @@ TEST(TubeCoordFunction, MovedFromMappingIsANewOne)
     EXPECT_EQ(assigned.GetTubeCore(), &core);
     EXPECT_EQ(moved.GetTubeCore(), nullptr);
     // The moved-from mapping can be set up again.
-    moved.Init(Origin(), gp::OY(), &core);
+    moved.Init(MachineOrigin(), gp::OY(), &core);
     EXPECT_EQ(moved.GetTubeCore(), &core);
 }

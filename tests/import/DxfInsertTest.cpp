@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double Pi = M_PI;
+constexpr double InsertTestPi = M_PI;
 
 class Blocks : public ::testing::Test
 {
@@ -63,7 +63,7 @@ protected:
 TEST_F(Blocks, AnInsertPlacesScalesAndTurnsItsBlock)
 {
     Define("L")->m_entities.append(QSharedPointer<RLineEntity>::create(0, 0, 0, 1, 0, 0));
-    const EdgeMeasures turned = Expand(*Insert("L", 10, 5, 2, 2, Pi / 2));
+    const EdgeMeasures turned = Expand(*Insert("L", 10, 5, 2, 2, InsertTestPi / 2));
     ASSERT_EQ(turned.edges, 1);
     EXPECT_TRUE(HasSegment(turned, gp_Pnt(10, 5, 0), gp_Pnt(10, 7, 0)));
 
@@ -87,7 +87,7 @@ TEST_F(Blocks, ArrayOffsetsAreNotScaled)
                     << scale << " " << column << " " << row;
     }
     // Turned by 90 degrees, the columns run along +Y.
-    const EdgeMeasures turned = Expand(*Insert("L", 0, 0, 1, 1, Pi / 2, 2, 1, 5, 0));
+    const EdgeMeasures turned = Expand(*Insert("L", 0, 0, 1, 1, InsertTestPi / 2, 2, 1, 5, 0));
     EXPECT_TRUE(HasSegment(turned, gp_Pnt(0, 5, 0), gp_Pnt(0, 6, 0)));
     EXPECT_EQ(Expand(*Insert("L", 0, 0, 1, 1, 0, 0, 3)).edges, 0);
     EXPECT_EQ(Expand(*Insert("L", 0, 0, 1, 1, 0, 3, 0)).edges, 0);
@@ -112,7 +112,7 @@ TEST_F(Blocks, CirclesAndArcsUnderUnevenAndMirroringScales)
     EXPECT_NEAR(tall.length, wide.length, 1e-9);
 
     // Arc from 0 to 90 degrees mirrored in the x axis: the quarter below it.
-    Define("A")->m_entities.append(QSharedPointer<RArcEntity>::create(0, 0, 0, 1, 0, Pi / 2));
+    Define("A")->m_entities.append(QSharedPointer<RArcEntity>::create(0, 0, 0, 1, 0, InsertTestPi / 2));
     const EdgeMeasures below = Expand(*Insert("A", 0, 0, 1, -1));
     ASSERT_EQ(below.edges, 1);
     below.box.Get(xmin, ymin, zmin, xmax, ymax, zmax);
@@ -127,15 +127,15 @@ TEST_F(Blocks, NestedInsertsCompose)
     Define("A")->m_entities.append(QSharedPointer<RLineEntity>::create(0, 0, 0, 1, 0, 0));
     Define("B")->m_entities.append(Insert("A", 1, 0));
     // B turned by 90 degrees at (10, 0): A's base point lands at (10, 1), its line runs along +Y.
-    const EdgeMeasures placed = Expand(*Insert("B", 10, 0, 1, 1, Pi / 2));
+    const EdgeMeasures placed = Expand(*Insert("B", 10, 0, 1, 1, InsertTestPi / 2));
     ASSERT_EQ(placed.edges, 1);
     EXPECT_TRUE(HasSegment(placed, gp_Pnt(10, 1, 0), gp_Pnt(10, 2, 0)));
 
     // Scaled and mirrored outer inserts carry their factors into the inner one.
-    Define("M")->m_entities.append(Insert("A", 1, 0, 1, 1, Pi / 6));
+    Define("M")->m_entities.append(Insert("A", 1, 0, 1, 1, InsertTestPi / 6));
     const EdgeMeasures mirrored = Expand(*Insert("M", 0, 0, -2, 2));
     const gp_Pnt start(-2, 0, 0);
-    const gp_Pnt end(-2 - 2 * std::cos(Pi / 6), 2 * std::sin(Pi / 6), 0);
+    const gp_Pnt end(-2 - 2 * std::cos(InsertTestPi / 6), 2 * std::sin(InsertTestPi / 6), 0);
     EXPECT_TRUE(HasSegment(mirrored, start, end));
     EXPECT_TRUE(m_console.texts.isEmpty());
 }

@@ -47,7 +47,7 @@ constexpr double PulsesPerMm = 1000;
 constexpr double PulsesPerRadian = 1000 * 180 / M_PI;
 constexpr double ChordTolerance = 0.005;
 
-AxisConfigs Axes()
+AxisConfigs InterpolaterAxes()
 {
     AxisConfigs axes;
     for (int i = 0; i < 3; ++i)
@@ -256,8 +256,8 @@ Run Interpolate(const Cut &p_cut)
     TubeCoordFunction coord;
     coord.Init(CAxisCoord(), p_cut.tube->Axis(), p_cut.tube.get());
     RecordingReceiver recorder;
-    CInpterpDataReceiver receiver(Axes(), MaxPulsePerCycle, &recorder, false);
-    DirectInterpolater interpolater(Axes(), p_cut.feed, PathAcceleration, PathJerk, CycleTime, 1.0);
+    CInpterpDataReceiver receiver(InterpolaterAxes(), MaxPulsePerCycle, &recorder, false);
+    DirectInterpolater interpolater(InterpolaterAxes(), p_cut.feed, PathAcceleration, PathJerk, CycleTime, 1.0);
     interpolater.Execute(p_cut.path, {}, &coord, &receiver);
     const PathSegment &first = p_cut.path.Segment(0);
     Run run{recorder.items, recorder.naturas,
@@ -363,7 +363,7 @@ void ExpectFaithfulRun(const Cut &p_cut)
         previousAcceleration = acceleration;
     }
     // Every axis within its own speed, up to one pulse of rounding per cycle.
-    const AxisConfigs axes = Axes();
+    const AxisConfigs axes = InterpolaterAxes();
     for (const CInterpItem &item : run.items) {
         for (size_t i = 0; i < 4; ++i) {
             const double perCycle = std::abs(item.axis[i]) / axes[i].pulsesPerUnit;
@@ -457,8 +457,8 @@ TEST(DirectInterpolater, StopEndsTheRunWithTheClosingItem)
     TubeCoordFunction coord;
     coord.Init(CAxisCoord(), cut.tube->Axis(), cut.tube.get());
     StoppingReceiver stopping(50);
-    CInpterpDataReceiver receiver(Axes(), MaxPulsePerCycle, &stopping, false);
-    DirectInterpolater interpolater(Axes(), Feed, PathAcceleration, PathJerk, CycleTime, 1.0);
+    CInpterpDataReceiver receiver(InterpolaterAxes(), MaxPulsePerCycle, &stopping, false);
+    DirectInterpolater interpolater(InterpolaterAxes(), Feed, PathAcceleration, PathJerk, CycleTime, 1.0);
     interpolater.Execute(cut.path, {}, &coord, &receiver);
     ASSERT_EQ(stopping.items.size(), 51u);
     const CInterpItem &last = stopping.items.back();
@@ -475,8 +475,8 @@ TEST(DirectInterpolater, TightCircleIsSlowedByTheCentripetalLimit)
     TubeCoordFunction coord;
     coord.Init(CAxisCoord(), cut.tube->Axis(), cut.tube.get());
     RecordingReceiver recorder;
-    CInpterpDataReceiver receiver(Axes(), MaxPulsePerCycle, &recorder, false);
-    DirectInterpolater interpolater(Axes(), Feed, PathAcceleration, PathJerk, CycleTime, 10.0);
+    CInpterpDataReceiver receiver(InterpolaterAxes(), MaxPulsePerCycle, &recorder, false);
+    DirectInterpolater interpolater(InterpolaterAxes(), Feed, PathAcceleration, PathJerk, CycleTime, 10.0);
     interpolater.Execute(cut.path, {}, &coord, &receiver);
     const double peak = PeakSpeed(recorder.naturas);
     EXPECT_LE(peak, std::sqrt(1500.0) * (1 + 1e-6));
@@ -485,7 +485,7 @@ TEST(DirectInterpolater, TightCircleIsSlowedByTheCentripetalLimit)
     // A wide circle is held by the feed only.
     const Cut wide = PlateCircle(100.0);
     RecordingReceiver wideRecorder;
-    CInpterpDataReceiver wideReceiver(Axes(), MaxPulsePerCycle, &wideRecorder, false);
+    CInpterpDataReceiver wideReceiver(InterpolaterAxes(), MaxPulsePerCycle, &wideRecorder, false);
     interpolater.Execute(wide.path, {}, &coord, &wideReceiver);
     EXPECT_NEAR(PeakSpeed(wideRecorder.naturas), Feed, Feed * 1e-3);
 }
@@ -532,7 +532,7 @@ TEST(DirectInterpolater, NormalRangeChangeInsideASegmentSlowsToAThousandthMillim
     AppendAlongSection(raw, tube.Wire2d(), gp_Pnt2d(10, 15), gp_Pnt2d(20, 5), 60);
     const CTubeEdgeList path = WithSectionProfile(raw, &tube.CutProfile());
     ASSERT_EQ(path.Count(), 3); // top side, corner arc, right side
-    const std::vector<double> naturas = RunOn(tube, path, Axes()).naturas;
+    const std::vector<double> naturas = RunOn(tube, path, InterpolaterAxes()).naturas;
     ASSERT_FALSE(naturas.empty());
     EXPECT_NEAR(naturas.back(), 5 + 2 + 1.5 * M_PI + 2 + 5, 1e-6);
     // At full feed a cycle covers 0.0375 mm: a cycle ending within 10 nm of
@@ -566,7 +566,7 @@ TEST(DirectInterpolater, AxialLineRunsAtTheFeedOrTheAxialAxisLimit)
     } cases[] = {{1000, Feed}, {100, 100}, {40, 40}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.yVelocity);
-        AxisConfigs axes = Axes();
+        AxisConfigs axes = InterpolaterAxes();
         axes[1].maxVelocity = c.yVelocity;
         const std::vector<double> naturas = RunOn(tube, path, axes).naturas;
         EXPECT_NEAR(PeakSpeed(naturas), c.expected, c.expected * 1e-3);
@@ -590,7 +590,7 @@ TEST(DirectInterpolater, CircumferentialCutHasNoCurvatureNorCornerLimit)
         path.Append(PathSegment(BRepBuilderAPI_MakeEdge(ring, from, from + M_PI).Edge(),
                                 TopoDS_Face(), &tube.CutProfile()));
     path.UpdateLengths();
-    const std::vector<double> naturas = RunOn(tube, path, Axes()).naturas;
+    const std::vector<double> naturas = RunOn(tube, path, InterpolaterAxes()).naturas;
     EXPECT_NEAR(PeakSpeed(naturas), 100, 0.1);
     EXPECT_GT(SpeedPassing(naturas, 5 * M_PI), 99.9); // through the junction at full speed
 }
@@ -609,6 +609,6 @@ TEST(DirectInterpolater, PlateIsSampledEveryTwentiethOfAMillimetreATubeEveryFift
         // One segment without profile: its normal is fixed, so no sample is
         // added for turns; n + 1 samples with n = trunc(length / step + 2).
         const size_t expected = size_t(2 * M_PI * 10 / c.step + 2) + 1;
-        EXPECT_EQ(RunOn(*cut.tube, cut.path, Axes()).samples, expected);
+        EXPECT_EQ(RunOn(*cut.tube, cut.path, InterpolaterAxes()).samples, expected);
     }
 }

@@ -16,7 +16,7 @@ using namespace NCAlgorithm;
 
 namespace {
 
-AxisConfigs Axes()
+AxisConfigs ReceiverAxes()
 {
     return {CAxisConfig{1000, 10000, 1e6, 1000}, CAxisConfig{1000, 10000, 1e6, 1000},
             CAxisConfig{1000, 10000, 1e6, 1000}, CAxisConfig{10, 100, 1e4, 10000}};
@@ -84,7 +84,7 @@ TEST(FollowCurve, ValuesAreLinearInsideAndClampedOutside)
 TEST(InpterpDataReceiver, CyclesCarryPulsesDutyAndFrequencyFromTheCurves)
 {
     RecordingReceiver items;
-    CInpterpDataReceiver receiver(Axes(), 255, &items, true);
+    CInpterpDataReceiver receiver(ReceiverAxes(), 255, &items, true);
     receiver.SetPWMCurve(Line(0, 0, 100, 101));          // 1.01 per mm/s
     receiver.SetFreqCurve(Line(0, 1000, 100, 5000));
     receiver.SetArcPWMCurve(Line(0, 7, 100, 7));
@@ -131,7 +131,7 @@ TEST(InpterpDataReceiver, CyclesCarryPulsesDutyAndFrequencyFromTheCurves)
 TEST(InpterpDataReceiver, PulsesCarryAcrossCycles)
 {
     RecordingReceiver items;
-    CInpterpDataReceiver receiver(Axes(), 255, &items, false);
+    CInpterpDataReceiver receiver(ReceiverAxes(), 255, &items, false);
     // 0.4 pulse of X and -0.4 pulse of A per cycle.
     for (int k = 1; k <= 5; ++k)
         receiver.PrivatePointer()->EmitCycle(k, 10, 0.0004, 0, 0, -0.00004);
@@ -163,7 +163,7 @@ TEST(InpterpDataReceiver, EventsAreEnteredExecutedAndLeftAsThePathPasses)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         RecordingReceiver items;
-        CInpterpDataReceiver receiver(Axes(), 255, &items, false);
+        CInpterpDataReceiver receiver(ReceiverAxes(), 255, &items, false);
         std::vector<std::string> log;
         receiver.AddCraftEvents({std::make_shared<ProbeEvent>(c.start, c.end, log)});
         CInpterpDataReceiverPrivate &p = *receiver.PrivatePointer();
@@ -180,7 +180,7 @@ TEST(InpterpDataReceiver, ArcRangesMarkTheirStretchAndCloseRunLeavesActiveEvents
     for (bool enabled : {true, false}) {
         SCOPED_TRACE(enabled);
         RecordingReceiver items;
-        CInpterpDataReceiver receiver(Axes(), 255, &items, enabled);
+        CInpterpDataReceiver receiver(ReceiverAxes(), 255, &items, enabled);
         receiver.SetFreqCurve(Line(0, 800, 100, 900));
         receiver.SetArcRanges({{1.0, 2.0}, {3.0, 10.0}});
         CInpterpDataReceiverPrivate &p = *receiver.PrivatePointer();
@@ -206,7 +206,7 @@ TEST(InpterpDataReceiver, ArcRangesMarkTheirStretchAndCloseRunLeavesActiveEvents
 TEST(InpterpDataReceiver, PulseLimitThrowsAfterTheCycleEventsRan)
 {
     RecordingReceiver items;
-    CInpterpDataReceiver receiver(Axes(), 255, &items, false);
+    CInpterpDataReceiver receiver(ReceiverAxes(), 255, &items, false);
     std::vector<std::string> log;
     receiver.AddCraftEvents({std::make_shared<ProbeEvent>(0.5, 0.5, log)});
     EXPECT_THROW(receiver.PrivatePointer()->EmitCycle(1.0, 10, 0.3, 0, 0, 0), std::exception);

@@ -15,7 +15,7 @@ using namespace NCAlgorithm;
 
 namespace {
 
-constexpr double Cycle = 0.00025;
+constexpr double JumperCycle = 0.00025;
 constexpr int MaxPulses = 255;
 
 AxisConfigs MachineAxes()
@@ -52,7 +52,7 @@ void ExpectDarkItemsWithinAxisLimits(const RecordingReceiver &p_receiver, const 
         ASSERT_EQ(item.frequency, 0);
         for (size_t i = 0; i < 4; ++i) {
             // One pulse of carry may fall into any cycle.
-            const double speed = (std::abs(item.axis[i]) - 1) / p_axes[i].pulsesPerUnit / Cycle;
+            const double speed = (std::abs(item.axis[i]) - 1) / p_axes[i].pulsesPerUnit / JumperCycle;
             ASSERT_LE(speed, p_axes[i].maxVelocity * (1 + 1e-9)) << "axis " << i;
         }
     }
@@ -96,9 +96,9 @@ std::array<double, 3> WorstShares(const std::vector<double> &p_steps, const Limi
     double previousV = 0.0;
     double previousA = 0.0;
     for (size_t k = 0; k < p_steps.size() + 2; ++k) {
-        const double v = k < p_steps.size() ? p_steps[k] / Cycle : 0.0;
-        const double a = (v - previousV) / Cycle;
-        const double j = (a - previousA) / Cycle;
+        const double v = k < p_steps.size() ? p_steps[k] / JumperCycle : 0.0;
+        const double a = (v - previousV) / JumperCycle;
+        const double j = (a - previousA) / JumperCycle;
         worst[0] = std::max(worst[0], v / p_limits.velocity);
         worst[1] = std::max(worst[1], std::abs(a) / p_limits.acceleration);
         worst[2] = std::max(worst[2], std::abs(j) / p_limits.jerk);
@@ -163,7 +163,7 @@ TEST(TubePointJumper, GeneratedJumpsEmitTheirWholeDisplacementInPulses)
         const CAxisCoord to = Position(coordinate(random), c % 7 == 0 ? from[1] : coordinate(random),
                                        zScale * coordinate(random), aScale * angle(random));
         SCOPED_TRACE(testing::Message() << "case " << c);
-        CTubePointJumper jumper(axes, jump.velocity, jump.acceleration, jump.jerk, Cycle, MaxPulses,
+        CTubePointJumper jumper(axes, jump.velocity, jump.acceleration, jump.jerk, JumperCycle, MaxPulses,
                                 moveZ);
         jumper.SetAxisCoords(from, to);
         PositionReceiver receiver;
@@ -188,7 +188,7 @@ TEST(TubePointJumper, GeneratedJumpsEmitTheirWholeDisplacementInPulses)
 TEST(TubePointJumper, PureRotationIsLimitedByTheRotationAxisAlone)
 {
     const AxisConfigs axes = MachineAxes();
-    CTubePointJumper jumper(axes, 2000, 20000, 2e6, Cycle, MaxPulses, true);
+    CTubePointJumper jumper(axes, 2000, 20000, 2e6, JumperCycle, MaxPulses, true);
     jumper.SetAxisCoords(Position(10, 20, 30, 0), Position(10, 20, 30, M_PI / 2));
     RecordingReceiver receiver;
     jumper.Execute(&receiver);
@@ -203,13 +203,13 @@ TEST(TubePointJumper, PureRotationIsLimitedByTheRotationAxisAlone)
     EXPECT_LE(fastest, 26);
     // At most 10 rad/s, 100 rad/s^2: the quarter turn takes at least
     // 0.157 s at full speed plus the ramps.
-    EXPECT_GT(double(receiver.items.size()) * Cycle, M_PI / 2 / 10);
+    EXPECT_GT(double(receiver.items.size()) * JumperCycle, M_PI / 2 / 10);
 }
 
 TEST(TubePointJumper, TurnsTheShortWayAndKeepsZWhenAsked)
 {
     const AxisConfigs axes = MachineAxes();
-    CTubePointJumper jumper(axes, 2000, 20000, 2e6, Cycle, MaxPulses, false);
+    CTubePointJumper jumper(axes, 2000, 20000, 2e6, JumperCycle, MaxPulses, false);
     jumper.SetAxisCoords(Position(0, 0, 0, 3.0), Position(5, 0, 40, -3.0));
     RecordingReceiver receiver;
     jumper.Execute(&receiver);
@@ -230,7 +230,7 @@ TEST(TubePointJumper, TubeCoordinatesJumpBetweenTheirMachinePositions)
     const CAxisCoord toAxes = coord.TubeCoord2AxisCoord(to);
 
     const AxisConfigs axes = MachineAxes();
-    CTubePointJumper jumper(axes, 2000, 20000, 2e6, Cycle, MaxPulses, true);
+    CTubePointJumper jumper(axes, 2000, 20000, 2e6, JumperCycle, MaxPulses, true);
     jumper.SetTubeCoords(from, to, &coord);
     RecordingReceiver receiver;
     jumper.Execute(&receiver);
@@ -244,14 +244,14 @@ TEST(TubePointJumper, ZeroLengthStoppedAndOverLimitJumps)
 {
     const AxisConfigs axes = MachineAxes();
     {
-        CTubePointJumper jumper(axes, 2000, 20000, 2e6, Cycle, MaxPulses, true);
+        CTubePointJumper jumper(axes, 2000, 20000, 2e6, JumperCycle, MaxPulses, true);
         jumper.SetAxisCoords(Position(1, 2, 3, 0.5), Position(1, 2, 3, 0.5));
         RecordingReceiver receiver;
         jumper.Execute(&receiver);
         EXPECT_TRUE(receiver.items.empty());
     }
     {
-        CTubePointJumper jumper(axes, 2000, 20000, 2e6, Cycle, MaxPulses, true);
+        CTubePointJumper jumper(axes, 2000, 20000, 2e6, JumperCycle, MaxPulses, true);
         jumper.SetAxisCoords(Position(0, 0, 0, 0), Position(100, 0, 0, 0));
         RecordingReceiver receiver;
         receiver.Stop();
@@ -262,14 +262,14 @@ TEST(TubePointJumper, ZeroLengthStoppedAndOverLimitJumps)
         // 2000 pulses per mm at up to 800 mm/s needs 400 pulses in a cycle.
         AxisConfigs fine = axes;
         fine[0].pulsesPerUnit = 2000;
-        CTubePointJumper jumper(fine, 2000, 20000, 2e6, Cycle, MaxPulses, true);
+        CTubePointJumper jumper(fine, 2000, 20000, 2e6, JumperCycle, MaxPulses, true);
         jumper.SetAxisCoords(Position(0, 0, 0, 0), Position(500, 0, 0, 0));
         RecordingReceiver receiver;
         try {
             jumper.Execute(&receiver);
             ADD_FAILURE() << "no exception";
         } catch (const std::exception &e) {
-            EXPECT_STREQ(e.what(), "mark pulse max than Max Pulse Per Cycle.");
+            EXPECT_STREQ(e.what(), "mark pulse max than Max Pulse Per JumperCycle.");
         }
         EXPECT_FALSE(receiver.items.empty()); // what was emitted stays
     }

@@ -51,7 +51,7 @@ bool IsChoice(const CParaDataInfo &p_info)
            p_info.typeCode == ParaTypeSelector;
 }
 
-bool IsWithin(const void *p_pointer, const void *p_block, size_t p_size)
+bool IsInsideBlock(const void *p_pointer, const void *p_block, size_t p_size)
 {
     const char *pointer = static_cast<const char *>(p_pointer);
     const char *block = static_cast<const char *>(p_block);
@@ -166,12 +166,12 @@ TEST(ParaCatalogue, RowsAreBoundIntoTheirBlocks)
         }
         ASSERT_NE(info.valuePtr, nullptr);
         if (table.rows == LayerParaTable)
-            EXPECT_TRUE(IsWithin(info.valuePtr, &g_layerParas[0], sizeof(CLayerPara)));
+            EXPECT_TRUE(IsInsideBlock(info.valuePtr, &g_layerParas[0], sizeof(CLayerPara)));
         else if (table.rows == HardParaTable)
-            EXPECT_TRUE(IsWithin(info.valuePtr, &g_sysPara, sizeof(CSysPara)) ||
-                        IsWithin(info.valuePtr, &g_hardPara, sizeof(CHardPara)));
+            EXPECT_TRUE(IsInsideBlock(info.valuePtr, &g_sysPara, sizeof(CSysPara)) ||
+                        IsInsideBlock(info.valuePtr, &g_hardPara, sizeof(CHardPara)));
         else
-            EXPECT_TRUE(IsWithin(info.valuePtr, &g_sysPara, sizeof(CSysPara)));
+            EXPECT_TRUE(IsInsideBlock(info.valuePtr, &g_sysPara, sizeof(CSysPara)));
     });
 }
 
