@@ -20,7 +20,7 @@ using GroupPtr = std::shared_ptr<CContourGroup>;
 using GroupList = std::vector<GroupPtr>;
 using Buckets = std::map<int, std::map<int, std::vector<GroupSortRecord>>>;
 
-constexpr double ThinBoxTolerance = 0.1;
+constexpr double SortThinBoxTolerance = 0.1;
 constexpr double BoxTouchMargin = 0.05;
 constexpr double SameYTolerance = 0.05;
 constexpr double AxisMargin = 10.0;
@@ -33,7 +33,7 @@ double CentreY(const Bnd_Box &p_box)
 
 bool ThinAndTouching(const Bnd_Box &p_a, const Bnd_Box &p_b)
 {
-    if (!p_a.IsYThin(ThinBoxTolerance) && !p_b.IsYThin(ThinBoxTolerance))
+    if (!p_a.IsYThin(SortThinBoxTolerance) && !p_b.IsYThin(SortThinBoxTolerance))
         return false;
     Bnd_Box a = p_a;
     Bnd_Box b = p_b;

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double kFullTurn = 6.2731853071795864; // 2 pi - 0.01
+constexpr double ImportFullTurn = 6.2731853071795864; // 2 pi - 0.01
 
 struct SkinFaceRecord
 {
@@ -299,7 +299,7 @@ bool SolidModelImporter::Import(const QString &p_path, int p_direction, CTubeDoc
     for (const std::shared_ptr<CContourGroup> &group : groups) {
         CTubeEdgeList edges = group->GetParent()->EdgeList();
         edges.UpdateLengths();
-        if (edges.IsClosed() && std::abs(WindingAngle(edges, 0.1)) >= kFullTurn)
+        if (edges.IsClosed() && std::abs(WindingAngle(edges, 0.1)) >= ImportFullTurn)
             group->MarkCutOff();
     }
     if (!groups.empty())

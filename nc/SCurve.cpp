@@ -7,7 +7,7 @@ namespace NCAlgorithm {
 
 namespace {
 
-constexpr double SpeedResolution = 0.0001;
+constexpr double SCurveSpeedResolution = 0.0001;
 constexpr double LengthResolution = 0.000001;
 
 } // namespace
@@ -46,7 +46,7 @@ double SCurve::PeakVelocity(double p_start, double p_end, double p_maxVelocity, 
         double lo = low;
         double hi = high;
         double c = (lo + hi) / 2.0;
-        while (hi - lo > SpeedResolution) {
+        while (hi - lo > SCurveSpeedResolution) {
             c = (lo + hi) / 2.0;
             const double d = Distance(std::min(c, p_start), std::max(c, p_start), p_acc, p_jerk,
                                       &time);
@@ -81,14 +81,14 @@ double SCurve::PeakVelocity(double p_start, double p_end, double p_maxVelocity, 
                 if (up > p_length) {
                     hi = result;
                 } else if (std::abs(sum - p_length) < LengthResolution
-                           || hi - lo <= SpeedResolution) {
+                           || hi - lo <= SCurveSpeedResolution) {
                     break;
                 } else if (sum > p_length) {
                     hi = result;
                 } else {
                     lo = result;
                 }
-                if (hi - lo <= SpeedResolution * 1e-3) // bisection has nothing left to halve
+                if (hi - lo <= SCurveSpeedResolution * 1e-3) // bisection has nothing left to halve
                     break;
             }
         }

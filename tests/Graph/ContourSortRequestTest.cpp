@@ -12,7 +12,7 @@
 
 namespace {
 
-using GroupList = std::vector<std::shared_ptr<CContourGroup>>;
+using SortGroupList = std::vector<std::shared_ptr<CContourGroup>>;
 
 Bnd_Box BoxY(double p_minY, double p_maxY)
 {
@@ -29,7 +29,7 @@ ContourSortRequest RequestWithMode(int p_mode)
 }
 
 // A square outline on the top wall (z = 20) of the 60 x 40 rectangle tube.
-CTubeEdgeList SquareOnTop(double p_y, double p_side = 6)
+CTubeEdgeList SortSquareOnTop(double p_y, double p_side = 6)
 {
     const double z = TopZ(TubeKind::Rectangle);
     return MakePolyline({gp_Pnt(-3, p_y, z), gp_Pnt(-3 + p_side, p_y, z),
@@ -38,7 +38,7 @@ CTubeEdgeList SquareOnTop(double p_y, double p_side = 6)
 }
 
 // A square outline on the right wall (x = 30).
-CTubeEdgeList SquareOnRight(double p_y, double p_side = 6)
+CTubeEdgeList SortSquareOnRight(double p_y, double p_side = 6)
 {
     return MakePolyline({gp_Pnt(30, p_y, 3), gp_Pnt(30, p_y + p_side, 3),
                          gp_Pnt(30, p_y + p_side, 3 - p_side), gp_Pnt(30, p_y, 3 - p_side),
@@ -50,7 +50,7 @@ class BoxOrderingTest : public ::testing::Test
 protected:
     void SetUp() override { document = MakeTubeDocument(TubeKind::Rectangle, 2.0); }
 
-    GroupList Sort(int p_mode)
+    SortGroupList Sort(int p_mode)
     {
         ContourSortRequest request(&document->GetTubeCore(), document->GetContourGroups());
         return request.Sort(p_mode);
@@ -195,30 +195,30 @@ TEST_F(BoxOrderingTest, WithoutCutOffsTheGroupsAreRoutedAlongTheAxis)
 {
     std::vector<std::shared_ptr<CContourGroup>> byY;
     for (double y : {60.0, 10.0, 80.0, 35.0})
-        byY.push_back(document->CreateGroupFromEdges(SquareOnTop(y)));
+        byY.push_back(document->CreateGroupFromEdges(SortSquareOnTop(y)));
     std::sort(byY.begin(), byY.end(), [](const auto &a, const auto &b) {
         return a->GetBox().CornerMin().Y() < b->GetBox().CornerMin().Y();
     });
     EXPECT_EQ(Sort(1), byY);
-    EXPECT_EQ(Sort(2), GroupList(byY.rbegin(), byY.rend()));
+    EXPECT_EQ(Sort(2), SortGroupList(byY.rbegin(), byY.rend()));
 
     ContourSortRequest request(&document->GetTubeCore(), document->GetContourGroups());
     EXPECT_EQ(request.SortByBoxAscending(), byY);
-    EXPECT_EQ(request.SortByBoxDescending(), GroupList(byY.rbegin(), byY.rend()));
+    EXPECT_EQ(request.SortByBoxDescending(), SortGroupList(byY.rbegin(), byY.rend()));
 }
 
 TEST_F(BoxOrderingTest, CutOffsDivideTheTubeIntoRegions)
 {
-    auto before = document->CreateGroupFromEdges(SquareOnTop(10));
-    auto between = document->CreateGroupFromEdges(SquareOnTop(45));
-    auto beyond = document->CreateGroupFromEdges(SquareOnTop(80));
+    auto before = document->CreateGroupFromEdges(SortSquareOnTop(10));
+    auto between = document->CreateGroupFromEdges(SortSquareOnTop(45));
+    auto beyond = document->CreateGroupFromEdges(SortSquareOnTop(80));
     auto low = document->AddCutOffGroup(30);
     auto high = document->AddCutOffGroup(70);
-    EXPECT_EQ(Sort(1), (GroupList{before, low, between, high, beyond}));
-    EXPECT_EQ(Sort(2), (GroupList{beyond, high, between, low, before}));
+    EXPECT_EQ(Sort(1), (SortGroupList{before, low, between, high, beyond}));
+    EXPECT_EQ(Sort(2), (SortGroupList{beyond, high, between, low, before}));
     // Box order only: no probing, the other groups all go behind the first cut-off.
     ContourSortRequest request(&document->GetTubeCore(), document->GetContourGroups());
-    EXPECT_EQ(request.SortByBoxAscending(), (GroupList{low, before, between, beyond, high}));
+    EXPECT_EQ(request.SortByBoxAscending(), (SortGroupList{low, before, between, beyond, high}));
 }
 
 TEST_F(BoxOrderingTest, AGroupStartingOnACutOffBelongsBeforeIt)
@@ -232,27 +232,27 @@ TEST_F(BoxOrderingTest, AGroupStartingOnACutOffBelongsBeforeIt)
                       gp_Pnt(-10, 40, z), gp_Pnt(-10, 30, z)}));
     slot->GetParent()->SetStartPointPosition(NaturaPosition(10, true, 60));
     ASSERT_NEAR(slot->GetParent()->CutStartPoint().Y(), 30, 1e-9);
-    EXPECT_EQ(Sort(1), (GroupList{slot, low, high}));
+    EXPECT_EQ(Sort(1), (SortGroupList{slot, low, high}));
 }
 
 TEST_F(BoxOrderingTest, RevolutionTubePutsEveryGroupBehindTheFirstCutOff)
 {
-    auto before = document->CreateGroupFromEdges(SquareOnTop(10));
-    auto beyond = document->CreateGroupFromEdges(SquareOnTop(80));
+    auto before = document->CreateGroupFromEdges(SortSquareOnTop(10));
+    auto beyond = document->CreateGroupFromEdges(SortSquareOnTop(80));
     auto low = document->AddCutOffGroup(30);
     auto high = document->AddCutOffGroup(70);
     document->GetTubeCore().SetType(RevolutionTube);
-    EXPECT_EQ(Sort(1), (GroupList{low, before, beyond, high}));
+    EXPECT_EQ(Sort(1), (SortGroupList{low, before, beyond, high}));
 }
 
 TEST_F(BoxOrderingTest, BySurfaceOrdersEachSectionCurveInTurn)
 {
-    auto sideLow = document->CreateGroupFromEdges(SquareOnRight(10));
-    auto topHigh = document->CreateGroupFromEdges(SquareOnTop(50));
-    auto sideHigh = document->CreateGroupFromEdges(SquareOnRight(70));
-    auto topLow = document->CreateGroupFromEdges(SquareOnTop(20));
-    EXPECT_EQ(Sort(1), (GroupList{sideLow, topLow, topHigh, sideHigh}));
+    auto sideLow = document->CreateGroupFromEdges(SortSquareOnRight(10));
+    auto topHigh = document->CreateGroupFromEdges(SortSquareOnTop(50));
+    auto sideHigh = document->CreateGroupFromEdges(SortSquareOnRight(70));
+    auto topLow = document->CreateGroupFromEdges(SortSquareOnTop(20));
+    EXPECT_EQ(Sort(1), (SortGroupList{sideLow, topLow, topHigh, sideHigh}));
     // The top wall is the first curve of the section.
-    EXPECT_EQ(Sort(5), (GroupList{topLow, topHigh, sideLow, sideHigh}));
-    EXPECT_EQ(Sort(6), (GroupList{topHigh, topLow, sideHigh, sideLow}));
+    EXPECT_EQ(Sort(5), (SortGroupList{topLow, topHigh, sideLow, sideHigh}));
+    EXPECT_EQ(Sort(6), (SortGroupList{topHigh, topLow, sideHigh, sideLow}));
 }

@@ -22,7 +22,7 @@ Groups GroupsWithIds(const std::vector<int> &p_ids)
     return groups;
 }
 
-std::vector<int> IdsOf(const Groups &p_groups)
+std::vector<int> SortedIdsOf(const Groups &p_groups)
 {
     std::vector<int> ids;
     for (const auto &group : p_groups)
@@ -62,7 +62,7 @@ TEST_P(MoveGroupSortIdTest, ShiftsTheOthersBetweenOldAndNewPlace)
     const MoveCase &c = GetParam();
     Groups groups = GroupsWithIds(c.ids);
     EXPECT_TRUE(MoveGroupSortId(groups, groups[size_t(c.target)], c.newId));
-    EXPECT_EQ(IdsOf(groups), c.expected);
+    EXPECT_EQ(SortedIdsOf(groups), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoveGroupSortIdTest, ::testing::ValuesIn(MoveCases),
@@ -74,7 +74,7 @@ TEST(SortIdOrdering, RefusesATargetOutsideTheListOrAnEmptyList)
     const auto stranger = std::make_shared<CContourGroup>();
     stranger->SetSortID(5);
     EXPECT_FALSE(MoveGroupSortId(groups, stranger, 0));
-    EXPECT_EQ(IdsOf(groups), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(SortedIdsOf(groups), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(stranger->GetSortID(), 5);
     Groups empty;
     EXPECT_FALSE(MoveGroupSortId(empty, stranger, 0));
@@ -84,20 +84,20 @@ TEST(SortIdOrdering, AppendPutsTheGroupAfterTheLargestSortedId)
 {
     Groups groups = GroupsWithIds({0, 1, 2, U});
     AppendGroupSortId(groups, groups[3]);
-    EXPECT_EQ(IdsOf(groups), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(SortedIdsOf(groups), (std::vector<int>{0, 1, 2, 3}));
 
     Groups unsorted = GroupsWithIds({U, U});
     AppendGroupSortId(unsorted, unsorted[0]);
-    EXPECT_EQ(IdsOf(unsorted), (std::vector<int>{1, U}));
+    EXPECT_EQ(SortedIdsOf(unsorted), (std::vector<int>{1, U}));
 
     // A sorted group moves to the end and closes its old place.
     Groups middle = GroupsWithIds({0, 1, 2});
     AppendGroupSortId(middle, middle[0]);
-    EXPECT_EQ(IdsOf(middle), (std::vector<int>{3, 0, 1}));
+    EXPECT_EQ(SortedIdsOf(middle), (std::vector<int>{3, 0, 1}));
 
     Groups full = GroupsWithIds({INT_MAX - 1, U});
     AppendGroupSortId(full, full[1]);
-    EXPECT_EQ(IdsOf(full), (std::vector<int>{INT_MAX - 1, U}));
+    EXPECT_EQ(SortedIdsOf(full), (std::vector<int>{INT_MAX - 1, U}));
 
     const auto stranger = std::make_shared<CContourGroup>();
     AppendGroupSortId(groups, stranger);

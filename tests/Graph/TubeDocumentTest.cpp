@@ -18,7 +18,7 @@ namespace {
 
 // A square outline of the side on the flat top wall (z = 20) of the 60 x 40
 // rectangle tube, its lower corner at (x, y).
-CTubeEdgeList SquareOnTop(double p_x, double p_y, double p_side)
+CTubeEdgeList DocumentSquareOnTop(double p_x, double p_y, double p_side)
 {
     const double z = TopZ(TubeKind::Rectangle);
     return MakePolyline({gp_Pnt(p_x, p_y, z), gp_Pnt(p_x + p_side, p_y, z),
@@ -33,7 +33,7 @@ protected:
 
     std::shared_ptr<CContourGroup> AddSquare(double p_y, int p_sortId = INT_MAX)
     {
-        auto group = document->CreateGroupFromEdges(SquareOnTop(-5, p_y, 10));
+        auto group = document->CreateGroupFromEdges(DocumentSquareOnTop(-5, p_y, 10));
         group->SetSortID(p_sortId);
         return group;
     }
@@ -60,7 +60,7 @@ TEST_F(TubeDocumentTest, GroupsAreKeyedByGuid)
     EXPECT_EQ(first->GetParent()->Document(), document.get());
 
     // A group under a guid that is already a key replaces the stored one.
-    auto replacement = std::make_shared<CContourGroup>(document.get(), SquareOnTop(-5, 50, 10));
+    auto replacement = std::make_shared<CContourGroup>(document.get(), DocumentSquareOnTop(-5, 50, 10));
     replacement->SetGuid(first->GetGuid());
     std::weak_ptr<CContourGroup> released = first;
     first.reset();
@@ -91,8 +91,8 @@ TEST_F(TubeDocumentTest, RebuildNumbersGroupsAndContoursByPosition)
     auto unsorted = AddSquare(30);
     auto early = AddSquare(50, 2);
     // Two children on the early group, in reverse sort-id order.
-    auto childA = std::make_shared<CTubeContour>(document.get(), SquareOnTop(-5, 70, 3));
-    auto childB = std::make_shared<CTubeContour>(document.get(), SquareOnTop(5, 70, 3));
+    auto childA = std::make_shared<CTubeContour>(document.get(), DocumentSquareOnTop(-5, 70, 3));
+    auto childB = std::make_shared<CTubeContour>(document.get(), DocumentSquareOnTop(5, 70, 3));
     childA->SetSortID(9);
     childB->SetSortID(4);
     early->AddChild(childA);
@@ -265,7 +265,7 @@ TEST_F(TubeDocumentTest, MergeAddsCopiesAndCombinesShapes)
 {
     AddSquare(10, 0);
     auto other = MakeTubeDocument(TubeKind::Round, 2.0);
-    other->CreateGroupFromEdges(SquareOnTop(-5, 30, 10));
+    other->CreateGroupFromEdges(DocumentSquareOnTop(-5, 30, 10));
     other->SetWires({PathSegment(BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(0, 9, 0)).Edge())});
     document->Merge(other.get(), true);
     EXPECT_EQ(document->GetContourGroups().size(), 2u);

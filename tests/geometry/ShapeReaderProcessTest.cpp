@@ -40,7 +40,7 @@ std::string TubeShapeSetText()
 }
 
 // The library's text form of one shape, without the per-shape status flags.
-std::string LibraryText(const TopoDS_Shape &p_shape)
+std::string ReaderLibraryText(const TopoDS_Shape &p_shape)
 {
     std::stringstream stream;
     BRepTools::Write(p_shape, stream);
@@ -91,7 +91,7 @@ TEST(ShapeReaderProcess, ShapeSetComesBackAsTheLibraryReadsItInProcess)
         ASSERT_EQ(mine.ShapeType(), theirs.ShapeType()) << i;
         EXPECT_EQ(mine.Orientation(), theirs.Orientation()) << i;
         EXPECT_TRUE(mine.Location().IsIdentity()) << i;
-        EXPECT_EQ(LibraryText(mine), LibraryText(theirs)) << i;
+        EXPECT_EQ(ReaderLibraryText(mine), ReaderLibraryText(theirs)) << i;
     }
     // The fixture holds one moved copy: one location, 150 along Z.
     ASSERT_EQ(contents.locations.size(), 1u);

@@ -20,7 +20,7 @@ using iges_test::PartPath;
 
 namespace {
 
-Bnd_Box ExactBox(const TopoDS_Shape &p_shape)
+Bnd_Box ExchangeExactBox(const TopoDS_Shape &p_shape)
 {
     Bnd_Box box;
     BRepBndLib::AddOptimal(p_shape, box, false, false);
@@ -98,7 +98,7 @@ TEST(IgesExchange, OrientingPutsTheTubeOnYFromZeroCentred)
     };
     for (const Case &c : cases) {
         const Bnd_Box box =
-            ExactBox(OrientImportedShape(readIgesShape(PartPath(c.part)), c.direction));
+            ExchangeExactBox(OrientImportedShape(readIgesShape(PartPath(c.part)), c.direction));
         EXPECT_NEAR(box.CornerMin().Y(), 0, 1e-3) << c.part << c.direction;
         EXPECT_NEAR(box.CornerMax().Y(), c.length, 1e-3) << c.part << c.direction;
         EXPECT_NEAR(box.CornerMin().X(), -c.sizeX / 2, 1e-3) << c.part << c.direction;
