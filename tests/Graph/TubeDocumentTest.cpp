@@ -313,8 +313,8 @@ TEST_F(TubeDocumentTest, TransformMovesGroupsWiresAndOptionallyTheBody)
 TEST_F(TubeDocumentTest, BuildsOneGroupPerChainOfLooseEdges)
 {
     // Two squares' edges, mixed: two chains, two groups.
-    const CTubeEdgeList first = SquareOnTop(-5, 10, 10);
-    const CTubeEdgeList second = SquareOnTop(-5, 40, 10);
+    const CTubeEdgeList first = DocumentSquareOnTop(-5, 10, 10);
+    const CTubeEdgeList second = DocumentSquareOnTop(-5, 40, 10);
     CTubeEdgeList loose;
     for (int i = 0; i < 4; ++i) {
         loose.Append(second.Segment(3 - i));
