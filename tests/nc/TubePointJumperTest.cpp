@@ -269,7 +269,7 @@ TEST(TubePointJumper, ZeroLengthStoppedAndOverLimitJumps)
             jumper.Execute(&receiver);
             ADD_FAILURE() << "no exception";
         } catch (const std::exception &e) {
-            EXPECT_STREQ(e.what(), "mark pulse max than Max Pulse Per JumperCycle.");
+            EXPECT_STREQ(e.what(), "mark pulse max than Max Pulse Per Cycle.");
         }
         EXPECT_FALSE(receiver.items.empty()); // what was emitted stays
     }
