@@ -28,7 +28,7 @@ namespace {
 constexpr double TiltXMark = 1e-16;
 // The ray of a position by angle reaches this far beyond the section diagonal.
 constexpr double RayScale = 1.1;
-constexpr double MaxSquaredProjection = 1e9;
+constexpr double HoleMaxSquaredProjection = 1e9;
 // Side lengths that are whole multiples of pi belong to round sides, where a
 // hole edge cannot meet a flat wall.
 constexpr double RoundSideTolerance = 1e-4;
@@ -49,7 +49,7 @@ double Radians(double p_degrees)
     return p_degrees * M_PI / 180.0;
 }
 
-double CurveLength(const Handle(Geom2d_Curve) & p_curve)
+double HoleCurveLength(const Handle(Geom2d_Curve) & p_curve)
 {
     return GCPnts_AbscissaPoint::Length(Geom2dAdaptor_Curve(p_curve));
 }
@@ -114,7 +114,7 @@ void TubeHoleMaker::AddPositionAtAngle(double p_angle, HolePosition &p_position)
         return;
     int index = HolePosition::NoCurve;
     double parameter = 0.0;
-    if (core.Wire2d().ProjectPoint(hits.front(), index, parameter) > MaxSquaredProjection)
+    if (core.Wire2d().ProjectPoint(hits.front(), index, parameter) > HoleMaxSquaredProjection)
         return;
     p_position = {index, parameter};
     m_hasPositions = true;
@@ -126,7 +126,7 @@ bool TubeHoleMaker::AddPositionOnFace(int p_curveIndex, double p_distance, doubl
     if (p_curveIndex < 0 || p_curveIndex >= core.Wire2d().CurveCount())
         return false;
     const Handle(Geom2d_Curve) &curve = core.Wire2d().curves[size_t(p_curveIndex)];
-    const double length = CurveLength(curve);
+    const double length = HoleCurveLength(curve);
 
     // A hole whose edge would run exactly along the outer or inner face of the
     // side walls leaves a sliver the cut cannot make.

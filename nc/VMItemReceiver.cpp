@@ -19,7 +19,7 @@ namespace {
 // against the card's sense.
 constexpr int ZfInsideCard = 2;
 // The Z pulses of a motion item; 0 in every other kind of item.
-constexpr int ZAxis = 2;
+constexpr int VmZAxis = 2;
 
 // Milliseconds in whole interpolation cycles, truncated toward zero as the
 // card counts them; wide enough for the parameters' whole range.
@@ -42,7 +42,7 @@ void VMItemReceiver::AddItem(const CInterpItem &p_item)
 {
     CInterpItem item = p_item;
     if (GetHardPara()->m_zfConnectType == ZfInsideCard)
-        item.axis[ZAxis] = std::int16_t(-item.axis[ZAxis]);
+        item.axis[VmZAxis] = std::int16_t(-item.axis[VmZAxis]);
     Queue().AddInterpItem(item);
 }
 

@@ -18,12 +18,12 @@
 
 namespace {
 
-QString Drawing(const char *p_name)
+QString HoleDrawing(const char *p_name)
 {
     return QStringLiteral(PELMORA_TEST_DATA_DIR "/import/") + p_name;
 }
 
-Bnd_Box ExactBox(const TopoDS_Shape &p_shape)
+Bnd_Box HoleExactBox(const TopoDS_Shape &p_shape)
 {
     Bnd_Box box;
     BRepBndLib::AddOptimal(p_shape, box, false, false);
@@ -32,7 +32,7 @@ Bnd_Box ExactBox(const TopoDS_Shape &p_shape)
 
 gp_XYZ BoxSize(const TopoDS_Shape &p_shape)
 {
-    const Bnd_Box box = ExactBox(p_shape);
+    const Bnd_Box box = HoleExactBox(p_shape);
     return box.CornerMax().XYZ() - box.CornerMin().XYZ();
 }
 
@@ -173,14 +173,14 @@ TEST(HoleWireCreatorTest, SizesTheSectionMakerRefusesLeaveANullOutline)
 TEST(HoleWireCreatorTest, DrawingGivesItsLargestClosedChainCentred)
 {
     HoleWireCreator creator;
-    ASSERT_TRUE(creator.CreateDxfHole(Drawing("hole_rect_in_circle.dxf")));
-    const Bnd_Box circle = ExactBox(creator.TransformedWire());
+    ASSERT_TRUE(creator.CreateDxfHole(HoleDrawing("hole_rect_in_circle.dxf")));
+    const Bnd_Box circle = HoleExactBox(creator.TransformedWire());
     EXPECT_NEAR(circle.CornerMin().X(), -20, 1e-6);
     EXPECT_NEAR(circle.CornerMax().Y(), 20, 1e-6);
     EXPECT_NEAR(EnclosedArea(creator.TransformedWire()), M_PI * 400, 1e-4);
 
-    ASSERT_TRUE(creator.CreateDxfHole(Drawing("hole_box_20x40.dxf")));
-    const Bnd_Box box = ExactBox(creator.TransformedWire());
+    ASSERT_TRUE(creator.CreateDxfHole(HoleDrawing("hole_box_20x40.dxf")));
+    const Bnd_Box box = HoleExactBox(creator.TransformedWire());
     EXPECT_NEAR(box.CornerMin().X(), -10, 1e-6);
     EXPECT_NEAR(box.CornerMin().Y(), -20, 1e-6);
     EXPECT_NEAR(box.CornerMax().X(), 10, 1e-6);
@@ -190,8 +190,8 @@ TEST(HoleWireCreatorTest, DrawingGivesItsLargestClosedChainCentred)
 TEST(HoleWireCreatorTest, DrawingWithoutClosedChainOrFileIsRefused)
 {
     HoleWireCreator creator;
-    EXPECT_FALSE(creator.CreateDxfHole(Drawing("hole_open_lines.dxf")));
-    EXPECT_FALSE(creator.CreateDxfHole(Drawing("no_such_drawing.dxf")));
+    EXPECT_FALSE(creator.CreateDxfHole(HoleDrawing("hole_open_lines.dxf")));
+    EXPECT_FALSE(creator.CreateDxfHole(HoleDrawing("no_such_drawing.dxf")));
     EXPECT_FALSE(creator.HasWire());
 }
 
@@ -211,7 +211,7 @@ TEST(HoleWireCreatorTest, CustomDrawingIsFittedToTheGivenWidthOrHeight)
         SCOPED_TRACE(std::to_string(c.zoomType) + " " + std::to_string(c.length));
         HoleShapeInfo info;
         info.m_kind = HoleShapeInfo::Custom;
-        info.m_dxfPath = Drawing("hole_box_20x40.dxf");
+        info.m_dxfPath = HoleDrawing("hole_box_20x40.dxf");
         info.m_zoomType = c.zoomType;
         info.m_fixedLength = c.length;
         info.m_rotateAngle = 90.0;

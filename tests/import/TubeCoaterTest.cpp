@@ -34,14 +34,14 @@ namespace {
 
 // The drawings and their chain lengths come from ezdxf
 // (tests/data/import/make_coat_fixtures.py).
-QString Drawing(const char *p_name)
+QString CoatDrawing(const char *p_name)
 {
     return QStringLiteral(PELMORA_TEST_DATA_DIR "/import/") + p_name;
 }
 
 std::vector<double> ExpectedChainLengths(const char *p_name)
 {
-    QFile file(Drawing("coat_expected.json"));
+    QFile file(CoatDrawing("coat_expected.json"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonArray lengths =
         QJsonDocument::fromJson(file.readAll()).object()[p_name].toObject()["chainLengths"].toArray();
@@ -54,7 +54,7 @@ std::vector<double> ExpectedChainLengths(const char *p_name)
 TopoDS_Shape LoadDrawing(const char *p_name)
 {
     TopoDS_Shape shape;
-    EXPECT_TRUE(LoadDxfShape(Drawing(p_name), shape));
+    EXPECT_TRUE(LoadDxfShape(CoatDrawing(p_name), shape));
     return shape;
 }
 
@@ -83,7 +83,7 @@ CTubeCore BuiltCore(const TubeCase &p_tube)
     return builder.m_tubeCore;
 }
 
-double OffSurface(const CTubeCore &p_core, const gp_Pnt &p_point)
+double CoaterOffSurface(const CTubeCore &p_core, const gp_Pnt &p_point)
 {
     int index = -1;
     double parameter = 0.0;
@@ -96,7 +96,7 @@ double LargestOffSurface(const CTubeCore &p_core, const CTubeEdgeList &p_edges)
 {
     double largest = 0.0;
     for (const EdgeSample &sample : p_edges.Sample(0.05))
-        largest = std::max(largest, OffSurface(p_core, sample.point));
+        largest = std::max(largest, CoaterOffSurface(p_core, sample.point));
     return largest;
 }
 
@@ -144,7 +144,7 @@ TopoDS_Compound Circles(int p_count, double p_radius, double p_pitch, int p_perR
     return compound;
 }
 
-std::string MessageOf(const std::function<void()> &p_call)
+std::string CoaterMessageOf(const std::function<void()> &p_call)
 {
     try {
         p_call();
@@ -349,7 +349,7 @@ TEST(TubeCoaterTest, ErrorInsideTheLoopIsThrownAfterIt)
     empty.SetType(LShapeTube);
     const TopoDS_Compound circles = Circles(40, 2, 6, 10);
     RecordingWatcher watcher;
-    EXPECT_EQ(MessageOf([&] { TubeCoater().Coat(circles, empty, 0, 0, &watcher); }),
+    EXPECT_EQ(CoaterMessageOf([&] { TubeCoater().Coat(circles, empty, 0, 0, &watcher); }),
               "tube section has no length");
     EXPECT_EQ(watcher.raises, 0);
 }
@@ -361,7 +361,7 @@ TEST(TubeCoaterTest, CoatWithDxfFillsOnlyTheBuildersWrapDocument)
     TubeBuilder builder;
     builder.m_length = 200;
     ASSERT_TRUE(builder.BuildRectTube(60, 40, 4, 2));
-    builder.CoatWithDxf(Drawing("wrap_orientation.dxf"), 3, 4, nullptr);
+    builder.CoatWithDxf(CoatDrawing("wrap_orientation.dxf"), 3, 4, nullptr);
     ASSERT_TRUE(builder.m_coatDocument);
     EXPECT_EQ(builder.m_coatDocument->GetContourGroups().size(), 3u);
 
@@ -370,11 +370,11 @@ TEST(TubeCoaterTest, CoatWithDxfFillsOnlyTheBuildersWrapDocument)
     ASSERT_TRUE(stopped.BuildRectTube(60, 40, 4, 2));
     IProgressWatcher watcher;
     watcher.SetStop(1);
-    stopped.CoatWithDxf(Drawing("wrap_orientation.dxf"), 3, 4, &watcher);
+    stopped.CoatWithDxf(CoatDrawing("wrap_orientation.dxf"), 3, 4, &watcher);
     EXPECT_TRUE(stopped.m_coatDocument->GetContourGroups().empty());
     EXPECT_EQ(watcher.Progress(), 100);
 
     TubeBuilder unreadable;
-    unreadable.CoatWithDxf(Drawing("no_such_drawing.dxf"), 0, 0, nullptr);
+    unreadable.CoatWithDxf(CoatDrawing("no_such_drawing.dxf"), 0, 0, nullptr);
     EXPECT_FALSE(unreadable.m_coatDocument);
 }

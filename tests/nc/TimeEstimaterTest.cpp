@@ -10,7 +10,7 @@ using namespace NCAlgorithm;
 
 namespace {
 
-constexpr double Cycle = 0.00025;
+constexpr double EstimaterCycle = 0.00025;
 
 TEST(TimeEstimaterTest, CountsMotionCyclesDwellsAndCutSequences)
 {
@@ -88,7 +88,7 @@ double RestToRestSeconds(double p_length, double p_v, double p_a, double p_j)
     return 4.0 * std::cbrt(p_length / (2.0 * p_j));
 }
 
-CAxisCoord Position(double p_x, double p_y, double p_z, double p_a)
+CAxisCoord EstimaterPosition(double p_x, double p_y, double p_z, double p_a)
 {
     CAxisCoord c;
     c.values = {p_x, p_y, p_z, 0.0, p_a, 0.0};
@@ -105,13 +105,13 @@ TEST(TimeEstimaterTest, EstimateOfAJumpIsItsClosedFormTravelTime)
         double v, a, j;
     };
     const std::vector<Case> cases = {
-        {"long X move, speed and acceleration reached", Position(0, 0, 0, 0), Position(300, 0, 0, 0),
+        {"long X move, speed and acceleration reached", EstimaterPosition(0, 0, 0, 0), EstimaterPosition(300, 0, 0, 0),
          200, 2000, 1e5},
-        {"Y move, acceleration never reached", Position(0, 10, 0, 0), Position(0, 60, 0, 0), 100, 5000,
+        {"Y move, acceleration never reached", EstimaterPosition(0, 10, 0, 0), EstimaterPosition(0, 60, 0, 0), 100, 5000,
          1e5},
-        {"short diagonal move, no limit reached", Position(0, 0, 0, 0), Position(0.6, 0.8, 0, 0), 200,
+        {"short diagonal move, no limit reached", EstimaterPosition(0, 0, 0, 0), EstimaterPosition(0.6, 0.8, 0, 0), 200,
          2000, 1e5},
-        {"move in X, Y and Z", Position(5, 5, 1, 0), Position(125, -85, 41, 0), 150, 3000, 2e5},
+        {"move in X, Y and Z", EstimaterPosition(5, 5, 1, 0), EstimaterPosition(125, -85, 41, 0), 150, 3000, 2e5},
     };
     // Axis limits well above the jumps' own, so the jump's limits hold along the path.
     const AxisConfigs axes = {CAxisConfig{800, 20000, 1e7, 1000}, CAxisConfig{800, 20000, 1e7, 1000},
@@ -123,13 +123,13 @@ TEST(TimeEstimaterTest, EstimateOfAJumpIsItsClosedFormTravelTime)
         length = std::sqrt(length);
         const double expected = RestToRestSeconds(length, c.v, c.a, c.j);
 
-        CTubePointJumper jumper(axes, c.v, c.a, c.j, Cycle, 255, true);
+        CTubePointJumper jumper(axes, c.v, c.a, c.j, EstimaterCycle, 255, true);
         jumper.SetAxisCoords(c.from, c.to);
         TimeEstimater estimater;
         jumper.Execute(&estimater);
         // Whole cycles: the last one may be cut short, and the profile may
         // round each of its phases to whole cycles.
-        EXPECT_NEAR(estimater.TotalSeconds(), expected, 8 * Cycle + 0.002 * expected) << c.name;
+        EXPECT_NEAR(estimater.TotalSeconds(), expected, 8 * EstimaterCycle + 0.002 * expected) << c.name;
     }
 }
 
