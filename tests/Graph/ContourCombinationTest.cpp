@@ -12,7 +12,7 @@ namespace {
 
 // A 10 x 10 square on the flat top wall (z = 20) of the 60 x 40 rectangle
 // tube, from y to y + 10: 40 round.
-CTubeEdgeList SquareOnTop(double p_y)
+CTubeEdgeList CombinationSquareOnTop(double p_y)
 {
     const double z = TopZ(TubeKind::Rectangle);
     return MakePolyline({gp_Pnt(-5, p_y, z), gp_Pnt(5, p_y, z), gp_Pnt(5, p_y + 10, z),
@@ -37,7 +37,7 @@ protected:
 
     std::shared_ptr<CContourGroup> AddCutOffSquare(double p_y)
     {
-        auto group = document->CreateGroupFromEdges(SquareOnTop(p_y));
+        auto group = document->CreateGroupFromEdges(CombinationSquareOnTop(p_y));
         group->GetParent()->SetCutOff(true);
         return group;
     }
@@ -53,8 +53,8 @@ TEST_F(ContourCombinationTest, SharedSideIsCutOnce)
 {
     auto a = AddCutOffSquare(10);
     auto b = AddCutOffSquare(20);
-    auto notSelected = document->CreateGroupFromEdges(SquareOnTop(60));
-    auto notCutOff = document->CreateGroupFromEdges(SquareOnTop(40));
+    auto notSelected = document->CreateGroupFromEdges(CombinationSquareOnTop(60));
+    auto notCutOff = document->CreateGroupFromEdges(CombinationSquareOnTop(40));
     const QString guidB = b->GetGuid();
 
     document->CombineContours({a, b, notCutOff}, true);
@@ -132,7 +132,7 @@ TEST_F(ContourCombinationTest, DistantCutOffsAndSelectionsWithoutCutOffsStay)
 {
     auto first = document->AddCutOffGroup(40);
     auto second = document->AddCutOffGroup(40.2);
-    auto plain = document->CreateGroupFromEdges(SquareOnTop(60));
+    auto plain = document->CreateGroupFromEdges(CombinationSquareOnTop(60));
     document->CombineContours({first, second}, true);
     document->CombineContours({plain}, true);
     document->CombineContours({}, true);

@@ -14,7 +14,7 @@ CTubeEdgeList Square()
                          gp_Pnt(0, 0, 0)});
 }
 
-CTubeEdgeList Segment(const gp_Pnt &p_from, const gp_Pnt &p_to)
+CTubeEdgeList SamplerSegment(const gp_Pnt &p_from, const gp_Pnt &p_to)
 {
     return MakePolyline({p_from, p_to});
 }
@@ -39,18 +39,18 @@ TEST(FreePartSamplerTest, FreeStretchesOfASquare)
 {
     const CTubeEdgeList path = Square();
     const std::vector<FreePartCase> cases = {
-        {"far away", {Segment({0, 30, 0}, {10, 30, 0})}, false, 0, 0, {}, {}},
+        {"far away", {SamplerSegment({0, 30, 0}, {10, 30, 0})}, false, 0, 0, {}, {}},
         // The first side is shared: the other three are free, from (10, 0) round to (0, 0).
-        {"first side shared", {Segment({-5, 0, 0}, {15, 0, 0})}, true, 1, 30, {10, 0, 0}, {0, 0, 0}},
+        {"first side shared", {SamplerSegment({-5, 0, 0}, {15, 0, 0})}, true, 1, 30, {10, 0, 0}, {0, 0, 0}},
         // The third side is shared: the free stretch runs over the start point
         // and is one part from (0, 10) to (10, 10).
-        {"over the seam", {Segment({-5, 10, 0}, {15, 10, 0})}, true, 1, 30, {0, 10, 0}, {10, 10, 0}},
+        {"over the seam", {SamplerSegment({-5, 10, 0}, {15, 10, 0})}, true, 1, 30, {0, 10, 0}, {10, 10, 0}},
         // Two opposite sides shared: two free sides.
-        {"two sides", {Segment({-5, 0, 0}, {15, 0, 0}), Segment({-5, 10, 0}, {15, 10, 0})},
+        {"two sides", {SamplerSegment({-5, 0, 0}, {15, 0, 0}), SamplerSegment({-5, 10, 0}, {15, 10, 0})},
          true, 2, 10, {10, 0, 0}, {10, 10, 0}},
         {"wholly covered", {Square()}, true, 0, 0, {}, {}},
         // Within 0.1 counts as on the other path.
-        {"covered within 0.1", {Segment({-5, 0.05, 0}, {15, 0.05, 0})}, true, 1, 30, {10, 0, 0},
+        {"covered within 0.1", {SamplerSegment({-5, 0.05, 0}, {15, 0.05, 0})}, true, 1, 30, {10, 0, 0},
          {0, 0, 0}},
     };
     for (const FreePartCase &c : cases) {
@@ -70,8 +70,8 @@ TEST(FreePartSamplerTest, FreeStretchesOfASquare)
 TEST(FreePartSamplerTest, OpenPathKeepsBothEnds)
 {
     // A line of 20 whose middle stretch from 5 to 12 lies on another line.
-    const CTubeEdgeList path = Segment({0, 0, 0}, {20, 0, 0});
-    const std::vector<CTubeEdgeList> others = {Segment({5, 0, 0}, {12, 0, 0})};
+    const CTubeEdgeList path = SamplerSegment({0, 0, 0}, {20, 0, 0});
+    const std::vector<CTubeEdgeList> others = {SamplerSegment({5, 0, 0}, {12, 0, 0})};
     const FreePartSampler sampler(&others, &path);
     EXPECT_TRUE(sampler.IsTouched());
     ASSERT_EQ(sampler.Parts().size(), 2u);
@@ -86,7 +86,7 @@ TEST(FreePartSamplerTest, ATouchShorterThanAMillimetreLeavesThePathUntouched)
     // A crossing line meets the square's first side at one point only: the
     // free parts add up to the whole square within 1 mm.
     const CTubeEdgeList path = Square();
-    const std::vector<CTubeEdgeList> others = {Segment({5, -5, 0}, {5, 5, 0})};
+    const std::vector<CTubeEdgeList> others = {SamplerSegment({5, -5, 0}, {5, 5, 0})};
     const FreePartSampler sampler(&others, &path);
     EXPECT_FALSE(sampler.IsTouched());
     ASSERT_EQ(sampler.Parts().size(), 1u);

@@ -36,7 +36,7 @@ private:
     int m_id = 0;
 };
 
-CAxisCoord Coord(double p_x, double p_y)
+CAxisCoord WorkPartCoord(double p_x, double p_y)
 {
     CAxisCoord c;
     c.values = {p_x, p_y, 0.0, 0.0, 0.0, 0.0};
@@ -108,12 +108,12 @@ TEST(WorkPartTest, StartAndEndValuesAndCloneCopyEveryMember)
                                               NCAlgorithm::CAxisConfig{5, 6, 7, 8}, {}, {}};
     const NCAlgorithm::AxisConfigs endConfigs = {NCAlgorithm::CAxisConfig{9, 9, 9, 9}, {}, {}, {}};
     part.SetReceiver(&receiver);
-    part.SetOrigin({Coord(1, 2), Coord(3, 4)});
-    part.SetEndOrigin({Coord(5, 6), Coord(7, 8)});
+    part.SetOrigin({WorkPartCoord(1, 2), WorkPartCoord(3, 4)});
+    part.SetEndOrigin({WorkPartCoord(5, 6), WorkPartCoord(7, 8)});
     part.SetAxisConfigs(configs);
     part.SetEndAxisConfigs(endConfigs);
-    part.SetAxisPos(Coord(10, 20));
-    part.EndAt(Coord(30, 40));
+    part.SetAxisPos(WorkPartCoord(10, 20));
+    part.EndAt(WorkPartCoord(30, 40));
     part.SetRunMode(IWorkPart::RunResume);
     part.SetEstimating(true);
     part.SetFirstItemId(12);
@@ -122,14 +122,14 @@ TEST(WorkPartTest, StartAndEndValuesAndCloneCopyEveryMember)
     const IWorkPart *const original = &part;
     for (const IWorkPart *p : {original, static_cast<const IWorkPart *>(clone.get())}) {
         EXPECT_TRUE(p->IsOriginSet());
-        EXPECT_EQ(p->GetOrigin().first.values, Coord(1, 2).values);
-        EXPECT_EQ(p->GetOrigin().second.values, Coord(3, 4).values);
-        EXPECT_EQ(p->GetEndOrigin().first.values, Coord(5, 6).values);
-        EXPECT_EQ(p->GetEndOrigin().second.values, Coord(7, 8).values);
+        EXPECT_EQ(p->GetOrigin().first.values, WorkPartCoord(1, 2).values);
+        EXPECT_EQ(p->GetOrigin().second.values, WorkPartCoord(3, 4).values);
+        EXPECT_EQ(p->GetEndOrigin().first.values, WorkPartCoord(5, 6).values);
+        EXPECT_EQ(p->GetEndOrigin().second.values, WorkPartCoord(7, 8).values);
         EXPECT_EQ(p->GetAxisConfigs()[1].maxAcceleration, 6);
         EXPECT_EQ(p->GetEndAxisConfigs()[0].pulsesPerUnit, 9);
-        EXPECT_EQ(p->GetAxisPos().values, Coord(10, 20).values);
-        EXPECT_EQ(p->GetEndAxisPos().values, Coord(30, 40).values);
+        EXPECT_EQ(p->GetAxisPos().values, WorkPartCoord(10, 20).values);
+        EXPECT_EQ(p->GetEndAxisPos().values, WorkPartCoord(30, 40).values);
         EXPECT_EQ(p->GetRunMode(), IWorkPart::RunResume);
         EXPECT_TRUE(p->IsEstimating());
         EXPECT_EQ(p->GetReceiver(), &receiver);
