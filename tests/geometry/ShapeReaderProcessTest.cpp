@@ -11,6 +11,8 @@
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 
+#include "ShapeText.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -37,20 +39,6 @@ std::string TubeShapeSetText()
 {
     const std::string file = ReadFixture("tube.brep");
     return file.substr(file.find("CASCADE Topology"));
-}
-
-// The library's text form of one shape, without the per-shape status flags.
-std::string ReaderLibraryText(const TopoDS_Shape &p_shape)
-{
-    std::stringstream stream;
-    BRepTools::Write(p_shape, stream);
-    std::string text;
-    for (std::string line; std::getline(stream, line);) {
-        const bool isFlags = line.size() == 7 && line.find_first_not_of("01") == std::string::npos;
-        if (!isFlags)
-            text += line + '\n';
-    }
-    return text;
 }
 
 } // namespace
@@ -91,7 +79,7 @@ TEST(ShapeReaderProcess, ShapeSetComesBackAsTheLibraryReadsItInProcess)
         ASSERT_EQ(mine.ShapeType(), theirs.ShapeType()) << i;
         EXPECT_EQ(mine.Orientation(), theirs.Orientation()) << i;
         EXPECT_TRUE(mine.Location().IsIdentity()) << i;
-        EXPECT_EQ(ReaderLibraryText(mine), ReaderLibraryText(theirs)) << i;
+        EXPECT_EQ(LibraryText(mine), LibraryText(theirs)) << i;
     }
     // The fixture holds one moved copy: one location, 150 along Z.
     ASSERT_EQ(contents.locations.size(), 1u);

@@ -14,6 +14,8 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <gp_Ax2d.hxx>
 
+#include "ShapeText.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -26,21 +28,6 @@ TopoDS_Shape BoxWithHole()
     TopoDS_Shape box = BRepPrimAPI_MakeBox(40.0, 30.0, 20.0).Shape();
     TopoDS_Shape pin = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(20, 15, -1), gp::DZ()), 5.0, 22.0);
     return BRepAlgoAPI_Cut(box, pin).Shape();
-}
-
-// The library's text form without the per-shape status flags (such as
-// "checked"), which describe what algorithms did to a shape, not the shape.
-std::string LibraryText(const TopoDS_Shape &p_shape)
-{
-    std::stringstream stream;
-    BRepTools::Write(p_shape, stream);
-    std::string text;
-    for (std::string line; std::getline(stream, line);) {
-        const bool isFlags = line.size() == 7 && line.find_first_not_of("01") == std::string::npos;
-        if (!isFlags)
-            text += line + '\n';
-    }
-    return text;
 }
 
 double Volume(const TopoDS_Shape &p_shape)
