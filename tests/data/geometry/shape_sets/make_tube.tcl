@@ -5,13 +5,13 @@ bcut tube outer inner
 pcylinder drill 5 60
 trotate drill 0 0 0 1 0 0 90
 ttranslate drill 0 -30 50
-bcut part tube drill
-incmesh part 0.5
-tcopy part moved
+bcut holed tube drill
+incmesh holed 0.5
+tcopy holed moved
 ttranslate moved 0 0 150
 circle c 0 0 0 10
 offset oc c 2 0 0 1
 mkedge oe oc
-compound part moved oe doc
+compound holed moved oe doc
 save doc tube.brep
 exit
