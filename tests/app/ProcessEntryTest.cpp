@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -52,20 +51,24 @@ protected:
         m_other.waitForFinished();
     }
     bool AnotherRuns() const { return IsAnotherInstanceRunning({m_name}, m_lock); }
-    // A copy of sleep under the executable name p_exeName, run as p_user
-    // (empty: this user).
+    // A copy of the shell under the executable name p_exeName, run as p_user
+    // (empty: this user); it says "ready" once it runs under that name and
+    // then waits on its input until it is stopped.
     void StartNamed(const QString &p_exeName, const QString &p_user = QString())
     {
         const QString program = m_folder.filePath(p_exeName);
-        ASSERT_TRUE(QFile::copy("/bin/sleep", program));
+        ASSERT_TRUE(QFile::copy("/bin/sh", program));
+        const QStringList script = {"-c", "echo ready; read line"};
         if (p_user.isEmpty())
-            m_other.start(program, {"600"});
+            m_other.start(program, script);
         else
-            m_other.start("setpriv", {"--reuid=" + p_user, "--regid=" + p_user, "--clear-groups",
-                                      program, "600"});
+            m_other.start("setpriv", QStringList{"--reuid=" + p_user, "--regid=" + p_user,
+                                                 "--clear-groups", program} + script);
         ASSERT_TRUE(m_other.waitForStarted());
-        for (int attempt = 0; attempt < 1000 && !runsUnder(p_exeName); ++attempt)
-            QThread::msleep(20);
+        while (!m_other.canReadLine())
+            ASSERT_TRUE(m_other.waitForReadyRead(60000));
+        ASSERT_EQ(m_other.readLine().trimmed(), "ready");
+        ASSERT_TRUE(runsUnder(p_exeName));
     }
 
     QTemporaryDir m_folder;
@@ -108,10 +111,12 @@ TEST_F(InstanceCheckTest, ProcessOfAnotherUserWithAnInstanceNameDoesNotCount)
 TEST_F(InstanceCheckTest, HolderOfTheInstanceLockRefusesTheStartWhateverItsName)
 {
     const QString lock = m_folder.filePath(m_lock + ".lock");
-    m_other.start("flock", {"--close", lock, "sleep", "600"});
+    // flock runs the shell only once it holds the lock, so "held" means held.
+    m_other.start("flock", {"--close", lock, "sh", "-c", "echo held; exec sleep 600"});
     ASSERT_TRUE(m_other.waitForStarted());
-    for (int attempt = 0; attempt < 1000 && QProcess::execute("flock", {"-n", lock, "true"}) == 0;
-         ++attempt)
-        QThread::msleep(20);
+    while (!m_other.canReadLine())
+        ASSERT_TRUE(m_other.waitForReadyRead(60000));
+    ASSERT_EQ(m_other.readLine().trimmed(), "held");
+    EXPECT_EQ(QProcess::execute("flock", {"-n", lock, "true"}), 1);
     EXPECT_TRUE(AnotherRuns());
 }

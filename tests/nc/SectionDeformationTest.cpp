@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -46,8 +45,6 @@ std::thread MachineDelivering(QList<double> p_heights)
     return std::thread([p_heights] {
         while (!g_deformProbeWaiting.load())
             std::this_thread::yield();
-        // Let the planner enter its wait before the heights arrive.
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         DeliverDeformProbeHeights(p_heights);
     });
 }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -18,14 +17,15 @@ static bool heldForOthers(const QString &p_path)
     return QProcess::execute("flock", {"-n", p_path, "true"}) == 1;
 }
 
-static bool waitUntilHeld(const QString &p_path)
+// The shell run under `flock` says "held" once flock has taken the lock.
+static const QStringList SayHeldThenWait = {"sh", "-c", "echo held; exec sleep 600"};
+
+static bool waitForHeldLine(QProcess &p_holder)
 {
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        if (heldForOthers(p_path))
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
+    while (!p_holder.canReadLine())
+        if (!p_holder.waitForReadyRead(60000))
+            return false;
+    return p_holder.readLine().trimmed() == "held";
 }
 
 // Every case sets the folders the lock looks at and gets the process's own
@@ -104,9 +104,10 @@ TEST_F(InstanceLockTest, AcquiredLockIsHeldForOtherProcesses)
 TEST_F(InstanceLockTest, LockOfAnotherProcessIsReportedUntilThatProcessDies)
 {
     const QString path = InstanceLockPath("Vorlan");
-    m_other.start("flock", {"--close", path, "sleep", "600"}); // holds the lock itself
+    m_other.start("flock", QStringList{"--close", path} + SayHeldThenWait); // holds the lock itself
     ASSERT_TRUE(m_other.waitForStarted());
-    ASSERT_TRUE(waitUntilHeld(path));
+    ASSERT_TRUE(waitForHeldLine(m_other));
+    ASSERT_TRUE(heldForOthers(path));
     EXPECT_EQ(AcquireInstanceLock("Vorlan"), InstanceLockResult::HeldElsewhere);
 
     m_other.kill(); // the system releases the lock of a killed process
@@ -120,8 +121,9 @@ TEST_F(InstanceLockTest, AnotherUsersLockInTheSharedTemporaryFolderDoesNotCount)
         GTEST_SKIP() << "running a process as another user needs root";
     qunsetenv("XDG_RUNTIME_DIR");
     const QString shared = m_temporary.filePath("Vorlan.lock");
-    StartAsOtherUser("flock", {shared, "sleep", "600"});
-    ASSERT_TRUE(waitUntilHeld(shared));
+    StartAsOtherUser("flock", QStringList{shared} + SayHeldThenWait);
+    ASSERT_TRUE(waitForHeldLine(m_other));
+    ASSERT_TRUE(heldForOthers(shared));
     EXPECT_EQ(AcquireInstanceLock("Vorlan"), InstanceLockResult::Acquired);
 }
 
