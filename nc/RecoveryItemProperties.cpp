@@ -1,5 +1,6 @@
 #include "nc/RecoveryItemProperties.h"
 
+#include "nc/ItemPropertyWriteBlocker.h"
 #include "nc/RecoveryItemStore.h"
 
 #include <mutex>
@@ -57,6 +58,8 @@ double ReadItemProperty(unsigned p_id, const QString &p_name, const QVariant &p_
 
 void WriteItemProperty(unsigned p_id, const QString &p_name, const QVariant &p_value)
 {
+    if (ItemPropertyWriteBlocker::IsBlocking())
+        return;
     std::lock_guard<std::mutex> lock(StoreMutex());
     if (g_store != nullptr)
         g_store->SetValue(ItemPropertyKey(p_id, p_name), p_value);

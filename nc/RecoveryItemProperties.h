@@ -20,7 +20,8 @@ QString ItemPropertyKey(unsigned p_id, const QString &p_name);
 // The stored number; 0 when no store is registered, the key is missing with
 // an empty default, or the value does not convert to a number.
 double ReadItemProperty(unsigned p_id, const QString &p_name, const QVariant &p_default);
-// Stored at once; dropped when no store is registered.
+// Stored at once; dropped when no store is registered, and on a thread
+// where an ItemPropertyWriteBlocker lives.
 void WriteItemProperty(unsigned p_id, const QString &p_name, const QVariant &p_value);
 
 } // namespace NCAlgorithm
