@@ -46,7 +46,10 @@ opencascade::handle<AIS_TextLabel> MakeLabel(const QString &p_text, int p_color)
     return label;
 }
 
-// A label fixed to a corner of the view, above everything else.
+// A label fixed to a corner of the view, above everything else. The offset is
+// in pixels from that corner. The screen-plane persistence places text at the
+// corner; the trihedron persistence would leave a text label at the centre of
+// the view whatever its corner and offset.
 opencascade::handle<AIS_TextLabel> MakeCornerLabel(const QString &p_text, int p_color,
                                                    Aspect_TypeOfTriedronPosition p_corner,
                                                    const Graphic3d_Vec2i &p_offset,
@@ -54,7 +57,7 @@ opencascade::handle<AIS_TextLabel> MakeCornerLabel(const QString &p_text, int p_
 {
     opencascade::handle<AIS_TextLabel> label = MakeLabel(p_text, p_color);
     label->SetTransformPersistence(
-        new Graphic3d_TransformPers(Graphic3d_TMF_TriedronPers, p_corner, p_offset));
+        new Graphic3d_TransformPers(Graphic3d_TMF_2d, p_corner, p_offset));
     label->SetZLayer(Graphic3d_ZLayerId_Topmost);
     label->SetHJustification(p_align);
     return label;

@@ -17,6 +17,7 @@
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <Image_AlienPixMap.hxx>
+#include <Graphic3d_TransformPers.hxx>
 #include <OpenGl_GraphicDriver.hxx>
 #include <Prs3d_ArrowAspect.hxx>
 #include <Prs3d_LineAspect.hxx>
@@ -28,11 +29,14 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
 constexpr double TopWall = 20.0; // top of the 60 x 40 rectangle tube
+constexpr int ViewWidth = 400;
+constexpr int ViewHeight = 300;
 
 // A closed rectangle on the top wall, corner (x, y), going +X first.
 CTubeEdgeList RectangleOnTop(double p_y, double p_width, double p_depth, double p_x = -10)
@@ -99,6 +103,20 @@ protected:
         context.Nullify();
     }
 
+    // The view of the document from above, front and right, on a black
+    // background, 400 x 300 pixels.
+    bool RenderView(Image_AlienPixMap &p_image)
+    {
+        window = new Xw_Window(connection, "view", 0, 0, ViewWidth, ViewHeight);
+        view = viewer->CreateView();
+        view->SetWindow(window);
+        view->SetBackgroundColor(Quantity_Color(Quantity_NOC_BLACK));
+        view->SetProj(V3d_XposYnegZpos);
+        view->FitAll(0.05, false);
+        view->Redraw();
+        return view->ToPixMap(p_image, ViewWidth, ViewHeight);
+    }
+
     int DisplayedCount() const
     {
         AIS_ListOfInteractive objects;
@@ -118,6 +136,8 @@ protected:
     opencascade::handle<OpenGl_GraphicDriver> driver;
     opencascade::handle<V3d_Viewer> viewer;
     opencascade::handle<AIS_InteractiveContext> context;
+    opencascade::handle<Xw_Window> window;
+    opencascade::handle<V3d_View> view;
     std::shared_ptr<CTubeDocument> document;
     CTubeDocument::GroupList groups;
 };
@@ -274,6 +294,75 @@ TEST_F(DocumentDisplayTest, ContourWithoutContextDrawsNothing)
     EXPECT_EQ(DisplayedCount(), 0);
 }
 
+// The lit pixels of the view: their count and the box around them.
+struct LitArea
+{
+    int count = 0;
+    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+};
+
+LitArea LitPixels(const Image_PixMap &p_image)
+{
+    LitArea area;
+    for (int row = 0; row < int(p_image.SizeY()); ++row)
+        for (int col = 0; col < int(p_image.SizeX()); ++col)
+            if (p_image.PixelColor(col, row).GetRGB().Distance(Quantity_Color(Quantity_NOC_BLACK)) > 0.1) {
+                ++area.count;
+                area.left = std::min(area.left, col);
+                area.right = std::max(area.right, col);
+                area.top = std::min(area.top, row);
+                area.bottom = std::max(area.bottom, row);
+            }
+    return area;
+}
+
+// The three labels stay at their corners of the view whatever is shown: the
+// file name centred at the top, 21 pixels down; the body description and the
+// chamfer right-aligned 30 pixels from the right edge, on the lines 21 and 43
+// pixels down (the line is the text's baseline; glyphs of the 16-pixel text
+// reach a little below it and at most 16 pixels above it).
+TEST_F(DocumentDisplayTest, LabelsSitAtTheirCornersOfTheView)
+{
+    struct Case
+    {
+        const char *what;
+        int flags;
+        double chamfer;
+        int baseline; // pixels from the top
+        bool centred; // else right-aligned 30 pixels from the right edge
+    };
+    const Case cases[] = {
+        {"file name", CTubeDocument::ShowFileNameLabel, 0.0, 21, true},
+        {"description", CTubeDocument::ShowBodyLabel, 0.0, 21, false},
+        {"chamfer", 0, 2.5, 43, false},
+    };
+    document->GetTubeCore().SetName(QStringLiteral("/parts/bracket-left.tbf"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.chamfer != 0.0)
+            document->GetTubeCore().SetSquareChamfer(c.chamfer);
+        document->SetDisplayFlags(c.flags);
+        document->DisplayAll(true);
+        ASSERT_EQ(DisplayedCount(), 1);
+        Image_AlienPixMap image;
+        ASSERT_TRUE(RenderView(image));
+        const LitArea area = LitPixels(image);
+        ASSERT_GT(area.count, 50);
+        EXPECT_GE(area.top, c.baseline - 18);
+        EXPECT_LE(area.bottom, c.baseline + 6);
+        EXPECT_GE(area.bottom, c.baseline - 2);
+        if (c.centred) {
+            EXPECT_NEAR((area.left + area.right) / 2.0, ViewWidth / 2.0, 3.0);
+        } else {
+            EXPECT_LE(area.right, ViewWidth - 30);
+            EXPECT_GE(area.right, ViewWidth - 30 - 6);
+            EXPECT_GT(area.left, ViewWidth / 4); // all of the text is in the view
+        }
+        document->DisplayAll(false);
+        view->Remove();
+    }
+}
+
 TEST_F(DocumentDisplayTest, ViewOfADocumentWithHolesMatchesTheReference)
 {
     AddThreeHoles();
@@ -283,15 +372,8 @@ TEST_F(DocumentDisplayTest, ViewOfADocumentWithHolesMatchesTheReference)
                               CTubeDocument::ShowSortNumbers | CTubeDocument::ShowTravelLines);
     document->DisplayAll(true);
 
-    opencascade::handle<Xw_Window> window = new Xw_Window(connection, "view", 0, 0, 400, 300);
-    opencascade::handle<V3d_View> view = viewer->CreateView();
-    view->SetWindow(window);
-    view->SetBackgroundColor(Quantity_Color(Quantity_NOC_BLACK));
-    view->SetProj(V3d_XposYnegZpos);
-    view->FitAll(0.05, false);
-    view->Redraw();
     Image_AlienPixMap image;
-    ASSERT_TRUE(view->ToPixMap(image, 400, 300));
+    ASSERT_TRUE(RenderView(image));
     ASSERT_TRUE(image.Format() == Image_Format_RGB || image.Format() == Image_Format_RGBA ||
                 image.Format() == Image_Format_BGR || image.Format() == Image_Format_BGRA);
 
