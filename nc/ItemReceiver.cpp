@@ -22,4 +22,9 @@ void ItemReceiver::Reset()
         comp = 0.0;
 }
 
+void AppendEndItems(ItemReceiver *p_receiver)
+{
+    p_receiver->AddItem(CInterpItem::MakeMarker(CInterpItem::PlanEnd, 0));
+}
+
 } // namespace NCAlgorithm

@@ -39,4 +39,8 @@ private:
     double m_compPulse[4] = {0.0, 0.0, 0.0, 0.0};
 };
 
+// The items that close every plan (the end-of-plan marker); the receivers
+// that end a plan call it from EndInterp.
+void AppendEndItems(ItemReceiver *p_receiver);
+
 } // namespace NCAlgorithm

@@ -66,7 +66,7 @@ void VMItemReceiver::StartInterp()
 
 void VMItemReceiver::EndInterp()
 {
-    AddItem(CInterpItem::MakeMarker(CInterpItem::PlanEnd, 0));
+    NCAlgorithm::AppendEndItems(this);
     Queue().EndPlanning();
     m_planOpen = false;
 }
