@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Graph/ContourGroup.h"
+#include "Graph/TubeDocument.h"
+#include "PolylineFixture.h"
+#include "import/TubeBuilder.h"
+#include "params/ParaLiveValues.h"
+
+#include <Bnd_Box.hxx>
+
+#include <algorithm>
+#include <iterator>
+
+#include <memory>
+#include <stdexcept>
+
+// A 60 x 40 rectangle tube of the length, the document a plan is built on.
+inline std::shared_ptr<CTubeDocument> MakePlanDocument(double p_length)
+{
+    TubeBuilder builder;
+    builder.m_length = p_length;
+    if (!builder.BuildRectTube(60, 40, 4, 2))
+        throw std::runtime_error("tube not built");
+    auto document = std::make_shared<CTubeDocument>();
+    document->GetTubeCore() = builder.m_tubeCore;
+    return document;
+}
+
+// A rectangle outline on the flat top wall (z = 20) from y to y + length,
+// x from -5 to 5, as one group with the sort id.
+inline std::shared_ptr<CContourGroup> AddTopRectangle(CTubeDocument &p_document, double p_y,
+                                                      double p_length, int p_sortId)
+{
+    const double z = 20.0;
+    auto group = p_document.CreateGroupFromEdges(
+        MakePolyline({gp_Pnt(-5, p_y, z), gp_Pnt(5, p_y, z), gp_Pnt(5, p_y + p_length, z),
+                      gp_Pnt(-5, p_y + p_length, z), gp_Pnt(-5, p_y, z)}));
+    group->SetSortID(p_sortId);
+    return group;
+}
+
+// The Y extent of a group's cut path, as the document reports it.
+struct PlanSpan
+{
+    double minY = 0.0;
+    double maxY = 0.0;
+};
+
+inline PlanSpan CutPathSpan(const CContourGroup &p_group)
+{
+    double xMin, yMin, zMin, xMax, yMax, zMax;
+    p_group.GetCutPathBox().Get(xMin, yMin, zMin, xMax, yMax, zMax);
+    return {yMin, yMax};
+}
+
+// Keeps the live machine values and the manual values a plan reads, and
+// puts the saved ones back afterwards.
+class SavedPlanParameters
+{
+public:
+    SavedPlanParameters()
+        : m_hard(*GetHardPara()), m_tubeLength(GetRawSysPara()->m_autoFeedSingleTubeLength),
+          m_accRatio(GetRawSysPara()->m_accRatio), m_yMode(GetRawSysPara()->m_yAxisCoordinateMode)
+    {
+        std::copy(std::begin(GetRawSysPara()->m_axisLimits), std::end(GetRawSysPara()->m_axisLimits),
+                  std::begin(m_limits));
+    }
+    ~SavedPlanParameters()
+    {
+        *GetHardPara() = m_hard;
+        CSysPara &sys = *GetRawSysPara();
+        sys.m_autoFeedSingleTubeLength = m_tubeLength;
+        sys.m_accRatio = m_accRatio;
+        sys.m_yAxisCoordinateMode = m_yMode;
+        std::copy(std::begin(m_limits), std::end(m_limits), std::begin(sys.m_axisLimits));
+    }
+
+private:
+    CHardPara m_hard;
+    double m_tubeLength;
+    decltype(CSysPara::m_accRatio) m_accRatio;
+    int m_yMode;
+    CAxisLimitRecord m_limits[AxisLimitCount];
+};
