@@ -401,10 +401,14 @@ void CContourGroup::MarkCutOff()
 
 void CContourGroup::SetPartsEndContour(bool p_value)
 {
-    if (parent)
+    if (parent) {
         parent->SetPartsEndContour(p_value);
-    if (!children.empty())
+        parent->UpdateDisplayStyle();
+    }
+    if (!children.empty()) {
         children.back()->SetPartsEndContour(p_value);
+        children.back()->UpdateDisplayStyle();
+    }
 }
 
 void CContourGroup::SetStartPointByAngle(double p_angleDegrees)

@@ -82,6 +82,7 @@ std::shared_ptr<CTubeContour> ContourHitSampler::MakePiece(const CTubeContour &p
 {
     auto piece = std::make_shared<CTubeContour>(document, p_part.SubList(p_start, p_end));
     piece->SetCutOff(p_from.IsCutOff());
+    piece->UpdateDisplayStyle();
     if (p_reverse)
         piece->ReverseDirection();
     return piece;
@@ -91,8 +92,11 @@ void ContourHitSampler::BuildResult(const std::vector<std::shared_ptr<CTubeConto
 {
     result = std::make_shared<CContourGroup>();
     result->SetDocument(document);
+    // The copy of B's parent only keeps the place of the part's outline: it
+    // is switched off, so the view never shows it.
     std::shared_ptr<CTubeContour> parent = groupB->GetParent()->Clone();
     parent->SetEnableManu(false);
+    parent->Display(false);
     result->SetParent(parent);
     for (size_t i = 0; i < p_contours.size(); ++i) {
         p_contours[i]->SetSortID(int(i));
@@ -102,7 +106,4 @@ void ContourHitSampler::BuildResult(const std::vector<std::shared_ptr<CTubeConto
     result->SetSortID(groupB->GetSortID());
     if (document)
         result->SetDisplayFlags(document->GetDisplayFlags());
-    // The copy of B's parent only keeps the place of the part's outline; it
-    // is never shown (taking the guid has just enabled every presentation).
-    parent->SetPresentationEnabled(false);
 }

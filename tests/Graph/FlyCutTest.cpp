@@ -6,11 +6,9 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
-#include <BRepBuilderAPI_MakeFace.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <gp_Circ.hxx>
-#include <gp_Pln.hxx>
 
 #include <gtest/gtest.h>
 
@@ -20,26 +18,11 @@ namespace {
 
 constexpr double Near = 1e-6;
 
-// The plane of the top wall of the 60 x 40 rectangle tube, as a face of its own.
-TopoDS_Face TopFace()
-{
-    const gp_Pln plane(gp_Pnt(0, 0, TopZ(TubeKind::Rectangle)), gp_Dir(0, 0, 1));
-    return BRepBuilderAPI_MakeFace(plane, -30, 30, 0, 100).Face();
-}
-
-// A 10 wide, 20 long rectangular hole on the top wall, from y to y + 20,
-// anticlockwise seen from above: its long sides lie on the lines x = -5 and x = 5.
+// A 10 wide, 20 long rectangular hole on the top wall, from y to y + 20: its
+// long sides lie on the lines x = -5 and x = 5.
 CTubeEdgeList HoleOnTop(double p_y)
 {
-    const double z = TopZ(TubeKind::Rectangle);
-    const gp_Pnt corners[] = {gp_Pnt(-5, p_y, z), gp_Pnt(5, p_y, z), gp_Pnt(5, p_y + 20, z),
-                              gp_Pnt(-5, p_y + 20, z), gp_Pnt(-5, p_y, z)};
-    const TopoDS_Face face = TopFace();
-    CTubeEdgeList list;
-    for (int i = 1; i < 5; ++i)
-        list.Append(PathSegment(BRepBuilderAPI_MakeEdge(corners[i - 1], corners[i]).Edge(), face, false));
-    list.UpdateLengths();
-    return list;
+    return RectangleOnTopFace(-5, p_y, 10, 20);
 }
 
 bool SameEnds(const PathSegment &p_edge, const gp_Pnt &p_a, const gp_Pnt &p_b)

@@ -4,12 +4,14 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <gp.hxx>
 #include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
 
 #include <stdexcept>
 
@@ -107,4 +109,19 @@ HoleFixture MakeHoleFixture(TubeKind p_kind, double p_holeRadius, double p_thick
     fixture.outer = OutlineOnSection(tube.Shape(), tube.Wire2d());
     fixture.inner = OutlineOnSection(tube.Shape(), tube.InnerWire2d());
     return fixture;
+}
+
+CTubeEdgeList RectangleOnTopFace(double p_x, double p_y, double p_width, double p_depth)
+{
+    const double z = TopZ(TubeKind::Rectangle);
+    const gp_Pln plane(gp_Pnt(0, 0, z), gp_Dir(0, 0, 1));
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(plane, -30, 30, 0, 100).Face();
+    const gp_Pnt corners[] = {gp_Pnt(p_x, p_y, z), gp_Pnt(p_x + p_width, p_y, z),
+                              gp_Pnt(p_x + p_width, p_y + p_depth, z), gp_Pnt(p_x, p_y + p_depth, z),
+                              gp_Pnt(p_x, p_y, z)};
+    CTubeEdgeList list;
+    for (int i = 1; i < 5; ++i)
+        list.Append(PathSegment(BRepBuilderAPI_MakeEdge(corners[i - 1], corners[i]).Edge(), face, false));
+    list.UpdateLengths();
+    return list;
 }

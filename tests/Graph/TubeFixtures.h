@@ -31,3 +31,8 @@ std::shared_ptr<CTubeDocument> MakeTubeDocument(TubeKind p_kind, double p_thickn
 
 // The top of the tube section (largest z).
 double TopZ(TubeKind p_kind);
+
+// A closed rectangle on the flat top wall of the 60 x 40 rectangle tube, from
+// (x, y) to (x + width, y + depth), anticlockwise seen from above (+X first);
+// every edge lies on the wall's plane as a face of its own.
+CTubeEdgeList RectangleOnTopFace(double p_x, double p_y, double p_width, double p_depth);

@@ -6,45 +6,20 @@
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
 #include "Graph/TubeEdgeListInteractiveObject.h"
-#include "PolylineFixture.h"
-#include "TubeFixtures.h"
+#include "ViewerFixture.h"
 
-#include <AIS_InteractiveContext.hxx>
 #include <AIS_ListOfInteractive.hxx>
-#include <AIS_Point.hxx>
 #include <AIS_TextLabel.hxx>
-#include <Aspect_DisplayConnection.hxx>
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
-#include <Image_AlienPixMap.hxx>
-#include <Graphic3d_TransformPers.hxx>
-#include <OpenGl_GraphicDriver.hxx>
 #include <Prs3d_ArrowAspect.hxx>
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_TextAspect.hxx>
-#include <V3d_View.hxx>
-#include <V3d_Viewer.hxx>
-#include <Xw_Window.hxx>
 
 #include <QString>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
-
-constexpr double TopWall = 20.0; // top of the 60 x 40 rectangle tube
-constexpr int ViewWidth = 400;
-constexpr int ViewHeight = 300;
-
-// A closed rectangle on the top wall, corner (x, y), going +X first.
-CTubeEdgeList RectangleOnTop(double p_y, double p_width, double p_depth, double p_x = -10)
-{
-    return MakePolyline({gp_Pnt(p_x, p_y, TopWall), gp_Pnt(p_x + p_width, p_y, TopWall),
-                         gp_Pnt(p_x + p_width, p_y + p_depth, TopWall),
-                         gp_Pnt(p_x, p_y + p_depth, TopWall), gp_Pnt(p_x, p_y, TopWall)});
-}
 
 std::string TextOf(const opencascade::handle<AIS_InteractiveObject> &p_object)
 {
@@ -56,74 +31,14 @@ std::string TextOf(const opencascade::handle<AIS_InteractiveObject> &p_object)
         .toStdString();
 }
 
-Quantity_Color WireColorOf(const opencascade::handle<AIS_InteractiveObject> &p_object)
-{
-    return p_object->Attributes()->WireAspect()->Aspect()->Color();
-}
-
-double LengthOf(const opencascade::handle<EdgeListShape> &p_shape)
-{
-    double length = 0.0;
-    for (const TopoDS_Shape &edge : p_shape->Edges()) {
-        GProp_GProps props;
-        BRepGProp::LinearProperties(edge, props);
-        length += props.Mass();
-    }
-    return length;
-}
-
-bool SameColor(const Quantity_Color &p_a, const Quantity_Color &p_b)
-{
-    return p_a.Distance(p_b) < 1e-3;
-}
-
 // The named colours the view is expected to use, from the library's own table.
 const Quantity_Color Black(Quantity_NOC_BLACK);
 const Quantity_Color Yellow(Quantity_NOC_YELLOW);
 const Quantity_Color White(Quantity_NOC_WHITE);
 
-class DocumentDisplayTest : public ::testing::Test
+class DocumentDisplayTest : public ViewerTest
 {
 protected:
-    void SetUp() override
-    {
-        connection = new Aspect_DisplayConnection();
-        driver = new OpenGl_GraphicDriver(connection, true);
-        viewer = new V3d_Viewer(driver);
-        viewer->SetDefaultLights();
-        viewer->SetLightOn();
-        context = new AIS_InteractiveContext(viewer);
-        document = MakeTubeDocument(TubeKind::Rectangle, 2.0);
-        document->SetContext(context);
-    }
-
-    void TearDown() override
-    {
-        document.reset();
-        context.Nullify();
-    }
-
-    // The view of the document from above, front and right, on a black
-    // background, 400 x 300 pixels.
-    bool RenderView(Image_AlienPixMap &p_image)
-    {
-        window = new Xw_Window(connection, "view", 0, 0, ViewWidth, ViewHeight);
-        view = viewer->CreateView();
-        view->SetWindow(window);
-        view->SetBackgroundColor(Quantity_Color(Quantity_NOC_BLACK));
-        view->SetProj(V3d_XposYnegZpos);
-        view->FitAll(0.05, false);
-        view->Redraw();
-        return view->ToPixMap(p_image, ViewWidth, ViewHeight);
-    }
-
-    int DisplayedCount() const
-    {
-        AIS_ListOfInteractive objects;
-        context->DisplayedObjects(objects);
-        return objects.Extent();
-    }
-
     // Three square holes along the top wall; the middle one is switched off.
     void AddThreeHoles()
     {
@@ -132,13 +47,6 @@ protected:
         groups[1]->GetParent()->SetEnableManu(false);
     }
 
-    opencascade::handle<Aspect_DisplayConnection> connection;
-    opencascade::handle<OpenGl_GraphicDriver> driver;
-    opencascade::handle<V3d_Viewer> viewer;
-    opencascade::handle<AIS_InteractiveContext> context;
-    opencascade::handle<Xw_Window> window;
-    opencascade::handle<V3d_View> view;
-    std::shared_ptr<CTubeDocument> document;
     CTubeDocument::GroupList groups;
 };
 
@@ -275,7 +183,7 @@ TEST_F(DocumentDisplayTest, GapIsBlackAndOverlapTakesTheLayerColour)
     contour->Display(true);
     ASSERT_FALSE(contour->GapPresentation().IsNull());
     EXPECT_TRUE(SameColor(WireColorOf(contour->GapPresentation()), Black));
-    EXPECT_NEAR(LengthOf(contour->GapPresentation()), 2.0, 1e-6);
+    EXPECT_NEAR(LengthOfEdges(contour->GapPresentation()->Edges()), 2.0, 1e-6);
 
     contour->SetCutOff(true);
     contour->SetGap(-2.0);
@@ -292,28 +200,6 @@ TEST_F(DocumentDisplayTest, ContourWithoutContextDrawsNothing)
     contour->Display(true);
     EXPECT_TRUE(contour->EdgesPresentation().IsNull());
     EXPECT_EQ(DisplayedCount(), 0);
-}
-
-// The lit pixels of the view: their count and the box around them.
-struct LitArea
-{
-    int count = 0;
-    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
-};
-
-LitArea LitPixels(const Image_PixMap &p_image)
-{
-    LitArea area;
-    for (int row = 0; row < int(p_image.SizeY()); ++row)
-        for (int col = 0; col < int(p_image.SizeX()); ++col)
-            if (p_image.PixelColor(col, row).GetRGB().Distance(Quantity_Color(Quantity_NOC_BLACK)) > 0.1) {
-                ++area.count;
-                area.left = std::min(area.left, col);
-                area.right = std::max(area.right, col);
-                area.top = std::min(area.top, row);
-                area.bottom = std::max(area.bottom, row);
-            }
-    return area;
 }
 
 // The three labels stay at their corners of the view whatever is shown: the
