@@ -11,6 +11,7 @@
 #include "params/ParaStore.h"
 #include "platform/HidDeviceWatcher.h"
 #include "platform/QuitSignalWatcher.h"
+#include "view/ViewFlatShapeService.h"
 #include "app/SysLogStart.h"
 
 #include <QFile>
@@ -112,6 +113,7 @@ int RunApplication(VorlanApplication &p_app)
     ApplyStyleSheet(p_app);
     CTranslatorManager::LoadLanguage();
     LoadHardParams(); // again, now that the translation is installed
+    RegisterViewServices();
     // Not yet connected: the command hub (service/CTQMainService.h) becomes the
     // application's native event filter here.
     StartModbusServer();

@@ -2,6 +2,7 @@
 
 #include "geometry/TubeCore.h"
 
+#include <Standard_Handle.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Wire.hxx>
@@ -11,6 +12,7 @@
 
 #include <memory>
 
+class AIS_InteractiveContext;
 class CTubeDocument;
 class IProgressWatcher;
 class QString;
@@ -59,6 +61,14 @@ struct TubeBuilder
     void BuildDocument(CTubeDocument *p_target);
     // A straight, square-ended piece of the tube between two axial positions.
     bool BuildSegment(const CTubeCore &p_core, double p_y0, double p_y1);
+    // Empties the document and puts the flat outline into it as a plane part
+    // through the program's flat-shape service (IFlatShapeService.h); without
+    // a registered service the document keeps only the builder's body.
+    void CommitToDocument(CTubeDocument *p_target);
+    // Shows the body's edges, its description and the wrapped contours in a
+    // preview view and redraws it.  The wrap document is given the view only
+    // while it shows itself: the caller clears the view.
+    void DisplayPreview(const opencascade::handle<AIS_InteractiveContext> &p_context);
 
     // Wraps the drawing onto the body's outer surface into m_coatDocument, the
     // drawing's lower left corner at unrolled position p_xOffset (round the

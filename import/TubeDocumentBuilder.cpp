@@ -7,14 +7,18 @@
 #include "Graph/TubeDocument.h"
 #include "arvola/SettingsRegistry.h"
 #include "geometry/TubeEdgeList.h"
+#include "import/IFlatShapeService.h"
 #include "import/IgesTubeRecognizer.h"
+#include "import/TubePreviewDisplay.h"
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +66,33 @@ void RecogniseContours(CTubeDocument *p_document)
 {
     IgesTubeRecognizer recognizer;
     recognizer.BuildContours(p_document);
+}
+
+// The rebuilt part takes the source's place in the view: the source's body,
+// contours and labels leave it.
+void HideSourcePresentations(CTubeDocument &p_source)
+{
+    if (p_source.GetContext().IsNull())
+        return;
+    p_source.DisplayContours(false);
+    p_source.DisplayTubeWireframe(false);
+    p_source.DisplaySectionOutline(false);
+    p_source.DisplayTubeShaded(false);
+    p_source.DisplayInfoLabel(false);
+    p_source.DisplayChamferLabel(false);
+}
+
+// Shows the wrapped contours in the preview view, after the wrap document's
+// display flags; the document forgets the view again afterwards.
+void DisplayWrapDocument(CTubeDocument &p_wrap,
+                         const opencascade::handle<AIS_InteractiveContext> &p_context)
+{
+    p_wrap.SetContext(p_context);
+    if (!p_wrap.GetContext().IsNull()) {
+        p_wrap.DisplayAll(false);
+        p_wrap.DisplayAll(true);
+    }
+    p_wrap.SetContext(opencascade::handle<AIS_InteractiveContext>());
 }
 
 // The source's contour settings replace the recognised contours they match;
@@ -129,10 +160,15 @@ void TubeBuilder::BuildDocument(CTubeDocument *p_target)
 {
     if (!m_inited || p_target == nullptr)
         return;
-    // Taken before the target is emptied: the source may be the target itself.
+    // Taken, and hidden, before the target is emptied: the source may be the
+    // target itself, whose emptying drops its groups but not their
+    // presentations.
     GroupList sourceGroups;
-    if (m_sourceDocument)
+    if (m_sourceDocument) {
         sourceGroups = m_sourceDocument->GetContourGroups();
+        if (!m_tubeCore.Wire2d().IsEmpty())
+            HideSourcePresentations(*m_sourceDocument);
+    }
 
     p_target->EraseAll();
     p_target->SetTubeCore(m_tubeCore);
@@ -175,4 +211,32 @@ bool TubeBuilder::BuildSegment(const CTubeCore &p_core, double p_y0, double p_y1
     SetShape(BRepPrimAPI_MakePrism(moved, gp_Vec(0.0, std::abs(p_y1 - p_y0), 0.0)).Shape());
     m_inited = true;
     return true;
+}
+
+void TubeBuilder::CommitToDocument(CTubeDocument *p_target)
+{
+    if (!m_inited || p_target == nullptr)
+        return;
+    p_target->EraseAll();
+    p_target->SetTubeCore(m_tubeCore);
+    TopoDS_Compound outline;
+    BRep_Builder builder;
+    builder.MakeCompound(outline);
+    if (!m_tubeCore.Shape().IsNull())
+        builder.Add(outline, m_tubeCore.Shape());
+    if (IFlatShapeService *service = GetFlatShapeService())
+        service->FlatShapeToDocument(outline, p_target);
+}
+
+void TubeBuilder::DisplayPreview(const opencascade::handle<AIS_InteractiveContext> &p_context)
+{
+    if (!m_inited || p_context.IsNull())
+        return;
+    DisplayBodyEdges(p_context, m_tubeCore);
+    const QString description = m_tubeCore.Description();
+    if (!description.isEmpty())
+        DisplayPreviewDescription(p_context, description);
+    if (m_coatDocument)
+        DisplayWrapDocument(*m_coatDocument, p_context);
+    p_context->DisplayAll(true);
 }

@@ -1,7 +1,7 @@
 #include "import/TubeHoleMaker.h"
 
 #include "geometry/ColorNumber.h"
-#include "geometry/TubeFaceTopology.h"
+#include "import/TubePreviewDisplay.h"
 #include "import/TubeBuilder.h"
 #include "platform/LabelFont.h"
 
@@ -35,14 +35,10 @@ constexpr double RoundSideTolerance = 1e-4;
 constexpr double WallTouchTolerance = 1e-4;
 // An untilted cutter starts this far outside the surface.
 constexpr double SurfaceClearance = 0.01;
-constexpr double EdgeSplitTolerance = 0.05;
 constexpr double LabelHeight = 16.0;
 constexpr double LabelDistance = 2.0;
-constexpr int ContourEdgeColour = 229;
-constexpr int WireEdgeColour = 133;
 constexpr int LabelColour = 516;
 constexpr int CutterColour = 412;
-constexpr double ContourEdgeWidth = 1.5;
 
 double Radians(double p_degrees)
 {
@@ -289,25 +285,9 @@ void TubeHoleMaker::MakePreview()
 {
     if (m_context.IsNull())
         return;
-    PreviewBodyEdges();
+    DisplayBodyEdges(m_context, m_tubeBuilder->m_tubeCore);
     PreviewSideLabels();
     PreviewCutters();
-}
-
-void TubeHoleMaker::PreviewBodyEdges()
-{
-    CTubeCore &core = m_tubeBuilder->m_tubeCore;
-    std::vector<PathSegment> contourEdges;
-    std::vector<PathSegment> axialEdges;
-    CTubeFaceTopology(&core).SplitEdgesOnWire(core.Wire2d(), contourEdges, axialEdges,
-                                              EdgeSplitTolerance);
-    for (const PathSegment &segment : contourEdges) {
-        Handle(AIS_Shape) edge = ColouredShape(segment.Edge(), ContourEdgeColour);
-        edge->SetWidth(ContourEdgeWidth);
-        m_context->Display(edge, false);
-    }
-    for (const PathSegment &segment : axialEdges)
-        m_context->Display(ColouredShape(segment.Edge(), WireEdgeColour), false);
 }
 
 void TubeHoleMaker::PreviewSideLabels()

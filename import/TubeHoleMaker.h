@@ -59,7 +59,6 @@ private:
     gp_Dir CuttingDirection(const HolePosition &p_position) const;
     gp_Pnt ReferencePoint(const HolePosition &p_position, const gp_Dir &p_direction) const;
     std::vector<gp_Ax1> Placements() const;
-    void PreviewBodyEdges();
     void PreviewSideLabels();
     void PreviewCutters();
 

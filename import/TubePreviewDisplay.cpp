@@ -1,0 +1,70 @@
+#include "import/TubePreviewDisplay.h"
+
+#include "geometry/ColorNumber.h"
+#include "geometry/TubeCore.h"
+#include "geometry/TubeFaceTopology.h"
+#include "platform/LabelFont.h"
+
+#include <AIS_Shape.hxx>
+#include <AIS_TextLabel.hxx>
+#include <Graphic3d_TransformPers.hxx>
+#include <Graphic3d_ZLayerId.hxx>
+#include <TCollection_ExtendedString.hxx>
+
+#include <QString>
+
+namespace {
+
+constexpr double PreviewEdgeSplitTolerance = 0.05;
+constexpr int PreviewContourEdgeColour = 229;
+constexpr int PreviewAxialEdgeColour = 133;
+constexpr int PreviewLabelColour = 516;
+constexpr double PreviewContourEdgeWidth = 1.5;
+constexpr double PreviewLabelHeight = 16.0;
+
+opencascade::handle<AIS_Shape> PreviewEdgeShape(const PathSegment &p_segment, int p_colour)
+{
+    opencascade::handle<AIS_Shape> shape = new AIS_Shape(p_segment.Edge());
+    shape->SetColor(ColorFromNumber(p_colour));
+    return shape;
+}
+
+} // namespace
+
+void DisplayPreviewEdges(const opencascade::handle<AIS_InteractiveContext> &p_context,
+                         const std::vector<PathSegment> &p_contourEdges,
+                         const std::vector<PathSegment> &p_axialEdges)
+{
+    for (const PathSegment &segment : p_contourEdges) {
+        opencascade::handle<AIS_Shape> edge = PreviewEdgeShape(segment, PreviewContourEdgeColour);
+        edge->SetWidth(PreviewContourEdgeWidth);
+        p_context->Display(edge, false);
+    }
+    for (const PathSegment &segment : p_axialEdges)
+        p_context->Display(PreviewEdgeShape(segment, PreviewAxialEdgeColour), false);
+}
+
+void DisplayBodyEdges(const opencascade::handle<AIS_InteractiveContext> &p_context,
+                      CTubeCore &p_core)
+{
+    std::vector<PathSegment> contourEdges;
+    std::vector<PathSegment> axialEdges;
+    CTubeFaceTopology(&p_core).SplitEdgesOnWire(p_core.Wire2d(), contourEdges, axialEdges,
+                                                PreviewEdgeSplitTolerance);
+    DisplayPreviewEdges(p_context, contourEdges, axialEdges);
+}
+
+void DisplayPreviewDescription(const opencascade::handle<AIS_InteractiveContext> &p_context,
+                               const QString &p_text)
+{
+    opencascade::handle<AIS_TextLabel> label = new AIS_TextLabel();
+    label->SetText(TCollection_ExtendedString(p_text.toUtf8().constData(), true));
+    label->SetHeight(PreviewLabelHeight);
+    label->SetColor(ColorFromNumber(PreviewLabelColour));
+    label->SetFont(LabelFontName());
+    label->SetTransformPersistence(new Graphic3d_TransformPers(
+        Graphic3d_TMF_TriedronPers, Aspect_TOTP_LEFT_UPPER, Graphic3d_Vec2i(5, 21)));
+    label->SetZLayer(Graphic3d_ZLayerId_Topmost);
+    label->SetHJustification(Graphic3d_HTA_LEFT);
+    p_context->Display(label, false);
+}
