@@ -19,10 +19,6 @@ namespace NCAlgorithm {
 
 namespace {
 
-// A squared projection distance at or above this means the point lies on no
-// face of the section.
-constexpr double NoFaceDistance = 1e10;
-
 double DegreesToRadians(double p_degrees)
 {
     return p_degrees * M_PI / 180.0;
@@ -131,7 +127,7 @@ void NCDispatcherEx::AssignFaceIndex(NCDispatchItem &p_item) const
     double parameter = 0.0;
     const double distance =
         m_tubeCore->Wire2d().ProjectPoint(gp_Pnt2d(first.X(), first.Z()), curve, parameter);
-    if (distance >= NoFaceDistance || curve < 0)
+    if (distance >= CWire2d::NoProjection || curve < 0)
         return;
     p_item.faceIndex = curve;
     NaturaPosition correctionPoint;
@@ -391,22 +387,6 @@ Bnd_Box ComputeDocumentCutBoxByIds(CTubeDocument *p_document, const std::vector<
     dispatcher.Setup(p_document, false, false);
     dispatcher.SetContourGroupIds(p_groupIds);
     return dispatcher.CutBoundingBox();
-}
-
-// Not yet built: the cut path and the generation run.
-void NCDispatcherEx::BuildCutPath(CTubeCore *, std::shared_ptr<CTubeContour>, bool, NCCutPath &)
-{
-    throw std::logic_error("not built");
-}
-
-void NCDispatcherEx::RunItems(std::vector<NCDispatchItem>, ItemReceiver *, bool)
-{
-    throw std::logic_error("not built");
-}
-
-void NCDispatcherEx::JumpTo(DispatchRunState &, int, const CAxisCoord &) const
-{
-    throw std::logic_error("not built");
 }
 
 } // namespace NCAlgorithm

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "Graph/ContourGroup.h"
+#include "Graph/TubeContour.h"
+#include "Graph/TubeDocument.h"
+#include "PolylineFixture.h"
+#include "import/TubeBuilder.h"
+#include "nc/AxisConfig.h"
+#include "nc/NCDispatcherEx.h"
+#include "params/ParaLiveValues.h"
+
+#include <gp_Ax1.hxx>
+
+#include <memory>
+
+// A rectangle tube 60 x 40 (corner radius 4, wall 2) of the given length,
+// its top face at z = 20, in a document of its own.
+inline std::shared_ptr<CTubeDocument> MakeDispatchDocument(double p_length)
+{
+    TubeBuilder builder;
+    builder.m_length = p_length;
+    if (!builder.BuildRectTube(60, 40, 4, 2))
+        throw std::runtime_error("tube not built");
+    auto document = std::make_shared<CTubeDocument>();
+    document->GetTubeCore() = builder.m_tubeCore;
+    return document;
+}
+
+constexpr double DispatchTopZ = 20.0;
+
+// A closed square of the side on the top face, its corner at (x, y).
+inline CTubeEdgeList SquareOnTop(double p_x, double p_y, double p_side)
+{
+    const double z = DispatchTopZ;
+    return MakePolyline({gp_Pnt(p_x, p_y, z), gp_Pnt(p_x + p_side, p_y, z),
+                         gp_Pnt(p_x + p_side, p_y + p_side, z), gp_Pnt(p_x, p_y + p_side, z),
+                         gp_Pnt(p_x, p_y, z)});
+}
+
+// Pulses per mm of the linear axes and per radian of the rotation axis.
+constexpr double LinearPulses = 1000.0;
+constexpr double RotationPulses = 10000.0;
+
+inline NCAlgorithm::AxisConfigs DispatchAxes()
+{
+    NCAlgorithm::AxisConfigs axes;
+    for (int i = 0; i < 3; ++i)
+        axes[size_t(i)] = {1000.0, 10000.0, 1e6, LinearPulses};
+    axes[3] = {10.0, 100.0, 1e4, RotationPulses};
+    return axes;
+}
+
+// The machine and process values a dispatch run reads, set to known values
+// and put back afterwards.
+class DispatchParameters
+{
+public:
+    DispatchParameters()
+        : m_hardSaved(*GetHardPara())
+    {
+        CSysPara &sys = *GetSysPara();
+        m_sysSaved = {sys.m_jumpSpeed, sys.m_jumpAcc, sys.m_cutAcc, sys.m_coolPointDelay,
+                      sys.m_enableCurveSmooth, sys.m_enableDynamicAdjust, sys.m_shortTailEnable,
+                      sys.m_enableSingleSidedCenter, sys.m_accRatio};
+        m_jumpLimitSaved = sys.m_axisLimits[AxisLimitB].first;
+        for (int layer = 0; layer < LayerCount; ++layer)
+            m_layersSaved[layer] = *GetLayerPara(layer);
+
+        sys.m_jumpSpeed = 500.0;
+        sys.m_jumpAcc = 5000.0;
+        sys.m_cutAcc = 2000.0;
+        sys.m_accRatio = 10;
+        sys.m_coolPointDelay = 300;
+        sys.m_enableCurveSmooth = false;
+        sys.m_enableDynamicAdjust = false;
+        sys.m_shortTailEnable = false;
+        sys.m_enableSingleSidedCenter = false;
+        sys.m_axisLimits[AxisLimitB].first.speed = 180.0;
+        sys.m_axisLimits[AxisLimitB].first.acc = 1800.0;
+        CHardPara &hard = *GetHardPara();
+        hard.m_interpCycle = 1000;
+        hard.m_maxPulseNumPerCycle = 30000;
+        hard.m_zfConnectType = 0;
+        hard.m_enableTubeFlipSideAction = false;
+        hard.m_enableCircleTubeFlipSideAction = false;
+        hard.m_enableAdvancedFifoMode = true;
+        for (int layer = 0; layer < LayerCount; ++layer) {
+            CLayerPara &para = *GetLayerPara(layer);
+            para.m_cutSpeed = 50.0;
+            para.m_dynamicPwmAdjust = false;
+            para.m_dynamicFrequencyAdjust = false;
+            para.m_startLength = 0.0;
+            para.m_endLength = 0.0;
+            CLayerStage &cut = para.m_stages[LayerStageCut];
+            cut.curveMaxRotateSpeed = 90.0;
+            cut.liftHeight = 30.0;
+            cut.followHeight = 1.5;
+            cut.pwm = 80;
+            cut.frequency = 5000;
+            cut.curveCraftOn = false;
+        }
+    }
+
+    ~DispatchParameters()
+    {
+        *GetHardPara() = m_hardSaved;
+        CSysPara &sys = *GetSysPara();
+        sys.m_jumpSpeed = m_sysSaved.jumpSpeed;
+        sys.m_jumpAcc = m_sysSaved.jumpAcc;
+        sys.m_cutAcc = m_sysSaved.cutAcc;
+        sys.m_coolPointDelay = m_sysSaved.coolPointDelay;
+        sys.m_enableCurveSmooth = m_sysSaved.curveSmooth;
+        sys.m_enableDynamicAdjust = m_sysSaved.dynamicAdjust;
+        sys.m_shortTailEnable = m_sysSaved.shortTail;
+        sys.m_enableSingleSidedCenter = m_sysSaved.singleSided;
+        sys.m_accRatio = m_sysSaved.accRatio;
+        sys.m_axisLimits[AxisLimitB].first = m_jumpLimitSaved;
+        for (int layer = 0; layer < LayerCount; ++layer)
+            *GetLayerPara(layer) = m_layersSaved[layer];
+    }
+
+    DispatchParameters(const DispatchParameters &) = delete;
+    DispatchParameters &operator=(const DispatchParameters &) = delete;
+
+private:
+    struct SysValues
+    {
+        double jumpSpeed, jumpAcc, cutAcc;
+        int coolPointDelay;
+        bool curveSmooth, dynamicAdjust, shortTail, singleSided;
+        int accRatio;
+    };
+    CHardPara m_hardSaved;
+    SysValues m_sysSaved;
+    CAxisLimit m_jumpLimitSaved;
+    CLayerPara m_layersSaved[LayerCount];
+};
+
+// A dispatcher set up on the document with the groups, its coordinate
+// functions on the tube's axis with the origin at zero.
+inline void SetUpDispatcher(NCAlgorithm::NCDispatcherEx &p_dispatcher, CTubeDocument *p_document,
+                            const std::vector<std::shared_ptr<CContourGroup>> &p_groups, int p_firstId,
+                            bool p_simulate = false)
+{
+    p_dispatcher.Setup(p_document, p_simulate, p_simulate);
+    p_dispatcher.SetContourGroups(p_groups);
+    p_dispatcher.SetFirstItemId(p_firstId);
+    p_dispatcher.InitCoordFunctions(CAxisCoord(), p_document->GetTubeCore().Axis());
+    p_dispatcher.SetAxisConfigs(DispatchAxes());
+    p_dispatcher.SetAxisPos(CAxisCoord());
+}
