@@ -29,19 +29,11 @@ constexpr double ProfileCornerRadius = 0.5;
 // A square chamfer this close to the corner radius is the rounded corner.
 constexpr double ChamferTolerance = 0.0001;
 
-// A stretch or a point of the contour, in arc length along the cut edges.
+// A stretch of the path, in arc length from its start.
 struct Stretch
 {
     double start = 0.0;
     double end = 0.0;
-};
-
-struct MotionStretch
-{
-    Stretch stretch;
-    double velocity = 0.0;
-    double acceleration = 0.0;
-    double jerk = 0.0;
 };
 
 // The stretches, cooling points and motion bounds of a contour, measured on

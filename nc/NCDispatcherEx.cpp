@@ -19,7 +19,7 @@ namespace NCAlgorithm {
 
 namespace {
 
-double DegreesToRadians(double p_degrees)
+double JumpLimitRadians(double p_degrees)
 {
     return p_degrees * M_PI / 180.0;
 }
@@ -266,9 +266,9 @@ AxisConfigs NCDispatcherEx::JumpAxisConfigs() const
     const CSysPara &sys = *GetSysPara();
     const CAxisLimit &jump = sys.m_axisLimits[AxisLimitB].first;
     CAxisConfig &rotation = configs[3];
-    rotation.maxVelocity = DegreesToRadians(jump.speed);
-    rotation.maxAcceleration = DegreesToRadians(jump.acc);
-    rotation.maxJerk = DegreesToRadians(jump.acc * double(sys.m_accRatio));
+    rotation.maxVelocity = JumpLimitRadians(jump.speed);
+    rotation.maxAcceleration = JumpLimitRadians(jump.acc);
+    rotation.maxJerk = JumpLimitRadians(jump.acc * double(sys.m_accRatio));
     CapVelocitiesByPulses(configs, m_maxPulsePerCycle, m_interpCycle);
     return configs;
 }

@@ -20,7 +20,7 @@ namespace {
 
 // "Hardware.ZF Connect Type" of a follower inside the card: the card moves
 // Z itself, so jumps lift and descend, and the cut runs at the follow height.
-constexpr int ZfInsideCard = 2;
+constexpr int FollowerInsideCard = 2;
 // A turn of the tube smaller than this is no turn.
 constexpr double RotationTolerance = 0.00001;
 constexpr double FlipSideStepTolerance = 0.5;
@@ -40,7 +40,7 @@ int ProcessLayer(const CTubeContour &p_contour)
     return layer >= 0 && layer < LayerCount ? layer : 0;
 }
 
-void Emit(ItemReceiver *p_receiver, CInterpItem::Type p_type, int p_value)
+void EmitMarker(ItemReceiver *p_receiver, CInterpItem::Type p_type, int p_value)
 {
     p_receiver->AddItem(CInterpItem::MakeMarker(p_type, p_value));
 }
@@ -113,7 +113,7 @@ void FlushPulseRemainders(ItemReceiver *p_receiver)
 void NCDispatcherEx::JumpTo(DispatchRunState &p_run, int p_slotId, const CAxisCoord &p_target) const
 {
     const CSysPara &sys = *GetSysPara();
-    Emit(p_run.receiver, CInterpItem::ItemStart, p_slotId);
+    EmitMarker(p_run.receiver, CInterpItem::ItemStart, p_slotId);
     CTubePointJumper jumper(p_run.jumpConfigs, sys.m_jumpSpeed, sys.m_jumpAcc,
                             sys.m_jumpAcc * double(sys.m_accRatio), m_interpCycle, m_maxPulsePerCycle,
                             m_jumpFlag);
@@ -133,7 +133,7 @@ void NCDispatcherEx::RunItems(std::vector<NCDispatchItem> p_items, ItemReceiver 
     const bool flipSide = hard.m_enableTubeFlipSideAction;
     // A round tube may be cut on without the flip-side arrangement.
     const bool roundWithoutFlip = tubeType == CircleTube && hard.m_enableCircleTubeFlipSideAction;
-    const bool followerInCard = hard.m_zfConnectType == ZfInsideCard;
+    const bool followerInCard = hard.m_zfConnectType == FollowerInsideCard;
 
     DispatchRunState run;
     run.receiver = p_receiver;
@@ -191,7 +191,7 @@ void NCDispatcherEx::RunItems(std::vector<NCDispatchItem> p_items, ItemReceiver 
                 WriteItemProperty(id, "IsPartsEnd", previous.contour->IsPartsEndContour());
                 WriteItemProperty(id, "AfterCutYDist", AfterCutYDistance(previous.cutPath.path));
             }
-            Emit(p_receiver, CInterpItem::PlcStandardClose, layerIndex);
+            EmitMarker(p_receiver, CInterpItem::PlcStandardClose, layerIndex);
         }
 
         if (slot.zeroTail || item.zeroTail)
@@ -219,20 +219,20 @@ void NCDispatcherEx::RunItems(std::vector<NCDispatchItem> p_items, ItemReceiver 
 
         if (!followerInCard && item.cutPath.fixedHeight) {
             JumpTo(run, slot.id, run.coord.TubeCoord2AxisCoord(item.cutPath.fixedHeightReference));
-            Emit(p_receiver, CInterpItem::PlcFindFollowPos, layerIndex);
-            Emit(p_receiver, CInterpItem::PlcStandardClose, layerIndex);
+            EmitMarker(p_receiver, CInterpItem::PlcFindFollowPos, layerIndex);
+            EmitMarker(p_receiver, CInterpItem::PlcStandardClose, layerIndex);
         }
 
         const CAxisCoord target = run.coord.TubeCoord2AxisCoord(start);
         const double turn = NormalizeAngle(target[AxisA] - run.machine[AxisA]);
         if (std::abs(turn) > RotationTolerance) {
             if (flipSide && !roundWithoutFlip)
-                Emit(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionStart);
+                EmitMarker(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionStart);
         } else {
             if (k > 0)
                 WriteItemProperty(unsigned(p_items[k - 1].id), "IsBAxisMove", false);
             if (flipSide && run.machine[AxisY] > flipLimitY)
-                Emit(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionEnd);
+                EmitMarker(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionEnd);
         }
 
         CAxisCoord traverse = target;
@@ -254,28 +254,28 @@ void NCDispatcherEx::RunItems(std::vector<NCDispatchItem> p_items, ItemReceiver 
 
         if (flipSide) {
             if (contour.IsXYPlaneCut()) {
-                Emit(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionEnd);
+                EmitMarker(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionEnd);
             } else {
                 const bool varies = VariesInXAndZ(item.cutPath.path, FlipSideStepTolerance);
                 const bool cutOff = contour.IsCutOff();
                 if ((varies && !roundWithoutFlip) || cutOff) {
-                    Emit(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionStart);
+                    EmitMarker(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionStart);
                     if (cutOff)
                         m_feedOffset = run.machine[AxisY];
                 } else if (run.machine[AxisY] > flipLimitY) {
-                    Emit(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionEnd);
+                    EmitMarker(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionEnd);
                 }
             }
         }
 
         if (item.cutPath.fixedHeight) {
-            Emit(p_receiver, CInterpItem::PlcEdgeCut, layerIndex);
+            EmitMarker(p_receiver, CInterpItem::PlcEdgeCut, layerIndex);
         } else {
             if (m_pierce)
-                Emit(p_receiver, CInterpItem::PlcPierce, layerIndex);
+                EmitMarker(p_receiver, CInterpItem::PlcPierce, layerIndex);
             else
                 m_pierce = true;
-            Emit(p_receiver, CInterpItem::PlcStandardCut, layerIndex);
+            EmitMarker(p_receiver, CInterpItem::PlcStandardCut, layerIndex);
         }
         started = true;
 
@@ -291,7 +291,7 @@ void NCDispatcherEx::RunItems(std::vector<NCDispatchItem> p_items, ItemReceiver 
             data.SetLaserEnable(!m_laserOff);
             DirectInterpolater interpolater(run.cutConfigs, layer.m_cutSpeed, sys.m_cutAcc,
                                             sys.m_cutAcc * double(sys.m_accRatio), m_interpCycle, 1.0);
-            Emit(p_receiver, CInterpItem::ItemStart, item.id);
+            EmitMarker(p_receiver, CInterpItem::ItemStart, item.id);
             if (item.cutPath.pointOnly) {
                 end = item.cutPath.point;
             } else {
@@ -307,9 +307,9 @@ void NCDispatcherEx::RunItems(std::vector<NCDispatchItem> p_items, ItemReceiver 
     if (m_lastCut)
         FlushPulseRemainders(p_receiver);
     if (flipSide)
-        Emit(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionStart);
+        EmitMarker(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionStart);
     m_endPosition = run.machine;
-    Emit(p_receiver, CInterpItem::WorkPartPlc, StandardEnd);
+    EmitMarker(p_receiver, CInterpItem::WorkPartPlc, StandardEnd);
 }
 
 } // namespace NCAlgorithm

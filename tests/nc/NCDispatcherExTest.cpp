@@ -17,7 +17,7 @@ using namespace NCAlgorithm;
 
 namespace {
 
-using Groups = std::vector<std::shared_ptr<CContourGroup>>;
+using DispatchGroups = std::vector<std::shared_ptr<CContourGroup>>;
 
 // Keeps every recovery value written, by key.
 class RecordingRecoveryStore : public IRecoveryItemStore
@@ -119,7 +119,7 @@ protected:
 
 TEST_F(NCDispatcherExTest, TwoContoursGiveJumpsPlcSequencesMotionAndTheEnd)
 {
-    const Groups groups = {AddSquare(-5, 40, 10, 1), AddSquare(-10, 90, 20, 2)};
+    const DispatchGroups groups = {AddSquare(-5, 40, 10, 1), AddSquare(-10, 90, 20, 2)};
     NCDispatcherEx dispatcher;
     SetUpDispatcher(dispatcher, document.get(), groups, 10);
     dispatcher.SetReceiver(&receiver);
@@ -172,7 +172,7 @@ TEST_F(NCDispatcherExTest, TwoContoursGiveJumpsPlcSequencesMotionAndTheEnd)
 
 TEST_F(NCDispatcherExTest, RecoveryValuesAreWrittenPerItem)
 {
-    const Groups groups = {AddSquare(-5, 40, 10, 1), AddSquare(-10, 90, 20, 2)};
+    const DispatchGroups groups = {AddSquare(-5, 40, 10, 1), AddSquare(-10, 90, 20, 2)};
     groups[0]->GetParent()->SetCutOff(true);
     groups[1]->GetParent()->SetPartsEndContour(true);
     NCDispatcherEx dispatcher;
@@ -201,7 +201,7 @@ TEST_F(NCDispatcherExTest, RecoveryValuesAreWrittenPerItem)
 
 TEST_F(NCDispatcherExTest, SimulationJumpsLiftTraverseAndDescend)
 {
-    const Groups groups = {AddSquare(-5, 40, 10, 3)};
+    const DispatchGroups groups = {AddSquare(-5, 40, 10, 3)};
     NCDispatcherEx dispatcher;
     SetUpDispatcher(dispatcher, document.get(), groups, 0, true);
     dispatcher.SetReceiver(&receiver);
@@ -236,7 +236,7 @@ TEST_F(NCDispatcherExTest, PointContourIsPiercedWithoutMotionAndEmptyContourIsSk
     empty->SetLayer(2);
     emptyGroup->GetParent()->SetEnableManu(false);
     emptyGroup->AddChild(empty);
-    const Groups groups = {pointGroup, emptyGroup, AddSquare(-10, 90, 20, 4)};
+    const DispatchGroups groups = {pointGroup, emptyGroup, AddSquare(-10, 90, 20, 4)};
     NCDispatcherEx dispatcher;
     SetUpDispatcher(dispatcher, document.get(), groups, 0);
     dispatcher.SetReceiver(&receiver);
@@ -274,7 +274,7 @@ TEST_F(NCDispatcherExTest, EndOfRunFlushesRemaindersAndTurnsTheFlipSideOn)
     for (const Case &c : cases) {
         GetHardPara()->m_enableTubeFlipSideAction = c.flipSide;
         // A stopped run has contours it never reaches; the others have none.
-        const Groups groups = c.stopped ? Groups{AddSquare(-5, 40, 10, 1)} : Groups{};
+        const DispatchGroups groups = c.stopped ? DispatchGroups{AddSquare(-5, 40, 10, 1)} : DispatchGroups{};
         NCDispatcherEx dispatcher;
         SetUpDispatcher(dispatcher, document.get(), groups, 0);
         RecordingReceiver recorder;
@@ -359,7 +359,7 @@ TEST_F(NCDispatcherExTest, QueriesOfAnEmptyAndAFilledList)
     EXPECT_TRUE(empty.LastCutPoint().IsEqual(gp_Pnt(0, 0, 0), 0.0));
     EXPECT_EQ(empty.TubeCoordFunctionForItem(0), nullptr);
 
-    const Groups groups = {AddSquare(-5, 40, 10, 1), AddSquare(-10, 90, 20, 2)};
+    const DispatchGroups groups = {AddSquare(-5, 40, 10, 1), AddSquare(-10, 90, 20, 2)};
     groups[0]->GetParent()->SetGuideLine(M_PI / 2, 3.0, 0);
     NCDispatcherEx dispatcher;
     dispatcher.Setup(document.get(), false, false);
@@ -391,7 +391,7 @@ TEST_F(NCDispatcherExTest, QueriesOfAnEmptyAndAFilledList)
 
 TEST_F(NCDispatcherExTest, CopiesKeepTheItemsAndRunBeforeSetupFails)
 {
-    const Groups groups = {AddSquare(-5, 40, 10, 1)};
+    const DispatchGroups groups = {AddSquare(-5, 40, 10, 1)};
     NCDispatcherEx dispatcher;
     SetUpDispatcher(dispatcher, document.get(), groups, 4);
     const NCDispatcherEx copy(dispatcher);
