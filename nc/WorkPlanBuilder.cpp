@@ -230,7 +230,6 @@ void WorkPlanBuilder::BuildFeedSteps(const GroupList &p_groups)
         if (crossed - s.head > 0)
             advance = std::min(advance, crossed - s.head);
         const double forward = s.pos + advance;
-        Append(std::make_shared<TubeCutForwardWorkPart>(forward));
         s.head += advance;
         if (taken.empty())
             w = advance;
@@ -265,11 +264,12 @@ void WorkPlanBuilder::BuildFeedSteps(const GroupList &p_groups)
             feed = s.base + s.tubeLength - s.window;
         }
         if (taken.empty() && feed <= 0.0 && !s.tail) {
-            // Nothing was cut and the tube would not move on: the groups
-            // left can never come within reach.
+            // Nothing was cut and the window would not grow: the groups left
+            // never come within reach, and planning on would never end.
             BuilderAlarm("The graph is not in valid single time feed tube length, the process can not start");
             return;
         }
+        Append(std::make_shared<TubeCutForwardWorkPart>(forward));
         s.window += feed;
         const double movePos = forward - feed;
         Append(std::make_shared<FeedTubeWorkPart>(movePos, movePos - s.head));

@@ -369,23 +369,23 @@ gp_XY WorkPlanner::GetItemDeform(int p_itemId) const
     return gp_XY(0.0, 0.0);
 }
 
+NCAlgorithm::TubeCoordFunction *WorkPlanner::CoordFunctionForItem(int p_itemId) const
+{
+    NCCutWorkPart *cut = AsNCCut(FindWorkPart(p_itemId));
+    return cut ? cut->Dispatcher().TubeCoordFunctionForItem(p_itemId) : nullptr;
+}
+
 bool WorkPlanner::AxisCoord2TubeCoord(int p_itemId, const CAxisCoord &p_axisCoord,
                                       TubeCoord &p_tubeCoord) const
 {
-    NCCutWorkPart *cut = AsNCCut(FindWorkPart(p_itemId));
-    if (!cut)
-        return false;
-    NCAlgorithm::TubeCoordFunction *function = cut->Dispatcher().TubeCoordFunctionForItem(p_itemId);
+    NCAlgorithm::TubeCoordFunction *function = CoordFunctionForItem(p_itemId);
     return function && function->AxisCoord2TubeCoord(p_axisCoord, p_tubeCoord);
 }
 
 bool WorkPlanner::TubeCoord2AxisCoord(int p_itemId, const TubeCoord &p_tubeCoord,
                                       CAxisCoord &p_axisCoord) const
 {
-    NCCutWorkPart *cut = AsNCCut(FindWorkPart(p_itemId));
-    if (!cut)
-        return false;
-    NCAlgorithm::TubeCoordFunction *function = cut->Dispatcher().TubeCoordFunctionForItem(p_itemId);
+    NCAlgorithm::TubeCoordFunction *function = CoordFunctionForItem(p_itemId);
     if (!function)
         return false;
     p_axisCoord = function->TubeCoord2AxisCoord(p_tubeCoord);

@@ -27,6 +27,7 @@ struct TubeCoord;
 
 namespace NCAlgorithm {
 class ItemReceiver;
+class TubeCoordFunction;
 }
 
 // The Y of the work origin a restored plan continues from; the machine's
@@ -139,6 +140,9 @@ private:
     void StopTimeEstimater();
     void ReleaseTimeEstimater();
     void ConnectDispatcherSignals();
+    // The tube coordinate function of the cut part that holds the item, null
+    // when no cut part does.
+    NCAlgorithm::TubeCoordFunction *CoordFunctionForItem(int p_itemId) const;
 
     NCAlgorithm::ItemReceiver *m_receiver = nullptr;
     GroupList m_contourGroups;

@@ -2,11 +2,15 @@
 
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeDocument.h"
+#include "Tools/SysMessenger.h"
 #include "PolylineFixture.h"
 #include "import/TubeBuilder.h"
 #include "params/ParaLiveValues.h"
 
 #include <Bnd_Box.hxx>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStringList>
 
 #include <algorithm>
 #include <iterator>
@@ -82,3 +86,52 @@ private:
     int m_yMode;
     CAxisLimitRecord m_limits[AxisLimitCount];
 };
+
+// The texts of the console messages said while it lives, from any thread.
+class PlanMessageLog
+{
+public:
+    PlanMessageLog()
+    {
+        m_connection = QObject::connect(CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg,
+                                        [this](const CMsgInfo &p_msg) {
+                                            QMutexLocker lock(&m_mutex);
+                                            m_texts << p_msg.text;
+                                        });
+    }
+    ~PlanMessageLog() { QObject::disconnect(m_connection); }
+
+    QStringList Texts()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_texts;
+    }
+
+private:
+    QMetaObject::Connection m_connection;
+    QMutex m_mutex;
+    QStringList m_texts;
+};
+
+// A tube feed with loop feeding on a machine of the type: the feeding
+// chuck's stroke from 100 to 600, the second chuck docked at 1000 (1200 from
+// the feeding chuck's origin), the tail chuck from 2000 down to 100 and 300
+// from the feeding chuck's origin, a tube 1200 long.
+inline void SetStrokePlanParameters(int p_machineType)
+{
+    CHardPara &hard = *GetHardPara();
+    hard.m_machineType = p_machineType;
+    hard.m_enableLoopFeed = true;
+    hard.m_enableAdvancedDynamicFeed = false;
+    hard.m_zfConnectType = 0;
+    hard.m_interpCycle = 250;
+    hard.m_y1CutStartPosition = 100;
+    hard.m_y1CutEndPosition = 600;
+    hard.m_y2NormalModeDockPosition = 1000;
+    hard.m_y2TailModeDockPosition = 1000;
+    hard.m_y1Y2OriginDistance = 200;
+    hard.m_y1Y3OriginDistance = 300;
+    hard.m_y3CutStartPosition = 2000;
+    hard.m_y3CutEndPosition = 100;
+    GetRawSysPara()->m_autoFeedSingleTubeLength = 1200;
+}
