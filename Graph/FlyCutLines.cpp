@@ -36,6 +36,12 @@ constexpr double StraightTolerance = 0.005;
 constexpr double StraightOffset = 0.035;
 constexpr double UTurnCross = 0.14;
 
+// Chains are reversed when they run along the face's diagonal within this.
+constexpr double DiagonalAngle = 0.01;
+// A gap inside a chain longer than this share of the longest bridged gap
+// splits the chain.
+constexpr double LongGapShare = 1.1;
+
 using Row = std::vector<LineEdgeChain>;
 
 double Distance(const gp_Pnt &p_a, const gp_Pnt &p_b)
@@ -319,4 +325,36 @@ std::vector<PathSegment> BuildFlyCutPath(const LineEdgeChain &p_pass)
         records.push_back(edges[i]);
     }
     return records;
+}
+
+gp_Vec FaceDiagonal(const gp_Vec &p_n)
+{
+    const gp_Vec d(p_n.Y() + p_n.Z(), -p_n.X() - p_n.Z(), p_n.X() - p_n.Y());
+    if (d.SquareMagnitude() < 1e-12)
+        return gp_Vec(0, 1, -1).Normalized();
+    return d.Normalized();
+}
+
+void OrientChains(std::vector<LineEdgeChain> &p_chains, const gp_Vec &p_diagonal)
+{
+    for (size_t i = p_chains.size(); i-- > 0;) {
+        p_chains[i].SortAlongAxis();
+        if (p_chains[i].FirstDir().Normalized().Angle(p_diagonal) <= DiagonalAngle)
+            p_chains[i].Reverse();
+    }
+}
+
+void SplitAtLongGaps(std::vector<LineEdgeChain> &p_chains, double p_maxGap)
+{
+    for (size_t i = p_chains.size(); i-- > 0;) {
+        for (size_t k = p_chains[i].Edges().size(); k-- > 1;) {
+            const std::vector<PathSegment> &edges = p_chains[i].Edges();
+            const double gap = EdgeFirstVertexPoint(edges[k].Edge())
+                                   .Distance(EdgeLastVertexPoint(edges[k - 1].Edge()));
+            if (gap > LongGapShare * p_maxGap) {
+                LineEdgeChain tail = p_chains[i].SplitOff(k);
+                p_chains.insert(p_chains.begin() + long(i) + 1, tail);
+            }
+        }
+    }
 }

@@ -19,6 +19,18 @@ bool AreFacesCoplanar(const TopoDS_Face &p_first, const TopoDS_Face &p_second);
 // than 1e-7.
 double SignedAngleAbout(const gp_Vec &p_a, const gp_Vec &p_b, const gp_Vec &p_axis);
 
+// The diagonal of the face that chains are turned away from:
+// (1, -1, 0)/sqrt 2 for n = (0, 0, 1), (0, -1, 1)/sqrt 2 for n = (1, 0, 0).
+gp_Vec FaceDiagonal(const gp_Vec &p_normal);
+
+// Sorts every chain along its axis and reverses those that then run along
+// the diagonal, so that no chain runs towards the diagonal's corner.
+void OrientChains(std::vector<LineEdgeChain> &p_chains, const gp_Vec &p_diagonal);
+
+// Splits a chain wherever two consecutive edges are more than 1.1 x maxGap
+// apart; the tail follows its chain in the list.
+void SplitAtLongGaps(std::vector<LineEdgeChain> &p_chains, double p_maxGap);
+
 // Groups parallel chains into rows, walks the rows from the corner of the
 // selection box the start position names (0 lower left, 1 lower right,
 // 2 upper left, 3 upper right), joins the chains of a row into passes where

@@ -17,9 +17,6 @@
 namespace {
 
 constexpr double FlatFaceStep = 0.5;
-// Chains are reversed when they run along the face's diagonal within this.
-constexpr double DiagonalAngle = 0.01;
-constexpr double LongGapShare = 1.1;
 // Rebuilt contours join edges whose ends lie this close.
 constexpr double JoinDistance = 0.01;
 
@@ -72,38 +69,6 @@ bool FaceNormal(const CContourGroup &p_first, const CTubeCore &p_tube, gp_Vec &p
     else
         return false;
     return true;
-}
-
-gp_Vec FaceDiagonal(const gp_Vec &p_n)
-{
-    const gp_Vec d(p_n.Y() + p_n.Z(), -p_n.X() - p_n.Z(), p_n.X() - p_n.Y());
-    if (d.SquareMagnitude() < 1e-12)
-        return gp_Vec(0, 1, -1).Normalized();
-    return d.Normalized();
-}
-
-void OrientChains(std::vector<LineEdgeChain> &p_chains, const gp_Vec &p_diagonal)
-{
-    for (size_t i = p_chains.size(); i-- > 0;) {
-        p_chains[i].SortAlongAxis();
-        if (p_chains[i].FirstDir().Normalized().Angle(p_diagonal) <= DiagonalAngle)
-            p_chains[i].Reverse();
-    }
-}
-
-void SplitAtLongGaps(std::vector<LineEdgeChain> &p_chains, double p_maxGap)
-{
-    for (size_t i = p_chains.size(); i-- > 0;) {
-        for (size_t k = p_chains[i].Edges().size(); k-- > 1;) {
-            const std::vector<PathSegment> &edges = p_chains[i].Edges();
-            const double gap = EdgeFirstVertexPoint(edges[k].Edge())
-                                   .Distance(EdgeLastVertexPoint(edges[k - 1].Edge()));
-            if (gap > LongGapShare * p_maxGap) {
-                LineEdgeChain tail = p_chains[i].SplitOff(k);
-                p_chains.insert(p_chains.begin() + long(i) + 1, tail);
-            }
-        }
-    }
 }
 
 bool IsSelected(const CTubeDocument::GroupList &p_selection, const CTubeDocument::GroupPtr &p_group)

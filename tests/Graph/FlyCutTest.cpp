@@ -5,6 +5,8 @@
 #include "TubeFixtures.h"
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -221,4 +223,214 @@ TEST(FlyCutPathTest, ConnectionsFollowTheTangentsAtTheEdgeEnds)
     EXPECT_GT(endTangent.Y(), 0);
     EXPECT_LT(curve.Value(curve.FirstParameter()).Distance(gp_Pnt(0, -10, 0)), Near);
     EXPECT_LT(curve.Value(curve.LastParameter()).Distance(gp_Pnt(3, -8, 0)), Near);
+}
+
+namespace {
+
+PathSegment LineEdge(const gp_Pnt &p_from, const gp_Pnt &p_to)
+{
+    return PathSegment(BRepBuilderAPI_MakeEdge(p_from, p_to).Edge());
+}
+
+LineEdgeChain ChainOf(const std::vector<std::pair<gp_Pnt, gp_Pnt>> &p_edges)
+{
+    LineEdgeChain chain(1.0);
+    for (const auto &edge : p_edges)
+        EXPECT_TRUE(chain.TryAppend(LineEdge(edge.first, edge.second)));
+    return chain;
+}
+
+Bnd_Box BoxOf(const std::vector<LineEdgeChain> &p_chains)
+{
+    Bnd_Box box;
+    for (const LineEdgeChain &chain : p_chains) {
+        box.Add(chain.FirstPoint());
+        box.Add(chain.LastPoint());
+    }
+    return box;
+}
+
+} // namespace
+
+TEST(FlyCutLinesTest, FaceDiagonalsOfTheTopAndTheSide)
+{
+    const gp_Vec top = FaceDiagonal(gp_Vec(0, 0, 1));
+    const gp_Vec side = FaceDiagonal(gp_Vec(1, 0, 0));
+    EXPECT_LT((top - gp_Vec(1, -1, 0) / std::sqrt(2.0)).Magnitude(), Near);
+    EXPECT_LT((side - gp_Vec(0, -1, 1) / std::sqrt(2.0)).Magnitude(), Near);
+}
+
+// On the top face (diagonal (1, -1, 0)/sqrt 2) every chain first runs
+// towards larger values on its dominant axis (x on a tie); one that then runs
+// along the diagonal is turned round and runs towards +Y.
+TEST(FlyCutLinesTest, ChainsAlongTheDiagonalAreTurnedRound)
+{
+    struct Case
+    {
+        const char *what;
+        gp_Pnt from, to;         // the edge as given
+        gp_Pnt first, last;      // the chain's ends after orienting
+    };
+    const Case cases[] = {
+        {"diagonal", gp_Pnt(0, 0, 0), gp_Pnt(3, -3, 0), gp_Pnt(3, -3, 0), gp_Pnt(0, 0, 0)},
+        {"diagonal given backwards", gp_Pnt(3, -3, 0), gp_Pnt(0, 0, 0), gp_Pnt(3, -3, 0), gp_Pnt(0, 0, 0)},
+        {"other diagonal", gp_Pnt(3, 3, 0), gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 0), gp_Pnt(3, 3, 0)},
+        {"along -Y", gp_Pnt(0, 5, 0), gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 0), gp_Pnt(0, 5, 0)},
+        {"along -X", gp_Pnt(5, 0, 0), gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 0), gp_Pnt(5, 0, 0)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<LineEdgeChain> chains{ChainOf({{c.from, c.to}})};
+        OrientChains(chains, FaceDiagonal(gp_Vec(0, 0, 1)));
+        ASSERT_EQ(chains.size(), 1u);
+        EXPECT_LT(chains[0].FirstPoint().Distance(c.first), Near);
+        EXPECT_LT(chains[0].LastPoint().Distance(c.last), Near);
+    }
+}
+
+// Edges along x = 0 at y 0..10, 20..30 and 33..40: gaps of 10 and 3. A gap
+// splits the chain only when it is longer than 1.1 x maxGap.
+TEST(FlyCutLinesTest, LongGapsSplitAChain)
+{
+    struct Case
+    {
+        double maxGap;
+        std::vector<std::pair<double, double>> chains; // first and last y of each
+    };
+    const Case cases[] = {
+        {9.5, {{0, 40}}},                     // 10 <= 10.45
+        {9.0, {{0, 10}, {20, 40}}},           // 10 > 9.9, 3 <= 9.9
+        {2.5, {{0, 10}, {20, 30}, {33, 40}}}, // 3 > 2.75
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.maxGap);
+        std::vector<LineEdgeChain> chains{ChainOf({{gp_Pnt(0, 0, 0), gp_Pnt(0, 10, 0)},
+                                                   {gp_Pnt(0, 20, 0), gp_Pnt(0, 30, 0)},
+                                                   {gp_Pnt(0, 33, 0), gp_Pnt(0, 40, 0)}})};
+        chains[0].SortAlongAxis();
+        SplitAtLongGaps(chains, c.maxGap);
+        ASSERT_EQ(chains.size(), c.chains.size());
+        for (size_t i = 0; i < chains.size(); ++i) {
+            EXPECT_LT(chains[i].FirstPoint().Distance(gp_Pnt(0, c.chains[i].first, 0)), Near);
+            EXPECT_LT(chains[i].LastPoint().Distance(gp_Pnt(0, c.chains[i].second, 0)), Near);
+        }
+    }
+}
+
+// Two parallel chains, A on x = 0 from y 0 to 10 and B on x = 1 from y -5 to
+// about 5. In one row they make one pass: B from the lower left corner, then
+// A joined onto its end, from whichever end of A is nearer to B's end (on a
+// tie, as it runs). In two rows each makes a pass of its own (A reversed to
+// start near B's end), and the sharp turn between them keeps them apart.
+// Chains share a row only when their first edges match in length within 0.01.
+TEST(FlyCutLinesTest, ChainsShareARowOnlyWithEqualFirstEdges)
+{
+    struct Case
+    {
+        double lengthOfB;
+        size_t passes;
+        double endOfA; // y where the one pass ends
+    };
+    for (const Case &c : {Case{10.0, 1, 10.0}, Case{10.005, 1, 0.0}, Case{10.02, 2, 0.0}}) {
+        SCOPED_TRACE(c.lengthOfB);
+        std::vector<LineEdgeChain> chains{ChainOf({{gp_Pnt(0, 0, 0), gp_Pnt(0, 10, 0)}}),
+                                          ChainOf({{gp_Pnt(1, -5, 0), gp_Pnt(1, c.lengthOfB - 5, 0)}})};
+        for (LineEdgeChain &chain : chains)
+            chain.SortAlongAxis();
+        const Bnd_Box box = BoxOf(chains);
+        const std::vector<LineEdgeChain> passes = OrderFlyCutLines(chains, 80.0, 0, box, gp_Vec(0, 0, 1));
+        ASSERT_EQ(passes.size(), c.passes);
+        EXPECT_LT(passes.front().FirstPoint().Distance(gp_Pnt(1, -5, 0)), Near);
+        if (c.passes == 1) {
+            ASSERT_EQ(passes[0].Edges().size(), 2u);
+            EXPECT_LT(passes[0].LastPoint().Distance(gp_Pnt(0, c.endOfA, 0)), Near);
+        } else {
+            EXPECT_LT(passes[1].FirstPoint().Distance(gp_Pnt(0, 10, 0)), Near);
+            EXPECT_LT(passes[1].LastPoint().Distance(gp_Pnt(0, 0, 0)), Near);
+        }
+    }
+}
+
+// Between antiparallel neighbours the connection is a cubic U-turn with six
+// poles and the interior knots 0.05 and 0.95. The previous edge ends at
+// A = (0, 10) going +Y; the next starts at B going -Y, so tp = (0, 1, 0),
+// tc = (0, -1, 0) and D = A - B. With c = min(e, 2), s = 0.4 c, r = s / 2 and
+// x = |D.tc| - |D x tc|, a positive x lengthens r when D.tp > 0, else s.
+TEST(FlyCutLinesTest, UTurnsBetweenAntiparallelNeighbours)
+{
+    struct Case
+    {
+        const char *what;
+        gp_Pnt b;
+        double r, s, c;
+    };
+    const double shortGap = 1.0;        // e = 1: c = 1, s = 0.4, r = 0.2, x = -1
+    const double fartherGap = std::sqrt(10.0); // e > 2: c = 2, s = 0.8, r = 0.4, x = 2
+    const Case cases[] = {
+        {"side by side", gp_Pnt(1, 10, 0), 0.2, 0.4, std::min(shortGap, 2.0)},
+        {"next starts lower", gp_Pnt(1, 7, 0), 0.4 + 2, 0.8, std::min(fartherGap, 2.0)},
+        {"next starts higher", gp_Pnt(1, 13, 0), 0.4, 0.8 + 2, std::min(fartherGap, 2.0)},
+    };
+    const gp_Pnt a(0, 10, 0);
+    const gp_Vec tp(0, 1, 0);
+    const gp_Vec tc(0, -1, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        LineEdgeChain pass(1e9);
+        ASSERT_TRUE(pass.TryAppend(LineEdge(gp_Pnt(0, 0, 0), a)));
+        LineEdgeChain next(1e9);
+        ASSERT_TRUE(next.TryAppend(LineEdge(c.b, gp_Pnt(1, -20, 0))));
+        pass.Join(next, false);
+
+        const std::vector<PathSegment> records = BuildFlyCutPath(pass);
+        ASSERT_EQ(records.size(), 3u);
+        ASSERT_TRUE(records[1].IsFlycut());
+        double first = 0.0;
+        double last = 0.0;
+        const Handle(Geom_BSplineCurve) curve =
+            Handle(Geom_BSplineCurve)::DownCast(BRep_Tool::Curve(records[1].Edge(), first, last));
+        ASSERT_FALSE(curve.IsNull());
+        EXPECT_EQ(curve->Degree(), 3);
+        EXPECT_FALSE(curve->IsPeriodic());
+        const gp_Pnt poles[] = {a,
+                                a.Translated(c.r * tp),
+                                a.Translated((c.r + c.c) * tp),
+                                c.b.Translated(-(c.s + c.c) * tc),
+                                c.b.Translated(-c.s * tc),
+                                c.b};
+        ASSERT_EQ(curve->NbPoles(), 6);
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_LT(curve->Pole(i).Distance(poles[i - 1]), Near) << "pole " << i;
+        const double knots[] = {0.0, 0.05, 0.95, 1.0};
+        const int multiplicities[] = {4, 1, 1, 4};
+        ASSERT_EQ(curve->NbKnots(), 4);
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_NEAR(curve->Knot(i), knots[i - 1], Near);
+            EXPECT_EQ(curve->Multiplicity(i), multiplicities[i - 1]);
+        }
+    }
+}
+
+// The face is taken from the first selected group in document order: one
+// that starts over a corner arc of the section (the 60 x 40 tube has corners
+// of radius 4, the flat top ends at x = 26) refuses the fly cut; the same
+// group after a hole on the flat top is only checked for lying on the top's
+// plane, and the fly cut goes ahead.
+TEST(FlyCutDocumentTest, AStartOverACornerArcRefuses)
+{
+    const QString early = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
+    const QString late = QStringLiteral("{ffffffff-ffff-ffff-ffff-ffffffffffff}");
+    for (bool cornerFirst : {true, false}) {
+        SCOPED_TRACE(cornerFirst);
+        auto document = MakeTubeDocument(TubeKind::Rectangle, 2.0);
+        auto corner = std::make_shared<CContourGroup>(document.get(), RectangleOnTopFace(27, 20, 2.5, 10));
+        auto hole = std::make_shared<CContourGroup>(document.get(), HoleOnTop(50));
+        corner->SetGuid(cornerFirst ? early : late);
+        hole->SetGuid(cornerFirst ? late : early);
+        document->AddGroup(corner);
+        document->AddGroup(hole);
+        std::vector<bool> taken;
+        EXPECT_EQ(document->StraightLineFlyCut(taken, {corner, hole}, 0, 1.0, 80.0), !cornerFirst);
+        EXPECT_EQ(document->GetContourGroups().size(), cornerFirst ? 2u : 1u);
+    }
 }
