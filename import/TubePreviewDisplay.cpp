@@ -62,8 +62,10 @@ void DisplayPreviewDescription(const opencascade::handle<AIS_InteractiveContext>
     label->SetHeight(PreviewLabelHeight);
     label->SetColor(ColorFromNumber(PreviewLabelColour));
     label->SetFont(LabelFontName());
+    // The screen-plane persistence keeps the text at the corner and offset (in
+    // pixels); the trihedron persistence would put it at the view's centre.
     label->SetTransformPersistence(new Graphic3d_TransformPers(
-        Graphic3d_TMF_TriedronPers, Aspect_TOTP_LEFT_UPPER, Graphic3d_Vec2i(5, 21)));
+        Graphic3d_TMF_2d, Aspect_TOTP_LEFT_UPPER, Graphic3d_Vec2i(5, 21)));
     label->SetZLayer(Graphic3d_ZLayerId_Topmost);
     label->SetHJustification(Graphic3d_HTA_LEFT);
     p_context->Display(label, false);
