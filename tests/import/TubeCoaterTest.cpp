@@ -154,6 +154,58 @@ std::string CoaterMessageOf(const std::function<void()> &p_call)
     return "no exception";
 }
 
+// What the operator sees of a document and what its contours cut: every
+// group with its settings and its parent's edges, the body and the order.
+struct CoatDocumentState
+{
+    struct Group
+    {
+        QString guid;
+        int sortId;
+        bool coat;
+        bool enabled;
+        int layer;
+        bool outsideReversed;
+        int edges;
+        double length;
+        bool operator==(const Group &p_other) const
+        {
+            return guid == p_other.guid && sortId == p_other.sortId && coat == p_other.coat &&
+                   enabled == p_other.enabled && layer == p_other.layer &&
+                   outsideReversed == p_other.outsideReversed && edges == p_other.edges &&
+                   std::abs(length - p_other.length) < 1e-9;
+        }
+    };
+    std::vector<Group> groups;
+    int type = 0;
+    const void *body = nullptr;
+    size_t wires = 0;
+    bool sorted = false;
+
+    bool operator==(const CoatDocumentState &p_other) const
+    {
+        return groups == p_other.groups && type == p_other.type && body == p_other.body &&
+               wires == p_other.wires && sorted == p_other.sorted;
+    }
+};
+
+CoatDocumentState StateOf(const CTubeDocument &p_document)
+{
+    CoatDocumentState state;
+    for (const auto &group : p_document.GetContourGroups()) {
+        const auto parent = group->GetParent();
+        state.groups.push_back({group->GetGuid(), group->GetSortID(), parent->IsCoat(),
+                                parent->IsEnableManu(), parent->GetLayer(),
+                                parent->IsOutSideReverse(), parent->EdgeList().Count(),
+                                parent->EdgeList().Length()});
+    }
+    state.type = p_document.GetTubeCore().Type();
+    state.body = p_document.GetTubeCore().Shape().TShape().get();
+    state.wires = p_document.GetWires().size();
+    state.sorted = p_document.IsSorted();
+    return state;
+}
+
 } // namespace
 
 // Every chain of the drawing becomes one coat group whose contour lies on the
@@ -377,4 +429,40 @@ TEST(TubeCoaterTest, CoatWithDxfFillsOnlyTheBuildersWrapDocument)
     TubeBuilder unreadable;
     unreadable.CoatWithDxf(CoatDrawing("no_such_drawing.dxf"), 0, 0, nullptr);
     EXPECT_FALSE(unreadable.m_coatDocument);
+}
+
+// The wrap job on an open part that already holds contours, some of them
+// changed by the operator and some wrapped before: a wrap stopped part-way
+// leaves that part exactly as it was, through the wrap and through building
+// the job's target document.
+TEST(TubeCoaterTest, StoppedWrapLeavesTheOpenPartAsItWas)
+{
+    TubeBuilder first;
+    first.m_length = 300;
+    ASSERT_TRUE(first.BuildRectTube(60, 40, 4, 2));
+    first.CoatWithDxf(CoatDrawing("wrap_orientation.dxf"), 3, 4, nullptr);
+    auto open = std::make_shared<CTubeDocument>();
+    first.BuildDocument(open.get());
+    const auto groups = open->GetContourGroups();
+    ASSERT_GE(groups.size(), 5u);
+    groups[0]->GetParent()->SetEnableManu(false);
+    groups[1]->GetParent()->SetLayer(3);
+    const CoatDocumentState before = StateOf(*open);
+
+    TubeBuilder job;
+    job.InitFromDocument(open);
+    RecordingWatcher watcher;
+    watcher.stopAfterRaises = 2;
+    job.CoatWithDxf(CoatDrawing("wrap_circles.dxf"), 0, 150, &watcher);
+    ASSERT_TRUE(job.m_coatDocument);
+    const size_t wrapped = job.m_coatDocument->GetContourGroups().size();
+    EXPECT_GE(wrapped, 2u);
+    EXPECT_LT(wrapped, 120u); // stopped part-way
+    EXPECT_TRUE(watcher.IsStopped());
+    EXPECT_TRUE(StateOf(*open) == before);
+
+    CTubeDocument target;
+    job.BuildDocument(&target);
+    EXPECT_EQ(target.GetContourGroups().size(), groups.size() + wrapped);
+    EXPECT_TRUE(StateOf(*open) == before);
 }

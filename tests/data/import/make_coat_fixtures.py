@@ -96,6 +96,13 @@ def wrap_box_shift(msp):
     msp.add_lwpolyline([(-50, 20), (-30, 20), (-30, 35), (-50, 35)], close=True)
 
 
+def wrap_circles(msp):
+    # 120 small circles in 6 rows of 20: more contours than worker threads,
+    # so that a stop request ends the wrap part-way.
+    for i in range(120):
+        msp.add_circle((8 * (i % 20), 8 * (i // 20)), 2)
+
+
 DRAWINGS = {
     "hole_rect_in_circle.dxf": rect_in_circle,
     "hole_open_lines.dxf": open_lines,
@@ -103,6 +110,7 @@ DRAWINGS = {
     "wrap_mixed.dxf": wrap_mixed,
     "wrap_orientation.dxf": wrap_orientation,
     "wrap_box_shift.dxf": wrap_box_shift,
+    "wrap_circles.dxf": wrap_circles,
 }
 
 
