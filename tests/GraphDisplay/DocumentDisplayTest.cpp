@@ -145,7 +145,7 @@ TEST_F(DocumentDisplayTest, ArrowsAreSpacedAlongTheContourPastTheStartPoint)
                       1e-6);
         // The arrows take the layer colour (layer 0: pure green).
         EXPECT_TRUE(SameColor(arrows->Attributes()->ArrowAspect()->Aspect()->Color(),
-                              Quantity_Color(0, 1, 0, Quantity_TOC_RGB)));
+                              LayerGreen));
         contour->Display(false);
         EXPECT_TRUE(contour->ArrowsPresentation().IsNull());
     }
@@ -158,14 +158,14 @@ TEST_F(DocumentDisplayTest, EdgeStyleFollowsLayerCutOffAndReplacement)
     auto edges = contour->EdgesPresentation();
     ASSERT_FALSE(edges.IsNull());
     EXPECT_EQ(edges->Edges().size(), 4u);
-    EXPECT_TRUE(SameColor(WireColorOf(edges), Quantity_Color(0, 1, 0, Quantity_TOC_RGB)));
+    EXPECT_TRUE(SameColor(WireColorOf(edges), LayerGreen));
     EXPECT_DOUBLE_EQ(edges->Attributes()->WireAspect()->Aspect()->Width(), 1.0);
 
     contour->SetLayer(2);
     contour->SetCutOff(true);
     contour->UpdateDisplayStyle();
     EXPECT_TRUE(SameColor(WireColorOf(edges),
-                          Quantity_Color(225 / 255.0, 5 / 255.0, 225 / 255.0, Quantity_TOC_RGB)));
+                          LayerMagenta));
     EXPECT_DOUBLE_EQ(edges->Attributes()->WireAspect()->Aspect()->Width(), 3.0);
 
     // Selection dashes the line, clearing it restores the solid line.
@@ -188,7 +188,7 @@ TEST_F(DocumentDisplayTest, GapIsBlackAndOverlapTakesTheLayerColour)
     contour->SetCutOff(true);
     contour->SetGap(-2.0);
     contour->DisplayGap(true);
-    EXPECT_TRUE(SameColor(WireColorOf(contour->GapPresentation()), Quantity_Color(0, 1, 0, Quantity_TOC_RGB)));
+    EXPECT_TRUE(SameColor(WireColorOf(contour->GapPresentation()), LayerGreen));
     EXPECT_DOUBLE_EQ(contour->GapPresentation()->Attributes()->WireAspect()->Aspect()->Width(), 7.0);
     contour->Display(false);
 }

@@ -13,9 +13,6 @@
 
 namespace {
 
-const Quantity_Color Green = RgbColor(0, 255, 0);    // layer 0
-const Quantity_Color Magenta = RgbColor(225, 5, 225); // layer 2
-
 class ReworkedGroupsDisplayTest : public ViewerTest
 {
 protected:
@@ -46,7 +43,7 @@ protected:
                 EXPECT_TRUE(IsDisplayed(edges));
                 if (edges.IsNull())
                     continue;
-                EXPECT_TRUE(SameColor(WireColorOf(edges), contour->GetLayer() == 2 ? Magenta : Green));
+                EXPECT_TRUE(SameColor(WireColorOf(edges), contour->GetLayer() == 2 ? LayerMagenta : LayerGreen));
                 EXPECT_DOUBLE_EQ(WireWidthOf(edges), contour->IsCutOff() ? 3.0 : 1.0);
                 EXPECT_EQ(edges->Edges().size(), size_t(contour->EdgeList().Count()));
             }
@@ -124,10 +121,10 @@ TEST_F(ReworkedGroupsDisplayTest, MarkingThePartsEndRestylesTheShownContour)
     document->DisplayAll(true);
     const auto edges = group->GetParent()->EdgesPresentation();
     ASSERT_TRUE(IsDisplayed(edges));
-    ASSERT_TRUE(SameColor(WireColorOf(edges), Green));
+    ASSERT_TRUE(SameColor(WireColorOf(edges), LayerGreen));
     group->GetParent()->SetLayer(2);
     group->SetPartsEndContour(true);
-    EXPECT_TRUE(SameColor(WireColorOf(edges), Magenta));
+    EXPECT_TRUE(SameColor(WireColorOf(edges), LayerMagenta));
 }
 
 } // namespace

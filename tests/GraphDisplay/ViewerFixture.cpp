@@ -65,6 +65,24 @@ LitArea LitPixels(const Image_PixMap &p_image)
     return area;
 }
 
+int CountPixelsOf(const Image_PixMap &p_image, const Quantity_Color &p_color)
+{
+    // The picture holds the sRGB values of the colours, as they are read.
+    double red = 0.0;
+    double green = 0.0;
+    double blue = 0.0;
+    p_color.Values(red, green, blue, Quantity_TOC_sRGB);
+    const Quantity_Color shown(red, green, blue, Quantity_TOC_RGB);
+    int count = 0;
+    for (int row = 0; row < int(p_image.SizeY()); ++row) {
+        for (int col = 0; col < int(p_image.SizeX()); ++col) {
+            if (p_image.PixelColor(col, row).GetRGB().Distance(shown) < 0.1)
+                ++count;
+        }
+    }
+    return count;
+}
+
 void ViewerTest::SetUp()
 {
     connection = new Aspect_DisplayConnection();

@@ -37,6 +37,11 @@ bool SameColor(const Quantity_Color &p_a, const Quantity_Color &p_b);
 // The colour of a layer as the operator knows it, 8-bit RGB.
 Quantity_Color RgbColor(int p_red, int p_green, int p_blue);
 
+// Colours the view uses: the layer colours by their 8-bit RGB values, the
+// others by OpenCASCADE's colour names.
+inline const Quantity_Color LayerGreen = RgbColor(0, 255, 0);     // layer 0
+inline const Quantity_Color LayerMagenta = RgbColor(225, 5, 225); // layer 2
+
 // The lit (not black) pixels of a picture: their count and the box around them.
 struct LitArea
 {
@@ -44,6 +49,8 @@ struct LitArea
     int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
 };
 LitArea LitPixels(const Image_PixMap &p_image);
+// How many pixels show about that colour.
+int CountPixelsOf(const Image_PixMap &p_image, const Quantity_Color &p_color);
 
 // An OpenGL viewer with an interactive context on the private X server, and a
 // document on the 60 x 40 rectangle tube shown in it.

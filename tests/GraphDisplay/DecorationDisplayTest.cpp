@@ -1,0 +1,351 @@
+// What a contour draws beside its edges: markers, stretches, paths and
+// helper lines, each in its own colour, width and layer of the view, and
+// none of them pickable.
+
+#include "Graph/ContourGroup.h"
+#include "Graph/ArrowShapeList.h"
+#include "Graph/ELListShape.h"
+#include "Graph/EdgeListShape.h"
+#include "Graph/OffsetShape.h"
+#include "Graph/TubeContour.h"
+#include "Graph/TubeDocument.h"
+#include "Graph/TubeEdgeListInteractiveObject.h"
+#include "PolylineFixture.h"
+#include "ViewerFixture.h"
+
+#include <AIS_ListOfInteractive.hxx>
+#include <AIS_Point.hxx>
+#include <AIS_Shape.hxx>
+#include <Geom_CartesianPoint.hxx>
+#include <Prs3d_LineAspect.hxx>
+#include <Prs3d_PointAspect.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <BRep_Tool.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// The contour of every case: a 20 x 10 rectangle on the top wall from
+// (-10, 20) going +X first, 60 round.
+const gp_Pnt Corners[] = {gp_Pnt(-10, 20, TopWall), gp_Pnt(10, 20, TopWall), gp_Pnt(10, 30, TopWall),
+                          gp_Pnt(-10, 30, TopWall)};
+constexpr double Perimeter = 60.0;
+
+// The point of the rectangle at a natural position, walked side by side.
+gp_Pnt OnRectangle(double p_natural)
+{
+    const double sides[] = {20, 10, 20, 10};
+    for (int i = 0; i < 4; ++i) {
+        if (p_natural <= sides[i]) {
+            const gp_Vec along(Corners[i], Corners[(i + 1) % 4]);
+            return Corners[i].Translated(along * (p_natural / sides[i]));
+        }
+        p_natural -= sides[i];
+    }
+    return Corners[0];
+}
+
+NaturaPosition At(double p_natural)
+{
+    return NaturaPosition(p_natural, true, Perimeter);
+}
+
+NaturaRange Stretch(double p_from, double p_to)
+{
+    return NaturaRange(At(p_from), At(p_to));
+}
+
+gp_Pnt PointOf(const opencascade::handle<AIS_Point> &p_marker)
+{
+    return p_marker->Component()->Pnt();
+}
+
+// The two end points of a straight segment shape.
+std::pair<gp_Pnt, gp_Pnt> EndsOf(const opencascade::handle<AIS_Shape> &p_shape)
+{
+    TopoDS_Vertex first;
+    TopoDS_Vertex last;
+    TopExp::Vertices(TopoDS::Edge(p_shape->Shape()), first, last);
+    return {BRep_Tool::Pnt(first), BRep_Tool::Pnt(last)};
+}
+
+template <class Kind>
+std::vector<opencascade::handle<Kind>> OfKind(const std::vector<opencascade::handle<AIS_InteractiveObject>> &p_objects)
+{
+    std::vector<opencascade::handle<Kind>> found;
+    for (const auto &object : p_objects) {
+        if (opencascade::handle<Kind> kind = opencascade::handle<Kind>::DownCast(object))
+            found.push_back(kind);
+    }
+    return found;
+}
+
+class DecorationDisplayTest : public ViewerTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewerTest::SetUp();
+        document->SetDisplayFlags(CTubeDocument::ShowContourFlag);
+        group = document->CreateGroupFromEdges(RectangleOnTop(20, 20, 10));
+        contour = group->GetParent();
+        // The closed form above describes this contour.
+        ASSERT_NEAR(contour->EdgeList().Length(), Perimeter, 1e-9);
+        for (double s : {0.0, 5.0, 25.0, 40.0, 55.0})
+            ASSERT_LT(contour->EdgeList().PointAtNatural(s).Distance(OnRectangle(s)), 1e-9) << s;
+    }
+
+    // Everything shown but the contour's own edges.
+    std::vector<opencascade::handle<AIS_InteractiveObject>> Decorations() const
+    {
+        AIS_ListOfInteractive objects;
+        context->DisplayedObjects(objects);
+        std::vector<opencascade::handle<AIS_InteractiveObject>> decorations;
+        for (const auto &object : objects) {
+            if (object != contour->EdgesPresentation())
+                decorations.push_back(object);
+        }
+        return decorations;
+    }
+
+    std::shared_ptr<CContourGroup> group;
+    std::shared_ptr<CTubeContour> contour;
+};
+
+// Stretches and paths: what each draws, in which colour, width and layer;
+// micro-links and motion bounds stay drawn above everything else.
+TEST_F(DecorationDisplayTest, StretchesAndPathsHaveTheirOwnLook)
+{
+    enum class Kind { EdgeList, Offset, WeldShapes };
+    struct Case
+    {
+        const char *what;
+        std::function<void(CTubeContour &)> set;
+        Kind kind;
+        Quantity_Color color;
+        double width;
+        Graphic3d_ZLayerId layer;
+        std::vector<double> lengths; // of each shape, in any order; none for the weld shapes
+    };
+    const CTubeEdgeList inner = MakePolyline({gp_Pnt(-10, 20, 18), gp_Pnt(10, 20, 18), gp_Pnt(10, 30, 18),
+                                              gp_Pnt(-10, 30, 18), gp_Pnt(-10, 20, 18)});
+    const CTubeEdgeList weldA = MakePolyline({gp_Pnt(-12, 18, 20), gp_Pnt(12, 18, 20)});
+    const CTubeEdgeList weldB = MakePolyline({gp_Pnt(-12, 32, 20), gp_Pnt(12, 32, 20), gp_Pnt(12, 32, 22)});
+    const Case cases[] = {
+        {"micro-links", [](CTubeContour &c) { c.AddMicroLinks({Stretch(3, 5), Stretch(12, 13.5)}); },
+         Kind::EdgeList, Quantity_Color(Quantity_NOC_RED), 3.5, Graphic3d_ZLayerId_Topmost, {2.0, 1.5}},
+        {"motion bound", [](CTubeContour &c) { c.AddMotionBounds({{Stretch(2, 6), 10, 100, 1000}}); },
+         Kind::EdgeList, Quantity_Color(Quantity_NOC_YELLOW), 3.5, Graphic3d_ZLayerId_Topmost, {4.0}},
+        {"inner path", [&](CTubeContour &c) { c.SetInnerCutData(true, inner); },
+         Kind::EdgeList, Quantity_Color(Quantity_NOC_YELLOW2), 1.0, Graphic3d_ZLayerId_Default, {60.0}},
+        {"offset", [](CTubeContour &c) { c.SetOffset(0.5); },
+         Kind::Offset, Quantity_Color(Quantity_NOC_WHITE), 0.5, Graphic3d_ZLayerId_Default, {}},
+        {"weld-joint shapes", [&](CTubeContour &c) { c.SetWeldJointData(weldA, false, {weldA, weldB}); },
+         Kind::WeldShapes, Quantity_Color(Quantity_NOC_GOLD), 3.5, Graphic3d_ZLayerId_Default, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        group = document->CreateGroupFromEdges(RectangleOnTop(20, 20, 10));
+        contour = group->GetParent();
+        c.set(*contour);
+        contour->Display(true);
+        const auto decorations = Decorations();
+        ASSERT_FALSE(decorations.empty());
+        std::vector<double> lengths;
+        for (const auto &decoration : decorations) {
+            EXPECT_TRUE(SameColor(WireColorOf(decoration), c.color));
+            EXPECT_DOUBLE_EQ(WireWidthOf(decoration), c.width);
+            EXPECT_EQ(decoration->ZLayer(), c.layer);
+            switch (c.kind) {
+            case Kind::EdgeList: {
+                auto shape = opencascade::handle<EdgeListShape>::DownCast(decoration);
+                ASSERT_FALSE(shape.IsNull());
+                lengths.push_back(LengthOfEdges(shape->Edges()));
+                break;
+            }
+            case Kind::Offset: {
+                auto shape = opencascade::handle<OffsetShape>::DownCast(decoration);
+                ASSERT_FALSE(shape.IsNull());
+                // The kerf path, half a millimetre beside the contour.
+                EXPECT_NEAR(LengthOfEdges(shape->Edges()), contour->OffsetEdgeList().Length(), 1e-6);
+                EXPECT_GT(std::fabs(contour->OffsetEdgeList().Length() - Perimeter), 1.0);
+                break;
+            }
+            case Kind::WeldShapes: {
+                ASSERT_FALSE(opencascade::handle<ELListShape>::DownCast(decoration).IsNull());
+                // Drawn in gold where nothing else is drawn.
+                contour->EraseEdges();
+                Image_AlienPixMap image;
+                ASSERT_TRUE(RenderView(image));
+                EXPECT_GT(CountPixelsOf(image, c.color), 50);
+                break;
+            }
+            }
+        }
+        if (c.kind == Kind::EdgeList) {
+            std::vector<double> expected = c.lengths;
+            std::sort(expected.begin(), expected.end());
+            std::sort(lengths.begin(), lengths.end());
+            ASSERT_EQ(lengths.size(), expected.size());
+            for (size_t i = 0; i < lengths.size(); ++i)
+                EXPECT_NEAR(lengths[i], expected[i], 1e-6);
+        } else {
+            EXPECT_EQ(decorations.size(), 1u);
+        }
+        contour->Display(false);
+        EXPECT_TRUE(Decorations().empty());
+        document->SetGroups({});
+    }
+}
+
+// Point markers: kind, colour, size and place on the contour.
+TEST_F(DecorationDisplayTest, MarkersSitOnTheContour)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(CTubeContour &)> set;
+        Aspect_TypeOfMarker marker;
+        Quantity_Color color;
+        double scale;
+        std::vector<double> at; // natural positions
+    };
+    const Case cases[] = {
+        {"cooling points", [](CTubeContour &c) { c.AddColdPoints({At(7), At(25)}); }, Aspect_TOM_O,
+         Quantity_Color(Quantity_NOC_GRAY), 3.0, {7, 25}},
+        {"surface-correction point", [](CTubeContour &c) { c.SetSurfaceCorrectPoint(true, At(40)); },
+         Aspect_TOM_PLUS, Quantity_Color(Quantity_NOC_ALICEBLUE), 3.0, {40}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set(*contour);
+        contour->Display(true);
+        const auto markers = OfKind<AIS_Point>(Decorations());
+        ASSERT_EQ(markers.size(), c.at.size());
+        EXPECT_EQ(Decorations().size(), c.at.size());
+        std::vector<gp_Pnt> expected;
+        for (double s : c.at)
+            expected.push_back(OnRectangle(s));
+        for (const auto &marker : markers) {
+            const auto aspect = marker->Attributes()->PointAspect()->Aspect();
+            EXPECT_EQ(aspect->Type(), c.marker);
+            EXPECT_TRUE(SameColor(aspect->Color(), c.color));
+            EXPECT_DOUBLE_EQ(aspect->Scale(), c.scale);
+            EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
+                                    [&](const gp_Pnt &p) { return p.Distance(PointOf(marker)) < 1e-6; }));
+        }
+        contour->Display(false);
+        EXPECT_TRUE(Decorations().empty());
+        contour->ClearColdPoints();
+        contour->SetSurfaceCorrectPoint(false, At(0));
+    }
+}
+
+// Each edge of length l is sampled at n + 1 points, n = int(l / 0.1 + 2), at
+// equal steps; from each a segment of length 10 runs along the outward normal
+// of the top wall, +Z. Sides 6.05 and 4.03 keep l / 0.1 off whole numbers.
+TEST_F(DecorationDisplayTest, NormalsStandOnEverySampleOfEveryEdge)
+{
+    const double width = 6.05;
+    const double depth = 4.03;
+    auto small = document->CreateGroupFromEdges(RectangleOnTop(50, width, depth))->GetParent();
+    const gp_Pnt corners[] = {gp_Pnt(-10, 50, TopWall), gp_Pnt(-10 + width, 50, TopWall),
+                              gp_Pnt(-10 + width, 50 + depth, TopWall), gp_Pnt(-10, 50 + depth, TopWall)};
+    std::vector<gp_Pnt> samples;
+    for (int i = 0; i < 4; ++i) {
+        const gp_Vec side(corners[i], corners[(i + 1) % 4]);
+        const int n = int(side.Magnitude() / 0.1 + 2);
+        for (int k = 0; k <= n; ++k)
+            samples.push_back(corners[i].Translated(side * (double(k) / n)));
+    }
+    ASSERT_EQ(samples.size(), size_t(2 * (63 + 43)));
+
+    document->SetGroups({small->Document()->FindGroup(small->GroupID())});
+    ASSERT_EQ(DisplayedCount(), 0);
+    small->DisplayNormals(true);
+    const auto normals = OfKind<AIS_Shape>(Decorations());
+    ASSERT_EQ(normals.size(), samples.size());
+    EXPECT_EQ(DisplayedCount(), int(samples.size()));
+    std::vector<bool> hit(samples.size(), false);
+    for (const auto &normal : normals) {
+        const auto ends = EndsOf(normal);
+        EXPECT_LT(ends.second.Distance(ends.first.Translated(gp_Vec(0, 0, 10))), 1e-6);
+        for (size_t i = 0; i < samples.size(); ++i) {
+            if (!hit[i] && samples[i].Distance(ends.first) < 1e-6) {
+                hit[i] = true;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(std::count(hit.begin(), hit.end(), true), long(samples.size()));
+
+    small->DisplayNormals(false);
+    EXPECT_EQ(DisplayedCount(), 0);
+}
+
+// Both ends of every edge, in plus-sign markers: each corner of the
+// rectangle is the end of two edges.
+TEST_F(DecorationDisplayTest, EdgeEndsMarkBothEndsOfEveryEdge)
+{
+    document->DisplayVertexMarkers(true);
+    const auto markers = OfKind<AIS_Point>(Decorations());
+    ASSERT_EQ(markers.size(), 8u);
+    for (const auto &marker : markers) {
+        const auto aspect = marker->Attributes()->PointAspect()->Aspect();
+        EXPECT_EQ(aspect->Type(), Aspect_TOM_PLUS);
+        EXPECT_TRUE(SameColor(aspect->Color(), Quantity_Color(Quantity_NOC_YELLOW)));
+        EXPECT_DOUBLE_EQ(aspect->Scale(), 2.0);
+    }
+    for (const gp_Pnt &corner : Corners) {
+        EXPECT_EQ(std::count_if(markers.begin(), markers.end(),
+                                [&](const auto &m) { return PointOf(m).Distance(corner) < 1e-6; }),
+                  2);
+    }
+    document->DisplayVertexMarkers(false);
+    EXPECT_EQ(DisplayedCount(), 0);
+}
+
+// A pick over a drawn stretch or an arrow finds the contour's edges, or
+// nothing once the edges are gone: those decorations are never picked.
+TEST_F(DecorationDisplayTest, PickingNeverFindsADecoration)
+{
+    contour->SetDisplayFlags(CTubeDocument::ShowContourFlag | CTubeDocument::ShowDirectionArrows);
+    contour->AddMicroLinks({Stretch(3, 5)});
+    contour->AddMotionBounds({{Stretch(22, 26), 10, 100, 1000}});
+    contour->Display(true);
+    Image_AlienPixMap image;
+    ASSERT_TRUE(RenderView(image));
+    ASSERT_FALSE(contour->ArrowsPresentation().IsNull());
+    const gp_Pnt arrowTip = contour->ArrowsPresentation()->Arrows().front().first;
+
+    auto pickAt = [&](const gp_Pnt &p_point) {
+        Standard_Integer x = 0;
+        Standard_Integer y = 0;
+        view->Convert(p_point.X(), p_point.Y(), p_point.Z(), x, y);
+        context->MoveTo(x, y, view, false);
+        return context->HasDetected() ? context->DetectedInteractive()
+                                      : opencascade::handle<AIS_InteractiveObject>();
+    };
+    const struct
+    {
+        const char *what;
+        gp_Pnt at;
+    } places[] = {{"micro-link", OnRectangle(4)}, {"motion bound", OnRectangle(24)}, {"arrow", arrowTip}};
+    for (const auto &place : places) {
+        SCOPED_TRACE(place.what);
+        EXPECT_EQ(pickAt(place.at), opencascade::handle<AIS_InteractiveObject>(contour->EdgesPresentation()));
+    }
+    contour->EraseEdges();
+    for (const auto &place : places) {
+        SCOPED_TRACE(place.what);
+        EXPECT_TRUE(pickAt(place.at).IsNull());
+    }
+}
+
+} // namespace
