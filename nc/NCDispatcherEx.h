@@ -121,6 +121,9 @@ public:
     AxisConfigs CutAxisConfigs() const;
     // CutAxisConfigs with the rotation axis's jump limits.
     AxisConfigs JumpAxisConfigs() const;
+    // CutAxisConfigs with the rotation limited to the layer's "General.Curve
+    // Max Rotate Speed": the configs a contour of that layer is cut with.
+    AxisConfigs LayerCutAxisConfigs(int p_layer) const;
 
     // The generation run over a copy of (part of) the item list.
     void RunItems(std::vector<NCDispatchItem> p_items, ItemReceiver *p_receiver, bool p_simulate);
@@ -147,6 +150,17 @@ private:
     void StepForwardRun();
     void StepBackwardRun();
     void RunStep(const std::vector<NCDispatchItem> &p_list);
+    // After a restore, the next resume or step first plans probes and zero tail.
+    void PrepareRestoredRun();
+    // FindCurrentPosition from the machine's progress and stop position.
+    std::pair<int, double> PositionFromMachineProgress();
+    // The natura of motion item p_index of the cut of p_rest, -1 when the cut
+    // has fewer items.
+    double NaturaOfMotionItem(const NCDispatchItem &p_item, const TubeCoordFunction &p_coord,
+                              const NCCutPath &p_rest, int p_index) const;
+    // Whether a step walk stops before pair p_pair of p_list at zero tail.
+    bool ZeroTailStopsStep(const std::vector<NCDispatchItem> &p_list, size_t p_pair,
+                           bool p_forward) const;
 
     // Steps of the generation run for one pair (jump slot, contour item).
     // The zero-tail jump: type 3 item, jump over the contour's start point

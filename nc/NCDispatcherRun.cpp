@@ -27,7 +27,6 @@ constexpr double FlipSideStepTolerance = 0.5;
 constexpr int AxisY = 1;
 constexpr int AxisZ = 2;
 constexpr int AxisA = 4;
-constexpr int RotationConfig = 3;
 
 // Codes of the work-part sequences.
 constexpr int StandardEnd = 0;
@@ -162,9 +161,7 @@ void NCDispatcherEx::RunItems(std::vector<NCDispatchItem> p_items, ItemReceiver 
         const int layerIndex = ProcessLayer(contour);
         CLayerPara &layer = *GetLayerPara(layerIndex);
         const CLayerStage &cutStage = layer.m_stages[LayerStageCut];
-        run.cutConfigs = CutAxisConfigs();
-        CAxisConfig &rotation = run.cutConfigs[RotationConfig];
-        rotation.maxVelocity = std::min(rotation.maxVelocity, cutStage.curveMaxRotateSpeed * M_PI / 180.0);
+        run.cutConfigs = LayerCutAxisConfigs(layerIndex);
         run.jumpConfigs = JumpAxisConfigs();
         // Without the advanced FIFO the card cannot follow a changing frequency.
         if (!hard.m_enableAdvancedFifoMode)

@@ -61,7 +61,10 @@ public:
         CSysPara &sys = *GetSysPara();
         m_sysSaved = {sys.m_jumpSpeed, sys.m_jumpAcc, sys.m_cutAcc, sys.m_coolPointDelay,
                       sys.m_enableCurveSmooth, sys.m_enableDynamicAdjust, sys.m_shortTailEnable,
-                      sys.m_enableSingleSidedCenter, sys.m_accRatio};
+                      sys.m_enableSingleSidedCenter, sys.m_accRatio, sys.m_continueAndRePuncture,
+                      sys.m_dynamicAdjustFromFirstPoint, sys.m_dynamicAdjustSpacing,
+                      {sys.m_singleSidedCenterDeviationA, sys.m_singleSidedCenterDeviationB,
+                       sys.m_singleSidedCenterDeviationC, sys.m_singleSidedCenterDeviationD}};
         m_jumpLimitSaved = sys.m_axisLimits[AxisLimitB].first;
         for (int layer = 0; layer < LayerCount; ++layer)
             m_layersSaved[layer] = *GetLayerPara(layer);
@@ -75,6 +78,9 @@ public:
         sys.m_enableDynamicAdjust = false;
         sys.m_shortTailEnable = false;
         sys.m_enableSingleSidedCenter = false;
+        sys.m_continueAndRePuncture = false;
+        sys.m_dynamicAdjustFromFirstPoint = false;
+        sys.m_dynamicAdjustSpacing = 10.0;
         sys.m_axisLimits[AxisLimitB].first.speed = 180.0;
         sys.m_axisLimits[AxisLimitB].first.acc = 1800.0;
         CHardPara &hard = *GetHardPara();
@@ -114,6 +120,13 @@ public:
         sys.m_shortTailEnable = m_sysSaved.shortTail;
         sys.m_enableSingleSidedCenter = m_sysSaved.singleSided;
         sys.m_accRatio = m_sysSaved.accRatio;
+        sys.m_continueAndRePuncture = m_sysSaved.rePuncture;
+        sys.m_dynamicAdjustFromFirstPoint = m_sysSaved.adjustFromFirstPoint;
+        sys.m_dynamicAdjustSpacing = m_sysSaved.adjustSpacing;
+        sys.m_singleSidedCenterDeviationA = m_sysSaved.singleSidedDeviations[0];
+        sys.m_singleSidedCenterDeviationB = m_sysSaved.singleSidedDeviations[1];
+        sys.m_singleSidedCenterDeviationC = m_sysSaved.singleSidedDeviations[2];
+        sys.m_singleSidedCenterDeviationD = m_sysSaved.singleSidedDeviations[3];
         sys.m_axisLimits[AxisLimitB].first = m_jumpLimitSaved;
         for (int layer = 0; layer < LayerCount; ++layer)
             *GetLayerPara(layer) = m_layersSaved[layer];
@@ -129,6 +142,9 @@ private:
         int coolPointDelay;
         bool curveSmooth, dynamicAdjust, shortTail, singleSided;
         int accRatio;
+        bool rePuncture, adjustFromFirstPoint;
+        double adjustSpacing;
+        double singleSidedDeviations[4];
     };
     CHardPara m_hardSaved;
     SysValues m_sysSaved;
