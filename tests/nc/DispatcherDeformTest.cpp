@@ -1,4 +1,5 @@
 #include "HoleDispatchFixture.h"
+#include "RecordingItemQueue.h"
 #include "RecordingReceiver.h"
 
 #include "geometry/DeformProbePlan.h"
@@ -10,7 +11,6 @@
 
 #include <atomic>
 #include <cmath>
-#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -24,25 +24,6 @@ CAxisCoord DeformOrigin(double p_y = 50.0)
     origin.values = {100.0, p_y, 30.0, 0.0, 0.0, 0.0};
     return origin;
 }
-
-// The machine's item queue as the planner's probe sees it: the items it
-// hands over directly.
-class RecordingItemQueue : public IInterpItemQueue
-{
-public:
-    void ResetInterpItems(int, int) override {}
-    void ClearInterpItems() override {}
-    void AddInterpItem(const CInterpItem &p_item) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        items.push_back(p_item);
-    }
-    void EndPlanning() override {}
-    void StopRun() override {}
-
-    std::mutex mutex;
-    std::vector<CInterpItem> items;
-};
 
 // Registers the queue with the machine receiver for the test's lifetime.
 class QueueRegistration
@@ -381,7 +362,6 @@ TEST(DispatcherDeform, ProbesWaitForTheMachinesHeightsAndDeformTheCut)
     for (const CInterpItem &item : receiver.items)
         probeSequences += item.type == CInterpItem::PlcFindAdjustZPos;
     EXPECT_EQ(probeSequences, 8u);
-    std::lock_guard<std::mutex> lock(queue.mutex);
     ASSERT_EQ(queue.items.size(), 4u);
     for (size_t i = 0; i < 4; i += 2) {
         EXPECT_EQ(queue.items[i].type, CInterpItem::PlcResumeInterp);
