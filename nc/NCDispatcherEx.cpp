@@ -299,30 +299,25 @@ gp_Pnt NCDispatcherEx::FirstCutPoint() const
 {
     const auto first = std::find_if(m_items.begin(), m_items.end(),
                                     [](const NCDispatchItem &item) { return !item.IsJumpSlot(); });
-    if (first == m_items.end())
-        return gp_Pnt(0.0, 0.0, 0.0);
-    NCCutPath path;
-    BuildCutPath(m_tubeCore, first->contour, true, path);
-    if (path.pointOnly)
-        return path.point.point;
-    if (path.path.IsEmpty())
-        return gp_Pnt(0.0, 0.0, 0.0);
-    return path.path.PointAt(path.path.StartParam());
+    return first == m_items.end() ? gp_Pnt(0.0, 0.0, 0.0) : CutPathEnd(first->contour, false);
 }
 
 gp_Pnt NCDispatcherEx::LastCutPoint() const
 {
     const auto last = std::find_if(m_items.rbegin(), m_items.rend(),
                                    [](const NCDispatchItem &item) { return !item.IsJumpSlot(); });
-    if (last == m_items.rend())
-        return gp_Pnt(0.0, 0.0, 0.0);
+    return last == m_items.rend() ? gp_Pnt(0.0, 0.0, 0.0) : CutPathEnd(last->contour, true);
+}
+
+gp_Pnt NCDispatcherEx::CutPathEnd(const std::shared_ptr<CTubeContour> &p_contour, bool p_atEnd) const
+{
     NCCutPath path;
-    BuildCutPath(m_tubeCore, last->contour, true, path);
+    BuildCutPath(m_tubeCore, p_contour, true, path);
     if (path.pointOnly)
         return path.point.point;
     if (path.path.IsEmpty())
         return gp_Pnt(0.0, 0.0, 0.0);
-    return path.path.PointAt(path.path.EndParam());
+    return path.path.PointAt(p_atEnd ? path.path.EndParam() : path.path.StartParam());
 }
 
 int NCDispatcherEx::IndexOfId(int p_id) const

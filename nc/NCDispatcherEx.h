@@ -146,6 +146,9 @@ private:
     void AssignFaceIndex(NCDispatchItem &p_item) const;
     void NumberItems();
     void Run();
+    // The first (or last) point of the path cut for the contour; the point
+    // of a point contour, the origin for an empty path.
+    gp_Pnt CutPathEnd(const std::shared_ptr<CTubeContour> &p_contour, bool p_atEnd) const;
     void ResumeRun();
     void StepForwardRun();
     void StepBackwardRun();

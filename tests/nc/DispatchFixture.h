@@ -3,8 +3,8 @@
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
+#include "PlanDocumentFixture.h"
 #include "PolylineFixture.h"
-#include "import/TubeBuilder.h"
 #include "nc/AxisConfig.h"
 #include "nc/NCDispatcherEx.h"
 #include "params/ParaLiveValues.h"
@@ -13,19 +13,7 @@
 
 #include <memory>
 
-// A rectangle tube 60 x 40 (corner radius 4, wall 2) of the given length,
-// its top face at z = 20, in a document of its own.
-inline std::shared_ptr<CTubeDocument> MakeDispatchDocument(double p_length)
-{
-    TubeBuilder builder;
-    builder.m_length = p_length;
-    if (!builder.BuildRectTube(60, 40, 4, 2))
-        throw std::runtime_error("tube not built");
-    auto document = std::make_shared<CTubeDocument>();
-    document->GetTubeCore() = builder.m_tubeCore;
-    return document;
-}
-
+// The top face of the plan tests' tube (MakePlanDocument).
 constexpr double DispatchTopZ = 20.0;
 
 // A closed square of the side on the top face, its corner at (x, y).

@@ -59,7 +59,7 @@ struct HoleDocument
 
 inline HoleDocument MakeHoleDocument(const std::vector<Hole> &p_holes, double p_tubeLength = 1000.0)
 {
-    HoleDocument made{MakeDispatchDocument(p_tubeLength), {}};
+    HoleDocument made{MakePlanDocument(p_tubeLength), {}};
     for (const Hole &hole : p_holes) {
         const double z = DispatchTopZ;
         const double x1 = hole.x0 + hole.width;

@@ -16,7 +16,7 @@ class CutPathTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        document = MakeDispatchDocument(200.0);
+        document = MakePlanDocument(200.0);
         group = document->CreateGroupFromEdges(SquareOnTop(-10, 50, 25));
         contour = group->GetParent();
         contour->SetStartPointPosition(NaturaPosition(30.0, true, contour->EdgeList().Length()));

@@ -81,7 +81,7 @@ class NCDispatcherExTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        document = MakeDispatchDocument(200.0);
+        document = MakePlanDocument(200.0);
         RegisterRecoveryItemStore(&store);
     }
     void TearDown() override { RegisterRecoveryItemStore(nullptr); }
