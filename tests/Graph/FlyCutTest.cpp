@@ -434,3 +434,68 @@ TEST(FlyCutDocumentTest, AStartOverACornerArcRefuses)
         EXPECT_EQ(document->GetContourGroups().size(), cornerFirst ? 2u : 1u);
     }
 }
+
+// After an edge that ends at A = (0, 10) going +Y: a next edge starting less
+// than 1e-5 away needs no connection; one straight on is reached by a straight
+// connection; one turning to +X is reached by a Bezier bend with the poles
+// A, A + a tp, B - a tc, B, where a = e / 2 up to e = 4, 2 up to 30, else 4,
+// and e is the gap, or 2 below 0.5.
+TEST(FlyCutLinesTest, ConnectionsByGapAndTurn)
+{
+    enum class Shape { None, Straight, Bend };
+    struct Case
+    {
+        const char *what;
+        gp_Pnt b;
+        gp_Vec along; // of the next edge
+        Shape shape;
+        double a;
+    };
+    const gp_Vec up(0, 1, 0);
+    const gp_Vec right(1, 0, 0);
+    const Case cases[] = {
+        {"touching", gp_Pnt(0, 10 + 5e-6, 0), up, Shape::None, 0},
+        {"short gap straight on", gp_Pnt(0, 10.3, 0), up, Shape::Straight, 0},
+        {"short gap, turn", gp_Pnt(0.3, 10, 0), right, Shape::Bend, 1.0},
+        {"gap 3, turn", gp_Pnt(3, 10, 0), right, Shape::Bend, 1.5},
+        {"gap 10, turn", gp_Pnt(10, 10, 0), right, Shape::Bend, 2.0},
+        {"gap 40, turn", gp_Pnt(40, 10, 0), right, Shape::Bend, 4.0},
+    };
+    const gp_Pnt a(0, 10, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        LineEdgeChain pass(1e9);
+        ASSERT_TRUE(pass.TryAppend(LineEdge(gp_Pnt(0, 0, 0), a)));
+        LineEdgeChain next(1e9);
+        ASSERT_TRUE(next.TryAppend(LineEdge(c.b, c.b.Translated(c.along * 10))));
+        pass.Join(next, false);
+        const std::vector<PathSegment> records = BuildFlyCutPath(pass);
+        if (c.shape == Shape::None) {
+            ASSERT_EQ(records.size(), 2u);
+            EXPECT_FALSE(records[0].IsFlycut() || records[1].IsFlycut());
+            continue;
+        }
+        ASSERT_EQ(records.size(), 3u);
+        const PathSegment &connection = records[1];
+        EXPECT_TRUE(connection.IsFlycut());
+        EXPECT_FALSE(records[2].IsFlycut());
+        EXPECT_LT(EdgeFirstVertexPoint(connection.Edge()).Distance(a), Near);
+        EXPECT_LT(EdgeLastVertexPoint(connection.Edge()).Distance(c.b), Near);
+        if (c.shape == Shape::Straight) {
+            EXPECT_TRUE(IsLine(connection));
+            continue;
+        }
+        double first = 0.0;
+        double last = 0.0;
+        const Handle(Geom_BSplineCurve) curve =
+            Handle(Geom_BSplineCurve)::DownCast(BRep_Tool::Curve(connection.Edge(), first, last));
+        ASSERT_FALSE(curve.IsNull());
+        ASSERT_EQ(curve->NbPoles(), 4);
+        ASSERT_EQ(curve->NbKnots(), 2);
+        EXPECT_EQ(curve->Multiplicity(1), 4);
+        EXPECT_EQ(curve->Multiplicity(2), 4);
+        const gp_Pnt poles[] = {a, a.Translated(c.a * up), c.b.Translated(-c.a * right), c.b};
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_LT(curve->Pole(i).Distance(poles[i - 1]), Near) << "pole " << i;
+    }
+}

@@ -17,6 +17,7 @@
 #include <AIS_Point.hxx>
 #include <AIS_Shape.hxx>
 #include <Geom_CartesianPoint.hxx>
+#include <Prs3d_ArrowAspect.hxx>
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_PointAspect.hxx>
 #include <TopExp.hxx>
@@ -346,6 +347,55 @@ TEST_F(DecorationDisplayTest, PickingNeverFindsADecoration)
         SCOPED_TRACE(place.what);
         EXPECT_TRUE(pickAt(place.at).IsNull());
     }
+}
+
+// The shapes as made, before a contour restyles them: arrows in green with
+// the angle 0.2 drawn at their tips; an edge list in red, 3.5 wide, that
+// takes a new colour at the next redraw; an empty edge list draws nothing.
+TEST_F(DecorationDisplayTest, ShapesAsMadeAndRecoloured)
+{
+    const gp_Pnt tips[] = {gp_Pnt(-10, 20, TopWall), gp_Pnt(10, 30, TopWall)};
+    opencascade::handle<ArrowShapeList> arrows =
+        new ArrowShapeList({{tips[0], gp_Dir(1, 0, 0)}, {tips[1], gp_Dir(0, 1, 0)}});
+    EXPECT_DOUBLE_EQ(arrows->Attributes()->ArrowAspect()->Angle(), 0.2);
+    context->Display(arrows, false);
+    Image_AlienPixMap image;
+    ASSERT_TRUE(RenderView(image));
+    const Quantity_Color green(Quantity_NOC_GREEN);
+    EXPECT_GT(CountPixelsOf(image, green), 10);
+    for (const gp_Pnt &tip : tips) {
+        Standard_Integer x = 0;
+        Standard_Integer y = 0;
+        view->Convert(tip.X(), tip.Y(), tip.Z(), x, y);
+        int near = 0;
+        for (int row = y - 3; row <= y + 3; ++row)
+            for (int col = x - 3; col <= x + 3; ++col)
+                near += image.PixelColor(col, row).GetRGB().Distance(green) < 0.1 ? 1 : 0;
+        EXPECT_GT(near, 0) << "no arrow at " << tip.X() << ", " << tip.Y();
+    }
+    context->Remove(arrows, false);
+
+    opencascade::handle<EdgeListShape> empty = new EdgeListShape(CTubeEdgeList());
+    EXPECT_TRUE(empty->Edges().empty());
+    context->Display(empty, false);
+    view->Redraw();
+    ASSERT_TRUE(view->ToPixMap(image, ViewWidth, ViewHeight));
+    EXPECT_EQ(LitPixels(image).count, 0);
+    context->Remove(empty, false);
+
+    opencascade::handle<EdgeListShape> stretch = new EdgeListShape(contour->EdgeList().SubList(0, 20));
+    context->Display(stretch, false);
+    view->Redraw();
+    ASSERT_TRUE(view->ToPixMap(image, ViewWidth, ViewHeight));
+    const Quantity_Color red(Quantity_NOC_RED);
+    const Quantity_Color blue(Quantity_NOC_BLUE1);
+    EXPECT_GT(CountPixelsOf(image, red), 20);
+    stretch->SetColor(blue);
+    view->Redraw();
+    ASSERT_TRUE(view->ToPixMap(image, ViewWidth, ViewHeight));
+    EXPECT_EQ(CountPixelsOf(image, red), 0);
+    EXPECT_GT(CountPixelsOf(image, blue), 20);
+    EXPECT_DOUBLE_EQ(WireWidthOf(stretch), 3.5);
 }
 
 } // namespace

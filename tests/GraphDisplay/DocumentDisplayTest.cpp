@@ -6,13 +6,18 @@
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
 #include "Graph/TubeEdgeListInteractiveObject.h"
+#include "PolylineFixture.h"
 #include "ViewerFixture.h"
 
 #include <AIS_ListOfInteractive.hxx>
+#include <AIS_Shape.hxx>
+#include <BRep_Tool.hxx>
 #include <AIS_TextLabel.hxx>
 #include <Prs3d_ArrowAspect.hxx>
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_TextAspect.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -118,6 +123,74 @@ TEST_F(DocumentDisplayTest, TravelLinesJoinEndToStart)
     EXPECT_TRUE(SameColor(WireColorOf(document->GetTravelLines()[0]), Yellow));
     document->RefreshSortDisplay();
     EXPECT_EQ(document->GetTravelLines().size(), 1u);
+}
+
+// Three contours in cutting order, the second starting exactly where the
+// first ends (both squares start at their shared corner P): one travel line,
+// from the second's end (P again) to the third's start.
+TEST_F(DocumentDisplayTest, NoTravelLineBetweenTouchingContours)
+{
+    const gp_Pnt p(0, 30, TopWall);
+    const CTubeEdgeList squares[] = {
+        MakePolyline({p, gp_Pnt(0, 24, TopWall), gp_Pnt(-6, 24, TopWall), gp_Pnt(-6, 30, TopWall), p}),
+        MakePolyline({p, gp_Pnt(0, 36, TopWall), gp_Pnt(6, 36, TopWall), gp_Pnt(6, 30, TopWall), p}),
+        MakePolyline({gp_Pnt(0, 60, TopWall), gp_Pnt(0, 66, TopWall), gp_Pnt(6, 66, TopWall),
+                      gp_Pnt(6, 60, TopWall), gp_Pnt(0, 60, TopWall)}),
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto group = document->CreateGroupFromEdges(squares[i]);
+        group->SetSortID(i);
+        auto contour = group->GetParent();
+        contour->SetStartPointPosition(NaturaPosition(0.0, true, contour->EdgeList().Length()));
+    }
+    const auto contours = document->GetProcessContours();
+    ASSERT_EQ(contours.size(), 3u);
+    ASSERT_LT(contours[0]->CutEndPoint().Distance(p), 1e-9);
+    ASSERT_LT(contours[1]->CutStartPoint().Distance(p), 1e-9);
+
+    document->SetDisplayFlags(CTubeDocument::ShowContourFlag | CTubeDocument::ShowTravelLines);
+    document->DisplayAll(true);
+    const auto &lines = document->GetTravelLines();
+    ASSERT_EQ(lines.size(), 1u);
+    auto line = opencascade::handle<AIS_Shape>::DownCast(lines[0]);
+    ASSERT_FALSE(line.IsNull());
+    TopoDS_Vertex from;
+    TopoDS_Vertex to;
+    TopExp::Vertices(TopoDS::Edge(line->Shape()), from, to);
+    EXPECT_LT(BRep_Tool::Pnt(from).Distance(p), 1e-9);
+    EXPECT_LT(BRep_Tool::Pnt(to).Distance(gp_Pnt(0, 60, TopWall)), 1e-9);
+    EXPECT_EQ(line->Attributes()->WireAspect()->Aspect()->Type(), Aspect_TOL_DOTDASH);
+}
+
+// The flag switches keep their bit and the view in step; a label without
+// text, and any drawing without a view, is not made.
+TEST_F(DocumentDisplayTest, SwitchesAndMissingTextOrView)
+{
+    document->ShowTubeShaded(true);
+    EXPECT_TRUE(document->IsTubeShaded());
+    EXPECT_EQ(DisplayedCount(), 1);
+    document->ShowTubeShaded(false);
+    EXPECT_FALSE(document->IsTubeShaded());
+    EXPECT_EQ(DisplayedCount(), 0);
+    document->ShowTubeShaded(false);
+    EXPECT_FALSE(document->IsTubeShaded());
+
+    document->GetTubeCore().SetName(QString());
+    document->SetDisplayFlags(CTubeDocument::ShowFileNameLabel);
+    document->DisplayInfoLabel(true);
+    EXPECT_TRUE(document->GetFileNameLabel().IsNull());
+    EXPECT_EQ(DisplayedCount(), 0);
+
+    AddThreeHoles();
+    document->SetContext(opencascade::handle<AIS_InteractiveContext>());
+    document->SetDisplayFlags(CTubeDocument::ShowContourFlag | CTubeDocument::ShowTravelLines |
+                              CTubeDocument::ShowSortNumbers | CTubeDocument::ShowSectionOutline |
+                              CTubeDocument::ShowBodyLabel);
+    document->RefreshSortDisplay();
+    document->DisplayAll(true);
+    EXPECT_EQ(DisplayedCount(), 0);
+    EXPECT_TRUE(document->GetTravelLines().empty());
+    EXPECT_TRUE(document->GetSortNumberLabels().empty());
 }
 
 TEST_F(DocumentDisplayTest, ArrowsAreSpacedAlongTheContourPastTheStartPoint)
