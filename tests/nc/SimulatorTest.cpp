@@ -1,0 +1,443 @@
+#include "PlanDocumentFixture.h"
+#include "RecordingTubeMachine.h"
+
+#include "Tools/SysMessenger.h"
+#include "nc/IWorkPart.h"
+#include "nc/NCCutWorkPart.h"
+#include "nc/Simulator.h"
+#include "nc/WorkPlanner.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSemaphore>
+
+#include <atomic>
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+// Far beyond what a small plan needs on a loaded machine; only a hang reaches it.
+constexpr int SimPatienceMs = 120000;
+
+// The pulses per unit the test machine's axes have: X, Y1, Z, and the main
+// chuck's rotation in pulses per degree.
+constexpr double SimXPulses = 1000.0;
+constexpr double SimYPulses = 800.0;
+constexpr double SimZPulses = 500.0;
+constexpr double SimBPulsesPerDegree = 10.0;
+
+// A simulator whose item stream the test writes: the items of the plan's own
+// run are not played, so every tick sees exactly the scripted items, while
+// the plan (its work parts, item ids and placements) is the real one.  It
+// notes when the plan's run on the planner's thread is over.
+class ScriptedSimulator : public CSimulator
+{
+public:
+    void AddItem(const CInterpItem &) override {}
+    void EndInterp() override { planRunOver.release(); }
+    void AbortInterp(const QString &p_reason) override
+    {
+        CSimulator::AbortInterp(p_reason);
+        planRunOver.release();
+    }
+    void Script(const CInterpItem &p_item) { CSimulator::AddItem(p_item); }
+    void ScriptMotions(int p_count, const std::array<int, 4> &p_pulses, int p_duty = 0, int p_frequency = 0)
+    {
+        for (int i = 0; i < p_count; ++i)
+            Script(CInterpItem::MakeMotion(p_pulses, p_duty, p_frequency));
+    }
+
+    QSemaphore planRunOver;
+};
+
+// A simulator whose display fails as the plan begins.
+class FailingSimulator : public CSimulator
+{
+public:
+    void StartInterp() override { throw std::runtime_error("display lost"); }
+};
+
+bool ProcessEventsUntil(const std::function<bool()> &p_done)
+{
+    QDeadlineTimer patience(SimPatienceMs);
+    while (!p_done()) {
+        if (patience.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+CAxisCoord SimAxisCoord(double p_x, double p_y, double p_z, double p_a)
+{
+    CAxisCoord c;
+    c.values = {p_x, p_y, p_z, 0.0, p_a, 0.0};
+    return c;
+}
+
+void ExpectSameCoord(const CAxisCoord &p_actual, const CAxisCoord &p_expected, const char *p_what)
+{
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(p_actual[i], p_expected[i], 1e-9) << p_what << " element " << i;
+}
+
+class SimulatorTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_connection = QObject::connect(CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg,
+                                        [this](const CMsgInfo &p_msg) { messages.push_back(p_msg); });
+        m_onlySelected = GetSysPara()->m_onlyProcessSelectGraphics;
+        GetSysPara()->m_onlyProcessSelectGraphics = false;
+        // One cut from where the tube lies: jump 0, contour 1, jump 2,
+        // contour 3, final jump 4.
+        CHardPara &hard = *GetHardPara();
+        hard.m_machineType = 2;
+        hard.m_enableLoopFeed = false;
+        hard.m_enableAdvancedDynamicFeed = false;
+        hard.m_zfConnectType = 0;
+        hard.m_interpCycle = 250;
+        hard.m_y1CutStartPosition = 100;
+        hard.m_y1CutEndPosition = 600;
+        hard.m_y2NormalModeDockPosition = 1000;
+        hard.m_y2TailModeDockPosition = 1000;
+        hard.m_y1Y2OriginDistance = 200;
+        hard.m_y1Y3OriginDistance = 300;
+        hard.m_y3CutStartPosition = 2000;
+        hard.m_y3CutEndPosition = 100;
+        hard.m_axes[AxisSlotX].pulsesPerUnit = SimXPulses;
+        hard.m_axes[AxisSlotY1].pulsesPerUnit = SimYPulses;
+        hard.m_axes[AxisSlotB2ZV].pulsesPerUnit = SimZPulses;
+        hard.m_axes[AxisSlotB1].pulsesPerUnit = SimBPulsesPerDegree;
+        GetRawSysPara()->m_autoFeedSingleTubeLength = 1200;
+        document = MakePlanDocument(1300);
+        groups = {AddTopRectangle(*document, 10, 10, 1), AddTopRectangle(*document, 900, 10, 2)};
+        machine->document = document;
+        simulator.SetHost(&host);
+    }
+    void TearDown() override
+    {
+        simulator.Stop();
+        GetSysPara()->m_onlyProcessSelectGraphics = m_onlySelected;
+        QObject::disconnect(m_connection);
+    }
+
+    // Starts the scripted simulator and waits until the plan's own run is over.
+    void StartScripted()
+    {
+        ASSERT_TRUE(simulator.Start(machine));
+        ASSERT_TRUE(simulator.planRunOver.tryAcquire(1, SimPatienceMs));
+    }
+
+    std::shared_ptr<IWorkPart> Part(int p_id) const { return simulator.Planner()->FindWorkPart(p_id); }
+
+    // The position a part starts at, moved by the pulses through its scale.
+    static CAxisCoord Moved(const IWorkPart &p_part, long long p_x, long long p_y, long long p_z, long long p_a)
+    {
+        const NCAlgorithm::AxisConfigs &configs = p_part.GetAxisConfigs();
+        CAxisCoord c = p_part.GetAxisPos();
+        c[0] += p_x / configs[0].pulsesPerUnit;
+        c[1] += p_y / configs[1].pulsesPerUnit;
+        c[2] += p_z / configs[2].pulsesPerUnit;
+        c[4] += p_a / configs[3].pulsesPerUnit;
+        return c;
+    }
+
+    SavedPlanParameters saved;
+    std::shared_ptr<CTubeDocument> document;
+    std::vector<std::shared_ptr<CContourGroup>> groups;
+    std::shared_ptr<RecordingTubeMachine> machine = std::make_shared<RecordingTubeMachine>();
+    RecordingSimulatorHost host;
+    ScriptedSimulator simulator;
+    std::vector<CMsgInfo> messages;
+
+private:
+    QMetaObject::Connection m_connection;
+    bool m_onlySelected = false;
+};
+
+} // namespace
+
+TEST_F(SimulatorTest, StartPlacesTheTubeAndHandsThePlanItsContours)
+{
+    StartScripted();
+    EXPECT_EQ(machine->calls.mid(0, 3), QStringList({"clear", "display", "placement"}));
+    EXPECT_TRUE(document->IsSorted());
+
+    // The tube lies 10 off X and 5 above Z, turning about its own axis moved
+    // the same way.
+    const gp_Ax1 axis = document->GetAxis();
+    ASSERT_EQ(machine->placements.size(), 1u);
+    ExpectSameCoord(machine->placements[0].origin, SimAxisCoord(10, 0, 5, 0), "origin");
+    ExpectSameCoord(machine->placements[0].rotationCenter,
+                    SimAxisCoord(axis.Location().X() + 10, 0, axis.Location().Z() + 5, 0), "centre");
+    // The head starts over the contours: the box of x -5..5, y 10..910 at z 20.
+    ExpectSameCoord(machine->axisValues, SimAxisCoord(10, 10, 25, 0), "axis values");
+    ExpectSameCoord(simulator.Planner()->GetAxisPos(), SimAxisCoord(10, 10, 25, 0), "planner position");
+
+    // The plan cuts both groups, with the laser, in the machine's scale.
+    EXPECT_FALSE(simulator.Planner()->GetLaserOffFlag());
+    EXPECT_EQ(simulator.Planner()->ContourGroups(), groups);
+    const NCAlgorithm::AxisConfigs &configs = simulator.Planner()->GetAxisConfigs();
+    EXPECT_EQ(configs[0].pulsesPerUnit, SimXPulses);
+    EXPECT_EQ(configs[1].pulsesPerUnit, SimYPulses);
+    EXPECT_EQ(configs[2].pulsesPerUnit, SimZPulses);
+    EXPECT_NEAR(configs[3].pulsesPerUnit, SimBPulsesPerDegree * 180.0 / M_PI, 1e-9);
+    ASSERT_EQ(machine->itemContours.size(), 2u);
+    EXPECT_EQ(machine->itemContours.count(1), 1u);
+    EXPECT_EQ(machine->itemContours.count(3), 1u);
+    EXPECT_FALSE(machine->redisplayed);
+    EXPECT_FALSE(simulator.IsStopped());
+    EXPECT_TRUE(simulator.IsAnimating());
+}
+
+TEST_F(SimulatorTest, OnlySelectedGroupsArePlannedWhenTheOperatorAsksSo)
+{
+    GetSysPara()->m_onlyProcessSelectGraphics = true;
+    host.selected = {groups[1]};
+    StartScripted();
+    EXPECT_EQ(simulator.Planner()->ContourGroups(), host.selected);
+    EXPECT_TRUE(machine->redisplayed);
+}
+
+TEST_F(SimulatorTest, APlanWithoutWorkPartsDoesNotStart)
+{
+    machine->document = MakePlanDocument(300);
+    EXPECT_FALSE(simulator.Start(machine));
+    EXPECT_TRUE(simulator.IsStopped());
+    EXPECT_FALSE(simulator.IsAnimating());
+    EXPECT_EQ(machine->calls.mid(0, 2), QStringList({"clear", "display"}));
+    EXPECT_TRUE(host.states.empty());
+
+    machine->document.reset();
+    EXPECT_FALSE(simulator.Start(machine));
+    EXPECT_TRUE(simulator.IsStopped());
+}
+
+TEST_F(SimulatorTest, MotionItemsMoveTheAxesAtTheMachinesPace)
+{
+    StartScripted();
+    simulator.Script(CInterpItem::MakeMarker(CInterpItem::ItemStart, 1));
+    simulator.ScriptMotions(450, {1, 2, -1, 3});
+
+    // The cut part's first contour: the part's scale, its placement and its position.
+    simulator.Tick();
+    const std::shared_ptr<IWorkPart> cut = Part(1);
+    ASSERT_TRUE(dynamic_cast<NCCutWorkPart *>(cut.get()));
+    EXPECT_EQ(machine->currentItems, std::vector<int>{1});
+    EXPECT_EQ(machine->axisConfigs[0].pulsesPerUnit, SimXPulses);
+    ASSERT_EQ(machine->placements.size(), 2u);
+    ExpectSameCoord(machine->placements[1].origin, cut->GetOrigin().first, "part origin");
+    // A pose at the part's start, then the tick's own: 199 motion items.
+    ASSERT_EQ(machine->poses.size(), 2u);
+    ExpectSameCoord(machine->poses[0], cut->GetAxisPos(), "part start");
+    ExpectSameCoord(machine->poses[1], Moved(*cut, 199, 398, -199, 597), "first tick");
+
+    simulator.Tick();
+    ExpectSameCoord(machine->poses.back(), Moved(*cut, 399, 798, -399, 1197), "second tick");
+    simulator.Tick();
+    ExpectSameCoord(machine->poses.back(), Moved(*cut, 450, 900, -450, 1350), "third tick");
+    EXPECT_EQ(simulator.Queue().Size(), 0u);
+
+    // The same part again changes no placement.
+    simulator.Script(CInterpItem::MakeMarker(CInterpItem::ItemStart, 3));
+    simulator.Tick();
+    EXPECT_EQ(machine->placements.size(), 2u);
+    EXPECT_EQ(simulator.CurrentItemId(), 3);
+}
+
+TEST_F(SimulatorTest, TheHeadShowsTheLaserLitOrDarkOnceForEachChange)
+{
+    StartScripted();
+    simulator.ScriptMotions(3, {0, 0, 0, 0}, 40, 0);
+    simulator.ScriptMotions(1, {0, 0, 0, 0}, 0, 5000);
+    simulator.ScriptMotions(4, {0, 0, 0, 0}, 0, 0);
+    simulator.ScriptMotions(2, {0, 0, 0, 0}, 70, 800);
+    simulator.Tick();
+    EXPECT_EQ(machine->headColours, (std::vector<int>{412, 133, 412}));
+    EXPECT_EQ(machine->viewerUpdates, 3);
+    EXPECT_TRUE(machine->laserLit);
+}
+
+TEST_F(SimulatorTest, OutputOneSwitchesTheSimulatedLaserAndArcMarkingIsShown)
+{
+    StartScripted();
+    simulator.Script(CInterpItem::MakeCommand(CInterpItem::DigitalOutput, 1, 1));
+    simulator.Script(CInterpItem::MakeCommand(CInterpItem::DigitalOutput, 0, 1));
+    simulator.Script(CInterpItem::MakeMarker(CInterpItem::ArcMarking, 1));
+    simulator.Script(CInterpItem::MakeCommand(CInterpItem::DigitalOutput, 2, 0));
+    simulator.Script(CInterpItem::MakeCommand(CInterpItem::DigitalOutput, 0, 0));
+    simulator.Script(CInterpItem::MakeMarker(CInterpItem::ArcMarking, 2));
+    const int before = machine->calls.size();
+    simulator.Tick();
+    EXPECT_EQ(machine->calls.mid(before),
+              QStringList({"laser output 1", "arc marking 1", "laser output 0", "arc marking 0", "pose"}));
+}
+
+TEST_F(SimulatorTest, ADwellPausesTheViewForItsTimeAtTheMachinesPace)
+{
+    struct Case {
+        int itemsPerTick;
+        int dwellMs;
+    };
+    for (const Case &c : {Case{200, 1000}, Case{100, 1000}, Case{200, 30}}) {
+        simulator.SetItemsPerTick(c.itemsPerTick);
+        StartScripted();
+        // One tick shows itemsPerTick cycles of 0.25 ms in 20 ms.
+        const int countdown = int(std::floor(20.0 * c.dwellMs / (c.itemsPerTick * 0.25)));
+        simulator.Script(CInterpItem::MakeCommand(CInterpItem::Dwell, 0, c.dwellMs));
+        simulator.ScriptMotions(3, {1, 0, 0, 0});
+        simulator.Tick();
+        EXPECT_EQ(simulator.DwellCountdown(), countdown) << c.itemsPerTick << " " << c.dwellMs;
+        // The rest of that tick's items were still shown.
+        EXPECT_EQ(simulator.Queue().Size(), 0u);
+
+        simulator.ScriptMotions(5, {1, 0, 0, 0});
+        const size_t poses = machine->poses.size();
+        const int pausedTicks = (countdown + 19) / 20;
+        for (int tick = 0; tick < pausedTicks; ++tick)
+            simulator.Tick();
+        EXPECT_EQ(simulator.Queue().Size(), 5u) << c.itemsPerTick << " " << c.dwellMs;
+        EXPECT_EQ(machine->poses.size(), poses);
+        simulator.Tick();
+        EXPECT_EQ(simulator.Queue().Size(), 0u);
+        EXPECT_EQ(machine->poses.size(), poses + 1);
+        simulator.Stop();
+    }
+}
+
+TEST_F(SimulatorTest, StretchesThatCutNoContourPlayAtOnce)
+{
+    StartScripted();
+    // The cut part: jump 2 to contour 3, then the final jump 4; then an id
+    // that no part of the plan owns.
+    simulator.Script(CInterpItem::MakeMarker(CInterpItem::ItemStart, 2));
+    simulator.ScriptMotions(1000, {1, 0, 0, 0});
+    simulator.Script(CInterpItem::MakeMarker(CInterpItem::ItemStart, 3));
+    simulator.ScriptMotions(500, {0, 1, 0, 0});
+    simulator.Script(CInterpItem::MakeMarker(CInterpItem::ItemStart, 4));
+    simulator.ScriptMotions(300, {0, 0, 1, 0});
+    simulator.Script(CInterpItem::MakeMarker(CInterpItem::ItemStart, 5));
+    simulator.ScriptMotions(300, {0, 0, 0, 1});
+    const std::shared_ptr<IWorkPart> cut = Part(2);
+    ASSERT_TRUE(dynamic_cast<NCCutWorkPart *>(cut.get()));
+    ASSERT_FALSE(Part(5));
+
+    // The jump plays whole in the first tick, up to the contour's start.
+    simulator.Tick();
+    EXPECT_EQ(machine->currentItems, (std::vector<int>{2, 3}));
+    ExpectSameCoord(machine->axisValues, Moved(*cut, 1000, 0, 0, 0), "after the jump");
+    // The contour plays 200 items a tick.
+    const size_t afterJump = 500 + 1 + 300 + 1 + 300;
+    EXPECT_EQ(simulator.Queue().Size(), afterJump);
+    simulator.Tick();
+    EXPECT_EQ(simulator.Queue().Size(), afterJump - 200);
+    simulator.Tick();
+    EXPECT_EQ(simulator.Queue().Size(), afterJump - 400);
+    // The last 100 of the contour, then the final jump at once; what no part
+    // owns is paced again.
+    simulator.Tick();
+    EXPECT_EQ(machine->currentItems, (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(simulator.Queue().Size(), 300u);
+    simulator.Tick();
+    EXPECT_EQ(simulator.Queue().Size(), 100u);
+    simulator.Tick();
+    EXPECT_EQ(simulator.Queue().Size(), 0u);
+    ExpectSameCoord(machine->axisValues, Moved(*cut, 1000, 500, 300, 300), "at the end");
+}
+
+TEST_F(SimulatorTest, TheEndOfThePlanMarksEverythingDone)
+{
+    StartScripted();
+    simulator.ScriptMotions(10, {1, 0, 0, 0});
+    simulator.Script(CInterpItem::MakeMarker(CInterpItem::PlanEnd, 0));
+    simulator.Tick();
+    EXPECT_TRUE(machine->allDone);
+    EXPECT_EQ(host.states, std::vector<int>{1});
+    EXPECT_FALSE(simulator.IsAnimating());
+    EXPECT_FALSE(simulator.IsStopped());
+}
+
+TEST_F(SimulatorTest, StopDuringADwellEndsAtOnceAndTheNextStartBeginsAfresh)
+{
+    StartScripted();
+    simulator.Script(CInterpItem::MakeCommand(CInterpItem::Dwell, 0, 1000));
+    simulator.Tick();
+    simulator.ScriptMotions(50, {1, 0, 0, 0});
+    ASSERT_EQ(simulator.DwellCountdown(), 400);
+    simulator.Stop();
+    EXPECT_TRUE(simulator.IsStopped());
+    EXPECT_FALSE(simulator.IsAnimating());
+    EXPECT_EQ(simulator.Queue().Size(), 0u);
+    const size_t calls = size_t(machine->calls.size());
+    simulator.Tick();
+    EXPECT_EQ(size_t(machine->calls.size()), calls);
+
+    StartScripted();
+    EXPECT_EQ(simulator.DwellCountdown(), 0);
+    EXPECT_EQ(simulator.Queue().Size(), 0u);
+}
+
+// The planner runs far ahead of the view: it waits at the queue's bound,
+// every item still reaches the view, and a stop releases a waiting planner.
+TEST_F(SimulatorTest, AFastProducerWaitsAtTheBoundAndTheViewLosesNothing)
+{
+    StartScripted();
+    const int produced = int(CSimulator::QueueCapacity) + 1500;
+    std::atomic<bool> producerDone{false};
+    std::thread producer([&] {
+        simulator.Script(CInterpItem::MakeMarker(CInterpItem::ItemStart, 1));
+        simulator.ScriptMotions(produced, {1, 0, 0, 0});
+        simulator.Script(CInterpItem::MakeMarker(CInterpItem::PlanEnd, 0));
+        producerDone = true;
+    });
+    QDeadlineTimer patience(SimPatienceMs);
+    while (!simulator.Queue().HasWaitingProducer() && !patience.hasExpired())
+        std::this_thread::yield();
+    ASSERT_TRUE(simulator.Queue().HasWaitingProducer());
+    EXPECT_EQ(simulator.Queue().Size(), CSimulator::QueueCapacity);
+    EXPECT_FALSE(producerDone);
+
+    while (!machine->allDone && !patience.hasExpired())
+        simulator.Tick();
+    producer.join();
+    ASSERT_TRUE(machine->allDone);
+    ExpectSameCoord(machine->axisValues, Moved(*Part(1), produced, 0, 0, 0), "after every item");
+
+    // A producer waiting at the bound when the simulation stops is released.
+    StartScripted();
+    std::thread blocked([&] { simulator.ScriptMotions(produced, {1, 0, 0, 0}); });
+    while (!simulator.Queue().HasWaitingProducer() && !patience.hasExpired())
+        std::this_thread::yield();
+    ASSERT_TRUE(simulator.Queue().HasWaitingProducer());
+    simulator.Stop();
+    blocked.join();
+    EXPECT_EQ(simulator.Queue().Size(), 0u);
+}
+
+TEST_F(SimulatorTest, APlanErrorIsReportedAndStopsTheSimulation)
+{
+    FailingSimulator failing;
+    failing.SetHost(&host);
+    ASSERT_TRUE(failing.Start(machine));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !host.states.empty(); }));
+    EXPECT_EQ(host.states, std::vector<int>{0});
+    EXPECT_TRUE(failing.IsStopped());
+    EXPECT_FALSE(failing.IsAnimating());
+    bool reported = false;
+    for (const CMsgInfo &message : messages) {
+        if (message.text == "Plan Error: display lost") {
+            reported = true;
+            EXPECT_EQ(message.color, QColor(255, 97, 2));
+            EXPECT_TRUE(message.toConsole);
+            EXPECT_FALSE(message.showMsgBox);
+        }
+    }
+    EXPECT_TRUE(reported);
+}
