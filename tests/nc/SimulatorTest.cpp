@@ -1,3 +1,5 @@
+#include "DispatchFixture.h"
+#include "EstimateRule.h"
 #include "PlanDocumentFixture.h"
 #include "RecordingTubeMachine.h"
 
@@ -16,6 +18,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -55,6 +58,29 @@ public:
     QSemaphore planRunOver;
 };
 
+// A simulator that keeps every item it receives, in order.
+class RecordingSimulator : public CSimulator
+{
+public:
+    void AddItem(const CInterpItem &p_item) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_items.push_back(p_item);
+        }
+        CSimulator::AddItem(p_item);
+    }
+    std::vector<CInterpItem> Items() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_items;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<CInterpItem> m_items;
+};
+
 // A simulator whose display fails as the plan begins.
 class FailingSimulator : public CSimulator
 {
@@ -92,7 +118,11 @@ protected:
     void SetUp() override
     {
         m_connection = QObject::connect(CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg,
-                                        [this](const CMsgInfo &p_msg) { messages.push_back(p_msg); });
+                                        [this](const CMsgInfo &p_msg) {
+                                            // The time estimate writes from its own thread.
+                                            QMutexLocker lock(&messageMutex);
+                                            messages.push_back(p_msg);
+                                        });
         m_onlySelected = GetSysPara()->m_onlyProcessSelectGraphics;
         GetSysPara()->m_onlyProcessSelectGraphics = false;
         // One cut from where the tube lies: jump 0, contour 1, jump 2,
@@ -116,6 +146,11 @@ protected:
         hard.m_axes[AxisSlotB2ZV].pulsesPerUnit = SimZPulses;
         hard.m_axes[AxisSlotB1].pulsesPerUnit = SimBPulsesPerDegree;
         GetRawSysPara()->m_autoFeedSingleTubeLength = 1200;
+        CSysPara &sys = *GetRawSysPara();
+        sys.m_axisLimits[AxisLimitX].first = {500.0, 5000.0, 0.0};
+        sys.m_axisLimits[AxisLimitY].first = {500.0, 5000.0, 0.0};
+        sys.m_axisLimits[AxisLimitZ].first = {100.0, 1000.0, 0.0};
+        sys.m_axisLimits[AxisLimitB].second = {180.0, 1800.0, 0.0};
         document = MakePlanDocument(1300);
         groups = {AddTopRectangle(*document, 10, 10, 1), AddTopRectangle(*document, 900, 10, 2)};
         machine->document = document;
@@ -150,12 +185,14 @@ protected:
     }
 
     SavedPlanParameters saved;
+    DispatchParameters dispatchParameters;
     std::shared_ptr<CTubeDocument> document;
     std::vector<std::shared_ptr<CContourGroup>> groups;
     std::shared_ptr<RecordingTubeMachine> machine = std::make_shared<RecordingTubeMachine>();
     RecordingSimulatorHost host;
     ScriptedSimulator simulator;
     std::vector<CMsgInfo> messages;
+    QMutex messageMutex;
 
 private:
     QMetaObject::Connection m_connection;
@@ -431,6 +468,7 @@ TEST_F(SimulatorTest, APlanErrorIsReportedAndStopsTheSimulation)
     EXPECT_TRUE(failing.IsStopped());
     EXPECT_FALSE(failing.IsAnimating());
     bool reported = false;
+    QMutexLocker lock(&messageMutex);
     for (const CMsgInfo &message : messages) {
         if (message.text == "Plan Error: display lost") {
             reported = true;
@@ -440,4 +478,59 @@ TEST_F(SimulatorTest, APlanErrorIsReportedAndStopsTheSimulation)
         }
     }
     EXPECT_TRUE(reported);
+}
+
+// The whole road: the planner cuts both contours into the simulator, the view
+// plays every item to the end, and the time estimate beside it reports the
+// plan's time.
+TEST_F(SimulatorTest, APlanPlaysToItsEndAndItsTimeIsEstimated)
+{
+    RecordingSimulator played;
+    played.SetHost(&host);
+    ASSERT_TRUE(played.Start(machine));
+    const auto estimateLine = [this]() {
+        QMutexLocker lock(&messageMutex);
+        for (const CMsgInfo &message : messages) {
+            if (message.text.contains("Estimate Time"))
+                return message;
+        }
+        return CMsgInfo();
+    };
+    ASSERT_TRUE(ProcessEventsUntil([&] { return machine->allDone && !estimateLine().text.isEmpty(); }));
+    EXPECT_EQ(host.states, std::vector<int>{1});
+    EXPECT_FALSE(played.IsAnimating());
+
+    // What the view showed, worked out from the items the planner produced.
+    const std::vector<CInterpItem> items = played.Items();
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back().type, CInterpItem::PlanEnd);
+    std::vector<int> starts;
+    std::vector<int> colours;
+    bool lit = false;
+    long long pulses[4] = {0, 0, 0, 0};
+    for (const CInterpItem &item : items) {
+        if (item.type == CInterpItem::ItemStart)
+            starts.push_back(item.value);
+        if (item.type != CInterpItem::Motion)
+            continue;
+        for (int axis = 0; axis < 4; ++axis)
+            pulses[axis] += item.axis[axis];
+        const bool itemLit = item.duty != 0 || item.frequency != 0;
+        if (itemLit != lit)
+            colours.push_back(itemLit ? 412 : 133);
+        lit = itemLit;
+    }
+    EXPECT_EQ(machine->currentItems, starts);
+    EXPECT_EQ(machine->headColours, colours);
+    EXPECT_FALSE(colours.empty());
+    // One cut part: everything moves from where it starts.
+    ASSERT_FALSE(starts.empty());
+    const std::shared_ptr<IWorkPart> cut = played.Planner()->FindWorkPart(starts.front());
+    ASSERT_TRUE(cut);
+    ExpectSameCoord(machine->axisValues, Moved(*cut, pulses[0], pulses[1], pulses[2], pulses[3]), "at the end");
+
+    // The estimate is the sum of the item times, and names the file.
+    EXPECT_EQ(estimateLine().text,
+              QString("new file: Estimate Time: %1 s").arg(EstimateSeconds(items), 0, 'f', 1));
+    EXPECT_EQ(estimateLine().color, QColor(0, 200, 0));
 }
