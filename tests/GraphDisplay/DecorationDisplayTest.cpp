@@ -16,10 +16,12 @@
 #include <AIS_ListOfInteractive.hxx>
 #include <AIS_Point.hxx>
 #include <AIS_Shape.hxx>
+#include <SelectMgr_Selection.hxx>
 #include <Geom_CartesianPoint.hxx>
 #include <Prs3d_ArrowAspect.hxx>
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_PointAspect.hxx>
+#include <StdSelect_BRepOwner.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -396,6 +398,62 @@ TEST_F(DecorationDisplayTest, ShapesAsMadeAndRecoloured)
     EXPECT_EQ(CountPixelsOf(image, red), 0);
     EXPECT_GT(CountPixelsOf(image, blue), 20);
     EXPECT_DOUBLE_EQ(WireWidthOf(stretch), 3.5);
+}
+
+// The contour's own edges: each edge is picked on its own, with its index as
+// priority; the highlight hook turns the contour green until its style is
+// applied again; selection dashes the line and clearing it makes it solid
+// again without touching the colour. An empty contour offers nothing.
+TEST_F(DecorationDisplayTest, EdgesArePickedOneByOne)
+{
+    contour->SetLayer(2);
+    contour->Display(true);
+    Image_AlienPixMap image;
+    ASSERT_TRUE(RenderView(image));
+    const auto edges = contour->EdgesPresentation();
+    ASSERT_EQ(edges->Edges().size(), 4u);
+    EXPECT_EQ(edges->Contour(), contour.get());
+
+    const double middles[] = {10, 25, 40, 55}; // natural positions, one per side
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const gp_Pnt at = OnRectangle(middles[i]);
+        Standard_Integer x = 0;
+        Standard_Integer y = 0;
+        view->Convert(at.X(), at.Y(), at.Z(), x, y);
+        context->MoveTo(x, y, view, false);
+        ASSERT_TRUE(context->HasDetected());
+        EXPECT_EQ(context->DetectedInteractive(), opencascade::handle<AIS_InteractiveObject>(edges));
+        auto owner = opencascade::handle<StdSelect_BRepOwner>::DownCast(context->DetectedOwner());
+        ASSERT_FALSE(owner.IsNull());
+        EXPECT_TRUE(owner->Shape().IsSame(edges->Edges()[size_t(i)]));
+        EXPECT_EQ(owner->Priority(), i);
+    }
+    // The highlight hook of the object (a picked edge's own owner draws the
+    // context's hover highlight instead).
+    edges->HilightOwnerWithColor(context->MainPrsMgr(), context->HighlightStyle(), context->DetectedOwner());
+    EXPECT_TRUE(SameColor(WireColorOf(edges), Quantity_Color(Quantity_NOC_GREEN)));
+    contour->UpdateDisplayStyle();
+    EXPECT_TRUE(SameColor(WireColorOf(edges), LayerMagenta));
+
+    context->SelectDetected();
+    EXPECT_EQ(edges->Attributes()->WireAspect()->Aspect()->Type(), Aspect_TOL_DASH);
+    contour->UpdateDisplayStyle();
+    context->ClearSelected(false);
+    EXPECT_EQ(edges->Attributes()->WireAspect()->Aspect()->Type(), Aspect_TOL_SOLID);
+    EXPECT_TRUE(SameColor(WireColorOf(edges), LayerMagenta));
+
+    opencascade::handle<CTubeEdgeListInteractiveObject> empty =
+        new CTubeEdgeListInteractiveObject(CTubeEdgeList(), contour.get());
+    context->Display(empty, false);
+    context->Activate(empty, 0);
+    EXPECT_TRUE(empty->Edges().empty());
+    ASSERT_FALSE(empty->Selection(0).IsNull());
+    EXPECT_TRUE(empty->Selection(0)->Entities().IsEmpty());
+    contour->Display(false);
+    view->Redraw();
+    ASSERT_TRUE(view->ToPixMap(image, ViewWidth, ViewHeight));
+    EXPECT_EQ(LitPixels(image).count, 0);
 }
 
 } // namespace
