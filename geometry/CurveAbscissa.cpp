@@ -264,9 +264,31 @@ double CCurveAbscissa::Parameter() const
 
 void CCurveAbscissa::SetParameter(double p_u)
 {
+    const double previous = m_param;
     m_param = p_u;
     m_done = true;
     // The piece and the length up to the parameter seed the next search.
     if (m_type == 2)
+        UpdateLengthFrom(previous);
+}
+
+bool CCurveAbscissa::InCurrentPiece(double p_u) const
+{
+    return (m_interval == 0 || p_u > m_knots[size_t(m_interval)]) &&
+           p_u <= m_knots[size_t(m_interval) + 1];
+}
+
+// A walk in short steps, forward or back, stays mostly inside one smooth
+// piece: there only the stretch between the two parameters is integrated,
+// not the piece from its start.
+void CCurveAbscissa::UpdateLengthFrom(double p_previous)
+{
+    if (m_knots.size() < 2 || !InCurrentPiece(p_previous) || !InCurrentPiece(m_param)) {
         UpdateLength();
+        return;
+    }
+    const double low = std::min(p_previous, m_param);
+    const double high = std::max(p_previous, m_param);
+    const double stretch = CPnts_AbscissaPoint::Length(*m_curve, low, high, m_lengthTolerance);
+    m_lengthAtParam += m_param >= p_previous ? stretch : -stretch;
 }

@@ -52,6 +52,11 @@ public:
 private:
     void SolveParametrised(double p_s, double p_u0, double p_guess);
     void SolveComposite(double p_s, double p_u0, double p_guess);
+    // Whether p_u lies in the smooth piece of the current interval, a shared
+    // knot counting to the piece before it.
+    bool InCurrentPiece(double p_u) const;
+    // The length up to the current parameter, from that up to p_previous.
+    void UpdateLengthFrom(double p_previous);
 
     bool m_done = true;
     double m_param = 0.0;

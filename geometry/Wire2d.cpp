@@ -8,10 +8,12 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <ElCLib.hxx>
 #include <GCE2d_MakeSegment.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <Geom2dAPI_InterCurveCurve.hxx>
 #include <Geom2dAPI_ProjectPointOnCurve.hxx>
+#include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAPI.hxx>
@@ -36,6 +38,9 @@ const double HintTolerance = 1e-4;
 const double SurfaceLimit = 1e6;
 const double ProbeLength = 1e6;
 const double ParallelTolerance = 1e-12;
+// A foot this close outside a curve's parameter range still lies on it, as in
+// the numerical projection.
+const double FootParameterTolerance = 1e-10;
 // The integration of arc lengths runs to this tolerance: with the default fixed
 // order a whole ellipse of 30 x 20 comes out 0.04 mm too long, and the table
 // would then disagree with the arc-length inversion.
@@ -75,21 +80,81 @@ Handle(Geom2d_Curve) TransformedCopy(const Handle(Geom2d_Curve) & p_curve, const
     return Handle(Geom2d_Curve)::DownCast(p_curve->Transformed(p_trsf));
 }
 
+// Takes a foot at p_parameter, p_squared away, when it is strictly nearer
+// than the running minimum.
+bool TakeNearer(double p_squared, double p_parameter, double &p_best, double &p_bestParameter)
+{
+    if (!(p_squared < p_best))
+        return false;
+    p_best = p_squared;
+    p_bestParameter = p_parameter;
+    return true;
+}
+
+bool WithinRange(double p_parameter, double p_first, double p_last)
+{
+    return p_parameter >= p_first - FootParameterTolerance &&
+           p_parameter <= p_last + FootParameterTolerance;
+}
+
+// The foot on a line is its one orthogonal foot, when it lies in the range.
+bool ProjectOnLine(const gp_Pnt2d &p_point, const gp_Lin2d &p_line, double p_first,
+                   double p_last, double &p_best, double &p_parameter)
+{
+    const double u = gp_Vec2d(p_line.Location(), p_point).Dot(gp_Vec2d(p_line.Direction()));
+    if (!WithinRange(u, p_first, p_last))
+        return false;
+    return TakeNearer(ElCLib::Value(u, p_line).SquareDistance(p_point), u, p_best, p_parameter);
+}
+
+// A circle has two orthogonal feet, on the ray from the centre through the
+// point and opposite; a point on the centre has none.  The angles are taken
+// into the period that starts at the first parameter.
+bool ProjectOnCircle(const gp_Pnt2d &p_point, const gp_Circ2d &p_circle, double p_first,
+                     double p_last, double &p_best, double &p_parameter)
+{
+    const gp_Vec2d radial(p_circle.Location(), p_point);
+    if (radial.Magnitude() <= Precision::Confusion())
+        return false;
+    const gp_Ax22d &frame = p_circle.Axis();
+    const double angle = std::atan2(radial.Dot(gp_Vec2d(frame.YDirection())),
+                                    radial.Dot(gp_Vec2d(frame.XDirection())));
+    bool found = false;
+    for (double u : {angle, angle + M_PI}) {
+        u = ElCLib::InPeriod(u, p_first, p_first + 2.0 * M_PI);
+        if (u > p_last + FootParameterTolerance &&
+            u - 2.0 * M_PI >= p_first - FootParameterTolerance)
+            u -= 2.0 * M_PI;
+        if (WithinRange(u, p_first, p_last) &&
+            TakeNearer(ElCLib::Value(u, p_circle).SquareDistance(p_point), u, p_best, p_parameter))
+            found = true;
+    }
+    return found;
+}
+
 // Orthogonal feet of the point on one curve: the best one replaces the
-// running minimum only when it is strictly nearer.
+// running minimum only when it is strictly nearer.  Straight and circular
+// curves, which make up most tube sections, are solved in closed form: the
+// numerical search costs some hundred times more, and the interpolator
+// projects every sample of a path.
 bool ProjectOnCurve(const gp_Pnt2d &p_point, const Handle(Geom2d_Curve) & p_curve, double &p_best,
                     double &p_parameter)
 {
-    Geom2dAPI_ProjectPointOnCurve projector(p_point, p_curve, p_curve->FirstParameter(),
-                                            p_curve->LastParameter());
+    const double first = p_curve->FirstParameter();
+    const double last = p_curve->LastParameter();
+    Handle(Geom2d_Curve) basis = p_curve;
+    if (const auto trimmed = Handle(Geom2d_TrimmedCurve)::DownCast(p_curve))
+        basis = trimmed->BasisCurve();
+    if (const auto line = Handle(Geom2d_Line)::DownCast(basis))
+        return ProjectOnLine(p_point, line->Lin2d(), first, last, p_best, p_parameter);
+    if (const auto circle = Handle(Geom2d_Circle)::DownCast(basis))
+        return ProjectOnCircle(p_point, circle->Circ2d(), first, last, p_best, p_parameter);
+    Geom2dAPI_ProjectPointOnCurve projector(p_point, p_curve, first, last);
     bool found = false;
     for (int i = 1; i <= projector.NbPoints(); ++i) {
-        const double squared = projector.Point(i).SquareDistance(p_point);
-        if (squared < p_best) {
-            p_best = squared;
-            p_parameter = projector.Parameter(i);
+        if (TakeNearer(projector.Point(i).SquareDistance(p_point), projector.Parameter(i), p_best,
+                       p_parameter))
             found = true;
-        }
     }
     return found;
 }

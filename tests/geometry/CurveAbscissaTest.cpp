@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -166,6 +168,26 @@ TEST(CurveAbscissaTest, CompositeCurveMovedByHandWalksOnFromThere)
     GCPnts_AbscissaPoint direct(1e-12, spline, 6.0, 1.0);
     ASSERT_TRUE(direct.IsDone());
     EXPECT_NEAR(u, direct.Parameter(), 1e-7);
+}
+
+TEST(CurveAbscissaTest, CompositeCurveWalkedInShortStepsKeepsItsLength)
+{
+    // Steps of a fiftieth forward over every knot, a few back inside a piece
+    // and one back over a knot: each length equals the integral from the start.
+    const GeomAdaptor_Curve spline(PiecewiseBSpline());
+    CCurveAbscissa abscissa(spline, 1e-8);
+    std::vector<double> parameters;
+    for (int i = 1; i <= 400; ++i)
+        parameters.push_back(i * 0.02);
+    for (double u : {7.9, 7.55, 7.6, 4.9, 5.1})
+        parameters.push_back(u);
+    for (double u : parameters) {
+        abscissa.SetParameter(u);
+        EXPECT_NEAR(abscissa.LengthAtParam(), GCPnts_AbscissaPoint::Length(spline, 0.0, u, 1e-12),
+                    1e-9)
+            << u;
+        EXPECT_EQ(abscissa.Interval(), std::max(int(std::ceil(u / 2.5)) - 1, 0)) << u;
+    }
 }
 
 TEST(CurveAbscissaTest, CompositeCurveFollowsItsPieces)

@@ -8,6 +8,7 @@
 #include <GCE2d_MakeArcOfCircle.hxx>
 #include <GCE2d_MakeSegment.hxx>
 #include <Geom2d_BezierCurve.hxx>
+#include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <Standard_Failure.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
@@ -15,6 +16,7 @@
 #include <TopoDS.hxx>
 
 #include <gp.hxx>
+#include <gp_Circ2d.hxx>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,52 @@ TEST(Wire2d, ProjectionReturnsTheSquaredDistanceToTheNearestFoot)
     // The form without the index out-argument: the top side, 3 mm above.
     EXPECT_NEAR(rectangle.ProjectPointOnCurve(gp_Pnt2d(10, 23), 2, parameter), 9.0, 1e-9);
     EXPECT_TRUE(rectangle.ValueAt({2, parameter}).IsEqual(gp_Pnt2d(10, 20), 1e-9));
+}
+
+// Points set off straight and circular pieces along the normal, on both
+// sides, project back onto the point they were set off from.  The arcs turn
+// both ways, one crosses the angle where its circle's parameter starts again
+// and one is a whole circle; the last points lie just past a piece's end,
+// where the next piece, running on in the same direction, holds the foot.
+TEST(Wire2d, ProjectionFindsTheFootOfPointsSetOffLinesAndArcs)
+{
+    const Handle(Geom2d_Curve) acrossTheSeam(
+        GCE2d_MakeArcOfCircle(gp_Circ2d(gp_Ax2d(gp_Pnt2d(20, 10), gp::DX2d()), 10), -M_PI / 2,
+                              M_PI / 2, true)
+            .Value());
+    const Handle(Geom2d_Curve) turningBack(
+        GCE2d_MakeArcOfCircle(gp_Pnt2d(20, 20), gp_Pnt2d(17, 27), gp_Pnt2d(10, 30)).Value());
+    const CWire2d wire = Chain({Segment(0, 0, 20, 0), acrossTheSeam, turningBack,
+                                new Geom2d_Circle(gp_Ax2d(gp_Pnt2d(-30, 0), gp::DX2d()), 5)});
+    for (int index = 0; index < wire.CurveCount(); ++index) {
+        const Handle(Geom2d_Curve) &curve = wire.curves[size_t(index)];
+        const double span = curve->LastParameter() - curve->FirstParameter();
+        for (double share : {0.1, 0.3, 0.5, 0.9}) {
+            const double u = curve->FirstParameter() + share * span;
+            gp_Pnt2d on;
+            gp_Vec2d tangent;
+            curve->D1(u, on, tangent);
+            const gp_Vec2d normal = gp_Vec2d(-tangent.Y(), tangent.X()).Normalized();
+            for (double offset : {-0.3, 0.0, 0.5}) {
+                const gp_Pnt2d point = on.Translated(offset * normal);
+                int found = -1;
+                double parameter = 0.0;
+                const double squared = wire.ProjectPoint(point, found, parameter);
+                EXPECT_NEAR(squared, offset * offset, 1e-9) << index << " " << share << " " << offset;
+                EXPECT_EQ(found, index) << share << " " << offset;
+                EXPECT_NEAR(parameter, u, 1e-9) << index << " " << share << " " << offset;
+            }
+        }
+    }
+    // 0.001 past the end of the straight piece, off to the inside of the arc.
+    int found = -1;
+    double parameter = 0.0;
+    EXPECT_NEAR(wire.ProjectPoint(gp_Pnt2d(20.001, 0.5), found, parameter),
+                std::pow(10 - std::hypot(0.001, 9.5), 2), 1e-12);
+    EXPECT_EQ(found, 1);
+    // A point on a circle's centre has no foot on it.
+    const CWire2d circle = Chain({wire.curves[3]});
+    EXPECT_EQ(circle.ProjectPoint(gp_Pnt2d(-30, 0), found, parameter), CWire2d::NoProjection);
 }
 
 TEST(Wire2d, IntersectionsInCurveOrder)
