@@ -170,31 +170,39 @@ struct Kinematics
 
     // A bound on how far the braking that a look-ahead simulates can reach
     // when its first cycle takes p_mode, and the highest speed it passes.
+    // The braking slows to p_slowTo first, lands there, and then stops.
     // While the acceleration is still positive the cycles are run exactly as
     // the look-ahead runs them; from there on the continuous jerk-limited
-    // stop, with a margin for the whole cycles of the simulated one.
-    double BrakingReach(int p_mode, double &p_peak) const
+    // speed changes, with a margin for the whole cycles of the simulated ones.
+    double BrakingReach(int p_mode, double p_slowTo, double &p_peak) const
     {
         Kinematics k = *this;
         if (p_mode == Brake)
-            k.target = 0.0;
+            k.target = p_slowTo;
         k.Integrate(p_mode);
-        k.target = 0.0;
+        k.target = p_slowTo;
         double reach = k.v * T;
         p_peak = k.v;
-        // Already braking, the stop is gentle only while the deceleration
-        // can still ease off before the speed runs out; close to that the
-        // cycles must be simulated.
+        // Already braking, the slowing is gentle only while the deceleration
+        // can still ease off before the speed falls to p_slowTo; close to
+        // that the cycles must be simulated.
         const double easing = -k.a + 2.0 * jT;
-        if (k.a < 0.0 && easing * easing >= twoJ * k.v)
+        if (k.a < 0.0 && easing * easing >= twoJ * (k.v - p_slowTo))
             return std::numeric_limits<double>::infinity();
         while (k.a > 0.0) {
             k.Integrate(Track);
             reach += k.v * T;
             p_peak = std::max(p_peak, k.v);
         }
-        return reach + SCurve::Distance(0, p_peak, maxAcc, j) * ReachMargin
-               + ReachMarginCycles * p_peak * T;
+        return reach + ContinuousReach(p_slowTo, p_peak) + ContinuousReach(0.0, p_slowTo);
+    }
+
+    // The distance of a jerk-limited slowing from p_from to p_to, with the
+    // margin of the simulated cycles over the continuous profile.
+    double ContinuousReach(double p_to, double p_from) const
+    {
+        return SCurve::Distance(p_to, p_from, maxAcc, j) * ReachMargin
+               + ReachMarginCycles * p_from * T;
     }
 
     void Integrate(int p_mode)
@@ -562,11 +570,9 @@ int VelocityPlannerPrivate::ChooseMode()
 
 bool VelocityPlannerPrivate::BrakingClearlySafe(int p_firstMode) const
 {
-    const CriticalPoint &point = critical[currentCritical];
-    if (kin.v > point.v && point.v >= MinimumVelocity)
-        return false; // the braking would first slow to the critical point
     double peak = 0.0;
-    const double reach = kin.BrakingReach(p_firstMode, peak);
+    const CriticalPoint &point = critical[currentCritical];
+    const double reach = kin.BrakingReach(p_firstMode, BrakingTarget(), peak);
     const VelocityBound &b = merged[size_t(bound)];
     return peak <= b.maxVelocity && s + reach < std::min(b.end, point.s) - tailWindow;
 }
