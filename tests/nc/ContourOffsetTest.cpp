@@ -141,6 +141,47 @@ TEST(ContourOffset, RoundContourOnRoundTubeBothSides)
     }
 }
 
+TEST(ContourOffset, RingRoundARoundTubeMovesAlongTheAxis)
+{
+    // A ring cut once round the tube at Y = 40, in two halves one way round
+    // and as one whole circle the other way: the kerf side N x T is the axis
+    // one way or the other, so the offset is the same ring moved by the
+    // distance, as long as the ring.
+    TubeBuilder builder;
+    ASSERT_TRUE(builder.BuildRoundTube(30, 2));
+    const CTubeCore &tube = builder.m_tubeCore;
+    const gp_Circ ring(gp_Ax2(gp_Pnt(0, 40, 0), gp::DY(), gp::DX()), 30);
+    CTubeEdgeList halves;
+    for (double from : {-M_PI / 2, M_PI / 2})
+        halves.Append(PathSegment(BRepBuilderAPI_MakeEdge(ring, from, from + M_PI).Edge()));
+    halves.UpdateLengths();
+    CTubeEdgeList whole;
+    whole.Append(PathSegment(BRepBuilderAPI_MakeEdge(ring).Edge()));
+    whole.UpdateLengths();
+    const double distance = 0.1;
+    for (const CTubeEdgeList &path : {halves, whole.Reversed()}) {
+        ASSERT_TRUE(path.IsClosed());
+        // Seen from +Y the ring turns counter-clockwise or clockwise; the
+        // outward normal crossed with the tangent points along -Y or +Y.
+        const PathSegment &first = path.Segment(0);
+        const gp_Pnt start = first.PointAt(first.FirstParameter());
+        const gp_Vec tangent = first.TangentAt(first.FirstParameter());
+        const gp_Vec outward(start.X(), 0, start.Z());
+        const double side = outward.Crossed(tangent).Y() > 0 ? 1.0 : -1.0;
+        SCOPED_TRACE("side " + std::to_string(side) + ", pieces " + std::to_string(path.Count()));
+
+        const CTubeEdgeList offset = Offset(path, tube, distance);
+        ASSERT_FALSE(offset.IsEmpty());
+        EXPECT_TRUE(offset.IsClosed());
+        EXPECT_NEAR(offset.Length(), 2 * M_PI * 30, 0.01);
+        const Deviation deviation = MeasureOffset(offset, path, tube, distance);
+        EXPECT_LT(deviation.distance, DistanceTolerance);
+        EXPECT_LT(deviation.surface, DistanceTolerance);
+        for (const EdgeSample &sample : offset.Sample(0.5))
+            ASSERT_NEAR(sample.point.Y(), 40 + side * distance, 1e-6);
+    }
+}
+
 TEST(ContourOffset, ZeroDistanceReturnsThePath)
 {
     const CTubeCore tube = MakeRectangleTube();

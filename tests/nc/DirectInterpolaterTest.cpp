@@ -70,10 +70,10 @@ struct Cut
     double feed = Feed;
 };
 
-Cut Prepare(const CTubeCore &p_tube, const CTubeEdgeList &p_raw, double p_kerf = Kerf)
+Cut Prepare(const CTubeCore &p_tube, const CTubeEdgeList &p_raw)
 {
     Cut cut{std::make_unique<CTubeCore>(p_tube), {}, {}};
-    OffsetAlg(p_raw, cut.tube.get(), p_kerf, true).Offset(cut.offset, Handle(AIS_InteractiveContext)());
+    OffsetAlg(p_raw, cut.tube.get(), Kerf, true).Offset(cut.offset, Handle(AIS_InteractiveContext)());
     EXPECT_FALSE(cut.offset.IsEmpty());
     PathSmoothEngine smoother(cut.offset, *cut.tube, false);
     smoother.Perform(SmoothTolerance);
@@ -206,8 +206,7 @@ Cut RectangleTubeRing()
 }
 
 // A ring cut once round the plain 60 mm round tube from its side, so the cut
-// crosses the seam where the section circle's parameter starts again.  (The
-// contour offset finds no path for a ring round a round tube; it is left out.)
+// crosses the seam where the section circle's parameter starts again.
 Cut RoundTubeRingAcrossTheSeam()
 {
     const CTubeCore tube = PlainRoundTube();
@@ -217,7 +216,7 @@ Cut RoundTubeRingAcrossTheSeam()
     for (double from : {-M_PI / 2, M_PI / 2})
         raw.Append(PathSegment(BRepBuilderAPI_MakeEdge(ring, from, from + M_PI).Edge()));
     raw.UpdateLengths();
-    Cut cut = Prepare(tube, raw, 0.0);
+    Cut cut = Prepare(tube, raw);
     // Slow enough that a cycle ends between every two samples, also between
     // the two on both sides of the seam.
     cut.feed = 40;
