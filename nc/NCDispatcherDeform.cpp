@@ -54,6 +54,16 @@ Bnd_Box DeformCutBoxOf(const CTubeContour &p_contour)
     return box;
 }
 
+// Indexes of the contour items (not the jump slots) of the list.
+std::vector<size_t> ContourItemIndexes(const std::vector<NCDispatchItem> &p_items)
+{
+    std::vector<size_t> indexes;
+    for (size_t i = 0; i < p_items.size(); ++i)
+        if (!p_items[i].IsJumpSlot())
+            indexes.push_back(i);
+    return indexes;
+}
+
 void EmitDeformMarker(ItemReceiver *p_receiver, CInterpItem::Type p_type, int p_value)
 {
     p_receiver->AddItem(CInterpItem::MakeMarker(p_type, p_value));
@@ -67,16 +77,12 @@ void NCDispatcherEx::PlanDynamicAdjust()
     if (m_items.empty() || !sys.m_enableDynamicAdjust)
         return;
 
-    std::vector<DeformProbeRecord> records;
-    std::vector<size_t> contourIndexes;
-    for (size_t i = 0; i < m_items.size(); ++i) {
-        if (m_items[i].IsJumpSlot())
-            continue;
-        records.push_back(DeformRecordOf(*m_items[i].contour));
-        contourIndexes.push_back(i);
-    }
-    if (records.empty())
+    const std::vector<size_t> contourIndexes = ContourItemIndexes(m_items);
+    if (contourIndexes.empty())
         return;
+    std::vector<DeformProbeRecord> records;
+    for (size_t index : contourIndexes)
+        records.push_back(DeformRecordOf(*m_items[index].contour));
 
     // With loop feed and without a centring at every pull, only the first
     // dispatcher of the plan probes at its first contour: the id recorded in
@@ -107,14 +113,10 @@ void NCDispatcherEx::DetectZeroTail()
 
     const ZeroTailWindow window =
         SectionDeformation::ZeroTailWindowFor(m_cutCoordFunction.GetOrigin()[1]);
+    const std::vector<size_t> contourIndexes = ContourItemIndexes(m_items);
     std::vector<Bnd_Box> boxes;
-    std::vector<size_t> contourIndexes;
-    for (size_t i = 0; i < m_items.size(); ++i) {
-        if (m_items[i].IsJumpSlot())
-            continue;
-        boxes.push_back(DeformCutBoxOf(*m_items[i].contour));
-        contourIndexes.push_back(i);
-    }
+    for (size_t index : contourIndexes)
+        boxes.push_back(DeformCutBoxOf(*m_items[index].contour));
     const ZeroTailStart start = SectionDeformation::FindZeroTailStart(boxes, window);
     if (start.kind == ZeroTailStart::None)
         return;

@@ -153,8 +153,9 @@ private:
     void StepForwardRun();
     void StepBackwardRun();
     void RunStep(const std::vector<NCDispatchItem> &p_list);
-    // After a restore, the next resume or step first plans probes and zero tail.
-    void PrepareRestoredRun();
+    // Where a resume or step begins, kept as the current position; after a
+    // restore the probes and the zero tail are planned first.
+    std::pair<int, double> EnterCurrentPosition();
     // FindCurrentPosition from the machine's progress and stop position.
     std::pair<int, double> PositionFromMachineProgress();
     // The natura of motion item p_index of the cut of p_rest, -1 when the cut

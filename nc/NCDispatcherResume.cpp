@@ -63,13 +63,17 @@ std::runtime_error ResumeError(const QString &p_translated)
 
 } // namespace
 
-void NCDispatcherEx::PrepareRestoredRun()
+std::pair<int, double> NCDispatcherEx::EnterCurrentPosition()
 {
-    if (!m_needsPreparation)
-        return;
-    PlanDynamicAdjust();
-    DetectZeroTail();
-    m_needsPreparation = false;
+    if (m_needsPreparation) {
+        PlanDynamicAdjust();
+        DetectZeroTail();
+        m_needsPreparation = false;
+    }
+    const std::pair<int, double> position = FindCurrentPosition();
+    m_currentItemId = position.first;
+    m_currentNatura = position.second;
+    return position;
 }
 
 std::pair<int, double> NCDispatcherEx::FindCurrentPosition()
@@ -160,10 +164,7 @@ double NCDispatcherEx::NaturaOfMotionItem(const NCDispatchItem &p_item,
 
 void NCDispatcherEx::ResumeRun()
 {
-    PrepareRestoredRun();
-    const std::pair<int, double> position = FindCurrentPosition();
-    m_currentItemId = position.first;
-    m_currentNatura = position.second;
+    const std::pair<int, double> position = EnterCurrentPosition();
     if (position.first < 0)
         throw ResumeError(tr("can not resume!"));
 
@@ -194,18 +195,13 @@ void NCDispatcherEx::ResumeRun()
 
 void NCDispatcherEx::StepForwardRun()
 {
-    PrepareRestoredRun();
-    const std::pair<int, double> position = FindCurrentPosition();
-    m_currentItemId = position.first;
-    m_currentNatura = position.second;
-    const std::pair<int, int> ids = ItemIdRange();
-    if (m_items.empty() || position.first < ids.first || position.first > ids.second)
+    const int index = IndexOfId(EnterCurrentPosition().first);
+    if (index < 0)
         throw ResumeError(tr("can not go forward!"));
 
     std::vector<NCDispatchItem> list;
-    if (position.first != ids.second) {
-        const size_t index = size_t(IndexOfId(position.first));
-        const size_t from = index - (m_items[index].IsJumpSlot() ? 0 : 1);
+    if (size_t(index) + 1 < m_items.size()) {
+        const size_t from = size_t(index) - (m_items[size_t(index)].IsJumpSlot() ? 0 : 1);
         list.assign(m_items.begin() + std::ptrdiff_t(from), m_items.end());
     }
     RunStep(list);
@@ -213,19 +209,14 @@ void NCDispatcherEx::StepForwardRun()
 
 void NCDispatcherEx::StepBackwardRun()
 {
-    PrepareRestoredRun();
-    const std::pair<int, double> position = FindCurrentPosition();
-    m_currentItemId = position.first;
-    m_currentNatura = position.second;
-    const std::pair<int, int> ids = ItemIdRange();
-    if (m_items.empty() || position.first < ids.first || position.first > ids.second)
+    const int index = IndexOfId(EnterCurrentPosition().first);
+    if (index < 0)
         throw ResumeError(tr("can not go backward!"));
 
     // Walking backwards, each contour comes after the jump slot that follows it.
     std::vector<NCDispatchItem> list;
-    if (position.first != ids.first) {
-        const size_t index = size_t(IndexOfId(position.first));
-        const size_t from = position.first == ids.second ? index : index + 1;
+    if (index > 0) {
+        const size_t from = std::min(size_t(index) + 1, m_items.size() - 1);
         list.assign(m_items.rend() - std::ptrdiff_t(from + 1), m_items.rend());
     }
     RunStep(list);

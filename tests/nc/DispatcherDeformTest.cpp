@@ -3,6 +3,7 @@
 #include "RecordingReceiver.h"
 
 #include "geometry/DeformProbePlan.h"
+#include "geometry/FaceProbe.h"
 #include "nc/InterpItemQueue.h"
 #include "nc/VMItemReceiver.h"
 #include "params/DeformProbeHeights.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <cmath>
 #include <stdexcept>
 #include <thread>
@@ -17,6 +19,8 @@
 using namespace NCAlgorithm;
 
 namespace {
+
+using NonMotion = std::vector<std::pair<int, int>>;
 
 CAxisCoord DeformOrigin(double p_y = 50.0)
 {
@@ -50,6 +54,36 @@ std::shared_ptr<CContourGroup> GeneratorLine(CTubeDocument *p_document, double p
         p_document, MakePolyline({gp_Pnt(x, p_from, z), gp_Pnt(x, p_to, z)}));
 }
 
+// Starts the dispatcher while another thread plays the machine: each time
+// the planner waits for a probe, p_answer runs with the probe's number and
+// says whether more probes follow.  The thread ends with the run.
+void StartBesideTheMachine(NCDispatcherEx &p_dispatcher, const std::function<bool(size_t)> &p_answer)
+{
+    std::atomic<bool> planEnded{false};
+    std::thread machine([&p_answer, &planEnded] {
+        for (size_t probe = 0;; ++probe) {
+            while (!g_deformProbeWaiting.load()) {
+                if (planEnded.load())
+                    return;
+                std::this_thread::yield();
+            }
+            if (!p_answer(probe))
+                return;
+        }
+    });
+    const auto endPlan = [&] {
+        planEnded = true;
+        machine.join();
+    };
+    try {
+        p_dispatcher.Start();
+    } catch (...) {
+        endPlan();
+        throw;
+    }
+    endPlan();
+}
+
 std::vector<size_t> ProbedItems(const NCDispatcherEx &p_dispatcher)
 {
     std::vector<size_t> probed;
@@ -58,6 +92,29 @@ std::vector<size_t> ProbedItems(const NCDispatcherEx &p_dispatcher)
             probed.push_back(i);
     return probed;
 }
+
+// A dispatcher over one hole, probed before it is cut, with the machine's
+// queue recorded.
+class DispatcherProbe : public ::testing::Test
+{
+protected:
+    DispatcherProbe()
+        : registration(&queue)
+    {
+        CSysPara &sys = *GetSysPara();
+        sys.m_enableDynamicAdjust = true;
+        sys.m_dynamicAdjustFromFirstPoint = true;
+        SetUpHoleDispatcher(dispatcher, holes, &receiver, DeformOrigin(), 0);
+        dispatcher.SetAxisPos(DeformOrigin());
+    }
+
+    DispatchParameters parameters;
+    HoleDocument holes = MakeHoleDocument({{5, 100, 10, 10}});
+    RecordingItemQueue queue;
+    QueueRegistration registration;
+    RecordingReceiver receiver;
+    NCDispatcherEx dispatcher;
+};
 
 } // namespace
 
@@ -120,11 +177,7 @@ TEST(DispatcherDeform, ProbesPlannedOnTheContoursOfTheItemList)
 TEST(DispatcherDeform, ZeroTailMarksTheContourOrJumpEnteringTheWindow)
 {
     DispatchParameters parameters;
-    CHardPara &hard = *GetHardPara();
-    hard.m_machineType = 1;
-    hard.m_axes[AxisSlotY1].maxLength = 3000.0;
-    hard.m_shortTailTriggerYPosition = 2500.0;
-    GetSysPara()->m_shortTailEnable = true;
+    EnableZeroTail(3000.0, 2500.0);
     // Origin Y 1600: the window of part positions is [900, 1400].
     const struct
     {
@@ -171,11 +224,7 @@ TEST(DispatcherDeform, ZeroTailMarksTheContourOrJumpEnteringTheWindow)
 TEST(DispatcherDeform, ZeroTailJumpGoesToTheWindowOverTheContour)
 {
     DispatchParameters parameters;
-    CHardPara &hard = *GetHardPara();
-    hard.m_machineType = 1;
-    hard.m_axes[AxisSlotY1].maxLength = 3000.0;
-    hard.m_shortTailTriggerYPosition = 2500.0;
-    GetSysPara()->m_shortTailEnable = true;
+    EnableZeroTail(3000.0, 2500.0);
     // The first hole lies beyond the window [900, 1400], the second below:
     // the jump to the first goes into the window first.
     const Hole beyond{-10, 1450, 25, 25};
@@ -307,28 +356,10 @@ TEST(DispatcherDeform, ProbesWaitForTheMachinesHeightsAndDeformTheCut)
     // waits for it.  Raw heights: their negations h give
     // ((h1 - h3) / 2, (h2 - h0) / 2) = (1, 1) and then (-0.5, -0.5).
     const std::vector<QList<double>> measured = {{-1.0, -2.0, -3.0, 0.0}, {-0.5, 0.0, 0.5, -1.0}};
-    std::atomic<bool> planEnded{false};
-    std::thread machine([&measured, &planEnded] {
-        for (const QList<double> &heights : measured) {
-            while (!g_deformProbeWaiting.load())
-                if (planEnded.load())
-                    return;
-                else
-                    std::this_thread::yield();
-            DeliverDeformProbeHeights(heights);
-        }
+    StartBesideTheMachine(dispatcher, [&measured](size_t p_probe) {
+        DeliverDeformProbeHeights(measured.at(p_probe));
+        return p_probe + 1 < measured.size();
     });
-    const auto endPlan = [&] {
-        planEnded = true;
-        machine.join();
-    };
-    try {
-        dispatcher.Start();
-    } catch (...) {
-        endPlan();
-        throw;
-    }
-    endPlan();
 
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0].first, 11);
@@ -370,46 +401,65 @@ TEST(DispatcherDeform, ProbesWaitForTheMachinesHeightsAndDeformTheCut)
     EXPECT_FALSE(g_deformProbeWaiting.load());
 }
 
-TEST(DispatcherDeform, AStoppedRunLeavesTheProbeWaitWithoutEndItems)
+TEST_F(DispatcherProbe, AStoppedRunLeavesTheProbeWaitWithoutEndItems)
 {
-    DispatchParameters parameters;
-    CSysPara &sys = *GetSysPara();
-    sys.m_enableDynamicAdjust = true;
-    sys.m_dynamicAdjustFromFirstPoint = true;
-    sys.m_dynamicAdjustSpacing = 50.0;
-    const HoleDocument holes = MakeHoleDocument({{5, 100, 10, 10}});
-    RecordingItemQueue queue;
-    QueueRegistration registration(&queue);
-    RecordingReceiver receiver;
-    NCDispatcherEx dispatcher;
-    SetUpHoleDispatcher(dispatcher, holes, &receiver, DeformOrigin(), 0);
-    dispatcher.SetAxisPos(DeformOrigin());
-
     // The operator stops while the planner waits for the probe.
-    std::atomic<bool> planEnded{false};
-    std::thread operatorStop([&dispatcher, &planEnded] {
-        while (!g_deformProbeWaiting.load())
-            if (planEnded.load())
-                return;
-            else
-                std::this_thread::yield();
+    StartBesideTheMachine(dispatcher, [this](size_t) {
         dispatcher.StopOutput();
+        return false;
     });
-    const auto endPlan = [&] {
-        planEnded = true;
-        operatorStop.join();
-    };
-    try {
-        dispatcher.Start();
-    } catch (...) {
-        endPlan();
-        throw;
-    }
-    endPlan();
     ASSERT_FALSE(receiver.items.empty());
     EXPECT_EQ(receiver.items.back().type, CInterpItem::PlcZMoveToSafePos);
     EXPECT_EQ(FindItem(receiver.items, CInterpItem::ItemStart, 1), receiver.items.size());
     // The machine later answers; the flag clears and nothing is left over.
     DeliverDeformProbeHeights({});
     EXPECT_FALSE(g_deformProbeWaiting.load());
+}
+
+TEST_F(DispatcherProbe, ASimulationProbesWithoutWaitingOrTakingTheMachinesHeights)
+{
+    TakeDeformProbeHeights();
+    // Heights the machine delivered for the real plan running beside it.
+    DeliverDeformProbeHeights({7.0, 8.0});
+    dispatcher.SetSimulate(true);
+    dispatcher.Start();
+
+    EXPECT_LT(FindItem(receiver.items, CInterpItem::PlcFindAdjustZPos, 0),
+              FindItem(receiver.items, CInterpItem::ItemStart, 1));
+    EXPECT_EQ(receiver.items.back().type, CInterpItem::WorkPartPlc);
+    EXPECT_TRUE(queue.items.empty());
+    EXPECT_EQ(TakeDeformProbeHeights(), (QList<double>{7.0, 8.0}));
+    EXPECT_TRUE(dispatcher.CurrentDeform().IsEqual(gp_XY(0, 0), 0.0));
+}
+
+TEST(DispatcherDeform, AFaceProbeJumpsOverTheContoursFaceAndRecordsItsDeformation)
+{
+    DispatchParameters parameters;
+    HoleDocument holes = MakeHoleDocument({{-10, 100, 25, 25}});
+    holes.Contour(0)->SetSurfaceCorrectPoint(true, NaturaPosition(5.0, true, 100.0));
+    RecordingReceiver receiver;
+    NCDispatcherEx dispatcher;
+    const CAxisCoord origin = DeformOrigin();
+    SetUpHoleDispatcher(dispatcher, holes, &receiver, origin, 10);
+    CAxisCoord head = origin;
+    head[2] += 100.0;
+    dispatcher.SetAxisPos(head);
+    const NCDispatchItem &item = dispatcher.Items()[1];
+    ASSERT_TRUE(item.flags & NCDispatchItem::FaceDeformation);
+    dispatcher.Start();
+
+    // The probe position of the face, moved to the contour's first point.
+    CFaceProbe probe;
+    ASSERT_TRUE(probe.Init(&holes.document->GetTubeCore(), origin, gp_XY(0, 0), item.faceIndex));
+    const NonMotion expected = {{3, 10}, {3, 10}, {5, 0}, {4, 0}, {3, 11}};
+    const NonMotion markers = NonMotionItems(receiver.items);
+    ASSERT_GE(markers.size(), expected.size());
+    EXPECT_EQ(NonMotion(markers.begin(), markers.begin() + 5), expected);
+    const CAxisCoord reached =
+        HeadAfter(receiver.items, 0, FindItem(receiver.items, CInterpItem::ItemStart, 10, 1), head);
+    EXPECT_NEAR(reached[0], probe.Target()[0], 0.002);
+    EXPECT_NEAR(reached[1], probe.Target()[1] + holes.Contour(0)->EdgeList().PointAtNatural(0.0).Y(), 0.002);
+    // Nothing measured a deviation: the face keeps the deformation in force.
+    ASSERT_EQ(dispatcher.FaceDeforms().count(item.faceIndex), 1u);
+    EXPECT_TRUE(dispatcher.FaceDeforms().at(item.faceIndex).IsEqual(gp_XY(0, 0), 0.0));
 }

@@ -334,11 +334,7 @@ TEST_F(DispatcherResume, StepsStopBeforeTheZeroTailContour)
 {
     // Origin Y 50, Y1 travel 260, trigger 230: the window is [180, 210] and
     // hole B (from y 200) starts zero-tail mode.
-    CHardPara &hard = *GetHardPara();
-    hard.m_machineType = 1;
-    hard.m_axes[AxisSlotY1].maxLength = 260.0;
-    hard.m_shortTailTriggerYPosition = 230.0;
-    GetSysPara()->m_shortTailEnable = true;
+    EnableZeroTail(260.0, 230.0);
 
     NCDispatcherEx dispatcher;
     SetUpAt(dispatcher, 11, 80.0, 0, ResumeHoleA);

@@ -85,6 +85,18 @@ inline void SetUpHoleDispatcher(NCAlgorithm::NCDispatcherEx &p_dispatcher, const
     p_dispatcher.SetReceiver(p_receiver);
 }
 
+// Zero-tail mode on a machine whose Y1 axis travels p_travel and whose short
+// tail triggers at p_trigger: the window of part Y positions is between both
+// less the origin Y.
+inline void EnableZeroTail(double p_travel, double p_trigger)
+{
+    CHardPara &hard = *GetHardPara();
+    hard.m_machineType = 1;
+    hard.m_axes[AxisSlotY1].maxLength = p_travel;
+    hard.m_shortTailTriggerYPosition = p_trigger;
+    GetSysPara()->m_shortTailEnable = true;
+}
+
 // The machine position of a point on the top face: the tube at its origin
 // angle, the point added to the origin.
 inline CAxisCoord OnTopFace(const CAxisCoord &p_origin, const gp_Pnt &p_point, double p_dx = 0.0,
