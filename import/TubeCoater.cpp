@@ -226,17 +226,21 @@ void TubeCoater::runCoatParallel(const PointCoatAlgorithm &p_algorithm, CTubeDoc
             CTubeEdgeList wrapped;
             CoatContour(p_algorithm, flat, wrapped);
             const bool clockwise = flat.IsClosed() && IsFlatContourClockwise(flat);
+            // The group is made beside the document, which it only reads
+            // (the body and the display flags, unchanged during the wrap),
+            // and joins it under the lock: the threads wait for each other
+            // only for the insertion.
+            const auto group = std::make_shared<CContourGroup>(p_document, wrapped);
+            if (const auto parent = group->GetParent()) {
+                parent->SetCoat(true);
+                // The outside of a clockwise drawing lies on the other side;
+                // lead-in, weld joint and offset follow the flag.
+                if (clockwise)
+                    parent->ToggleOutSideReverse();
+            }
             {
                 const std::lock_guard<std::mutex> lock(documentLock);
-                const auto group = p_document->CreateGroupFromEdges(wrapped);
-                const auto parent = group->GetParent();
-                if (parent) {
-                    parent->SetCoat(true);
-                    // The outside of a clockwise drawing lies on the other
-                    // side; lead-in, weld joint and offset follow the flag.
-                    if (clockwise)
-                        parent->ToggleOutSideReverse();
-                }
+                p_document->AddGroup(group);
             }
             if (m_watcher != nullptr)
                 m_watcher->AddProgress(step);
