@@ -456,4 +456,79 @@ TEST_F(DecorationDisplayTest, EdgesArePickedOneByOne)
     EXPECT_EQ(LitPixels(image).count, 0);
 }
 
+Quantity_Color MarkerColorOf(const opencascade::handle<AIS_InteractiveObject> &p_marker)
+{
+    return p_marker->Attributes()->PointAspect()->Aspect()->Color();
+}
+
+// A contour replaced by a point shows its edges in white, the point in the
+// layer colour, and of its decorations only the motion bounds, the weld-joint
+// shapes and the inner path; a new layer recolours the point, not the edges.
+// A switched-off contour shows nothing.
+TEST_F(DecorationDisplayTest, ReplacedAndSwitchedOffContours)
+{
+    const CTubeEdgeList inner = MakePolyline({gp_Pnt(-10, 20, 18), gp_Pnt(10, 20, 18), gp_Pnt(10, 30, 18),
+                                              gp_Pnt(-10, 30, 18), gp_Pnt(-10, 20, 18)});
+    const CTubeEdgeList weld = MakePolyline({gp_Pnt(-12, 18, 20), gp_Pnt(12, 18, 20)});
+    contour->SetDisplayFlags(CTubeDocument::ShowContourFlag | CTubeDocument::ShowStartPoints |
+                             CTubeDocument::ShowDirectionArrows);
+    contour->AddMicroLinks({Stretch(3, 5)});
+    contour->AddColdPoints({At(7)});
+    contour->AddMotionBounds({{Stretch(22, 26), 10, 100, 1000}});
+    contour->SetGap(2.0);
+    contour->SetWeldJointData(weld, false, {weld});
+    contour->SetInnerCutData(true, inner);
+    contour->SetReplacePoint(true, gp_Ax1(gp_Pnt(0, 25, TopWall), gp_Dir(0, 0, 1)));
+    contour->Display(true);
+
+    const auto decorations = Decorations();
+    EXPECT_EQ(decorations.size(), 4u);
+    EXPECT_EQ(OfKind<ELListShape>(decorations).size(), 1u);
+    EXPECT_EQ(OfKind<EdgeListShape>(decorations).size(), 2u); // motion bound, inner path
+    ASSERT_EQ(OfKind<AIS_Point>(decorations).size(), 1u);
+    const auto point = contour->ReplacePointPresentation();
+    ASSERT_TRUE(IsDisplayed(point));
+    EXPECT_LT(PointOf(point).Distance(gp_Pnt(0, 25, TopWall)), 1e-9);
+    EXPECT_EQ(point->Attributes()->PointAspect()->Aspect()->Type(), Aspect_TOM_BALL);
+    EXPECT_TRUE(SameColor(MarkerColorOf(point), LayerGreen));
+    ASSERT_TRUE(IsDisplayed(contour->EdgesPresentation()));
+    EXPECT_TRUE(SameColor(WireColorOf(contour->EdgesPresentation()), Quantity_Color(Quantity_NOC_WHITE)));
+
+    contour->SetLayer(2);
+    contour->UpdateDisplayStyle();
+    EXPECT_TRUE(SameColor(MarkerColorOf(point), LayerMagenta));
+    EXPECT_TRUE(SameColor(WireColorOf(contour->EdgesPresentation()), Quantity_Color(Quantity_NOC_WHITE)));
+
+    contour->SetEnableManu(false);
+    contour->Display(true);
+    EXPECT_EQ(DisplayedCount(), 0);
+}
+
+// The start marker: a ball, red on a contour cut in the XY plane while it is
+// shown, white otherwise; a new layer recolours the arrows.
+TEST_F(DecorationDisplayTest, StartMarkerAndArrowColours)
+{
+    contour->SetDisplayFlags(CTubeDocument::ShowContourFlag | CTubeDocument::ShowStartPoints |
+                             CTubeDocument::ShowDirectionArrows);
+    contour->Display(true);
+    ASSERT_TRUE(IsDisplayed(contour->StartPointPresentation()));
+    EXPECT_EQ(contour->StartPointPresentation()->Attributes()->PointAspect()->Aspect()->Type(), Aspect_TOM_BALL);
+    EXPECT_TRUE(SameColor(MarkerColorOf(contour->StartPointPresentation()), Quantity_Color(Quantity_NOC_WHITE)));
+    EXPECT_LT(PointOf(contour->StartPointPresentation())
+                  .Distance(OnRectangle(contour->GetStartPoint().Natura())),
+              1e-6);
+
+    contour->SetLayer(2);
+    contour->UpdateDisplayStyle();
+    ASSERT_TRUE(IsDisplayed(contour->ArrowsPresentation()));
+    EXPECT_TRUE(SameColor(contour->ArrowsPresentation()->Attributes()->ArrowAspect()->Aspect()->Color(),
+                          LayerMagenta));
+
+    contour->SetXYPlaneCutData(true, gp_XYZ(0, 0, 1));
+    contour->Display(true);
+    EXPECT_TRUE(SameColor(MarkerColorOf(contour->StartPointPresentation()), Quantity_Color(Quantity_NOC_RED)));
+    contour->Display(false);
+    EXPECT_TRUE(SameColor(contour->StartPointColor(), Quantity_Color(Quantity_NOC_WHITE)));
+}
+
 } // namespace
