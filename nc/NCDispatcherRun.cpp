@@ -253,7 +253,9 @@ void NCDispatcherEx::RunItems(std::vector<NCDispatchItem> p_items, ItemReceiver 
             if (contour.IsXYPlaneCut()) {
                 EmitMarker(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionEnd);
             } else {
-                const bool varies = VariesInXAndZ(item.cutPath.path, FlipSideStepTolerance);
+                // A point has no extent to vary (and no samples to look at).
+                const bool varies = !item.cutPath.pointOnly &&
+                                    VariesInXAndZ(item.cutPath.path, FlipSideStepTolerance);
                 const bool cutOff = contour.IsCutOff();
                 if ((varies && !roundWithoutFlip) || cutOff) {
                     EmitMarker(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionStart);

@@ -146,7 +146,9 @@ inline void SetUpDispatcher(NCAlgorithm::NCDispatcherEx &p_dispatcher, CTubeDocu
                             const std::vector<std::shared_ptr<CContourGroup>> &p_groups, int p_firstId,
                             bool p_simulate = false)
 {
-    p_dispatcher.Setup(p_document, p_simulate, p_simulate);
+    // Jumps move Z when simulating or when the card drives the follower, as
+    // the planner sets them up.
+    p_dispatcher.Setup(p_document, p_simulate || GetHardPara()->m_zfConnectType == 2, p_simulate);
     p_dispatcher.SetContourGroups(p_groups);
     p_dispatcher.SetFirstItemId(p_firstId);
     p_dispatcher.InitCoordFunctions(CAxisCoord(), p_document->GetTubeCore().Axis());

@@ -199,32 +199,108 @@ TEST_F(NCDispatcherExTest, RecoveryValuesAreWrittenPerItem)
     }
 }
 
-TEST_F(NCDispatcherExTest, SimulationJumpsLiftTraverseAndDescend)
+TEST_F(NCDispatcherExTest, SimulationAndFollowerInCardJumpLiftTraverseAndDescend)
 {
-    const DispatchGroups groups = {AddSquare(-5, 40, 10, 3)};
+    const struct
+    {
+        const char *name;
+        bool simulate;
+        int zfConnectType;
+        // Down from 20 + lift 30 onto the face, or onto the follow height 1.5.
+        double descend;
+    } cases[] = {{"simulation", true, 0, -30.0}, {"follower in the card", false, 2, -28.5}};
+    for (const auto &c : cases) {
+        GetHardPara()->m_zfConnectType = c.zfConnectType;
+        const DispatchGroups groups = {AddSquare(-5, 40, 10, 3)};
+        NCDispatcherEx dispatcher;
+        SetUpDispatcher(dispatcher, document.get(), groups, 0, c.simulate);
+        RecordingReceiver recorder;
+        dispatcher.SetReceiver(&recorder);
+        dispatcher.Start();
+
+        const std::vector<std::string> expected = {"3/0", "M", "3/0", "M", "3/0", "M", "5/3",
+                                                   "4/3", "3/1", "M", "13/0"};
+        ASSERT_EQ(Shape(recorder.items), expected) << c.name;
+        // From the origin: up to 20 + lift 30, over to (-5, 50) at that
+        // height, down.
+        const std::vector<CInterpItem> &items = recorder.items;
+        const size_t second = IndexOf(items, CInterpItem::ItemStart, 0, 1);
+        const size_t third = IndexOf(items, CInterpItem::ItemStart, 0, second + 1);
+        const size_t pierce = IndexOf(items, CInterpItem::PlcPierce, 3);
+        const std::array<long, 4> lift = PulseSum(items, 0, second);
+        const std::array<long, 4> traverse = PulseSum(items, second, third);
+        const std::array<long, 4> descend = PulseSum(items, third, pierce);
+        // Each jump may carry a pulse or two of rounding into the next; the
+        // three together land on the target.
+        EXPECT_NEAR(lift[2], 50 * LinearPulses, 3) << c.name;
+        EXPECT_EQ(lift[0], 0) << c.name;
+        EXPECT_NEAR(traverse[0], -5 * LinearPulses, 3) << c.name;
+        EXPECT_NEAR(traverse[1], 50 * LinearPulses, 3) << c.name;
+        EXPECT_NEAR(traverse[2], 0, 3) << c.name;
+        EXPECT_NEAR(descend[2], c.descend * LinearPulses, 3) << c.name;
+        EXPECT_NEAR(lift[2] + traverse[2] + descend[2], (50 + c.descend) * LinearPulses, 1) << c.name;
+        // With the follower in the card the run ends at the follow height.
+        const double endZ = DispatchTopZ + (c.zfConnectType == 2 ? 1.5 : 0.0);
+        EXPECT_NEAR(dispatcher.GetEndPosition()[2], endZ, 1e-3) << c.name;
+    }
+}
+
+TEST_F(NCDispatcherExTest, FlipSideCommandsAroundCutOffContoursAndPoints)
+{
+    GetHardPara()->m_enableTubeFlipSideAction = true;
+    GetHardPara()->m_tubeFlipClutchDistanceCutHead = 30.0;
+    auto cutOff = AddSquare(-5, 40, 10, 1);
+    cutOff->GetParent()->SetCutOff(true);
+    auto point = AddSquare(-5, 120, 10, 3);
+    point->GetParent()->SetReplacePoint(true, gp_Ax1(gp_Pnt(3, 130, DispatchTopZ), gp_Dir(0, 0, 1)));
+    const DispatchGroups groups = {cutOff, AddSquare(-10, 90, 20, 2), point};
     NCDispatcherEx dispatcher;
-    SetUpDispatcher(dispatcher, document.get(), groups, 0, true);
+    SetUpDispatcher(dispatcher, document.get(), groups, 10);
     dispatcher.SetReceiver(&receiver);
     dispatcher.Start();
 
-    const std::vector<std::string> expected = {"3/0", "M", "3/0", "M", "3/0", "M", "5/3",
-                                               "4/3", "3/1", "M", "13/0"};
+    // No contour turns the tube.  The cut-off contour starts the flip-side
+    // arrangement and moves the feed offset to its Y (50); the later ones,
+    // beyond 0 + 30 from the offset the run began with, end it before and
+    // after their jumps.  The run ends by starting it again.
+    const std::vector<std::string> expected = {
+        "3/10", "M",    "13/6", "5/1", "4/1", "3/11", "M",   "6/2", "13/7", "3/12", "M",    "13/7",
+        "5/2",  "4/2",  "3/13", "M",   "6/3", "13/7", "3/14", "M",  "13/7", "5/3",  "4/3",  "3/15",
+        "13/6", "13/0"};
+    EXPECT_EQ(Shape(receiver.items), expected);
+    EXPECT_DOUBLE_EQ(dispatcher.GetFeedOffset(), 50.0);
+    const CAxisCoord end = dispatcher.GetEndPosition();
+    EXPECT_NEAR(end[0], 3.0, 1e-6);
+    EXPECT_NEAR(end[1], 130.0, 1e-6);
+}
+
+TEST_F(NCDispatcherExTest, FixedHeightLeadInFindsTheFollowPositionBeforeAnEdgeCut)
+{
+    auto group = AddSquare(-5, 40, 10, 2);
+    std::shared_ptr<CTubeContour> contour = group->GetParent();
+    contour->SetGuideLine(M_PI / 2, 3.0, 0);
+    contour->SetGuideLineFixedHeight(true);
+    NCDispatcherEx dispatcher;
+    SetUpDispatcher(dispatcher, document.get(), {group}, 0);
+    dispatcher.SetReceiver(&receiver);
+    dispatcher.Start();
+
+    const std::vector<std::string> expected = {"3/0", "M", "7/2", "6/2", "3/0", "M", "11/2",
+                                               "3/1", "M", "13/0"};
     ASSERT_EQ(Shape(receiver.items), expected);
-    // From the origin: up to 20 + lift 30, over to (-5, 50) at that height,
-    // down onto the face.
+    // The whole square lies on the top face: the reference is halfway round
+    // it from its first point (-5, 50), at (5, 40).
     const std::vector<CInterpItem> &items = receiver.items;
+    const std::array<long, 4> toReference =
+        PulseSum(items, 0, IndexOf(items, CInterpItem::PlcFindFollowPos, 2));
+    EXPECT_NEAR(toReference[0], 5 * LinearPulses, 1);
+    EXPECT_NEAR(toReference[1], 40 * LinearPulses, 1);
+    // Then to the lead-in's start, 3 from (-5, 50).
     const size_t second = IndexOf(items, CInterpItem::ItemStart, 0, 1);
-    const size_t third = IndexOf(items, CInterpItem::ItemStart, 0, second + 1);
-    const size_t pierce = IndexOf(items, CInterpItem::PlcPierce, 3);
-    const std::array<long, 4> lift = PulseSum(items, 0, second);
-    const std::array<long, 4> traverse = PulseSum(items, second, third);
-    const std::array<long, 4> descend = PulseSum(items, third, pierce);
-    EXPECT_NEAR(lift[2], 50 * LinearPulses, 1);
-    EXPECT_EQ(lift[0], 0);
-    EXPECT_NEAR(traverse[0], -5 * LinearPulses, 1);
-    EXPECT_NEAR(traverse[1], 50 * LinearPulses, 1);
-    EXPECT_EQ(traverse[2], 0);
-    EXPECT_NEAR(descend[2], -30 * LinearPulses, 1);
+    const std::array<long, 4> toStart = PulseSum(items, second, IndexOf(items, CInterpItem::PlcEdgeCut, 2));
+    const double x = 5.0 + toStart[0] / LinearPulses;
+    const double y = 40.0 + toStart[1] / LinearPulses;
+    EXPECT_NEAR(std::hypot(x + 5.0, y - 50.0), 3.0, 2e-3);
 }
 
 TEST_F(NCDispatcherExTest, PointContourIsPiercedWithoutMotionAndEmptyContourIsSkipped)
