@@ -44,11 +44,14 @@ const Quantity_Color White(Quantity_NOC_WHITE);
 class DocumentDisplayTest : public ViewerTest
 {
 protected:
-    // Three square holes along the top wall; the middle one is switched off.
+    // Three square holes along the top wall, cut from the front (y = 0) on;
+    // the middle one is switched off.
     void AddThreeHoles()
     {
-        for (double y : {10.0, 40.0, 70.0})
+        for (double y : {10.0, 40.0, 70.0}) {
             groups.push_back(document->CreateGroupFromEdges(RectangleOnTop(y, 6, 6, -3)));
+            groups.back()->SetSortID(int(groups.size()) - 1);
+        }
         groups[1]->GetParent()->SetEnableManu(false);
     }
 
