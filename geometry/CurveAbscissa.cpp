@@ -4,11 +4,13 @@
 
 #include <Adaptor3d_Curve.hxx>
 #include <CPnts_AbscissaPoint.hxx>
+#include <CPnts_MyGaussFunction.hxx>
 #include <CPnts_MyRootFunction.hxx>
 #include <StdFail_NotDone.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <gp_Circ.hxx>
 #include <math_FunctionRoot.hxx>
+#include <math_GaussSingleIntegration.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -17,11 +19,19 @@
 
 namespace {
 
-// The integrand of every arc-length integral: the speed of the curve.
+// The integrand of every arc-length integral: the speed of the curve.  D1
+// rather than DN: adaptors of B-splines evaluate D1 from their cached span.
 double CurveSpeed(const double p_u, void *const p_curve)
 {
-    return static_cast<const Adaptor3d_Curve *>(p_curve)->DN(p_u, 1).Magnitude();
+    gp_Pnt point;
+    gp_Vec derivative;
+    static_cast<const Adaptor3d_Curve *>(p_curve)->D1(p_u, point, derivative);
+    return derivative.Magnitude();
 }
+
+// A stretch of a smooth piece no longer than this share of the piece is
+// integrated by one fixed-order Gauss rule.
+constexpr double ShortStretchShare = 1.0 / 8.0;
 
 void *CurveAddress(const Adaptor3d_Curve *p_curve)
 {
@@ -272,23 +282,54 @@ void CCurveAbscissa::SetParameter(double p_u)
         UpdateLengthFrom(previous);
 }
 
-bool CCurveAbscissa::InCurrentPiece(double p_u) const
+bool CCurveAbscissa::InPiece(int p_piece, double p_u) const
 {
-    return (m_interval == 0 || p_u > m_knots[size_t(m_interval)]) &&
-           p_u <= m_knots[size_t(m_interval) + 1];
+    const double start = m_knots[size_t(p_piece)];
+    return (p_piece == 0 ? p_u >= start : p_u > start) && p_u <= m_knots[size_t(p_piece) + 1];
 }
 
 // A walk in short steps, forward or back, stays mostly inside one smooth
-// piece: there only the stretch between the two parameters is integrated,
-// not the piece from its start.
+// piece or moves on to a neighbouring one: only the stretch from the last
+// parameter, or from the knot just passed, is integrated, not the piece from
+// its start, and the piece is found by stepping over the knots passed.
 void CCurveAbscissa::UpdateLengthFrom(double p_previous)
 {
-    if (m_knots.size() < 2 || !InCurrentPiece(p_previous) || !InCurrentPiece(m_param)) {
+    if (m_knots.size() < 2 || !InPiece(m_interval, p_previous)) {
         UpdateLength();
         return;
     }
-    const double low = std::min(p_previous, m_param);
-    const double high = std::max(p_previous, m_param);
-    const double stretch = CPnts_AbscissaPoint::Length(*m_curve, low, high, m_lengthTolerance);
-    m_lengthAtParam += m_param >= p_previous ? stretch : -stretch;
+    int piece = m_interval;
+    while (piece + 1 < m_nbIntervals && m_param > m_knots[size_t(piece) + 1])
+        ++piece;
+    while (piece > 0 && m_param <= m_knots[size_t(piece)])
+        --piece;
+    if (!InPiece(piece, m_param)) {
+        UpdateLength();
+        return;
+    }
+    if (piece == m_interval) {
+        const double stretch =
+            PieceLength(piece, std::min(p_previous, m_param), std::max(p_previous, m_param));
+        m_lengthAtParam += m_param >= p_previous ? stretch : -stretch;
+        return;
+    }
+    m_interval = piece;
+    m_lengthAtParam = (piece > 0 ? m_cumLengths[size_t(piece) - 1] : 0.0) +
+                      PieceLength(piece, m_knots[size_t(piece)], m_param);
 }
+
+// Over a stretch short against its smooth piece the speed of the curve is so
+// nearly polynomial that one Gauss rule of the curve's order integrates it to
+// rounding; a longer stretch is integrated adaptively to the length tolerance.
+double CCurveAbscissa::PieceLength(int p_piece, double p_from, double p_to) const
+{
+    const double width = m_knots[size_t(p_piece) + 1] - m_knots[size_t(p_piece)];
+    if (p_to - p_from > width * ShortStretchShare)
+        return CPnts_AbscissaPoint::Length(*m_curve, p_from, p_to, m_lengthTolerance);
+    CPnts_MyGaussFunction speed;
+    speed.Init(CurveSpeed, CurveAddress(m_curve));
+    const math_GaussSingleIntegration integral(speed, p_from, p_to, m_gaussOrder);
+    return integral.IsDone() ? integral.Value()
+                             : CPnts_AbscissaPoint::Length(*m_curve, p_from, p_to, m_lengthTolerance);
+}
+

@@ -52,11 +52,13 @@ public:
 private:
     void SolveParametrised(double p_s, double p_u0, double p_guess);
     void SolveComposite(double p_s, double p_u0, double p_guess);
-    // Whether p_u lies in the smooth piece of the current interval, a shared
-    // knot counting to the piece before it.
-    bool InCurrentPiece(double p_u) const;
-    // The length up to the current parameter, from that up to p_previous.
+    // Whether p_u lies in smooth piece p_piece, a shared knot counting to the
+    // piece before it.
+    bool InPiece(int p_piece, double p_u) const;
+    // The piece and the length up to the current parameter, from those of p_previous.
     void UpdateLengthFrom(double p_previous);
+    // The arc length between two parameters of one smooth piece, p_from first.
+    double PieceLength(int p_piece, double p_from, double p_to) const;
 
     bool m_done = true;
     double m_param = 0.0;
