@@ -151,7 +151,8 @@ struct DirectInterpolaterPrivate
     double CornerVelocity(const std::array<double, 4> &p_u, const std::array<double, 4> &p_w,
                           double p_radius, int p_axisCount) const;
     void BuildRecords();
-    Record MakeRecord(int p_first, int p_second) const;
+    Record MakeRecord(int p_first, int p_second, const gp_Pnt &p_firstMachine,
+                      const gp_Pnt &p_secondMachine) const;
     void JoinCorner(Record &p_record, Record &p_previous) const;
     void LimitCurvature();
     double CurvatureSpeed(double p_radius) const;
@@ -409,12 +410,12 @@ void DirectInterpolaterPrivate::LimitCorners()
     }
 }
 
-Record DirectInterpolaterPrivate::MakeRecord(int p_first, int p_second) const
+Record DirectInterpolaterPrivate::MakeRecord(int p_first, int p_second,
+                                             const gp_Pnt &p_firstMachine,
+                                             const gp_Pnt &p_secondMachine) const
 {
     const Sample &a = samples[size_t(p_first)];
     const Sample &b = samples[size_t(p_second)];
-    const gp_Pnt p0 = coord->RotatedPoint({a.point, a.normal});
-    const gp_Pnt p1 = coord->RotatedPoint({b.point, b.normal});
     const gp_Ax1 &axis = coord->PrivatePointer()->axis;
     const double dA = b.normal.AngleWithRef(a.normal, coord->PrivatePointer()->axisDirection);
     const double midX = (a.point.X() + b.point.X()) / 2.0 - axis.Location().X();
@@ -424,7 +425,9 @@ Record DirectInterpolaterPrivate::MakeRecord(int p_first, int p_second) const
     record.first = p_first;
     record.second = p_second;
     record.radius = std::hypot(midX, midZ);
-    record.delta = {p1.X() - p0.X(), p1.Y() - p0.Y(), p1.Z() - p0.Z(), record.radius * dA};
+    record.delta = {p_secondMachine.X() - p_firstMachine.X(),
+                    p_secondMachine.Y() - p_firstMachine.Y(),
+                    p_secondMachine.Z() - p_firstMachine.Z(), record.radius * dA};
     record.length4 = Norm4(record.delta);
     record.ds = std::abs(b.natura - a.natura);
 
@@ -484,12 +487,19 @@ void DirectInterpolaterPrivate::JoinCorner(Record &p_record, Record &p_previous)
 void DirectInterpolaterPrivate::BuildRecords()
 {
     records.reserve(samples.size());
+    // Each sample's machine point serves the records on both sides of it.
+    const auto machinePoint = [this](const Sample &p_sample) {
+        return coord->RotatedPoint({p_sample.point, p_sample.normal});
+    };
+    gp_Pnt before = samples.empty() ? gp_Pnt() : machinePoint(samples.front());
     for (size_t k = 1; k < samples.size(); ++k) {
         const Sample &a = samples[k - 1];
         const Sample &b = samples[k];
+        const gp_Pnt p0 = before;
+        before = machinePoint(b);
         if ((a.knot && b.knot) || a.natura == b.natura)
             continue;
-        Record record = MakeRecord(int(k - 1), int(k));
+        Record record = MakeRecord(int(k - 1), int(k), p0, before);
         if (!records.empty())
             JoinCorner(record, records.back());
         records.push_back(record);
@@ -577,6 +587,8 @@ void DirectInterpolaterPrivate::Run()
         double s0 = 0.0;
         size_t bracket = 0;
         const gp_Dir &axisDirection = coord->PrivatePointer()->axisDirection;
+        // The machine point of each cycle's end is the start of the next one's move.
+        gp_Pnt q0 = coord->RotatedPoint(c0);
         while (!planner.IsFinished() && !Stopped()) {
             const double ds = planner.NextStep();
             TubeCoord c1 = c0;
@@ -585,12 +597,12 @@ void DirectInterpolaterPrivate::Run()
                 bracket = BracketOf(target, bracket);
                 c1 = CoordBetween(samples[bracket], samples[bracket + 1], target);
             }
-            const gp_Pnt q0 = coord->RotatedPoint(c0);
             const gp_Pnt q1 = coord->RotatedPoint(c1);
             const double dA = c1.normal.AngleWithRef(c0.normal, axisDirection);
             receiver->EmitCycle(planner.Position(), ds / cycleTime, q1.X() - q0.X(),
                                 q1.Y() - q0.Y(), q1.Z() - q0.Z(), dA);
             c0 = c1;
+            q0 = q1;
             s0 = planner.Position();
         }
     }
