@@ -124,7 +124,6 @@ inline void SetStrokePlanParameters(int p_machineType)
     hard.m_enableLoopFeed = true;
     hard.m_enableAdvancedDynamicFeed = false;
     hard.m_zfConnectType = 0;
-    hard.m_interpCycle = 250;
     hard.m_y1CutStartPosition = 100;
     hard.m_y1CutEndPosition = 600;
     hard.m_y2NormalModeDockPosition = 1000;

@@ -1,7 +1,7 @@
+#include "DispatchFixture.h"
 #include "PlanDocumentFixture.h"
 #include "RecordingReceiver.h"
 
-#include "Tools/SysMessenger.h"
 #include "nc/FeedInitWorkPart.h"
 #include "nc/FeedTubeWorkPart.h"
 #include "nc/InterpItemQueue.h"
@@ -26,6 +26,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <stdexcept>
 
@@ -161,34 +162,30 @@ class WorkPlannerTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_connection = QObject::connect(CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg,
-                                        [this](const CMsgInfo &p_msg) {
-                                            QMutexLocker lock(&m_messageMutex);
-                                            m_messages << p_msg.text;
-                                        });
-        CHardPara &hard = *GetHardPara();
-        hard.m_machineType = 2;
-        hard.m_enableLoopFeed = true;
-        hard.m_enableAdvancedDynamicFeed = false;
-        hard.m_zfConnectType = 0;
-        hard.m_interpCycle = 250;
-        hard.m_y1CutStartPosition = 100;
-        hard.m_y1CutEndPosition = 600;
-        hard.m_y2NormalModeDockPosition = 1000;
-        hard.m_y2TailModeDockPosition = 1000;
-        hard.m_y1Y2OriginDistance = 200;
-        hard.m_y1Y3OriginDistance = 300;
-        hard.m_y3CutStartPosition = 2000;
-        hard.m_y3CutEndPosition = 100;
-        GetRawSysPara()->m_autoFeedSingleTubeLength = 1200;
+        SetStrokePlanParameters(2);
+        SetTailChuckAxes();
         document = MakePlanDocument(1300);
         groups = {AddTopRectangle(*document, 10, 10, 1), AddTopRectangle(*document, 900, 10, 2)};
     }
-    void TearDown() override
+
+    // The tail chuck's axes drive the last cut as the dispatch axes drive
+    // the first: the same limits and scales.
+    static void SetTailChuckAxes()
     {
-        QObject::disconnect(m_connection);
-        NCAlgorithm::RegisterRecoveryItemStore(nullptr);
+        const NCAlgorithm::AxisConfigs axes = DispatchAxes();
+        CSysPara &sys = *GetRawSysPara();
+        sys.m_accRatio = int(axes[0].maxJerk / axes[0].maxAcceleration);
+        for (int axis = 0; axis < 3; ++axis)
+            sys.m_axisLimits[axis].first = {axes[size_t(axis)].maxVelocity, axes[size_t(axis)].maxAcceleration, 0};
+        const double degree = M_PI / 180;
+        sys.m_axisLimits[AxisLimitB].second = {axes[3].maxVelocity / degree, axes[3].maxAcceleration / degree, 0};
+        CHardPara &hard = *GetHardPara();
+        hard.m_axes[AxisSlotX].pulsesPerUnit = axes[0].pulsesPerUnit;
+        hard.m_axes[AxisSlotY3].pulsesPerUnit = axes[1].pulsesPerUnit;
+        hard.m_axes[AxisSlotB2ZV].pulsesPerUnit = axes[2].pulsesPerUnit;
+        hard.m_axes[AxisSlotB3].pulsesPerUnit = axes[3].pulsesPerUnit * degree;
     }
+    void TearDown() override { NCAlgorithm::RegisterRecoveryItemStore(nullptr); }
 
     // A plan of the two groups: feed-in 0, cut 2-4, forward 5, feed 6,
     // hand-over 7, cut 8-10.
@@ -200,19 +197,12 @@ protected:
         planner->SetLaserOffFlag(false);
         planner->SetContourGroups(groups);
         planner->SetOrigin(PlannerCoord(10, 0, 5), PlannerCoord(10, 0, 5));
-        planner->SetAxisConfigs({NCAlgorithm::CAxisConfig{200, 2000, 20000, 1000},
-                                 NCAlgorithm::CAxisConfig{200, 2000, 20000, 1000},
-                                 NCAlgorithm::CAxisConfig{100, 1000, 10000, 1000},
-                                 NCAlgorithm::CAxisConfig{6, 60, 600, 10000}});
+        planner->SetAxisConfigs(DispatchAxes());
         planner->SetAxisPos(PlannerCoord(10, 0, 25));
         return planner;
     }
 
-    QStringList Messages()
-    {
-        QMutexLocker lock(&m_messageMutex);
-        return m_messages;
-    }
+    QStringList Messages() { return m_log.Texts(); }
 
     // Runs an empty call on the planner's thread and waits for it: what was
     // queued before has run by then.
@@ -221,14 +211,14 @@ protected:
         QMetaObject::invokeMethod(&p_planner, []() {}, Qt::BlockingQueuedConnection);
     }
 
+    // Saved first, so that it puts back what the dispatch values replaced.
     SavedPlanParameters saved;
+    DispatchParameters dispatchParameters;
     std::shared_ptr<CTubeDocument> document;
     std::vector<std::shared_ptr<CContourGroup>> groups;
 
 private:
-    QMetaObject::Connection m_connection;
-    QMutex m_messageMutex;
-    QStringList m_messages;
+    PlanMessageLog m_log;
 };
 
 } // namespace
@@ -268,4 +258,227 @@ TEST_F(WorkPlannerTest, RunLoopChainsEachPartsEndIntoTheNextUntilStopped)
     receiver.Stop();
     WorkPlanner::RunWorkPartQueue(nullptr, queue);
     EXPECT_TRUE(receiver.items.empty());
+}
+
+TEST_F(WorkPlannerTest, PlanRunsInOrderOnThePlannersThread)
+{
+    PlannerRecordingReceiver receiver;
+    const auto planner = MakePlanner(false, &receiver);
+    QMutex signalMutex;
+    QStringList origins;
+    QObject::connect(
+        planner.get(), &WorkPlanner::SignalLatestWorkPartOrigin, planner.get(),
+        [&](int p_id, CAxisCoord p_origin, CAxisCoord) {
+            QMutexLocker lock(&signalMutex);
+            origins << QString("%1 %2").arg(p_id).arg(p_origin[1]);
+        },
+        Qt::DirectConnection);
+
+    planner->StartWorkParts();
+    ASSERT_TRUE(receiver.ended.tryAcquire(1, PlannerPatienceMs));
+    Flush(*planner);
+
+    const QSet<QThread *> threads = receiver.Threads();
+    ASSERT_EQ(threads.size(), 1);
+    EXPECT_NE(*threads.begin(), QThread::currentThread());
+    EXPECT_EQ(*threads.begin(), planner->thread());
+
+    // The machine-motion parts' markers in plan order, each cut's own
+    // starts between them, inside the cut's ids.
+    const QStringList markers = MarkerText(receiver.Items());
+    EXPECT_EQ(markers.filter(QRegularExpression("^sequence [1-4]$")),
+              QStringList({"sequence 1", "sequence 3", "sequence 2", "sequence 4"}));
+    const QStringList starts = markers.filter("start");
+    ASSERT_FALSE(starts.isEmpty());
+    EXPECT_EQ(starts.front(), "start 0");
+    const int forwardAt = starts.indexOf("start 5");
+    const int tailAt = starts.indexOf("start 7");
+    ASSERT_GT(forwardAt, 1);
+    EXPECT_EQ(starts.mid(forwardAt, 3), QStringList({"start 5", "start 6", "start 7"}));
+    for (const QString &start : starts.mid(1, forwardAt - 1)) {
+        const int id = start.section(' ', 1).toInt();
+        EXPECT_TRUE(id >= 2 && id <= 4) << start.toStdString();
+    }
+    ASSERT_LT(tailAt + 1, starts.size());
+    for (const QString &start : starts.mid(tailAt + 1)) {
+        const int id = start.section(' ', 1).toInt();
+        EXPECT_TRUE(id >= 8 && id <= 10) << start.toStdString();
+    }
+
+    // Each part hears the origin the one before left: the cut start 100
+    // after the feed-in, NextY -10 after the feed, 900 - 610 after the
+    // hand-over.
+    QMutexLocker lock(&signalMutex);
+    EXPECT_EQ(origins, QStringList({"0 0", "2 100", "5 100", "6 100", "7 -10", "8 290"}));
+    EXPECT_EQ(Messages().filter("Plan use time:").size(), 1);
+    EXPECT_TRUE(planner->IsExecuted());
+}
+
+TEST_F(WorkPlannerTest, ExecutingTwiceWithoutResetRunsOnce)
+{
+    PlannerRecordingReceiver receiver;
+    const auto planner = MakePlanner(false, &receiver);
+    planner->StartWorkParts();
+    ASSERT_TRUE(receiver.ended.tryAcquire(1, PlannerPatienceMs));
+    Flush(*planner);
+    const size_t count = receiver.Items().size();
+    planner->StartWorkParts();
+    Flush(*planner);
+    EXPECT_EQ(receiver.Items().size(), count);
+    EXPECT_EQ(receiver.ended.available(), 0);
+}
+
+TEST_F(WorkPlannerTest, PauseAndStopEndTheRunningPartAndJoinTheThread)
+{
+    for (bool pause : {true, false}) {
+        PlannerRecordingReceiver receiver;
+        receiver.gate = true;
+        const auto planner = MakePlanner(false, &receiver);
+        planner->StartWorkParts();
+        ASSERT_TRUE(receiver.reached.tryAcquire(1, PlannerPatienceMs)) << pause;
+
+        WorkPlanner *halted = planner.get();
+        std::future<void> halt = std::async(std::launch::async, [halted, pause]() {
+            if (pause)
+                halted->PauseWorkParts();
+            else
+                halted->StopWorkParts();
+        });
+        ASSERT_EQ(halt.wait_for(std::chrono::milliseconds(PlannerPatienceMs)), std::future_status::ready)
+            << pause;
+        halt.get();
+
+        // Returned only after the run: it had ended, and no part after the
+        // interrupted cut ran.
+        EXPECT_EQ(receiver.ended.available(), 1) << pause;
+        const QStringList markers = MarkerText(receiver.Items());
+        EXPECT_FALSE(markers.contains("start 5")) << pause;
+        EXPECT_FALSE(markers.contains("sequence 3")) << pause;
+        EXPECT_TRUE(receiver.IsStopped()) << pause;
+        // The thread serves again.
+        EXPECT_TRUE(planner->thread()->isRunning()) << pause;
+        Flush(*planner);
+    }
+}
+
+TEST_F(WorkPlannerTest, RestoreAndResumeContinueWhereTheRunStopped)
+{
+    PlannerRecordingReceiver receiver;
+    const auto planner = MakePlanner(false, &receiver);
+    PlannerItemStore store;
+    // The feed part (id 6) was interrupted: its targets and origin as the
+    // backup kept them.
+    store.values["movepos.6"] = 345.0;
+    store.values["nexty.6"] = -20.0;
+    NCAlgorithm::RegisterRecoveryItemStore(&store);
+    NCAlgorithm::RecoveryInfo record;
+    record.ContourIndex = 6;
+    record.axisPosition = PlannerCoord(12, 480, 25);
+    record.workPartOrigins[6] = {PlannerCoord(10, 77, 5), PlannerCoord(10, 0, 5)};
+    planner->SetRecoveryInfo(record);
+
+    planner->RestoreFromRecovery();
+    EXPECT_DOUBLE_EQ(planner->GetOrigin().first[1], 77);
+    EXPECT_DOUBLE_EQ(g_restoreOriginY.load(), 77);
+    EXPECT_DOUBLE_EQ(planner->GetAxisPos()[1], 480);
+    // No axis configs were kept for the part: a zero entry is added.
+    EXPECT_EQ(planner->GetRecoveryInfo().workPartAxisConfigs.count(6), 1u);
+    const auto feed = std::dynamic_pointer_cast<FeedTubeWorkPart>(planner->FindWorkPart(6));
+    ASSERT_TRUE(feed);
+    EXPECT_DOUBLE_EQ(feed->MovePos(), 345);
+    EXPECT_DOUBLE_EQ(feed->NextY(), -20);
+
+    planner->ResetExecuted();
+    planner->ResumeWorkParts();
+    ASSERT_TRUE(receiver.ended.tryAcquire(1, PlannerPatienceMs));
+    Flush(*planner);
+
+    // The feed part again, then the rest of the plan; nothing before it.
+    const QStringList starts = MarkerText(receiver.Items()).filter("start");
+    ASSERT_GE(starts.size(), 3);
+    EXPECT_EQ(starts.mid(0, 2), QStringList({"start 6", "start 7"}));
+    EXPECT_EQ(MarkerText(receiver.Items()).filter(QRegularExpression("^sequence [1-4]$")),
+              QStringList({"sequence 2", "sequence 4"}));
+    // The hand-over starts where the restored feed ends.
+    const auto tail = std::dynamic_pointer_cast<TailAxisChangeWorkPart>(planner->FindWorkPart(7));
+    ASSERT_TRUE(tail);
+    EXPECT_DOUBLE_EQ(tail->GetAxisPos()[1], 345);
+    EXPECT_DOUBLE_EQ(tail->GetOrigin().first[1], -20);
+}
+
+TEST_F(WorkPlannerTest, ResumeFindsThePartByItsIdsOnly)
+{
+    PlannerRecordingReceiver receiver;
+    const auto planner = MakePlanner(false, &receiver);
+    // -1 names no item, 11 lies beyond the plan: nothing runs.
+    for (int index : {-1, 11}) {
+        NCAlgorithm::RecoveryInfo record;
+        record.ContourIndex = index;
+        planner->SetRecoveryInfo(record);
+        planner->ResumeWorkParts();
+        Flush(*planner);
+        EXPECT_FALSE(planner->IsExecuted()) << index;
+    }
+    // A part is found by any id of its range, its last included.
+    EXPECT_EQ(planner->FindWorkPart(4), planner->WorkParts()[1]);
+    EXPECT_EQ(planner->FindWorkPart(5), planner->WorkParts()[2]);
+    EXPECT_EQ(planner->FindWorkPart(1), nullptr);
+    EXPECT_EQ(planner->FindWorkPart(-1), nullptr);
+}
+
+// A plan that fails half-way must not leave the machine's feeder waiting
+// for the rest: planning ends, the run stops, and the operator hears why.
+TEST_F(WorkPlannerTest, FailedPlanEndsPlanningAndStopsTheMachineRun)
+{
+    PlannerItemQueue queue;
+    // The feed-in's sequence item is the second item of the plan.
+    queue.refuseAt = 2;
+    g_vmItemReceiver.SetItemQueue(&queue);
+    {
+        const auto planner = MakePlanner(false, nullptr);
+        ASSERT_EQ(planner->GetItemReceiver(), &g_vmItemReceiver);
+        QSemaphore failed;
+        QStringList errors;
+        QObject::connect(
+            planner.get(), &WorkPlanner::SignalWorkPlanError, planner.get(),
+            [&](QString p_error) {
+                errors << p_error;
+                failed.release();
+            },
+            Qt::DirectConnection);
+        planner->StartWorkParts();
+        ASSERT_TRUE(failed.tryAcquire(1, PlannerPatienceMs));
+        Flush(*planner);
+        EXPECT_EQ(errors, QStringList({"queue refused"}));
+        EXPECT_EQ(queue.Calls(), QStringList({"reset", "clear", "add 3", "add 13", "end planning", "stop run"}));
+        EXPECT_EQ(Messages().count("Plan failed, machine run stopped: queue refused"), 1);
+        EXPECT_TRUE(Messages().filter("Plan use time:").isEmpty());
+    }
+    g_vmItemReceiver.SetItemQueue(nullptr);
+}
+
+TEST_F(WorkPlannerTest, FailedStepEndsPlanningAndStopsTheMachineRun)
+{
+    PlannerItemQueue queue;
+    // The feed-in steps without items: the first item is the step's end.
+    queue.refuseAt = 1;
+    g_vmItemReceiver.SetItemQueue(&queue);
+    {
+        const auto planner = MakePlanner(false, nullptr);
+        QSemaphore failed;
+        QObject::connect(
+            planner.get(), &WorkPlanner::SignalWorkPlanError, planner.get(), [&](QString) { failed.release(); },
+            Qt::DirectConnection);
+        // Nothing cut yet: a backward step has nowhere to go, a forward one
+        // steps the first part.
+        planner->StepBackward(10, 5);
+        Flush(*planner);
+        EXPECT_TRUE(queue.Calls().isEmpty());
+        planner->StepForward(10, 5);
+        ASSERT_TRUE(failed.tryAcquire(1, PlannerPatienceMs));
+        Flush(*planner);
+        EXPECT_EQ(queue.Calls(), QStringList({"reset", "clear", "add 15", "end planning", "stop run"}));
+        EXPECT_EQ(Messages().count("Plan failed, machine run stopped: queue refused"), 1);
+    }
+    g_vmItemReceiver.SetItemQueue(nullptr);
 }
