@@ -499,3 +499,39 @@ TEST(FlyCutLinesTest, ConnectionsByGapAndTurn)
             EXPECT_LT(curve->Pole(i).Distance(poles[i - 1]), Near) << "pole " << i;
     }
 }
+
+// Clearing a fly-cut group whose remaining edges do not meet within 0.01
+// leaves open contours: two stretches of the line x = -5, 10 apart, once
+// bridged by a connection, come back as two contours of one edge each.
+TEST(FlyCutDocumentTest, ClearingLeavesOpenContoursWhereEdgesDoNotMeet)
+{
+    auto document = MakeTubeDocument(TubeKind::Rectangle, 2.0);
+    const double z = TopZ(TubeKind::Rectangle);
+    // The top wall's face, as the holes' edges carry it.
+    const TopoDS_Face face = HoleOnTop(20).Segment(0).Face();
+    const gp_Pnt points[] = {gp_Pnt(-5, 20, z), gp_Pnt(-5, 40, z), gp_Pnt(-5, 50, z), gp_Pnt(-5, 70, z)};
+    CTubeEdgeList path;
+    for (int i = 0; i < 3; ++i) {
+        PathSegment segment(BRepBuilderAPI_MakeEdge(points[i], points[i + 1]).Edge(), face, false);
+        segment.SetFlycut(i == 1);
+        path.Append(segment);
+    }
+    path.UpdateLengths();
+    auto flyCut = std::make_shared<CContourGroup>(document.get(), path, true);
+    document->AddGroup(flyCut);
+
+    ASSERT_TRUE(document->ClearFlyCut({flyCut}));
+    const auto groups = document->GetContourGroups();
+    ASSERT_EQ(groups.size(), 2u);
+    std::vector<double> lengths;
+    for (const auto &group : groups) {
+        const CTubeEdgeList &edges = group->GetParent()->EdgeList();
+        ASSERT_EQ(edges.Count(), 1);
+        EXPECT_FALSE(edges.IsClosed());
+        EXPECT_FALSE(edges.Segment(0).IsFlycut());
+        lengths.push_back(edges.Length());
+    }
+    std::sort(lengths.begin(), lengths.end());
+    EXPECT_NEAR(lengths[0], 20, Near);
+    EXPECT_NEAR(lengths[1], 20, Near);
+}
