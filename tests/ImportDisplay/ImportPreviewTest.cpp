@@ -2,6 +2,7 @@
 #include "import/IGESTubePreviewer.h"
 #include "import/TubeBuilder.h"
 #include "import/TubeHoleMaker.h"
+#include "ShapeMeasures.h"
 
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_ListOfInteractive.hxx>
@@ -63,20 +64,6 @@ double EdgesLength(const TopoDS_Shape &p_shape)
     GProp_GProps props;
     BRepGProp::LinearProperties(p_shape, props);
     return props.Mass();
-}
-
-double SolidVolume(const TopoDS_Shape &p_shape)
-{
-    GProp_GProps props;
-    BRepGProp::VolumeProperties(p_shape, props, 1e-9);
-    return props.Mass();
-}
-
-Bnd_Box ExactBox(const TopoDS_Shape &p_shape)
-{
-    Bnd_Box box;
-    BRepBndLib::AddOptimal(p_shape, box, false, false);
-    return box;
 }
 
 // The presentations of a view, sorted by kind and colour.
@@ -316,7 +303,7 @@ TEST_F(ImportPreviewTest, HoleMakerPreviewShowsBodyCuttersAndSideNumbers)
     }
     ASSERT_EQ(shown.red.size(), expected.size());
     for (const auto &cutter : shown.red) {
-        EXPECT_NEAR(SolidVolume(cutter->Shape()), M_PI * HoleRadius * HoleRadius * Depth, 1e-6);
+        EXPECT_NEAR(ShapeVolume(cutter->Shape()), M_PI * HoleRadius * HoleRadius * Depth, 1e-6);
         const Bnd_Box box = ExactBox(cutter->Shape());
         const auto match = std::find_if(expected.begin(), expected.end(), [&](const Cutter &c) {
             return box.CornerMin().Distance(c.low) < 1e-6 && box.CornerMax().Distance(c.high) < 1e-6;

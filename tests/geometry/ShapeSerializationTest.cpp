@@ -15,6 +15,7 @@
 #include <gp_Ax2d.hxx>
 
 #include "ShapeText.h"
+#include "ShapeMeasures.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +29,6 @@ TopoDS_Shape BoxWithHole()
     TopoDS_Shape box = BRepPrimAPI_MakeBox(40.0, 30.0, 20.0).Shape();
     TopoDS_Shape pin = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(20, 15, -1), gp::DZ()), 5.0, 22.0);
     return BRepAlgoAPI_Cut(box, pin).Shape();
-}
-
-double Volume(const TopoDS_Shape &p_shape)
-{
-    GProp_GProps props;
-    BRepGProp::VolumeProperties(p_shape, props);
-    return props.Mass();
 }
 
 } // namespace
@@ -53,7 +47,7 @@ TEST(ShapeSerialization, SolidSurvivesBytesRoundTrip)
     const TopoDS_Shape back = BytesToShape(bytes);
     ASSERT_FALSE(back.IsNull());
     EXPECT_EQ(back.ShapeType(), solid.ShapeType());
-    EXPECT_NEAR(Volume(back), 40.0 * 30.0 * 20.0 - M_PI * 25.0 * 20.0, 1e-6);
+    EXPECT_NEAR(ShapeVolume(back), 40.0 * 30.0 * 20.0 - M_PI * 25.0 * 20.0, 1e-6);
 
     TopTools_IndexedMapOfShape faces, edges;
     TopExp::MapShapes(back, TopAbs_FACE, faces);

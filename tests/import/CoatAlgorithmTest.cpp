@@ -3,6 +3,7 @@
 #include "import/ShellTubeGeneralCoatAlgorithm.h"
 #include "import/SquareCoatAlgorithm.h"
 #include "import/TubeBuilder.h"
+#include "ThrownMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -58,16 +59,6 @@ void ExpectMaps(const PointCoatAlgorithm &p_algorithm, const std::vector<MapCase
             << mapped.X() << " " << mapped.Y() << " " << mapped.Z();
         EXPECT_EQ(curved, c.curved);
     }
-}
-
-std::string MessageOf(const std::function<void()> &p_call)
-{
-    try {
-        p_call();
-    } catch (const std::exception &error) {
-        return error.what();
-    }
-    return "no exception";
 }
 
 // Squared distance of a mapped point from the tube's outer section.

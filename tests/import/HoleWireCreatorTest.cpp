@@ -1,5 +1,6 @@
 #include "geometry/SectionOutlines.h"
 #include "import/HoleWireCreator.h"
+#include "ShapeMeasures.h"
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -23,16 +24,9 @@ QString HoleDrawing(const char *p_name)
     return QStringLiteral(PELMORA_TEST_DATA_DIR "/import/") + p_name;
 }
 
-Bnd_Box HoleExactBox(const TopoDS_Shape &p_shape)
-{
-    Bnd_Box box;
-    BRepBndLib::AddOptimal(p_shape, box, false, false);
-    return box;
-}
-
 gp_XYZ BoxSize(const TopoDS_Shape &p_shape)
 {
-    const Bnd_Box box = HoleExactBox(p_shape);
+    const Bnd_Box box = ExactBox(p_shape);
     return box.CornerMax().XYZ() - box.CornerMin().XYZ();
 }
 
@@ -174,13 +168,13 @@ TEST(HoleWireCreatorTest, DrawingGivesItsLargestClosedChainCentred)
 {
     HoleWireCreator creator;
     ASSERT_TRUE(creator.CreateDxfHole(HoleDrawing("hole_rect_in_circle.dxf")));
-    const Bnd_Box circle = HoleExactBox(creator.TransformedWire());
+    const Bnd_Box circle = ExactBox(creator.TransformedWire());
     EXPECT_NEAR(circle.CornerMin().X(), -20, 1e-6);
     EXPECT_NEAR(circle.CornerMax().Y(), 20, 1e-6);
     EXPECT_NEAR(EnclosedArea(creator.TransformedWire()), M_PI * 400, 1e-4);
 
     ASSERT_TRUE(creator.CreateDxfHole(HoleDrawing("hole_box_20x40.dxf")));
-    const Bnd_Box box = HoleExactBox(creator.TransformedWire());
+    const Bnd_Box box = ExactBox(creator.TransformedWire());
     EXPECT_NEAR(box.CornerMin().X(), -10, 1e-6);
     EXPECT_NEAR(box.CornerMin().Y(), -20, 1e-6);
     EXPECT_NEAR(box.CornerMax().X(), 10, 1e-6);

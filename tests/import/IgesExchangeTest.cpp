@@ -5,6 +5,7 @@
 
 #include "Tools/SysMessenger.h"
 #include "import/IgesShapeExchange.h"
+#include "ShapeMeasures.h"
 
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
@@ -19,13 +20,6 @@
 using iges_test::PartPath;
 
 namespace {
-
-Bnd_Box ExchangeExactBox(const TopoDS_Shape &p_shape)
-{
-    Bnd_Box box;
-    BRepBndLib::AddOptimal(p_shape, box, false, false);
-    return box;
-}
 
 int FaceCount(const TopoDS_Shape &p_shape)
 {
@@ -98,7 +92,7 @@ TEST(IgesExchange, OrientingPutsTheTubeOnYFromZeroCentred)
     };
     for (const Case &c : cases) {
         const Bnd_Box box =
-            ExchangeExactBox(OrientImportedShape(readIgesShape(PartPath(c.part)), c.direction));
+            ExactBox(OrientImportedShape(readIgesShape(PartPath(c.part)), c.direction));
         EXPECT_NEAR(box.CornerMin().Y(), 0, 1e-3) << c.part << c.direction;
         EXPECT_NEAR(box.CornerMax().Y(), c.length, 1e-3) << c.part << c.direction;
         EXPECT_NEAR(box.CornerMin().X(), -c.sizeX / 2, 1e-3) << c.part << c.direction;

@@ -10,6 +10,7 @@
 #include "import/IgesTubeRecognizer.h"
 #include "import/OutlineTracer.h"
 #include "import/TubeSectionRecognition.h"
+#include "ShapeMeasures.h"
 
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
@@ -41,13 +42,6 @@ struct RecognitionCase
 void PrintTo(const RecognitionCase &p_case, std::ostream *p_out)
 {
     *p_out << p_case.part << " direction " << p_case.direction << " hint " << p_case.hint;
-}
-
-Bnd_Box RecognitionExactBox(const TopoDS_Shape &p_shape)
-{
-    Bnd_Box box;
-    BRepBndLib::AddOptimal(p_shape, box, false, false);
-    return box;
 }
 
 class IgesRecognition : public testing::TestWithParam<RecognitionCase>
@@ -84,12 +78,12 @@ TEST_P(IgesRecognition, GivesTheModelledKindSizesAndWall)
 
     // The body lies along Y from y = 0 with its section box on the axis, in
     // the same place as the section.
-    const Bnd_Box box = RecognitionExactBox(core.Shape());
+    const Bnd_Box box = ExactBox(core.Shape());
     EXPECT_NEAR(box.CornerMin().Y(), 0, 0.01);
     EXPECT_NEAR(box.CornerMax().Y(), expected.length, 0.01);
     EXPECT_NEAR(box.CornerMax().X() - box.CornerMin().X(), expected.sizeX, 0.01);
     EXPECT_NEAR(box.CornerMax().Z() - box.CornerMin().Z(), expected.sizeZ, 0.01);
-    const Bnd_Box section = RecognitionExactBox(core.Wire2d().ToSectionWire());
+    const Bnd_Box section = ExactBox(core.Wire2d().ToSectionWire());
     EXPECT_NEAR(section.CornerMin().X(), box.CornerMin().X(), 0.01);
     EXPECT_NEAR(section.CornerMin().Z(), box.CornerMin().Z(), 0.01);
 }
@@ -102,7 +96,7 @@ TEST(IgesRecognitionDetails, RoundTubeHasTheInnerCircleOfItsWall)
     CTubeCore core;
     ASSERT_TRUE(recognizer.RecognizeTubeCore(readIgesShape(PartPath("round_z")), 3, 0, core, true));
     ASSERT_FALSE(core.InnerWire2d().IsEmpty());
-    const Bnd_Box inner = RecognitionExactBox(core.InnerWire2d().ToSectionWire());
+    const Bnd_Box inner = ExactBox(core.InnerWire2d().ToSectionWire());
     EXPECT_NEAR(inner.CornerMax().X() - inner.CornerMin().X(), 90, 0.01);
     EXPECT_NEAR(inner.CornerMax().X() + inner.CornerMin().X(), 0, 0.01);
 }
@@ -125,7 +119,7 @@ TEST(IgesRecognitionDetails, TurnedRectangleEndsWithItsLongestFaceOnTop)
     EXPECT_EQ(core.Type(), RectangleTube);
     int topFaces = 0;
     for (TopExp_Explorer faces(core.Shape(), TopAbs_FACE); faces.More(); faces.Next()) {
-        const Bnd_Box box = RecognitionExactBox(faces.Current());
+        const Bnd_Box box = ExactBox(faces.Current());
         if (std::abs(box.CornerMin().Z() - 25) < 0.01 && std::abs(box.CornerMax().Z() - 25) < 0.01)
             topFaces += std::abs(box.CornerMax().X() - box.CornerMin().X() - 70) < 0.01;
     }

@@ -1,4 +1,5 @@
 #include "import/TubeBuilder.h"
+#include "ShapeMeasures.h"
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -17,20 +18,6 @@
 #include <string>
 
 namespace {
-
-double Volume(const TopoDS_Shape &p_shape)
-{
-    GProp_GProps props;
-    BRepGProp::VolumeProperties(p_shape, props);
-    return props.Mass();
-}
-
-Bnd_Box ExactBox(const TopoDS_Shape &p_shape)
-{
-    Bnd_Box box;
-    BRepBndLib::AddOptimal(p_shape, box, false, false);
-    return box;
-}
 
 double Deg(double p_degrees)
 {
@@ -74,7 +61,7 @@ void CheckBody(const BodyCase &p_case, double p_startAngle, double p_endAngle)
 
     const double ts = std::tan(p_startAngle);
     const double te = std::tan(p_endAngle);
-    EXPECT_NEAR(Volume(core.Shape()), p_case.area * (300.0 + (te - ts) * p_case.centroidZ),
+    EXPECT_NEAR(ShapeVolume(core.Shape()), p_case.area * (300.0 + (te - ts) * p_case.centroidZ),
                 1e-6 * p_case.area * 300.0);
 
     const Bnd_Box box = ExactBox(core.Shape());
@@ -249,11 +236,11 @@ TEST(TubeBuilder, CutHoleRemovesPrismFromWall)
 {
     TubeBuilder builder;
     ASSERT_TRUE(builder.BuildRectTube(60, 40, 3, 2));
-    const double before = Volume(builder.m_tubeCore.Shape());
+    const double before = ShapeVolume(builder.m_tubeCore.Shape());
     const TopoDS_Wire hole =
         BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(gp::XOY(), 5)).Edge()).Wire();
     builder.CutHole(hole, gp_Ax1(gp_Pnt(0, 50, 21), gp_Dir(0, 0, -1)), 5);
-    EXPECT_NEAR(before - Volume(builder.m_tubeCore.Shape()), M_PI * 25 * 2, 1e-6);
+    EXPECT_NEAR(before - ShapeVolume(builder.m_tubeCore.Shape()), M_PI * 25 * 2, 1e-6);
     EXPECT_DOUBLE_EQ(builder.m_tubeCore.SizeX(), 60);
 }
 
@@ -363,8 +350,8 @@ TEST(TubeBuilder, HostileHolesLeaveTheBodyAsItWas)
         SCOPED_TRACE(c.name);
         TubeBuilder builder;
         ASSERT_TRUE(builder.BuildRectTube(60, 40, 3, 2));
-        const double before = Volume(builder.m_tubeCore.Shape());
+        const double before = ShapeVolume(builder.m_tubeCore.Shape());
         builder.CutHole(c.outline, c.placement, c.depth);
-        EXPECT_DOUBLE_EQ(Volume(builder.m_tubeCore.Shape()), before);
+        EXPECT_DOUBLE_EQ(ShapeVolume(builder.m_tubeCore.Shape()), before);
     }
 }

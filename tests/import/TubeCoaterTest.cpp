@@ -8,6 +8,7 @@
 #include "import/SquareCoatAlgorithm.h"
 #include "import/TubeBuilder.h"
 #include "import/TubeCoater.h"
+#include "ThrownMessage.h"
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -142,16 +143,6 @@ TopoDS_Compound Circles(int p_count, double p_radius, double p_pitch, int p_perR
                     BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(centre, gp::DZ()), p_radius)).Edge());
     }
     return compound;
-}
-
-std::string CoaterMessageOf(const std::function<void()> &p_call)
-{
-    try {
-        p_call();
-    } catch (const std::exception &error) {
-        return error.what();
-    }
-    return "no exception";
 }
 
 // What the operator sees of a document and what its contours cut: every
@@ -401,7 +392,7 @@ TEST(TubeCoaterTest, ErrorInsideTheLoopIsThrownAfterIt)
     empty.SetType(LShapeTube);
     const TopoDS_Compound circles = Circles(40, 2, 6, 10);
     RecordingWatcher watcher;
-    EXPECT_EQ(CoaterMessageOf([&] { TubeCoater().Coat(circles, empty, 0, 0, &watcher); }),
+    EXPECT_EQ(MessageOf([&] { TubeCoater().Coat(circles, empty, 0, 0, &watcher); }),
               "tube section has no length");
     EXPECT_EQ(watcher.raises, 0);
 }

@@ -3,6 +3,7 @@
 #include "Graph/TubeDocument.h"
 #include "import/TubeBuilder.h"
 #include "import/TubeHoleMaker.h"
+#include "ShapeMeasures.h"
 
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
@@ -25,20 +26,6 @@ std::shared_ptr<CTubeDocument> RoundTubeDocument()
     return document;
 }
 
-Bnd_Box DocumentExactBox(const TopoDS_Shape &p_shape)
-{
-    Bnd_Box box;
-    BRepBndLib::AddOptimal(p_shape, box, false, false);
-    return box;
-}
-
-double DocumentVolume(const TopoDS_Shape &p_shape)
-{
-    GProp_GProps props;
-    BRepGProp::VolumeProperties(p_shape, props);
-    return props.Mass();
-}
-
 void CutRadialHole(TubeBuilder &p_builder, double p_y)
 {
     TubeHoleMaker maker(&p_builder);
@@ -58,17 +45,17 @@ TEST(TubeDocumentBuilderTest, NewTubeIsRecognisedSortedAndStartsAtZero)
     builder.m_length = 300;
     builder.m_startCutAngle = -0.4;
     ASSERT_TRUE(builder.BuildRoundTube(25, 2));
-    ASSERT_LT(DocumentExactBox(builder.m_tubeCore.Shape()).CornerMin().Y(), -1.0);
+    ASSERT_LT(ExactBox(builder.m_tubeCore.Shape()).CornerMin().Y(), -1.0);
     CTubeDocument aligned;
     builder.BuildDocument(&aligned);
-    EXPECT_NEAR(DocumentExactBox(aligned.GetTubeCore().Shape()).CornerMin().Y(), 0.0, 1e-6);
+    EXPECT_NEAR(ExactBox(aligned.GetTubeCore().Shape()).CornerMin().Y(), 0.0, 1e-6);
     EXPECT_FALSE(aligned.GetContourGroups().empty());
     EXPECT_TRUE(aligned.IsSorted());
 
     builder.m_alignToZero = false;
     CTubeDocument asBuilt;
     builder.BuildDocument(&asBuilt);
-    EXPECT_LT(DocumentExactBox(asBuilt.GetTubeCore().Shape()).CornerMin().Y(), -1.0);
+    EXPECT_LT(ExactBox(asBuilt.GetTubeCore().Shape()).CornerMin().Y(), -1.0);
 
     TubeBuilder uninited;
     CTubeDocument untouched;
@@ -117,8 +104,8 @@ TEST(TubeDocumentBuilderTest, DeletedContoursStayDeletedAndWrappedOnesAreCarried
     CTubeDocument target;
     builder.BuildDocument(&target);
     EXPECT_EQ(target.GetContourGroups().size(), left + 1);
-    const double volume = DocumentVolume(builder.m_tubeCore.Shape());
-    EXPECT_LT(volume, DocumentVolume(source->GetTubeCore().Shape()));
+    const double volume = ShapeVolume(builder.m_tubeCore.Shape());
+    EXPECT_LT(volume, ShapeVolume(source->GetTubeCore().Shape()));
 
     TubeBuilder wrapper;
     wrapper.InitFromDocument(std::make_shared<CTubeDocument>(target));
@@ -149,9 +136,9 @@ TEST(TubeDocumentBuilderTest, SegmentBetweenTwoPositionsInEitherOrder)
     ASSERT_TRUE(forward.BuildSegment(tube.m_tubeCore, -20, 30));
     ASSERT_TRUE(backward.BuildSegment(tube.m_tubeCore, 30, -20));
     const double area = 60 * 40 - (4 - M_PI) * 16 - (54 * 34 - (4 - M_PI) * 1);
-    EXPECT_NEAR(DocumentVolume(forward.m_tubeCore.Shape()), area * 50, 1e-6 * area * 50);
-    EXPECT_NEAR(DocumentVolume(backward.m_tubeCore.Shape()), area * 50, 1e-6 * area * 50);
-    const Bnd_Box box = DocumentExactBox(backward.m_tubeCore.Shape());
+    EXPECT_NEAR(ShapeVolume(forward.m_tubeCore.Shape()), area * 50, 1e-6 * area * 50);
+    EXPECT_NEAR(ShapeVolume(backward.m_tubeCore.Shape()), area * 50, 1e-6 * area * 50);
+    const Bnd_Box box = ExactBox(backward.m_tubeCore.Shape());
     EXPECT_NEAR(box.CornerMin().Y(), -20, 1e-6);
     EXPECT_NEAR(box.CornerMax().Y(), 30, 1e-6);
     EXPECT_TRUE(backward.m_inited);

@@ -1,5 +1,7 @@
 #include "import/TubeBuilder.h"
 #include "import/TubeHoleMaker.h"
+#include "ShapeMeasures.h"
+#include "ThrownMessage.h"
 
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
@@ -13,22 +15,6 @@
 #include <string>
 
 namespace {
-
-double HoleMakerVolume(const TopoDS_Shape &p_shape)
-{
-    // Adaptive integration: the fixed-order default is off by about 1e-5 of
-    // the volume, more than a small hole.
-    GProp_GProps props;
-    BRepGProp::VolumeProperties(p_shape, props, 1e-9);
-    return props.Mass();
-}
-
-Bnd_Box HoleMakerExactBox(const TopoDS_Shape &p_shape)
-{
-    Bnd_Box box;
-    BRepBndLib::AddOptimal(p_shape, box, false, false);
-    return box;
-}
 
 void ExpectSameBox(const Bnd_Box &p_a, const Bnd_Box &p_b)
 {
@@ -76,16 +62,6 @@ TubeBuilder RectTube(double p_width, double p_height, double p_corner, double p_
     return builder;
 }
 
-std::string HoleMakerMessageOf(const std::function<void()> &p_call)
-{
-    try {
-        p_call();
-    } catch (const std::exception &error) {
-        return error.what();
-    }
-    return "no exception";
-}
-
 gp_Pnt2d SectionPoint(const TubeBuilder &p_builder, const HolePosition &p_position)
 {
     return p_builder.m_tubeCore.Wire2d().curves.at(size_t(p_position.m_curveIndex))
@@ -97,18 +73,18 @@ gp_Pnt2d SectionPoint(const TubeBuilder &p_builder, const HolePosition &p_positi
 TEST(TubeHoleMakerTest, RefusesAnUninitedBuilderAndAMissingOutline)
 {
     TubeBuilder empty;
-    EXPECT_EQ(HoleMakerMessageOf([&] { TubeHoleMaker maker(&empty); }),
+    EXPECT_EQ(MessageOf([&] { TubeHoleMaker maker(&empty); }),
               "TubeHoleMake need inited TubeBuilder.");
 
     TubeBuilder tube = RoundTube(25, 2, 200);
-    const double before = HoleMakerVolume(tube.m_tubeCore.Shape());
+    const double before = ShapeVolume(tube.m_tubeCore.Shape());
     TubeHoleMaker maker(&tube);
     HolePositionInfo info;
     info.m_tubeType = CircleTube;
     info.m_holeDepth = 5;
-    EXPECT_EQ(HoleMakerMessageOf([&] { maker.Setup(info); }),
+    EXPECT_EQ(MessageOf([&] { maker.Setup(info); }),
               "TubeHoleMaker::Build need inited m_holeWireCreator");
-    EXPECT_NEAR(HoleMakerVolume(tube.m_tubeCore.Shape()), before, 1e-6 * before);
+    EXPECT_NEAR(ShapeVolume(tube.m_tubeCore.Shape()), before, 1e-6 * before);
 }
 
 // Four holes at 90 degrees round a round tube, top first, then -X, bottom, +X.
@@ -116,8 +92,8 @@ TEST(TubeHoleMakerTest, AngleArrayOnARoundTubeCutsFourRadialHoles)
 {
     const double ro = 25, thickness = 2, length = 200, r = 5;
     TubeBuilder tube = RoundTube(ro, thickness, length);
-    const double before = HoleMakerVolume(tube.m_tubeCore.Shape());
-    const Bnd_Box boxBefore = HoleMakerExactBox(tube.m_tubeCore.Shape());
+    const double before = ShapeVolume(tube.m_tubeCore.Shape());
+    const Bnd_Box boxBefore = ExactBox(tube.m_tubeCore.Shape());
     TubeHoleMaker maker(&tube);
     ASSERT_TRUE(maker.GetHoleWireCreator().CreateRoundHole(r));
     HolePositionInfo info;
@@ -141,8 +117,8 @@ TEST(TubeHoleMakerTest, AngleArrayOnARoundTubeCutsFourRadialHoles)
     EXPECT_TRUE(placements[1].Direction().IsEqual(gp_Dir(1, 0, 0), 1e-9));
 
     const double hole = RadialHoleVolume(r, ro, ro - thickness);
-    EXPECT_NEAR(HoleMakerVolume(tube.m_tubeCore.Shape()), before - 4 * hole, 1e-4 * hole);
-    ExpectSameBox(HoleMakerExactBox(tube.m_tubeCore.Shape()), boxBefore);
+    EXPECT_NEAR(ShapeVolume(tube.m_tubeCore.Shape()), before - 4 * hole, 1e-4 * hole);
+    ExpectSameBox(ExactBox(tube.m_tubeCore.Shape()), boxBefore);
 }
 
 TEST(TubeHoleMakerTest, AxialPairOnARoundTubeAndTheSingleHoleWithoutArray)
@@ -152,7 +128,7 @@ TEST(TubeHoleMakerTest, AxialPairOnARoundTubeAndTheSingleHoleWithoutArray)
     for (const bool array : {true, false}) {
         SCOPED_TRACE(array ? "array" : "single");
         TubeBuilder tube = RoundTube(ro, thickness, length);
-        const double before = HoleMakerVolume(tube.m_tubeCore.Shape());
+        const double before = ShapeVolume(tube.m_tubeCore.Shape());
         TubeHoleMaker maker(&tube);
         maker.GetHoleWireCreator().CreateRoundHole(r);
         HolePositionInfo info;
@@ -164,9 +140,9 @@ TEST(TubeHoleMakerTest, AxialPairOnARoundTubeAndTheSingleHoleWithoutArray)
         info.m_holeDepth = 3;
         info.m_arrayEnabled = array;
         maker.Setup(info);
-        EXPECT_NEAR(HoleMakerVolume(tube.m_tubeCore.Shape()), before - (array ? 2 : 1) * hole,
+        EXPECT_NEAR(ShapeVolume(tube.m_tubeCore.Shape()), before - (array ? 2 : 1) * hole,
                     1e-4 * hole);
-        const Bnd_Box box = HoleMakerExactBox(tube.m_tubeCore.Shape());
+        const Bnd_Box box = ExactBox(tube.m_tubeCore.Shape());
         EXPECT_NEAR(box.CornerMin().X(), -ro, 1e-6);
     }
 }
@@ -177,8 +153,8 @@ TEST(TubeHoleMakerTest, AxialPairOnARoundTubeAndTheSingleHoleWithoutArray)
 TEST(TubeHoleMakerTest, SideArrayOnARectangularTube)
 {
     TubeBuilder tube = RectTube(60, 40, 3, 3, 200);
-    const double before = HoleMakerVolume(tube.m_tubeCore.Shape());
-    const Bnd_Box boxBefore = HoleMakerExactBox(tube.m_tubeCore.Shape());
+    const double before = ShapeVolume(tube.m_tubeCore.Shape());
+    const Bnd_Box boxBefore = ExactBox(tube.m_tubeCore.Shape());
     TubeHoleMaker maker(&tube);
     ASSERT_TRUE(maker.GetHoleWireCreator().CreateRectHole(10, 6, 0));
     HolePositionInfo info;
@@ -197,8 +173,8 @@ TEST(TubeHoleMakerTest, SideArrayOnARectangularTube)
     EXPECT_NEAR(std::abs(SectionPoint(tube, maker.Positions()[1]).X() -
                          SectionPoint(tube, maker.Positions()[0]).X()),
                 15.0, 1e-9);
-    EXPECT_NEAR(HoleMakerVolume(tube.m_tubeCore.Shape()), before - 2 * 10 * 6 * 3, 1e-6 * before);
-    ExpectSameBox(HoleMakerExactBox(tube.m_tubeCore.Shape()), boxBefore);
+    EXPECT_NEAR(ShapeVolume(tube.m_tubeCore.Shape()), before - 2 * 10 * 6 * 3, 1e-6 * before);
+    ExpectSameBox(ExactBox(tube.m_tubeCore.Shape()), boxBefore);
 }
 
 TEST(TubeHoleMakerTest, SidePositionsThatDoNotFitAreRefused)
@@ -222,7 +198,7 @@ TEST(TubeHoleMakerTest, SidePositionsThatDoNotFitAreRefused)
     info.m_tubeType = RectangleTube;
     info.m_position = 40;
     info.m_holeDepth = 5;
-    EXPECT_EQ(HoleMakerMessageOf([&] { maker.Setup(info); }),
+    EXPECT_EQ(MessageOf([&] { maker.Setup(info); }),
               "TubeHoleMaker: no position of the hole lies on the tube.");
 }
 
@@ -271,7 +247,7 @@ TEST(TubeHoleMakerTest, UnplacedPositionIsSkipped)
     angle.m_length = 150;
     // Legs on top and on the right: a ray to the lower left meets nothing.
     ASSERT_TRUE(angle.BuildLTube(60, 40, 5, 35, 0));
-    const double before = HoleMakerVolume(angle.m_tubeCore.Shape());
+    const double before = ShapeVolume(angle.m_tubeCore.Shape());
     TubeHoleMaker maker(&angle);
     maker.GetHoleWireCreator().CreateRoundHole(3);
     HolePositionInfo info;
@@ -288,7 +264,7 @@ TEST(TubeHoleMakerTest, UnplacedPositionIsSkipped)
     EXPECT_FALSE(maker.Positions()[1].IsPlaced());
     EXPECT_EQ(maker.ArrayPlacements().size(), 1u);
     // One hole of radius 3 through the 5 thick top leg.
-    EXPECT_NEAR(HoleMakerVolume(angle.m_tubeCore.Shape()), before - M_PI * 9 * 5, 1e-6 * before);
+    EXPECT_NEAR(ShapeVolume(angle.m_tubeCore.Shape()), before - M_PI * 9 * 5, 1e-6 * before);
 
     TubeHoleMaker single(&angle);
     single.AddPosition({HolePosition::NoCurve, 0.0});
