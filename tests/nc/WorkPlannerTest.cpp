@@ -482,3 +482,37 @@ TEST_F(WorkPlannerTest, FailedStepEndsPlanningAndStopsTheMachineRun)
     }
     g_vmItemReceiver.SetItemQueue(nullptr);
 }
+
+TEST_F(WorkPlannerTest, QueriesAnswerForTheCutPartThatHoldsTheItem)
+{
+    PlannerRecordingReceiver receiver;
+    const auto planner = MakePlanner(false, &receiver);
+    EXPECT_EQ(planner->ContourGroupIds(), QStringList({groups[0]->GetGuid(), groups[1]->GetGuid()}));
+    // Contour items of both cuts, jump slots and machine-motion parts left out.
+    const WorkPlanner::ItemContours map = planner->ItemContourMap();
+    ASSERT_EQ(map.size(), 2u);
+    EXPECT_EQ(map.at(3), std::vector<std::shared_ptr<CTubeContour>>({groups[0]->GetParent()}));
+    EXPECT_EQ(map.at(9), std::vector<std::shared_ptr<CTubeContour>>({groups[1]->GetParent()}));
+    // The first cut point is the near group's, which the first cut cuts.
+    const gp_Pnt first = planner->FirstCutPoint();
+    EXPECT_GE(first.Y(), 10 - 1e-6);
+    EXPECT_LE(first.Y(), 20 + 1e-6);
+    EXPECT_NEAR(first.Z(), 20, 1e-6);
+
+    // Tube coordinates exist once the cut parts know their origins.
+    TubeCoord coord;
+    EXPECT_FALSE(planner->AxisCoord2TubeCoord(3, PlannerCoord(10, 10, 25), coord));
+    planner->StartWorkParts();
+    ASSERT_TRUE(receiver.ended.tryAcquire(1, PlannerPatienceMs));
+    Flush(*planner);
+    const TubeCoord onTop{gp_Pnt(0, 15, 20), gp_Dir(0, 0, 1)};
+    CAxisCoord machine;
+    ASSERT_TRUE(planner->TubeCoord2AxisCoord(3, onTop, machine));
+    TubeCoord back;
+    ASSERT_TRUE(planner->AxisCoord2TubeCoord(3, machine, back));
+    EXPECT_LT(back.point.Distance(onTop.point), 1e-6);
+    for (int notCut : {0, 5, 6, 7, 11}) {
+        EXPECT_FALSE(planner->TubeCoord2AxisCoord(notCut, onTop, machine)) << notCut;
+        EXPECT_FALSE(planner->AxisCoord2TubeCoord(notCut, machine, back)) << notCut;
+    }
+}
