@@ -180,8 +180,8 @@ void NCDispatcherEx::ResumeRun()
         BuildCutPath(m_tubeCore, resumed.contour, true, resumed.cutPath);
         resumed.built = true;
         const double natura = position.second;
-        // Pierce again only where the cut had not begun, or where the
-        // operator asks for it; the lead-in is never cut twice.
+        // Pierce again only where the cut had not begun (or is over), or
+        // where the operator asks for it.
         m_pierce = natura < ResumeEndTolerance || GetSysPara()->m_continueAndRePuncture
                    || natura >= PathLengthOf(resumed.cutPath);
         resumed.cutPath = TrimCutPath(resumed.cutPath, natura);
