@@ -205,7 +205,7 @@ void CSimulator::PlayItem(const CInterpItem &p_item, TickProgress &p_progress)
         PlayMotion(p_item, p_progress);
         break;
     case CInterpItem::ItemStart:
-        HandleItemStart(p_item.value);
+        HandleItemStart(p_item.value, p_progress);
         break;
     case CInterpItem::PlanEnd:
         p_progress.planEnded = true;
@@ -231,7 +231,7 @@ void CSimulator::FastForward(TickProgress &p_progress)
     CInterpItem item;
     while (m_fastForward && !m_stopped && m_queue.TakeOne(item)) {
         if (item.type == CInterpItem::ItemStart)
-            HandleItemStart(item.value);
+            HandleItemStart(item.value, p_progress);
         else if (item.type == CInterpItem::Motion)
             PlayMotion(item, p_progress);
         else if (item.type == CInterpItem::PlanEnd)
@@ -263,7 +263,7 @@ void CSimulator::StartDwell(int p_milliseconds)
     m_dwellCountdown = int(std::clamp<long long>(scaled, INT_MIN, INT_MAX));
 }
 
-void CSimulator::HandleItemStart(int p_id)
+void CSimulator::HandleItemStart(int p_id, TickProgress &p_progress)
 {
     m_currentItemId = p_id;
     m_machine->SetCurrentItem(p_id);
@@ -274,6 +274,10 @@ void CSimulator::HandleItemStart(int p_id)
         if (m_machine->Document()) {
             m_machine->SetAxisValues(part->GetAxisPos());
             m_machine->UpdateMachinePose();
+            // The part's start position already holds where the motion so
+            // far led; adding this tick's earlier pulses again would show
+            // the head beside the tube.
+            p_progress.pulses.fill(0);
         }
         m_lastWorkPart = part.get();
     }

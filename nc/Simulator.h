@@ -79,7 +79,7 @@ private:
     void PlayItem(const CInterpItem &p_item, TickProgress &p_progress);
     void FastForward(TickProgress &p_progress);
     void PlayMotion(const CInterpItem &p_item, TickProgress &p_progress);
-    void HandleItemStart(int p_id);
+    void HandleItemStart(int p_id, TickProgress &p_progress);
     bool IsStretchWithoutContour(const IWorkPart &p_part, int p_id) const;
     void ShowLaserLit(bool p_lit);
     void StartDwell(int p_milliseconds);

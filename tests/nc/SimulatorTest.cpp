@@ -4,9 +4,11 @@
 #include "RecordingTubeMachine.h"
 
 #include "Tools/SysMessenger.h"
+#include "nc/FeedInitWorkPart.h"
 #include "nc/IWorkPart.h"
 #include "nc/NCCutWorkPart.h"
 #include "nc/Simulator.h"
+#include "nc/TubeCutForwardWorkPart.h"
 #include "nc/WorkPlanner.h"
 
 #include <gtest/gtest.h>
@@ -125,27 +127,16 @@ protected:
                                         });
         m_onlySelected = GetSysPara()->m_onlyProcessSelectGraphics;
         GetSysPara()->m_onlyProcessSelectGraphics = false;
-        // One cut from where the tube lies: jump 0, contour 1, jump 2,
-        // contour 3, final jump 4.
+        // Feed-in 0, cut 2-4 (jump 2, contour 3, final jump 4), forward 5,
+        // feed 6, hand-over 7, cut 8-10.
+        SetStrokePlanParameters(2);
         CHardPara &hard = *GetHardPara();
-        hard.m_machineType = 2;
-        hard.m_enableLoopFeed = false;
-        hard.m_enableAdvancedDynamicFeed = false;
-        hard.m_zfConnectType = 0;
-        hard.m_interpCycle = 250;
-        hard.m_y1CutStartPosition = 100;
-        hard.m_y1CutEndPosition = 600;
-        hard.m_y2NormalModeDockPosition = 1000;
-        hard.m_y2TailModeDockPosition = 1000;
-        hard.m_y1Y2OriginDistance = 200;
-        hard.m_y1Y3OriginDistance = 300;
-        hard.m_y3CutStartPosition = 2000;
-        hard.m_y3CutEndPosition = 100;
         hard.m_axes[AxisSlotX].pulsesPerUnit = SimXPulses;
         hard.m_axes[AxisSlotY1].pulsesPerUnit = SimYPulses;
+        hard.m_axes[AxisSlotY3].pulsesPerUnit = SimYPulses;
         hard.m_axes[AxisSlotB2ZV].pulsesPerUnit = SimZPulses;
         hard.m_axes[AxisSlotB1].pulsesPerUnit = SimBPulsesPerDegree;
-        GetRawSysPara()->m_autoFeedSingleTubeLength = 1200;
+        hard.m_axes[AxisSlotB3].pulsesPerUnit = SimBPulsesPerDegree;
         CSysPara &sys = *GetRawSysPara();
         sys.m_axisLimits[AxisLimitX].first = {500.0, 5000.0, 0.0};
         sys.m_axisLimits[AxisLimitY].first = {500.0, 5000.0, 0.0};
@@ -227,8 +218,8 @@ TEST_F(SimulatorTest, StartPlacesTheTubeAndHandsThePlanItsContours)
     EXPECT_EQ(configs[2].pulsesPerUnit, SimZPulses);
     EXPECT_NEAR(configs[3].pulsesPerUnit, SimBPulsesPerDegree * 180.0 / M_PI, 1e-9);
     ASSERT_EQ(machine->itemContours.size(), 2u);
-    EXPECT_EQ(machine->itemContours.count(1), 1u);
     EXPECT_EQ(machine->itemContours.count(3), 1u);
+    EXPECT_EQ(machine->itemContours.count(9), 1u);
     EXPECT_FALSE(machine->redisplayed);
     EXPECT_FALSE(simulator.IsStopped());
     EXPECT_TRUE(simulator.IsAnimating());
@@ -260,32 +251,36 @@ TEST_F(SimulatorTest, APlanWithoutWorkPartsDoesNotStart)
 TEST_F(SimulatorTest, MotionItemsMoveTheAxesAtTheMachinesPace)
 {
     StartScripted();
-    simulator.Script(CInterpItem::MakeMarker(CInterpItem::ItemStart, 1));
+    simulator.Script(CInterpItem::MakeMarker(CInterpItem::ItemStart, 0));
     simulator.ScriptMotions(450, {1, 2, -1, 3});
 
-    // The cut part's first contour: the part's scale, its placement and its position.
+    // The feed-in part: its scale, its placement and its position; a part
+    // that is not a cut plays at the machine's pace.
     simulator.Tick();
-    const std::shared_ptr<IWorkPart> cut = Part(1);
-    ASSERT_TRUE(dynamic_cast<NCCutWorkPart *>(cut.get()));
-    EXPECT_EQ(machine->currentItems, std::vector<int>{1});
+    const std::shared_ptr<IWorkPart> feedIn = Part(0);
+    ASSERT_TRUE(dynamic_cast<FeedInitWorkPart *>(feedIn.get()));
+    EXPECT_EQ(machine->currentItems, std::vector<int>{0});
     EXPECT_EQ(machine->axisConfigs[0].pulsesPerUnit, SimXPulses);
     ASSERT_EQ(machine->placements.size(), 2u);
-    ExpectSameCoord(machine->placements[1].origin, cut->GetOrigin().first, "part origin");
+    ExpectSameCoord(machine->placements[1].origin, feedIn->GetOrigin().first, "part origin");
     // A pose at the part's start, then the tick's own: 199 motion items.
     ASSERT_EQ(machine->poses.size(), 2u);
-    ExpectSameCoord(machine->poses[0], cut->GetAxisPos(), "part start");
-    ExpectSameCoord(machine->poses[1], Moved(*cut, 199, 398, -199, 597), "first tick");
+    ExpectSameCoord(machine->poses[0], feedIn->GetAxisPos(), "part start");
+    ExpectSameCoord(machine->poses[1], Moved(*feedIn, 199, 398, -199, 597), "first tick");
 
     simulator.Tick();
-    ExpectSameCoord(machine->poses.back(), Moved(*cut, 399, 798, -399, 1197), "second tick");
+    ExpectSameCoord(machine->poses.back(), Moved(*feedIn, 399, 798, -399, 1197), "second tick");
     simulator.Tick();
-    ExpectSameCoord(machine->poses.back(), Moved(*cut, 450, 900, -450, 1350), "third tick");
+    ExpectSameCoord(machine->poses.back(), Moved(*feedIn, 450, 900, -450, 1350), "third tick");
     EXPECT_EQ(simulator.Queue().Size(), 0u);
 
-    // The same part again changes no placement.
-    simulator.Script(CInterpItem::MakeMarker(CInterpItem::ItemStart, 3));
+    // The same part again changes no placement; the next part does.
+    simulator.Script(CInterpItem::MakeMarker(CInterpItem::ItemStart, 0));
     simulator.Tick();
     EXPECT_EQ(machine->placements.size(), 2u);
+    simulator.Script(CInterpItem::MakeMarker(CInterpItem::ItemStart, 3));
+    simulator.Tick();
+    EXPECT_EQ(machine->placements.size(), 3u);
     EXPECT_EQ(simulator.CurrentItemId(), 3);
 }
 
@@ -352,8 +347,8 @@ TEST_F(SimulatorTest, ADwellPausesTheViewForItsTimeAtTheMachinesPace)
 TEST_F(SimulatorTest, StretchesThatCutNoContourPlayAtOnce)
 {
     StartScripted();
-    // The cut part: jump 2 to contour 3, then the final jump 4; then an id
-    // that no part of the plan owns.
+    // The cut part: jump 2 to contour 3, then the final jump 4; then the
+    // forward move 5.
     simulator.Script(CInterpItem::MakeMarker(CInterpItem::ItemStart, 2));
     simulator.ScriptMotions(1000, {1, 0, 0, 0});
     simulator.Script(CInterpItem::MakeMarker(CInterpItem::ItemStart, 3));
@@ -364,7 +359,8 @@ TEST_F(SimulatorTest, StretchesThatCutNoContourPlayAtOnce)
     simulator.ScriptMotions(300, {0, 0, 0, 1});
     const std::shared_ptr<IWorkPart> cut = Part(2);
     ASSERT_TRUE(dynamic_cast<NCCutWorkPart *>(cut.get()));
-    ASSERT_FALSE(Part(5));
+    const std::shared_ptr<IWorkPart> forward = Part(5);
+    ASSERT_TRUE(dynamic_cast<TubeCutForwardWorkPart *>(forward.get()));
 
     // The jump plays whole in the first tick, up to the contour's start.
     simulator.Tick();
@@ -377,8 +373,8 @@ TEST_F(SimulatorTest, StretchesThatCutNoContourPlayAtOnce)
     EXPECT_EQ(simulator.Queue().Size(), afterJump - 200);
     simulator.Tick();
     EXPECT_EQ(simulator.Queue().Size(), afterJump - 400);
-    // The last 100 of the contour, then the final jump at once; what no part
-    // owns is paced again.
+    // The last 100 of the contour, then the final jump at once; the forward
+    // part is paced again.
     simulator.Tick();
     EXPECT_EQ(machine->currentItems, (std::vector<int>{2, 3, 4, 5}));
     EXPECT_EQ(simulator.Queue().Size(), 300u);
@@ -386,7 +382,9 @@ TEST_F(SimulatorTest, StretchesThatCutNoContourPlayAtOnce)
     EXPECT_EQ(simulator.Queue().Size(), 100u);
     simulator.Tick();
     EXPECT_EQ(simulator.Queue().Size(), 0u);
-    ExpectSameCoord(machine->axisValues, Moved(*cut, 1000, 500, 300, 300), "at the end");
+    // The forward part starts from its own position: the contour's and the
+    // jump's pulses of the tick that reached it do not move it again.
+    ExpectSameCoord(machine->axisValues, Moved(*forward, 0, 0, 0, 300), "forward part");
 }
 
 TEST_F(SimulatorTest, TheEndOfThePlanMarksEverythingDone)
@@ -429,7 +427,7 @@ TEST_F(SimulatorTest, AFastProducerWaitsAtTheBoundAndTheViewLosesNothing)
     const int produced = int(CSimulator::QueueCapacity) + 1500;
     std::atomic<bool> producerDone{false};
     std::thread producer([&] {
-        simulator.Script(CInterpItem::MakeMarker(CInterpItem::ItemStart, 1));
+        simulator.Script(CInterpItem::MakeMarker(CInterpItem::ItemStart, 0));
         simulator.ScriptMotions(produced, {1, 0, 0, 0});
         simulator.Script(CInterpItem::MakeMarker(CInterpItem::PlanEnd, 0));
         producerDone = true;
@@ -445,7 +443,7 @@ TEST_F(SimulatorTest, AFastProducerWaitsAtTheBoundAndTheViewLosesNothing)
         simulator.Tick();
     producer.join();
     ASSERT_TRUE(machine->allDone);
-    ExpectSameCoord(machine->axisValues, Moved(*Part(1), produced, 0, 0, 0), "after every item");
+    ExpectSameCoord(machine->axisValues, Moved(*Part(0), produced, 0, 0, 0), "after every item");
 
     // A producer waiting at the bound when the simulation stops is released.
     StartScripted();
@@ -504,17 +502,30 @@ TEST_F(SimulatorTest, APlanPlaysToItsEndAndItsTimeIsEstimated)
     const std::vector<CInterpItem> items = played.Items();
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(items.back().type, CInterpItem::PlanEnd);
+    // Each new work part places the head at its own start and scales the
+    // pulses that follow by its own axes.
     std::vector<int> starts;
     std::vector<int> colours;
     bool lit = false;
-    long long pulses[4] = {0, 0, 0, 0};
+    std::shared_ptr<IWorkPart> part;
+    CAxisCoord position;
     for (const CInterpItem &item : items) {
-        if (item.type == CInterpItem::ItemStart)
+        if (item.type == CInterpItem::ItemStart) {
             starts.push_back(item.value);
+            const std::shared_ptr<IWorkPart> found = played.Planner()->FindWorkPart(item.value);
+            if (found && found != part) {
+                part = found;
+                position = part->GetAxisPos();
+            }
+        }
         if (item.type != CInterpItem::Motion)
             continue;
-        for (int axis = 0; axis < 4; ++axis)
-            pulses[axis] += item.axis[axis];
+        ASSERT_TRUE(part) << "a motion item before the first work part";
+        const NCAlgorithm::AxisConfigs &configs = part->GetAxisConfigs();
+        position[0] += item.axis[0] / configs[0].pulsesPerUnit;
+        position[1] += item.axis[1] / configs[1].pulsesPerUnit;
+        position[2] += item.axis[2] / configs[2].pulsesPerUnit;
+        position[4] += item.axis[3] / configs[3].pulsesPerUnit;
         const bool itemLit = item.duty != 0 || item.frequency != 0;
         if (itemLit != lit)
             colours.push_back(itemLit ? 412 : 133);
@@ -523,11 +534,9 @@ TEST_F(SimulatorTest, APlanPlaysToItsEndAndItsTimeIsEstimated)
     EXPECT_EQ(machine->currentItems, starts);
     EXPECT_EQ(machine->headColours, colours);
     EXPECT_FALSE(colours.empty());
-    // One cut part: everything moves from where it starts.
-    ASSERT_FALSE(starts.empty());
-    const std::shared_ptr<IWorkPart> cut = played.Planner()->FindWorkPart(starts.front());
-    ASSERT_TRUE(cut);
-    ExpectSameCoord(machine->axisValues, Moved(*cut, pulses[0], pulses[1], pulses[2], pulses[3]), "at the end");
+    // Every part of the plan showed: feed-in, cut, forward, feed, hand-over, cut.
+    EXPECT_EQ(machine->placements.size(), 7u);
+    ExpectSameCoord(machine->axisValues, position, "at the end");
 
     // The estimate is the sum of the item times, and names the file.
     EXPECT_EQ(estimateLine().text,
