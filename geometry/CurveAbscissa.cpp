@@ -30,8 +30,10 @@ double CurveSpeed(const double p_u, void *const p_curve)
 }
 
 // A stretch of a smooth piece no longer than this share of the piece is
-// integrated by one fixed-order Gauss rule.
+// integrated by one Gauss rule of this many points, exact for polynomials of
+// degree 11: the speed over such a stretch is that to rounding.
 constexpr double ShortStretchShare = 1.0 / 8.0;
+constexpr int ShortStretchGaussPoints = 6;
 
 void *CurveAddress(const Adaptor3d_Curve *p_curve)
 {
@@ -319,7 +321,7 @@ void CCurveAbscissa::UpdateLengthFrom(double p_previous)
 }
 
 // Over a stretch short against its smooth piece the speed of the curve is so
-// nearly polynomial that one Gauss rule of the curve's order integrates it to
+// nearly polynomial that one Gauss rule of a few points integrates it to
 // rounding; a longer stretch is integrated adaptively to the length tolerance.
 double CCurveAbscissa::PieceLength(int p_piece, double p_from, double p_to) const
 {
@@ -328,7 +330,8 @@ double CCurveAbscissa::PieceLength(int p_piece, double p_from, double p_to) cons
         return CPnts_AbscissaPoint::Length(*m_curve, p_from, p_to, m_lengthTolerance);
     CPnts_MyGaussFunction speed;
     speed.Init(CurveSpeed, CurveAddress(m_curve));
-    const math_GaussSingleIntegration integral(speed, p_from, p_to, m_gaussOrder);
+    const math_GaussSingleIntegration integral(speed, p_from, p_to,
+                                               std::min(m_gaussOrder, ShortStretchGaussPoints));
     return integral.IsDone() ? integral.Value()
                              : CPnts_AbscissaPoint::Length(*m_curve, p_from, p_to, m_lengthTolerance);
 }

@@ -142,13 +142,17 @@ bool ProjectOnCurve(const gp_Pnt2d &p_point, const Handle(Geom2d_Curve) & p_curv
 {
     const double first = p_curve->FirstParameter();
     const double last = p_curve->LastParameter();
-    Handle(Geom2d_Curve) basis = p_curve;
-    if (const auto trimmed = Handle(Geom2d_TrimmedCurve)::DownCast(p_curve))
-        basis = trimmed->BasisCurve();
-    if (const auto line = Handle(Geom2d_Line)::DownCast(basis))
-        return ProjectOnLine(p_point, line->Lin2d(), first, last, p_best, p_parameter);
-    if (const auto circle = Handle(Geom2d_Circle)::DownCast(basis))
-        return ProjectOnCircle(p_point, circle->Circ2d(), first, last, p_best, p_parameter);
+    // Exact type tests: cheaper than down-casts, and lines and circles have no
+    // kinds of their own.
+    const Geom2d_Curve *basis = p_curve.get();
+    if (basis->DynamicType() == STANDARD_TYPE(Geom2d_TrimmedCurve))
+        basis = static_cast<const Geom2d_TrimmedCurve *>(basis)->BasisCurve().get();
+    if (basis->DynamicType() == STANDARD_TYPE(Geom2d_Line))
+        return ProjectOnLine(p_point, static_cast<const Geom2d_Line *>(basis)->Lin2d(), first,
+                             last, p_best, p_parameter);
+    if (basis->DynamicType() == STANDARD_TYPE(Geom2d_Circle))
+        return ProjectOnCircle(p_point, static_cast<const Geom2d_Circle *>(basis)->Circ2d(), first,
+                               last, p_best, p_parameter);
     Geom2dAPI_ProjectPointOnCurve projector(p_point, p_curve, first, last);
     bool found = false;
     for (int i = 1; i <= projector.NbPoints(); ++i) {
