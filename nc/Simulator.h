@@ -29,7 +29,7 @@ class CSimulator : public QObject, public NCAlgorithm::ItemReceiver
 {
 public:
     // The planner runs this far ahead of the animation at most: about 25 s of
-    // machine time, 1.3 MB of items.
+    // machine time, 2 MB of items.
     static constexpr std::size_t QueueCapacity = 100000;
 
     CSimulator();
