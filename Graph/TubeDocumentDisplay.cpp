@@ -5,8 +5,8 @@
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
 #include "geometry/ColorNumber.h"
+#include "geometry/ViewLabel.h"
 #include "geometry/Wire2d.h"
-#include "platform/LabelFont.h"
 
 #include <AIS_Shape.hxx>
 #include <AIS_TextLabel.hxx>
@@ -14,7 +14,6 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <Geom_Axis2Placement.hxx>
-#include <Graphic3d_TransformPers.hxx>
 #include <Prs3d_LineAspect.hxx>
 #include <QFileInfo>
 #include <QObject>
@@ -34,34 +33,6 @@ constexpr double LabelHeight = 16.0;
 constexpr double SameTravelPoint = 1e-4;
 // The section outline lies just before the tube's start, not inside it.
 constexpr double SectionOutlineShift = -10.0;
-
-
-opencascade::handle<AIS_TextLabel> MakeLabel(const QString &p_text, int p_color)
-{
-    opencascade::handle<AIS_TextLabel> label = new AIS_TextLabel();
-    label->SetText(TCollection_ExtendedString(p_text.toUtf8().constData(), true));
-    label->SetHeight(LabelHeight);
-    label->SetColor(ColorFromNumber(p_color));
-    label->SetFont(LabelFontName());
-    return label;
-}
-
-// A label fixed to a corner of the view, above everything else. The offset is
-// in pixels from that corner. The screen-plane persistence places text at the
-// corner; the trihedron persistence would leave a text label at the centre of
-// the view whatever its corner and offset.
-opencascade::handle<AIS_TextLabel> MakeCornerLabel(const QString &p_text, int p_color,
-                                                   Aspect_TypeOfTriedronPosition p_corner,
-                                                   const Graphic3d_Vec2i &p_offset,
-                                                   Graphic3d_HorizontalTextAlignment p_align)
-{
-    opencascade::handle<AIS_TextLabel> label = MakeLabel(p_text, p_color);
-    label->SetTransformPersistence(
-        new Graphic3d_TransformPers(Graphic3d_TMF_2d, p_corner, p_offset));
-    label->SetZLayer(Graphic3d_ZLayerId_Topmost);
-    label->SetHJustification(p_align);
-    return label;
-}
 
 } // namespace
 
@@ -171,7 +142,7 @@ void CTubeDocument::DisplaySortNumbers(bool p_show)
     int number = 0;
     for (const ContourPtr &contour : GetProcessContours()) {
         opencascade::handle<AIS_TextLabel> label =
-            MakeLabel(QStringLiteral("%1").arg(++number), LabelColor);
+            MakeViewLabel(QStringLiteral("%1").arg(++number), LabelColor, LabelHeight);
         label->SetPosition(contour->CutStartPoint().Translated(gp_Vec(1, 1, 1)));
         Show(label);
         m_sortNumberLabels.push_back(label);
@@ -267,7 +238,7 @@ void CTubeDocument::DisplayInfoLabel(bool p_show)
     if (m_displayFlags & ShowFileNameLabel) {
         const QString fileName = QFileInfo(m_tube.Name()).fileName();
         if (!fileName.isEmpty()) {
-            m_fileNameLabel = MakeCornerLabel(fileName, LabelColor, Aspect_TOTP_TOP,
+            m_fileNameLabel = MakeCornerLabel(fileName, LabelColor, LabelHeight, Aspect_TOTP_TOP,
                                               Graphic3d_Vec2i(0, 21), Graphic3d_HTA_CENTER);
             Show(m_fileNameLabel);
         }
@@ -276,7 +247,7 @@ void CTubeDocument::DisplayInfoLabel(bool p_show)
         const QString description = m_tube.Description();
         if (!description.isEmpty()) {
             m_descriptionLabel =
-                MakeCornerLabel(description, LabelColor, Aspect_TOTP_RIGHT_UPPER,
+                MakeCornerLabel(description, LabelColor, LabelHeight, Aspect_TOTP_RIGHT_UPPER,
                                 Graphic3d_Vec2i(30, 21), Graphic3d_HTA_RIGHT);
             Show(m_descriptionLabel);
         }
@@ -296,7 +267,7 @@ void CTubeDocument::DisplayChamferLabel(bool p_show)
         return;
     const QString text = QObject::tr("Square Tube Chamfer Set:") + QStringLiteral(" %1").arg(chamfer);
     // One line below the description label.
-    m_chamferLabel = MakeCornerLabel(text, ChamferLabelColor, Aspect_TOTP_RIGHT_UPPER,
+    m_chamferLabel = MakeCornerLabel(text, ChamferLabelColor, LabelHeight, Aspect_TOTP_RIGHT_UPPER,
                                      Graphic3d_Vec2i(30, 43), Graphic3d_HTA_RIGHT);
     Show(m_chamferLabel);
 }

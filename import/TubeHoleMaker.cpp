@@ -3,7 +3,7 @@
 #include "geometry/ColorNumber.h"
 #include "import/TubePreviewDisplay.h"
 #include "import/TubeBuilder.h"
-#include "platform/LabelFont.h"
+#include "geometry/ViewLabel.h"
 
 #include <AIS_Shape.hxx>
 #include <AIS_TextLabel.hxx>
@@ -301,13 +301,8 @@ void TubeHoleMaker::PreviewSideLabels()
             GCPnts_AbscissaPoint(curve, length / 2.0, curve.FirstParameter()).Parameter();
         const gp_Pnt2d point = curve.Value(middle);
         const gp_Dir normal = section.NormalAt(i, middle);
-        Handle(AIS_TextLabel) label = new AIS_TextLabel();
-        label->SetText(TCollection_ExtendedString(QString("%1").arg(i + 1).toUtf8().constData(),
-                                                  true));
+        Handle(AIS_TextLabel) label = MakeViewLabel(QString::number(i + 1), LabelColour, LabelHeight);
         label->SetPosition(gp_Pnt(point.X(), 0.0, point.Y()).Translated(LabelDistance * gp_Vec(normal)));
-        label->SetHeight(LabelHeight);
-        label->SetColor(ColorFromNumber(LabelColour));
-        label->SetFont(LabelFontName());
         m_context->Display(label, false);
         m_previewObjects.push_back(label);
     }

@@ -3,13 +3,9 @@
 #include "geometry/ColorNumber.h"
 #include "geometry/TubeCore.h"
 #include "geometry/TubeFaceTopology.h"
-#include "platform/LabelFont.h"
+#include "geometry/ViewLabel.h"
 
 #include <AIS_Shape.hxx>
-#include <AIS_TextLabel.hxx>
-#include <Graphic3d_TransformPers.hxx>
-#include <Graphic3d_ZLayerId.hxx>
-#include <TCollection_ExtendedString.hxx>
 
 #include <QString>
 
@@ -57,16 +53,8 @@ void DisplayBodyEdges(const opencascade::handle<AIS_InteractiveContext> &p_conte
 void DisplayPreviewDescription(const opencascade::handle<AIS_InteractiveContext> &p_context,
                                const QString &p_text)
 {
-    opencascade::handle<AIS_TextLabel> label = new AIS_TextLabel();
-    label->SetText(TCollection_ExtendedString(p_text.toUtf8().constData(), true));
-    label->SetHeight(PreviewLabelHeight);
-    label->SetColor(ColorFromNumber(PreviewLabelColour));
-    label->SetFont(LabelFontName());
-    // The screen-plane persistence keeps the text at the corner and offset (in
-    // pixels); the trihedron persistence would put it at the view's centre.
-    label->SetTransformPersistence(new Graphic3d_TransformPers(
-        Graphic3d_TMF_2d, Aspect_TOTP_LEFT_UPPER, Graphic3d_Vec2i(5, 21)));
-    label->SetZLayer(Graphic3d_ZLayerId_Topmost);
-    label->SetHJustification(Graphic3d_HTA_LEFT);
-    p_context->Display(label, false);
+    p_context->Display(MakeCornerLabel(p_text, PreviewLabelColour, PreviewLabelHeight,
+                                       Aspect_TOTP_LEFT_UPPER, Graphic3d_Vec2i(5, 21),
+                                       Graphic3d_HTA_LEFT),
+                       false);
 }

@@ -47,24 +47,6 @@ Quantity_Color RgbColor(int p_red, int p_green, int p_blue)
     return Quantity_Color(p_red / 255.0, p_green / 255.0, p_blue / 255.0, Quantity_TOC_RGB);
 }
 
-LitArea LitPixels(const Image_PixMap &p_image)
-{
-    const Quantity_Color black(Quantity_NOC_BLACK);
-    LitArea area;
-    for (int row = 0; row < int(p_image.SizeY()); ++row) {
-        for (int col = 0; col < int(p_image.SizeX()); ++col) {
-            if (p_image.PixelColor(col, row).GetRGB().Distance(black) <= 0.1)
-                continue;
-            ++area.count;
-            area.left = std::min(area.left, col);
-            area.right = std::max(area.right, col);
-            area.top = std::min(area.top, row);
-            area.bottom = std::max(area.bottom, row);
-        }
-    }
-    return area;
-}
-
 int CountPixelsOf(const Image_PixMap &p_image, const Quantity_Color &p_color)
 {
     // The picture holds the sRGB values of the colours, as they are read.

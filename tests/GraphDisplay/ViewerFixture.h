@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Graph/TubeDocument.h"
+#include "LitPixels.h"
 #include "TubeFixtures.h"
 
 #include <AIS_InteractiveContext.hxx>
@@ -42,13 +43,6 @@ Quantity_Color RgbColor(int p_red, int p_green, int p_blue);
 inline const Quantity_Color LayerGreen = RgbColor(0, 255, 0);     // layer 0
 inline const Quantity_Color LayerMagenta = RgbColor(225, 5, 225); // layer 2
 
-// The lit (not black) pixels of a picture: their count and the box around them.
-struct LitArea
-{
-    int count = 0;
-    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
-};
-LitArea LitPixels(const Image_PixMap &p_image);
 // How many pixels show about that colour.
 int CountPixelsOf(const Image_PixMap &p_image, const Quantity_Color &p_color);
 

@@ -2,6 +2,7 @@
 #include "import/IGESTubePreviewer.h"
 #include "import/TubeBuilder.h"
 #include "import/TubeHoleMaker.h"
+#include "LitPixels.h"
 #include "ShapeMeasures.h"
 
 #include <AIS_InteractiveContext.hxx>
@@ -85,28 +86,6 @@ Quantity_Color ShapeColour(const opencascade::handle<AIS_Shape> &p_shape)
     return colour;
 }
 
-// The lit pixels of a rendered view: their count and the box round them.
-struct LitBox
-{
-    int count = 0;
-    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
-};
-
-LitBox LitPixelsOf(const Image_PixMap &p_image)
-{
-    LitBox box;
-    for (int row = 0; row < int(p_image.SizeY()); ++row)
-        for (int col = 0; col < int(p_image.SizeX()); ++col)
-            if (p_image.PixelColor(col, row).GetRGB().Distance(Quantity_Color(Quantity_NOC_BLACK)) >
-                0.1) {
-                ++box.count;
-                box.left = std::min(box.left, col);
-                box.right = std::max(box.right, col);
-                box.top = std::min(box.top, row);
-                box.bottom = std::max(box.bottom, row);
-            }
-    return box;
-}
 
 TubeBuilder BuiltRoundTube(double p_radius, double p_length)
 {
@@ -232,7 +211,7 @@ TEST_F(ImportPreviewTest, HoleOutlinePreviewShowsTheTurnedOutlineAndItsOrigin)
 
     Image_AlienPixMap image;
     ASSERT_TRUE(Render(V3d_Zpos, image));
-    const LitBox lit = LitPixelsOf(image);
+    const LitArea lit = LitPixels(image);
     ASSERT_GT(lit.count, 50);
     const double aspect = double(lit.bottom - lit.top) / double(lit.right - lit.left);
     EXPECT_NEAR(aspect, 4.0, 0.6);
@@ -382,7 +361,7 @@ TEST_F(ImportPreviewTest, BuilderPreviewShowsBodyAndDescription)
     });
     Image_AlienPixMap image;
     ASSERT_TRUE(Render(V3d_XposYnegZpos, image));
-    const LitBox lit = LitPixelsOf(image);
+    const LitArea lit = LitPixels(image);
     ASSERT_GT(lit.count, 50);
     // Left-aligned 5 pixels from the left edge (the description starts with
     // two spaces), on the line 21 pixels down (the baseline; the 16-pixel
