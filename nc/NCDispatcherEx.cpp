@@ -178,34 +178,35 @@ void NCDispatcherEx::InitCoordFunctions(const CAxisCoord &p_origin, const gp_Ax1
 
 void NCDispatcherEx::Start()
 {
-    m_previousRunMode = m_runMode;
-    m_runMode = RunStart;
     m_needsPreparation = false;
-    Run();
+    RunInMode(RunStart);
 }
 
 void NCDispatcherEx::Resume()
 {
-    m_previousRunMode = m_runMode;
-    m_runMode = RunResume;
-    Run();
+    RunInMode(RunResume);
 }
 
 void NCDispatcherEx::StepForward(double p_speed, double p_length)
 {
-    m_previousRunMode = m_runMode;
-    m_runMode = RunStepForward;
     m_stepSpeed = p_speed;
     m_stepLength = p_length;
-    Run();
+    RunInMode(RunStepForward);
 }
 
 void NCDispatcherEx::StepBackward(double p_speed, double p_length)
 {
-    m_previousRunMode = m_runMode;
-    m_runMode = RunStepBackward;
     m_stepSpeed = p_speed;
     m_stepLength = p_length;
+    RunInMode(RunStepBackward);
+}
+
+// Run modes are sticky: a step decides where it goes on from the mode of
+// the run before it.
+void NCDispatcherEx::RunInMode(int p_mode)
+{
+    m_previousRunMode = m_runMode;
+    m_runMode = p_mode;
     Run();
 }
 
