@@ -217,8 +217,12 @@ void WorkPlanner::RestoreFromRecovery()
     if (!part)
         return;
     const int firstId = part->ItemIdRange().first;
+    // A record that kept no axis configs for the part leaves the owner's:
+    // zero limits would never let the machine move.
+    const auto configs = m_recoveryInfo.workPartAxisConfigs.find(firstId);
+    if (configs != m_recoveryInfo.workPartAxisConfigs.end())
+        m_axisConfigs = configs->second;
     // operator[] adds the zero entry the record lacks.
-    m_axisConfigs = m_recoveryInfo.workPartAxisConfigs[firstId];
     m_origin = m_recoveryInfo.workPartOrigins[firstId];
     m_axisPos = m_recoveryInfo.axisPosition;
     g_restoreOriginY = m_origin.first[PlannerYAxis];

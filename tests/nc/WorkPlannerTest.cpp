@@ -381,8 +381,8 @@ TEST_F(WorkPlannerTest, RestoreAndResumeContinueWhereTheRunStopped)
     EXPECT_DOUBLE_EQ(planner->GetOrigin().first[1], 77);
     EXPECT_DOUBLE_EQ(g_restoreOriginY.load(), 77);
     EXPECT_DOUBLE_EQ(planner->GetAxisPos()[1], 480);
-    // No axis configs were kept for the part: a zero entry is added.
-    EXPECT_EQ(planner->GetRecoveryInfo().workPartAxisConfigs.count(6), 1u);
+    // No axis configs were kept for the part: the owner's stay, never zero.
+    EXPECT_EQ(planner->GetAxisConfigs()[0].maxVelocity, DispatchAxes()[0].maxVelocity);
     const auto feed = std::dynamic_pointer_cast<FeedTubeWorkPart>(planner->FindWorkPart(6));
     ASSERT_TRUE(feed);
     EXPECT_DOUBLE_EQ(feed->MovePos(), 345);
@@ -515,4 +515,129 @@ TEST_F(WorkPlannerTest, QueriesAnswerForTheCutPartThatHoldsTheItem)
         EXPECT_FALSE(planner->TubeCoord2AxisCoord(notCut, onTop, machine)) << notCut;
         EXPECT_FALSE(planner->AxisCoord2TubeCoord(notCut, machine, back)) << notCut;
     }
+}
+
+namespace {
+
+// The machine position after the motion items, from a start position: each
+// item's pulses over the axis's pulses per unit (X, Y, Z, then A in
+// element 4), as the card would move.
+CAxisCoord MovedBy(CAxisCoord p_position, const std::vector<CInterpItem> &p_items, size_t p_from, size_t p_to,
+                   const NCAlgorithm::AxisConfigs &p_axes)
+{
+    const int elements[4] = {0, 1, 2, 4};
+    for (size_t i = p_from; i < p_to; ++i) {
+        if (p_items[i].type != CInterpItem::Motion)
+            continue;
+        for (int axis = 0; axis < 4; ++axis)
+            p_position[elements[axis]] += p_items[i].axis[axis] / p_axes[size_t(axis)].pulsesPerUnit;
+    }
+    return p_position;
+}
+
+// Index of the first item-start marker with the id at or after p_from.
+size_t MarkerAt(const std::vector<CInterpItem> &p_items, int p_id, size_t p_from)
+{
+    for (size_t i = p_from; i < p_items.size(); ++i) {
+        if (p_items[i].type == CInterpItem::ItemStart && p_items[i].value == p_id)
+            return i;
+    }
+    return p_items.size();
+}
+
+// Index of the next item-start marker after p_from, whatever its id.
+size_t NextMarker(const std::vector<CInterpItem> &p_items, size_t p_from)
+{
+    for (size_t i = p_from + 1; i < p_items.size(); ++i) {
+        if (p_items[i].type == CInterpItem::ItemStart)
+            return i;
+    }
+    return p_items.size();
+}
+
+} // namespace
+
+TEST_F(WorkPlannerTest, RestoreInsideACutContinuesAtTheStopPoint)
+{
+    PlannerRecordingReceiver receiver;
+    const auto planner = MakePlanner(false, &receiver);
+    // What the recovery manager keeps of the run: each part's origin and
+    // axis configs.
+    std::map<int, std::pair<CAxisCoord, CAxisCoord>> origins;
+    std::map<int, NCAlgorithm::AxisConfigs> configs;
+    QObject::connect(
+        planner.get(), &WorkPlanner::SignalLatestWorkPartOrigin, planner.get(),
+        [&](int p_id, CAxisCoord p_origin, CAxisCoord p_center) { origins[p_id] = {p_origin, p_center}; },
+        Qt::DirectConnection);
+    QObject::connect(
+        planner.get(), &WorkPlanner::SignalLatestWorkPartAxisConfig, planner.get(),
+        [&](int p_id, NCAlgorithm::CAxisConfig p_x, NCAlgorithm::CAxisConfig p_y, NCAlgorithm::CAxisConfig p_z,
+            NCAlgorithm::CAxisConfig p_a) { configs[p_id] = {p_x, p_y, p_z, p_a}; },
+        Qt::DirectConnection);
+    planner->StartWorkParts();
+    ASSERT_TRUE(receiver.ended.tryAcquire(1, PlannerPatienceMs));
+    Flush(*planner);
+    planner->StopWorkParts();
+    const std::vector<CInterpItem> run = receiver.Items();
+
+    // The machine stopped half-way through the near contour (item 3): its
+    // position there, summed from the items the card had executed.
+    const size_t cutStart = MarkerAt(run, 2, 0);
+    const size_t contourStart = MarkerAt(run, 3, cutStart);
+    const size_t contourEnd = NextMarker(run, contourStart);
+    ASSERT_LT(contourEnd, run.size());
+    std::vector<size_t> motions;
+    for (size_t i = contourStart; i < contourEnd; ++i) {
+        if (run[i].type == CInterpItem::Motion)
+            motions.push_back(i);
+    }
+    ASSERT_GT(motions.size(), 20u);
+    const size_t executed = motions.size() / 2;
+    const NCAlgorithm::AxisConfigs axes = DispatchAxes();
+    const CAxisCoord stop =
+        MovedBy(planner->WorkParts()[1]->GetAxisPos(), run, cutStart, motions[executed - 1] + 1, axes);
+
+    NCAlgorithm::RecoveryInfo record;
+    record.ContourIndex = 3;
+    record.ItemIndex = int(executed);
+    record.recordedPosition = PlannerCoord(stop[0], stop[1], 0);
+    record.recordedPosition[4] = stop[4];
+    record.LatestContourIndex = 2;
+    record.LatestContourNatura = 0;
+    record.workPartOrigins = origins;
+    record.workPartAxisConfigs = configs;
+    // The head was lifted and moved aside after the stop.
+    record.axisPosition = stop;
+    record.axisPosition[0] += 20;
+    record.axisPosition[2] += 30;
+    planner->SetRecoveryInfo(record);
+    planner->RestoreFromRecovery();
+    planner->ResetExecuted();
+    planner->ResumeWorkParts();
+    ASSERT_TRUE(receiver.ended.tryAcquire(1, PlannerPatienceMs));
+    Flush(*planner);
+
+    const std::vector<CInterpItem> all = receiver.Items();
+    const std::vector<CInterpItem> resumed(all.begin() + long(run.size()), all.end());
+    // The cut again from the jump to the interrupted contour, then the rest
+    // of the plan; the feed-in is not repeated.
+    const QStringList starts = MarkerText(resumed).filter("start");
+    ASSERT_GE(starts.size(), 2);
+    EXPECT_EQ(starts.mid(0, 2), QStringList({"start 2", "start 3"}));
+    EXPECT_FALSE(starts.contains("start 0"));
+    EXPECT_TRUE(starts.contains("start 5"));
+    EXPECT_TRUE(starts.contains("start 7"));
+    // The jump brings the head back over the stop point (its height is the
+    // follower's).
+    const size_t resumedContour = MarkerAt(resumed, 3, 0);
+    const CAxisCoord back = MovedBy(record.axisPosition, resumed, 0, resumedContour, axes);
+    for (int element : {0, 1, 4})
+        EXPECT_NEAR(back[element], stop[element], 0.05) << element;
+    // Only the rest of the contour is cut.
+    const size_t resumedEnd = NextMarker(resumed, resumedContour);
+    size_t rest = 0;
+    for (size_t i = resumedContour; i < resumedEnd; ++i)
+        rest += resumed[i].type == CInterpItem::Motion;
+    EXPECT_GT(rest, 0u);
+    EXPECT_LT(rest, motions.size());
 }
