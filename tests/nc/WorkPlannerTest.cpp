@@ -641,3 +641,58 @@ TEST_F(WorkPlannerTest, RestoreInsideACutContinuesAtTheStopPoint)
     EXPECT_GT(rest, 0u);
     EXPECT_LT(rest, motions.size());
 }
+
+TEST_F(WorkPlannerTest, StepMovesTheHeadAlongTheInterruptedCutWithoutLaser)
+{
+    PlannerRecordingReceiver receiver;
+    const auto planner = MakePlanner(false, &receiver);
+    planner->StartWorkParts();
+    ASSERT_TRUE(receiver.ended.tryAcquire(1, PlannerPatienceMs));
+    Flush(*planner);
+    planner->StopWorkParts();
+    const std::vector<CInterpItem> run = receiver.Items();
+
+    // The machine stopped after a third of the near contour's motion items.
+    const size_t cutStart = MarkerAt(run, 2, 0);
+    const size_t contourStart = MarkerAt(run, 3, cutStart);
+    const size_t contourEnd = NextMarker(run, contourStart);
+    std::vector<size_t> motions;
+    for (size_t i = contourStart; i < contourEnd; ++i) {
+        if (run[i].type == CInterpItem::Motion)
+            motions.push_back(i);
+    }
+    ASSERT_GT(motions.size(), 20u);
+    const size_t executed = motions.size() / 3;
+    const NCAlgorithm::AxisConfigs axes = DispatchAxes();
+    const CAxisCoord stop =
+        MovedBy(planner->WorkParts()[1]->GetAxisPos(), run, cutStart, motions[executed - 1] + 1, axes);
+    NCAlgorithm::RecoveryInfo record;
+    record.ContourIndex = 3;
+    record.ItemIndex = int(executed);
+    record.recordedPosition = PlannerCoord(stop[0], stop[1], 0);
+    record.recordedPosition[4] = stop[4];
+    record.axisPosition = stop;
+    planner->SetRecoveryInfo(record);
+
+    planner->StepForward(10, 3);
+    ASSERT_TRUE(receiver.ended.tryAcquire(1, PlannerPatienceMs));
+    Flush(*planner);
+    const std::vector<CInterpItem> all = receiver.Items();
+    const std::vector<CInterpItem> step(all.begin() + long(run.size()), all.end());
+    ASSERT_FALSE(step.empty());
+    // Dark motion and markers only: no PLC sequence, no laser.
+    for (const CInterpItem &item : step) {
+        EXPECT_TRUE(item.type == CInterpItem::Motion || item.type == CInterpItem::ItemStart) << int(item.type);
+        if (item.type == CInterpItem::Motion) {
+            EXPECT_EQ(item.duty, 0);
+            EXPECT_EQ(item.frequency, 0);
+        }
+    }
+    EXPECT_EQ(MarkerText(step).filter("start"), QStringList({"start 2", "start 3"}));
+    // 3 mm along the contour from the stop point: the head ends no farther
+    // than that from it.
+    const CAxisCoord end = MovedBy(stop, step, 0, step.size(), axes);
+    const double moved = std::hypot(end[0] - stop[0], end[1] - stop[1]);
+    EXPECT_GT(moved, 1.0);
+    EXPECT_LE(moved, 3.0 + 0.01);
+}
