@@ -46,6 +46,19 @@ if(PELMORA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# pelmora_moc_follows_source_list(<target>): with Ninja a target's moc step
+# reruns only when a file it read before has changed, and a target whose
+# sources come from other folders' lists never reads those lists: a new
+# QObject header alone would be left without its moc.  The step reads this
+# header, which names the target's sources and changes with them.
+function(pelmora_moc_follows_source_list target)
+    get_target_property(sources ${target} SOURCES)
+    list(JOIN sources "\n// " listing)
+    set(listing_header ${CMAKE_BINARY_DIR}/source_lists/${target}_sources.h)
+    file(CONFIGURE OUTPUT ${listing_header} CONTENT "// ${listing}\n" @ONLY)
+    target_sources(${target} PRIVATE ${listing_header})
+endfunction()
+
 # Unity builds: a target's sources are compiled in batches of one folder
 # each, one unit per batch, so the headers and the precompiled header are
 # loaded once per batch rather than once per source (the largest part of a
