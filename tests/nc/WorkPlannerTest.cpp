@@ -1,4 +1,3 @@
-#include "DispatchFixture.h"
 #include "PlanDocumentFixture.h"
 #include "RecordingReceiver.h"
 
@@ -155,6 +154,89 @@ CAxisCoord PlannerCoord(double p_x, double p_y, double p_z)
     CAxisCoord c;
     c.values = {p_x, p_y, p_z, 0.0, 0.0, 0.0};
     return c;
+}
+
+// The machine position after the motion items, from a start position: each
+// item's pulses over the axis's pulses per unit (X, Y, Z, then A in
+// element 4), as the card would move.
+CAxisCoord MovedBy(CAxisCoord p_position, const std::vector<CInterpItem> &p_items, size_t p_from, size_t p_to,
+                   const NCAlgorithm::AxisConfigs &p_axes)
+{
+    const int elements[4] = {0, 1, 2, 4};
+    for (size_t i = p_from; i < p_to; ++i) {
+        if (p_items[i].type != CInterpItem::Motion)
+            continue;
+        for (int axis = 0; axis < 4; ++axis)
+            p_position[elements[axis]] += p_items[i].axis[axis] / p_axes[size_t(axis)].pulsesPerUnit;
+    }
+    return p_position;
+}
+
+// Index of the first item-start marker with the id at or after p_from.
+size_t MarkerAt(const std::vector<CInterpItem> &p_items, int p_id, size_t p_from)
+{
+    for (size_t i = p_from; i < p_items.size(); ++i) {
+        if (p_items[i].type == CInterpItem::ItemStart && p_items[i].value == p_id)
+            return i;
+    }
+    return p_items.size();
+}
+
+// Index of the next item-start marker after p_from, whatever its id.
+size_t NextMarker(const std::vector<CInterpItem> &p_items, size_t p_from)
+{
+    for (size_t i = p_from + 1; i < p_items.size(); ++i) {
+        if (p_items[i].type == CInterpItem::ItemStart)
+            return i;
+    }
+    return p_items.size();
+}
+
+// A run of the whole plan that the machine left part-way through the near
+// contour (item 3): where it stood, summed from the items it had executed,
+// and how many of the contour's motion items those were.
+struct Interruption
+{
+    std::vector<CInterpItem> run;
+    size_t contourMotions = 0;
+    size_t executed = 0;
+    CAxisCoord stop;
+
+    // The record the recovery manager fills: the machine reports X, Y and
+    // the rotation of the stop.
+    NCAlgorithm::RecoveryInfo Record() const
+    {
+        NCAlgorithm::RecoveryInfo record;
+        record.ContourIndex = 3;
+        record.ItemIndex = int(executed);
+        record.recordedPosition[0] = stop[0];
+        record.recordedPosition[1] = stop[1];
+        record.recordedPosition[4] = stop[4];
+        record.axisPosition = stop;
+        return record;
+    }
+};
+
+Interruption InterruptNearContour(const std::vector<CInterpItem> &p_run, const CAxisCoord &p_cutStartPosition,
+                                  size_t p_divisor)
+{
+    Interruption interruption;
+    interruption.run = p_run;
+    const size_t cutStart = MarkerAt(p_run, 2, 0);
+    const size_t contourStart = MarkerAt(p_run, 3, cutStart);
+    const size_t contourEnd = NextMarker(p_run, contourStart);
+    std::vector<size_t> motions;
+    for (size_t i = contourStart; i < contourEnd; ++i) {
+        if (p_run[i].type == CInterpItem::Motion)
+            motions.push_back(i);
+    }
+    interruption.contourMotions = motions.size();
+    interruption.executed = motions.size() / p_divisor;
+    if (interruption.executed == 0)
+        return interruption;
+    interruption.stop =
+        MovedBy(p_cutStartPosition, p_run, cutStart, motions[interruption.executed - 1] + 1, DispatchAxes());
+    return interruption;
 }
 
 class WorkPlannerTest : public testing::Test
@@ -517,46 +599,6 @@ TEST_F(WorkPlannerTest, QueriesAnswerForTheCutPartThatHoldsTheItem)
     }
 }
 
-namespace {
-
-// The machine position after the motion items, from a start position: each
-// item's pulses over the axis's pulses per unit (X, Y, Z, then A in
-// element 4), as the card would move.
-CAxisCoord MovedBy(CAxisCoord p_position, const std::vector<CInterpItem> &p_items, size_t p_from, size_t p_to,
-                   const NCAlgorithm::AxisConfigs &p_axes)
-{
-    const int elements[4] = {0, 1, 2, 4};
-    for (size_t i = p_from; i < p_to; ++i) {
-        if (p_items[i].type != CInterpItem::Motion)
-            continue;
-        for (int axis = 0; axis < 4; ++axis)
-            p_position[elements[axis]] += p_items[i].axis[axis] / p_axes[size_t(axis)].pulsesPerUnit;
-    }
-    return p_position;
-}
-
-// Index of the first item-start marker with the id at or after p_from.
-size_t MarkerAt(const std::vector<CInterpItem> &p_items, int p_id, size_t p_from)
-{
-    for (size_t i = p_from; i < p_items.size(); ++i) {
-        if (p_items[i].type == CInterpItem::ItemStart && p_items[i].value == p_id)
-            return i;
-    }
-    return p_items.size();
-}
-
-// Index of the next item-start marker after p_from, whatever its id.
-size_t NextMarker(const std::vector<CInterpItem> &p_items, size_t p_from)
-{
-    for (size_t i = p_from + 1; i < p_items.size(); ++i) {
-        if (p_items[i].type == CInterpItem::ItemStart)
-            return i;
-    }
-    return p_items.size();
-}
-
-} // namespace
-
 TEST_F(WorkPlannerTest, RestoreInsideACutContinuesAtTheStopPoint)
 {
     PlannerRecordingReceiver receiver;
@@ -578,36 +620,20 @@ TEST_F(WorkPlannerTest, RestoreInsideACutContinuesAtTheStopPoint)
     ASSERT_TRUE(receiver.ended.tryAcquire(1, PlannerPatienceMs));
     Flush(*planner);
     planner->StopWorkParts();
-    const std::vector<CInterpItem> run = receiver.Items();
-
-    // The machine stopped half-way through the near contour (item 3): its
-    // position there, summed from the items the card had executed.
-    const size_t cutStart = MarkerAt(run, 2, 0);
-    const size_t contourStart = MarkerAt(run, 3, cutStart);
-    const size_t contourEnd = NextMarker(run, contourStart);
-    ASSERT_LT(contourEnd, run.size());
-    std::vector<size_t> motions;
-    for (size_t i = contourStart; i < contourEnd; ++i) {
-        if (run[i].type == CInterpItem::Motion)
-            motions.push_back(i);
-    }
-    ASSERT_GT(motions.size(), 20u);
-    const size_t executed = motions.size() / 2;
+    // The machine stopped half-way through the near contour.
+    const Interruption interruption =
+        InterruptNearContour(receiver.Items(), planner->WorkParts()[1]->GetAxisPos(), 2);
+    ASSERT_GT(interruption.contourMotions, 20u);
+    const std::vector<CInterpItem> &run = interruption.run;
+    const CAxisCoord &stop = interruption.stop;
     const NCAlgorithm::AxisConfigs axes = DispatchAxes();
-    const CAxisCoord stop =
-        MovedBy(planner->WorkParts()[1]->GetAxisPos(), run, cutStart, motions[executed - 1] + 1, axes);
 
-    NCAlgorithm::RecoveryInfo record;
-    record.ContourIndex = 3;
-    record.ItemIndex = int(executed);
-    record.recordedPosition = PlannerCoord(stop[0], stop[1], 0);
-    record.recordedPosition[4] = stop[4];
+    NCAlgorithm::RecoveryInfo record = interruption.Record();
     record.LatestContourIndex = 2;
     record.LatestContourNatura = 0;
     record.workPartOrigins = origins;
     record.workPartAxisConfigs = configs;
     // The head was lifted and moved aside after the stop.
-    record.axisPosition = stop;
     record.axisPosition[0] += 20;
     record.axisPosition[2] += 30;
     planner->SetRecoveryInfo(record);
@@ -639,7 +665,7 @@ TEST_F(WorkPlannerTest, RestoreInsideACutContinuesAtTheStopPoint)
     for (size_t i = resumedContour; i < resumedEnd; ++i)
         rest += resumed[i].type == CInterpItem::Motion;
     EXPECT_GT(rest, 0u);
-    EXPECT_LT(rest, motions.size());
+    EXPECT_LT(rest, interruption.contourMotions);
 }
 
 TEST_F(WorkPlannerTest, StepMovesTheHeadAlongTheInterruptedCutWithoutLaser)
@@ -650,29 +676,14 @@ TEST_F(WorkPlannerTest, StepMovesTheHeadAlongTheInterruptedCutWithoutLaser)
     ASSERT_TRUE(receiver.ended.tryAcquire(1, PlannerPatienceMs));
     Flush(*planner);
     planner->StopWorkParts();
-    const std::vector<CInterpItem> run = receiver.Items();
-
-    // The machine stopped after a third of the near contour's motion items.
-    const size_t cutStart = MarkerAt(run, 2, 0);
-    const size_t contourStart = MarkerAt(run, 3, cutStart);
-    const size_t contourEnd = NextMarker(run, contourStart);
-    std::vector<size_t> motions;
-    for (size_t i = contourStart; i < contourEnd; ++i) {
-        if (run[i].type == CInterpItem::Motion)
-            motions.push_back(i);
-    }
-    ASSERT_GT(motions.size(), 20u);
-    const size_t executed = motions.size() / 3;
+    // The machine stopped after a third of the near contour.
+    const Interruption interruption =
+        InterruptNearContour(receiver.Items(), planner->WorkParts()[1]->GetAxisPos(), 3);
+    ASSERT_GT(interruption.contourMotions, 20u);
+    const std::vector<CInterpItem> &run = interruption.run;
+    const CAxisCoord &stop = interruption.stop;
     const NCAlgorithm::AxisConfigs axes = DispatchAxes();
-    const CAxisCoord stop =
-        MovedBy(planner->WorkParts()[1]->GetAxisPos(), run, cutStart, motions[executed - 1] + 1, axes);
-    NCAlgorithm::RecoveryInfo record;
-    record.ContourIndex = 3;
-    record.ItemIndex = int(executed);
-    record.recordedPosition = PlannerCoord(stop[0], stop[1], 0);
-    record.recordedPosition[4] = stop[4];
-    record.axisPosition = stop;
-    planner->SetRecoveryInfo(record);
+    planner->SetRecoveryInfo(interruption.Record());
 
     planner->StepForward(10, 3);
     ASSERT_TRUE(receiver.ended.tryAcquire(1, PlannerPatienceMs));
