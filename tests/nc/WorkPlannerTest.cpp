@@ -1,3 +1,4 @@
+#include "DispatchFixture.h"
 #include "PlanDocumentFixture.h"
 #include "RecordingReceiver.h"
 
