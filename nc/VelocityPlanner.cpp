@@ -305,6 +305,13 @@ void VelocityPlannerPrivate::Validate() const
     }
     if (input.back().end < input.back().start)
         throw std::runtime_error("segment's start need less than it's end");
+    // Without a positive speed, acceleration and jerk the head never moves
+    // along a stretch, and the plan would wait for ever (unset axis limits).
+    for (const VelocityBound &b : input) {
+        const bool moves = b.maxVelocity > 0.0 && b.maxAcceleration > 0.0 && b.maxJerk > 0.0;
+        if (b.end > b.start && !moves)
+            throw std::runtime_error("segment's speed, acceleration and jerk limits must be greater than 0.");
+    }
 }
 
 void VelocityPlannerPrivate::Merge()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -163,7 +164,7 @@ TEST(VelocityPlanner, InvalidBoundsAreRefusedWithTheirText)
         std::vector<VelocityBound> bounds;
         const char *text;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {{}, "segments need start from 0."},
         {{Bound(1, 10, 100, 1000, 1e5)}, "segments need start from 0."},
         {{Bound(0, 10, 100, 1000, 1e5), Bound(11, 20, 100, 1000, 1e5)},
@@ -173,6 +174,15 @@ TEST(VelocityPlanner, InvalidBoundsAreRefusedWithTheirText)
         {{Bound(0, -1, 100, 1000, 1e5), Bound(-1, 5, 100, 1000, 1e5)},
          "segment's start need less than it's end"},
     };
+    // Limits of 0 (axis limits never set) or not a number would leave the
+    // plan standing still for ever.
+    const char *noMotion = "segment's speed, acceleration and jerk limits must be greater than 0.";
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const VelocityBound &stuck :
+         {Bound(0, 10, 0, 1000, 1e5), Bound(0, 10, 100, 0, 1e5), Bound(0, 10, 100, 1000, 0),
+          Bound(0, 10, -5, 1000, 1e5), Bound(0, 10, nan, 1000, 1e5), Bound(0, 10, 100, nan, 1e5)})
+        cases.push_back({{stuck}, noMotion});
+    cases.push_back({{Bound(0, 10, 100, 1000, 1e5), Bound(10, 20, 100, 0, 1e5)}, noMotion});
     for (const Case &c : cases) {
         try {
             VelocityPlanner planner(c.bounds, 0.001, nullptr);
