@@ -357,6 +357,15 @@ TEST_F(WorkPlannerTest, PlanRunsInOrderOnThePlannersThread)
         },
         Qt::DirectConnection);
 
+    QStringList startPositions;
+    QObject::connect(
+        planner.get(), &WorkPlanner::SignalLatestStartPos, planner.get(),
+        [&](int p_id, double p_natura) {
+            QMutexLocker lock(&signalMutex);
+            startPositions << QString("%1 %2").arg(p_id).arg(p_natura);
+        },
+        Qt::DirectConnection);
+
     planner->StartWorkParts();
     ASSERT_TRUE(receiver.ended.tryAcquire(1, PlannerPatienceMs));
     Flush(*planner);
@@ -393,6 +402,8 @@ TEST_F(WorkPlannerTest, PlanRunsInOrderOnThePlannersThread)
     // hand-over.
     QMutexLocker lock(&signalMutex);
     EXPECT_EQ(origins, QStringList({"0 0", "2 100", "5 100", "6 100", "7 -10", "8 290"}));
+    // Each cut's dispatcher tells where its run began, through the planner.
+    EXPECT_EQ(startPositions, QStringList({"2 0", "8 0"}));
     EXPECT_EQ(Messages().filter("Plan use time:").size(), 1);
     EXPECT_TRUE(planner->IsExecuted());
 }
