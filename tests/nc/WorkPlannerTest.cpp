@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
@@ -24,6 +24,7 @@
 #include <QSemaphore>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
 
 #include <chrono>
 #include <cmath>
@@ -38,8 +39,9 @@ constexpr int PlannerPatienceMs = 120000;
 
 // Records the plan's items as it runs on the planner's thread, with the
 // thread that produced them.  With the gate set it holds the run at its
-// first motion item until the run is stopped, so that a pause or stop
-// always meets a running plan.
+// first motion item until the planner halts it, so that a pause or stop
+// always meets a running plan.  A halt sets the run's stop flag and then
+// ends the event loops of the planner's thread: the gate waits in one.
 class PlannerRecordingReceiver : public NCAlgorithm::ItemReceiver
 {
 public:
@@ -52,11 +54,11 @@ public:
         }
         if (gate && p_item.type == CInterpItem::Motion && !m_gateReached) {
             m_gateReached = true;
+            QEventLoop untilHalted;
+            QTimer::singleShot(PlannerPatienceMs, &untilHalted, &QEventLoop::quit);
             reached.release();
-            QDeadlineTimer patience(PlannerPatienceMs);
-            // Waits for the code under test to set the stop flag.
-            while (!IsStopped() && !patience.hasExpired())
-                QThread::msleep(1);
+            // Returns at once when the halt came first.
+            untilHalted.exec();
         }
     }
     void EndInterp() override { ended.release(); }
