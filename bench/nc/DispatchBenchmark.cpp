@@ -4,28 +4,13 @@
 // times faster than that the dispatcher produces.  "peak_rss_MiB" is the
 // process's peak resident memory after the runs.
 
-#include "DispatchFixture.h"
-
-#include "nc/ItemReceiver.h"
+#include "SquareRowPlan.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 namespace {
-
-constexpr int ContourCount = 200;
-constexpr double TubeLength = 6000.0;
-constexpr double Pitch = 29.0;
-constexpr double Side = 10.0;
-constexpr int CycleMicroseconds = 250;
-
-class CountingReceiver : public NCAlgorithm::ItemReceiver
-{
-public:
-    void AddItem(const CInterpItem &) override { ++count; }
-    long count = 0;
-};
 
 double PeakResidentMiB()
 {
@@ -37,28 +22,23 @@ double PeakResidentMiB()
 void DispatchWholeTube(benchmark::State &p_state)
 {
     DispatchParameters parameters;
-    GetHardPara()->m_interpCycle = CycleMicroseconds;
+    GetHardPara()->m_interpCycle = BenchCycleMicroseconds;
     for (int layer = 0; layer < LayerCount; ++layer)
         GetLayerPara(layer)->m_cutSpeed = 100.0;
-    const std::shared_ptr<CTubeDocument> document = MakePlanDocument(TubeLength);
-    std::vector<std::shared_ptr<CContourGroup>> groups;
-    for (int i = 0; i < ContourCount; ++i)
-        groups.push_back(document->CreateGroupFromEdges(SquareOnTop(-Side / 2, 50.0 + Pitch * i, Side)));
+    const SquareRow row = MakeSquareRow();
 
     long items = 0;
     for (auto _ : p_state) {
         NCAlgorithm::NCDispatcherEx dispatcher;
-        SetUpDispatcher(dispatcher, document.get(), groups, 0);
+        SetUpDispatcher(dispatcher, row.document.get(), row.groups, 0);
         CountingReceiver receiver;
         dispatcher.SetReceiver(&receiver);
         dispatcher.Start();
         items += receiver.count;
-        benchmark::DoNotOptimize(receiver.count);
     }
-    const double cardItemsPerSecond = 1e6 / CycleMicroseconds;
     p_state.counters["items_per_s"] = benchmark::Counter(double(items), benchmark::Counter::kIsRate);
     p_state.counters["realtime"] =
-        benchmark::Counter(double(items) / cardItemsPerSecond, benchmark::Counter::kIsRate);
+        benchmark::Counter(double(items) / CardItemsPerSecond, benchmark::Counter::kIsRate);
     p_state.counters["items_per_run"] = double(items) / double(p_state.iterations());
     p_state.counters["peak_rss_MiB"] = PeakResidentMiB();
 }

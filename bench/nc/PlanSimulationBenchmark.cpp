@@ -9,10 +9,9 @@
 // does beside a simulation; the two share the cut-path lock.
 // "estimate_s" is how long the estimate took to report.
 
-#include "DispatchFixture.h"
+#include "SquareRowPlan.h"
 
 #include "nc/IWorkPart.h"
-#include "nc/ItemReceiver.h"
 #include "nc/WorkPartTimeEstimater.h"
 #include "nc/WorkPlanner.h"
 
@@ -20,37 +19,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSemaphore>
 
-#include <atomic>
 #include <memory>
 #include <vector>
 
 namespace {
-
-constexpr int PlanContourCount = 200;
-constexpr double PlanTubeLength = 6000.0;
-constexpr double PlanPitch = 29.0;
-constexpr double PlanSide = 10.0;
-constexpr int PlanCycleMicroseconds = 250;
-
-// Counts the plan's items and tells when the plan is over.
-class PlanCountingReceiver : public NCAlgorithm::ItemReceiver
-{
-public:
-    void AddItem(const CInterpItem &) override { ++count; }
-    void EndInterp() override { over.release(); }
-    void AbortInterp(const QString &p_reason) override
-    {
-        ItemReceiver::AbortInterp(p_reason);
-        failed = true;
-        over.release();
-    }
-
-    std::atomic<long> count{0};
-    std::atomic<bool> failed{false};
-    QSemaphore over;
-};
 
 // The planner's threads run event loops; they need the application object.
 void EnsureApplication()
@@ -66,13 +39,13 @@ void EnsureApplication()
 void SetFeedSteps()
 {
     CHardPara &hard = *GetHardPara();
-    hard.m_interpCycle = PlanCycleMicroseconds;
+    hard.m_interpCycle = BenchCycleMicroseconds;
     hard.m_machineType = 1;
     hard.m_enableLoopFeed = true;
     hard.m_enableAdvancedDynamicFeed = false;
     hard.m_y1CutStartPosition = 100;
     hard.m_y1CutEndPosition = 600;
-    GetRawSysPara()->m_autoFeedSingleTubeLength = PlanTubeLength + 500.0;
+    GetRawSysPara()->m_autoFeedSingleTubeLength = SquareRowTubeLength + 500.0;
     for (int layer = 0; layer < LayerCount; ++layer)
         GetLayerPara(layer)->m_cutSpeed = 100.0;
 }
@@ -84,14 +57,7 @@ void RunPlan(benchmark::State &p_state, bool p_estimateBeside)
     const CHardPara savedHard = *GetHardPara();
     const double savedTubeLength = GetRawSysPara()->m_autoFeedSingleTubeLength;
     SetFeedSteps();
-    const std::shared_ptr<CTubeDocument> document = MakePlanDocument(PlanTubeLength);
-    std::vector<std::shared_ptr<CContourGroup>> groups;
-    for (int i = 0; i < PlanContourCount; ++i) {
-        groups.push_back(
-            document->CreateGroupFromEdges(SquareOnTop(-PlanSide / 2, 50.0 + PlanPitch * i, PlanSide)));
-        groups.back()->SetSortID(i + 1);
-    }
-    document->SetSorted(true);
+    const SquareRow row = MakeSquareRow();
 
     long items = 0;
     double plannerSeconds = 0.0;
@@ -99,13 +65,13 @@ void RunPlan(benchmark::State &p_state, bool p_estimateBeside)
     for (auto _ : p_state) {
         QElapsedTimer clock;
         clock.start();
-        PlanCountingReceiver receiver;
-        WorkPlanner planner(document, false);
+        CountingReceiver receiver;
+        WorkPlanner planner(row.document, false);
         planner.SetItemReceiver(&receiver);
         planner.SetLaserOffFlag(false);
         planner.SetAxisConfigs(DispatchAxes());
         planner.SetOrigin(CAxisCoord(), CAxisCoord());
-        planner.SetContourGroups(groups);
+        planner.SetContourGroups(row.groups);
         std::unique_ptr<WorkPartTimeEstimater> estimater;
         if (p_estimateBeside) {
             // The first part starts where the planner will start it.
@@ -137,10 +103,9 @@ void RunPlan(benchmark::State &p_state, bool p_estimateBeside)
     GetRawSysPara()->m_autoFeedSingleTubeLength = savedTubeLength;
 
     const double runs = double(p_state.iterations());
-    const double cardItemsPerSecond = 1e6 / PlanCycleMicroseconds;
     p_state.counters["items_per_run"] = double(items) / runs;
     p_state.counters["items_per_s"] = double(items) / plannerSeconds;
-    p_state.counters["realtime"] = double(items) / plannerSeconds / cardItemsPerSecond;
+    p_state.counters["realtime"] = double(items) / plannerSeconds / CardItemsPerSecond;
     if (p_estimateBeside)
         p_state.counters["estimate_s"] = estimateSeconds / runs;
 }
