@@ -44,6 +44,22 @@ bool LiesOnFaceCurves(const PathSegment &p_segment, const CWire2d &p_faceCurves,
            !IsAxialLineThroughVertex(p_segment.Edge(), p_vertices);
 }
 
+CTubeEdgeList LooseEdges(const std::vector<PathSegment> &p_segments)
+{
+    CTubeEdgeList loose;
+    for (const PathSegment &segment : p_segments)
+        loose.Append(segment);
+    return loose;
+}
+
+// The segments joined end to end into chains.
+std::vector<CTubeEdgeList> Chains(const std::vector<PathSegment> &p_segments)
+{
+    std::vector<CTubeEdgeList> chains;
+    ChainEdges(LooseEdges(p_segments), chains);
+    return chains;
+}
+
 std::pair<double, double> YRange(const CTubeEdgeList &p_chain)
 {
     Bnd_Box box;
@@ -100,11 +116,7 @@ void AttachInnerOutlines(CTubeDocument &p_document, CTubeFaceTopology &p_topolog
     p_topology.SplitEdgesOnWire(core.InnerWire2d(), innerEdges, unused, kSplitTolerance);
     if (wall == 0)
         return;
-    CTubeEdgeList loose;
-    for (const PathSegment &segment : innerEdges)
-        loose.Append(segment);
-    std::vector<CTubeEdgeList> chains;
-    ChainEdges(loose, chains);
+    std::vector<CTubeEdgeList> chains = Chains(innerEdges);
     const std::vector<std::shared_ptr<CTubeContour>> contours = p_document.GetAllContours();
     for (CTubeEdgeList &chain : chains) {
         chain.UpdateLengths();
@@ -195,10 +207,7 @@ bool IgesTubeRecognizer::BuildContours(CTubeDocument *p_document)
     if (contourEdges.empty() || wireEdges.empty())
         return false;
     p_document->SetWires(wireEdges);
-    CTubeEdgeList loose;
-    for (const PathSegment &segment : contourEdges)
-        loose.Append(segment);
-    p_document->BuildContoursFromEdges(loose);
+    p_document->BuildContoursFromEdges(LooseEdges(contourEdges));
     AttachInnerOutlines(*p_document, topology);
     if (p_document->IsContourListEmpty())
         return false;
@@ -218,11 +227,7 @@ void IgesTubeRecognizer::ExtractTubeEdges(const CTubeCore &p_core,
         p_contourEdges = local;
         return;
     }
-    CTubeEdgeList loose;
-    for (const PathSegment &segment : local)
-        loose.Append(segment);
-    std::vector<CTubeEdgeList> chains;
-    ChainEdges(loose, chains);
+    std::vector<CTubeEdgeList> chains = Chains(local);
     const CWire2d faceCurves = topology.Core()->FaceCurves();
     const std::vector<gp_XY> vertices = Wire2dVertices(faceCurves);
     for (const PathSegment &segment : local)
