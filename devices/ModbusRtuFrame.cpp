@@ -11,6 +11,7 @@ constexpr int ReadReplyHeader = 3;   // unit, function, byte count
 constexpr int WriteReplySize = 8;    // unit, function, address, count, CRC
 constexpr int BlockReplySize = 10;   // unit, function, address (4), count (2), CRC
 constexpr int ExceptionReplySize = 5; // unit, function, code, CRC
+constexpr int ShortestOtherReply = 5; // unit, function, at least one byte, CRC
 
 void appendBigEndian16(QByteArray &p_bytes, int p_value)
 {
@@ -47,6 +48,24 @@ void appendCrc(QByteArray &p_frame)
     const uint16_t crc = crc16Modbus(p_frame);
     p_frame.append(char(crc & 0xFF));
     p_frame.append(char(crc >> 8));
+}
+
+bool crcEndsAt(const QByteArray &p_bytes, int p_size)
+{
+    const uint16_t crc = crc16Modbus(p_bytes.constData(), p_size - CrcSize);
+    return byteAt(p_bytes, p_size - 2) == (crc & 0xFF) && byteAt(p_bytes, p_size - 1) == (crc >> 8);
+}
+
+// A function whose reply layout is not known here (a device answering a
+// request with another function, or a reply to 0x30): RTU marks a frame's
+// end only by silence, which a network gateway does not pass on, so the
+// frame ends where the bytes so far close with their own CRC.
+int crcEndedSize(const QByteArray &p_bytes)
+{
+    for (int size = ShortestOtherReply; size <= p_bytes.size(); ++size)
+        if (crcEndsAt(p_bytes, size))
+            return size;
+    return 0;
 }
 
 } // namespace
@@ -97,7 +116,8 @@ int rtuReplySize(const QByteArray &p_bytes)
 {
     if (p_bytes.size() < 2)
         return 0;
-    switch (byteAt(p_bytes, 1)) {
+    const int function = byteAt(p_bytes, 1);
+    switch (function) {
     case ReadRegisters:
         return p_bytes.size() < ReadReplyHeader ? 0 : ReadReplyHeader + byteAt(p_bytes, 2) + CrcSize;
     case WriteRegisters:
@@ -105,7 +125,9 @@ int rtuReplySize(const QByteArray &p_bytes)
     case WriteBlock:
         return BlockReplySize;
     default:
-        return ExceptionReplySize;
+        if (function & ExceptionFlag)
+            return ExceptionReplySize;
+        return crcEndedSize(p_bytes);
     }
 }
 
@@ -115,8 +137,7 @@ int parseRtuFrame(const QByteArray &p_bytes, QList<int> &p_reply)
     const int size = p_bytes.size();
     if (size <= CrcSize)
         return -1;
-    const uint16_t crc = crc16Modbus(p_bytes.constData(), size - CrcSize);
-    if (byteAt(p_bytes, size - 2) != (crc & 0xFF) || byteAt(p_bytes, size - 1) != (crc >> 8))
+    if (!crcEndsAt(p_bytes, size))
         return -1;
     if (byteAt(p_bytes, 0) != UnitAddress)
         return -3;

@@ -14,7 +14,8 @@
 //
 // A reply list starts with the function: for 3 the byte count and the
 // registers; for 16 and 0x26 the address and count; for any other function
-// (an exception carries the request's function + 0x80) the exception code.
+// (an exception carries the request's function + 0x80) the exception code,
+// the third byte.
 
 namespace ModbusRtu {
 
@@ -35,6 +36,9 @@ int buildRtuFrame(const QList<int> &p_request, QByteArray &p_frame);
 // unit address; -2 for a reply shorter or longer than its function's fields.
 int parseRtuFrame(const QByteArray &p_bytes, QList<int> &p_reply);
 
-// The size of the whole reply whose first bytes are p_bytes, from its
-// function (and byte count); 0 while too few bytes have come to tell.
+// The size of the whole reply whose first bytes are p_bytes, from its own
+// function: the byte count of 3, the fixed sizes of 16, 0x26 and an
+// exception; for any other function (a device answering with another one, a
+// reply to 0x30) the frame ends where its bytes close with their CRC.  0 while
+// too few bytes have come to tell.
 int rtuReplySize(const QByteArray &p_bytes);

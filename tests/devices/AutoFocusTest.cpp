@@ -7,9 +7,12 @@
 #include "ModbusRtuPeer.h"
 
 #include "devices/ModbusRtuFrame.h"
+#include "devices/ModbusRtuLink.h"
 #include "devices/PRXSerialAFDevice.h"
 
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +145,59 @@ TEST_F(AutoFocus, DamagedForeignAndRefusedRepliesGiveTheirCodes)
     EXPECT_EQ(value, 123456789);
 }
 
+// A device that answers with a function the request did not have: the reply
+// is gathered whole by its own length, so it is a mismatch (2000), not a
+// damaged frame.
+TEST_F(AutoFocus, AReplyOfAnotherFunctionIsAMismatchWhateverItsLayout)
+{
+    // The write of 1 to register 101 answered by function 0x11.
+    EXPECT_EQ(withCrc({0x01, 0x11, 0x00, 0x65, 0x00, 0x02}),
+              (std::vector<uint8_t>{0x01, 0x11, 0x00, 0x65, 0x00, 0x02, 0x6C, 0x17}));
+
+    const struct
+    {
+        const char *what;
+        std::function<int(PRXSerialAFDevice &)> call;
+        int replyFunction;
+    } cases[] = {
+        {"write answered by 0x11", [](auto &d) { return d.WriteRegister(101, 1, 0); }, 0x11},
+        {"write answered by 0x30", [](auto &d) { return d.WriteRegister(101, 1, 0); }, 0x30},
+        {"read answered by 0x04", [](auto &d) { int v = 0; return d.ReadRegisters(2000, v); }, 0x04},
+        {"read answered by 0x30", [](auto &d) { int v = 0; return d.ReadRegisters(2000, v); }, 0x30},
+    };
+    for (const auto &c : cases) {
+        peer.clearRequests();
+        for (int i = 0; i < 3; ++i)
+            peer.pushFault({RtuFault::OtherFunction, 0, c.replyFunction});
+        EXPECT_EQ(c.call(head), 2000) << c.what;
+        EXPECT_EQ(peer.requests().size(), 3u) << c.what;
+    }
+}
+
+TEST(ModbusRtuLink, AReplyToA0x30RequestIsGatheredWhole)
+{
+    ModbusRtuPeer peer;
+    CModbusRtuLink link;
+    ASSERT_EQ(link.Open(loopbackSettings(peer.start(), 1, 300)), 1);
+    peer.setRegister(2000, 0x1234);
+    peer.setRegister(2001, 0x5678);
+
+    QList<int> reply;
+    EXPECT_EQ(link.rtuTransaction({ModbusRtu::ReadRegistersAlt, 2000, 2}, reply), 1);
+    EXPECT_EQ(reply, (QList<int>{0x30, 4}));
+
+    const struct
+    {
+        int replyFunction;
+        int expected;
+    } others[] = {{ModbusRtu::ReadRegisters, 2000}, {0x11, 2000}, {0x41, 2000}};
+    for (const auto &c : others) {
+        peer.pushFault({RtuFault::OtherFunction, 0, c.replyFunction});
+        EXPECT_EQ(link.rtuTransaction({ModbusRtu::ReadRegistersAlt, 2000, 2}, reply), c.expected) << c.replyFunction;
+    }
+    link.Close();
+}
+
 TEST_F(AutoFocus, AFailedStatusRefreshMarksTheStateCode)
 {
     peer.setValue(1000 + 2 * 4, 12);
@@ -201,4 +257,30 @@ TEST(ModbusRtuFrame, RepliesAreDecodedOrRejected)
     std::vector<uint8_t> spoiled = withCrc({0x01, 0x83, 0x02});
     spoiled.back() ^= 1;
     EXPECT_EQ(parseRtuFrame(bytesOf(spoiled), reply), -1);
+
+    const QByteArray other = bytesOf(withCrc({0x01, 0x11, 0x00, 0x65, 0x00, 0x02}));
+    EXPECT_EQ(parseRtuFrame(other, reply), 1);
+    EXPECT_EQ(reply, (QList<int>{0x11, 0}));
+}
+
+TEST(ModbusRtuFrame, AReplyEndsWhereItsOwnFunctionSays)
+{
+    const QByteArray other = bytesOf(withCrc({0x01, 0x11, 0x00, 0x65, 0x00, 0x02}));
+    const QByteArray read30 = bytesOf(withCrc({0x01, 0x30, 0x04, 0x12, 0x34, 0x56, 0x78}));
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        int size;
+    } cases[] = {
+        {"write reply", bytesOf(withCrc({0x01, 0x10, 0x00, 0x64, 0x00, 0x02})), 8},
+        {"exception", bytesOf(withCrc({0x01, 0x90, 0x02})), 5},
+        {"another function", other, 8},
+        {"another function, not all come", other.left(7), 0},
+        {"another function and more bytes", other + QByteArray("\x01\x03", 2), 8},
+        {"a 0x30 reply", read30, 9},
+        {"one byte", QByteArray("\x01", 1), 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(rtuReplySize(c.bytes), c.size) << c.what;
 }

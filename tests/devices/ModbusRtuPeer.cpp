@@ -193,19 +193,27 @@ std::vector<uint8_t> ModbusRtuPeer::answer(const Request &p_request, const Fault
 {
     const uint8_t unit = p_plan.fault == Fault::OtherUnit ? 2 : 1;
     std::vector<uint8_t> reply{unit};
-    int function = p_request.function;
-    if (p_plan.fault == Fault::WrongFunction)
-        function = function == 3 ? 16 : 3;
-    if (p_plan.fault == Fault::Exception || (function != 3 && function != 16)) {
+    const bool isRead = p_request.function == 3 || p_request.function == 0x30;
+    if (p_plan.fault == Fault::Exception || (!isRead && p_request.function != 16)) {
         reply.push_back(uint8_t(p_request.function | 0x80));
         reply.push_back(uint8_t(p_plan.fault == Fault::Exception ? p_plan.exceptionCode : 1));
-    } else if (function == 3) {
-        reply.push_back(3);
+        appendCrc(reply);
+        return reply;
+    }
+    bool readLayout = isRead;
+    int function = p_request.function;
+    if (p_plan.fault == Fault::WrongFunction) {
+        readLayout = !readLayout;
+        function = readLayout ? 3 : 16;
+    } else if (p_plan.fault == Fault::OtherFunction) {
+        function = p_plan.replyFunction;
+    }
+    reply.push_back(uint8_t(function));
+    if (readLayout) {
         reply.push_back(uint8_t(2 * p_request.count));
         for (int i = 0; i < p_request.count; ++i)
             putBe16(reply, m_registers[p_request.address + i]);
     } else {
-        reply.push_back(16);
         putBe16(reply, p_request.address);
         putBe16(reply, p_request.count);
     }

@@ -3,8 +3,8 @@
 // A Modbus RTU device behind a TCP port on 127.0.0.1, for the auto-focus
 // driver's tests: it decodes the request frames on its own (own CRC, own
 // field reading), keeps a bank of 16-bit holding registers, answers reads
-// (function 3) and writes (function 16), and can drop, split or spoil its
-// replies.
+// (function 3, and 0x30 alike) and writes (function 16), and can drop, split
+// or spoil its replies.
 
 #include <condition_variable>
 #include <cstdint>
@@ -24,6 +24,7 @@ public:
         OtherUnit,     // the reply comes from unit 2
         Exception,     // function + 0x80 with exceptionCode
         WrongFunction, // a write reply to a read, a read reply to a write
+        OtherFunction, // the true reply's fields under replyFunction
         Split,         // the reply byte by byte, a few ms apart
     };
 
@@ -31,6 +32,7 @@ public:
     {
         Fault fault = Fault::None;
         int exceptionCode = 0;
+        int replyFunction = 0;
     };
 
     // One request as received: its bytes and its decoded fields.
