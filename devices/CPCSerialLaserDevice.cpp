@@ -11,21 +11,9 @@ const char Esc = 0x1B;
 const char Cr = 0x0D;
 const int MaxPowerPercent = 100;
 
-CDeviceSettings settingsBeforeFirstOpen()
-{
-    CDeviceSettings settings;
-    settings.ConnTimeout = 1000;
-    settings.ConnRetries = 2;
-    settings.SendRecvTimeout = 0;
-    settings.SendRecvRetries = 0;
-    settings.RetryInterval = 100;
-    settings.BaudRate = 9600;
-    return settings;
-}
-
 } // namespace
 
-CPCSerialLaserDevice::CPCSerialLaserDevice() : m_settings(settingsBeforeFirstOpen()) {}
+CPCSerialLaserDevice::CPCSerialLaserDevice() = default;
 
 CPCSerialLaserDevice::~CPCSerialLaserDevice() = default;
 

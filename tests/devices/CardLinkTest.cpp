@@ -270,3 +270,35 @@ TEST(ConnectWithRetriesTest, GivesUpAfterItsTries)
     settings.ConnRetries = 1;
     EXPECT_EQ(connectWithRetries(stream, settings), 0);
 }
+
+// A record nobody filled (a driver's copy before its first Open) still
+// connects, a second per try, twice, and sends nothing.
+TEST_F(CardLinkTest, AnUnfilledRecordConnectsAndSendsNothing)
+{
+    const CDeviceSettings unfilled;
+    const struct
+    {
+        const char *field;
+        int value;
+        int expected;
+    } fields[] = {
+        {"port", unfilled.port, 0},
+        {"ConnTimeout", unfilled.ConnTimeout, 1000},
+        {"ConnRetries", unfilled.ConnRetries, 2},
+        {"SendRecvTimeout", unfilled.SendRecvTimeout, 0},
+        {"SendRecvRetries", unfilled.SendRecvRetries, 0},
+        {"RetryInterval", unfilled.RetryInterval, 100},
+        {"BaudRate", unfilled.BaudRate, 9600},
+    };
+    for (const auto &f : fields)
+        EXPECT_EQ(f.value, f.expected) << f.field;
+    EXPECT_TRUE(unfilled.address.isEmpty());
+
+    CDeviceSettings settings;
+    settings.address = "127.0.0.1";
+    settings.port = port;
+    ASSERT_EQ(link.Open(settings), 1);
+    int value = 0;
+    EXPECT_EQ(readRegister(1004, value), 0);
+    EXPECT_EQ(peer.requestCount(), 0);
+}
