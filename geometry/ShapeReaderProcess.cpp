@@ -95,8 +95,29 @@ bool CShapeReaderProcess::ReadIgesFile(const QString &p_path, TopoDS_Shape &p_sh
     if (!SplitRecords(std::string(answer.constData(), size_t(answer.size())), records) ||
         records.size() != 1)
         return Fail("The shape reader gave back a damaged answer.");
+    return ShapeFromAnswer(records.front(), p_shape);
+}
+
+bool CShapeReaderProcess::ReadDxfDrawing(const std::string &p_content, TopoDS_Shape &p_shape,
+                                         std::string &p_report)
+{
+    std::ostringstream input(std::ios::out | std::ios::binary);
+    WriteRecord(input, p_content);
+    QByteArray answer;
+    if (!Run({"dxf"}, input.str(), p_content.size(), answer))
+        return false;
+    std::vector<std::string> records;
+    if (!SplitRecords(std::string(answer.constData(), size_t(answer.size())), records) ||
+        records.size() != 2)
+        return Fail("The shape reader gave back a damaged answer.");
+    p_report = records[1];
+    return ShapeFromAnswer(records[0], p_shape);
+}
+
+bool CShapeReaderProcess::ShapeFromAnswer(const std::string &p_bytes, TopoDS_Shape &p_shape)
+{
     try {
-        p_shape = BytesToShape(records.front());
+        p_shape = BytesToShape(p_bytes);
     } catch (const Standard_Failure &failure) {
         return Fail(QString("The shape reader's answer cannot be read: ") + failure.GetMessageString());
     }

@@ -17,11 +17,12 @@ struct ShapeSetContents
 };
 
 // Reads shape data that came from outside the program (a ".tbf" shape set, an
-// IGES file) in the separate reader process "shapereader" beside the library,
+// IGES or DXF file) in the separate reader process "shapereader" beside the library,
 // under a time-out.  The modelling library's text readers loop for ever or
 // crash on some damaged inputs; here that ends as a failed read with a reason
 // in ErrorText(), and the program goes on.  Texts the reader read to the end
-// are read again here; IGES shapes come back in the library's binary form.
+// are read again here; IGES and DXF shapes come back in the library's binary
+// form.
 //
 // One object per read or per series of reads; each read starts its own
 // process, so objects on different threads do not meet.
@@ -40,6 +41,10 @@ public:
     // The visible root entities of an IGES file; a null shape when the file
     // is IGES but nothing transferred.
     bool ReadIgesFile(const QString &p_path, TopoDS_Shape &p_shape);
+    // The bytes of a DXF file, read by the DXF reader of the import in the
+    // reader process: the edges (a null shape when there are none) and the
+    // reader's report, which only that reader reads.
+    bool ReadDxfDrawing(const std::string &p_content, TopoDS_Shape &p_shape, std::string &p_report);
 
     // Why the last read failed; empty after a success.
     const QString &ErrorText() const { return m_error; }
@@ -51,6 +56,7 @@ private:
     bool Run(const QStringList &p_arguments, const std::string &p_input, size_t p_inputSize,
              QByteArray &p_answer);
     bool ReadCheckedShapeSet(const std::string &p_text, ShapeSetContents &p_contents);
+    bool ShapeFromAnswer(const std::string &p_bytes, TopoDS_Shape &p_shape);
     int TimeoutFor(size_t p_inputSize) const;
     bool Fail(const QString &p_reason);
 

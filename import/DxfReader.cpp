@@ -1,7 +1,8 @@
 #include "DxfReader.h"
 
+#include "geometry/ShapeReaderProcess.h"
+#include "import/DxfEdgeCounter.h"
 #include "import/DxfGeometry.h"
-#include "import/DxfProblems.h"
 #include "import/RArcEntity.h"
 #include "import/RCircleEntity.h"
 #include "import/REllipseEntity.h"
@@ -12,18 +13,24 @@
 #include "import/RTextEntity.h"
 
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <dl_dxf.h>
 
+#include <QDataStream>
 #include <QObject>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +74,37 @@ bool CountsFitTheFile(const std::string &p_content)
     return true;
 }
 
+// The bytes as a file in memory, for the parser's file reader: its stream
+// reader reports a last, empty pair after the end marker that the file
+// reader does not.
+class MemoryFile
+{
+public:
+    explicit MemoryFile(const std::string &p_content)
+        : m_fd(memfd_create("drawing", MFD_CLOEXEC))
+    {
+        size_t written = 0;
+        while (m_fd >= 0 && written < p_content.size()) {
+            const ssize_t count = write(m_fd, p_content.data() + written, p_content.size() - written);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                throw std::runtime_error("the drawing cannot be held in memory");
+            written += size_t(count);
+        }
+        if (m_fd < 0)
+            throw std::runtime_error("the drawing cannot be held in memory");
+    }
+    ~MemoryFile() { close(m_fd); }
+    MemoryFile(const MemoryFile &) = delete;
+    MemoryFile &operator=(const MemoryFile &) = delete;
+
+    std::string Path() const { return "/proc/self/fd/" + std::to_string(m_fd); }
+
+private:
+    int m_fd;
+};
+
 bool HasEdge(const TopoDS_Shape &p_shape)
 {
     return TopExp_Explorer(p_shape, TopAbs_EDGE).More();
@@ -77,15 +115,25 @@ bool HasEdge(const TopoDS_Shape &p_shape)
 DxfReader::DxfReader(const std::string &p_fileName)
     : m_dxf(std::make_unique<DL_Dxf>()), m_blocks(QSharedPointer<RBlockTable>::create())
 {
+    ReadInReaderProcess(p_fileName);
+    NullifyWithoutEdges();
+}
+
+DxfReader::DxfReader(const std::string &p_content, InThisProcess)
+    : m_dxf(std::make_unique<DL_Dxf>()), m_blocks(QSharedPointer<RBlockTable>::create())
+{
+    DxfProblems::Collector collector;
     m_builder.MakeCompound(m_compound);
-    ReadFile(p_fileName);
-    for (const QSharedPointer<REntity> &insert : m_deferredInserts)
-        ConvertReportingFailure(*insert);
+    m_opened = true;
+    Parse(p_content);
+    ExpandDeferredInserts();
+    NullifyWithoutEdges();
+    m_problems = collector.Problems();
 }
 
 DxfReader::~DxfReader() = default;
 
-void DxfReader::ReadFile(const std::string &p_fileName)
+void DxfReader::ReadInReaderProcess(const std::string &p_fileName)
 {
     std::ifstream file(p_fileName, std::ios::binary);
     if (!file)
@@ -93,18 +141,101 @@ void DxfReader::ReadFile(const std::string &p_fileName)
     m_opened = true;
     const std::string content((std::istreambuf_iterator<char>(file)),
                               std::istreambuf_iterator<char>());
-    if (!CountsFitTheFile(content)) {
-        DxfProblems::Post(QObject::tr("DXF file states more items than it holds"));
+    CShapeReaderProcess reader;
+    TopoDS_Shape shape;
+    std::string report;
+    if (!reader.ReadDxfDrawing(content, shape, report)) {
+        Refuse(QT_TRANSLATE_NOOP("QObject", "DXF file refused: %1"), {reader.ErrorText()});
+        return;
+    }
+    TakeReport(report);
+    if (!m_refused && !shape.IsNull() && shape.ShapeType() == TopAbs_COMPOUND)
+        m_compound = TopoDS::Compound(shape);
+}
+
+void DxfReader::Parse(const std::string &p_content)
+{
+    if (!CountsFitTheFile(p_content)) {
+        DxfProblems::Post(QT_TRANSLATE_NOOP("QObject", "DXF file states more items than it holds"));
         return;
     }
     // The parser may still fail to allocate on a hostile file; what was read
     // before stays, and the file counts as cut short.
     try {
-        m_dxf->in(p_fileName, this);
+        ParseFromMemoryFile(p_content);
     } catch (const std::exception &error) {
         m_endMarkerRead = false;
-        DxfProblems::Post(QObject::tr("DXF file could not be parsed: %1").arg(error.what()));
+        DxfProblems::Post(QT_TRANSLATE_NOOP("QObject", "DXF file could not be parsed: %1"),
+                          {QString::fromLocal8Bit(error.what())});
     }
+}
+
+void DxfReader::ParseFromMemoryFile(const std::string &p_content)
+{
+    const MemoryFile file(p_content);
+    m_dxf->in(file.Path(), this);
+}
+
+void DxfReader::ExpandDeferredInserts()
+{
+    DxfEdgeCounter counter;
+    for (const QSharedPointer<REntity> &insert : m_deferredInserts) {
+        const double edges = m_compound.NbChildren() + counter.EdgesOf(*insert);
+        if (edges > DxfEdgeCounter::MaxDrawingEdges) {
+            Refuse(QT_TRANSLATE_NOOP("QObject", "DXF drawing refused: the insert of block \"%1\" "
+                                                "would make more than the %2 edges a part can have"),
+                   {static_cast<const RInsertEntity &>(*insert).m_blockName,
+                    QString::number(DxfEdgeCounter::MaxDrawingEdges)});
+            return;
+        }
+        ConvertReportingFailure(*insert);
+    }
+}
+
+void DxfReader::Refuse(const char *p_source, const QStringList &p_values)
+{
+    m_refused = true;
+    m_compound.Nullify();
+    DxfProblems::Post(p_source, p_values);
+}
+
+void DxfReader::NullifyWithoutEdges()
+{
+    if (!m_compound.IsNull() && !HasEdge(m_compound))
+        m_compound.Nullify();
+}
+
+std::string DxfReader::Report() const
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_15);
+    stream << m_endMarkerRead << m_refused << qint32(m_problems.size());
+    for (const DxfProblems::Problem &problem : m_problems)
+        stream << problem.source << problem.values;
+    return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+void DxfReader::TakeReport(const std::string &p_report)
+{
+    const QByteArray bytes = QByteArray::fromRawData(p_report.data(), int(p_report.size()));
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_5_15);
+    qint32 count = 0;
+    stream >> m_endMarkerRead >> m_refused >> count;
+    QVector<DxfProblems::Problem> problems;
+    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        DxfProblems::Problem problem;
+        stream >> problem.source >> problem.values;
+        problems.append(problem);
+    }
+    if (stream.status() != QDataStream::Ok || !stream.atEnd()) {
+        Refuse(QT_TRANSLATE_NOOP("QObject", "DXF file refused: %1"),
+               {QObject::tr("The shape reader gave back a damaged answer.")});
+        return;
+    }
+    for (const DxfProblems::Problem &problem : problems)
+        DxfProblems::Post(problem);
 }
 
 void DxfReader::processCodeValuePair(unsigned int p_groupCode, const std::string &p_groupValue)
@@ -266,13 +397,16 @@ bool LoadDxfShape(const QString &p_path, TopoDS_Shape &p_shape)
 {
     const DxfReader reader(p_path.toLocal8Bit().toStdString());
     p_shape = reader.Shape();
-    QString problem;
+    // A refusal was posted with its reason.
+    if (reader.IsRefused())
+        return false;
+    const char *problem = nullptr;
     if (!reader.IsComplete())
-        problem = QObject::tr("DXF file could not be read to its end: %1");
-    else if (!HasEdge(p_shape))
-        problem = QObject::tr("DXF file holds nothing to cut: %1");
-    if (problem.isEmpty())
+        problem = QT_TRANSLATE_NOOP("QObject", "DXF file could not be read to its end: %1");
+    else if (p_shape.IsNull())
+        problem = QT_TRANSLATE_NOOP("QObject", "DXF file holds nothing to cut: %1");
+    if (problem == nullptr)
         return true;
-    DxfProblems::Post(problem.arg(p_path));
+    DxfProblems::Post(problem, {p_path});
     return false;
 }

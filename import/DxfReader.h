@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/DxfProblems.h"
 #include "import/RBlockEntity.h"
 
 #include <BRep_Builder.hxx>
@@ -28,20 +29,45 @@ class TopoDS_Shape;
 // The compound holds the edges of the entities outside blocks in file order,
 // then those of the inserts outside blocks, expanded once the whole file is
 // read.  An entity that cannot be drawn is posted to the console and left
-// out; the rest of the drawing is kept.
+// out; the rest of the drawing is kept.  A drawing whose inserts would make
+// more edges than DxfEdgeCounter::MaxDrawingEdges is refused whole, with a
+// message naming the insert.
+//
+// The parser is not safe on hostile files (a damaged file can make it write
+// past its buffers or allocate without end), so the program's reader hands
+// the file to the shape reader process (CShapeReaderProcess), which reads it
+// with a reader made InThisProcess and hands back the edges and the
+// problems met; those are posted here.  A crash, time-out or memory
+// exhaustion there is a refusal of the drawing, posted to the console.
 class DxfReader : public DL_CreationAdapter
 {
 public:
+    // Reads the bytes of a drawing in the calling process: for the shape
+    // reader process and for fuzzing only.  Problems are kept, not posted.
+    struct InThisProcess
+    {
+    };
+
     // The path in the local 8-bit encoding.
     explicit DxfReader(const std::string &p_fileName);
+    DxfReader(const std::string &p_content, InThisProcess);
     ~DxfReader() override;
 
     DxfReader(const DxfReader &) = delete;
     DxfReader &operator=(const DxfReader &) = delete;
 
+    // Null when the drawing gave no edge.
     TopoDS_Compound Shape() const { return m_compound; }
     // Whether the file could be opened and was read through to its end marker.
-    bool IsComplete() const { return m_opened && m_endMarkerRead; }
+    bool IsComplete() const { return m_opened && m_endMarkerRead && !m_refused; }
+    // Whether the drawing was refused whole (the refusal was posted).
+    bool IsRefused() const { return m_refused; }
+    // The problems met by a reader made InThisProcess.
+    const QVector<DxfProblems::Problem> &Problems() const { return m_problems; }
+
+    // What a reader made InThisProcess hands back to the program: its flags
+    // and problems (the edges travel in the modelling library's binary form).
+    std::string Report() const;
 
     void addLayer(const DL_LayerData &p_data) override;
     void addBlock(const DL_BlockData &p_data) override;
@@ -73,7 +99,13 @@ private:
 
     void AddEntity(const QSharedPointer<REntity> &p_entity);
     void ConvertReportingFailure(REntity &p_entity);
-    void ReadFile(const std::string &p_fileName);
+    void Parse(const std::string &p_content);
+    void ParseFromMemoryFile(const std::string &p_content);
+    void ExpandDeferredInserts();
+    void ReadInReaderProcess(const std::string &p_fileName);
+    void TakeReport(const std::string &p_report);
+    void Refuse(const char *p_source, const QStringList &p_values);
+    void NullifyWithoutEdges();
 
     Pending m_pendingKind = Pending::None;
     QSharedPointer<RPolylineEntity> m_pendingPolyline;
@@ -85,8 +117,11 @@ private:
     QVector<QSharedPointer<RBlockEntity>> m_blockStack;
     bool m_opened = false;
     bool m_endMarkerRead = false;
+    bool m_refused = false;
+    QVector<DxfProblems::Problem> m_problems;
 };
 
 // Loads a drawing into the shape.  False, with the reason posted to the
-// console, when the file cannot be read, is cut short or yields no edge.
+// console, when the file cannot be read, is cut short, is refused or yields
+// no edge.
 bool LoadDxfShape(const QString &p_path, TopoDS_Shape &p_shape);

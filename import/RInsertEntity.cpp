@@ -6,7 +6,7 @@
 #include "import/RCircleEntity.h"
 #include "import/REllipseEntity.h"
 
-#include <QObject>
+#include <QtGlobal>
 
 #include <cmath>
 #include <utility>
@@ -42,47 +42,49 @@ void RInsertEntity::AddToCompound(const BRep_Builder &p_builder, TopoDS_Compound
 {
     const QSharedPointer<RBlockEntity> block = Block();
     if (!block) {
-        DxfProblems::Post(QObject::tr("can't find the block for insert"));
+        DxfProblems::Post(QT_TRANSLATE_NOOP("QObject", "can't find the block for insert"));
         return;
     }
     if (std::abs(m_sx) < FactorTolerance || std::abs(m_sy) < FactorTolerance) {
-        DxfProblems::Post(QObject::tr("scale factor can't be 0"));
+        DxfProblems::Post(QT_TRANSLATE_NOOP("QObject", "scale factor can't be 0"));
         return;
     }
-    for (const QSharedPointer<REntity> &entity : block->m_entities) {
-        if (InsertsEnclosingBlock(*entity, *block)) {
-            const QString &inserted = static_cast<const RInsertEntity &>(*entity).m_blockName;
-            DxfProblems::Post(QObject::tr("block \"%1\" inserts itself, the insert is left out")
-                                  .arg(inserted));
-            continue;
+    QSet<const RBlockEntity *> ownSet;
+    QSet<const RBlockEntity *> &expanding = m_blocksInExpansion ? *m_blocksInExpansion : ownSet;
+    expanding.insert(block.data());
+    ExpandBlock(*block, expanding, p_builder, p_compound);
+    expanding.remove(block.data());
+}
+
+void RInsertEntity::ExpandBlock(const RBlockEntity &p_block, QSet<const RBlockEntity *> &p_expanding,
+                                const BRep_Builder &p_builder, TopoDS_Compound &p_compound) const
+{
+    for (const QSharedPointer<REntity> &entity : p_block.m_entities) {
+        if (entity->GetType() == InsertType) {
+            const auto &inner = static_cast<const RInsertEntity &>(*entity);
+            if (p_expanding.contains(inner.Block().data())) {
+                DxfProblems::Post(
+                    QT_TRANSLATE_NOOP("QObject", "block \"%1\" inserts itself, the insert is left out"),
+                    {inner.m_blockName});
+                continue;
+            }
         }
         DxfProblems::RunReportingFailure(entity->GetType(), [&] {
-            AddCopies(*entity, *block, p_builder, p_compound);
+            AddCopies(*entity, p_block, p_expanding, p_builder, p_compound);
         });
     }
 }
 
-bool RInsertEntity::InsertsEnclosingBlock(const REntity &p_entity,
-                                          const RBlockEntity &p_block) const
-{
-    if (p_entity.GetType() != InsertType)
-        return false;
-    const RBlockEntity *inserted = static_cast<const RInsertEntity &>(p_entity).Block().data();
-    return inserted == &p_block || m_enclosingBlocks.contains(inserted);
-}
-
 void RInsertEntity::AddCopies(const REntity &p_entity, const RBlockEntity &p_block,
+                              QSet<const RBlockEntity *> &p_expanding,
                               const BRep_Builder &p_builder, TopoDS_Compound &p_compound) const
 {
     // Column-major: all rows of column 0, then column 1, ...
     for (int column = 0; column < m_columns; ++column) {
         for (int row = 0; row < m_rows; ++row) {
             QSharedPointer<REntity> copy = ScalableCopy(p_entity);
-            if (copy->GetType() == InsertType) {
-                auto *inner = static_cast<RInsertEntity *>(copy.data());
-                inner->m_enclosingBlocks = m_enclosingBlocks;
-                inner->m_enclosingBlocks.append(&p_block);
-            }
+            if (copy->GetType() == InsertType)
+                static_cast<RInsertEntity &>(*copy).m_blocksInExpansion = &p_expanding;
             // The array offsets are divided by the factors here so that the
             // scaling below leaves them at their own, unscaled length.
             copy->Translate(m_insertionPoint.X() + column * m_columnSpacing / m_sx,

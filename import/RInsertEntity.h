@@ -2,7 +2,7 @@
 
 #include "import/RBlockEntity.h"
 
-#include <QVector>
+#include <QSet>
 #include <QWeakPointer>
 #include <gp_Pnt.hxx>
 
@@ -46,12 +46,17 @@ public:
     double m_angle;
     int m_columns;
     int m_rows;
-    // The blocks whose expansion placed this insert, outermost first.
-    QVector<const RBlockEntity *> m_enclosingBlocks;
+    // The blocks whose expansion is placing this insert, set on the copies an
+    // expansion makes: one set for the whole expansion, filled and emptied
+    // as it goes down and up, so a deep nesting costs no copy per level.
+    // Null for an insert that no expansion placed.
+    QSet<const RBlockEntity *> *m_blocksInExpansion = nullptr;
 
 private:
-    bool InsertsEnclosingBlock(const REntity &p_entity, const RBlockEntity &p_block) const;
+    void ExpandBlock(const RBlockEntity &p_block, QSet<const RBlockEntity *> &p_expanding,
+                     const BRep_Builder &p_builder, TopoDS_Compound &p_compound) const;
     void AddCopies(const REntity &p_entity, const RBlockEntity &p_block,
-                   const BRep_Builder &p_builder, TopoDS_Compound &p_compound) const;
+                   QSet<const RBlockEntity *> &p_expanding, const BRep_Builder &p_builder,
+                   TopoDS_Compound &p_compound) const;
     QSharedPointer<REntity> ScalableCopy(const REntity &p_entity) const;
 };

@@ -3,6 +3,7 @@
 //     shapereader shape-set    (records on standard input: a shape-set text,
 //                               then any number of 2-D curve texts)
 //     shapereader iges <file>
+//     shapereader dxf          (one record on standard input: the file's bytes)
 //
 // Reads shape data that came from outside the program.  The modelling
 // library's text readers can loop for ever or crash on damaged input; run in
@@ -19,6 +20,11 @@
 //              format, whose reader checks what it reads.  The IGES libraries
 //              are loaded for this mode only, from "shapereader-iges.so"
 //              beside this executable.
+//   dxf:       two records on standard output, the edges of the drawing
+//              (empty when there are none) in the library's binary format and
+//              the DXF reader's report; the DXF reader (the library with its
+//              parser) is loaded for this mode only, through
+//              "shapereader-dxf.so" beside this executable.
 // Exit code 0 on success; otherwise the reason is on standard error.
 
 #include "geometry/ShapeReaderRecords.h"
@@ -84,29 +90,48 @@ void CheckShapeSet(std::istream &p_input)
     }
 }
 
-using ReadIgesFunction = bool (*)(const char *, TopoDS_Shape *);
-
-ReadIgesFunction LoadIgesReader()
+// The function of a reader module beside this executable.
+void *LoadReaderFunction(const char *p_module, const char *p_function)
 {
     char executable[PATH_MAX] = {};
     const ssize_t length = readlink("/proc/self/exe", executable, sizeof(executable) - 1);
     const std::string path = length > 0 ? std::string(executable, size_t(length)) : std::string();
-    const std::string module = path.substr(0, path.rfind('/') + 1) + "shapereader-iges.so";
+    const std::string module = path.substr(0, path.rfind('/') + 1) + p_module;
     void *library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr)
-        throw ReadFailure(std::string("the IGES reader cannot be loaded: ") + dlerror());
-    void *function = dlsym(library, "ShapeReaderReadIges");
+        throw ReadFailure(std::string("the reader module cannot be loaded: ") + dlerror());
+    void *function = dlsym(library, p_function);
     if (function == nullptr)
-        throw ReadFailure("the IGES reader module has no reader");
-    return reinterpret_cast<ReadIgesFunction>(function);
+        throw ReadFailure(std::string("the reader module has no ") + p_function);
+    return function;
 }
+
+using ReadIgesFunction = bool (*)(const char *, TopoDS_Shape *);
 
 void ReadIges(const std::string &p_path, std::ostream &p_output)
 {
+    const auto read = reinterpret_cast<ReadIgesFunction>(
+        LoadReaderFunction("shapereader-iges.so", "ShapeReaderReadIges"));
     TopoDS_Shape shape;
-    if (!LoadIgesReader()(p_path.c_str(), &shape))
+    if (!read(p_path.c_str(), &shape))
         throw ReadFailure("the file cannot be read as IGES");
     WriteRecord(p_output, ShapeToBytes(shape));
+}
+
+using ReadDxfFunction = void (*)(const std::string &, std::string &, std::string &);
+
+void ReadDxf(std::istream &p_input, std::ostream &p_output)
+{
+    std::string content;
+    if (!ReadRecord(p_input, content))
+        throw ReadFailure("no DXF file was given");
+    const auto read = reinterpret_cast<ReadDxfFunction>(
+        LoadReaderFunction("shapereader-dxf.so", "ShapeReaderReadDxf"));
+    std::string shape;
+    std::string report;
+    read(content, shape, report);
+    WriteRecord(p_output, shape);
+    WriteRecord(p_output, report);
 }
 
 // The modelling library reports progress and warnings on standard output:
@@ -156,8 +181,10 @@ int main(int argc, char **argv)
             CheckShapeSet(std::cin);
         else if (argc == 3 && std::strcmp(argv[1], "iges") == 0)
             ReadIges(argv[2], output);
+        else if (argc == 2 && std::strcmp(argv[1], "dxf") == 0)
+            ReadDxf(std::cin, output);
         else
-            return Fail("usage: shapereader shape-set | shapereader iges <file>");
+            return Fail("usage: shapereader shape-set | shapereader iges <file> | shapereader dxf");
     } catch (const Standard_Failure &failure) {
         return Fail(std::string("the modelling library refused the data: ") +
                     failure.GetMessageString());

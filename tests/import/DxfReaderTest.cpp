@@ -230,3 +230,47 @@ TEST(DxfReader, EntitiesOutsideBlocksComeFirstThenTheInserts)
     EXPECT_NEAR(measures.openEnds[0].second.Distance(measures.openEnds[0].first), 3, 1e-12);
     EXPECT_NEAR(measures.openEnds[1].second.Distance(measures.openEnds[1].first), 7, 1e-12);
 }
+
+TEST(DxfReader, NothingReadGivesANullShape)
+{
+    QTemporaryDir dir;
+    const std::vector<QString> paths = {
+        dir.filePath("missing.dxf"), WriteDrawing(dir, "empty.dxf", ""), DataPath("garbage.dxf"),
+        WriteDrawing(dir, "points.dxf", Drawing("", "0\nPOINT\n10\n1\n20\n1\n"))};
+    for (const QString &path : paths)
+        EXPECT_TRUE(DxfReader(path.toLocal8Bit().toStdString()).Shape().IsNull()) << path.toStdString();
+    EXPECT_FALSE(DxfReader(DataPath("every_kind.dxf").toLocal8Bit().toStdString()).Shape().IsNull());
+}
+
+// The parser writes far past its buffer when a vertex count line carries a
+// trailing letter (it reads the code as 90, the count check does not) and
+// the count times four overflows; with a count whose buffer fits no memory
+// it allocates without end.  Both stay in the reader process.
+TEST(DxfReader, AParserCrashOrRunawayIsARefusalAndReadingGoesOn)
+{
+    QTemporaryDir dir;
+    const QByteArray vertices = "10\n0\n20\n0\n10\n1\n20\n1\n";
+    const QString crash = WriteDrawing(dir, "crash.dxf",
+                                       Drawing("", "0\nLWPOLYLINE\n90x\n1073741825\n" + vertices));
+    const QString runaway = WriteDrawing(dir, "runaway.dxf",
+                                         Drawing("", "0\nLWPOLYLINE\n90x\n500000000\n" + vertices));
+    {
+        ConsoleLines console;
+        TopoDS_Shape shape;
+        EXPECT_FALSE(LoadDxfShape(crash, shape));
+        EXPECT_TRUE(shape.IsNull());
+        ASSERT_EQ(console.texts.size(), 1) << console.texts.join('\n').toStdString();
+        EXPECT_EQ(console.texts[0], "DXF file refused: The shape reader crashed on the data.");
+        EXPECT_TRUE(DxfReader(crash.toLocal8Bit().toStdString()).IsRefused());
+    }
+    {
+        ConsoleLines console;
+        TopoDS_Shape shape;
+        EXPECT_FALSE(LoadDxfShape(runaway, shape));
+        EXPECT_EQ(console.Count("could not be parsed"), 1) << console.texts.join('\n').toStdString();
+    }
+    ConsoleLines console;
+    const DxfReader good(DataPath("every_kind.dxf").toLocal8Bit().toStdString());
+    EXPECT_TRUE(good.IsComplete());
+    ExpectLikeEzdxf(good.Shape(), "every_kind.dxf");
+}

@@ -1,0 +1,89 @@
+#include "DxfEdgeCounter.h"
+
+#include "import/RBlockEntity.h"
+#include "import/RInsertEntity.h"
+#include "import/RPolylineEntity.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// Blocks reached again through cycles are counted again for every chain
+// that reaches them; this many inserts visited is more than any drawing
+// without such cycles has.
+constexpr long long MaxInsertsVisited = 1000000;
+
+double EdgesOfPlainEntity(const REntity &p_entity)
+{
+    switch (p_entity.GetType()) {
+    case REntity::LineType:
+    case REntity::ArcType:
+    case REntity::CircleType:
+    case REntity::EllipseType:
+    case REntity::SplineType:
+        return 1;
+    case REntity::PolylineType: {
+        const auto &polyline = static_cast<const RPolylineEntity &>(p_entity);
+        const int meshes = RPolylineEntity::PolygonMesh | RPolylineEntity::PolyfaceMesh;
+        return (polyline.m_flags & meshes) != 0 ? 0 : polyline.m_vertices.size();
+    }
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+double DxfEdgeCounter::EdgesOf(const REntity &p_entity)
+{
+    if (p_entity.GetType() != REntity::InsertType)
+        return EdgesOfPlainEntity(p_entity);
+    int shallowestCut = INT_MAX;
+    return EdgesOfInsert(static_cast<const RInsertEntity &>(p_entity), 0, shallowestCut);
+}
+
+double DxfEdgeCounter::EdgesOfInsert(const RInsertEntity &p_insert, int p_depth,
+                                     int &p_shallowestCut)
+{
+    const QSharedPointer<RBlockEntity> block = p_insert.Block();
+    if (!block)
+        return 0;
+    const auto inChain = m_depthInChain.constFind(block.data());
+    if (inChain != m_depthInChain.constEnd()) {
+        p_shallowestCut = std::min(p_shallowestCut, inChain.value());
+        return 0;
+    }
+    if (++m_insertsVisited > MaxInsertsVisited)
+        return MaxDrawingEdges + 1;
+    // In double: six levels of the largest arrays a file can state exceed
+    // every integer type, and a product of them must still compare.
+    const double copies = double(std::max(p_insert.m_columns, 0)) * std::max(p_insert.m_rows, 0);
+    if (copies == 0)
+        return 0;
+    const BlockCount count = CountBlock(*block, p_depth);
+    p_shallowestCut = std::min(p_shallowestCut, count.shallowestCut);
+    return copies * count.edges;
+}
+
+DxfEdgeCounter::BlockCount DxfEdgeCounter::CountBlock(const RBlockEntity &p_block, int p_depth)
+{
+    const auto counted = m_counted.constFind(&p_block);
+    if (counted != m_counted.constEnd())
+        return {counted.value(), INT_MAX};
+    m_depthInChain.insert(&p_block, p_depth);
+    BlockCount count{0, INT_MAX};
+    for (const QSharedPointer<REntity> &entity : p_block.m_entities) {
+        if (entity->GetType() == REntity::InsertType)
+            count.edges += EdgesOfInsert(static_cast<const RInsertEntity &>(*entity), p_depth + 1,
+                                         count.shallowestCut);
+        else
+            count.edges += EdgesOfPlainEntity(*entity);
+        if (count.edges > MaxDrawingEdges)
+            break;
+    }
+    m_depthInChain.remove(&p_block);
+    if (count.shallowestCut >= p_depth)
+        m_counted.insert(&p_block, count.edges);
+    return count;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHash>
+
+class REntity;
+class RBlockEntity;
+class RInsertEntity;
+
+// Counts the edges entities will make before they are made, so that a
+// drawing whose inserts multiply beyond any real part (an array of a
+// thousand by a thousand, inserts nested six deep ten at a time) is refused
+// in a moment instead of being expanded for minutes into gigabytes.
+//
+// The count is an upper bound: a polyline counts one edge per vertex, an
+// insert its columns times its rows times its block's count, and an insert
+// that its expansion would leave out (a missing block, one that inserts a
+// block it is placed by) counts nothing.  Block counts are kept between
+// calls, so every block is counted once however often it is inserted.
+class DxfEdgeCounter
+{
+public:
+    // The most edges a drawing may give: far above any tube or flat part
+    // (hundreds to a few thousand edges), and still read in a few seconds.
+    static constexpr double MaxDrawingEdges = 100000;
+
+    // Above MaxDrawingEdges when counting alone would take too long.
+    double EdgesOf(const REntity &p_entity);
+
+private:
+    struct BlockCount
+    {
+        double edges;
+        // The shallowest depth in the chain of blocks being counted at
+        // which an insert was left out; the count holds for any other chain
+        // only when that is the block's own depth or deeper.
+        int shallowestCut;
+    };
+
+    double EdgesOfInsert(const RInsertEntity &p_insert, int p_depth, int &p_shallowestCut);
+    BlockCount CountBlock(const RBlockEntity &p_block, int p_depth);
+
+    QHash<const RBlockEntity *, double> m_counted;
+    QHash<const RBlockEntity *, int> m_depthInChain;
+    long long m_insertsVisited = 0;
+};
