@@ -2,7 +2,26 @@
 
 #include "nc/CraftEvent.h"
 
+#include <algorithm>
+
 namespace NCAlgorithm {
+
+namespace {
+
+// Moves the stretch to a path that starts at p_natura; false when it lies
+// wholly before that point.  A stretch the point falls inside goes on from
+// the new start: resuming inside a micro-joint keeps the laser dark for the
+// rest of the joint, inside a speed limit keeps the limit.
+bool ClipToRest(VelocityBound &p_stretch, double p_natura)
+{
+    if (p_stretch.start < p_natura && p_stretch.end <= p_natura)
+        return false;
+    p_stretch.start = std::max(p_stretch.start - p_natura, 0.0);
+    p_stretch.end -= p_natura;
+    return true;
+}
+
+} // namespace
 
 NCCutPath TrimCutPath(const NCCutPath &p_path, double p_natura)
 {
@@ -14,19 +33,12 @@ NCCutPath TrimCutPath(const NCCutPath &p_path, double p_natura)
 
     rest.path = p_path.path.SubList(p_natura, p_path.path.Length());
     for (const std::shared_ptr<ICraftEvent> &event : p_path.craftEvents) {
-        VelocityBound *stretch = event->Bound();
-        if (stretch->start < p_natura)
-            continue;
-        stretch->start -= p_natura;
-        stretch->end -= p_natura;
-        rest.craftEvents.push_back(event);
+        if (ClipToRest(*event->Bound(), p_natura))
+            rest.craftEvents.push_back(event);
     }
     for (VelocityBound bound : p_path.velocityBounds) {
-        if (bound.start < p_natura)
-            continue;
-        bound.start -= p_natura;
-        bound.end -= p_natura;
-        rest.velocityBounds.push_back(bound);
+        if (ClipToRest(bound, p_natura))
+            rest.velocityBounds.push_back(bound);
     }
     return rest;
 }

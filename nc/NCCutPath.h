@@ -30,9 +30,10 @@ struct NCCutPath
 
 // The rest of a path from arc length p_natura on, for resuming inside a cut:
 // unchanged for a point or a position within the lead-in, empty at or beyond
-// the end.  Bounds and events that start before p_natura are left out, even
-// when they reach past it; the events kept are shared with p_path and moved
-// to the new start, so p_path is spent once trimmed.
+// the end.  Bounds and events that end before p_natura are left out; one
+// that spans p_natura is kept, clipped to begin at the new start.  The
+// events kept are shared with p_path and moved to the new start, so p_path
+// is spent once trimmed.
 NCCutPath TrimCutPath(const NCCutPath &p_path, double p_natura);
 
 } // namespace NCAlgorithm

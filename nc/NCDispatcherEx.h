@@ -157,8 +157,12 @@ private:
     // Where a resume or step begins, kept as the current position; after a
     // restore the probes and the zero tail are planned first.
     std::pair<int, double> EnterCurrentPosition();
-    // FindCurrentPosition from the machine's progress and stop position.
+    // FindCurrentPosition from the machine's progress and stop position.  A
+    // stop on a jump slot lies before the contour that follows it.
     std::pair<int, double> PositionFromMachineProgress();
+    // The machine's progress, not a step, gives the position, and it stopped
+    // on a jump slot: in the jump to a contour or in its pierce.
+    bool MachineStoppedInApproach() const;
     // The natura of motion item p_index of the cut of p_rest, -1 when the cut
     // has fewer items.
     double NaturaOfMotionItem(const NCDispatchItem &p_item, const TubeCoordFunction &p_coord,

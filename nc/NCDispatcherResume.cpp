@@ -99,8 +99,14 @@ std::pair<int, double> NCDispatcherEx::PositionFromMachineProgress()
     const std::pair<int, double> notFound{-1, 0.0};
     const int id = m_machineItemId;
     const int index = IndexOfId(id);
-    if (index < 0 || id >= m_items.back().id || m_items[size_t(index)].IsJumpSlot())
+    if (index < 0 || id >= m_items.back().id)
         return notFound;
+    if (m_items[size_t(index)].IsJumpSlot()) {
+        // Stopped in the jump to the next contour or in its pierce: nothing
+        // of that contour was cut since its cut last began.
+        const int approached = id + 1;
+        return {approached, approached == m_resumeItemId ? m_resumeNatura : 0.0};
+    }
     const NCDispatchItem &item = m_items[size_t(index)];
     const double resumed = id == m_resumeItemId ? m_resumeNatura : 0.0;
 
@@ -138,6 +144,14 @@ std::pair<int, double> NCDispatcherEx::PositionFromMachineProgress()
         return {id, resumed};
     const double counted = NaturaOfMotionItem(item, coord, rest, count);
     return {id, counted < 0.0 ? length : std::min(resumed + counted, length)};
+}
+
+bool NCDispatcherEx::MachineStoppedInApproach() const
+{
+    if (m_previousRunMode == RunStepForward || m_previousRunMode == RunStepBackward)
+        return false;
+    const int index = IndexOfId(m_machineItemId);
+    return index >= 0 && m_machineItemId < m_items.back().id && m_items[size_t(index)].IsJumpSlot();
 }
 
 double NCDispatcherEx::NaturaOfMotionItem(const NCDispatchItem &p_item,
@@ -180,10 +194,10 @@ void NCDispatcherEx::ResumeRun()
         BuildCutPath(m_tubeCore, resumed.contour, true, resumed.cutPath);
         resumed.built = true;
         const double natura = position.second;
-        // Pierce again only where the cut had not begun (or is over), or
-        // where the operator asks for it.
+        // Pierce again only where the cut had not begun (or is over), where
+        // the pierce itself was interrupted, or where the operator asks for it.
         m_pierce = natura < ResumeEndTolerance || GetSysPara()->m_continueAndRePuncture
-                   || natura >= PathLengthOf(resumed.cutPath);
+                   || natura >= PathLengthOf(resumed.cutPath) || MachineStoppedInApproach();
         resumed.cutPath = TrimCutPath(resumed.cutPath, natura);
     }
 
@@ -241,8 +255,10 @@ void NCDispatcherEx::RunStep(const std::vector<NCDispatchItem> &p_list)
 
     size_t c = 0;
     for (; c + 1 < p_list.size() && remaining > 0.0 && !m_receiver->IsStopped(); c += 2) {
+        // The head stays where the last walk left it; the position is
+        // recorded as for any other end of the walk.
         if (ZeroTailStopsStep(p_list, c, forward))
-            return;
+            break;
         const NCDispatchItem &slot = p_list[c];
         const NCDispatchItem &item = p_list[c + 1];
         m_currentItemId = item.id;

@@ -231,8 +231,7 @@ TEST_F(DispatcherResume, RefusesAPositionOnNoContour)
         const char *name;
         int itemId;
         int count;
-    } cases[] = {{"a jump slot", 12, 3000},
-                 {"the final jump", 14, 3000},
+    } cases[] = {{"the final jump", 14, 3000},
                  {"another work part's item", 3, 3000},
                  {"no progress reported", 11, -1}};
     for (const auto &c : cases) {
@@ -246,6 +245,54 @@ TEST_F(DispatcherResume, RefusesAPositionOnNoContour)
             EXPECT_STREQ(e.what(), "can not resume!") << c.name;
         }
         EXPECT_EQ(dispatcher.CurrentItemId(), -1) << c.name;
+    }
+}
+
+TEST_F(DispatcherResume, AStopInAJumpOrPierceResumesAtTheStartOfTheContourApproached)
+{
+    // The machine stopped on jump slot 12: on its way to hole B, or piercing
+    // it.  Hole B's cut begins where it would have begun, pierce included,
+    // also when that is a point the previous resume began at.
+    const struct
+    {
+        int resumeItem;
+        double expected;
+    } cases[] = {{11, 0.0}, {13, 40.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.resumeItem);
+        receiver.items.clear();
+        NCDispatcherEx dispatcher;
+        SetUpAt(dispatcher, 12, 100.0, 3000, ResumeHoleA);
+        dispatcher.SetResumePosition(c.resumeItem, 40.0);
+        dispatcher.Resume();
+        EXPECT_EQ(dispatcher.ResumeItemId(), 13);
+        EXPECT_DOUBLE_EQ(dispatcher.ResumeNatura(), c.expected);
+        EXPECT_EQ(NonMotionItems(receiver.items),
+                  (std::vector<std::pair<int, int>>{{3, 12}, {5, 0}, {4, 0}, {3, 13}, {13, 0}}));
+        const size_t cutB = FindItem(receiver.items, CInterpItem::ItemStart, 13);
+        ExpectSamePosition(HeadAfter(receiver.items, 0, cutB, dispatcher.GetStopPosition()),
+                           OnTopFace(ResumeOrigin(), ResumeHoleB.PointAt(c.expected)), "start of the cut");
+    }
+}
+
+TEST_F(DispatcherResume, AStopInAJumpStepsFromTheStartOfTheContourApproached)
+{
+    const struct
+    {
+        bool forward;
+        int id;
+        double natura;
+    } cases[] = {{true, 13, 10.0}, {false, 11, 90.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.forward);
+        NCDispatcherEx dispatcher;
+        SetUpAt(dispatcher, 12, 100.0, 3000, ResumeHoleA);
+        if (c.forward)
+            dispatcher.StepForward(StepSpeed, 10.0);
+        else
+            dispatcher.StepBackward(StepSpeed, 10.0);
+        EXPECT_EQ(dispatcher.CurrentItemId(), c.id);
+        EXPECT_NEAR(dispatcher.CurrentNatura(), c.natura, 1e-9);
     }
 }
 
@@ -346,11 +393,30 @@ TEST_F(DispatcherResume, StepsStopBeforeTheZeroTailContour)
     EXPECT_NEAR(dispatcher.CurrentNatura(), 100.0, 1e-9);
 }
 
+TEST_F(DispatcherResume, StepBackStoppedByTheZeroTailRecordsWhereTheHeadStands)
+{
+    // Hole B starts zero-tail mode, which has begun: a step back from 30
+    // along it walks to its start and stops there, before hole A.
+    EnableZeroTail(260.0, 230.0);
+    NCDispatcherEx dispatcher;
+    SetUpAt(dispatcher, 13, 30.0, 0, ResumeHoleB);
+    dispatcher.DetectZeroTail();
+    dispatcher.SetZeroTailStarted(true);
+    dispatcher.StepBackward(StepSpeed, 50.0);
+    ASSERT_TRUE(dispatcher.Items()[3].zeroTail);
+    EXPECT_EQ(NonMotionItems(receiver.items), (std::vector<std::pair<int, int>>{{3, 14}, {3, 13}}));
+    EXPECT_EQ(dispatcher.CurrentItemId(), 13);
+    EXPECT_NEAR(dispatcher.CurrentNatura(), 0.0, 1e-9);
+    ExpectSamePosition(HeadAfter(receiver.items, 0, receiver.items.size(), dispatcher.GetStopPosition()),
+                       OnTopFace(ResumeOrigin(), ResumeHoleB.PointAt(0.0)), "start of hole B");
+}
+
 TEST_F(DispatcherResume, StepsRefuseAPositionOnNoContour)
 {
     for (bool forward : {true, false}) {
         NCDispatcherEx dispatcher;
-        SetUpAt(dispatcher, 12, 0.0, 0, ResumeHoleA);
+        // Another work part's item.
+        SetUpAt(dispatcher, 3, 0.0, 0, ResumeHoleA);
         try {
             if (forward)
                 dispatcher.StepForward(StepSpeed, 10.0);

@@ -34,7 +34,7 @@ NCCutPath SquareWithLeadIn()
 
 } // namespace
 
-TEST(NCCutPath, TrimInsideAMicroJointDropsIt)
+TEST(NCCutPath, TrimInsideAMicroJointKeepsTheRestOfIt)
 {
     const NCCutPath cut = SquareWithLeadIn();
     const NCCutPath rest = TrimCutPath(cut, 21.0);
@@ -46,18 +46,36 @@ TEST(NCCutPath, TrimInsideAMicroJointDropsIt)
     EXPECT_FALSE(rest.fixedHeight);
     EXPECT_FALSE(rest.pointOnly);
 
-    // The joint at 20..22 began before 21: gone.  The others move by 21.
-    ASSERT_EQ(rest.craftEvents.size(), 2u);
-    EXPECT_DOUBLE_EQ(rest.craftEvents[0]->Bound()->start, 19.0);
-    EXPECT_DOUBLE_EQ(rest.craftEvents[0]->Bound()->end, 20.0);
-    EXPECT_NE(dynamic_cast<CColdPointEvent *>(rest.craftEvents[1].get()), nullptr);
-    EXPECT_DOUBLE_EQ(rest.craftEvents[1]->Bound()->start, 49.0);
+    // The joint at 20..22 spans 21: its last 1 stays dark from the new
+    // start.  The others move by 21.
+    ASSERT_EQ(rest.craftEvents.size(), 3u);
+    EXPECT_NE(dynamic_cast<CMicroLinkEvent *>(rest.craftEvents[0].get()), nullptr);
+    EXPECT_DOUBLE_EQ(rest.craftEvents[0]->Bound()->start, 0.0);
+    EXPECT_DOUBLE_EQ(rest.craftEvents[0]->Bound()->end, 1.0);
+    EXPECT_DOUBLE_EQ(rest.craftEvents[1]->Bound()->start, 19.0);
+    EXPECT_DOUBLE_EQ(rest.craftEvents[1]->Bound()->end, 20.0);
+    EXPECT_NE(dynamic_cast<CColdPointEvent *>(rest.craftEvents[2].get()), nullptr);
+    EXPECT_DOUBLE_EQ(rest.craftEvents[2]->Bound()->start, 49.0);
 
-    // The bound from 10 began before 21 and is left out.
-    ASSERT_EQ(rest.velocityBounds.size(), 1u);
-    EXPECT_DOUBLE_EQ(rest.velocityBounds[0].start, 14.0);
-    EXPECT_DOUBLE_EQ(rest.velocityBounds[0].end, 39.0);
+    // The bound over 10..30 spans 21: its limit holds until 9.
+    ASSERT_EQ(rest.velocityBounds.size(), 2u);
+    EXPECT_DOUBLE_EQ(rest.velocityBounds[0].start, 0.0);
+    EXPECT_DOUBLE_EQ(rest.velocityBounds[0].end, 9.0);
     EXPECT_DOUBLE_EQ(rest.velocityBounds[0].maxVelocity, 10.0);
+    EXPECT_DOUBLE_EQ(rest.velocityBounds[1].start, 14.0);
+    EXPECT_DOUBLE_EQ(rest.velocityBounds[1].end, 39.0);
+    EXPECT_DOUBLE_EQ(rest.velocityBounds[1].maxVelocity, 10.0);
+}
+
+TEST(NCCutPath, TrimAtTheEndOfAStretchLeavesItOut)
+{
+    // The joint ends at 22 and the early bound at 30: nothing of them is left.
+    const NCCutPath rest = TrimCutPath(SquareWithLeadIn(), 30.0);
+    ASSERT_EQ(rest.craftEvents.size(), 2u);
+    EXPECT_DOUBLE_EQ(rest.craftEvents[0]->Bound()->start, 10.0);
+    EXPECT_DOUBLE_EQ(rest.craftEvents[1]->Bound()->start, 40.0);
+    ASSERT_EQ(rest.velocityBounds.size(), 1u);
+    EXPECT_DOUBLE_EQ(rest.velocityBounds[0].start, 5.0);
 }
 
 TEST(NCCutPath, TrimAtTheEndsAndOfAPoint)
