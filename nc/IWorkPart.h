@@ -60,6 +60,9 @@ public:
     // First and last item id the part owns.
     virtual std::pair<int, int> ItemIdRange() const = 0;
     virtual void SetOrigin(const WorkOrigin &p_origin);
+    // The origin kept so far no longer counts as set: the next run's origin
+    // replaces it.
+    void ForgetOrigin() { m_originSet = false; }
     virtual void SetAxisConfigs(const NCAlgorithm::AxisConfigs &p_configs) { m_axisConfigs = p_configs; }
     virtual void SetEndOrigin(const WorkOrigin &p_origin) { m_endOrigin = p_origin; }
     virtual void SetEndAxisConfigs(const NCAlgorithm::AxisConfigs &p_configs) { m_endAxisConfigs = p_configs; }

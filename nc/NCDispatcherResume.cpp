@@ -9,6 +9,7 @@
 #include "nc/InterpItem.h"
 #include "nc/ItemCounter.h"
 #include "nc/ItemReceiver.h"
+#include "nc/StepRefused.h"
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
 
@@ -56,9 +57,9 @@ double PathLengthOf(const NCCutPath &p_cut)
     return p_cut.pointOnly ? 0.0 : p_cut.path.Length();
 }
 
-std::runtime_error ResumeError(const QString &p_translated)
+std::string LocalText(const QString &p_translated)
 {
-    return std::runtime_error(p_translated.toLocal8Bit().toStdString());
+    return p_translated.toLocal8Bit().toStdString();
 }
 
 } // namespace
@@ -180,7 +181,7 @@ void NCDispatcherEx::ResumeRun()
 {
     const std::pair<int, double> position = EnterCurrentPosition();
     if (position.first < 0)
-        throw ResumeError(tr("can not resume!"));
+        throw std::runtime_error(LocalText(tr("can not resume!")));
 
     std::vector<NCDispatchItem> list;
     const int index = IndexOfId(position.first);
@@ -211,7 +212,7 @@ void NCDispatcherEx::StepForwardRun()
 {
     const int index = IndexOfId(EnterCurrentPosition().first);
     if (index < 0)
-        throw ResumeError(tr("can not go forward!"));
+        throw StepRefused(LocalText(tr("can not go forward!")));
 
     std::vector<NCDispatchItem> list;
     if (size_t(index) + 1 < m_items.size()) {
@@ -225,7 +226,7 @@ void NCDispatcherEx::StepBackwardRun()
 {
     const int index = IndexOfId(EnterCurrentPosition().first);
     if (index < 0)
-        throw ResumeError(tr("can not go backward!"));
+        throw StepRefused(LocalText(tr("can not go backward!")));
 
     // Walking backwards, each contour comes after the jump slot that follows it.
     std::vector<NCDispatchItem> list;

@@ -6,6 +6,7 @@
 #include "geometry/TubeCoord.h"
 #include "geometry/TubeCoordFunction.h"
 #include "nc/NCCutWorkPart.h"
+#include "nc/StepRefused.h"
 #include "nc/VMItemReceiver.h"
 #include "nc/WorkPlanBuilder.h"
 #include "nc/WorkPartTimeEstimater.h"
@@ -131,8 +132,12 @@ void WorkPlanner::StartWorkParts()
     if (m_workParts.empty())
         return;
     m_queue = m_workParts;
-    for (const std::shared_ptr<IWorkPart> &part : m_queue)
+    // A start takes the origin it is given: a run before it may have left
+    // its own on the parts.
+    for (const std::shared_ptr<IWorkPart> &part : m_queue) {
         part->SetRunMode(IWorkPart::RunStart);
+        part->ForgetOrigin();
+    }
     PlannerMessage(QString("curWorkPartID: %1").arg(m_queue.front()->ItemIdRange().first));
     QMetaObject::invokeMethod(this, "ExecuteWorkParts", Qt::QueuedConnection);
 }
@@ -312,10 +317,18 @@ void WorkPlanner::HandleOneStep(bool p_bForward, double p_speed, double p_length
         if (!m_currentPart->IsOriginSet())
             m_currentPart->SetOrigin(m_origin);
         m_currentPart->SetAxisPos(m_axisPos);
-        if (p_bForward)
-            m_currentPart->StepForward(p_speed, p_length);
-        else
-            m_currentPart->StepBackward(p_speed, p_length);
+        try {
+            if (p_bForward)
+                m_currentPart->StepForward(p_speed, p_length);
+            else
+                m_currentPart->StepBackward(p_speed, p_length);
+        } catch (const NCAlgorithm::StepRefused &p_refusal) {
+            // Nothing was emitted: the step closes empty, the paused run
+            // stays as it was, and the operator hears why.
+            m_receiver->EndInterp();
+            emit SignalWorkPlanError(QString::fromLocal8Bit(p_refusal.what()));
+            return;
+        }
         m_receiver->EndInterp();
     } catch (const std::exception &p_error) {
         FailPlan(QString::fromLocal8Bit(p_error.what()));

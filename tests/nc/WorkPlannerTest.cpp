@@ -579,6 +579,69 @@ TEST_F(WorkPlannerTest, FailedStepEndsPlanningAndStopsTheMachineRun)
     g_vmItemReceiver.SetItemQueue(nullptr);
 }
 
+// The machine's position lies on no contour: the step is refused, closes
+// empty and leaves the paused run alone.
+TEST_F(WorkPlannerTest, RefusedStepReportsAndLeavesThePausedRunAsItWas)
+{
+    PlannerItemQueue queue;
+    g_vmItemReceiver.SetItemQueue(&queue);
+    {
+        const auto planner = MakePlanner(false, nullptr);
+        QSemaphore failed;
+        QStringList errors;
+        QObject::connect(
+            planner.get(), &WorkPlanner::SignalWorkPlanError, planner.get(),
+            [&](QString p_error) {
+                errors << p_error;
+                failed.release();
+            },
+            Qt::DirectConnection);
+        // Inside the first cut, with no progress the card could report and a
+        // stop on the top face far from the contour.
+        NCAlgorithm::RecoveryInfo record;
+        record.ContourIndex = 3;
+        record.ItemIndex = -1;
+        record.recordedPosition = PlannerCoord(10, 600, 25);
+        record.axisPosition = record.recordedPosition;
+        planner->SetRecoveryInfo(record);
+        planner->StepBackward(10, 5);
+        ASSERT_TRUE(failed.tryAcquire(1, PlannerPatienceMs));
+        Flush(*planner);
+        EXPECT_EQ(errors, QStringList({"can not go backward!"}));
+        EXPECT_FALSE(queue.Calls().contains("stop run")) << queue.Calls().join(", ").toStdString();
+        EXPECT_EQ(queue.Calls().mid(0, 2), QStringList({"reset", "clear"}));
+        EXPECT_EQ(queue.Calls().back(), "end planning");
+        EXPECT_TRUE(Messages().filter("Plan failed").isEmpty());
+    }
+    g_vmItemReceiver.SetItemQueue(nullptr);
+}
+
+TEST_F(WorkPlannerTest, EachStartTakesTheOriginItIsGiven)
+{
+    PlannerRecordingReceiver receiver;
+    const auto planner = MakePlanner(false, &receiver);
+    QMutex signalMutex;
+    QStringList origins;
+    QObject::connect(
+        planner.get(), &WorkPlanner::SignalLatestWorkPartOrigin, planner.get(),
+        [&](int p_id, CAxisCoord p_origin, CAxisCoord) {
+            QMutexLocker lock(&signalMutex);
+            if (p_id == 0)
+                origins << QString::number(p_origin[1]);
+        },
+        Qt::DirectConnection);
+    // A cycle of circular processing: a new origin before every run.
+    for (double y : {50.0, 90.0}) {
+        planner->SetOrigin(PlannerCoord(10, y, 5), PlannerCoord(10, y, 5));
+        planner->ResetExecuted();
+        planner->StartWorkParts();
+        ASSERT_TRUE(receiver.ended.tryAcquire(1, PlannerPatienceMs)) << y;
+        Flush(*planner);
+    }
+    QMutexLocker lock(&signalMutex);
+    EXPECT_EQ(origins, QStringList({"50", "90"}));
+}
+
 TEST_F(WorkPlannerTest, QueriesAnswerForTheCutPartThatHoldsTheItem)
 {
     PlannerRecordingReceiver receiver;
