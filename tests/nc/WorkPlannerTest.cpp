@@ -139,6 +139,25 @@ private:
     int m_added = 0;
 };
 
+// The errors a planner reports, heard on its thread as they come.
+struct PlanErrorLog
+{
+    explicit PlanErrorLog(WorkPlanner &p_planner)
+    {
+        QObject::connect(
+            &p_planner, &WorkPlanner::SignalWorkPlanError, &p_planner,
+            [this](QString p_error) {
+                errors << p_error;
+                reported.release();
+            },
+            Qt::DirectConnection);
+    }
+
+    // Read after a report was acquired and the planner's thread flushed.
+    QStringList errors;
+    QSemaphore reported;
+};
+
 // The recovery values of a job backup, kept in memory.
 class PlannerItemStore : public NCAlgorithm::IRecoveryItemStore
 {
@@ -533,19 +552,11 @@ TEST_F(WorkPlannerTest, FailedPlanEndsPlanningAndStopsTheMachineRun)
     {
         const auto planner = MakePlanner(false, nullptr);
         ASSERT_EQ(planner->GetItemReceiver(), &g_vmItemReceiver);
-        QSemaphore failed;
-        QStringList errors;
-        QObject::connect(
-            planner.get(), &WorkPlanner::SignalWorkPlanError, planner.get(),
-            [&](QString p_error) {
-                errors << p_error;
-                failed.release();
-            },
-            Qt::DirectConnection);
+        PlanErrorLog failed(*planner);
         planner->StartWorkParts();
-        ASSERT_TRUE(failed.tryAcquire(1, PlannerPatienceMs));
+        ASSERT_TRUE(failed.reported.tryAcquire(1, PlannerPatienceMs));
         Flush(*planner);
-        EXPECT_EQ(errors, QStringList({"queue refused"}));
+        EXPECT_EQ(failed.errors, QStringList({"queue refused"}));
         EXPECT_EQ(queue.Calls(), QStringList({"reset", "clear", "add 3", "add 13", "end planning", "stop run"}));
         EXPECT_EQ(Messages().count("Plan failed, machine run stopped: queue refused"), 1);
         EXPECT_TRUE(Messages().filter("Plan use time:").isEmpty());
@@ -561,17 +572,14 @@ TEST_F(WorkPlannerTest, FailedStepEndsPlanningAndStopsTheMachineRun)
     g_vmItemReceiver.SetItemQueue(&queue);
     {
         const auto planner = MakePlanner(false, nullptr);
-        QSemaphore failed;
-        QObject::connect(
-            planner.get(), &WorkPlanner::SignalWorkPlanError, planner.get(), [&](QString) { failed.release(); },
-            Qt::DirectConnection);
+        PlanErrorLog failed(*planner);
         // Nothing cut yet: a backward step has nowhere to go, a forward one
         // steps the first part.
         planner->StepBackward(10, 5);
         Flush(*planner);
         EXPECT_TRUE(queue.Calls().isEmpty());
         planner->StepForward(10, 5);
-        ASSERT_TRUE(failed.tryAcquire(1, PlannerPatienceMs));
+        ASSERT_TRUE(failed.reported.tryAcquire(1, PlannerPatienceMs));
         Flush(*planner);
         EXPECT_EQ(queue.Calls(), QStringList({"reset", "clear", "add 15", "end planning", "stop run"}));
         EXPECT_EQ(Messages().count("Plan failed, machine run stopped: queue refused"), 1);
@@ -587,15 +595,7 @@ TEST_F(WorkPlannerTest, RefusedStepReportsAndLeavesThePausedRunAsItWas)
     g_vmItemReceiver.SetItemQueue(&queue);
     {
         const auto planner = MakePlanner(false, nullptr);
-        QSemaphore failed;
-        QStringList errors;
-        QObject::connect(
-            planner.get(), &WorkPlanner::SignalWorkPlanError, planner.get(),
-            [&](QString p_error) {
-                errors << p_error;
-                failed.release();
-            },
-            Qt::DirectConnection);
+        PlanErrorLog failed(*planner);
         // Inside the first cut, with no progress the card could report and a
         // stop on the top face far from the contour.
         NCAlgorithm::RecoveryInfo record;
@@ -605,9 +605,9 @@ TEST_F(WorkPlannerTest, RefusedStepReportsAndLeavesThePausedRunAsItWas)
         record.axisPosition = record.recordedPosition;
         planner->SetRecoveryInfo(record);
         planner->StepBackward(10, 5);
-        ASSERT_TRUE(failed.tryAcquire(1, PlannerPatienceMs));
+        ASSERT_TRUE(failed.reported.tryAcquire(1, PlannerPatienceMs));
         Flush(*planner);
-        EXPECT_EQ(errors, QStringList({"can not go backward!"}));
+        EXPECT_EQ(failed.errors, QStringList({"can not go backward!"}));
         EXPECT_FALSE(queue.Calls().contains("stop run")) << queue.Calls().join(", ").toStdString();
         EXPECT_EQ(queue.Calls().mid(0, 2), QStringList({"reset", "clear"}));
         EXPECT_EQ(queue.Calls().back(), "end planning");
