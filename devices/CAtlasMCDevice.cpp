@@ -474,17 +474,17 @@ int CAtlasMCDevice::SetTubeCurveFlag(int p_value)
 
 int CAtlasMCDevice::SetWeldSeamSeek(const SeekWeldSeamInfo &p_info)
 {
+    const auto activeFlag = [](const SeekWeldSeamInfo::Port &p_port) { return 1 - p_port.level; };
+    const auto pulseIfRestored = [](const SeekWeldSeamInfo::Port &p_port) {
+        return p_port.restore ? p_port.pulse : 0;
+    };
     const QList<int> words{
         p_info.mode, p_info.axisId, p_info.axisSpeed, p_info.axisAcc, p_info.axisJerk, p_info.returnLength,
         p_info.enableSecondCheck,
-        p_info.secondCheckSpeed, p_info.checkTimeout, p_info.timeProcessMode, p_info.checkInputPort,
-        1 - int(p_info.checkInputInverted),
-        p_info.doneOutputPort,
-        1 - int(p_info.doneOutputInverted),
-        p_info.doneOutputRestore ? p_info.doneOutputPulse : 0,
-        p_info.errorOutputPort,
-        1 - int(p_info.errorOutputInverted),
-        p_info.errorOutputRestore ? p_info.errorOutputPulse : 0,
+        p_info.secondCheckSpeed, p_info.checkTimeout, p_info.timeProcessMode,
+        p_info.checkInput.port, activeFlag(p_info.checkInput),
+        p_info.doneOutput.port, activeFlag(p_info.doneOutput), pulseIfRestored(p_info.doneOutput),
+        p_info.errorOutput.port, activeFlag(p_info.errorOutput), pulseIfRestored(p_info.errorOutput),
     };
     return WriteRegisters(RegWeldSeamSeek, words, 0);
 }

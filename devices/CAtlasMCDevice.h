@@ -13,6 +13,8 @@ class CCardLink;
 class CAtlasMCDevice : public IMCDevice
 {
 public:
+    using IMCDevice::GetAxisPulses;
+
     static constexpr int StatusCount = 48;
     static constexpr int ParameterCount = 106;
 

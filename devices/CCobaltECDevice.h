@@ -16,6 +16,10 @@ class CCobaltECDevice : public IECDevice
 public:
     static constexpr int CacheSize = 200;
 
+    using IECDevice::GetAxisState;
+    using IECDevice::ResetCommand;
+    using IECDevice::SetControlBit;
+
     int Open(const CDeviceSettings &p_settings) override;
     int Close() override;
     int IsConnected() override;

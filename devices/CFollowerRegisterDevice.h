@@ -15,6 +15,9 @@ class CFollowerCache;
 class CFollowerRegisterDevice : public IZFDevice
 {
 public:
+    using IZFDevice::ReadRegister;
+    using IZFDevice::ReadRegisters;
+
     int WriteFirmwareBlock(int p_byteOffset, const QList<int> &p_bytes) override;
     int GetHardwareVersion() override;
     int UpdateStatus() override;

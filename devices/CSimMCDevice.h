@@ -22,6 +22,8 @@ class CSimMCKernelThread;
 class CSimMCDevice : public IMCDevice
 {
 public:
+    using IMCDevice::GetAxisPulses;
+
     static constexpr int FifoSize = 8000;
     static constexpr int MotionItemsPerTick = 50;
     static constexpr int TickMs = 10;

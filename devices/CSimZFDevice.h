@@ -12,6 +12,9 @@
 class CSimZFDevice : public IZFDevice
 {
 public:
+    using IZFDevice::ReadRegister;
+    using IZFDevice::ReadRegisters;
+
     CSimZFDevice() = default;
 
     int Open(const CDeviceSettings &p_settings) override;

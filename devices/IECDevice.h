@@ -43,4 +43,19 @@ public:
     virtual double Reserved29() = 0;
     virtual int Reserved30() = 0;
     virtual int Reserved31() = 0;
+
+    // The forms the machine's procedures call.  The card keeps one axis-state
+    // word for all its axes.  Homing takes the axis and its sample-signal mode
+    // (2: the axis is not homed, nothing is sent); the card plans the homing
+    // run itself, so the reference level, direction, offset, speeds and ramps
+    // travel only for the sake of one call form.  Stopping takes no axis or
+    // ramp either: the card stops with its own deceleration.
+    int GetAxisState(int p_axis);
+    int SetControlBit(int p_axis, int p_sampleSignal, int p_level, int p_direction, int p_offset, int p_reserved,
+                      int p_doubleHoming, int p_useZSignal, int p_fastSpeed, int p_slowSpeed, int p_acceleration,
+                      int p_jerk);
+    int AxisGoOrigin(int p_axis, int p_sampleSignal, int p_level, int p_direction, int p_offset, int p_reserved,
+                     int p_doubleHoming, int p_useZSignal, int p_fastSpeed, int p_slowSpeed, int p_acceleration,
+                     int p_jerk);
+    int ResetCommand(int p_axis, int p_deceleration, int p_jerk);
 };

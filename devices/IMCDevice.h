@@ -75,4 +75,10 @@ public:
     virtual int SetTubeCurveFlag(int p_value) = 0;
     virtual int SetWeldSeamSeek(const SeekWeldSeamInfo &p_info) = 0;
     virtual int GetWeldSeamSeekResult(bool p_refresh) = 0;
+
+    // The forms the machine's procedures call: the pulse counters into a
+    // record of the caller's, and the weld-seam search record handed over
+    // whole (the card receives it as SetWeldSeamSeek sends it).
+    void GetAxisPulses(CAxisPulse &p_pulses, bool p_refresh);
+    int WriteParameterBlock(const SeekWeldSeamInfo &p_block);
 };

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QObject>
 
+#include <vector>
+
 // The height follower, on its own controller or inside the card, or its
 // simulation.  Heights and positions in mm, speeds in the follower's speed
 // unit; the drivers scale them.  Results as for IMCDevice.
@@ -43,4 +45,9 @@ public:
     virtual int ReadRegisters(int p_address, int p_count, QList<int> &p_values) = 0;
     virtual int WriteRegister(int p_address, int p_value, int p_wait) = 0;
     virtual int WriteRegisters(int p_address, const QList<int> &p_values, int p_wait) = 0;
+
+    // The forms the dialogs call: out-values by pointer (null: read and
+    // drop), the registers appended to a standard vector on success.
+    int ReadRegister(int p_address, int *p_value);
+    int ReadRegisters(int p_address, int p_count, std::vector<int> *p_values);
 };

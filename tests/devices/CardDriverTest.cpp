@@ -192,9 +192,9 @@ TEST_F(CardDriverTest, EachOperationWritesItsRegister)
     SeekWeldSeamInfo seek;
     seek.mode = 1; seek.axisId = 2; seek.axisSpeed = 3; seek.axisAcc = 4; seek.axisJerk = 5; seek.returnLength = 6;
     seek.enableSecondCheck = 1; seek.secondCheckSpeed = 8; seek.checkTimeout = 9; seek.timeProcessMode = 10;
-    seek.checkInputPort = 11; seek.checkInputInverted = true; seek.doneOutputPort = 13; seek.doneOutputInverted = false;
-    seek.doneOutputPulse = 15; seek.doneOutputRestore = false; seek.errorOutputPort = 17;
-    seek.errorOutputInverted = true; seek.errorOutputPulse = 19; seek.errorOutputRestore = true;
+    seek.checkInput.port = 11; seek.checkInput.level = 1; seek.doneOutput.port = 13; seek.doneOutput.level = 0;
+    seek.doneOutput.pulse = 15; seek.doneOutput.restore = 0; seek.errorOutput.port = 17;
+    seek.errorOutput.level = 1; seek.errorOutput.pulse = 19; seek.errorOutput.restore = 1;
 
     CAxisRunGroup group{{{10, 100, 5}, {-20, 200, 6}, {30, 300, 7}, {0, 400, 8}}};
     const struct
@@ -230,6 +230,8 @@ TEST_F(CardDriverTest, EachOperationWritesItsRegister)
         {"fifo stop", [](auto &c) { return c.StopFifo(); }, {{104, {2}}}},
         {"fifo clear", [](auto &c) { return c.ClearFifo(); }, {{104, {3}}}},
         {"weld seam", [&](auto &c) { return c.SetWeldSeamSeek(seek); },
+         {{121, {1, 2, 3, 4, 5, 6, 1, 8, 9, 10, 11, 0, 13, 1, 0, 17, 0, 19}}}},
+        {"weld seam as the procedure hands it over", [&](IMCDevice &c) { return c.WriteParameterBlock(seek); },
          {{121, {1, 2, 3, 4, 5, 6, 1, 8, 9, 10, 11, 0, 13, 1, 0, 17, 0, 19}}}},
         {"register", [](auto &c) { return c.WriteRegister(1500, -9, 0); }, {{1500, {-9}}}},
         {"registers", [](auto &c) { return c.WriteRegisters(1500, {1, 2}, 5); }, {{1500, {1, 2}}}},
@@ -384,6 +386,10 @@ TEST_F(CardDriverTest, FifoHaltsAtAPlcItemAndResumes)
     ASSERT_EQ(card->ContinueFifo(), 1);
     EXPECT_EQ(card->GetFifoSpace(true), CardPeer::FifoCapacity);
     EXPECT_EQ(card->GetFifoStatus(true), 0);
+    CAxisPulse intoRecord;
+    static_cast<IMCDevice &>(*card).GetAxisPulses(intoRecord, true);
+    EXPECT_EQ(intoRecord[0], 16);
+    EXPECT_EQ(intoRecord[3], 3);
     pulses = card->GetAxisPulses(true);
     EXPECT_EQ(pulses[0], 16);
     EXPECT_EQ(pulses[3], 3);

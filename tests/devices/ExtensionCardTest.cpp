@@ -74,6 +74,8 @@ TEST_F(ExtensionCardTest, StatusRefreshDecodesTheBlocks)
 
     EXPECT_EQ(device.GetRunState(), statusValue(4));
     EXPECT_EQ(device.GetAxisState(), 1005 & 0xF) << "high half of read value 5";
+    for (int axis = 0; axis < 4; ++axis) // the card keeps one axis-state word for all its axes
+        EXPECT_EQ(static_cast<IECDevice &>(device).GetAxisState(axis), 1005 & 0xF) << "axis " << axis;
     EXPECT_EQ(device.GetStatusBit(0), 1) << "low half of read value 5 is 5";
     EXPECT_EQ(device.GetStatusBit(1), 0);
     EXPECT_EQ(device.GetStatusBit(2), 1);
@@ -154,6 +156,15 @@ TEST_F(ExtensionCardTest, CommandsWriteTheirRegisters)
         {"control bit unchanged", [](auto &d) { return d.SetControlBit(2, 2); }, {}},
         {"control bit", [](auto &d) { return d.SetControlBit(3, 1); }, {{101, {0x80002}}}},
         {"reset", [](auto &d) { return d.ResetCommand(); }, {{101, {1}}}},
+        // The forms the machine's procedures call: homing with its twelve
+        // arguments, stopping with an axis and its ramps.
+        {"homing", [](IECDevice &d) { return d.AxisGoOrigin(1, 0, 1, 0, 500, 0, 1, 0, 2000, 200, 20000, 200000); },
+         {{101, {0x20002}}}},
+        {"homing not wanted", [](IECDevice &d) { return d.AxisGoOrigin(1, 2, 0, 0, 500, 0, 1, 0, 2000, 200, 20000, 200000); },
+         {}},
+        {"homing as a control bit", [](IECDevice &d) { return d.SetControlBit(0, 1, 1, 1, 0, 0, 0, 1, 100, 10, 1000, 10000); },
+         {{101, {0x10002}}}},
+        {"stop of an axis", [](IECDevice &d) { return d.ResetCommand(1, 3000, 30000); }, {{101, {1}}}},
     };
     for (const auto &c : cases) {
         peer.clearRequests();

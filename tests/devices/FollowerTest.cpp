@@ -175,6 +175,31 @@ TEST_P(FollowerOverLink, RegistersAreReadAndWritten)
     EXPECT_EQ(lastRequest(), (std::vector<int32_t>{0x26, 64, 1, 2, 255}));
 }
 
+// The forms the chart and the machine's dialogs call: out-values by pointer,
+// registers appended to a standard vector.
+TEST_P(FollowerOverLink, RegistersAreReadIntoPointersAndVectors)
+{
+    peer.setRegister(1018, -12345);
+    peer.setRegister(105, 7);
+    peer.setRegister(107, 8);
+
+    int position = 0;
+    EXPECT_EQ(device->ReadRegister(1018, &position), 1);
+    EXPECT_EQ(position, -12345);
+    EXPECT_EQ(device->ReadRegister(1018, nullptr), 1);
+    std::vector<int> samples{1};
+    EXPECT_EQ(device->ReadRegisters(105, 2, &samples), 1);
+    EXPECT_EQ(samples, (std::vector<int>{1, 7, 8}));
+
+    ASSERT_EQ(device->Open(loopbackSettings(port, 1, 200)), 1);
+    peer.setDropAll(true);
+    position = 3;
+    EXPECT_EQ(device->ReadRegister(1018, &position), -2);
+    EXPECT_EQ(position, 3) << "a failed read leaves the value";
+    EXPECT_EQ(device->ReadRegisters(105, 2, &samples), -2);
+    EXPECT_EQ(samples.size(), 3u) << "a failed read appends nothing";
+}
+
 TEST_P(FollowerOverLink, DeviceErrorsComeBackAsExchangeCodes)
 {
     ASSERT_EQ(device->Open(loopbackSettings(port, 3, 300)), 1);
