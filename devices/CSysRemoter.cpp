@@ -18,12 +18,19 @@ const QColor InfoColor(80, 127, 128);
 // is a safety net, not a poll that matters.
 const unsigned long IdleWaitMs = 200;
 
-int littleEndianWord(const uint8_t *p_bytes, int p_size)
+uint32_t littleEndianWord(const uint8_t *p_bytes, int p_size)
 {
     uint32_t value = 0;
     for (int i = p_size - 1; i >= 0; --i)
         value = (value << 8) | p_bytes[i];
-    return int(value);
+    return value;
+}
+
+// The paired identity is kept in int parameters, bit for bit.
+bool isPairedIdentity(const uint32_t *p_identity, const int *p_paired)
+{
+    return std::equal(p_identity, p_identity + JoystickIdCount, p_paired,
+                      [](uint32_t p_word, int p_pairedWord) { return p_word == uint32_t(p_pairedWord); });
 }
 
 } // namespace
@@ -126,21 +133,23 @@ void CSysRemoter::waitForDevice()
 
 void CSysRemoter::handleReport(const uint8_t *p_report)
 {
-    const int keyWord = littleEndianWord(p_report + 12, 4);
+    const int keyWord = int(littleEndianWord(p_report + 12, 4));
     if (keyWord == m_lastKeyWord)
         return;
 
     CSysPara *para = GetRawSysPara();
-    int *identity = para->m_joystickCurrentIds;
+    uint32_t *identity = para->CurrentJoystickIds;
     identity[0] = littleEndianWord(p_report + 8, 4);
     identity[1] = littleEndianWord(p_report + 4, 4);
     identity[2] = littleEndianWord(p_report + 0, 4);
     identity[3] = littleEndianWord(p_report + 28, 3);
     identity[4] = littleEndianWord(p_report + 24, 4);
 
-    if (!para->m_joystickMatchMode) {
-        if (std::equal(identity, identity + JoystickIdCount, para->m_joystickIds))
+    if (!para->JoystickMatchActive) {
+        if (isPairedIdentity(identity, para->m_joystickIds)) {
             emit SignalHidValChanged(keyWord);
+            emit SignalHidValChanged(unsigned(keyWord));
+        }
     } else if (keyWord == HidMatchKeyWord) {
         emit SignalPressJoystickMatchBtn();
     }

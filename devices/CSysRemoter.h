@@ -43,7 +43,9 @@ public:
     bool IsConnected() const;
 
 signals:
+    // The key word, signed and unsigned alike (receivers connect either).
     void SignalHidValChanged(int p_hidVal);
+    void SignalHidValChanged(unsigned p_hidVal);
     void SignalPressJoystickMatchBtn();
 
 private:

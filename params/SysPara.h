@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -517,10 +518,8 @@ struct CSysPara
     int m_firmwareProgress = 0;
     bool m_firmwareContinue = false;
     // The identity words of the last report of the hand-held remote (words 1
-    // to 5), written by its reader thread; the match mode is on while the
-    // pairing dialog is open.
-    int m_joystickCurrentIds[JoystickIdCount] = {};
-    bool m_joystickMatchMode = false;
+    // to 5), written by its reader thread.
+    uint32_t CurrentJoystickIds[JoystickIdCount] = {};
     // The follower drivers send curve data as one 32-bit word per value
     // (micrometres x 1000) instead of two 16-bit values per word.
     bool m_followerCurveWordPerValue = false;
@@ -546,8 +545,11 @@ struct CSysPara
     double m_multiPtOffsetX = 0.0;
     double m_multiPtOffsetZ = 0.0;
 
-    // The remote's pairing dialog runs (read by the remote's reader thread).
+    // The remote's pairing dialog runs (read by the remote's reader thread):
+    // the remote then signals only its pairing combination.  One flag under
+    // the two names its callers use.
     std::atomic<bool> JoystickMatchActive{false};
+    std::atomic<bool> &JoystickMatchFlag = JoystickMatchActive;
     // The gas last opened, -1 for none.
     int m_curGas = -1;
     // The follower drivers send curve data as one 32-bit word per value.

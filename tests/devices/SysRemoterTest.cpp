@@ -105,17 +105,19 @@ protected:
     {
         CSysPara *para = GetRawSysPara();
         std::copy_n(Paired.words, JoystickIdCount, para->m_joystickIds);
-        para->m_joystickMatchMode = false;
+        para->JoystickMatchActive = false;
         m_remoter = std::make_unique<CSysRemoter>(std::make_unique<ScriptedReportSource>(m_shared));
-        QObject::connect(m_remoter.get(), &CSysRemoter::SignalHidValChanged, &m_receiver,
+        QObject::connect(m_remoter.get(), QOverload<int>::of(&CSysRemoter::SignalHidValChanged), &m_receiver,
                          [this](int p_value) { m_keyWords.push_back(p_value); }, Qt::QueuedConnection);
+        QObject::connect(m_remoter.get(), QOverload<unsigned>::of(&CSysRemoter::SignalHidValChanged), &m_receiver,
+                         [this](unsigned p_value) { m_unsignedKeyWords.push_back(p_value); }, Qt::QueuedConnection);
         QObject::connect(m_remoter.get(), &CSysRemoter::SignalPressJoystickMatchBtn, &m_receiver,
                          [this] { ++m_matchPresses; }, Qt::QueuedConnection);
     }
     void TearDown() override
     {
         m_remoter.reset();
-        GetRawSysPara()->m_joystickMatchMode = false;
+        GetRawSysPara()->JoystickMatchActive = false;
     }
 
     void send(const Identity &p_identity, uint32_t p_keyWord, int p_result = CSysRemoter::ReportSize)
@@ -138,6 +140,7 @@ protected:
     std::unique_ptr<CSysRemoter> m_remoter;
     QObject m_receiver;
     std::vector<int> m_keyWords;
+    std::vector<unsigned> m_unsignedKeyWords;
     int m_matchPresses = 0;
 };
 
@@ -167,8 +170,9 @@ TEST_F(Remoter, EachKeyChangeOfThePairedRemoteIsSignalledOnce)
     send(Paired, 0x03000004); // A Plus with both modifier flags
     ASSERT_TRUE(waitForKeyWords(3));
     EXPECT_EQ(m_keyWords, (std::vector<int>{0x20000, 0, 0x03000004}));
+    EXPECT_EQ(m_unsignedKeyWords, (std::vector<unsigned>{0x20000, 0, 0x03000004}));
     for (int i = 0; i < JoystickIdCount; ++i)
-        EXPECT_EQ(GetRawSysPara()->m_joystickCurrentIds[i], Paired.words[i]) << "identity word " << i + 1;
+        EXPECT_EQ(GetRawSysPara()->CurrentJoystickIds[i], uint32_t(Paired.words[i])) << "identity word " << i + 1;
 }
 
 TEST_F(Remoter, ARemoteWithAnotherIdentityIsIgnored)
@@ -192,19 +196,24 @@ TEST_F(Remoter, WithUnpairedParametersOnlyAnAllZeroIdentityIsObeyed)
 
 TEST_F(Remoter, InMatchModeThePairingCombinationIsSignalledInstead)
 {
-    GetRawSysPara()->m_joystickMatchMode = true;
-    m_remoter->Open();
-    send(Stranger, 0x20000);
-    send(Stranger, HidMatchKeyWord);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_matchPresses == 1; }, 10000));
-    for (int i = 0; i < JoystickIdCount; ++i)
-        EXPECT_EQ(GetRawSysPara()->m_joystickCurrentIds[i], Stranger.words[i]) << "identity word " << i + 1;
+    // The pairing dialog's flag, under either of its names.
+    for (std::atomic<bool> *matchFlag : {&GetRawSysPara()->JoystickMatchActive, &GetRawSysPara()->JoystickMatchFlag}) {
+        m_keyWords.clear();
+        m_matchPresses = 0;
+        *matchFlag = true;
+        m_remoter->Open();
+        send(Stranger, 0x20000);
+        send(Stranger, HidMatchKeyWord);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_matchPresses == 1; }, 10000));
+        for (int i = 0; i < JoystickIdCount; ++i)
+            EXPECT_EQ(GetRawSysPara()->CurrentJoystickIds[i], uint32_t(Stranger.words[i])) << "identity word " << i + 1;
 
-    GetRawSysPara()->m_joystickMatchMode = false;
-    send(Paired, 0x4); // after the dialog: the paired remote is obeyed again
-    ASSERT_TRUE(waitForKeyWords(1));
-    EXPECT_EQ(m_keyWords, std::vector<int>{0x4});
-    EXPECT_EQ(m_matchPresses, 1);
+        *matchFlag = false;
+        send(Paired, 0x4); // after the dialog: the paired remote is obeyed again
+        ASSERT_TRUE(waitForKeyWords(1));
+        EXPECT_EQ(m_keyWords, std::vector<int>{0x4});
+        EXPECT_EQ(m_matchPresses, 1);
+    }
 }
 
 TEST_F(Remoter, AFailedReadIsDroppedAndReadingGoesOn)
