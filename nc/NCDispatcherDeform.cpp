@@ -197,7 +197,7 @@ bool NCDispatcherEx::ProbeDeformation(DispatchRunState &p_run, const NCDispatchI
 
     std::unique_ptr<CDeformProbePlan> plan;
     {
-        QMutexLocker lock(&g_cutPathMutex);
+        const CutPathLock lock;
         plan = std::make_unique<CDeformProbePlan>(m_tubeCore, p_run.coord.GetOrigin(), p_run.deform);
     }
     if (plan->Probes().size() < 2)

@@ -13,8 +13,6 @@
 #include <cmath>
 #include <stdexcept>
 
-QMutex g_cutPathMutex;
-
 namespace NCAlgorithm {
 
 namespace {

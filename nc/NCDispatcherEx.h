@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nc/CutPathLock.h"
 #include "nc/DispatchRunState.h"
 #include "nc/FollowCurve.h"
 #include "nc/NCDispatcherData.h"
@@ -8,7 +9,6 @@
 #include <gp_Ax1.hxx>
 #include <gp_Pnt.hxx>
 
-#include <QMutex>
 #include <QObject>
 
 #include <map>
@@ -18,11 +18,6 @@
 
 class CContourGroup;
 class CTubeContour;
-
-// Serialises cut-path building and the interpolation of a contour between
-// every dispatcher of the process (the plan's and the time estimator's
-// clones): building a path rewrites the section profiles of the shared tube.
-extern QMutex g_cutPathMutex;
 
 namespace NCAlgorithm {
 

@@ -10,8 +10,6 @@
 #include "nc/TubePointJumper.h"
 #include "params/ParaLiveValues.h"
 
-#include <QMutexLocker>
-
 #include <cmath>
 
 namespace NCAlgorithm {
@@ -170,7 +168,7 @@ void NCDispatcherEx::RunItems(std::vector<NCDispatchItem> p_items, ItemReceiver 
 
         TubeCoord start;
         {
-            QMutexLocker lock(&g_cutPathMutex);
+            const CutPathLock lock;
             if (!item.built) {
                 BuildCutPath(m_tubeCore, item.contour, true, item.cutPath);
                 item.built = true;
@@ -280,7 +278,7 @@ void NCDispatcherEx::RunItems(std::vector<NCDispatchItem> p_items, ItemReceiver 
 
         TubeCoord end;
         {
-            QMutexLocker lock(&g_cutPathMutex);
+            const CutPathLock lock;
             CInpterpDataReceiver data(run.cutConfigs, m_maxPulsePerCycle, p_receiver, cutStage.curveCraftOn);
             data.AddCraftEvents(item.cutPath.craftEvents);
             data.SetPWMCurve(curves.pwm);

@@ -2,6 +2,7 @@
 
 #include "Graph/TubeDocument.h"
 #include "Tools/SysMessenger.h"
+#include "nc/CutPathLock.h"
 #include "nc/ISimulatorHost.h"
 #include "nc/ITubeMachine.h"
 #include "nc/IWorkPart.h"
@@ -152,7 +153,14 @@ void CSimulator::Stop()
 
 void CSimulator::AddItem(const CInterpItem &p_item)
 {
-    m_queue.Push(p_item);
+    // Inside a contour's interpolation the planner holds the cut-path lock,
+    // which the time estimate beside the simulation needs too: there the
+    // queue takes the contour's items past its bound, and the planner waits
+    // at the next item outside the lock.
+    if (CutPathLock::HeldByThisThread())
+        m_queue.PushPastBound(p_item);
+    else
+        m_queue.Push(p_item);
 }
 
 void CSimulator::EndInterp()

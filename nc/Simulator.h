@@ -28,8 +28,8 @@ class WorkPlanner;
 class CSimulator : public QObject, public NCAlgorithm::ItemReceiver
 {
 public:
-    // The planner runs this far ahead of the animation at most: about 25 s of
-    // machine time, 2 MB of items.
+    // The planner runs this far ahead of the animation, plus at most the
+    // items of one contour: about 25 s of machine time, 2 MB of items.
     static constexpr std::size_t QueueCapacity = 100000;
 
     CSimulator();
@@ -58,7 +58,8 @@ public:
     int DwellCountdown() const { return m_dwellCountdown; }
     const SimulatorItemQueue &Queue() const { return m_queue; }
 
-    // Planner thread: the items of the plan, waiting while the queue is full.
+    // Planner thread: the items of the plan, waiting while the queue is full
+    // (never while the planner holds the cut-path lock).
     void AddItem(const CInterpItem &p_item) override;
     void EndInterp() override;
 

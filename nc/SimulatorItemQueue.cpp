@@ -20,6 +20,15 @@ bool SimulatorItemQueue::Push(const CInterpItem &p_item)
     return true;
 }
 
+bool SimulatorItemQueue::PushPastBound(const CInterpItem &p_item)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_closed)
+        return false;
+    m_items.push_back(p_item);
+    return true;
+}
+
 std::size_t SimulatorItemQueue::TakeFront(std::size_t p_count, std::vector<CInterpItem> &p_out)
 {
     std::size_t taken = 0;

@@ -23,6 +23,9 @@ public:
     // Appends the item, waiting while the queue is full.  False when the
     // queue is closed: the item is dropped.
     bool Push(const CInterpItem &p_item);
+    // Appends the item at once, past the bound if need be: for a producer
+    // that must not wait where it stands.  False when the queue is closed.
+    bool PushPastBound(const CInterpItem &p_item);
     // Moves up to p_count items from the front to the end of p_out; returns
     // how many it moved.
     std::size_t TakeFront(std::size_t p_count, std::vector<CInterpItem> &p_out);

@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QMutexLocker>
-#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -350,10 +349,10 @@ void WorkPlanner::StartTimeEstimater(const PartList &p_queue)
     for (const std::shared_ptr<IWorkPart> &part : p_queue)
         clones.push_back(part->Clone());
     m_timeEstimater = std::make_shared<WorkPartTimeEstimater>(clones);
-    // The estimator belongs to this thread, so the timer fires once this
-    // execution has returned to the event loop.
-    WorkPartTimeEstimater *estimater = m_timeEstimater.get();
-    QTimer::singleShot(10, estimater, [estimater]() { estimater->start(QThread::InheritPriority); });
+    // Started at once: the simulated plan's execution lasts as long as the
+    // animation that drains its bounded queue, and the estimate is wanted
+    // while the simulation runs, not after the plan has been produced.
+    m_timeEstimater->start(QThread::InheritPriority);
 }
 
 void WorkPlanner::StopTimeEstimater()

@@ -22,7 +22,7 @@ double PeakResidentMiB()
 void DispatchWholeTube(benchmark::State &p_state)
 {
     DispatchParameters parameters;
-    GetHardPara()->m_interpCycle = BenchCycleMicroseconds;
+    GetHardPara()->m_interpCycle = SquareRowCycleMicroseconds;
     for (int layer = 0; layer < LayerCount; ++layer)
         GetLayerPara(layer)->m_cutSpeed = 100.0;
     const SquareRow row = MakeSquareRow();

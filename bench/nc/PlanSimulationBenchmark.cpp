@@ -36,27 +36,13 @@ void EnsureApplication()
     (void)application;
 }
 
-void SetFeedSteps()
-{
-    CHardPara &hard = *GetHardPara();
-    hard.m_interpCycle = BenchCycleMicroseconds;
-    hard.m_machineType = 1;
-    hard.m_enableLoopFeed = true;
-    hard.m_enableAdvancedDynamicFeed = false;
-    hard.m_y1CutStartPosition = 100;
-    hard.m_y1CutEndPosition = 600;
-    GetRawSysPara()->m_autoFeedSingleTubeLength = SquareRowTubeLength + 500.0;
-    for (int layer = 0; layer < LayerCount; ++layer)
-        GetLayerPara(layer)->m_cutSpeed = 100.0;
-}
-
 void RunPlan(benchmark::State &p_state, bool p_estimateBeside)
 {
     EnsureApplication();
     DispatchParameters parameters;
     const CHardPara savedHard = *GetHardPara();
     const double savedTubeLength = GetRawSysPara()->m_autoFeedSingleTubeLength;
-    SetFeedSteps();
+    SetSquareRowPlanParameters();
     const SquareRow row = MakeSquareRow();
 
     long items = 0;

@@ -90,3 +90,18 @@ TEST(SimulatorItemQueueTest, ClosingReleasesAWaitingProducerAndDropsLaterItems)
     EXPECT_EQ(item.value, 21);
     EXPECT_FALSE(queue.TakeOne(item));
 }
+
+TEST(SimulatorItemQueueTest, APushPastTheBoundNeverWaitsAndKeepsTheOrder)
+{
+    SimulatorItemQueue queue(2);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(queue.PushPastBound(NumberedItem(i))) << i;
+    EXPECT_EQ(queue.Size(), 5u);
+    std::vector<CInterpItem> taken;
+    EXPECT_EQ(queue.TakeFront(10, taken), 5u);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(taken[std::size_t(i)].value, i) << i;
+    queue.Close();
+    EXPECT_FALSE(queue.PushPastBound(NumberedItem(9)));
+    EXPECT_EQ(queue.Size(), 0u);
+}

@@ -2,6 +2,7 @@
 #include "EstimateRule.h"
 #include "PlanDocumentFixture.h"
 #include "RecordingTubeMachine.h"
+#include "SquareRowDocument.h"
 
 #include "Tools/SysMessenger.h"
 #include "nc/FeedInitWorkPart.h"
@@ -542,4 +543,43 @@ TEST_F(SimulatorTest, APlanPlaysToItsEndAndItsTimeIsEstimated)
     EXPECT_EQ(estimateLine().text,
               QString("new file: Estimate Time: %1 s").arg(EstimateSeconds(items), 0, 'f', 1));
     EXPECT_EQ(estimateLine().color, QColor(0, 200, 0));
+}
+
+// The time estimate runs beside the simulation on clones of the plan, and
+// shares the cut-path lock with the planner: it reports while the planner
+// still waits for the view to take its items.  The view plays nothing here
+// (no events are processed), so the planner waits at the queue's bound for
+// as long as the test lasts.
+TEST_F(SimulatorTest, TheEstimateOfALongPlanArrivesWhileTheSimulationRuns)
+{
+    SetSquareRowPlanParameters();
+    const SquareRow row = MakeSquareRow();
+    machine->document = row.document;
+    QSemaphore estimated;
+    const QMetaObject::Connection estimate = QObject::connect(
+        CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg, [&](const CMsgInfo &p_msg) {
+            if (p_msg.text.contains("Estimate Time"))
+                estimated.release();
+        });
+    CSimulator played;
+    played.SetHost(&host);
+    ASSERT_TRUE(played.Start(machine));
+    const bool arrived = estimated.tryAcquire(1, SimPatienceMs);
+    QObject::disconnect(estimate);
+    ASSERT_TRUE(arrived);
+
+    QDeadlineTimer patience(SimPatienceMs);
+    while (!played.Queue().HasWaitingProducer() && !patience.hasExpired())
+        std::this_thread::yield();
+    EXPECT_TRUE(played.Queue().HasWaitingProducer());
+    EXPECT_GE(played.Queue().Size(), CSimulator::QueueCapacity);
+    EXPECT_TRUE(played.IsAnimating());
+    EXPECT_FALSE(machine->allDone);
+    QMutexLocker lock(&messageMutex);
+    const auto line = std::find_if(messages.begin(), messages.end(), [](const CMsgInfo &p_msg) {
+        return p_msg.text.startsWith("new file: Estimate Time: ");
+    });
+    ASSERT_NE(line, messages.end());
+    // 200 squares of 40 mm at 100 mm/s take 80 s of cutting alone.
+    EXPECT_GT(line->text.section(' ', 4, 4).toDouble(), 80.0) << line->text.toStdString();
 }

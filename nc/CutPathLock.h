@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QMutex>
+#include <QMutexLocker>
+
+// Serialises cut-path building and the interpolation of a contour between
+// every dispatcher of the process (the plan's and the time estimator's
+// clones): building a path rewrites the section profiles of the shared tube.
+extern QMutex g_cutPathMutex;
+
+// Holds g_cutPathMutex for its lifetime and notes on the thread that it does,
+// so that a consumer of items can tell a producer that must not wait: a
+// producer waiting inside the lock would hold up every other dispatcher (the
+// time estimate beside a simulation) until the consumer catches up.  Take
+// the lock only through this class.
+class CutPathLock
+{
+public:
+    CutPathLock();
+    ~CutPathLock();
+    CutPathLock(const CutPathLock &) = delete;
+    CutPathLock &operator=(const CutPathLock &) = delete;
+
+    // Whether the calling thread holds the lock.
+    static bool HeldByThisThread();
+
+private:
+    QMutexLocker m_locker;
+};
