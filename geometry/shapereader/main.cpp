@@ -72,6 +72,14 @@ void LimitAddressSpace()
 #endif
 }
 
+// A crash on damaged data is an expected failed read, reported by the
+// program: it leaves no core file of the reader's memory behind.
+void TurnOffCoreFiles()
+{
+    rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+}
+
 void CheckShapeSet(std::istream &p_input)
 {
     std::string text;
@@ -171,6 +179,7 @@ int Fail(const std::string &p_reason)
 
 int main(int argc, char **argv)
 {
+    TurnOffCoreFiles();
     LimitAddressSpace();
     const int answer = TakeOverStandardOutput();
     if (answer < 0)

@@ -5,6 +5,7 @@
 
 #include "Tools/SysMessenger.h"
 #include "import/IgesShapeExchange.h"
+#include "LogTestSupport.h"
 #include "ShapeMeasures.h"
 
 #include <BRepBndLib.hxx>
@@ -16,6 +17,14 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using iges_test::PartPath;
 
@@ -100,6 +109,97 @@ TEST(IgesExchange, OrientingPutsTheTubeOnYFromZeroCentred)
         EXPECT_NEAR(box.CornerMin().Z(), -c.sizeZ / 2, 1e-3) << c.part << c.direction;
         EXPECT_NEAR(box.CornerMax().Z(), c.sizeZ / 2, 1e-3) << c.part << c.direction;
     }
+}
+
+// The process id of a running child of this process with the given name; 0
+// when there is none.
+pid_t ChildNamed(const QByteArray &p_name)
+{
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const pid_t pid = pid_t(entry.toInt(&isPid));
+        if (!isPid)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ..."
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (line.mid(line.indexOf('(') + 1, close - line.indexOf('(') - 1) == p_name &&
+            fields.size() > 1 && fields[1].toInt() == getpid())
+            return pid;
+    }
+    return 0;
+}
+
+// The "Max core file size" line of a process's limits.
+QByteArray CoreFileLimit(pid_t p_pid)
+{
+    QFile limits(QStringLiteral("/proc/%1/limits").arg(p_pid));
+    if (!limits.open(QIODevice::ReadOnly))
+        return QByteArray();
+    for (const QByteArray &line : limits.readAll().split('\n'))
+        if (line.startsWith("Max core file size"))
+            return line.simplified();
+    return QByteArray();
+}
+
+// A reader that crashes on damaged data writes no core file, whatever limit
+// the program itself runs under.  The reader is caught while it waits on a
+// named pipe given as the file.
+TEST(IgesExchange, TheReaderProcessWritesNoCoreFile)
+{
+    rlimit own{};
+    ASSERT_EQ(getrlimit(RLIMIT_CORE, &own), 0);
+    if (own.rlim_max == 0)
+        GTEST_SKIP() << "core files are switched off for this test already";
+    rlimit raised = own;
+    raised.rlim_cur = own.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_CORE, &raised), 0);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pipe.igs"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QString error;
+    std::atomic<bool> done{false};
+    std::thread reading([&] {
+        readIgesShape(path, &error);
+        done.store(true);
+    });
+    // Opening the pipe for writing succeeds once the reader has opened it.
+    int writer = -1;
+    const bool opened = WaitFor(
+        [&] {
+            writer = open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            return writer >= 0 || errno != ENXIO;
+        },
+        60000);
+    const pid_t reader = ChildNamed("shapereader");
+    const QByteArray limit = reader != 0 ? CoreFileLimit(reader) : QByteArray();
+    if (writer >= 0) {
+        const char garbage[] = "not a part\n";
+        EXPECT_GT(write(writer, garbage, sizeof garbage - 1), 0);
+        close(writer);
+    }
+    // Whoever opens the pipe again (the program looks at the file too) reads
+    // its end at once.
+    WaitFor(
+        [&] {
+            const int again = open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (again >= 0)
+                close(again);
+            return done.load();
+        },
+        600000);
+    reading.join();
+    setrlimit(RLIMIT_CORE, &own);
+
+    ASSERT_TRUE(opened && writer >= 0) << strerror(errno);
+    ASSERT_NE(reader, 0);
+    EXPECT_EQ(limit.toStdString(), "Max core file size 0 0 bytes");
+    EXPECT_FALSE(error.isEmpty());
 }
 
 } // namespace
