@@ -135,7 +135,8 @@ Handle(Geom_Curve) ApproximateChunk(const std::vector<gp_Pnt> &p_points, const I
 } // namespace
 
 std::vector<Handle(Geom_Curve)> FitCurvesToPoints(const std::vector<gp_Pnt> &p_points,
-                                                  int p_continuity, double p_tol, double p_step)
+                                                  int p_continuity, double p_tol, double p_step,
+                                                  const std::function<bool()> &p_stopRequested)
 {
     std::vector<Handle(Geom_Curve)> curves;
     const std::vector<gp_Pnt> points = WithoutDuplicates(p_points);
@@ -147,8 +148,11 @@ std::vector<Handle(Geom_Curve)> FitCurvesToPoints(const std::vector<gp_Pnt> &p_p
             curves.push_back(GC_MakeSegment(points[group.start], points[group.end]).Value());
             continue;
         }
-        for (const IndexRange &chunk : ChunkByChord(points, group, p_step))
+        for (const IndexRange &chunk : ChunkByChord(points, group, p_step)) {
+            if (p_stopRequested && p_stopRequested())
+                return curves;
             curves.push_back(ApproximateChunk(points, chunk, p_continuity, p_tol));
+        }
     }
     return curves;
 }

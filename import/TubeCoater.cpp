@@ -19,6 +19,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <mutex>
@@ -33,6 +34,10 @@ constexpr double DoneProgress = 100.0;
 // Sample steps along a flat edge: finer where the section is curved.
 constexpr double FlatSampleStep = 0.01;
 constexpr double CurvedSampleStep = 0.003;
+// A contour longer than these samples allow (750 mm on curved parts) is
+// sampled more coarsely: a drawing of hostile size must not take the memory
+// and time of the machine.
+constexpr double MaxSamplesPerContour = 250000;
 // Width of the parameter bracket that pins where a section curve changes.
 constexpr double CurveChangeBracket = 1e-9;
 constexpr double FitTolerance = 0.001;
@@ -76,10 +81,27 @@ CoatSample CurveChangeSample(const PointCoatAlgorithm &p_algorithm,
     return MapSample(p_algorithm, p_curve, middle);
 }
 
+// Whether the watcher (may be null) asks the wrap to stop.
+bool StopRequested(const IProgressWatcher *p_watcher)
+{
+    return p_watcher != nullptr && p_watcher->IsStopped();
+}
+
+// How much the sample steps of a contour are stretched so that it stays
+// within MaxSamplesPerContour even where it lies wholly on curved parts.
+double SampleStepScale(const CTubeEdgeList &p_flat)
+{
+    double length = 0.0;
+    for (const PathSegment &edge : p_flat.Segments())
+        length += edge.Length();
+    return std::max(1.0, length / CurvedSampleStep / MaxSamplesPerContour);
+}
+
 // Samples of one flat edge: a dense walk that keeps a sample at every change
-// of section curve, and the end point.
+// of section curve, and the end point.  Empty when a stop was requested.
 std::vector<CoatSample> SampleEdge(const PointCoatAlgorithm &p_algorithm,
-                                   const PathSegment &p_edge)
+                                   const PathSegment &p_edge, double p_stepScale,
+                                   const IProgressWatcher *p_watcher)
 {
     const BRepAdaptor_Curve &curve = p_edge.Curve();
     const double first = p_edge.FirstParameter();
@@ -90,6 +112,8 @@ std::vector<CoatSample> SampleEdge(const PointCoatAlgorithm &p_algorithm,
     int previousIndex = 0;
     bool curved = false;
     while (w < last) {
+        if (StopRequested(p_watcher))
+            return {};
         CoatSample sample = MapSample(p_algorithm, curve, w);
         if (w != first && sample.curveIndex != previousIndex)
             sample = CurveChangeSample(p_algorithm, curve, a, w, previousIndex, w);
@@ -98,8 +122,8 @@ std::vector<CoatSample> SampleEdge(const PointCoatAlgorithm &p_algorithm,
         previousIndex = sample.curveIndex;
         a = w;
         try {
-            w = ComputeParameterFromNaturalEdge(curve, curved ? CurvedSampleStep : FlatSampleStep,
-                                                w);
+            w = ComputeParameterFromNaturalEdge(
+                curve, (curved ? CurvedSampleStep : FlatSampleStep) * p_stepScale, w);
         } catch (const std::exception &) {
             // No parameter a step further: the end of the edge is nearer.
             break;
@@ -146,17 +170,23 @@ std::unique_ptr<PointCoatAlgorithm> AlgorithmFor(const CTubeCore &p_core)
 
 } // namespace
 
-void CoatContour(const PointCoatAlgorithm &p_algorithm, const CTubeEdgeList &p_flat,
-                 CTubeEdgeList &p_wrapped)
+bool CoatContour(const PointCoatAlgorithm &p_algorithm, const CTubeEdgeList &p_flat,
+                 CTubeEdgeList &p_wrapped, const IProgressWatcher *p_watcher)
 {
+    const double stepScale = SampleStepScale(p_flat);
+    const auto stopRequested = [p_watcher] { return StopRequested(p_watcher); };
     for (const PathSegment &edge : p_flat.Segments()) {
-        for (const std::vector<gp_Pnt> &group : FitGroups(SampleEdge(p_algorithm, edge))) {
-            for (const Handle(Geom_Curve) & curve :
-                 FitCurvesToPoints(group, GeomAbs_C2, FitTolerance, FitPieceLength))
+        for (const std::vector<gp_Pnt> &group :
+             FitGroups(SampleEdge(p_algorithm, edge, stepScale, p_watcher))) {
+            for (const Handle(Geom_Curve) & curve : FitCurvesToPoints(
+                     group, GeomAbs_C2, FitTolerance, FitPieceLength, stopRequested))
                 p_wrapped.Append(PathSegment(BRepBuilderAPI_MakeEdge(curve).Edge()));
         }
+        if (stopRequested())
+            return false;
     }
     p_wrapped.UpdateLengths();
+    return true;
 }
 
 bool IsFlatContourClockwise(const CTubeEdgeList &p_flat)
@@ -224,7 +254,9 @@ void TubeCoater::runCoatParallel(const PointCoatAlgorithm &p_algorithm, CTubeDoc
         try {
             const CTubeEdgeList &flat = m_flatContours[size_t(i)];
             CTubeEdgeList wrapped;
-            CoatContour(p_algorithm, flat, wrapped);
+            // A contour the stop cut short is no contour of the drawing.
+            if (!CoatContour(p_algorithm, flat, wrapped, m_watcher))
+                continue;
             const bool clockwise = flat.IsClosed() && IsFlatContourClockwise(flat);
             // The group is made beside the document, which it only reads
             // (the body and the display flags, unchanged during the wrap),
@@ -240,6 +272,8 @@ void TubeCoater::runCoatParallel(const PointCoatAlgorithm &p_algorithm, CTubeDoc
             }
             {
                 const std::lock_guard<std::mutex> lock(documentLock);
+                if (IsStopRequested())
+                    continue;
                 p_document->AddGroup(group);
             }
             if (m_watcher != nullptr)

@@ -21,8 +21,8 @@ class TopoDS_Shape;
 //
 // Progress: 5 once the contours are chained, 10 when wrapping starts, 90 / n
 // more per wrapped contour, 100 at the end (also after a stop).  A stop
-// request ends the wrap at the next contour; the contours wrapped so far
-// stay.  An error while wrapping one contour stops the others and is thrown
+// request ends the wrap within the contours being wrapped: they and the
+// later ones are not added; the contours added before stay.  An error while wrapping one contour stops the others and is thrown
 // once the loop has ended.
 class TubeCoater
 {
@@ -49,10 +49,11 @@ private:
 
 // The flat contour mapped onto the tube and fitted edge by edge into p_wrapped
 // (empty on entry): samples every 0.01 on flat parts of the section and every
-// 0.003 on curved ones, split where the section curve or the curvature
-// changes.
-void CoatContour(const PointCoatAlgorithm &p_algorithm, const CTubeEdgeList &p_flat,
-                 CTubeEdgeList &p_wrapped);
+// 0.003 on curved ones (steps stretched evenly for a contour too long for
+// 250,000 samples), split where the section curve or the curvature changes.
+// False, p_wrapped incomplete, when the watcher (may be null) asked to stop.
+bool CoatContour(const PointCoatAlgorithm &p_algorithm, const CTubeEdgeList &p_flat,
+                 CTubeEdgeList &p_wrapped, const IProgressWatcher *p_watcher = nullptr);
 // Whether a closed flat contour runs clockwise in the drawing plane (X right,
 // Y up).
 bool IsFlatContourClockwise(const CTubeEdgeList &p_flat);

@@ -3,6 +3,7 @@
 #include "Graph/TubeDocument.h"
 #include "Tools/IProgressWatcher.h"
 #include "geometry/EdgeCurveHelpers.h"
+#include "import/CircleCoatAlgorithm.h"
 #include "import/DxfReader.h"
 #include "import/ShellTubeGeneralCoatAlgorithm.h"
 #include "import/SquareCoatAlgorithm.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -197,7 +199,7 @@ CoatDocumentState StateOf(const CTubeDocument &p_document)
     return state;
 }
 
-} // namespace
+
 
 // Every chain of the drawing becomes one coat group whose contour lies on the
 // tube's surface and is as long, unrolled, as the chain on paper.
@@ -457,3 +459,89 @@ TEST(TubeCoaterTest, StoppedWrapLeavesTheOpenPartAsItWas)
     EXPECT_EQ(target.GetContourGroups().size(), groups.size() + wrapped);
     EXPECT_TRUE(StateOf(*open) == before);
 }
+
+// The round tube's mapping, counting its points and asking the watcher to
+// stop at a given count: a stop that arrives inside one contour's work.
+class CountingCircleCoat : public CircleCoatAlgorithm
+{
+public:
+    CountingCircleCoat(const CTubeCore &p_core, IProgressWatcher *p_watcher, long p_stopAt)
+        : CircleCoatAlgorithm(p_core), m_watcher(p_watcher), m_stopAt(p_stopAt)
+    {
+    }
+    gp_Pnt Map(const gp_Pnt &p_flat, bool *p_curved, int *p_curveIndex) const override
+    {
+        if (++calls == m_stopAt && m_watcher != nullptr)
+            m_watcher->SetStop(1);
+        return CircleCoatAlgorithm::Map(p_flat, p_curved, p_curveIndex);
+    }
+
+    mutable std::atomic<long> calls{0};
+
+private:
+    IProgressWatcher *m_watcher;
+    long m_stopAt;
+};
+
+CTubeCore RoundTubeR25()
+{
+    TubeBuilder builder;
+    builder.m_length = 1000;
+    EXPECT_TRUE(builder.BuildRoundTube(25, 2));
+    return builder.m_tubeCore;
+}
+
+// A 10 m line, wound 64 times round the tube while it climbs 100.
+CTubeEdgeList TenMetreLine()
+{
+    CTubeEdgeList line;
+    line.Append(PathSegment(BRepBuilderAPI_MakeEdge(gp_Pnt(0, 10, 0), gp_Pnt(10000, 110, 0)).Edge()));
+    line.UpdateLengths();
+    return line;
+}
+
+// A contour of hostile length is sampled within a bound (at the nominal
+// steps this line takes over 3 million samples) and still wrapped whole.
+TEST(TubeCoaterTest, SamplesOfOneContourAreBounded)
+{
+    const CountingCircleCoat algorithm(RoundTubeR25(), nullptr, -1);
+    CTubeEdgeList wrapped;
+    EXPECT_TRUE(CoatContour(algorithm, TenMetreLine(), wrapped));
+    EXPECT_LE(algorithm.calls.load(), 260000);
+    ASSERT_FALSE(wrapped.Segments().empty());
+    // The helix of 64 turns round r = 25 rising 100: as long as the line.
+    EXPECT_NEAR(wrapped.Length(), std::hypot(10000.0, 100.0), 1.0);
+    EXPECT_NEAR(wrapped.Segments().back().PointAt(wrapped.Segments().back().LastParameter()).Y(),
+                110, 0.01);
+}
+
+// A stop that arrives while one long contour is wrapped ends its work there
+// and adds nothing further to the document.
+TEST(TubeCoaterTest, StopInsideOneContourEndsItsWorkAndAddsNothing)
+{
+    const CTubeCore core = RoundTubeR25();
+    IProgressWatcher watcher;
+    CountingCircleCoat alone(core, &watcher, 1000);
+    CTubeEdgeList wrapped;
+    EXPECT_FALSE(CoatContour(alone, TenMetreLine(), wrapped, &watcher));
+    EXPECT_LE(alone.calls.load(), 1100);
+
+    // The coater chains the drawing under a stop, then wraps it again with
+    // the stop arriving part-way through the one contour.
+    TopoDS_Compound drawing;
+    BRep_Builder builder;
+    builder.MakeCompound(drawing);
+    builder.Add(drawing, TenMetreLine().Segments().front().Edge());
+    TubeCoater coater;
+    watcher.SetStop(1);
+    const std::shared_ptr<CTubeDocument> document = coater.Coat(drawing, core, 0, 10, &watcher);
+    ASSERT_EQ(coater.FlatContours().size(), 1u);
+    watcher.SetStop(0);
+    CountingCircleCoat stopping(core, &watcher, 1000);
+    coater.runCoatParallel(stopping, document.get());
+    EXPECT_TRUE(document->GetContourGroups().empty());
+    EXPECT_LE(stopping.calls.load(), 1100);
+    EXPECT_NE(watcher.Progress(), 100);
+}
+
+} // namespace
