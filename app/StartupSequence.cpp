@@ -7,11 +7,13 @@
 #include "app/TestHooks.h"
 #include "app/VorlanApplication.h"
 #include "devices/CSysRemoter.h"
+#include "nc/VMItemReceiver.h"
 #include "params/ParaLiveValues.h"
 #include "params/ParaStore.h"
 #include "platform/HidDeviceWatcher.h"
 #include "platform/QuitSignalWatcher.h"
 #include "view/ViewFlatShapeService.h"
+#include "vm/CVirtualMachine.h"
 #include "app/SysLogStart.h"
 
 #include <QFile>
@@ -57,6 +59,13 @@ void StartModbusServer()
                     Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     if (ExecModalBox(box) != 0)
         GetHardPara()->m_enableModbusInterface = false;
+}
+
+void StartVirtualMachine()
+{
+    g_virtualMachine.Init();
+    // Every plan's items go to the machine through the library's receiver.
+    g_vmItemReceiver.SetItemQueue(&g_virtualMachine);
 }
 
 void SaveParamsOnExit()
@@ -117,8 +126,9 @@ int RunApplication(VorlanApplication &p_app)
     // Not yet connected: the command hub (service/CTQMainService.h) becomes the
     // application's native event filter here.
     StartModbusServer();
-    // Not yet connected: the virtual machine (vm/CVirtualMachine.h) is
-    // initialised here and its device connection posted.
+    StartVirtualMachine();
+    // Not yet connected: the device connection is posted here
+    // (CVirtualMachine::ConnectDevices).
     std::unique_ptr<QMainWindow> window = createMainWindow();
     setIcons(p_app, *window);
     watchHidDevices(*window);

@@ -20,5 +20,9 @@ void ApplyStyleSheet(QApplication &p_app);
 // only (the parameter files are not written).
 void StartModbusServer();
 
+// Creates the card and the follower, starts the machine's kernel thread and
+// makes the machine the queue of every plan's items.
+void StartVirtualMachine();
+
 // Only the manual parameters are written at exit.
 void SaveParamsOnExit();

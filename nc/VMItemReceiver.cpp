@@ -49,19 +49,25 @@ void VMItemReceiver::AddItem(const CInterpItem &p_item)
 void VMItemReceiver::StartInterp()
 {
     IInterpItemQueue &queue = Queue();
-    const CHardPara &hard = *GetHardPara();
-    const int cycleUs = hard.m_interpCycle;
-    if (cycleUs <= 0)
-        throw std::runtime_error("Interp Cycle must be greater than 0.");
-    const long long delayMs = hard.m_curveFollowDelayTime;
-    const long long forwardMs = hard.m_curveForwardTime;
-    // A follower that leads (negative delay) needs the arc-marking stretches
-    // that much earlier too.
-    const int lookAheadCycles = MillisecondsToCycles(forwardMs + std::max(-delayMs, 0LL), cycleUs);
-    const int delayCycles = MillisecondsToCycles(delayMs, cycleUs);
+    int lookAheadCycles = 0;
+    int delayCycles = 0;
+    CurveShiftCycles(*GetHardPara(), lookAheadCycles, delayCycles);
     queue.ResetInterpItems(lookAheadCycles, delayCycles);
     m_planOpen = true;
     queue.ClearInterpItems();
+}
+
+void VMItemReceiver::CurveShiftCycles(const CHardPara &p_hard, int &p_lookAheadCycles, int &p_delayCycles)
+{
+    const int cycleUs = p_hard.m_interpCycle;
+    if (cycleUs <= 0)
+        throw std::runtime_error("Interp Cycle must be greater than 0.");
+    const long long delayMs = p_hard.m_curveFollowDelayTime;
+    const long long forwardMs = p_hard.m_curveForwardTime;
+    // A follower that leads (negative delay) needs the arc-marking stretches
+    // that much earlier too.
+    p_lookAheadCycles = MillisecondsToCycles(forwardMs + std::max(-delayMs, 0LL), cycleUs);
+    p_delayCycles = MillisecondsToCycles(delayMs, cycleUs);
 }
 
 void VMItemReceiver::EndInterp()

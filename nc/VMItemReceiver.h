@@ -3,6 +3,7 @@
 #include "nc/ItemReceiver.h"
 
 class IInterpItemQueue;
+struct CHardPara;
 
 // The receiver through which a machining plan reaches the machine: every item
 // goes to the machine's item queue, and a plan is opened and closed on the
@@ -30,6 +31,12 @@ public:
     // so that the feeder does not wait for items that will never come, and
     // tells the operator why.  Nothing reaches the machine when no plan is open.
     void AbortInterp(const QString &p_reason) override;
+
+    // The cycles by which the machine's queue shifts the arc-marking
+    // stretches: ahead by the forward time (and by a leading follower's lead),
+    // behind by the follow delay (negative when the follower leads).  Throws
+    // std::runtime_error with an interpolation cycle that is not positive.
+    static void CurveShiftCycles(const CHardPara &p_hard, int &p_lookAheadCycles, int &p_delayCycles);
 
 private:
     IInterpItemQueue &Queue() const;

@@ -1,29 +1,227 @@
 #pragma once
 
-#include <QObject>
+#include "geometry/AxisCoord.h"
+#include "nc/InterpItemQueue.h"
+#include "vm/CCycleLatenessRecorder.h"
+#include "vm/CFollowCurveTracker.h"
+#include "vm/CKernelConsole.h"
+#include "vm/CVMItemQueue.h"
+#include "vm/CVMState.h"
+#include "vm/CVMStep.h"
+#include "vm/CVMStepLists.h"
 
-// The machine's virtual machine: owns the devices and runs the kernel thread.
+#include <QObject>
+#include <QVector>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class CVMKernelThread;
+class IAFDevice;
+class IECDevice;
+class ILaserDevice;
+class IMCDevice;
+class IZFDevice;
+
+// The machine sequencer: owns the devices, the queue of the plan's items on
+// their way to the card, the three step lists and the kernel thread that
+// drives them.  One instance for the program (g_virtualMachine); tests make
+// their own.
 //
-// Not yet connected: only the operations of the start-up and the shutdown are
-// declared; the virtual machine itself is built later, and until then the
-// start-up leaves out the steps that call it.
-class CVirtualMachine : public QObject
+// Threads: the GUI thread calls Init, builds procedures and posts steps; the
+// plan's thread adds items; the kernel thread runs the loop body, the steps
+// and the device calls.  The state word and the run flags are atomic; the
+// queues and lists have their own locks (CVMItemQueue, CVMStepLists).
+class CVirtualMachine : public QObject, public IInterpItemQueue
 {
+    Q_OBJECT
+
 public:
-    // Reads the kernel settings, registers the actions, creates the devices
+    // The devices whose status the kernel cycle polls, each every so many cycles.
+    enum PolledDevice { PolledCard = 0, PolledFollower, PolledAutoFocus, PolledExtensionCard, PolledDeviceCount };
+
+    // Without a sink the machine's console lines go to CSysMessenger.
+    explicit CVirtualMachine(CKernelConsole::Sink p_consoleSink = CKernelConsole::Sink());
+    // Stops the kernel thread and waits for it before anything it uses goes.
+    ~CVirtualMachine() override;
+
+    static CVirtualMachine *GetInstance();
+
+    // Once, on the GUI thread: reads the kernel settings of "SysConfig.ini",
+    // registers the actions, creates the card and the follower (not opened)
     // and starts the kernel thread.
     void Init();
 
     // Posts the connect step to the kernel thread and returns at once.
     void ConnectDevices();
-
     // Posts the disconnect step to the kernel thread and returns at once.
     void DisconnectDevices();
-
     // Waits until the disconnect step has run, at most p_timeoutMs; true when
     // it has.  The shutdown waits for it before the program goes on, so that
     // the devices are released before the process ends.
     bool WaitDevicesDisconnected(int p_timeoutMs);
+
+    // Settings read by Init.
+    int MaxFifoItemPerFrame() const { return m_maxFifoItemPerFrame; }
+    int MinFifoSize() const { return m_minFifoSize; }
+    int UpdateFactor(PolledDevice p_device) const { return m_updateFactors[p_device]; }
+    int PollCounter(PolledDevice p_device) const { return m_pollCounters[p_device]; }
+    bool IsSaveSeekCenterInfo() const { return m_saveSeekCenterInfo; }
+    // Milliseconds since midnight when Init ran; -1 before.
+    int StartTimeOfDay() const { return m_startTimeOfDay; }
+
+    // Devices: the card and the follower from Init, the others from the
+    // connection step; null until then.  The FIFO feeder's card is the card.
+    IMCDevice *Card() const { return m_card.get(); }
+    IMCDevice *FifoCard() const { return m_card.get(); }
+    IZFDevice *Follower() const { return m_follower.get(); }
+    IAFDevice *AutoFocus() const { return m_autoFocus.get(); }
+    IECDevice *ExtensionCard() const { return m_extensionCard.get(); }
+    ILaserDevice *Laser() const { return m_laser.get(); }
+
+    // Axes.  Logical axes 0 X, 1 Y, 2 Z, 3 B; physical axes are the machine
+    // parameters' axis records.  Pulse equivalents are never below 1.
+    double GetAxisPulseEquivalent(int p_logicalAxis) const;
+    double GetExtAxisPulseEquivalent(int p_extAxis) const;
+    double GetAFAxisPulseEquivalent() const;
+    int MapToLogicalAxis(int p_physicalAxis) const;
+    int MapToPhysicalAxis(int p_logicalAxis) const;
+    int GetActiveYAxis() const { return m_activeYAxis.load(); }
+    int GetActiveBAxis() const { return m_activeBAxis.load(); }
+    // The drives switched to the card's Y and B channels (1, 5 or 6; 3 or 4).
+    void SetActiveAxes(int p_yAxis, int p_bAxis);
+    bool HasDrillPoint(const CAxisCoord &p_point) const;
+    void SetDrillPoints(const QVector<CAxisCoord> &p_points);
+
+    int State() const { return m_state.load(); }
+    void SetState(int p_state) { m_state.store(p_state); }
+
+    // Step lists (see CVMStepLists).
+    void PostImmediateStep(const CVMStep &p_step) { m_steps.PostImmediateStep(p_step); }
+    void ClearActionSteps() { m_steps.ClearActionSteps(); }
+    int AddActionStep(const CVMStep &p_step) { return m_steps.AddActionStep(p_step); }
+    int InsertActionSteps(std::vector<CVMStep>::const_iterator p_first, std::vector<CVMStep>::const_iterator p_last)
+    {
+        return m_steps.InsertActionSteps(p_first, p_last);
+    }
+    void InsertActionStepsAt(std::vector<CVMStep>::const_iterator p_first,
+                             std::vector<CVMStep>::const_iterator p_last, int p_index)
+    {
+        m_steps.InsertActionStepsAt(p_first, p_last, p_index);
+    }
+    void StartActionSteps() { m_steps.StartActionSteps(); }
+    void StartProcessActionSteps() { m_steps.StartProcessActionSteps(); }
+    void StartHaltSteps() { m_steps.StartHaltSteps(); }
+    void AddPLCStep(const CVMStep &p_step) { m_steps.AddPLCStep(p_step); }
+    int InsertPLCSteps(std::vector<CVMStep>::const_iterator p_first, std::vector<CVMStep>::const_iterator p_last)
+    {
+        return m_steps.InsertPLCSteps(p_first, p_last);
+    }
+    void StartPLCSteps() { m_steps.StartPLCSteps(); }
+    void ClearAllSteps() { m_steps.ClearAllSteps(); }
+    void RunImmediateSteps() { m_steps.RunImmediateSteps(); }
+    int RunActionStep() { return m_steps.RunActionStep(); }
+    int RunPLCStep() { return m_steps.RunPLCStep(); }
+    CVMStepLists &Steps() { return m_steps; }
+
+    // Calls a step.  A step that reads more arguments than its list holds is
+    // a fault of its builder: reported and taken as a failure (-2), so that it
+    // cannot end the kernel thread.
+    int CallStep(CVMStep &p_step);
+
+    // The item queue, as the plan's receiver feeds it (IInterpItemQueue).
+    void ResetInterpItems(int p_lookAheadCycles, int p_delayCycles) override;
+    // The same with the shift cycles worked out from the follow parameters,
+    // as the item receiver does.
+    void ResetInterpItems();
+    void ClearInterpItems() override;
+    void AddInterpItem(const CInterpItem &p_item) override;
+    void EndPlanning() override;
+    // Posts the stop of the run to the kernel thread.
+    void StopRun() override;
+    // The plan's end: the mark, then the end-of-plan items.
+    void MarkPlanEnd();
+    bool IsPlanEnd() const { return m_items.IsPlanEnd(); }
+    bool IsPlanning() const { return m_items.IsPlanning(); }
+    CVMItemQueue &Items() { return m_items; }
+    // Kernel thread, once a cycle while the FIFO is fed.
+    void TrackFinishedContourItems();
+    const CFollowCurveTracker &CurveTracker() const { return m_curveTracker; }
+    void SetFollowerCurveBatchLimit(int p_limit) { m_followerCurveBatchLimit.store(p_limit); }
+
+    // The kernel thread's loop: the body, again and again, until the stop
+    // flag is set.  Until the kernel cycle is built the body runs the
+    // immediate queue and sleeps 30 ms.  Set the body before Init.
+    void KernelLoop();
+    void SetLoopBody(std::function<void()> p_body) { m_loopBody = std::move(p_body); }
+    bool IsStopRequested() const { return m_stop.load(); }
+    // Sleeps the kernel thread and records how late it woke.
+    void SleepCycle(int p_milliseconds);
+    CCycleLatenessRecorder &Lateness() { return m_lateness; }
+
+    // A console line from the kernel thread: never waits for the log.
+    void ReportLine(const QString &p_text, const QColor &p_color) { m_console.Post(p_text, p_color); }
+    CKernelConsole &Console() { return m_console; }
+
+    // The stop procedure's entry point, run on the kernel thread.
+    void StopProcess();
+    void SetStopProcedure(std::function<void()> p_procedure) { m_stopProcedure = std::move(p_procedure); }
+
+signals:
+    void SignalAdjustFlatDone();
+    void SignalSeekCenterDone();
+    void SignalSeekRotateMechCenterDone();
+    void SignalFourPtSeekCenterDone();
+    void SignalFourPtSeekCenterExDone();
+    void SignalFivePtSeekCenterExDone();
+    void SignalSeekHeadDone();
+    void SignalStopManuDone();
+    void SignalMoveToBreakPtDone();
+    void SignalAllProcessDone();
+    void SignalDrillPtSave(CAxisCoord p_drillPt);
+    void SignalResumeProcess();
+
+private:
+    void readKernelSettings();
+    void registerActions();
+    void createCardAndFollower();
+    void runDefaultLoopBody();
+    int stepStopRun(std::vector<QVariant> &p_arguments);
+
+    std::unique_ptr<CVMKernelThread> m_kernel;
+    std::atomic<bool> m_stop{false};
+    std::function<void()> m_loopBody;
+
+    int m_updateFactors[PolledDeviceCount] = {1, 1, 1, 1};
+    int m_pollCounters[PolledDeviceCount] = {1, 1, 1, 1};
+    int m_maxFifoItemPerFrame = 0;
+    int m_minFifoSize = 0;
+    bool m_saveSeekCenterInfo = false;
+    int m_startTimeOfDay = -1;
+
+    CVMItemQueue m_items;
+    CFollowCurveTracker m_curveTracker;
+    std::atomic<int> m_followerCurveBatchLimit{0};
+
+    CVMStepLists m_steps{*this};
+    std::atomic<int> m_state{VMStateIdle};
+    std::atomic<int> m_activeYAxis{1};
+    std::atomic<int> m_activeBAxis{3};
+
+    mutable std::mutex m_drillPointMutex;
+    QVector<CAxisCoord> m_drillPoints;
+
+    std::function<void()> m_stopProcedure;
+    CCycleLatenessRecorder m_lateness;
+    CKernelConsole m_console;
+
+    std::unique_ptr<IMCDevice> m_card;
+    std::unique_ptr<IZFDevice> m_follower;
+    std::unique_ptr<IAFDevice> m_autoFocus;
+    std::unique_ptr<IECDevice> m_extensionCard;
+    std::unique_ptr<ILaserDevice> m_laser;
 };
 
 extern CVirtualMachine g_virtualMachine;

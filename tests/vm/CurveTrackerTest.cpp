@@ -1,0 +1,223 @@
+#include "VMTestSupport.h"
+
+#include "CardPeer.h"
+#include "DeviceTestSupport.h"
+#include "devices/CAtlasMCDevice.h"
+#include "devices/CLumaZFDevice.h"
+#include "vm/CFollowCurveTracker.h"
+#include "vm/CVMItemQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// The card's registers the tracker reads and writes.
+constexpr int CardTubeCurveFlag = 1552;
+constexpr int CardContourIndex = 1184;
+// The follower's registers.
+constexpr int FollowerCommand = 101;
+constexpr int FollowerCurve = 103;
+constexpr int Contour = 12;
+
+// Curve data as the follower receives it: two values to a word, in micrometres.
+std::vector<int32_t> CurveWords(std::initializer_list<int> p_micrometres)
+{
+    std::vector<int32_t> words;
+    std::vector<int> values(p_micrometres);
+    for (size_t i = 0; i < values.size(); i += 2) {
+        const uint32_t high = i + 1 < values.size() ? uint32_t(uint16_t(values[i + 1])) : 0;
+        words.push_back(int32_t(uint32_t(uint16_t(values[i])) | (high << 16)));
+    }
+    return words;
+}
+
+class CurveTracker : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CHardPara &hard = *GetHardPara();
+        hard.m_zfConnectType = 1;
+        hard.m_zfModel = 1;
+        hard.m_enablePRXControl = true;
+        hard.m_curveInterpMergeCount = 3;
+        hard.m_interpCycle = 250;
+        hard.m_curveFollowMode = 1;
+        hard.m_curveFollowChangeTime = 40;
+        hard.m_motionCardCurveOutput.port = 5;
+        hard.m_axes[AxisSlotB2ZV].pulsesPerUnit = 100.0;
+        GetRawSysPara()->m_curProcessLayer = 0;
+        GetRawSysPara()->m_dryCut = false;
+        GetRawSysPara()->m_followerCurveWordPerValue = false;
+        GetLayerPara(0)->m_disableFollow = false;
+        savedHeight = GetLayerPara(0)->m_stages[LayerStageCut].curveFollowHeight;
+        GetLayerPara(0)->m_stages[LayerStageCut].curveFollowHeight = 1.5;
+
+        ASSERT_EQ(card.Open(loopbackSettings(cardPeer.start())), 1);
+        ASSERT_EQ(follower.Open(loopbackSettings(followerPeer.start())), 1);
+        followerPeer.setRegister(CFollowCurveTracker::FollowerRoomRegister, 2);
+
+        // One stretch of seven motion items on the contour, Z down 1 mm to 7 mm.
+        items.Reset(0, 0);
+        items.Add(CInterpItem::MakeMarker(CInterpItem::ItemStart, Contour));
+        items.Add(CInterpItem::MakeMarker(CInterpItem::ArcMarking, CInterpItem::ArcMarkingBegins));
+        for (int i = 1; i <= 7; ++i)
+            items.Add(CInterpItem::MakeMotion({0, 0, -100 * i, 0}));
+        items.Add(CInterpItem::MakeMarker(CInterpItem::ArcMarking, CInterpItem::ArcMarkingEnds));
+    }
+    void TearDown() override
+    {
+        card.Close();
+        follower.Close();
+        GetLayerPara(0)->m_stages[LayerStageCut].curveFollowHeight = savedHeight;
+    }
+
+    void ReachStretch(int p_contour)
+    {
+        cardPeer.setRegister(CardTubeCurveFlag, CFollowCurveTracker::CurveReached);
+        cardPeer.setRegister(CardContourIndex, p_contour);
+    }
+    void Track() { tracker.Track(card, &follower, items, 300); }
+    std::vector<std::pair<int, std::vector<int32_t>>> FollowerWritesTo(int p_register)
+    {
+        std::vector<std::pair<int, std::vector<int32_t>>> writes;
+        for (const auto &write : followerPeer.writes())
+            if (write.first == p_register)
+                writes.push_back(write);
+        return writes;
+    }
+    bool CardFlagWritten()
+    {
+        for (const auto &write : cardPeer.writes())
+            if (write.first == CardTubeCurveFlag)
+                return true;
+        return false;
+    }
+
+    SavedMachineValues saved;
+    double savedHeight = 0.0;
+    CardPeer cardPeer{4};
+    CardPeer followerPeer{2, false};
+    CAtlasMCDevice card;
+    CLumaZFDevice follower;
+    CVMItemQueue items;
+    CFollowCurveTracker tracker;
+};
+
+} // namespace
+
+TEST_F(CurveTracker, AReachedStretchGoesToTheFollowerInMergedBatchesAsItHasRoom)
+{
+    ReachStretch(Contour);
+    Track();
+    // Heights 1 to 7 mm summed in threes: 6, 15 and 7 mm; room for two now.
+    EXPECT_EQ(tracker.Profile(), QList<double>({6.0, 15.0, 7.0}));
+    auto curve = FollowerWritesTo(FollowerCurve);
+    ASSERT_EQ(curve.size(), 1u);
+    EXPECT_EQ(curve[0].second, CurveWords({6000, 15000}));
+    const auto commands = FollowerWritesTo(FollowerCommand);
+    ASSERT_EQ(commands.size(), 1u);
+    // Mode + 1, the layer's curve height in micrometres, the change time, 0,
+    // the merge count times the interpolation cycle.
+    EXPECT_EQ(commands[0].second, (std::vector<int32_t>{19, 2, 1500, 40, 0, 750}));
+    EXPECT_EQ(cardPeer.getRegister(CardTubeCurveFlag), 0);
+
+    // The rest in the next cycle, then nothing more.
+    Track();
+    curve = FollowerWritesTo(FollowerCurve);
+    ASSERT_EQ(curve.size(), 2u);
+    EXPECT_EQ(curve[1].second, CurveWords({7000}));
+    Track();
+    EXPECT_EQ(FollowerWritesTo(FollowerCurve).size(), 2u);
+    EXPECT_EQ(FollowerWritesTo(FollowerCommand).size(), 1u);
+}
+
+TEST_F(CurveTracker, AContourWithoutAKeptStretchSendsNothingAndLeavesTheCardsFlag)
+{
+    ReachStretch(99);
+    Track();
+    EXPECT_TRUE(followerPeer.writes().empty());
+    EXPECT_FALSE(CardFlagWritten());
+    EXPECT_EQ(cardPeer.getRegister(CardTubeCurveFlag), 1);
+}
+
+// Without the follower's answer on its room nothing is known to fit: the
+// batch waits for the next cycle instead of going out with a guessed size.
+TEST_F(CurveTracker, AFailedReadOfTheFollowersRoomSendsNoCurveData)
+{
+    ReachStretch(Contour);
+    // Every try of the read is refused.
+    for (int attempt = 0; attempt < 3; ++attempt)
+        followerPeer.pushFault({CardPeer::Fault::Exception, 0, 2});
+    Track();
+    EXPECT_TRUE(FollowerWritesTo(FollowerCurve).empty());
+    EXPECT_EQ(tracker.NextIndex(), 0);
+    EXPECT_EQ(FollowerWritesTo(FollowerCommand).size(), 1u);
+    followerPeer.setRegister(CFollowCurveTracker::FollowerRoomRegister, 10);
+    Track();
+    const auto curve = FollowerWritesTo(FollowerCurve);
+    ASSERT_EQ(curve.size(), 1u);
+    EXPECT_EQ(curve[0].second, CurveWords({6000, 15000, 7000}));
+}
+
+// A Z pulse equivalent of 0 (inside the parameter's range) is taken as 1,
+// as in every other conversion, instead of making infinite heights.
+TEST_F(CurveTracker, AZeroPulseEquivalentCountsAsOne)
+{
+    GetHardPara()->m_axes[AxisSlotB2ZV].pulsesPerUnit = 0.0;
+    ReachStretch(Contour);
+    Track();
+    ASSERT_EQ(tracker.Profile().size(), 3);
+    for (double height : tracker.Profile())
+        EXPECT_TRUE(std::isfinite(height));
+    EXPECT_EQ(tracker.Profile(), QList<double>({600.0, 1500.0, 700.0}));
+}
+
+struct OffCase
+{
+    const char *name;
+    int connectType;
+    bool disableFollow;
+    bool dryCut;
+};
+
+class CurveTrackerOff : public CurveTracker, public ::testing::WithParamInterface<OffCase>
+{
+};
+
+TEST_P(CurveTrackerOff, WithoutFollowingTheStretchIsLeftAlone)
+{
+    const OffCase c = GetParam();
+    GetHardPara()->m_zfConnectType = c.connectType;
+    GetLayerPara(0)->m_disableFollow = c.disableFollow;
+    GetRawSysPara()->m_dryCut = c.dryCut;
+    ReachStretch(Contour);
+    Track();
+    EXPECT_TRUE(followerPeer.writes().empty());
+    EXPECT_FALSE(CardFlagWritten());
+    std::vector<CInterpItem> stretch;
+    EXPECT_TRUE(items.TakeStretch(Contour, stretch));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CurveTrackerOff,
+                         ::testing::Values(OffCase{"NoFollower", 0, false, false},
+                                           OffCase{"FollowDisabled", 1, true, false},
+                                           OffCase{"DryCut", 1, false, true}),
+                         [](const auto &p_case) { return std::string(p_case.param.name); });
+
+TEST_F(CurveTracker, LeavingTheStretchClearsTheFlagAndStopsTheBatches)
+{
+    ReachStretch(Contour);
+    Track();
+    ASSERT_TRUE(tracker.IsPending());
+    cardPeer.clearRequests();
+    cardPeer.setRegister(CardTubeCurveFlag, CFollowCurveTracker::CurveLeft);
+    Track();
+    EXPECT_FALSE(tracker.IsPending());
+    EXPECT_TRUE(CardFlagWritten());
+    EXPECT_EQ(cardPeer.getRegister(CardTubeCurveFlag), 0);
+    Track();
+    EXPECT_EQ(FollowerWritesTo(FollowerCurve).size(), 1u);
+}

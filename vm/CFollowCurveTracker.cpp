@@ -1,0 +1,99 @@
+#include "vm/CFollowCurveTracker.h"
+
+#include "devices/IMCDevice.h"
+#include "devices/IZFDevice.h"
+#include "params/ParaLiveValues.h"
+#include "vm/CVMItemQueue.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int FollowerNotConnected = 0;
+constexpr int HighestFollowerModel = 2;
+
+int CurrentProcessLayer()
+{
+    return std::clamp(GetRawSysPara()->m_curProcessLayer, 0, LayerCount - 1);
+}
+
+} // namespace
+
+bool CFollowCurveTracker::followApplies(int p_layer)
+{
+    return GetHardPara()->m_zfConnectType != FollowerNotConnected && !GetLayerPara(p_layer)->m_disableFollow &&
+           !GetRawSysPara()->m_dryCut;
+}
+
+void CFollowCurveTracker::Track(IMCDevice &p_card, IZFDevice *p_follower, CVMItemQueue &p_items, int p_batchLimit)
+{
+    const int flag = p_card.GetTubeCurveFlag(true);
+    const int layer = CurrentProcessLayer();
+    bool newProfile = false;
+    if (flag == CurveReached) {
+        if (!followApplies(layer) || !buildProfile(p_card, p_items))
+            return;
+        newProfile = true;
+    } else if (flag == CurveLeft) {
+        if (followApplies(layer)) {
+            p_card.SetTubeCurveFlag(0);
+            m_pending = false;
+        }
+        return;
+    }
+    if (m_pending && p_follower)
+        sendBatch(*p_follower, p_batchLimit);
+    if (newProfile && p_follower) {
+        const CHardPara &hard = *GetHardPara();
+        p_follower->SendCommand19(hard.m_curveFollowMode + 1,
+                                  GetLayerPara(layer)->m_stages[LayerStageCut].curveFollowHeight,
+                                  hard.m_curveFollowChangeTime, 0,
+                                  std::max(1, hard.m_curveInterpMergeCount) * hard.m_interpCycle);
+    }
+    if (newProfile)
+        p_card.SetTubeCurveFlag(0);
+}
+
+bool CFollowCurveTracker::buildProfile(IMCDevice &p_card, CVMItemQueue &p_items)
+{
+    std::vector<CInterpItem> stretch;
+    if (!p_items.TakeStretch(p_card.GetCurrentContourIndex(true), stretch))
+        return false;
+    const CHardPara &hard = *GetHardPara();
+    // A pulse equivalent below 1 (0 is in its range) would blow the heights
+    // up; the axis conversions everywhere take at least 1.
+    const double pulsesPerUnit = std::max(1.0, hard.m_axes[AxisSlotB2ZV].pulsesPerUnit);
+    const int groupSize = std::max(1, hard.m_curveInterpMergeCount);
+    m_profile.clear();
+    m_nextIndex = 0;
+    int inGroup = 0;
+    for (const CInterpItem &item : stretch) {
+        if (item.type != CInterpItem::Motion)
+            continue;
+        const double height = -item.axis[2] / pulsesPerUnit;
+        if (inGroup == 0)
+            m_profile.append(height);
+        else
+            m_profile.last() += height;
+        inGroup = (inGroup + 1) % groupSize;
+    }
+    m_pending = true;
+    return true;
+}
+
+void CFollowCurveTracker::sendBatch(IZFDevice &p_follower, int p_batchLimit)
+{
+    if (m_nextIndex >= m_profile.size() || !GetHardPara()->m_enablePRXControl)
+        return;
+    int room = 0;
+    // Without the follower's room nothing is known to fit: send nothing now
+    // and ask again in the next cycle.
+    if (p_follower.ReadRegister(FollowerRoomRegister, room) != 1)
+        return;
+    const int count = std::min({room, int(m_profile.size()) - m_nextIndex, p_batchLimit});
+    if (count <= 0 || GetHardPara()->m_zfModel > HighestFollowerModel || GetHardPara()->m_zfModel < 0)
+        return;
+    const QList<double> batch = m_profile.mid(m_nextIndex, count);
+    m_nextIndex += count;
+    p_follower.WriteCurveData(batch);
+}

@@ -1,0 +1,223 @@
+#include "vm/CVMItemQueue.h"
+
+#include "params/ParaLiveValues.h"
+
+#include <algorithm>
+
+namespace {
+
+// "Hardware.ZF Connect Type" of the follower inside the card, which takes
+// every item as it comes.
+constexpr int ItemQueueZfInsideCard = 2;
+
+} // namespace
+
+void CVMItemQueue::Reset(int p_lookAheadCycles, int p_delayCycles)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_producerMutex);
+        m_leadCycles = p_lookAheadCycles;
+        m_delayCycles = p_delayCycles;
+        m_lookAheadLength = p_lookAheadCycles;
+        m_curveRecording = false;
+        m_delayCounting = false;
+        m_delayCounter = 0;
+        m_stretches.clear();
+    }
+    m_planning.store(true);
+    // A new plan has not reached its end, whatever the last one did.
+    m_planEnd.store(false);
+    Clear();
+}
+
+void CVMItemQueue::Clear()
+{
+    std::deque<CInterpItem> old;
+    {
+        std::lock_guard<std::mutex> lock(m_itemMutex);
+        old.swap(m_items);
+    }
+    std::lock_guard<std::mutex> lock(m_producerMutex);
+    m_lookAhead.clear();
+}
+
+void CVMItemQueue::Add(const CInterpItem &p_item)
+{
+    if (GetHardPara()->m_zfConnectType == ItemQueueZfInsideCard) {
+        append(p_item);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_producerMutex);
+    addLocked(p_item);
+}
+
+void CVMItemQueue::addLocked(const CInterpItem &p_item)
+{
+    switch (p_item.type) {
+    case CInterpItem::ItemStart:
+        m_contourKey = p_item.value;
+        m_stretches[m_contourKey].clear();
+        break;
+    case CInterpItem::ArcMarking:
+        if (p_item.value == CInterpItem::ArcMarkingBegins && curvePort() > 0) {
+            beginStretch();
+            return;
+        }
+        if (p_item.value == CInterpItem::ArcMarkingEnds) {
+            m_curveRecording = false;
+            m_delayCounting = false;
+        }
+        break;
+    case CInterpItem::PlanEnd:
+        m_lookAhead.push_back(p_item);
+        flushLookAhead();
+        return;
+    default:
+        break;
+    }
+    if (m_curveRecording && p_item.type == CInterpItem::Motion) {
+        const auto stretches = m_stretches.find(m_contourKey);
+        if (stretches != m_stretches.end() && !stretches->second.empty())
+            stretches->second.back().push_back(p_item);
+    }
+    m_lookAhead.push_back(p_item);
+    if (int(m_lookAhead.size()) > m_lookAheadLength)
+        passFrontOn();
+}
+
+void CVMItemQueue::beginStretch()
+{
+    m_stretches[m_contourKey].emplace_back();
+    m_curveRecording = true;
+    const size_t begin = walkBack(m_leadCycles);
+    m_lookAhead.insert(m_lookAhead.begin() + long(begin),
+                       CInterpItem::MakeMarker(CInterpItem::ArcMarking, StretchBeginMark));
+    if (m_delayCycles < 0) {
+        // A follower that leads gets the output that many cycles early.
+        const size_t on = walkBack(-m_delayCycles);
+        m_lookAhead.insert(m_lookAhead.begin() + long(on), curveOutput(true));
+        return;
+    }
+    m_lookAhead.push_back(CInterpItem::MakeMarker(CInterpItem::ArcMarking, DelayStartMark));
+}
+
+size_t CVMItemQueue::walkBack(int p_steps) const
+{
+    size_t position = m_lookAhead.size();
+    for (int counted = 0; counted < p_steps && position > 0;) {
+        --position;
+        if (position == 0)
+            break;
+        ++counted;
+        if (m_lookAhead[position].type == CInterpItem::ItemStart)
+            break;
+    }
+    return position;
+}
+
+void CVMItemQueue::flushLookAhead()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_itemMutex);
+        m_items.insert(m_items.end(), m_lookAhead.begin(), m_lookAhead.end());
+    }
+    m_lookAhead.clear();
+}
+
+void CVMItemQueue::passFrontOn()
+{
+    CInterpItem item = m_lookAhead.front();
+    m_lookAhead.pop_front();
+    if (item.type == CInterpItem::ArcMarking) {
+        if (item.value == StretchBeginMark) {
+            m_delayCounting = false;
+            item.value = CInterpItem::ArcMarkingBegins;
+        } else if (item.value == DelayStartMark) {
+            m_delayCounting = true;
+            m_delayCounter = 0;
+            return;
+        } else if (item.value == CInterpItem::ArcMarkingEnds) {
+            if (curvePort() > 0)
+                append(curveOutput(false), item);
+            else
+                append(item);
+            return;
+        }
+    }
+    if (m_delayCounting) {
+        if (m_delayCounter >= m_delayCycles) {
+            append(curveOutput(true));
+            m_delayCounting = false;
+        }
+        ++m_delayCounter;
+    }
+    append(item);
+}
+
+void CVMItemQueue::append(const CInterpItem &p_item)
+{
+    std::lock_guard<std::mutex> lock(m_itemMutex);
+    m_items.push_back(p_item);
+}
+
+void CVMItemQueue::append(const CInterpItem &p_first, const CInterpItem &p_second)
+{
+    std::lock_guard<std::mutex> lock(m_itemMutex);
+    m_items.push_back(p_first);
+    m_items.push_back(p_second);
+}
+
+int CVMItemQueue::curvePort()
+{
+    return GetHardPara()->m_motionCardCurveOutput.port;
+}
+
+CInterpItem CVMItemQueue::curveOutput(bool p_on)
+{
+    return CInterpItem::MakeCommand(CInterpItem::DigitalOutput, curvePort() - 1, p_on ? 1 : 0);
+}
+
+std::vector<CInterpItem> CVMItemQueue::TakeForFifo(int p_itemsPerFrame, int p_maxItems, int p_freeSpace)
+{
+    std::vector<CInterpItem> batch;
+    std::lock_guard<std::mutex> lock(m_itemMutex);
+    const int queued = int(m_items.size());
+    const bool stillProducing = m_planning.load() && !m_planEnd.load();
+    if (queued < p_itemsPerFrame && (queued == 0 || stillProducing))
+        return batch;
+    const int count = std::min({p_maxItems, p_freeSpace, queued});
+    if (count <= 0)
+        return batch;
+    batch.assign(m_items.begin(), m_items.begin() + count);
+    m_items.erase(m_items.begin(), m_items.begin() + count);
+    return batch;
+}
+
+int CVMItemQueue::QueuedCount() const
+{
+    std::lock_guard<std::mutex> lock(m_itemMutex);
+    return int(m_items.size());
+}
+
+bool CVMItemQueue::TakeStretch(int p_contourKey, std::vector<CInterpItem> &p_motionItems)
+{
+    std::lock_guard<std::mutex> lock(m_producerMutex);
+    const auto stretches = m_stretches.find(p_contourKey);
+    if (stretches == m_stretches.end() || stretches->second.empty())
+        return false;
+    p_motionItems = std::move(stretches->second.front());
+    stretches->second.pop_front();
+    return true;
+}
+
+std::vector<CInterpItem> CVMItemQueue::QueuedItems() const
+{
+    std::lock_guard<std::mutex> lock(m_itemMutex);
+    return std::vector<CInterpItem>(m_items.begin(), m_items.end());
+}
+
+std::vector<CInterpItem> CVMItemQueue::LookAheadItems() const
+{
+    std::lock_guard<std::mutex> lock(m_producerMutex);
+    return std::vector<CInterpItem>(m_lookAhead.begin(), m_lookAhead.end());
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "nc/InterpItem.h"
+
+#include <atomic>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <vector>
+
+// The plan's items on their way to the card's FIFO.  The plan's thread adds
+// them one by one; on the way every arc-marking stretch is shifted ahead by
+// the look-ahead cycles and the card's curve output is switched on the delay
+// cycles after the stretch's start (before it when the delay is negative),
+// through a look-ahead queue; the motion items of each stretch are kept so
+// that the kernel thread can send the stretch's height profile to the
+// follower when the card reaches it.  The kernel thread takes the items.
+//
+// Two locks: the item lock guards only the queue the card is fed from, held
+// for one append or one batch; the producer lock guards the look-ahead queue,
+// the stretch bookkeeping and the kept stretches, which the kernel thread
+// takes and a stop clears while the plan's thread may be adding.  The
+// producer lock is always taken before the item lock.
+class CVMItemQueue
+{
+public:
+    // Marker values of an arc-marking item that live only in the look-ahead
+    // queue: where the stretch begins for the card, and where its delay
+    // count starts.
+    static constexpr std::int32_t StretchBeginMark = 101;
+    static constexpr std::int32_t DelayStartMark = 102;
+
+    // Opens a plan: the shift cycles, no stretch being recorded, no kept
+    // stretches, planning on, the plan-end mark off, both queues empty.
+    void Reset(int p_lookAheadCycles, int p_delayCycles);
+    // Empties the card's queue and the look-ahead queue.
+    void Clear();
+    void Add(const CInterpItem &p_item);
+    // The plan has produced everything: the feeder may send a last short frame.
+    void EndPlanning() { m_planning.store(false); }
+    void MarkPlanEnd() { m_planEnd.store(true); }
+    bool IsPlanning() const { return m_planning.load(); }
+    bool IsPlanEnd() const { return m_planEnd.load(); }
+
+    // What the FIFO feeder takes in one go: nothing while fewer than a frame
+    // of items is queued and either the queue is empty or the plan still
+    // produces items without its end mark; otherwise, from the front, the
+    // smallest of p_maxItems, the card's free space and the queue length.
+    std::vector<CInterpItem> TakeForFifo(int p_itemsPerFrame, int p_maxItems, int p_freeSpace);
+    int QueuedCount() const;
+
+    // The oldest kept stretch of a contour, removed; false when there is none.
+    bool TakeStretch(int p_contourKey, std::vector<CInterpItem> &p_motionItems);
+
+    // Copies, for inspection.
+    std::vector<CInterpItem> QueuedItems() const;
+    std::vector<CInterpItem> LookAheadItems() const;
+
+private:
+    void addLocked(const CInterpItem &p_item);
+    void beginStretch();
+    void flushLookAhead();
+    void passFrontOn();
+    // The position reached walking back from the end of the look-ahead queue
+    // by at most p_steps items, stopping at its front and at an item start.
+    size_t walkBack(int p_steps) const;
+    void append(const CInterpItem &p_item);
+    void append(const CInterpItem &p_first, const CInterpItem &p_second);
+    static int curvePort();
+    static CInterpItem curveOutput(bool p_on);
+
+    mutable std::mutex m_itemMutex;
+    std::deque<CInterpItem> m_items;
+
+    mutable std::mutex m_producerMutex;
+    std::deque<CInterpItem> m_lookAhead;
+    int m_leadCycles = 0;
+    int m_delayCycles = 0;
+    int m_lookAheadLength = 0;
+    bool m_curveRecording = false;
+    bool m_delayCounting = false;
+    int m_delayCounter = 0;
+    int m_contourKey = 0;
+    std::map<int, std::deque<std::vector<CInterpItem>>> m_stretches;
+
+    std::atomic<bool> m_planning{false};
+    std::atomic<bool> m_planEnd{false};
+};

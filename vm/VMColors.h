@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QColor>
+
+// Colours of the machine's console lines.
+inline QColor VMNormalColor() { return QColor(80, 127, 128); }
+inline QColor VMAlarmColor() { return QColor(255, 97, 2); }
