@@ -1,0 +1,167 @@
+// The virtual machine's timing figures, each one run of a fixed length:
+//
+// CycleLateness: the kernel thread of a machine on the simulated card runs a
+// loop body that only sleeps 1 ms, 60,000 times; lateness = wake time minus
+// sleep start minus 1 ms, in microseconds (target: p99 below 200 us on an
+// idle machine).
+//
+// ItemQueueTake: the plan's thread adds 300,000 items (arc-marking stretches
+// every 1,000 items) as fast as it can while the feeder takes batches of up to
+// 4,096 items; how long each take, the wait for the queue's lock included,
+// holds the feeder (target: p99 below 50 us).
+//
+// ConsolePost: the console's writer is stalled 200 ms a line and the GUI
+// thread floods the message sink, while the kernel thread posts a line every
+// millisecond; how long each post takes (target: p99 below 50 us), and how
+// many lines overflowed the queue.
+
+#include "Tools/SysMessenger.h"
+#include "devices/IMCDevice.h"
+#include "params/ParaLiveValues.h"
+#include "vm/CCycleLatenessRecorder.h"
+#include "vm/CKernelConsole.h"
+#include "vm/CVirtualMachine.h"
+#include "vm/VMColors.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void EnsureApplication()
+{
+    static int argc = 1;
+    static char name[] = "bench_vm";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication *application =
+        QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    (void)application;
+}
+
+qint64 MicrosecondsSince(Clock::time_point p_start)
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - p_start).count();
+}
+
+void ReportPercentiles(benchmark::State &p_state, const std::vector<qint64> &p_samples)
+{
+    p_state.counters["p50_us"] = double(CCycleLatenessRecorder::Percentile(p_samples, 50));
+    p_state.counters["p99_us"] = double(CCycleLatenessRecorder::Percentile(p_samples, 99));
+    p_state.counters["p99.9_us"] = double(CCycleLatenessRecorder::Percentile(p_samples, 99.9));
+    p_state.counters["max_us"] = double(CCycleLatenessRecorder::Percentile(p_samples, 100));
+    p_state.counters["samples"] = double(p_samples.size());
+}
+
+void CycleLateness(benchmark::State &p_state)
+{
+    EnsureApplication();
+    constexpr int Cycles = 60000;
+    const bool savedVirtual = GetHardPara()->m_enableVirtualMode;
+    GetHardPara()->m_enableVirtualMode = true;
+    for (auto _ : p_state) {
+        CVirtualMachine machine([](const QString &, const QColor &) {});
+        machine.SetLoopBody([&machine] { machine.SleepCycle(1); });
+        machine.Init();
+        while (machine.Lateness().Count() < Cycles)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const CCycleLatenessRecorder::Figures figures = machine.Lateness().Read();
+        p_state.counters["p50_us"] = double(figures.p50Us);
+        p_state.counters["p99_us"] = double(figures.p99Us);
+        p_state.counters["p99.9_us"] = double(figures.p999Us);
+        p_state.counters["max_us"] = double(figures.maxUs);
+        p_state.counters["samples"] = double(figures.count);
+    }
+    GetHardPara()->m_enableVirtualMode = savedVirtual;
+}
+BENCHMARK(CycleLateness)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void ItemQueueTake(benchmark::State &p_state)
+{
+    EnsureApplication();
+    constexpr int Items = 300000;
+    CHardPara &hard = *GetHardPara();
+    const int savedConnect = hard.m_zfConnectType;
+    const int savedPort = hard.m_motionCardCurveOutput.port;
+    hard.m_zfConnectType = 1;
+    hard.m_motionCardCurveOutput.port = 5;
+    for (auto _ : p_state) {
+        CVMItemQueue queue;
+        queue.Reset(40, 8);
+        std::atomic<bool> produced{false};
+        std::thread producer([&] {
+            for (int i = 0; i < Items; ++i) {
+                if (i % 1000 == 0)
+                    queue.Add(CInterpItem::MakeMarker(CInterpItem::ItemStart, i));
+                if (i % 1000 == 100)
+                    queue.Add(CInterpItem::MakeMarker(CInterpItem::ArcMarking, CInterpItem::ArcMarkingBegins));
+                if (i % 1000 == 600)
+                    queue.Add(CInterpItem::MakeMarker(CInterpItem::ArcMarking, CInterpItem::ArcMarkingEnds));
+                queue.Add(CInterpItem::MakeMotion({1, 1, 1, 0}));
+            }
+            queue.Add(CInterpItem::MakeMarker(CInterpItem::PlanEnd, 0));
+            queue.EndPlanning();
+            produced = true;
+        });
+        std::vector<qint64> takes;
+        long taken = 0;
+        bool ended = false;
+        while (!ended) {
+            const Clock::time_point start = Clock::now();
+            const std::vector<CInterpItem> batch = queue.TakeForFifo(158, 4096, 8000);
+            takes.push_back(MicrosecondsSince(start));
+            taken += long(batch.size());
+            ended = !batch.empty() && batch.back().type == CInterpItem::PlanEnd;
+        }
+        producer.join();
+        ReportPercentiles(p_state, takes);
+        p_state.counters["items"] = double(taken);
+    }
+    hard.m_zfConnectType = savedConnect;
+    hard.m_motionCardCurveOutput.port = savedPort;
+}
+BENCHMARK(ItemQueueTake)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void ConsolePost(benchmark::State &p_state)
+{
+    EnsureApplication();
+    constexpr int Posts = 5000;
+    for (auto _ : p_state) {
+        std::atomic<bool> stalled{true};
+        CKernelConsole console([&stalled](const QString &p_text, const QColor &p_color) {
+            if (stalled.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            CSysMessenger::GetInstance()->OutputMsg(p_text, p_color, 0, 0, false, true);
+        });
+        std::atomic<bool> kernelDone{false};
+        std::thread gui([&] {
+            for (long i = 0; !kernelDone.load(); ++i)
+                CSysMessenger::GetInstance()->OutputMsg(QString("gui %1").arg(i), VMNormalColor(), 0, 0, false, true);
+        });
+        std::vector<qint64> posts;
+        posts.reserve(Posts);
+        for (int i = 0; i < Posts; ++i) {
+            const QString line = QString("kernel line %1").arg(i);
+            const Clock::time_point start = Clock::now();
+            console.Post(line, VMNormalColor());
+            posts.push_back(MicrosecondsSince(start));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        kernelDone = true;
+        gui.join();
+        ReportPercentiles(p_state, posts);
+        p_state.counters["overflow"] = double(console.DroppedLines());
+        // The lines still queued go out at once.
+        stalled = false;
+    }
+}
+BENCHMARK(ConsolePost)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace
