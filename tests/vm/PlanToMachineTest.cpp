@@ -19,19 +19,14 @@ constexpr int PlanPatienceMs = 120000;
 TEST(PlanToMachine, ThePlannersItemsReachTheMachinesQueueInOrderWithThePlansEnd)
 {
     DispatchParameters parameters;
+    SavedPlanParameters savedPlan;
     SavedMachineValues saved;
+    SetStrokePlanParameters(1);
     CHardPara &hard = *GetHardPara();
     hard.m_enableVirtualMode = true;
     hard.m_interpCycle = 1000;
-    hard.m_machineType = 1;
     hard.m_zfConnectType = 1;
     hard.m_motionCardCurveOutput.port = 0;
-    hard.m_enableLoopFeed = true;
-    hard.m_enableAdvancedDynamicFeed = false;
-    hard.m_y1CutStartPosition = 100;
-    hard.m_y1CutEndPosition = 600;
-    const double savedTubeLength = GetRawSysPara()->m_autoFeedSingleTubeLength;
-    GetRawSysPara()->m_autoFeedSingleTubeLength = 900;
 
     StartVirtualMachine();
     ASSERT_EQ(g_vmItemReceiver.ItemQueue(), &g_virtualMachine);
@@ -78,5 +73,4 @@ TEST(PlanToMachine, ThePlannersItemsReachTheMachinesQueueInOrderWithThePlansEnd)
                   100);
         ASSERT_TRUE(WaitFor([] { return !g_virtualMachine.IsPlanning(); }, PlanPatienceMs));
     }
-    GetRawSysPara()->m_autoFeedSingleTubeLength = savedTubeLength;
 }
