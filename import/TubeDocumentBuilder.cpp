@@ -3,9 +3,9 @@
 #include "import/TubeBuilder.h"
 
 #include "Graph/ContourGroup.h"
+#include "Graph/SortIdOrdering.h"
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
-#include "arvola/SettingsRegistry.h"
 #include "geometry/TubeEdgeList.h"
 #include "import/IFlatShapeService.h"
 #include "import/IgesTubeRecognizer.h"
@@ -55,11 +55,6 @@ GroupList::iterator FirstMatch(GroupList &p_groups, const GroupPtr &p_group)
 {
     return std::find_if(p_groups.begin(), p_groups.end(),
                         [&](const GroupPtr &p_candidate) { return Matches(p_candidate, p_group); });
-}
-
-int SortModeFromSettings()
-{
-    return (GetSortType() != 0 ? 2 : 1) + (GetIsAutoSortBySurface() ? 4 : 0);
 }
 
 void RecogniseContours(CTubeDocument *p_document)
