@@ -22,11 +22,6 @@
 
 namespace {
 
-bool IsOpenProfile(int p_type)
-{
-    return p_type == LShapeTube || p_type == UShapeTube || p_type == HShapeTube;
-}
-
 bool Contains(const CTubeDocument::GroupList &p_list, const CTubeDocument::GroupPtr &p_group)
 {
     return std::find(p_list.begin(), p_list.end(), p_group) != p_list.end();
@@ -177,7 +172,7 @@ CTubeDocument::GroupPtr CTubeDocument::CreateGroupFromEdges(const CTubeEdgeList 
 void CTubeDocument::BuildContoursFromEdges(const CTubeEdgeList &p_edges)
 {
     CTubeEdgeList loose = p_edges;
-    if (IsOpenProfile(m_tube.Type())) {
+    if (!m_tube.IsTubeSection()) {
         // The edges on the profile's outer faces first, then the others: the
         // profile contour builders need both to split a contour into pieces.
         const CTubeFaceTopology topology(&m_tube);

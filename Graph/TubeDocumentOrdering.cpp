@@ -29,8 +29,7 @@ void CTubeDocument::AutoSort(int p_sortMode)
 
 void CTubeDocument::OrderCutOffContours(const GroupList &p_selected)
 {
-    const int type = m_tube.Type();
-    if (type == LShapeTube || type == UShapeTube || type == HShapeTube)
+    if (!m_tube.IsTubeSection())
         return;
     GroupList cutOffs;
     for (const GroupPtr &group : GetContourGroups()) {

@@ -267,8 +267,7 @@ void SplitEdgesByFaceCurves(const CTubeFaceTopology &p_topology,
                             std::vector<PathSegment> &p_onFaces, CTubeEdgeList &p_rest)
 {
     const CTubeCore &core = *p_topology.Core();
-    const int type = core.Type();
-    if (type != LShapeTube && type != UShapeTube && type != HShapeTube) {
+    if (core.IsTubeSection()) {
         p_onFaces = p_in;
         p_rest = CTubeEdgeList();
         return;
