@@ -21,11 +21,11 @@ double WrapAngle(double p_angle)
 
 double NormalizeArcAngle(double p_angle)
 {
-    double angle;
-    if (p_angle >= 0.0)
-        angle = p_angle - TwoPi * int(std::floor(p_angle / TwoPi));
-    else
-        angle = p_angle + TwoPi * int(std::ceil(p_angle / -TwoPi));
+    // The remainder in floating point: a count of whole turns would not fit
+    // an integer for the angles a file can hold.
+    double angle = std::fmod(p_angle, TwoPi);
+    if (angle < 0.0)
+        angle += TwoPi;
     return angle > TwoPi - 1e-9 ? 0.0 : angle;
 }
 

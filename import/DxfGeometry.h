@@ -16,8 +16,9 @@ constexpr double TwoPi = 6.283185307179586;
 
 // Any angle brought into [0, 2*pi).
 double WrapAngle(double p_angle);
-// The arc angle after a rotation: whole turns removed towards zero, and a
-// value within 1e-9 below a full turn taken as 0.
+// The arc angle after a rotation: whole turns removed, into [0, 2*pi), and a
+// value within 1e-9 below a full turn taken as 0.  Any finite angle, however
+// large; NaN and infinities stay NaN.
 double NormalizeArcAngle(double p_angle);
 
 // x and y scaled about the centre by the factors; a flat drawing has z = 0.

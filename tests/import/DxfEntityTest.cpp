@@ -156,6 +156,25 @@ TEST(DxfEntity, ArcRotationNormalisesTheAnglesAndKeepsAWholeTurn)
     EXPECT_NEAR(Convert(whole).length, 4 * Pi, 1e-9);
 }
 
+TEST(DxfEntity, ArcAnglesOfAnySizeAreBroughtIntoOneTurn)
+{
+    // Beyond 2^31 whole turns the count of turns fits no int.
+    for (const double angle : {1e11, -1e11, 1e300, -1e300, 2.5, -2.5, 4 * Pi}) {
+        const double normal = DxfGeometry::NormalizeArcAngle(angle);
+        EXPECT_GE(normal, 0.0) << angle;
+        EXPECT_LT(normal, 2 * Pi) << angle;
+        const double turns = (angle - normal) / (2 * Pi);
+        EXPECT_NEAR(turns, std::round(turns), std::abs(turns) * 1e-15 + 1e-12) << angle;
+    }
+    EXPECT_NEAR(DxfGeometry::NormalizeArcAngle(1e11), std::fmod(1e11, 2 * Pi), 1e-9);
+    EXPECT_NEAR(DxfGeometry::NormalizeArcAngle(-2.5), 2 * Pi - 2.5, 1e-15);
+    EXPECT_TRUE(std::isnan(DxfGeometry::NormalizeArcAngle(HUGE_VAL)));
+
+    RArcEntity far(0, 0, 0, 1, 1e11, 1e11 + 1);
+    far.Rotate(gp_Pnt(0, 0, 0), 0.5);
+    EXPECT_NEAR(far.m_startAngle, std::fmod(1e11 + 0.5, 2 * Pi), 1e-6);
+}
+
 TEST(DxfEntity, EllipseScalingMapsEveryPointOfTheCurve)
 {
     // The image of an ellipse under a scaling is the set of scaled points;
