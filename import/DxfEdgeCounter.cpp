@@ -56,6 +56,10 @@ double DxfEdgeCounter::EdgesOfInsert(const RInsertEntity &p_insert, int p_depth,
     }
     if (++m_insertsVisited > MaxInsertsVisited)
         return MaxDrawingEdges + 1;
+    if (p_depth >= MaxInsertNesting) {
+        m_nestedTooDeep = true;
+        return MaxDrawingEdges + 1;
+    }
     // In double: six levels of the largest arrays a file can state exceed
     // every integer type, and a product of them must still compare.
     const double copies = double(std::max(p_insert.m_columns, 0)) * std::max(p_insert.m_rows, 0);

@@ -22,9 +22,16 @@ public:
     // The most edges a drawing may give: far above any tube or flat part
     // (hundreds to a few thousand edges), and still read in a few seconds.
     static constexpr double MaxDrawingEdges = 100000;
+    // The deepest nesting of inserts a drawing may have.  Counting and
+    // expanding recurse once per level, some hundred bytes of stack each:
+    // the shape reader process reads on a stack that holds this many.
+    static constexpr int MaxInsertNesting = 100000;
 
-    // Above MaxDrawingEdges when counting alone would take too long.
+    // Above MaxDrawingEdges when counting alone would take too long or the
+    // inserts nest deeper than MaxInsertNesting.
     double EdgesOf(const REntity &p_entity);
+    // Whether a count so far met inserts nested deeper than MaxInsertNesting.
+    bool NestedTooDeep() const { return m_nestedTooDeep; }
 
 private:
     struct BlockCount
@@ -42,4 +49,5 @@ private:
     QHash<const RBlockEntity *, double> m_counted;
     QHash<const RBlockEntity *, int> m_depthInChain;
     long long m_insertsVisited = 0;
+    bool m_nestedTooDeep = false;
 };

@@ -181,11 +181,17 @@ void DxfReader::ExpandDeferredInserts()
     DxfEdgeCounter counter;
     for (const QSharedPointer<REntity> &insert : m_deferredInserts) {
         const double edges = m_compound.NbChildren() + counter.EdgesOf(*insert);
+        const QString &blockName = static_cast<const RInsertEntity &>(*insert).m_blockName;
+        if (counter.NestedTooDeep()) {
+            Refuse(QT_TRANSLATE_NOOP("QObject", "DXF drawing refused: the insert of block \"%1\" "
+                                                "nests inserts deeper than %2 levels"),
+                   {blockName, QString::number(DxfEdgeCounter::MaxInsertNesting)});
+            return;
+        }
         if (edges > DxfEdgeCounter::MaxDrawingEdges) {
             Refuse(QT_TRANSLATE_NOOP("QObject", "DXF drawing refused: the insert of block \"%1\" "
                                                 "would make more than the %2 edges a part can have"),
-                   {static_cast<const RInsertEntity &>(*insert).m_blockName,
-                    QString::number(DxfEdgeCounter::MaxDrawingEdges)});
+                   {blockName, QString::number(DxfEdgeCounter::MaxDrawingEdges)});
             return;
         }
         ConvertReportingFailure(*insert);

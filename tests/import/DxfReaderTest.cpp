@@ -274,3 +274,76 @@ TEST(DxfReader, AParserCrashOrRunawayIsARefusalAndReadingGoesOn)
     EXPECT_TRUE(good.IsComplete());
     ExpectLikeEzdxf(good.Shape(), "every_kind.dxf");
 }
+
+// The hostile drawings of an insert bomb: each would make a million edges
+// or more, in minutes and gigabytes; counted first, they are refused at once.
+TEST(DxfReader, InsertsBeyondAnyPartAreRefusedNamingTheInsert)
+{
+    QTemporaryDir dir;
+    const auto array = [](int p_columns, int p_rows, const QByteArray &p_block = "A") {
+        return "0\nINSERT\n2\n" + p_block + "\n10\n0\n20\n0\n70\n" + QByteArray::number(p_columns) +
+               "\n71\n" + QByteArray::number(p_rows) + "\n44\n2\n45\n2\n";
+    };
+    QByteArray sixLevels = Block("L0", Line(0, 0, 1, 0));
+    for (int level = 1; level <= 6; ++level)
+        sixLevels += Block("L" + QByteArray::number(level),
+                           InsertOf("L" + QByteArray::number(level - 1), 0).repeated(10));
+    struct Case
+    {
+        const char *what;
+        QByteArray drawing;
+        QString block;
+    };
+    const std::vector<Case> cases = {
+        {"1000 x 1000", Drawing(Block("A", Line(0, 0, 1, 0)), array(1000, 1000)), "A"},
+        {"32767 x 32767", Drawing(Block("A", Line(0, 0, 1, 0)), array(32767, 32767)), "A"},
+        {"six levels of ten", Drawing(sixLevels, InsertOf("L6", 0)), "L6"},
+        {"a line and 60000 edges, then 40000 more",
+         Drawing(Block("A", Line(0, 0, 1, 0)) + Block("C", Line(0, 0, 1, 0)),
+                 Line(0, 0, 1, 0) + array(300, 200) + array(200, 200, "C")), "C"}};
+    for (const Case &c : cases) {
+        ConsoleLines console;
+        TopoDS_Shape shape;
+        EXPECT_FALSE(LoadDxfShape(WriteDrawing(dir, "bomb.dxf", c.drawing), shape)) << c.what;
+        EXPECT_TRUE(shape.IsNull()) << c.what;
+        EXPECT_EQ(console.texts,
+                  QStringList{"DXF drawing refused: the insert of block \"" + c.block +
+                              "\" would make more than the 100000 edges a part can have"})
+            << c.what;
+    }
+    // Within the bound the same kinds of drawing are read.
+    ConsoleLines console;
+    TopoDS_Shape shape;
+    EXPECT_TRUE(LoadDxfShape(WriteDrawing(dir, "grid.dxf",
+                                          Drawing(Block("A", Line(0, 0, 1, 0)), array(20, 30))),
+                             shape));
+    EXPECT_EQ(Measure(shape).edges, 600);
+    EXPECT_TRUE(console.texts.isEmpty()) << console.texts.join('\n').toStdString();
+}
+
+// Each level inserts the one below: read once each, in a set of the blocks
+// being expanded, not in a list copied at every level.
+TEST(DxfReader, DeeplyNestedInsertsAreReadOrRefusedPastTheDeepestNesting)
+{
+    QTemporaryDir dir;
+    const auto nested = [](int p_levels) {
+        QByteArray blocks = Block("B0", Line(0, 0, 1, 0));
+        for (int level = 1; level < p_levels; ++level)
+            blocks += Block("B" + QByteArray::number(level), InsertOf("B" + QByteArray::number(level - 1), 0));
+        return Drawing(blocks, InsertOf("B" + QByteArray::number(p_levels - 1), 2));
+    };
+    {
+        ConsoleLines console;
+        const DxfReader reader(WriteDrawing(dir, "deep.dxf", nested(40000)).toLocal8Bit().toStdString());
+        EXPECT_TRUE(reader.IsComplete());
+        const EdgeMeasures measures = Measure(reader.Shape());
+        ASSERT_EQ(measures.edges, 1);
+        EXPECT_NEAR(measures.openEnds[0].first.X() + measures.openEnds[0].second.X(), 5, 1e-9);
+        EXPECT_TRUE(console.texts.isEmpty()) << console.texts.join('\n').toStdString();
+    }
+    ConsoleLines console;
+    TopoDS_Shape shape;
+    EXPECT_FALSE(LoadDxfShape(WriteDrawing(dir, "deeper.dxf", nested(100002)), shape));
+    EXPECT_EQ(console.texts, QStringList{"DXF drawing refused: the insert of block \"B100001\" "
+                                         "nests inserts deeper than 100000 levels"});
+}
