@@ -51,7 +51,11 @@ double DxfEdgeCounter::EdgesOfInsert(const RInsertEntity &p_insert, int p_depth,
         return 0;
     const auto inChain = m_depthInChain.constFind(block.data());
     if (inChain != m_depthInChain.constEnd()) {
-        p_shallowestCut = std::min(p_shallowestCut, inChain.value());
+        // A block inserting itself leaves that insert out wherever it is
+        // expanded; an insert of a block further out in a cycle is left out
+        // only while that block is being expanded.
+        if (inChain.value() != p_depth - 1)
+            p_shallowestCut = std::min(p_shallowestCut, inChain.value());
         return 0;
     }
     if (++m_insertsVisited > MaxInsertsVisited)
@@ -87,7 +91,11 @@ DxfEdgeCounter::BlockCount DxfEdgeCounter::CountBlock(const RBlockEntity &p_bloc
             break;
     }
     m_depthInChain.remove(&p_block);
-    if (count.shallowestCut >= p_depth)
+    // A cut at this block's own depth came through a cycle back to it, and
+    // the blocks of that cycle count differently where one of them is being
+    // expanded further out; cuts below it belong to cycles that cannot
+    // reach it, since those would have come back to it.
+    if (count.shallowestCut > p_depth)
         m_counted.insert(&p_block, count.edges);
     return count;
 }

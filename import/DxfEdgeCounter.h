@@ -37,9 +37,10 @@ private:
     struct BlockCount
     {
         double edges;
-        // The shallowest depth in the chain of blocks being counted at
-        // which an insert was left out; the count holds for any other chain
-        // only when that is the block's own depth or deeper.
+        // The shallowest depth in the chain of blocks being counted of a
+        // block whose insert was left out (not counting a block's inserts of
+        // itself); the count holds for any other chain only when that lies
+        // deeper than the block itself.
         int shallowestCut;
     };
 

@@ -3,6 +3,7 @@
 
 #include "DxfTestSupport.h"
 
+#include "import/DxfEdgeCounter.h"
 #include "import/RArcEntity.h"
 #include "import/RBlockEntity.h"
 #include "import/RCircleEntity.h"
@@ -203,4 +204,46 @@ TEST_F(Blocks, ABlockThatInsertsItselfIsExpandedOnce)
     pong->m_entities.append(Insert("PING", 0, 2));
     EXPECT_EQ(Expand(*Insert("PING", 0, 0)).edges, 2);
     EXPECT_EQ(m_console.Count("\"PING\" inserts itself"), 1);
+}
+
+// The count made before an expansion is the number of edges the expansion
+// makes, also where blocks reach each other in cycles and a block's count
+// depends on the blocks being expanded around it.
+TEST_F(Blocks, EdgeCountsBeforeExpansionMatchTheExpansion)
+{
+    const auto line = [] { return QSharedPointer<RLineEntity>::create(0, 0, 0, 1, 0, 0); };
+    Define("ONE")->m_entities.append(line());
+    const QSharedPointer<RBlockEntity> ten = Define("TEN");
+    for (int i = 0; i < 10; ++i)
+        ten->m_entities.append(Insert("ONE", i, 0));
+    Define("GRID")->m_entities.append(Insert("TEN", 0, 0, 1, 1, 0, 3, 4, 20, 20));
+    // B and C insert each other; whichever is expanded first leaves the other's insert of it out.
+    const QSharedPointer<RBlockEntity> b = Define("B");
+    for (int i = 0; i < 5; ++i)
+        b->m_entities.append(QSharedPointer<RLineEntity>::create(0, i, 0, 1, i, 0));
+    b->m_entities.append(Insert("C", 0, 10));
+    const QSharedPointer<RBlockEntity> c = Define("C");
+    c->m_entities.append(Insert("B", 0, 20));
+    c->m_entities.append(line());
+    const QSharedPointer<RBlockEntity> both = Define("BOTH");
+    both->m_entities.append(Insert("B", 0, 0));
+    both->m_entities.append(Insert("C", 50, 0, 1, 1, 0, 2, 1, 100, 0));
+    Define("LOOP")->m_entities.append(Insert("LOOP", 1, 0));
+    auto polyline = QSharedPointer<RPolylineEntity>::create(0, 0, 0, RPolylineEntity::Closed, 0);
+    for (const auto &[x, y] : {std::pair{0, 0}, {1, 0}, {1, 1}})
+        polyline->m_vertices.append(RVertexEntity(x, y, 0, 0));
+    Define("TRIANGLE")->m_entities.append(polyline);
+
+    DxfEdgeCounter counter;
+    const char *names[] = {"ONE", "TEN", "GRID", "B", "C", "BOTH", "LOOP", "TRIANGLE", "NONE"};
+    const int expected[] = {1, 10, 120, 6, 6, 18, 0, 3, 0};
+    for (int i = 0; i < 9; ++i) {
+        const QSharedPointer<RInsertEntity> insert = Insert(names[i], 0, 0);
+        EXPECT_EQ(counter.EdgesOf(*insert), expected[i]) << names[i];
+        EXPECT_EQ(Expand(*insert).edges, expected[i]) << names[i];
+    }
+    EXPECT_FALSE(counter.NestedTooDeep());
+    EXPECT_EQ(counter.EdgesOf(*Insert("GRID", 0, 0, 1, 1, 0, 0, 5)), 0);
+    EXPECT_EQ(counter.EdgesOf(*polyline), 3);
+    EXPECT_EQ(counter.EdgesOf(*Insert("TEN", 0, 0, 1, 1, 0, 32767, 32767)), 10.0 * 32767 * 32767);
 }
