@@ -5,6 +5,7 @@
 #include <Geom_Curve.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Circ.hxx>

@@ -4,6 +4,7 @@
 
 #include <BSplCLib.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Standard_ConstructionError.hxx>
 #include <Standard_RangeError.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColStd_HArray1OfInteger.hxx>
@@ -41,6 +42,10 @@ void RSplineEntity::AddToCompound(const BRep_Builder &p_builder, TopoDS_Compound
     m_degree = m_knots.size() - m_controlPoints.size() - 1;
     if (m_knots.isEmpty() || m_controlPoints.isEmpty())
         throw Standard_RangeError("NCollection_Array1::Create");
+    // The curve below refuses such a degree too, but the knot reduction
+    // before it would write past its arrays with it.
+    if (m_degree < 1 || m_degree > Geom_BSplineCurve::MaxDegree())
+        throw Standard_ConstructionError("BSpline curve: invalid degree");
 
     TColStd_Array1OfReal flatKnots(1, m_knots.size());
     for (int i = 0; i < m_knots.size(); ++i)

@@ -343,6 +343,37 @@ TEST(DxfEntity, SplineDegreeComesFromTheListLengths)
     EXPECT_THROW(Convert(fitOnly), Standard_RangeError);
 }
 
+// The knot reduction wrote past its arrays for a degree of 0 (one knot more
+// than control points): the heap corruption behind most drawings that broke
+// the reader.  Such splines, and degrees beyond the curve's 25, raise the
+// curve's construction error before any knot is touched.
+TEST(DxfEntity, SplinesWithoutAUsableDegreeRaiseTheConstructionError)
+{
+    struct Case
+    {
+        int poles;
+        std::vector<double> knots;
+    };
+    const std::vector<Case> cases = {{7, {0, 0, 0, 0, 1, 1, 1, 2}},
+                                     {6, {0, 0, 1, 1, 2, 2, 3}},
+                                     {8, {0, 0, 0, 1, 1, 1, 1, 1, 2}},
+                                     {2, {0, 0, 0, 0}},
+                                     {2, std::vector<double>(30, 1.0)}};
+    for (const Case &c : cases) {
+        RSplineEntity spline(3, int(c.knots.size()), c.poles, 0, 0, {}, {});
+        for (int i = 0; i < c.poles; ++i) {
+            spline.m_controlPoints.append(gp_Pnt(i, i % 2, 0));
+            spline.m_weights.append(1.0);
+        }
+        for (double knot : c.knots)
+            spline.m_knots.append(knot);
+        EdgeSink sink;
+        EXPECT_THROW(spline.AddToCompound(sink.builder, sink.compound), Standard_ConstructionError)
+            << c.poles << " poles, " << c.knots.size() << " knots";
+        EXPECT_EQ(sink.Measures().edges, 0);
+    }
+}
+
 TEST(DxfEntity, RationalSplineWeightsShapeTheCurve)
 {
     // The quadratic rational Bézier with weights 1, cos 45°, 1 is a quarter circle.
