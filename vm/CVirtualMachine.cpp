@@ -11,11 +11,14 @@
 #include "nc/VMItemReceiver.h"
 #include "params/FlatConfig.h"
 #include "params/ParaLiveValues.h"
+#include "devices/CardRegisterMap.h"
 #include "vm/CVMKernelThread.h"
 #include "vm/VMColors.h"
 #include "vm/VMMetaTypes.h"
 
 #include <QMetaMethod>
+#include <QThread>
+#include <QThreadPool>
 #include <QTime>
 
 #include <algorithm>
@@ -34,6 +37,29 @@ constexpr int ZfModelInsideCard = 0;
 constexpr int DisconnectedCycleMs = 30;
 // Two drill points within this in every element are the same point.
 constexpr double DrillPointTolerance = 1e-4;
+
+// Card status words and parameter registers the queries read.
+constexpr int CardStopPulseFirst = 23;
+constexpr int CardDualDriverPara = 7;
+constexpr int CardEdgeSeekRegister = 1532;
+constexpr int HomeSignalB2Bit = 24;
+constexpr int HomeSignalB1Bit = 27;
+// Follower registers the queries read.
+constexpr int FollowerPositionRegister = 1018;
+constexpr int FollowerRegister1016 = 1016;
+constexpr int FollowerEdgeZRegister = 1062;
+constexpr int FollowerRegister1076 = 1076;
+constexpr int FollowerSampleRegister = 105;
+constexpr int FollowerMostSamples = 300;
+constexpr int FollowerStateCodeIndex = 4;
+constexpr int FollowerPositionIndex = 9;
+constexpr int AutoFocusPositionIndex = 7;
+constexpr int ExtensionRunStateIndex = 4;
+// "Hardware.AF Connect Type": the head on its own link, or its axis on the extension card.
+constexpr int AutoFocusOwnLink = 1;
+constexpr int AutoFocusOnExtensionCard = 2;
+constexpr int GasCount = 6;
+constexpr int ValveGasCount = 3;
 
 double PulseEquivalentOf(int p_physicalAxis)
 {
@@ -274,4 +300,550 @@ void CVirtualMachine::SleepCycle(int p_milliseconds)
     std::this_thread::sleep_for(milliseconds(p_milliseconds));
     const qint64 sleptUs = duration_cast<microseconds>(steady_clock::now() - start).count();
     m_lateness.Record(sleptUs - qint64(p_milliseconds) * 1000);
+}
+
+void CVirtualMachine::poll(PolledDevice p_device, bool p_connected, bool p_force, const std::function<int()> &p_read)
+{
+    m_statusFresh[p_device].store(false);
+    if (!p_connected)
+        return;
+    if (p_force || m_pollCounters[p_device].load() >= m_updateFactors[p_device]) {
+        m_statusFresh[p_device].store(p_read() == 1);
+        m_pollCounters[p_device].store(0);
+    }
+    ++m_pollCounters[p_device];
+}
+
+void CVirtualMachine::PollMCStatus(bool p_force)
+{
+    IMCDevice *card = m_card.get();
+    poll(PolledCard, card && card->IsConnected() == 1, p_force, [card] { return card->UpdateStatus(); });
+}
+
+void CVirtualMachine::PollZFStatus(bool p_force)
+{
+    IZFDevice *follower = m_follower.get();
+    poll(PolledFollower, follower && follower->IsConnected() == 1, p_force,
+         [follower] { return follower->UpdateStatus(); });
+}
+
+void CVirtualMachine::PollAFStatus(bool p_force)
+{
+    IAFDevice *head = m_autoFocus.get();
+    poll(PolledAutoFocus, head && head->IsConnected() == 1 && head->GetStateCode() != -1, p_force,
+         [head] { return head->UpdateStatus(); });
+}
+
+void CVirtualMachine::PollECStatus()
+{
+    IECDevice *extension = m_extensionCard.get();
+    poll(PolledExtensionCard, extension && extension->IsConnected() == 1, false,
+         [extension] { return extension->UpdateStatus(); });
+}
+
+bool CVirtualMachine::IsInputActive(const CIOInfo &p_input, bool p_default)
+{
+    return ports().IsInputActive(p_input, p_default);
+}
+
+bool CVirtualMachine::IsOutputActive(const CIOInfo &p_output, bool p_default)
+{
+    return ports().IsOutputActive(p_output, p_default);
+}
+
+void CVirtualMachine::ActivateOutput(const CIOInfo &p_output, bool p_synchronous)
+{
+    PollMCStatus(true);
+    const CMachinePorts machinePorts = ports();
+    if (!machinePorts.IsWritable(p_output.port))
+        return;
+    if (p_synchronous) {
+        machinePorts.Activate(p_output);
+        return;
+    }
+    // The task keeps its own copies; the devices live as long as the machine.
+    QThreadPool::globalInstance()->start([machinePorts, p_output] { machinePorts.Activate(p_output); });
+}
+
+void CVirtualMachine::DeactivateOutput(const CIOInfo &p_output, bool p_synchronous)
+{
+    PollMCStatus(true);
+    const CMachinePorts machinePorts = ports();
+    if (!machinePorts.IsWritable(p_output.port))
+        return;
+    const int port = p_output.port;
+    const bool off = !CMachinePorts::ActiveSignal(p_output);
+    if (p_synchronous)
+        machinePorts.WriteOutput(port, off);
+    else
+        QThreadPool::globalInstance()->start([machinePorts, port, off] { machinePorts.WriteOutput(port, off); });
+}
+
+bool CVirtualMachine::GetOutputBit(int p_port)
+{
+    return ports().GetOutputBit(p_port);
+}
+
+bool CVirtualMachine::GetCardDI(int p_port)
+{
+    return m_card && m_card->GetDI(p_port);
+}
+
+QString CVirtualMachine::FormatInputStates()
+{
+    const CHardPara &hard = *GetHardPara();
+    const bool idle = State() < VMStateActionList;
+    QString text;
+    for (int i = 0; i < CustomListRowCount; ++i) {
+        const CustomWarningRow &row = hard.m_customWarningRows[i];
+        // The first three warnings count always, the others only while a
+        // process runs when the machine is set so.
+        if ((hard.m_enableOnlyWarnDuringProcess && idle && i > 2) || row.text.isEmpty())
+            continue;
+        CIOInfo input;
+        input.port = row.port;
+        input.logic = row.type;
+        if (IsInputActive(input, false))
+            text += QString("%1,").arg(i);
+    }
+    return text;
+}
+
+QString CVirtualMachine::FormatOutputStates()
+{
+    enum { TotalGasWarning = 3, LowGasWarning = 4, HighGasWarning = 5, OwnGasWarningFirst = 6 };
+    const CHardPara &hard = *GetHardPara();
+    const auto warns = [&](int p_warning) {
+        const CIOInfo &input = hard.m_inputWarnings[p_warning];
+        return input.port > 0 && IsInputActive(input, false);
+    };
+    QString text;
+    for (int gas = 0; gas < GasCount; ++gas) {
+        if (!IsGasOpen(gas))
+            continue;
+        int code = 0;
+        if (warns(OwnGasWarningFirst + gas))
+            code = OwnGasWarningFirst + gas;
+        else if (gas < ValveGasCount && warns(LowGasWarning))
+            code = LowGasWarning;
+        else if (gas >= ValveGasCount && warns(HighGasWarning))
+            code = HighGasWarning;
+        else if (warns(TotalGasWarning))
+            code = TotalGasWarning;
+        if (code != 0)
+            text += QString("%1,").arg(code);
+    }
+    return text;
+}
+
+namespace {
+
+// "No Tube Check" and "Process Done Check" value types: 0 off, 1 on, 2 no check.
+constexpr int SensorNotChecked = 2;
+
+} // namespace
+
+static bool SensorsMatch(const CMachinePorts &p_ports, const int p_valueTypes[LoadTubeSensorCount])
+{
+    const CHardPara &hard = *GetHardPara();
+    for (int sensor = 0; sensor < LoadTubeSensorCount; ++sensor) {
+        const int expected = p_valueTypes[sensor];
+        if (expected < 0 || expected >= SensorNotChecked)
+            continue;
+        if (int(p_ports.ReadsActive(hard.m_loadTubeSensors[sensor])) != expected)
+            return false;
+    }
+    return true;
+}
+
+bool CVirtualMachine::CheckStartConditions()
+{
+    return SensorsMatch(ports(), GetHardPara()->m_noTubeCheckSensorTypes);
+}
+
+bool CVirtualMachine::CheckProcessDoneConditions()
+{
+    return SensorsMatch(ports(), GetHardPara()->m_processDoneCheckSensorTypes);
+}
+
+bool CVirtualMachine::IsLoadTubeSensorActive(int p_sensor)
+{
+    return p_sensor >= 0 && p_sensor < LoadTubeSensorCount &&
+           IsInputActive(GetHardPara()->m_loadTubeSensors[p_sensor], false);
+}
+
+bool CVirtualMachine::IsBlockTubeSensorActive()
+{
+    return IsInputActive(GetHardPara()->m_blockTubeSensor, false);
+}
+
+bool CVirtualMachine::IsFeedTubeStopSensorActive()
+{
+    return IsInputActive(GetHardPara()->m_feedTubeStopSensor, false);
+}
+
+bool CVirtualMachine::IsCutHeadCheckActive()
+{
+    return IsInputActive(GetHardPara()->m_cutHeadCheckInput, false);
+}
+
+void CVirtualMachine::PressCylinderPress(int p_cylinder)
+{
+    if (p_cylinder < 0 || p_cylinder >= PressCylinderCount)
+        return;
+    const CIOInfo &output = GetHardPara()->m_pressCylinders[p_cylinder].output;
+    if (!IsOutputActive(output, true))
+        ActivateOutput(output, false);
+}
+
+void CVirtualMachine::PressCylinderRelease(int p_cylinder, bool p_synchronous)
+{
+    if (p_cylinder < 0 || p_cylinder >= PressCylinderCount)
+        return;
+    const CIOInfo &output = GetHardPara()->m_pressCylinders[p_cylinder].output;
+    if (IsOutputActive(output, true))
+        DeactivateOutput(output, p_synchronous);
+}
+
+bool CVirtualMachine::IsPressCylinderPressed(int p_cylinder)
+{
+    if (p_cylinder >= PressCylinderCount)
+        return true;
+    return p_cylinder >= 0 && IsOutputActive(GetHardPara()->m_pressCylinders[p_cylinder].output, true);
+}
+
+bool CVirtualMachine::IsPressCylinderReleased(int p_cylinder)
+{
+    if (p_cylinder >= PressCylinderCount)
+        return true;
+    return p_cylinder >= 0 && !IsOutputActive(GetHardPara()->m_pressCylinders[p_cylinder].output, true);
+}
+
+bool CVirtualMachine::IsGasOpen(int p_gas)
+{
+    if (p_gas < 0 || p_gas >= GasCount)
+        return false;
+    const CHardPara &hard = *GetHardPara();
+    const bool signal = GetOutputBit(hard.m_gasOutputs[p_gas].port);
+    const int channel = p_gas < ValveGasCount ? hard.m_valveOutputs[p_gas].daIndex : 0;
+    return signal || GetDA(channel) > 0;
+}
+
+bool CVirtualMachine::IsLaserGateOpen()
+{
+    if (m_laser)
+        return m_laser->IsLaserOn() != 0;
+    return GetOutputBit(GetHardPara()->m_laserGateOutput.port);
+}
+
+bool CVirtualMachine::IsLaserOn()
+{
+    return GetCardStatusValue(1, CardParameter::PwmDuty) > 0 || GetOutputBit(GetHardPara()->m_laserOutput.port);
+}
+
+bool CVirtualMachine::IsRedLightOn()
+{
+    return GetOutputBit(GetHardPara()->m_redLightOutput.port);
+}
+
+bool CVirtualMachine::IsLaserConnected()
+{
+    return !m_laser || m_laser->IsOpen() == 1;
+}
+
+bool CVirtualMachine::IsChuckClamped(int p_chuck, bool p_default)
+{
+    if (p_chuck < 0 || p_chuck >= ChuckCount)
+        return false;
+    const CChuckPara &chuck = GetHardPara()->m_chucks[p_chuck];
+    // A main chuck of the other logic clamps with its loose output.
+    const bool swapped = p_chuck == ChuckMain && GetRawSysPara()->m_mainChuckLogic != 0;
+    const CChuckAction &clamp = swapped ? chuck.loose : chuck.clamp;
+    return IsInputActive(clamp.doneInput, true) && IsOutputActive(clamp.output, p_default);
+}
+
+bool CVirtualMachine::IsChuckLoose(int p_chuck, bool p_default)
+{
+    if (p_chuck < 0 || p_chuck >= ChuckCount)
+        return false;
+    const CChuckPara &chuck = GetHardPara()->m_chucks[p_chuck];
+    const bool swapped = p_chuck == ChuckMain && GetRawSysPara()->m_mainChuckLogic != 0;
+    const CChuckAction &loose = swapped ? chuck.clamp : chuck.loose;
+    return IsInputActive(loose.doneInput, true) && IsOutputActive(loose.output, p_default);
+}
+
+bool CVirtualMachine::IsHolderUp(int p_holder)
+{
+    if (p_holder < 0 || p_holder >= HolderCount)
+        return false;
+    const CHolderPara &holder = GetHardPara()->m_holders[p_holder];
+    return IsInputActive(holder.liftUpDoneInput, true) && IsOutputActive(holder.liftUpOutput, true);
+}
+
+bool CVirtualMachine::IsHolderDown(int p_holder)
+{
+    if (p_holder < 0 || p_holder >= HolderCount)
+        return false;
+    const CHolderPara &holder = GetHardPara()->m_holders[p_holder];
+    return IsInputActive(holder.layDownDoneInput, true) && IsOutputActive(holder.layDownOutput, true);
+}
+
+CAxisCoord CVirtualMachine::coordFromPulses(const int p_pulses[4], bool p_oneTurnPositive) const
+{
+    CAxisCoord coord;
+    const int records[4] = {AxisSlotX, GetActiveYAxis(), AxisSlotB2ZV, GetActiveBAxis()};
+    for (int channel = 0; channel < 4; ++channel)
+        coord[channel] = p_pulses[channel] / PulseEquivalentOf(records[channel]);
+    // The rotary axis within one turn.
+    coord[3] -= 360.0 * std::trunc(coord[3] / 360.0);
+    if (p_oneTurnPositive && coord[3] < 0)
+        coord[3] += 360.0;
+    return coord;
+}
+
+CAxisCoord CVirtualMachine::GetAxisCoord(bool p_refresh)
+{
+    if (!m_card)
+        return CAxisCoord();
+    const CAxisPulse pulses = m_card->GetAxisPulses(p_refresh);
+    const int channels[4] = {pulses[0], pulses[1], pulses[2], pulses[3]};
+    return coordFromPulses(channels, true);
+}
+
+CAxisCoord CVirtualMachine::GetAxisStopCoord()
+{
+    if (!m_card)
+        return CAxisCoord();
+    int channels[4];
+    for (int channel = 0; channel < 4; ++channel)
+        channels[channel] = m_card->GetStatusValue(0, CardStopPulseFirst + channel);
+    return coordFromPulses(channels, false);
+}
+
+CAxisCoord CVirtualMachine::GetEdgeSeekCoord()
+{
+    QList<int> values;
+    if (!m_card || (m_card->ReadRegisters(CardEdgeSeekRegister, 4, values), values.size() < 4))
+        return CAxisCoord();
+    const int channels[4] = {values[0], values[1], values[2], values[3]};
+    return coordFromPulses(channels, false);
+}
+
+CAxisPulse CVirtualMachine::GetAxisPulses(bool p_refresh)
+{
+    CAxisPulse pulses;
+    if (m_card) {
+        const CAxisPulse card = m_card->GetAxisPulses(p_refresh);
+        for (int channel = 0; channel < 4; ++channel)
+            pulses[channel] = card[channel];
+    }
+    return pulses;
+}
+
+int CVirtualMachine::UpdateCardStatus()
+{
+    return m_card ? m_card->UpdateStatus() : 0;
+}
+
+int CVirtualMachine::GetCardStatusValue(int p_bank, int p_index)
+{
+    return m_card ? m_card->GetStatusValue(p_bank, p_index) : 0;
+}
+
+double CVirtualMachine::GetDA(int p_channel)
+{
+    return m_card && (p_channel == 1 || p_channel == 2) ? m_card->GetDA(p_channel) : 0.0;
+}
+
+int CVirtualMachine::ReadCurrentContourIndex(bool p_refresh)
+{
+    if (!m_card)
+        return 0;
+    // The card may be switching contours: the second read is the settled one.
+    m_card->GetCurrentContourIndex(p_refresh);
+    QThread::msleep(10);
+    return m_card->GetCurrentContourIndex(p_refresh);
+}
+
+int CVirtualMachine::GetCurrentItemIndex()
+{
+    return GetCardStatusValue(0, CardStatus::CurrentItemIndex);
+}
+
+int CVirtualMachine::GetFifoSpace()
+{
+    return m_card ? m_card->GetFifoSpace(false) : 0;
+}
+
+int CVirtualMachine::GetSafeStopFactor()
+{
+    return m_card ? m_card->GetSafeStopFactor(true) : 0;
+}
+
+int CVirtualMachine::ReadEncoderFifo(QList<int> &p_values)
+{
+    return m_card ? m_card->ReadEncoderFifo(p_values) : 0;
+}
+
+int CVirtualMachine::SetRegister1620(int p_value)
+{
+    return m_card ? m_card->SetRegister1620(p_value) : 0;
+}
+
+int CVirtualMachine::GetWarningState()
+{
+    return m_card ? m_card->GetWarningState() : 0;
+}
+
+int CVirtualMachine::GetRunState()
+{
+    return m_card ? m_card->GetRunState(true) : 0;
+}
+
+bool CVirtualMachine::IsAxisHomeSignalActive(int p_axisMask)
+{
+    const uint32_t inputs = uint32_t(GetCardStatusValue(0, CardStatus::DIState));
+    const CAxisPara *axes = GetHardPara()->m_axes;
+    if (p_axisMask & 4)
+        return (axes[AxisSlotB2ZV].homeType != 0) != bool((inputs >> HomeSignalB2Bit) & 1);
+    if (p_axisMask & 8)
+        return (axes[AxisSlotB1].homeType != 0) != bool((inputs >> HomeSignalB1Bit) & 1);
+    return false;
+}
+
+bool CVirtualMachine::IsAxisSyncOn()
+{
+    return (GetCardStatusValue(1, CardDualDriverPara) & 0xC0) == 0xC0;
+}
+
+bool CVirtualMachine::IsY1Y2AxisSyncOn()
+{
+    return (GetCardStatusValue(1, CardDualDriverPara) & 0x60) == 0x60;
+}
+
+bool CVirtualMachine::followerInUse() const
+{
+    return m_follower && GetHardPara()->m_zfConnectType != 0;
+}
+
+int CVirtualMachine::GetZFRunState()
+{
+    if (!followerInUse())
+        return 0;
+    if (m_follower->GetStatusValue(0, FollowerStateCodeIndex) == -1)
+        return -1;
+    int state[2] = {0, 0};
+    m_follower->GetRunState(state);
+    if (state[0] >= 0)
+        return 5;
+    if ((state[0] & 0xFF) == 4)
+        return 2;
+    switch (state[1]) {
+    case 2: return 6;
+    case 3: return 4;
+    case 4: return 1;
+    case 6: return 8;
+    case 7: return 7;
+    default: return 0;
+    }
+}
+
+int CVirtualMachine::GetZFStatusValue(int p_bank, int p_index)
+{
+    return m_follower ? m_follower->GetStatusValue(p_bank, p_index) : 0;
+}
+
+int CVirtualMachine::GetZFStateCode()
+{
+    return followerInUse() ? m_follower->GetStatusValue(0, FollowerStateCodeIndex) : 0;
+}
+
+double CVirtualMachine::GetZFPosition(bool p_readNow)
+{
+    if (!m_follower)
+        return 0.0;
+    int micrometres = 0;
+    if (p_readNow)
+        m_follower->ReadRegister(FollowerPositionRegister, micrometres);
+    else
+        micrometres = m_follower->GetStatusValue(0, FollowerPositionIndex);
+    return micrometres * 0.001;
+}
+
+double CVirtualMachine::ReadZFRegister1062()
+{
+    int value = 0;
+    if (m_follower)
+        m_follower->ReadRegister(FollowerEdgeZRegister, value);
+    return value * 0.001;
+}
+
+void CVirtualMachine::ReadZFRegisters1016(double &p_value1018, double &p_value1016)
+{
+    QList<int> values;
+    if (!m_follower || (m_follower->ReadRegisters(FollowerRegister1016, 2, values), values.size() < 2))
+        return;
+    p_value1018 = values[1] * 0.001;
+    p_value1016 = values[0] * 0.001;
+}
+
+int CVirtualMachine::ReadZFRegister1076()
+{
+    int value = 0;
+    if (followerInUse())
+        m_follower->ReadRegister(FollowerRegister1076, value);
+    return value;
+}
+
+int CVirtualMachine::ReadZFSamples(int p_count, QList<int> &p_values)
+{
+    if (!followerInUse() || p_count <= 0)
+        return 0;
+    return m_follower->ReadRegisters(FollowerSampleRegister, std::min(p_count, FollowerMostSamples), p_values);
+}
+
+int CVirtualMachine::GetAFStatusValue(int p_bank, int p_index)
+{
+    if (!m_autoFocus || GetHardPara()->m_afConnectType == 0 || m_autoFocus->IsConnected() != 1)
+        return 0;
+    return m_autoFocus->GetStatusValue(p_bank, p_index);
+}
+
+int CVirtualMachine::GetAFStateCode()
+{
+    return m_autoFocus && GetHardPara()->m_afConnectType != 0 ? m_autoFocus->GetStateCode() : 0;
+}
+
+double CVirtualMachine::GetAFPosition()
+{
+    const int connectType = GetHardPara()->m_afConnectType;
+    if (connectType == AutoFocusOwnLink && m_autoFocus && m_autoFocus->IsConnected() == 1)
+        return m_autoFocus->GetStatusValue(0, AutoFocusPositionIndex) * 0.001;
+    if (connectType == AutoFocusOnExtensionCard && m_extensionCard && m_extensionCard->IsConnected() == 1) {
+        const int index = GetHardPara()->m_axes[AxisSlotAutoFocus].axisIndex;
+        const CAxisPulse positions = m_extensionCard->GetAxisPositions(false);
+        return positions[index >= 1 && index <= 5 ? index : 0] / 1000.0;
+    }
+    return 0.0;
+}
+
+CAxisCoord CVirtualMachine::GetExtAxisCoord(bool p_refresh)
+{
+    CAxisCoord coord;
+    if (!m_extensionCard || m_extensionCard->IsConnected() != 1)
+        return coord;
+    const CAxisPulse positions = m_extensionCard->GetAxisPositions(p_refresh);
+    for (int axis = 0; axis < 4; ++axis)
+        coord[axis] = positions[axis] / 1000.0;
+    return coord;
+}
+
+int CVirtualMachine::GetExtRunState()
+{
+    return GetExtStatusValue(ExtensionRunStateIndex);
+}
+
+int CVirtualMachine::GetExtStatusValue(int p_index)
+{
+    return m_extensionCard ? m_extensionCard->GetStatusValue(p_index) : 0;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "geometry/AxisCoord.h"
+#include "devices/CAxisPulse.h"
 #include "nc/InterpItemQueue.h"
+#include "params/IOInfo.h"
 #include "vm/CCycleLatenessRecorder.h"
 #include "vm/CFollowCurveTracker.h"
 #include "vm/CKernelConsole.h"
+#include "vm/CMachinePorts.h"
 #include "vm/CVMItemQueue.h"
 #include "vm/CVMState.h"
 #include "vm/CVMStep.h"
@@ -67,7 +70,18 @@ public:
     int MaxFifoItemPerFrame() const { return m_maxFifoItemPerFrame; }
     int MinFifoSize() const { return m_minFifoSize; }
     int UpdateFactor(PolledDevice p_device) const { return m_updateFactors[p_device]; }
-    int PollCounter(PolledDevice p_device) const { return m_pollCounters[p_device]; }
+    int PollCounter(PolledDevice p_device) const { return m_pollCounters[p_device].load(); }
+    // Whether the device's status was read successfully by its last poll.
+    bool IsStatusFresh(PolledDevice p_device) const { return m_statusFresh[p_device].load(); }
+
+    // Polls a device's status when its counter has reached its update factor,
+    // or at once when forced; the counter restarts then.  A device that is
+    // missing or not connected is not read.
+    void PollMCStatus(bool p_force);
+    void PollZFStatus(bool p_force);
+    // Also not while the head reports state code -1.
+    void PollAFStatus(bool p_force);
+    void PollECStatus();
     bool IsSaveSeekCenterInfo() const { return m_saveSeekCenterInfo; }
     // Milliseconds since midnight when Init ran; -1 before.
     int StartTimeOfDay() const { return m_startTimeOfDay; }
@@ -96,6 +110,7 @@ public:
     void SetDrillPoints(const QVector<CAxisCoord> &p_points);
 
     int State() const { return m_state.load(); }
+    int GetState() const { return State(); }
     void SetState(int p_state) { m_state.store(p_state); }
 
     // Step lists (see CVMStepLists).
@@ -165,6 +180,85 @@ public:
     void ReportLine(const QString &p_text, const QColor &p_color) { m_console.Post(p_text, p_color); }
     CKernelConsole &Console() { return m_console; }
 
+    // Inputs and outputs of the port records, on the caller's thread; reads
+    // refresh the owning device (see CMachinePorts).
+    bool IsInputActive(const CIOInfo &p_input, bool p_default);
+    bool IsOutputActive(const CIOInfo &p_output, bool p_default);
+    // Forces a card poll, then sets the active level, waits the record's delay
+    // and restores the inactive level when the record pulses: on this thread
+    // when synchronous, else on a task of the global thread pool.
+    void ActivateOutput(const CIOInfo &p_output, bool p_synchronous);
+    // Forces a card poll, then sets the inactive level once.
+    void DeactivateOutput(const CIOInfo &p_output, bool p_synchronous);
+    bool GetOutputBit(int p_port);
+    bool GetCardDI(int p_port);
+    // The indexes of the active warning inputs, each followed by ",".
+    QString FormatInputStates();
+    // A gas-pressure warning code for each open gas, each followed by ",".
+    QString FormatOutputStates();
+    // The load-tube sensors against their "No Tube Check" (or "Process Done
+    // Check") value types: 0 or 1 must match the reading, 2 skips the sensor.
+    bool CheckStartConditions();
+    bool CheckProcessDoneConditions();
+    bool IsLoadTubeSensorActive(int p_sensor);
+    bool IsBlockTubeSensorActive();
+    bool IsFeedTubeStopSensorActive();
+    bool IsCutHeadCheckActive();
+    void PressCylinderPress(int p_cylinder);
+    void PressCylinderRelease(int p_cylinder, bool p_synchronous);
+    bool IsPressCylinderPressed(int p_cylinder);
+    bool IsPressCylinderReleased(int p_cylinder);
+    bool IsGasOpen(int p_gas);
+    bool IsLaserGateOpen();
+    bool IsLaserOn();
+    bool IsRedLightOn();
+    bool IsLaserConnected();
+    // Chucks 0 to 4 and holders 0 to 3: the done input active (an input that
+    // is not configured counts as active) and the output at its active level.
+    bool IsChuckClamped(int p_chuck, bool p_default);
+    bool IsChuckLoose(int p_chuck, bool p_default);
+    bool IsHolderUp(int p_holder);
+    bool IsHolderDown(int p_holder);
+
+    // The card.  Coordinates: elements 0 to 3 from the card's four channels
+    // in the units of the drives switched to them, B in degrees.
+    CAxisCoord GetAxisCoord(bool p_refresh);
+    CAxisCoord GetAxisStopCoord();
+    CAxisCoord GetEdgeSeekCoord();
+    CAxisPulse GetAxisPulses(bool p_refresh);
+    int UpdateCardStatus();
+    int GetCardStatusValue(int p_bank, int p_index);
+    double GetDA(int p_channel);
+    int ReadCurrentContourIndex(bool p_refresh);
+    int GetCurrentItemIndex();
+    int GetFifoSpace();
+    int GetSafeStopFactor();
+    int ReadEncoderFifo(QList<int> &p_values);
+    int SetRegister1620(int p_value);
+    int GetWarningState();
+    int GetRunState();
+    bool IsAxisHomeSignalActive(int p_axisMask);
+    bool IsAxisSyncOn();
+    bool IsY1Y2AxisSyncOn();
+
+    // The follower.
+    int GetZFRunState();
+    int GetZFStatusValue(int p_bank, int p_index);
+    int GetZFStateCode();
+    double GetZFPosition(bool p_readNow);
+    double ReadZFRegister1062();
+    void ReadZFRegisters1016(double &p_value1018, double &p_value1016);
+    int ReadZFRegister1076();
+    int ReadZFSamples(int p_count, QList<int> &p_values);
+
+    // The auto-focus head and the extension card.
+    int GetAFStatusValue(int p_bank, int p_index);
+    int GetAFStateCode();
+    double GetAFPosition();
+    CAxisCoord GetExtAxisCoord(bool p_refresh);
+    int GetExtRunState();
+    int GetExtStatusValue(int p_index);
+
     // The stop procedure's entry point, run on the kernel thread.
     void StopProcess();
     void SetStopProcedure(std::function<void()> p_procedure) { m_stopProcedure = std::move(p_procedure); }
@@ -194,8 +288,15 @@ private:
     std::atomic<bool> m_stop{false};
     std::function<void()> m_loopBody;
 
+    CMachinePorts ports() const { return CMachinePorts(m_card.get(), m_extensionCard.get()); }
+    bool followerInUse() const;
+    CAxisCoord coordFromPulses(const int p_pulses[4], bool p_oneTurnPositive) const;
+    // The poll rule of the four devices: p_read runs when due or forced.
+    void poll(PolledDevice p_device, bool p_connected, bool p_force, const std::function<int()> &p_read);
+
     int m_updateFactors[PolledDeviceCount] = {1, 1, 1, 1};
-    int m_pollCounters[PolledDeviceCount] = {1, 1, 1, 1};
+    std::atomic<int> m_pollCounters[PolledDeviceCount] = {{1}, {1}, {1}, {1}};
+    std::atomic<bool> m_statusFresh[PolledDeviceCount] = {{false}, {false}, {false}, {false}};
     int m_maxFifoItemPerFrame = 0;
     int m_minFifoSize = 0;
     bool m_saveSeekCenterInfo = false;

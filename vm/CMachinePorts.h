@@ -1,0 +1,40 @@
+#pragma once
+
+#include "params/IOInfo.h"
+
+class IECDevice;
+class IMCDevice;
+
+// The inputs and outputs of the port records: ports 1 to 16 on the card,
+// above 16 port - 16 on the extension card, 0 or below not configured.  Reads
+// refresh the owning device's status first; writes ignore the device's result.
+class CMachinePorts
+{
+public:
+    CMachinePorts(IMCDevice *p_card, IECDevice *p_extensionCard);
+
+    // p_default for a port that is not configured or lies on a missing
+    // extension card; level 0 active when set, 1 active when clear, any other
+    // level never active.
+    bool IsInputActive(const CIOInfo &p_input, bool p_default) const;
+    // As IsInputActive, but a port that is not configured reads as inactive.
+    bool ReadsActive(const CIOInfo &p_input) const;
+    // p_default also for an output that closes itself (it cannot be read back).
+    bool IsOutputActive(const CIOInfo &p_output, bool p_default) const;
+    // The raw output bit, whatever the record's level.
+    bool GetOutputBit(int p_port) const;
+    // Whether the port can be written (configured, its device present).
+    bool IsWritable(int p_port) const;
+    void WriteOutput(int p_port, bool p_on) const;
+    // The active level, the record's delay, then the inactive level again
+    // when the record pulses.  Waits on the calling thread.
+    void Activate(const CIOInfo &p_output) const;
+    static bool ActiveSignal(const CIOInfo &p_output) { return p_output.logic == 0; }
+
+private:
+    // Refreshes the owning device; false when the port has none.
+    bool refresh(int p_port) const;
+
+    IMCDevice *m_card;
+    IECDevice *m_extensionCard;
+};
