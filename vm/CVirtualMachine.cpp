@@ -553,23 +553,23 @@ bool CVirtualMachine::IsLaserConnected()
 
 bool CVirtualMachine::IsChuckClamped(int p_chuck, bool p_default)
 {
-    if (p_chuck < 0 || p_chuck >= ChuckCount)
-        return false;
-    const CChuckPara &chuck = GetHardPara()->m_chucks[p_chuck];
-    // A main chuck of the other logic clamps with its loose output.
-    const bool swapped = p_chuck == ChuckMain && GetRawSysPara()->m_mainChuckLogic != 0;
-    const CChuckAction &clamp = swapped ? chuck.loose : chuck.clamp;
-    return IsInputActive(clamp.doneInput, true) && IsOutputActive(clamp.output, p_default);
+    return isChuckActionDone(p_chuck, true, p_default);
 }
 
 bool CVirtualMachine::IsChuckLoose(int p_chuck, bool p_default)
 {
+    return isChuckActionDone(p_chuck, false, p_default);
+}
+
+bool CVirtualMachine::isChuckActionDone(int p_chuck, bool p_clamp, bool p_default)
+{
     if (p_chuck < 0 || p_chuck >= ChuckCount)
         return false;
     const CChuckPara &chuck = GetHardPara()->m_chucks[p_chuck];
+    // A main chuck of the other logic clamps with its loose output and the reverse.
     const bool swapped = p_chuck == ChuckMain && GetRawSysPara()->m_mainChuckLogic != 0;
-    const CChuckAction &loose = swapped ? chuck.clamp : chuck.loose;
-    return IsInputActive(loose.doneInput, true) && IsOutputActive(loose.output, p_default);
+    const CChuckAction &action = p_clamp != swapped ? chuck.clamp : chuck.loose;
+    return IsInputActive(action.doneInput, true) && IsOutputActive(action.output, p_default);
 }
 
 bool CVirtualMachine::IsHolderUp(int p_holder)

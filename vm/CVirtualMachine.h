@@ -290,6 +290,7 @@ private:
 
     CMachinePorts ports() const { return CMachinePorts(m_card.get(), m_extensionCard.get()); }
     bool followerInUse() const;
+    bool isChuckActionDone(int p_chuck, bool p_clamp, bool p_default);
     CAxisCoord coordFromPulses(const int p_pulses[4], bool p_oneTurnPositive) const;
     // The poll rule of the four devices: p_read runs when due or forced.
     void poll(PolledDevice p_device, bool p_connected, bool p_force, const std::function<int()> &p_read);
