@@ -2,10 +2,11 @@
 // offset, inner cut, weld joint, XY-plane cut and replacement by a point.
 #include "Graph/TubeContour.h"
 
-#include "Graph/ContourOffsetService.h"
 #include "Graph/GuideLineMaker.h"
 #include "Graph/TubeDocument.h"
 #include "Graph/WeldJointBuilder.h"
+#include "Tools/SysMessenger.h"
+#include "geometry/ContourOffset.h"
 #include "geometry/EdgeCurveHelpers.h"
 
 #include <AIS_InteractiveContext.hxx>
@@ -28,6 +29,18 @@ constexpr int ArcLeadInKind = 1;
 constexpr double SmallestOffset = 0.01;
 constexpr double CornerReach = 0.1;
 constexpr double EdgeGapStep = 0.01;
+
+// The offset's pieces did not meet: the operator learns where, to mend the
+// contour or choose a smaller offset.
+void ReportOffsetGap(const gp_Pnt &p_where)
+{
+    CSysMessenger::GetInstance()->OutputMsg(
+        QStringLiteral("Kerf offset failed: the offset pieces do not meet near (%1, %2, %3)")
+            .arg(p_where.X(), 0, 'f', 3)
+            .arg(p_where.Y(), 0, 'f', 3)
+            .arg(p_where.Z(), 0, 'f', 3),
+        QColor(230, 0, 0), 0, 0, false, true);
+}
 constexpr double EdgeGapMatch = 0.02;
 constexpr double LengthTolerance = 1e-10;
 constexpr int InnerOrientationSamples = 20;
@@ -230,8 +243,10 @@ void CTubeContour::SetOffset(double p_offset)
     // flag choose the side by the direction the source is handed over in.
     const bool reversed = (p_offset > 0.0) == m_isOutSideReverse;
     const CTubeEdgeList source = reversed ? OffsetSource().Reversed() : OffsetSource();
-    OffsetContourPath(source, TubeCore(), std::fabs(p_offset), OffsetSourceIsOuter(), m_offsetEL,
-                      m_context);
+    const OffsetFailure failure =
+        OffsetAlg(source, TubeCore(), std::fabs(p_offset), OffsetSourceIsOuter()).Offset(m_offsetEL);
+    if (failure.piecesDoNotMeet)
+        ReportOffsetGap(failure.gapStart);
     if (reversed)
         m_offsetEL = m_offsetEL.Reversed();
 }

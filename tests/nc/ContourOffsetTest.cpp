@@ -1,4 +1,4 @@
-#include "nc/ContourOffset.h"
+#include "geometry/ContourOffset.h"
 
 #include "geometry/TubeCore.h"
 #include "geometry/TubeEdgeList.h"
@@ -6,7 +6,6 @@
 #include "PolylineFixture.h"
 #include "import/TubeBuilder.h"
 
-#include <AIS_InteractiveContext.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <GeomAPI_Interpolate.hxx>
@@ -82,7 +81,7 @@ Deviation MeasureOffset(const CTubeEdgeList &p_offset, const CTubeEdgeList &p_or
 CTubeEdgeList Offset(const CTubeEdgeList &p_path, const CTubeCore &p_tube, double p_distance)
 {
     CTubeEdgeList result;
-    OffsetAlg(p_path, &p_tube, p_distance, true).Offset(result, Handle(AIS_InteractiveContext)());
+    OffsetAlg(p_path, &p_tube, p_distance, true).Offset(result);
     return result;
 }
 
@@ -200,4 +199,32 @@ TEST(ContourOffset, DistanceBeyondTheSectionGivesNoPath)
     // section ends without a point, and the offset reports that no path exists.
     const RoundHole hole = MakeRoundHole(5);
     EXPECT_TRUE(Offset(hole.outline, hole.tube, 100.0).IsEmpty());
+}
+
+TEST(ContourOffset, PiecesThatDoNotMeetAreReturnedAsTheFailure)
+{
+    // A rectangle on the top face whose right side is missing: the offsets of
+    // the bottom and the top side end 20 apart, parallel, and no crossing
+    // closes the gap.  The offset reports where it opens and draws nothing.
+    const CTubeCore tube = MakeRectangleTube();
+    CTubeEdgeList path = MakePolyline({gp_Pnt(-10, 40, 20), gp_Pnt(10, 40, 20)});
+    const CTubeEdgeList rest =
+        MakePolyline({gp_Pnt(10, 60, 20), gp_Pnt(-10, 60, 20), gp_Pnt(-10, 40, 20)});
+    for (const PathSegment &segment : rest.Segments())
+        path.Append(segment);
+    path.UpdateLengths();
+    CTubeEdgeList result;
+    const OffsetFailure failure = OffsetAlg(path, &tube, 1.0, true).Offset(result);
+    EXPECT_TRUE(result.IsEmpty());
+    ASSERT_TRUE(failure.piecesDoNotMeet);
+    // The bottom side's offset ends at x = 9 or 10, one from the side.
+    EXPECT_NEAR(failure.gapStart.Z(), 20, 1e-6);
+    EXPECT_NEAR(failure.gapStart.Y(), 41, 1e-6);
+    EXPECT_GE(failure.gapStart.X(), 9 - 1e-6);
+
+    // A path with an offset reports no failure.
+    const CTubeEdgeList closed = MakePolyline(Rectangle);
+    const OffsetFailure none = OffsetAlg(closed, &tube, 1.0, true).Offset(result);
+    EXPECT_FALSE(result.IsEmpty());
+    EXPECT_FALSE(none.piecesDoNotMeet);
 }

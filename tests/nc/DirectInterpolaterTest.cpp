@@ -9,12 +9,11 @@
 #include "import/TubeBuilder.h"
 #include "PolylineFixture.h"
 #include "geometry/SectionProfile.h"
-#include "nc/ContourOffset.h"
+#include "geometry/ContourOffset.h"
 #include "nc/InpterpDataReceiver.h"
 #include "nc/PathSmoothEngine.h"
 #include "nc/SplitSegmentsByNormal.h"
 
-#include <AIS_InteractiveContext.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -73,7 +72,7 @@ struct Cut
 Cut Prepare(const CTubeCore &p_tube, const CTubeEdgeList &p_raw)
 {
     Cut cut{std::make_unique<CTubeCore>(p_tube), {}, {}};
-    OffsetAlg(p_raw, cut.tube.get(), Kerf, true).Offset(cut.offset, Handle(AIS_InteractiveContext)());
+    OffsetAlg(p_raw, cut.tube.get(), Kerf, true).Offset(cut.offset);
     EXPECT_FALSE(cut.offset.IsEmpty());
     PathSmoothEngine smoother(cut.offset, *cut.tube, false);
     smoother.Perform(SmoothTolerance);

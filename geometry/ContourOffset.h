@@ -1,17 +1,26 @@
 #pragma once
 
-#include <Standard_Handle.hxx>
+#include <gp_Pnt.hxx>
 
-class AIS_InteractiveContext;
 class CTubeCore;
 class CTubeEdgeList;
 class OffsetAlgPrivate;
+
+// Why an offset came out empty because its pieces did not meet: the end of
+// the offset piece after which no crossing closed the gap to the next one.
+// The caller reports it; the offset itself shows nothing.
+struct OffsetFailure
+{
+    bool piecesDoNotMeet = false;
+    gp_Pnt gapStart;
+};
 
 // The kerf offset of a cut path on the tube surface: the path moved sideways
 // by a distance, staying on the surface (a plain parallel on flat faces,
 // carried round the section on curved parts), with round joins on the outer
 // side of turns, crossings of neighbouring pieces cut away and small loops
-// removed.
+// removed.  It needs only the geometry kernel, so the document model calls
+// it directly.
 //
 // The offset goes to the side N x T (N the surface normal, T the path
 // tangent): the caller chooses the side by the direction of the path.  One
@@ -27,9 +36,9 @@ public:
     ~OffsetAlg();
 
     // Replaces the result's content with the offset path, running like the
-    // input; empty when no offset path exists for the distance.  The context
-    // (may be null) shows the pieces where the offset failed.
-    void Offset(CTubeEdgeList &p_result, const opencascade::handle<AIS_InteractiveContext> &p_context);
+    // input; empty when no offset path exists for the distance.  Where the
+    // offset pieces do not meet, the returned failure says where.
+    OffsetFailure Offset(CTubeEdgeList &p_result);
 
 private:
     OffsetAlgPrivate *m_private;

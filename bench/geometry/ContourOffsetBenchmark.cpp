@@ -1,13 +1,12 @@
 // Kerf offset of 300 mm contours: curved stretches are sampled every 0.01 mm
 // (0.01 rad at joins) and fitted back into curves.
 
-#include "nc/ContourOffset.h"
+#include "geometry/ContourOffset.h"
 
 #include "geometry/TubeCore.h"
 #include "geometry/TubeEdgeList.h"
 #include "import/TubeBuilder.h"
 
-#include <AIS_InteractiveContext.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <GeomAPI_Interpolate.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
@@ -57,7 +56,7 @@ void RunOffset(benchmark::State &p_state, const CTubeEdgeList &p_path, const CTu
 {
     CTubeEdgeList result;
     for (auto _ : p_state) {
-        OffsetAlg(p_path, &p_tube, KerfOffset, true).Offset(result, Handle(AIS_InteractiveContext)());
+        OffsetAlg(p_path, &p_tube, KerfOffset, true).Offset(result);
         benchmark::DoNotOptimize(result);
     }
     p_state.counters["contour_mm"] = p_path.Length();

@@ -1,22 +1,15 @@
-#include "nc/ContourOffsetPrivate.h"
+#include "geometry/ContourOffsetPrivate.h"
 
 #include "geometry/CurveFitting.h"
 #include "geometry/EdgeCurveHelpers.h"
 #include "geometry/TubeCore.h"
 
-#include <AIS_InteractiveContext.hxx>
-#include <AIS_Point.hxx>
-#include <AIS_Shape.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
-#include <BRep_Builder.hxx>
 #include <Extrema_ExtCC.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAdaptor_Curve.hxx>
-#include <Geom_CartesianPoint.hxx>
-#include <Prs3d_PointAspect.hxx>
-#include <TopoDS_Compound.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Pnt2d.hxx>
 
@@ -35,7 +28,7 @@ constexpr double InPlaneTangent = 1e-6;
 // its tolerance by then never will, and the offset fails cleanly.
 constexpr int BisectionLimit = 200;
 constexpr double NearSectionSquared = 0.01;
-constexpr double SampleStep = 0.01;
+constexpr double OffsetSampleStep = 0.01;
 constexpr double JoinAngleStep = 0.01;
 constexpr double SectionLineTolerance = 1e-7;
 constexpr int LineBoundHalvings = 20;
@@ -259,28 +252,28 @@ void OffsetAlgPrivate::Delete(OffsetAlgPrivate *p_private)
     delete p_private;
 }
 
-void OffsetAlgPrivate::Offset(CTubeEdgeList &p_result,
-                              const opencascade::handle<AIS_InteractiveContext> &p_context)
+OffsetFailure OffsetAlgPrivate::Offset(CTubeEdgeList &p_result)
 {
-    context = p_context;
+    OffsetFailure failure;
     p_result = CTubeEdgeList();
     if (distance == 0.0) {
         p_result = input;
-        return;
+        return failure;
     }
     try {
         std::vector<OffsetPiece> pieces;
         OffsetPiece *start = BuildPieces(pieces);
         if (!start)
-            return;
-        start = TrimCrossings(start);
+            return failure;
+        start = TrimCrossings(start, failure);
         if (!start)
-            return;
+            return failure;
         start = RemoveLoops(start);
         BuildEdgeList(start, p_result);
     } catch (const OffsetNotConverged &) {
         p_result = CTubeEdgeList();
     }
+    return failure;
 }
 
 gp_Dir OffsetAlgPrivate::OffsetDirection(int p_edge, double p_u) const
@@ -476,7 +469,7 @@ void OffsetAlgPrivate::SampleCurvedEdge(int p_edge, double p_t0, double p_t1,
                                         std::vector<gp_Pnt> &p_points) const
 {
     const double length = edges.Segment(p_edge).LengthBetween(p_t0, p_t1);
-    const int count = int(std::floor(length / SampleStep + 2));
+    const int count = int(std::floor(length / OffsetSampleStep + 2));
     for (int k = 0; k <= count; ++k)
         p_points.push_back(OffsetPointAt(p_edge, p_t0 + (p_t1 - p_t0) * k / count));
 }
@@ -615,7 +608,7 @@ OffsetPiece *OffsetAlgPrivate::BuildPieces(std::vector<OffsetPiece> &p_pieces) c
     return &p_pieces.front();
 }
 
-OffsetPiece *OffsetAlgPrivate::TrimCrossings(OffsetPiece *p_start) const
+OffsetPiece *OffsetAlgPrivate::TrimCrossings(OffsetPiece *p_start, OffsetFailure &p_failure) const
 {
     ComputeLengths(p_start);
     int count = ChainCount(p_start);
@@ -655,7 +648,8 @@ OffsetPiece *OffsetAlgPrivate::TrimCrossings(OffsetPiece *p_start) const
         }
         OffsetCrossing crossing;
         if (!FindCrossing(piece, TrimWindowFactor * distance, count / 2, false, false, crossing)) {
-            ShowFailure(piece, count / 2);
+            p_failure.piecesDoNotMeet = true;
+            p_failure.gapStart = PieceEnd(piece);
             return nullptr;
         }
         for (OffsetPiece *dropped = crossing.a->next; dropped && dropped != crossing.b;
@@ -806,30 +800,4 @@ void OffsetAlgPrivate::BuildEdgeList(OffsetPiece *p_start, CTubeEdgeList &p_resu
             p_result.Append(PathSegment(bridge));
     });
     p_result.UpdateLengths();
-}
-
-void OffsetAlgPrivate::ShowFailure(OffsetPiece *p_piece, int p_budget) const
-{
-    if (context.IsNull())
-        return;
-    std::vector<OffsetPiece *> backward, forward;
-    CollectWindow(p_piece, TrimWindowFactor * distance, p_budget, backward, forward);
-    const auto show = [this](const std::vector<OffsetPiece *> &p_pieces, Quantity_NameOfColor p_color) {
-        BRep_Builder builder;
-        TopoDS_Compound compound;
-        builder.MakeCompound(compound);
-        for (const OffsetPiece *piece : p_pieces) {
-            if (piece->last > piece->first)
-                builder.Add(compound,
-                            BRepBuilderAPI_MakeEdge(piece->curve, piece->first, piece->last).Edge());
-        }
-        Handle(AIS_Shape) shape = new AIS_Shape(compound);
-        shape->SetColor(p_color);
-        context->Display(shape, false);
-    };
-    show(backward, Quantity_NOC_RED);
-    show(forward, Quantity_NOC_BLUE1);
-    Handle(AIS_Point) end = new AIS_Point(new Geom_CartesianPoint(PieceEnd(p_piece)));
-    end->SetMarker(Aspect_TOM_O);
-    context->Display(end, false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/ContourOffset.h"
 #include "geometry/SectionProfile.h"
 #include "geometry/TubeEdgeList.h"
 #include "geometry/Wire2d.h"
@@ -13,7 +14,6 @@
 #include <map>
 #include <vector>
 
-class AIS_InteractiveContext;
 class CTubeCore;
 
 // One fitted piece of the raw offset path, linked to its neighbours; a closed
@@ -62,7 +62,7 @@ public:
 
     static void Delete(OffsetAlgPrivate *p_private);
 
-    void Offset(CTubeEdgeList &p_result, const opencascade::handle<AIS_InteractiveContext> &p_context);
+    OffsetFailure Offset(CTubeEdgeList &p_result);
 
     // The offset of one point of the path; false when the walk round the
     // section finds no point at the distance or a search does not converge.
@@ -76,7 +76,6 @@ public:
     CWire2d section;
     double distance = 0.0;
     CWire2d quarters;
-    opencascade::handle<AIS_InteractiveContext> context;
     CSectionProfile profile;
 
 private:
@@ -91,8 +90,7 @@ private:
     void SampleLineEdge(int p_edge, std::vector<gp_Pnt> &p_points) const;
     void JoinPoints(int p_edge, std::vector<gp_Pnt> &p_points) const;
     OffsetPiece *BuildPieces(std::vector<OffsetPiece> &p_pieces) const;
-    OffsetPiece *TrimCrossings(OffsetPiece *p_start) const;
+    OffsetPiece *TrimCrossings(OffsetPiece *p_start, OffsetFailure &p_failure) const;
     OffsetPiece *RemoveLoops(OffsetPiece *p_start) const;
     void BuildEdgeList(OffsetPiece *p_start, CTubeEdgeList &p_result) const;
-    void ShowFailure(OffsetPiece *p_piece, int p_budget) const;
 };
