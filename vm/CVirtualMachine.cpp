@@ -33,8 +33,12 @@ namespace {
 
 // "Hardware.ZF Model" of the follower inside the card, reached over UDP.
 constexpr int ZfModelInsideCard = 0;
-// The kernel cycle's sleep while the card is not connected.
+// The kernel cycle's sleep with the card connected and without it.
+constexpr int ConnectedCycleMs = 1;
 constexpr int DisconnectedCycleMs = 30;
+// "Machine.Machine Type" of the machines with switched Y and B drives.
+constexpr int ThreeChuckCutterMove = 2;
+constexpr int ThreeChuckMiddleChuckMove = 6;
 // Two drill points within this in every element are the same point.
 constexpr double DrillPointTolerance = 1e-4;
 
@@ -264,6 +268,12 @@ void CVirtualMachine::StopProcess()
         m_stopProcedure();
 }
 
+void CVirtualMachine::PauseProcess()
+{
+    if (m_pauseProcedure)
+        m_pauseProcedure();
+}
+
 void CVirtualMachine::MarkPlanEnd()
 {
     m_items.MarkPlanEnd();
@@ -283,14 +293,74 @@ void CVirtualMachine::KernelLoop()
         if (m_loopBody)
             m_loopBody();
         else
-            runDefaultLoopBody();
+            RunKernelCycle();
     }
 }
 
-void CVirtualMachine::runDefaultLoopBody()
+void CVirtualMachine::RunKernelCycle()
 {
+    WatchInputs();
     RunImmediateSteps();
-    SleepCycle(DisconnectedCycleMs);
+    if (!m_card || m_card->IsConnected() != 1) {
+        // Only procedures that need no card go on; a failure starts nothing.
+        RunActionStep();
+        SleepCycle(DisconnectedCycleMs);
+        return;
+    }
+    const CHardPara &hard = *GetHardPara();
+    if (m_cardVersionAccepted.load())
+        PollMCStatus(false);
+    if (hard.m_zfConnectType == 1 && m_followerVersionAccepted.load())
+        PollZFStatus(false);
+    if (hard.m_afConnectType == 1 && State() < VMStateActionList)
+        PollAFStatus(false);
+    if (hard.m_extendCardConnectType == 1)
+        PollECStatus();
+    // Not yet connected: the FIFO feeder runs here, before the two lists.
+    int result = RunPLCStep();
+    if (result == StepDone)
+        return;
+    if (result == StepFailed)
+        PauseProcess();
+    result = RunActionStep();
+    if (result == StepDone)
+        return;
+    if (result == StepFailed)
+        StopProcess();
+    SleepCycle(ConnectedCycleMs);
+}
+
+void CVirtualMachine::SetVersionsAccepted(bool p_card, bool p_follower)
+{
+    m_cardVersionAccepted.store(p_card);
+    m_followerVersionAccepted.store(p_follower);
+}
+
+bool CVirtualMachine::isDriveSwitchedIn(int p_axis, bool p_default)
+{
+    const CAxisPara &axis = GetHardPara()->m_axes[p_axis];
+    if (axis.enableCheckInput.port > 0)
+        return IsInputActive(axis.enableCheckInput, p_default);
+    return IsOutputActive(axis.enableLowBitOutput, p_default) && IsOutputActive(axis.enableHighBitOutput, p_default);
+}
+
+void CVirtualMachine::WatchInputs()
+{
+    const int machineType = GetHardPara()->m_machineType;
+    if ((machineType != ThreeChuckCutterMove && machineType != ThreeChuckMiddleChuckMove) || !m_card ||
+        m_card->IsConnected() != 1)
+        return;
+    // In this order, a later drive found switched in overriding an earlier one.
+    if (isDriveSwitchedIn(AxisSlotY1, true))
+        m_activeYAxis.store(AxisSlotY1);
+    if (isDriveSwitchedIn(AxisSlotY2, false))
+        m_activeYAxis.store(AxisSlotY2);
+    if (isDriveSwitchedIn(AxisSlotY3, false))
+        m_activeYAxis.store(AxisSlotY3);
+    if (isDriveSwitchedIn(AxisSlotB1, true))
+        m_activeBAxis.store(AxisSlotB1);
+    if (isDriveSwitchedIn(AxisSlotB3, false))
+        m_activeBAxis.store(AxisSlotB3);
 }
 
 void CVirtualMachine::SleepCycle(int p_milliseconds)

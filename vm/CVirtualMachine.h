@@ -167,9 +167,18 @@ public:
     void SetFollowerCurveBatchLimit(int p_limit) { m_followerCurveBatchLimit.store(p_limit); }
 
     // The kernel thread's loop: the body, again and again, until the stop
-    // flag is set.  Until the kernel cycle is built the body runs the
-    // immediate queue and sleeps 30 ms.  Set the body before Init.
+    // flag is set; by default the kernel cycle.  Set the body before Init.
     void KernelLoop();
+    // One kernel cycle: the drive watch and the immediate queue; then, with
+    // the card connected, the device polls, one PLC step (a failure pauses) and one action step (a failure stops), and a 1 ms sleep
+    // unless a step completed; without the card one action step and 30 ms.
+    void RunKernelCycle();
+    // Sets the active Y and B drives from the axis-switch inputs (or, for a
+    // drive without one, its two enable outputs) on machine types 2 and 6.
+    void WatchInputs();
+    // The card's and the follower's firmware passed the connection's version
+    // check: only then does the kernel cycle poll them.
+    void SetVersionsAccepted(bool p_card, bool p_follower);
     void SetLoopBody(std::function<void()> p_body) { m_loopBody = std::move(p_body); }
     bool IsStopRequested() const { return m_stop.load(); }
     // Sleeps the kernel thread and records how late it woke.
@@ -259,9 +268,12 @@ public:
     int GetExtRunState();
     int GetExtStatusValue(int p_index);
 
-    // The stop procedure's entry point, run on the kernel thread.
+    // The stop and pause procedures' entry points, run on the kernel thread;
+    // until the procedures are built they run what is set here.
     void StopProcess();
+    void PauseProcess();
     void SetStopProcedure(std::function<void()> p_procedure) { m_stopProcedure = std::move(p_procedure); }
+    void SetPauseProcedure(std::function<void()> p_procedure) { m_pauseProcedure = std::move(p_procedure); }
 
 signals:
     void SignalAdjustFlatDone();
@@ -281,7 +293,8 @@ private:
     void readKernelSettings();
     void registerActions();
     void createCardAndFollower();
-    void runDefaultLoopBody();
+    // Whether the drive is switched in, by its check input or its two outputs.
+    bool isDriveSwitchedIn(int p_axis, bool p_default);
     int stepStopRun(std::vector<QVariant> &p_arguments);
 
     std::unique_ptr<CVMKernelThread> m_kernel;
@@ -316,6 +329,9 @@ private:
     QVector<CAxisCoord> m_drillPoints;
 
     std::function<void()> m_stopProcedure;
+    std::function<void()> m_pauseProcedure;
+    std::atomic<bool> m_cardVersionAccepted{false};
+    std::atomic<bool> m_followerVersionAccepted{false};
     CCycleLatenessRecorder m_lateness;
     CKernelConsole m_console;
 

@@ -19,6 +19,15 @@ protected:
         return console.Lines();
     }
 
+    // The test runs the action list itself.
+    void RunOnlyImmediateStepsOnTheKernelThread()
+    {
+        machine.SetLoopBody([this] {
+            machine.RunImmediateSteps();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    }
+
     void BuildActions(const std::vector<CVMStep> &p_steps)
     {
         machine.ClearActionSteps();
@@ -274,6 +283,7 @@ TEST_F(StepLists, ClearingAllStepsEmptiesTheThreeLists)
 TEST_F(StepLists, AShortArgumentListFailsTheStepAndTheKernelThreadGoesOn)
 {
     GetHardPara()->m_enableVirtualMode = true;
+    RunOnlyImmediateStepsOnTheKernelThread();
     machine.Init();
     machine.PostImmediateStep(TestStep(&TestMachine::stepRecordPair, {7}, "Short"));
     machine.PostImmediateStep(TestStep(&TestMachine::stepRecordPair, {8, 9}, "Whole"));
@@ -293,6 +303,7 @@ TEST_F(StepLists, AShortArgumentListFailsTheStepAndTheKernelThreadGoesOn)
 TEST_F(StepLists, StepsPostedFromSeveralThreadsRunInTheOrderEachPostedThem)
 {
     GetHardPara()->m_enableVirtualMode = true;
+    RunOnlyImmediateStepsOnTheKernelThread();
     machine.Init();
     constexpr int Threads = 4;
     constexpr int PostsEach = 500;
