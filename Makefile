@@ -14,7 +14,7 @@ USER_HOME   = $(abspath $(BUILD))/user-home
 RUN_ENV     = XDG_CONFIG_HOME=$(USER_HOME)/config XDG_DATA_HOME=$(USER_HOME)/data \
               XDG_CACHE_HOME=$(USER_HOME)/cache
 
-.PHONY: all deps configure build run test bench sanitize clean
+.PHONY: all deps configure build run test bench sanitize fuzz clean
 
 all: build
 
@@ -54,5 +54,19 @@ sanitize: deps
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    $(CURDIR)/scripts/with-xvfb.sh ctest --output-on-failure -j $(JOBS) --timeout 1200
 
+# The DXF reader under libFuzzer (README, "Fuzzing"): built with clang in
+# build-fuzz against the library of $(BUILD), run for FUZZ_RUNS executions
+# from the seed drawings; new inputs gather in build-fuzz/corpus.
+FUZZ_RUNS ?= 1000000
+fuzz: configure
+	@scripts/install-deps.sh scripts/fuzz-packages.txt
+	cmake --build $(BUILD) -j $(JOBS) --target Arvola
+	cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+	    -DPELMORA_BUILD_DIR=$(abspath $(BUILD))
+	cmake --build build-fuzz -j $(JOBS)
+	@mkdir -p build-fuzz/corpus
+	build-fuzz/dxf_fuzz -runs=$(FUZZ_RUNS) -timeout=10 -detect_leaks=0 -print_final_stats=1 \
+	    build-fuzz/corpus tests/fuzz/seeds
+
 clean:
-	rm -rf $(BUILD) build-sanitize
+	rm -rf $(BUILD) build-sanitize build-fuzz

@@ -3,6 +3,7 @@
 #include "geometry/ShapeReaderProcess.h"
 #include "import/DxfEdgeCounter.h"
 #include "import/DxfGeometry.h"
+#include "import/DxfTextCheck.h"
 #include "import/RArcEntity.h"
 #include "import/RCircleEntity.h"
 #include "import/REllipseEntity.h"
@@ -27,7 +28,6 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -39,39 +39,6 @@ constexpr double DegreesToRadians = DxfGeometry::Pi / 180.0;
 QString BlockName(const std::string &p_name)
 {
     return QString::fromUtf8(p_name.data(), int(p_name.size()));
-}
-
-std::string TrimmedLine(std::istream &p_stream)
-{
-    std::string line;
-    std::getline(p_stream, line);
-    const size_t first = line.find_first_not_of(" \t\r");
-    const size_t last = line.find_last_not_of(" \t\r");
-    return first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
-}
-
-// The parser sizes its lists of polyline vertices, spline knots, control and
-// fit points and leader vertices by the counts the file states, and loops
-// over them; no count can exceed the number of value lines the file has.
-bool CountsFitTheFile(const std::string &p_content)
-{
-    const long long lineCount = std::count(p_content.begin(), p_content.end(), '\n') + 1;
-    std::istringstream stream(p_content);
-    std::string entity;
-    while (stream) {
-        const std::string code = TrimmedLine(stream);
-        const std::string value = TrimmedLine(stream);
-        if (code == "0") {
-            entity = value;
-            continue;
-        }
-        const bool isCount = (entity == "LWPOLYLINE" && code == "90") ||
-                             (entity == "SPLINE" && (code == "72" || code == "73" || code == "74")) ||
-                             (entity == "LEADER" && code == "76");
-        if (isCount && std::strtoll(value.c_str(), nullptr, 10) > lineCount / 2)
-            return false;
-    }
-    return true;
 }
 
 // The bytes as a file in memory, for the parser's file reader: its stream
@@ -155,8 +122,9 @@ void DxfReader::ReadInReaderProcess(const std::string &p_fileName)
 
 void DxfReader::Parse(const std::string &p_content)
 {
-    if (!CountsFitTheFile(p_content)) {
-        DxfProblems::Post(QT_TRANSLATE_NOOP("QObject", "DXF file states more items than it holds"));
+    const DxfTextCheck::Finding finding = DxfTextCheck::Check(p_content);
+    if (finding.problem != nullptr) {
+        DxfProblems::Post(finding.problem, {QString::number(finding.line)});
         return;
     }
     // The parser may still fail to allocate on a hostile file; what was read

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in packages.txt that are not there yet.
-# Quick when nothing is missing; never asks a question (CI has no terminal).
+# Installs the Debian packages listed in packages.txt (or in the list given)
+# that are not there yet.  Quick when nothing is missing; never asks a
+# question (CI has no terminal).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$here/packages.txt")
+list=${1:-$here/packages.txt}
+mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$list")
 
 missing=()
 for pkg in "${wanted[@]}"; do

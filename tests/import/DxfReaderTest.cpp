@@ -242,32 +242,44 @@ TEST(DxfReader, NothingReadGivesANullShape)
     EXPECT_FALSE(DxfReader(DataPath("every_kind.dxf").toLocal8Bit().toStdString()).Shape().IsNull());
 }
 
-// The parser writes far past its buffer when a vertex count line carries a
-// trailing letter (it reads the code as 90, the count check does not) and
-// the count times four overflows; with a count whose buffer fits no memory
-// it allocates without end.  Both stay in the reader process.
-TEST(DxfReader, AParserCrashOrRunawayIsARefusalAndReadingGoesOn)
+// Texts the parser misreads or writes past its lists on: a vertex count
+// whose code line carries a trailing letter (read as 90, and its count times
+// four overflows: a crash, or with a smaller count an allocation without
+// end), a NUL byte that ends the line where the parser reads it, a line
+// longer than the parser reads in one piece, a count that wraps to a huge
+// one as an int, a bulge before the first vertex.  Each is refused before
+// the parser sees it, naming the line, and reading goes on.
+TEST(DxfReader, TextsTheParserMisreadsAreRefusedNamingTheLine)
 {
     QTemporaryDir dir;
     const QByteArray vertices = "10\n0\n20\n0\n10\n1\n20\n1\n";
-    const QString crash = WriteDrawing(dir, "crash.dxf",
-                                       Drawing("", "0\nLWPOLYLINE\n90x\n1073741825\n" + vertices));
-    const QString runaway = WriteDrawing(dir, "runaway.dxf",
-                                         Drawing("", "0\nLWPOLYLINE\n90x\n500000000\n" + vertices));
+    const QByteArray head = "0\nSECTION\n2\nENTITIES\n";
+    static const char nulSpline[] = "0\nSPLINE\0x\n72\n3\n";
+    struct Case
     {
+        QByteArray text;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {head + "0\nLWPOLYLINE\n90x\n1073741825\n" + vertices,
+         "DXF file has a group code that is no number: line 7"},
+        {head + "0\nLWPOLYLINE\n90x\n500000000\n" + vertices,
+         "DXF file has a group code that is no number: line 7"},
+        {head + QByteArray(nulSpline, sizeof nulSpline - 1) + vertices,
+         "DXF file holds a NUL byte on line 6"},
+        {head + "999\n" + QByteArray(1023, 'c') + "\n0\nLINE\n",
+         "DXF file has a line too long to read: line 6"},
+        {head + "0\nLWPOLYLINE\n90\n-2294967296\n" + vertices,
+         "DXF file states more items than it holds: line 8"},
+        {head + "0\nLWPOLYLINE\n90\n2\n42\n1\n" + vertices,
+         "DXF file has a bulge before any vertex: line 10"}};
+    for (const Case &c : cases) {
         ConsoleLines console;
         TopoDS_Shape shape;
-        EXPECT_FALSE(LoadDxfShape(crash, shape));
+        EXPECT_FALSE(LoadDxfShape(WriteDrawing(dir, "hostile.dxf", c.text + "0\nENDSEC\n0\nEOF\n"), shape))
+            << c.message.toStdString();
         EXPECT_TRUE(shape.IsNull());
-        ASSERT_EQ(console.texts.size(), 1) << console.texts.join('\n').toStdString();
-        EXPECT_EQ(console.texts[0], "DXF file refused: The shape reader crashed on the data.");
-        EXPECT_TRUE(DxfReader(crash.toLocal8Bit().toStdString()).IsRefused());
-    }
-    {
-        ConsoleLines console;
-        TopoDS_Shape shape;
-        EXPECT_FALSE(LoadDxfShape(runaway, shape));
-        EXPECT_EQ(console.Count("could not be parsed"), 1) << console.texts.join('\n').toStdString();
+        EXPECT_EQ(console.Count(c.message), 1) << console.texts.join('\n').toStdString();
     }
     ConsoleLines console;
     const DxfReader good(DataPath("every_kind.dxf").toLocal8Bit().toStdString());
