@@ -21,7 +21,7 @@ class DxfEdgeCounter
 public:
     // The most edges a drawing may give: far above any tube or flat part
     // (hundreds to a few thousand edges), and still read in a few seconds.
-    static constexpr double MaxDrawingEdges = 100000;
+    static constexpr double MaxDrawingEdges = 200000;
     // The deepest nesting of inserts a drawing may have.  Counting and
     // expanding recurse once per level, some hundred bytes of stack each:
     // the shape reader process reads on a stack that holds this many.

@@ -1,7 +1,12 @@
 // Reading large drawings: 100,000 entities in model space, and a block of
-// ten entities placed by a 100 x 100 insert array.  The drawings are written
-// by ezdxf into a temporary folder before the first run.  Run one benchmark
-// per process (--benchmark_filter) to read its own peak memory.
+// ten entities placed by a 100 x 100 insert array; and hostile ones: an
+// insert array of a million lines and six levels of ten inserts (both
+// refused), 40,000 levels of nested inserts (one edge).  The drawings are
+// written by ezdxf into a temporary folder before the first run.  The
+// reading runs in the shape reader process: reader_peak_MB is its peak
+// memory, peak_MB the benchmark's own.  The flat drawing is also read in
+// this process, for the cost of the reader process.  Run one benchmark per
+// process (--benchmark_filter) to read its own peak memory.
 
 #include "import/DxfReader.h"
 
@@ -15,7 +20,9 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 
 namespace {
 
@@ -34,28 +41,35 @@ const QTemporaryDir &DrawingFolder()
     return folder;
 }
 
-double PeakMegabytes()
+double PeakMegabytes(int p_who)
 {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(p_who, &usage);
     return usage.ru_maxrss / 1024.0;
+}
+
+int EdgeCount(const DxfReader &p_reader)
+{
+    int edges = 0;
+    for (TopExp_Explorer it(p_reader.Shape(), TopAbs_EDGE); it.More(); it.Next())
+        ++edges;
+    return edges;
 }
 
 void ReadDrawing(benchmark::State &p_state, const char *p_name)
 {
     const std::string path = DrawingFolder().filePath(p_name).toLocal8Bit().toStdString();
-    const double peakBefore = PeakMegabytes();
+    const double peakBefore = PeakMegabytes(RUSAGE_SELF);
     int edges = 0;
     for (auto _ : p_state) {
         const DxfReader reader(path);
-        edges = 0;
-        for (TopExp_Explorer it(reader.Shape(), TopAbs_EDGE); it.More(); it.Next())
-            ++edges;
+        edges = EdgeCount(reader);
         benchmark::DoNotOptimize(edges);
     }
     p_state.counters["edges"] = edges;
-    p_state.counters["peak_MB"] = PeakMegabytes();
+    p_state.counters["peak_MB"] = PeakMegabytes(RUSAGE_SELF);
     p_state.counters["peak_before_MB"] = peakBefore;
+    p_state.counters["reader_peak_MB"] = PeakMegabytes(RUSAGE_CHILDREN);
 }
 
 void FlatDrawing(benchmark::State &p_state)
@@ -63,12 +77,46 @@ void FlatDrawing(benchmark::State &p_state)
     ReadDrawing(p_state, "flat.dxf");
 }
 
+void FlatDrawingInThisProcess(benchmark::State &p_state)
+{
+    std::ifstream file(DrawingFolder().filePath("flat.dxf").toLocal8Bit().toStdString(),
+                       std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    int edges = 0;
+    for (auto _ : p_state) {
+        const DxfReader reader(content, DxfReader::InThisProcess{});
+        edges = EdgeCount(reader);
+        benchmark::DoNotOptimize(edges);
+    }
+    p_state.counters["edges"] = edges;
+    p_state.counters["peak_MB"] = PeakMegabytes(RUSAGE_SELF);
+}
+
 void InsertArrays(benchmark::State &p_state)
 {
     ReadDrawing(p_state, "arrays.dxf");
 }
 
+void ArrayBombRefused(benchmark::State &p_state)
+{
+    ReadDrawing(p_state, "array_bomb.dxf");
+}
+
+void NestedBombRefused(benchmark::State &p_state)
+{
+    ReadDrawing(p_state, "nested_bomb.dxf");
+}
+
+void DeepNesting(benchmark::State &p_state)
+{
+    ReadDrawing(p_state, "deep.dxf");
+}
+
 } // namespace
 
 BENCHMARK(FlatDrawing)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FlatDrawingInThisProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(InsertArrays)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ArrayBombRefused)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(NestedBombRefused)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(DeepNesting)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -310,9 +310,9 @@ TEST(DxfReader, InsertsBeyondAnyPartAreRefusedNamingTheInsert)
         {"1000 x 1000", Drawing(Block("A", Line(0, 0, 1, 0)), array(1000, 1000)), "A"},
         {"32767 x 32767", Drawing(Block("A", Line(0, 0, 1, 0)), array(32767, 32767)), "A"},
         {"six levels of ten", Drawing(sixLevels, InsertOf("L6", 0)), "L6"},
-        {"a line and 60000 edges, then 40000 more",
+        {"a line and 120000 edges, then 80000 more",
          Drawing(Block("A", Line(0, 0, 1, 0)) + Block("C", Line(0, 0, 1, 0)),
-                 Line(0, 0, 1, 0) + array(300, 200) + array(200, 200, "C")), "C"}};
+                 Line(0, 0, 1, 0) + array(300, 400) + array(200, 400, "C")), "C"}};
     for (const Case &c : cases) {
         ConsoleLines console;
         TopoDS_Shape shape;
@@ -320,7 +320,7 @@ TEST(DxfReader, InsertsBeyondAnyPartAreRefusedNamingTheInsert)
         EXPECT_TRUE(shape.IsNull()) << c.what;
         EXPECT_EQ(console.texts,
                   QStringList{"DXF drawing refused: the insert of block \"" + c.block +
-                              "\" would make more than the 100000 edges a part can have"})
+                              "\" would make more than the 200000 edges a part can have"})
             << c.what;
     }
     // Within the bound the same kinds of drawing are read.
