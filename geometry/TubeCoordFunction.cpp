@@ -88,20 +88,18 @@ gp_XY TubeCoordFunction::GetCurrentTubeDeform() const
 
 double TubeCoordFunction::RotationAngle(const TubeCoord &p_coord) const
 {
-    return p_coord.normal.AngleWithRef(d->referenceNormal, d->axisDirection);
+    return d->RotationAngle(p_coord);
 }
 
 gp_Pnt TubeCoordFunction::RotatedPoint(const TubeCoord &p_coord) const
 {
-    const gp_Pnt shifted(p_coord.point.XYZ() + d->deformationOffset);
-    return shifted.Rotated(d->axis, RotationAngle(p_coord));
+    return d->RotatedPoint(p_coord);
 }
 
 CAxisCoord TubeCoordFunction::TubeCoord2AxisCoord(const TubeCoord &p_coord) const
 {
     const double angle = RotationAngle(p_coord);
-    const gp_Pnt shifted(p_coord.point.XYZ() + d->deformationOffset);
-    const gp_Pnt turned = shifted.Rotated(d->axis, angle);
+    const gp_Pnt turned = d->RotatedPoint(p_coord);
     CAxisCoord result = d->origin;
     result[0] += turned.X();
     result[1] += turned.Y();

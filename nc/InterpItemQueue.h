@@ -21,6 +21,14 @@ public:
     virtual void ClearInterpItems() = 0;
     // Appends one item under the queue's lock.
     virtual void AddInterpItem(const CInterpItem &p_item) = 0;
+    // The plan has produced its last item: appends the resume-interpolation
+    // item and the end-of-plan item, which also passes on what the queue held
+    // back for arc marking.  The machine overrides it to set its plan-end
+    // flag first (its feeder then sends what is left), then calls this.
+    virtual void MarkPlanEnd();
+    // The two items of MarkPlanEnd without the mark: a plan that waits for a
+    // measurement has the machine run everything queued so far.
+    void AppendResumeAndPlanEnd();
     // Clears the planning flag: the feeder may send the rest and finish.
     virtual void EndPlanning() = 0;
     // Stops the machine run that the plan was feeding.  Called from the

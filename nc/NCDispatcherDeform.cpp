@@ -215,10 +215,8 @@ bool NCDispatcherEx::ProbeDeformation(DispatchRunState &p_run, const NCDispatchI
     CDeformProbeWait::Arm();
     // The machine must run everything queued so far, the probe included,
     // before the rest of the plan can be computed.
-    if (IInterpItemQueue *queue = g_vmItemReceiver.ItemQueue()) {
-        queue->AddInterpItem(CInterpItem::MakeMarker(CInterpItem::PlcResumeInterp, 0));
-        queue->AddInterpItem(CInterpItem::MakeMarker(CInterpItem::PlanEnd, 0));
-    }
+    if (IInterpItemQueue *queue = g_vmItemReceiver.ItemQueue())
+        queue->AppendResumeAndPlanEnd();
     QList<double> heights;
     if (!CDeformProbeWait::WaitForHeights(*p_run.receiver, heights))
         return false;

@@ -3,6 +3,7 @@
 #include "geometry/AxisCoord.h"
 #include "nc/AxisConfig.h"
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace NCAlgorithm {
 
@@ -38,6 +40,14 @@ struct RecoveryInfo
     CAxisCoord axisPosition;
     // The contour groups of the interrupted plan.
     QStringList groupIds;
+    // The step of the machine's action list the interrupted job had reached.
+    int ActionCmdIndex = 0;
+    // The pierce positions recorded during the job, oldest first.
+    std::vector<CAxisCoord> drillPoints;
 };
 
 } // namespace NCAlgorithm
+
+// The command hub takes the record in an invokable method that may be called
+// queued; registered as "RecoveryInfo" when the library loads.
+Q_DECLARE_METATYPE(NCAlgorithm::RecoveryInfo)

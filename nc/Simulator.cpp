@@ -57,6 +57,11 @@ void CSimulator::SetItemsPerTick(int p_count)
     m_itemsPerTick = std::max(p_count, 1);
 }
 
+void CSimulator::SetItemBufferSize(int p_items)
+{
+    m_workBuffer.reserve(std::size_t(std::max(p_items, 1)));
+}
+
 bool CSimulator::Start(const std::shared_ptr<ITubeMachine> &p_machine)
 {
     m_document = p_machine->Document();

@@ -40,6 +40,10 @@ public:
     void SetHost(ISimulatorHost *p_host) { m_host = p_host; }
     // Items one tick takes from the queue (the main service sets 200).
     void SetItemsPerTick(int p_count);
+    // Room for this many items in the buffer a tick fills, so that the ticks
+    // do not reallocate it (the main service sets 200, the items per tick).
+    void SetItemBufferSize(int p_items);
+    std::size_t ItemBufferCapacity() const { return m_workBuffer.capacity(); }
     int ItemsPerTick() const { return m_itemsPerTick; }
     int TickInterval() const { return m_tickInterval; }
 

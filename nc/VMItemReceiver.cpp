@@ -72,8 +72,9 @@ void VMItemReceiver::CurveShiftCycles(const CHardPara &p_hard, int &p_lookAheadC
 
 void VMItemReceiver::EndInterp()
 {
-    NCAlgorithm::AppendEndItems(this);
-    Queue().EndPlanning();
+    IInterpItemQueue &queue = Queue();
+    queue.MarkPlanEnd();
+    queue.EndPlanning();
     m_planOpen = false;
 }
 

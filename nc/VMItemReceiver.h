@@ -25,7 +25,8 @@ public:
     // std::runtime_error without a registered queue or with an interpolation
     // cycle that is not positive; the machine is left as it was then.
     void StartInterp() override;
-    // Appends the end-of-plan item and ends planning on the machine.
+    // Marks the plan's end on the machine (the resume-interpolation and
+    // end-of-plan items) and ends planning there.
     void EndInterp() override;
     // A plan that failed half-way: ends planning and stops the machine run,
     // so that the feeder does not wait for items that will never come, and

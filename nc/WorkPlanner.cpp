@@ -83,6 +83,7 @@ bool WorkPlanner::IsExecuted() const
 
 void WorkPlanner::SetContourGroups(const GroupList &p_groups)
 {
+    QMutexLocker lock(&m_mutex);
     m_contourGroups.clear();
     for (const std::shared_ptr<CContourGroup> &group : p_groups) {
         if (group && group->HasProcessableContour())
@@ -128,6 +129,7 @@ void WorkPlanner::ConnectDispatcherSignals()
 
 void WorkPlanner::StartWorkParts()
 {
+    QMutexLocker lock(&m_mutex);
     if (m_workParts.empty())
         return;
     m_queue = m_workParts;

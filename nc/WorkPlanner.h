@@ -63,6 +63,10 @@ public:
     NCAlgorithm::ItemReceiver *GetItemReceiver() const { return m_receiver; }
     void SetOrigin(const CAxisCoord &p_origin, const CAxisCoord &p_center);
     const WorkOrigin &GetOrigin() const { return m_origin; }
+    // The two halves of the origin: after a restore, the ones the recovery
+    // record kept for the interrupted part.
+    const CAxisCoord &OriginPoint() const { return m_origin.first; }
+    const CAxisCoord &RotationCentre() const { return m_origin.second; }
     void SetAxisConfigs(const NCAlgorithm::AxisConfigs &p_configs) { m_axisConfigs = p_configs; }
     const NCAlgorithm::AxisConfigs &GetAxisConfigs() const { return m_axisConfigs; }
     void SetAxisPos(const CAxisCoord &p_position) { m_axisPos = p_position; }
@@ -70,13 +74,22 @@ public:
     // True runs without laser; set before the contour groups are given.
     void SetLaserOffFlag(bool p_laserOff) { m_laserOff = p_laserOff; }
     bool GetLaserOffFlag() const { return m_laserOff; }
+    // A dry cut runs the plan without laser: the dry-cut flag is the
+    // laser-off flag, under the name the command hub and the recovery use.
+    void SetDryCutFlag(bool p_dryCut) { SetLaserOffFlag(p_dryCut); }
+    bool GetDryCutFlag() const { return GetLaserOffFlag(); }
     void SetRecoveryInfo(const NCAlgorithm::RecoveryInfo &p_info) { m_recoveryInfo = p_info; }
     const NCAlgorithm::RecoveryInfo &GetRecoveryInfo() const { return m_recoveryInfo; }
     void ResetExecuted();
     bool IsExecuted() const;
+    // The planner's own mutex: it guards the executed flag, and the plan
+    // while StartWorkParts or SetContourGroups changes it.
+    QMutex &Mutex() const { return m_mutex; }
 
-    // Plan building, on the caller's thread.  Keeps the groups that have
-    // something to cut, by ascending sort id, and builds the plan.
+    // Plan building, on the caller's thread (the machine's kernel thread when
+    // a cycle of circular processing plans again).  Keeps the groups that
+    // have something to cut, by ascending sort id, and builds the plan under
+    // the planner's mutex.
     void SetContourGroups(const GroupList &p_groups);
     // The document's groups of the ids, in the order of the ids; ids that
     // name no group are skipped.
@@ -84,7 +97,7 @@ public:
     // Replaces the plan by one built from the planner's groups.
     void buildWorkParts();
 
-    // Execution.
+    // Execution.  StartWorkParts queues the plan under the planner's mutex.
     void StartWorkParts();
     void ResumeWorkParts();
     void PauseWorkParts();
@@ -116,7 +129,10 @@ public:
 
     Q_INVOKABLE void ExecuteWorkParts();
     Q_INVOKABLE void HandleOneStep(bool p_bForward, double p_speed, double p_length);
-    Q_INVOKABLE void SlotManuEnd();
+
+public slots:
+    // The machine's run is over: the time estimate ends.
+    void SlotManuEnd();
 
 signals:
     void SignalWorkPlanError(QString str);

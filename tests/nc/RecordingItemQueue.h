@@ -28,6 +28,12 @@ public:
         calls << QString("add %1").arg(p_item.type);
         items.push_back(p_item);
     }
+    void MarkPlanEnd() override
+    {
+        calls << "mark plan end";
+        planEnded = true;
+        IInterpItemQueue::MarkPlanEnd();
+    }
     void EndPlanning() override
     {
         calls << "end planning";
@@ -38,4 +44,5 @@ public:
     QStringList calls;
     std::vector<CInterpItem> items;
     bool planning = false;
+    bool planEnded = false;
 };

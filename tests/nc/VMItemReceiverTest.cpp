@@ -89,15 +89,19 @@ TEST_F(VMItemReceiverTest, FollowerInsideTheCardNegatesZPulsesOnly)
     }
 }
 
-TEST_F(VMItemReceiverTest, EndAppendsThePlanEndItemThenEndsPlanning)
+TEST_F(VMItemReceiverTest, EndMarksThePlansEndThenEndsPlanning)
 {
     GetHardPara()->m_zfConnectType = 2;
     receiver.StartInterp();
     receiver.AddItem(CInterpItem::MakeMotion({1, 2, 3, 4}));
+    EXPECT_FALSE(queue.planEnded);
     receiver.EndInterp();
-    EXPECT_EQ(queue.calls, QStringList({"reset 0 0", "clear", "add 0", "add 15", "end planning"}));
-    ASSERT_EQ(queue.items.size(), 2u);
-    EXPECT_EQ(queue.items[1].ToBytes(), CInterpItem::MakeMarker(CInterpItem::PlanEnd, 0).ToBytes());
+    EXPECT_EQ(queue.calls, QStringList({"reset 0 0", "clear", "add 0", "mark plan end", "add 10", "add 15",
+                                        "end planning"}));
+    ASSERT_EQ(queue.items.size(), 3u);
+    EXPECT_EQ(queue.items[1].ToBytes(), CInterpItem::MakeMarker(CInterpItem::PlcResumeInterp, 0).ToBytes());
+    EXPECT_EQ(queue.items[2].ToBytes(), CInterpItem::MakeMarker(CInterpItem::PlanEnd, 0).ToBytes());
+    EXPECT_TRUE(queue.planEnded);
     EXPECT_FALSE(queue.planning);
     EXPECT_FALSE(receiver.IsStopped());
     EXPECT_TRUE(messages.empty());
@@ -127,7 +131,7 @@ TEST_F(VMItemReceiverTest, AbortOfAnOpenPlanEndsPlanningStopsTheRunAndSaysWhy)
     receiver.StartInterp();
     receiver.EndInterp();
     receiver.AbortInterp("after the end");
-    EXPECT_EQ(queue.calls, QStringList({"reset 0 0", "clear", "add 15", "end planning"}));
+    EXPECT_EQ(queue.calls, QStringList({"reset 0 0", "clear", "mark plan end", "add 10", "add 15", "end planning"}));
     EXPECT_EQ(messages.size(), 1u);
 }
 
@@ -156,7 +160,7 @@ TEST_F(VMItemReceiverTest, ProcessWideReceiverForwardsToTheRegisteredQueue)
     g_vmItemReceiver.StartInterp();
     g_vmItemReceiver.EndInterp();
     g_vmItemReceiver.SetItemQueue(nullptr);
-    EXPECT_EQ(queue.calls, QStringList({"reset 0 0", "clear", "add 15", "end planning"}));
+    EXPECT_EQ(queue.calls, QStringList({"reset 0 0", "clear", "mark plan end", "add 10", "add 15", "end planning"}));
 }
 
 } // namespace

@@ -567,7 +567,8 @@ TEST_F(WorkPlannerTest, FailedPlanEndsPlanningAndStopsTheMachineRun)
 TEST_F(WorkPlannerTest, FailedStepEndsPlanningAndStopsTheMachineRun)
 {
     PlannerItemQueue queue;
-    // The feed-in steps without items: the first item is the step's end.
+    // The feed-in steps without items: the first item is the step's end,
+    // the resume item its end mark begins with.
     queue.refuseAt = 1;
     g_vmItemReceiver.SetItemQueue(&queue);
     {
@@ -581,7 +582,7 @@ TEST_F(WorkPlannerTest, FailedStepEndsPlanningAndStopsTheMachineRun)
         planner->StepForward(10, 5);
         ASSERT_TRUE(failed.reported.tryAcquire(1, PlannerPatienceMs));
         Flush(*planner);
-        EXPECT_EQ(queue.Calls(), QStringList({"reset", "clear", "add 15", "end planning", "stop run"}));
+        EXPECT_EQ(queue.Calls(), QStringList({"reset", "clear", "add 10", "end planning", "stop run"}));
         EXPECT_EQ(Messages().count("Plan failed, machine run stopped: queue refused"), 1);
     }
     g_vmItemReceiver.SetItemQueue(nullptr);
