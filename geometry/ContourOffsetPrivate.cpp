@@ -28,7 +28,17 @@ constexpr double InPlaneTangent = 1e-6;
 // its tolerance by then never will, and the offset fails cleanly.
 constexpr int BisectionLimit = 200;
 constexpr double NearSectionSquared = 0.01;
-constexpr double OffsetSampleStep = 0.01;
+// Curved stretches: exact offset points every 0.5 mm, fitted within a
+// quarter of the fit tolerance and checked halfway between the points; a
+// stretch that misses is sampled again at half the step, down to the dense
+// 0.01 mm whose fit needs no check.
+constexpr double FinestSampleStep = 0.01;
+constexpr double SparseFitTolerance = 0.00025;
+constexpr double CheckTolerance = 0.00025;
+// The fitted curves are compared with the checks as polylines this dense.
+constexpr double CheckPolylineStep = 0.01;
+constexpr int CheckPolylineProbe = 64;
+constexpr size_t CheckWindowBack = 8;
 constexpr double JoinAngleStep = 0.01;
 constexpr double SectionLineTolerance = 1e-7;
 constexpr int LineBoundHalvings = 20;
@@ -220,6 +230,65 @@ OffsetPiece *LinkPath(const std::vector<PathItem> &p_items, bool p_ring)
         p_items.back().piece->next = p_items.front().piece;
     }
     return p_items.front().piece;
+}
+
+// The fitted curves as one polyline, every CheckPolylineStep or closer.
+std::vector<gp_Pnt> CurvesAsPolyline(const std::vector<Handle(Geom_Curve)> &p_curves)
+{
+    std::vector<gp_Pnt> points;
+    for (const Handle(Geom_Curve) &curve : p_curves) {
+        const double first = curve->FirstParameter();
+        const double span = curve->LastParameter() - first;
+        double probeLength = 0.0;
+        gp_Pnt previous = curve->Value(first);
+        for (int k = 1; k <= CheckPolylineProbe; ++k) {
+            const gp_Pnt point = curve->Value(first + span * k / CheckPolylineProbe);
+            probeLength += previous.Distance(point);
+            previous = point;
+        }
+        // Its chords fall short of the length only where the curve bends
+        // sharply between them, and the offset of such a bend is a join.
+        const int count = std::max(2, int(std::ceil(probeLength / CheckPolylineStep)));
+        points.reserve(points.size() + size_t(count) + 1);
+        for (int k = 0; k <= count; ++k)
+            points.push_back(curve->Value(first + span * k / count));
+    }
+    return points;
+}
+
+double DistanceToSegment(const gp_Pnt &p_point, const gp_Pnt &p_from, const gp_Pnt &p_to)
+{
+    const gp_Vec along(p_from, p_to);
+    const gp_Vec to(p_from, p_point);
+    const double squared = along.SquareMagnitude();
+    const double t = squared > 0 ? std::clamp(to.Dot(along) / squared, 0.0, 1.0) : 0.0;
+    return p_from.Translated(t * along).Distance(p_point);
+}
+
+// Whether every check lies within CheckTolerance of the curves.  Checks and
+// curves run the same way, so the search for each check starts near where
+// the last one was found and runs forward; a check it does not find counts
+// as missed, and the caller samples more densely.
+bool ChecksLieOnCurves(const std::vector<gp_Pnt> &p_checks,
+                       const std::vector<Handle(Geom_Curve)> &p_curves)
+{
+    if (p_checks.empty())
+        return true;
+    const std::vector<gp_Pnt> polyline = CurvesAsPolyline(p_curves);
+    size_t found = 1;
+    for (const gp_Pnt &check : p_checks) {
+        bool near = false;
+        for (size_t i = found > CheckWindowBack ? found - CheckWindowBack : 1;
+             i < polyline.size() && !near; ++i) {
+            if (DistanceToSegment(check, polyline[i - 1], polyline[i]) <= CheckTolerance) {
+                near = true;
+                found = i;
+            }
+        }
+        if (!near)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -465,17 +534,22 @@ gp_Pnt OffsetAlgPrivate::OffsetPointAt(int p_edge, double p_t) const
     return result;
 }
 
-void OffsetAlgPrivate::SampleCurvedEdge(int p_edge, double p_t0, double p_t1,
-                                        std::vector<gp_Pnt> &p_points) const
+void OffsetAlgPrivate::SampleCurvedEdge(int p_edge, double p_t0, double p_t1, double p_step,
+                                        OffsetSamples &p_samples) const
 {
     const double length = edges.Segment(p_edge).LengthBetween(p_t0, p_t1);
-    const int count = int(std::floor(length / OffsetSampleStep + 2));
-    for (int k = 0; k <= count; ++k)
-        p_points.push_back(OffsetPointAt(p_edge, p_t0 + (p_t1 - p_t0) * k / count));
+    const int count = int(std::floor(length / p_step + 2));
+    for (int k = 0; k <= count; ++k) {
+        p_samples.points.push_back(OffsetPointAt(p_edge, p_t0 + (p_t1 - p_t0) * k / count));
+        if (k < count && p_step > FinestSampleStep)
+            p_samples.checks.push_back(
+                OffsetPointAt(p_edge, p_t0 + (p_t1 - p_t0) * (k + 0.5) / count));
+    }
 }
 
-void OffsetAlgPrivate::SampleLineEdge(int p_edge, std::vector<gp_Pnt> &p_points) const
+void OffsetAlgPrivate::SampleLineEdge(int p_edge, double p_step, OffsetSamples &p_samples) const
 {
+    std::vector<gp_Pnt> &points = p_samples.points;
     const PathSegment &segment = edges.Segment(p_edge);
     const double first = segment.FirstParameter();
     const double last = segment.LastParameter();
@@ -485,14 +559,14 @@ void OffsetAlgPrivate::SampleLineEdge(int p_edge, std::vector<gp_Pnt> &p_points)
     const bool alongAxis = std::fabs(end.X() - start.X()) < SectionLineTolerance &&
                            std::fabs(end.Z() - start.Z()) < SectionLineTolerance;
     if (inSectionPlane || alongAxis) {
-        p_points.push_back(OffsetPointAt(p_edge, first));
-        p_points.push_back(OffsetPointAt(p_edge, last));
+        points.push_back(OffsetPointAt(p_edge, first));
+        points.push_back(OffsetPointAt(p_edge, last));
         return;
     }
     const int curveIndex = segment.SectionIndex();
     if (curveIndex < 0 || curveIndex >= section.CurveCount() ||
         Geom2dAdaptor_Curve(section.curves[size_t(curveIndex)]).GetType() != GeomAbs_Line) {
-        SampleCurvedEdge(p_edge, first, last, p_points);
+        SampleCurvedEdge(p_edge, first, last, p_step, p_samples);
         return;
     }
 
@@ -529,13 +603,13 @@ void OffsetAlgPrivate::SampleLineEdge(int p_edge, std::vector<gp_Pnt> &p_points)
     }
     if (low < high) {
         if (low != first)
-            SampleCurvedEdge(p_edge, first, low, p_points);
-        p_points.push_back(OffsetPointAt(p_edge, low));
-        p_points.push_back(OffsetPointAt(p_edge, high));
+            SampleCurvedEdge(p_edge, first, low, p_step, p_samples);
+        points.push_back(OffsetPointAt(p_edge, low));
+        points.push_back(OffsetPointAt(p_edge, high));
         if (high != last)
-            SampleCurvedEdge(p_edge, high, last, p_points);
+            SampleCurvedEdge(p_edge, high, last, p_step, p_samples);
     } else {
-        SampleCurvedEdge(p_edge, first, last, p_points);
+        SampleCurvedEdge(p_edge, first, last, p_step, p_samples);
     }
 }
 
@@ -562,6 +636,27 @@ void OffsetAlgPrivate::JoinPoints(int p_edge, std::vector<gp_Pnt> &p_points) con
     }
 }
 
+std::vector<Handle(Geom_Curve)> OffsetAlgPrivate::FitEdgeOffset(int p_edge) const
+{
+    const PathSegment &segment = edges.Segment(p_edge);
+    const int continuity = std::min(int(segment.Curve().Continuity()), int(GeomAbs_C2));
+    for (double step = std::max(firstSampleStep, FinestSampleStep);; step /= 2) {
+        if (step < 2 * FinestSampleStep)
+            step = FinestSampleStep;
+        OffsetSamples samples;
+        if (segment.Curve().GetType() == GeomAbs_Line)
+            SampleLineEdge(p_edge, step, samples);
+        else
+            SampleCurvedEdge(p_edge, segment.FirstParameter(), segment.LastParameter(), step,
+                             samples);
+        const bool dense = step <= FinestSampleStep;
+        std::vector<Handle(Geom_Curve)> curves = FitCurvesToPoints(
+            samples.points, continuity, dense ? FitTolerance : SparseFitTolerance, NoLengthLimit);
+        if (dense || ChecksLieOnCurves(samples.checks, curves))
+            return curves;
+    }
+}
+
 OffsetPiece *OffsetAlgPrivate::BuildPieces(std::vector<OffsetPiece> &p_pieces) const
 {
     std::vector<OffsetWorkItem> items;
@@ -571,20 +666,14 @@ OffsetPiece *OffsetAlgPrivate::BuildPieces(std::vector<OffsetPiece> &p_pieces) c
             items.push_back({i, true, {}});
     }
     for (OffsetWorkItem &item : items) {
-        const PathSegment &segment = edges.Segment(item.edgeIndex);
-        int continuity = GeomAbs_C2;
+        std::vector<Handle(Geom_Curve)> curves;
         if (item.isJoin) {
             JoinPoints(item.edgeIndex, item.points);
+            curves = FitCurvesToPoints(item.points, GeomAbs_C2, FitTolerance, NoLengthLimit);
         } else {
-            continuity = std::min(int(segment.Curve().Continuity()), int(GeomAbs_C2));
-            if (segment.Curve().GetType() == GeomAbs_Line)
-                SampleLineEdge(item.edgeIndex, item.points);
-            else
-                SampleCurvedEdge(item.edgeIndex, segment.FirstParameter(),
-                                 segment.LastParameter(), item.points);
+            curves = FitEdgeOffset(item.edgeIndex);
         }
-        for (const Handle(Geom_Curve) &curve :
-             FitCurvesToPoints(item.points, continuity, FitTolerance, NoLengthLimit)) {
+        for (const Handle(Geom_Curve) &curve : curves) {
             OffsetPiece piece;
             piece.curve = curve;
             piece.first = curve->FirstParameter();

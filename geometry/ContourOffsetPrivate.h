@@ -41,6 +41,14 @@ struct OffsetWorkItem
     std::vector<gp_Pnt> points;
 };
 
+// Exact offset points of an edge, and exact points halfway between those of
+// curved stretches that the curves fitted to them must pass.
+struct OffsetSamples
+{
+    std::vector<gp_Pnt> points;
+    std::vector<gp_Pnt> checks;
+};
+
 // Where two pieces cross: the parameter on each.
 struct OffsetCrossing
 {
@@ -77,6 +85,10 @@ public:
     double distance = 0.0;
     CWire2d quarters;
     CSectionProfile profile;
+    // The step between the exact points of curved stretches that a fit
+    // tries first; finer steps follow where the fit misses its checks.  The
+    // finest step alone fits the dense points in one go.
+    double firstSampleStep = 0.5;
 
 private:
     gp_Dir OffsetDirection(int p_edge, double p_u) const;
@@ -86,8 +98,10 @@ private:
                           int p_curve, gp_Pnt &p_result) const;
     void ProjectOnEdgeSection(int p_edge, const gp_Pnt &p_point, int &p_curve, double &p_u) const;
     gp_Pnt OffsetPointAt(int p_edge, double p_t) const;
-    void SampleCurvedEdge(int p_edge, double p_t0, double p_t1, std::vector<gp_Pnt> &p_points) const;
-    void SampleLineEdge(int p_edge, std::vector<gp_Pnt> &p_points) const;
+    void SampleCurvedEdge(int p_edge, double p_t0, double p_t1, double p_step,
+                          OffsetSamples &p_samples) const;
+    void SampleLineEdge(int p_edge, double p_step, OffsetSamples &p_samples) const;
+    std::vector<Handle(Geom_Curve)> FitEdgeOffset(int p_edge) const;
     void JoinPoints(int p_edge, std::vector<gp_Pnt> &p_points) const;
     OffsetPiece *BuildPieces(std::vector<OffsetPiece> &p_pieces) const;
     OffsetPiece *TrimCrossings(OffsetPiece *p_start, OffsetFailure &p_failure) const;

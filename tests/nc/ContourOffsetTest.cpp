@@ -1,4 +1,5 @@
 #include "geometry/ContourOffset.h"
+#include "geometry/ContourOffsetPrivate.h"
 
 #include "geometry/TubeCore.h"
 #include "geometry/TubeEdgeList.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -227,4 +229,107 @@ TEST(ContourOffset, PiecesThatDoNotMeetAreReturnedAsTheFailure)
     const OffsetFailure none = OffsetAlg(closed, &tube, 1.0, true).Offset(result);
     EXPECT_FALSE(result.IsEmpty());
     EXPECT_FALSE(none.piecesDoNotMeet);
+}
+
+namespace {
+
+// A path on the tube's outer surface round the point where section curve 0
+// ends and curve 1 begins (a seam of the section): a circle of radius 5, or a
+// square of side 8 whose sides are curves on the surface meeting at corners,
+// drawn in the tangent plane there and pressed onto the surface.
+CTubeEdgeList PathRoundSeam(const CTubeCore &p_tube, bool p_square)
+{
+    const CWire2d &wire = p_tube.Wire2d();
+    const Handle(Geom2d_Curve) &curve = wire.curves.front();
+    gp_Pnt2d seam;
+    gp_Vec2d along;
+    curve->D1(curve->LastParameter(), seam, along);
+    const gp_Vec side = gp_Vec(along.X(), 0, along.Y()).Normalized();
+    const gp_Pnt centre(seam.X(), 60, seam.Y());
+    const auto onSurface = [&](double p_u, double p_v) {
+        const gp_Pnt flat = centre.Translated(p_u * gp_Vec(gp::DY()) + p_v * side);
+        return gp_Pnt(wire.Point2Surface(flat.XYZ()));
+    };
+    const auto interpolate = [](const std::vector<gp_Pnt> &p_points, bool p_periodic) {
+        Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, int(p_points.size()));
+        for (size_t i = 0; i < p_points.size(); ++i)
+            points->SetValue(int(i) + 1, p_points[i]);
+        GeomAPI_Interpolate interpolation(points, p_periodic, 1e-9);
+        interpolation.Perform();
+        return PathSegment(interpolation.Curve());
+    };
+    CTubeEdgeList path;
+    if (!p_square) {
+        std::vector<gp_Pnt> points;
+        for (int i = 0; i < 180; ++i)
+            points.push_back(onSurface(5 * std::cos(2 * M_PI * i / 180), 5 * std::sin(2 * M_PI * i / 180)));
+        path.Append(interpolate(points, true));
+    } else {
+        const double corners[5][2] = {{-4, -4}, {4, -4}, {4, 4}, {-4, 4}, {-4, -4}};
+        for (int k = 0; k < 4; ++k) {
+            std::vector<gp_Pnt> points;
+            for (int i = 0; i <= 40; ++i) {
+                const double t = i / 40.0;
+                points.push_back(onSurface(corners[k][0] + t * (corners[k + 1][0] - corners[k][0]),
+                                           corners[k][1] + t * (corners[k + 1][1] - corners[k][1])));
+            }
+            path.Append(interpolate(points, false));
+        }
+    }
+    path.UpdateLengths();
+    return path;
+}
+
+// The largest distance from points of one path every 0.02 to the other path.
+double OneSidedDistance(const CTubeEdgeList &p_from, const CTubeEdgeList &p_to)
+{
+    const std::vector<gp_Pnt> reference = DensePoints(p_to, 0.005);
+    double largest = 0.0;
+    for (const EdgeSample &sample : p_from.Sample(0.02))
+        largest = std::max(largest, DistanceToPolyline(sample.point, reference));
+    return largest;
+}
+
+} // namespace
+
+TEST(ContourOffset, SparseExactPointsGiveTheDenseCurvesWithinTheFitTolerance)
+{
+    // The offset fits curves to exact points 0.5 apart, checked halfway
+    // between them; the dense fit to points 0.01 apart is the reference.
+    // Round, rectangular, obround and L sections, a round and a cornered
+    // path across a seam of the section, both sides.
+    struct Case
+    {
+        const char *name;
+        std::function<bool(TubeBuilder &)> build;
+    };
+    const Case cases[] = {
+        {"round", [](TubeBuilder &b) { return b.BuildRoundTube(30, 2); }},
+        {"rectangle", [](TubeBuilder &b) { return b.BuildRectTube(60, 40, 8, 2); }},
+        {"obround", [](TubeBuilder &b) { return b.BuildObroundTube(80, 40, 2); }},
+        {"L", [](TubeBuilder &b) { return b.BuildLTube(60, 40, 4, 30, 6); }},
+    };
+    for (const Case &c : cases) {
+        TubeBuilder builder;
+        ASSERT_TRUE(c.build(builder)) << c.name;
+        const CTubeCore &tube = builder.m_tubeCore;
+        for (bool square : {false, true}) {
+            const CTubeEdgeList path = PathRoundSeam(tube, square);
+            for (bool reversed : {false, true}) {
+                const CTubeEdgeList directed = reversed ? path.Reversed() : path;
+                SCOPED_TRACE(std::string(c.name) + (square ? " square" : " circle")
+                             + (reversed ? " reversed" : ""));
+                OffsetAlgPrivate dense(directed, &tube, 1.0, true);
+                dense.firstSampleStep = 0.01;
+                CTubeEdgeList reference;
+                dense.Offset(reference);
+                CTubeEdgeList sparse;
+                OffsetAlg(directed, &tube, 1.0, true).Offset(sparse);
+                ASSERT_FALSE(reference.IsEmpty());
+                ASSERT_FALSE(sparse.IsEmpty());
+                EXPECT_LT(OneSidedDistance(sparse, reference), 0.001);
+                EXPECT_LT(OneSidedDistance(reference, sparse), 0.001);
+            }
+        }
+    }
 }
