@@ -119,7 +119,7 @@ bool ComputeSeekOriginOffset(const CenterSeekSection &p_section, CAxisCoord &p_o
     p_origin[0] = measured.x - reference.X();
     p_origin[1] = measured.y;
     p_origin[2] = measured.z - reference.Y();
-    p_origin[4] = measured.b;
+    p_origin[CAxisCoord::A] = measured.b;
     return true;
 }
 

@@ -37,7 +37,7 @@ CDeformProbePlan::CDeformProbePlan(const CTubeCore *p_core, const CAxisCoord &p_
         probe.target = undeformed.TubeCoord2AxisCoord(face);
         probe.target[0] = deformed.TubeCoord2AxisCoord(face)[0];
         if (round)
-            probe.target[4] = WrapToFullTurn(probe.target[4] - probeNumber * M_PI / 2.0);
+            probe.target[CAxisCoord::A] = WrapToFullTurn(probe.target[CAxisCoord::A] - probeNumber * M_PI / 2.0);
         SetFaceChord(*p_core, index, probe);
         probe.point = face.point;
         probe.normal = face.normal;

@@ -4,7 +4,7 @@ namespace {
 
 CenterSeekMeasurement ToMeasurement(const CAxisCoord &p_measured, double p_validity)
 {
-    return {p_measured[0], p_measured[1], p_measured[2], p_measured[4], p_validity};
+    return {p_measured[0], p_measured[1], p_measured[2], p_measured[CAxisCoord::A], p_validity};
 }
 
 } // namespace

@@ -34,7 +34,7 @@ CSeekCenterPlanner::CSeekCenterPlanner(const CAxisCoord &p_origin, const gp_Ax1 
         probe.target = mapping.TubeCoord2AxisCoord(FaceProbePoint(*p_core, index));
         // The four probes of a round tube lie a quarter turn apart.
         if (round)
-            probe.target[4] = WrapToFullTurn(probe.target[4] - probeNumber * M_PI / 2.0);
+            probe.target[CAxisCoord::A] = WrapToFullTurn(probe.target[CAxisCoord::A] - probeNumber * M_PI / 2.0);
         // Each probe of a round tube meets the circle at its own point.
         if (round)
             SetChord(RoundProbeChord(*p_core, index, probeNumber), probe);
@@ -91,7 +91,7 @@ bool CSeekCenterPlanner::ComputeCenter(CAxisCoord &p_origin, gp_Ax1 &p_rotateAxi
     p_origin[0] = u;
     p_origin[1] = m_origin[1];
     p_origin[2] = w;
-    p_origin[4] = m_origin[4];
+    p_origin[CAxisCoord::A] = m_origin[CAxisCoord::A];
     p_rotateAxis = m_axis;
     p_rotateAxis.SetLocation(gp_Pnt(m_centerX - u, 0, m_centerZ - w));
     return true;

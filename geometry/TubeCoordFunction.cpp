@@ -104,7 +104,7 @@ CAxisCoord TubeCoordFunction::TubeCoord2AxisCoord(const TubeCoord &p_coord) cons
     result[0] += turned.X();
     result[1] += turned.Y();
     result[2] += turned.Z();
-    result[4] += angle;
+    result[CAxisCoord::A] += angle;
     return result;
 }
 
@@ -112,7 +112,7 @@ bool TubeCoordFunction::AxisCoord2TubeCoord(const CAxisCoord &p_axisCoord, TubeC
 {
     const double dx = p_axisCoord[0] - d->origin[0];
     const double dy = p_axisCoord[1] - d->origin[1];
-    const double turn = p_axisCoord[4] - d->origin[4];
+    const double turn = p_axisCoord[CAxisCoord::A] - d->origin[CAxisCoord::A];
     const int type = d->core ? d->core->Type() : NoneTube;
 
     if (type == PlaneTube) {

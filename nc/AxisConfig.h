@@ -16,6 +16,10 @@ struct CAxisConfig
     double pulsesPerUnit = 0.0;
 };
 
+// The indexes of the four interpolated axes: in the axis configs, in a
+// move's displacements and in an item's pulses.  (CAxisCoord keeps A at 4.)
+enum InterpAxis : int { InterpX = 0, InterpY = 1, InterpZ = 2, InterpA = 3 };
+
 // The four interpolated axes in the order X, Y, Z, A.
 using AxisConfigs = std::array<CAxisConfig, 4>;
 

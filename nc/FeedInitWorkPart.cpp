@@ -8,7 +8,6 @@ namespace {
 
 // Sequence of the feed-in in the machine's work-part PLC table.
 constexpr int FeedInitSequence = 1;
-constexpr int FeedInitYAxis = 1;
 // "Y Axis Coordinate Mode" that counts Y from the cut bounding box.
 constexpr int YFromCutBox = 1;
 
@@ -35,7 +34,7 @@ void FeedInitWorkPart::Resume()
     const CHardPara &hard = *GetHardPara();
     // A dynamic feed resumes where the tube already is.
     if (hard.m_enableAdvancedDynamicFeed)
-        SetEndValues(GetOrigin().first[FeedInitYAxis], GetAxisPos()[FeedInitYAxis], GetAxisConfigs());
+        SetEndValues(GetOrigin().first[CAxisCoord::Y], GetAxisPos()[CAxisCoord::Y], GetAxisConfigs());
     else
         SetEndValues(hard.m_y1CutStartPosition, hard.m_y1CutStartPosition, GetAxisConfigs());
 }

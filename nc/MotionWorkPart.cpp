@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int YAxis = 1;
 
 } // namespace
 
@@ -34,10 +33,10 @@ void MotionWorkPart::SetEndValues(double p_originY, double p_axisY,
                                   const NCAlgorithm::AxisConfigs &p_configs)
 {
     WorkOrigin end = GetOrigin();
-    end.first[YAxis] = p_originY;
+    end.first[CAxisCoord::Y] = p_originY;
     SetEndOrigin(end);
     CAxisCoord endPos = GetAxisPos();
-    endPos[YAxis] = p_axisY;
+    endPos[CAxisCoord::Y] = p_axisY;
     SetEndAxisPos(endPos);
     SetEndAxisConfigs(p_configs);
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int CutPartXAxis = 0;
-constexpr int CutPartZAxis = 2;
 
 } // namespace
 
@@ -92,8 +90,8 @@ void NCCutWorkPart::SetOrigin(const WorkOrigin &p_origin)
     IWorkPart::SetOrigin(p_origin);
     const CAxisCoord &origin = p_origin.first;
     const CAxisCoord &centre = p_origin.second;
-    const gp_Ax1 rotationAxis(gp_Pnt(centre[CutPartXAxis] - origin[CutPartXAxis], 0.0,
-                                     centre[CutPartZAxis] - origin[CutPartZAxis]),
+    const gp_Ax1 rotationAxis(gp_Pnt(centre[CAxisCoord::X] - origin[CAxisCoord::X], 0.0,
+                                     centre[CAxisCoord::Z] - origin[CAxisCoord::Z]),
                               gp_Dir(0.0, 1.0, 0.0));
     m_dispatcher.InitCoordFunctions(origin, rotationAxis);
 }

@@ -175,7 +175,7 @@ void NCDispatcherEx::ZeroTailJump(DispatchRunState &p_run, const NCDispatchItem 
         const CHardPara &hard = *GetHardPara();
         const double trigger = hard.m_shortTailTriggerYPosition;
         const double travel = hard.m_axes[AxisSlotY1].maxLength;
-        const double machineY = p_run.machine[1];
+        const double machineY = p_run.machine[CAxisCoord::Y];
         // A head already inside the short-tail stretch stays at its Y.
         if (machineY >= std::min(trigger, travel) && machineY <= std::max(trigger, travel))
             target.point.SetY(machineY - p_run.coord.GetOrigin()[1]);
@@ -243,7 +243,7 @@ void NCDispatcherEx::ProbeFace(DispatchRunState &p_run, const NCDispatchItem &p_
     if (!probe.Init(m_tubeCore, p_run.coord.GetOrigin(), p_run.deform, p_contour.faceIndex))
         return;
     CAxisCoord target = probe.Target();
-    target[1] += p_contour.facePointY;
+    target[CAxisCoord::Y] += p_contour.facePointY;
     JumpTo(p_run, p_slot.id, target);
     // The machine reports no measured point for a face probe: the position
     // the head was sent to is folded in, which keeps the deformation known

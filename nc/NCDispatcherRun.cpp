@@ -1,6 +1,7 @@
 #include "nc/NCDispatcherEx.h"
 
 #include "Graph/TubeContour.h"
+#include "geometry/AxisCoord.h"
 #include "geometry/EdgeCurveHelpers.h"
 #include "geometry/TubeCore.h"
 #include "nc/DirectInterpolater.h"
@@ -22,9 +23,6 @@ constexpr int FollowerInsideCard = 2;
 // A turn of the tube smaller than this is no turn.
 constexpr double RotationTolerance = 0.00001;
 constexpr double FlipSideStepTolerance = 0.5;
-constexpr int AxisY = 1;
-constexpr int AxisZ = 2;
-constexpr int AxisA = 4;
 
 // Codes of the work-part sequences.
 constexpr int StandardEnd = 0;
@@ -219,30 +217,30 @@ void NCDispatcherEx::RunItems(std::vector<NCDispatchItem> p_items, ItemReceiver 
         }
 
         const CAxisCoord target = run.coord.TubeCoord2AxisCoord(start);
-        const double turn = NormalizeAngle(target[AxisA] - run.machine[AxisA]);
+        const double turn = NormalizeAngle(target[CAxisCoord::A] - run.machine[CAxisCoord::A]);
         if (std::abs(turn) > RotationTolerance) {
             if (flipSide && !roundWithoutFlip)
                 EmitMarker(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionStart);
         } else {
             if (k > 0)
                 WriteItemProperty(unsigned(p_items[k - 1].id), "IsBAxisMove", false);
-            if (flipSide && run.machine[AxisY] > flipLimitY)
+            if (flipSide && run.machine[CAxisCoord::Y] > flipLimitY)
                 EmitMarker(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionEnd);
         }
 
         CAxisCoord traverse = target;
         if (followerInCard || p_simulate) {
             CAxisCoord lift = run.machine;
-            lift[AxisZ] = target[AxisZ] + cutStage.liftHeight;
+            lift[CAxisCoord::Z] = target[CAxisCoord::Z] + cutStage.liftHeight;
             JumpTo(run, slot.id, lift);
-            traverse[AxisZ] = run.machine[AxisZ];
+            traverse[CAxisCoord::Z] = run.machine[CAxisCoord::Z];
             JumpTo(run, slot.id, traverse);
             CAxisCoord descend = target;
             if (followerInCard)
-                descend[AxisZ] = target[AxisZ] + cutStage.followHeight;
+                descend[CAxisCoord::Z] = target[CAxisCoord::Z] + cutStage.followHeight;
             JumpTo(run, slot.id, descend);
         } else {
-            traverse[AxisZ] = run.machine[AxisZ];
+            traverse[CAxisCoord::Z] = run.machine[CAxisCoord::Z];
             JumpTo(run, slot.id, traverse);
         }
         run.machine = traverse;
@@ -258,8 +256,8 @@ void NCDispatcherEx::RunItems(std::vector<NCDispatchItem> p_items, ItemReceiver 
                 if ((varies && !roundWithoutFlip) || cutOff) {
                     EmitMarker(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionStart);
                     if (cutOff)
-                        m_feedOffset = run.machine[AxisY];
-                } else if (run.machine[AxisY] > flipLimitY) {
+                        m_feedOffset = run.machine[CAxisCoord::Y];
+                } else if (run.machine[CAxisCoord::Y] > flipLimitY) {
                     EmitMarker(p_receiver, CInterpItem::WorkPartPlc, TubeFlipActionEnd);
                 }
             }
@@ -298,7 +296,7 @@ void NCDispatcherEx::RunItems(std::vector<NCDispatchItem> p_items, ItemReceiver 
         }
         run.machine = run.coord.TubeCoord2AxisCoord(end);
         if (followerInCard)
-            run.machine[AxisZ] += cutStage.followHeight;
+            run.machine[CAxisCoord::Z] += cutStage.followHeight;
     }
 
     if (m_lastCut)

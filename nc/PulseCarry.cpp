@@ -6,13 +6,6 @@
 
 namespace NCAlgorithm {
 
-namespace {
-
-// Z follows the height controller's own limits; the card checks X, Y and A.
-constexpr int ZPulseIndex = 2;
-
-} // namespace
-
 std::array<int, 4> PulseCarry::Take(double *p_comp, const std::array<double, 4> &p_displacement,
                                     const AxisConfigs &p_axes, int p_maxPulsePerCycle)
 {
@@ -22,7 +15,8 @@ std::array<int, 4> PulseCarry::Take(double *p_comp, const std::array<double, 4> 
         pulses[i] = int(std::trunc(p_comp[i]));
     }
     for (size_t i = 0; i < 4; ++i) {
-        if (int(i) != ZPulseIndex && std::abs(pulses[i]) >= p_maxPulsePerCycle)
+        // Z follows the height controller's own limits; the card checks X, Y and A.
+        if (int(i) != InterpZ && std::abs(pulses[i]) >= p_maxPulsePerCycle)
             throw std::runtime_error("mark pulse max than Max Pulse Per Cycle.");
     }
     return pulses;

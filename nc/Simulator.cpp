@@ -29,7 +29,7 @@ constexpr double SimOffsetZ = 5.0;
 // The output that switches the laser in a command item (output 1).
 constexpr int SimLaserOutputChannel = 0;
 // Elements of the axis values and the pulse sums.
-constexpr int SimAxisIndex[4] = {0, 1, 2, 4};
+constexpr int SimAxisIndex[4] = {CAxisCoord::X, CAxisCoord::Y, CAxisCoord::Z, CAxisCoord::A};
 
 CAxisCoord SimCoord(double p_x, double p_y, double p_z)
 {
@@ -117,7 +117,7 @@ void CSimulator::PlaceTube()
     values[0] = boxX + SimOffsetX;
     values[1] = boxY;
     values[2] = boxZ + SimOffsetZ;
-    values[4] = 0.0;
+    values[CAxisCoord::A] = 0.0;
     m_machine->SetAxisValues(values);
     m_planner->SetAxisPos(values);
 }

@@ -19,13 +19,13 @@ void TubeCutForwardWorkPart::Start()
     EmitSequenceItems();
     // The machine's forward sequence reads its target back under this part's id.
     NCAlgorithm::WriteItemProperty(unsigned(Id()), "MovePos", m_movePos);
-    SetEndValues(GetOrigin().first[1], m_movePos, GetAxisConfigs());
+    SetEndValues(GetOrigin().first[CAxisCoord::Y], m_movePos, GetAxisConfigs());
 }
 
 void TubeCutForwardWorkPart::Resume()
 {
     EmitSequenceItems();
-    SetEndValues(GetOrigin().first[1], m_movePos, GetAxisConfigs());
+    SetEndValues(GetOrigin().first[CAxisCoord::Y], m_movePos, GetAxisConfigs());
 }
 
 void TubeCutForwardWorkPart::RestoreState()

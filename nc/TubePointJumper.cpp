@@ -30,7 +30,6 @@ struct TubePointJumperPrivate
 
 namespace {
 
-constexpr int ZAxis = 2;
 constexpr double FullTurn = 2.0 * M_PI;
 
 // The turn from one angle to another the short way round, in [-pi, pi].
@@ -75,13 +74,13 @@ void CTubePointJumper::SetTubeCoords(const TubeCoord &p_from, const TubeCoord &p
 void CTubePointJumper::SetAxisCoords(const CAxisCoord &p_from, const CAxisCoord &p_to)
 {
     SetMove(p_to[0] - p_from[0], p_to[1] - p_from[1], p_to[2] - p_from[2],
-            ShortTurn(p_from[4], p_to[4]));
+            ShortTurn(p_from[CAxisCoord::A], p_to[CAxisCoord::A]));
 }
 
 void CTubePointJumper::SetMove(double p_dx, double p_dy, double p_dz, double p_dA)
 {
     d->move = {p_dx, p_dy, d->moveZ ? p_dz : 0.0, p_dA};
-    d->length = std::sqrt(p_dx * p_dx + p_dy * p_dy + d->move[ZAxis] * d->move[ZAxis]
+    d->length = std::sqrt(p_dx * p_dx + p_dy * p_dy + d->move[InterpZ] * d->move[InterpZ]
                           + p_dA * p_dA);
     // Each axis's own limit, scaled to the path: the path moves L while the
     // axis moves |delta|.

@@ -1,6 +1,7 @@
 #include "nc/VMItemReceiver.h"
 
 #include "Tools/SysMessenger.h"
+#include "nc/AxisConfig.h"
 #include "nc/InterpItemQueue.h"
 #include "params/ParaLiveValues.h"
 
@@ -18,8 +19,6 @@ namespace {
 // "Hardware.ZF Connect Type" of a follower inside the card, which counts Z
 // against the card's sense.
 constexpr int ZfInsideCard = 2;
-// The Z pulses of a motion item; 0 in every other kind of item.
-constexpr int VmZAxis = 2;
 
 // Milliseconds in whole interpolation cycles, truncated toward zero as the
 // card counts them; wide enough for the parameters' whole range.
@@ -42,7 +41,7 @@ void VMItemReceiver::AddItem(const CInterpItem &p_item)
 {
     CInterpItem item = p_item;
     if (GetHardPara()->m_zfConnectType == ZfInsideCard)
-        item.axis[VmZAxis] = std::int16_t(-item.axis[VmZAxis]);
+        item.axis[NCAlgorithm::InterpZ] = std::int16_t(-item.axis[NCAlgorithm::InterpZ]);
     Queue().AddInterpItem(item);
 }
 

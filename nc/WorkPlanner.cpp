@@ -24,7 +24,6 @@ std::atomic<double> g_restoreOriginY{0.0};
 namespace {
 
 const QColor PlannerSuccessColor(0, 200, 0);
-constexpr int PlannerYAxis = 1;
 
 void PlannerMessage(const QString &p_text)
 {
@@ -231,7 +230,7 @@ void WorkPlanner::RestoreFromRecovery()
     // operator[] adds the zero entry the record lacks.
     m_origin = m_recoveryInfo.workPartOrigins[firstId];
     m_axisPos = m_recoveryInfo.axisPosition;
-    g_restoreOriginY = m_origin.first[PlannerYAxis];
+    g_restoreOriginY = m_origin.first[CAxisCoord::Y];
     part->SetRecoveryInfo(&m_recoveryInfo);
     part->RestoreState();
 }
