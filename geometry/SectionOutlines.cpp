@@ -1,5 +1,6 @@
 #include "geometry/SectionOutlines.h"
 
+#include "geometry/Angles.h"
 #include "geometry/SizeLimits.h"
 
 #include <GCE2d_MakeArcOfCircle.hxx>
@@ -156,7 +157,7 @@ CWire2d MakeReleaseVgrooveWire2d(double p_height, double p_bodyLength, double p_
         return CWire2d();
 
     // Half-opening of the groove where it meets the step, and the x of its inner end.
-    const double a = std::tan(A * M_PI / 180 / 2) * (M - G - L) + F / 2;
+    const double a = std::tan(DegreesToRadians(A) / 2) * (M - G - L) + F / 2;
     const double g = G - M / 2;
     const bool rounded = r != 0;
 

@@ -1,5 +1,6 @@
 #include "DxfReader.h"
 
+#include "geometry/Angles.h"
 #include "geometry/ShapeReaderProcess.h"
 #include "import/DxfEdgeCounter.h"
 #include "import/DxfGeometry.h"
@@ -33,8 +34,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr double DegreesToRadians = DxfGeometry::Pi / 180.0;
 
 QString BlockName(const std::string &p_name)
 {
@@ -278,8 +277,8 @@ void DxfReader::addLine(const DL_LineData &p_data)
 void DxfReader::addArc(const DL_ArcData &p_data)
 {
     AddEntity(QSharedPointer<RArcEntity>::create(p_data.cx, p_data.cy, p_data.cz, p_data.radius,
-                                                 p_data.angle1 * DegreesToRadians,
-                                                 p_data.angle2 * DegreesToRadians));
+                                                 DegreesToRadians(p_data.angle1),
+                                                 DegreesToRadians(p_data.angle2)));
 }
 
 void DxfReader::addCircle(const DL_CircleData &p_data)
@@ -352,14 +351,14 @@ void DxfReader::addText(const DL_TextData &p_data)
     AddEntity(QSharedPointer<RTextEntity>::create(
         p_data.ipx, p_data.ipy, p_data.ipz, p_data.apx, p_data.apy, p_data.apz, p_data.height,
         p_data.xScaleFactor, p_data.textGenerationFlags, p_data.hJustification,
-        p_data.vJustification, p_data.text, p_data.style, p_data.angle * DegreesToRadians));
+        p_data.vJustification, p_data.text, p_data.style, DegreesToRadians(p_data.angle)));
 }
 
 void DxfReader::addInsert(const DL_InsertData &p_data)
 {
     auto insert = QSharedPointer<RInsertEntity>::create(
         BlockName(p_data.name), p_data.ipx, p_data.ipy, p_data.ipz, p_data.sx, p_data.sy,
-        p_data.sz, p_data.angle * DegreesToRadians, p_data.cols, p_data.rows, p_data.colSp,
+        p_data.sz, DegreesToRadians(p_data.angle), p_data.cols, p_data.rows, p_data.colSp,
         p_data.rowSp, m_blocks.toWeakRef());
     if (m_currentBlock)
         m_currentBlock->m_entities.append(insert);

@@ -1,5 +1,6 @@
 #include "import/HoleWireCreator.h"
 
+#include "geometry/Angles.h"
 #include "geometry/ColorNumber.h"
 #include "geometry/SectionOutlines.h"
 #include "geometry/TubeEdgeList.h"
@@ -95,7 +96,7 @@ double HoleWireCreator::Create(const HoleShapeInfo &p_info)
     default:
         break;
     }
-    m_angle = p_info.m_rotateAngle * M_PI / 180.0;
+    m_angle = DegreesToRadians(p_info.m_rotateAngle);
     return m_angle;
 }
 

@@ -1,5 +1,6 @@
 #include "import/TubeHoleMaker.h"
 
+#include "geometry/Angles.h"
 #include "geometry/ColorNumber.h"
 #include "import/TubePreviewDisplay.h"
 #include "import/TubeBuilder.h"
@@ -40,11 +41,6 @@ constexpr double LabelDistance = 2.0;
 constexpr int LabelColour = 516;
 constexpr int CutterColour = 412;
 
-double Radians(double p_degrees)
-{
-    return p_degrees * M_PI / 180.0;
-}
-
 double HoleCurveLength(const Handle(Geom2d_Curve) & p_curve)
 {
     return GCPnts_AbscissaPoint::Length(Geom2dAdaptor_Curve(p_curve));
@@ -74,9 +70,9 @@ void TubeHoleMaker::Setup(const HolePositionInfo &p_info)
     m_reverseOffset = p_info.m_reverseOffset;
     m_throughHole = p_info.m_throughHole;
     if (p_info.m_rotateAroundY != 0.0)
-        SetRotateAroundY(Radians(p_info.m_rotateAroundY));
+        SetRotateAroundY(DegreesToRadians(p_info.m_rotateAroundY));
     if (p_info.m_rotateAroundX != 0.0)
-        SetRotateAroundX(Radians(p_info.m_rotateAroundX));
+        SetRotateAroundX(DegreesToRadians(p_info.m_rotateAroundX));
 
     // The first position is always tried, the array adds the others.
     const int attempts = m_arrayEnabled ? std::max(p_info.m_arrayCount, 1) : 1;
@@ -85,7 +81,7 @@ void TubeHoleMaker::Setup(const HolePositionInfo &p_info)
         if (p_info.m_tubeType == CircleTube) {
             // Angle 0 of the operator is the top of the section.
             HolePosition position;
-            AddPositionAtAngle(Radians(step + 90.0), position);
+            AddPositionAtAngle(DegreesToRadians(step + 90.0), position);
             AddPosition(position);
             continue;
         }

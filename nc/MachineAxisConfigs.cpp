@@ -1,12 +1,11 @@
 #include "nc/MachineAxisConfigs.h"
 
+#include "geometry/Angles.h"
 #include "params/ParaLiveValues.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr double DegreesToRadians = M_PI / 180.0;
 
 NCAlgorithm::CAxisConfig LinearAxisConfig(const CAxisLimit &p_limit, const CAxisPara &p_axis)
 {
@@ -23,7 +22,7 @@ NCAlgorithm::AxisConfigs MachineAxisConfigs(int p_yAxisSlot, int p_aAxisSlot)
     return {LinearAxisConfig(sys.m_axisLimits[AxisLimitX].first, hard.m_axes[AxisSlotX]),
             LinearAxisConfig(sys.m_axisLimits[AxisLimitY].first, hard.m_axes[p_yAxisSlot]),
             LinearAxisConfig(sys.m_axisLimits[AxisLimitZ].first, hard.m_axes[AxisSlotB2ZV]),
-            NCAlgorithm::CAxisConfig{rotation.speed * DegreesToRadians, rotation.acc * DegreesToRadians,
-                                     rotation.jerk * DegreesToRadians,
-                                     hard.m_axes[p_aAxisSlot].pulsesPerUnit / DegreesToRadians}};
+            NCAlgorithm::CAxisConfig{DegreesToRadians(rotation.speed), DegreesToRadians(rotation.acc),
+                                     DegreesToRadians(rotation.jerk),
+                                     RadiansToDegrees(hard.m_axes[p_aAxisSlot].pulsesPerUnit)}};
 }

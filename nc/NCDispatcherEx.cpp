@@ -3,6 +3,7 @@
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
+#include "geometry/Angles.h"
 #include "geometry/TubeCore.h"
 #include "nc/ItemReceiver.h"
 #include "params/ParaLiveValues.h"
@@ -16,11 +17,6 @@
 namespace NCAlgorithm {
 
 namespace {
-
-double JumpLimitRadians(double p_degrees)
-{
-    return p_degrees * M_PI / 180.0;
-}
 
 // Caps every axis so that one cycle never needs more than p_maxPulses - 1
 // pulses of it.
@@ -265,9 +261,9 @@ AxisConfigs NCDispatcherEx::JumpAxisConfigs() const
     const CSysPara &sys = *GetSysPara();
     const CAxisLimit &jump = sys.m_axisLimits[AxisLimitB].first;
     CAxisConfig &rotation = configs[3];
-    rotation.maxVelocity = JumpLimitRadians(jump.speed);
-    rotation.maxAcceleration = JumpLimitRadians(jump.acc);
-    rotation.maxJerk = JumpLimitRadians(jump.acc * double(sys.m_accRatio));
+    rotation.maxVelocity = DegreesToRadians(jump.speed);
+    rotation.maxAcceleration = DegreesToRadians(jump.acc);
+    rotation.maxJerk = DegreesToRadians(jump.acc * double(sys.m_accRatio));
     CapVelocitiesByPulses(configs, m_maxPulsePerCycle, m_interpCycle);
     return configs;
 }

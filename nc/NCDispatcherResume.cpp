@@ -4,6 +4,7 @@
 #include "nc/NCDispatcherEx.h"
 
 #include "Graph/TubeContour.h"
+#include "geometry/Angles.h"
 #include "nc/DirectInterpolater.h"
 #include "nc/InpterpDataReceiver.h"
 #include "nc/InterpItem.h"
@@ -338,7 +339,7 @@ AxisConfigs NCDispatcherEx::LayerCutAxisConfigs(int p_layer) const
 {
     AxisConfigs configs = CutAxisConfigs();
     const double rotateLimit =
-        GetLayerPara(p_layer)->m_stages[LayerStageCut].curveMaxRotateSpeed * M_PI / 180.0;
+        DegreesToRadians(GetLayerPara(p_layer)->m_stages[LayerStageCut].curveMaxRotateSpeed);
     configs[3].maxVelocity = std::min(configs[3].maxVelocity, rotateLimit);
     return configs;
 }

@@ -1,5 +1,6 @@
 #include "nc/PathSmoothEnginePrivate.h"
 
+#include "geometry/Angles.h"
 #include "geometry/CurveFitting.h"
 #include "geometry/EdgeCurveHelpers.h"
 #include "geometry/PathSegment.h"
@@ -170,7 +171,7 @@ std::vector<int> PathSmoothEnginePrivate::MarkJoints(const std::vector<PathSegme
                                       TangentStep(next, 0.1, 0.001), nullptr);
         if (SectionCurveAt(current) != SectionCurveAt(next))
             continue;
-        const double degrees = ta.Angle(tb) * 180.0 / M_PI;
+        const double degrees = RadiansToDegrees(ta.Angle(tb));
         if (degrees > MinKinkDegrees && degrees <= MaxKinkDegrees)
             marks.push_back(i);
     }
