@@ -177,12 +177,13 @@ CInterpItem CVMItemQueue::curveOutput(bool p_on)
     return CInterpItem::MakeCommand(CInterpItem::DigitalOutput, curvePort() - 1, p_on ? 1 : 0);
 }
 
-std::vector<CInterpItem> CVMItemQueue::TakeForFifo(int p_itemsPerFrame, int p_maxItems, int p_freeSpace)
+std::vector<CInterpItem> CVMItemQueue::TakeForFifo(int p_itemsPerFrame, int p_maxItems, int p_freeSpace,
+                                                   bool p_sendPartial)
 {
     std::vector<CInterpItem> batch;
     std::lock_guard<std::mutex> lock(m_itemMutex);
     const int queued = int(m_items.size());
-    const bool stillProducing = m_planning.load() && !m_planEnd.load();
+    const bool stillProducing = m_planning.load() && !m_planEnd.load() && !p_sendPartial;
     if (queued < p_itemsPerFrame && (queued == 0 || stillProducing))
         return batch;
     const int count = std::min({p_maxItems, p_freeSpace, queued});
@@ -191,6 +192,12 @@ std::vector<CInterpItem> CVMItemQueue::TakeForFifo(int p_itemsPerFrame, int p_ma
     batch.assign(m_items.begin(), m_items.begin() + count);
     m_items.erase(m_items.begin(), m_items.begin() + count);
     return batch;
+}
+
+void CVMItemQueue::PutBack(const std::vector<CInterpItem> &p_items)
+{
+    std::lock_guard<std::mutex> lock(m_itemMutex);
+    m_items.insert(m_items.begin(), p_items.begin(), p_items.end());
 }
 
 int CVMItemQueue::QueuedCount() const

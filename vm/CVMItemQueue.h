@@ -44,9 +44,13 @@ public:
 
     // What the FIFO feeder takes in one go: nothing while fewer than a frame
     // of items is queued and either the queue is empty or the plan still
-    // produces items without its end mark; otherwise, from the front, the
-    // smallest of p_maxItems, the card's free space and the queue length.
-    std::vector<CInterpItem> TakeForFifo(int p_itemsPerFrame, int p_maxItems, int p_freeSpace);
+    // produces items without its end mark (unless p_sendPartial: the plan
+    // waits for the machine); otherwise, from the front, the smallest of
+    // p_maxItems, the card's free space and the queue length.
+    std::vector<CInterpItem> TakeForFifo(int p_itemsPerFrame, int p_maxItems, int p_freeSpace,
+                                         bool p_sendPartial = false);
+    // Puts items the card did not take back at the front, in their order.
+    void PutBack(const std::vector<CInterpItem> &p_items);
     int QueuedCount() const;
 
     // The oldest kept stretch of a contour, removed; false when there is none.

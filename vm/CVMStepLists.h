@@ -49,6 +49,7 @@ public:
     void AddPLCStep(const CVMStep &p_step);
     int InsertPLCSteps(std::vector<CVMStep>::const_iterator p_first, std::vector<CVMStep>::const_iterator p_last);
     void StartPLCSteps();
+    void ClearPLCSteps() { m_plcSteps.clear(); }
     void ClearAllSteps();
 
     // Runs every queued immediate step once, in the order posted; results are ignored.

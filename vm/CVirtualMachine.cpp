@@ -9,6 +9,7 @@
 #include "devices/IECDevice.h"
 #include "devices/ILaserDevice.h"
 #include "nc/VMItemReceiver.h"
+#include "params/SysPara.h"
 #include "params/FlatConfig.h"
 #include "params/ParaLiveValues.h"
 #include "devices/CardRegisterMap.h"
@@ -36,6 +37,17 @@ constexpr int ZfModelInsideCard = 0;
 // The kernel cycle's sleep with the card connected and without it.
 constexpr int ConnectedCycleMs = 1;
 constexpr int DisconnectedCycleMs = 30;
+// The card's FIFO holds this many items; its run state while it runs.
+constexpr int CardFifoCapacity = 8000;
+constexpr int CardRunStateRunning = 4;
+// The FIFO writes the card may refuse in a row before the run pauses.
+constexpr int MostFifoWriteFailures = 3;
+// Command codes of a halted FIFO: process sequences, then the work-part table.
+constexpr int FirstPlcCommand = CInterpItem::PlcStandardCut;
+constexpr int WorkPartPlcCommand = CInterpItem::WorkPartPlc;
+constexpr int WorkPartCommandRows = 8;
+// "Hardware.ZF Connect Type" of the follower inside the card.
+constexpr int FollowerInsideCard = 2;
 // "Machine.Machine Type" of the machines with switched Y and B drives.
 constexpr int ThreeChuckCutterMove = 2;
 constexpr int ThreeChuckMiddleChuckMove = 6;
@@ -316,7 +328,7 @@ void CVirtualMachine::RunKernelCycle()
         PollAFStatus(false);
     if (hard.m_extendCardConnectType == 1)
         PollECStatus();
-    // Not yet connected: the FIFO feeder runs here, before the two lists.
+    FeedFifo();
     int result = RunPLCStep();
     if (result == StepDone)
         return;
@@ -916,4 +928,115 @@ int CVirtualMachine::GetExtRunState()
 int CVirtualMachine::GetExtStatusValue(int p_index)
 {
     return m_extensionCard ? m_extensionCard->GetStatusValue(p_index) : 0;
+}
+
+void CVirtualMachine::FeedFifo()
+{
+    const int state = State();
+    if (!m_card || (state != VMStateFifoRunning && state != VMStatePlcList))
+        return;
+    IMCDevice &card = *m_card;
+    const bool refresh = !IsStatusFresh(PolledCard);
+    // A plan waiting for the heights of a deformation probe gets its probe
+    // items sent even when they do not fill a frame.
+    const bool probeWaiting = g_deformProbeWaiting.load();
+    const std::vector<CInterpItem> batch =
+        m_items.TakeForFifo(m_maxFifoItemPerFrame, m_minFifoSize, card.GetFifoSpace(true), probeWaiting);
+    if (!batch.empty()) {
+        sendToFifo(batch);
+    } else if (!m_items.IsPlanning() && m_items.QueuedCount() == 0 &&
+               card.GetRunState(refresh) == CardRunStateRunning && card.GetFifoStatus(refresh) == 0) {
+        card.StopFifo();
+        card.SetPWMOutputEnabled(0);
+        PollMCStatus(!refresh);
+        card.SetPCOutputControl(1);
+        SetState(VMStateFifoEnded);
+        return;
+    }
+    if (state == VMStateFifoRunning && card.GetRunState(refresh) == 0) {
+        const int space = card.GetFifoSpace(true);
+        const bool lastItems = !m_items.IsPlanning() || m_items.IsPlanEnd() || probeWaiting;
+        if (CardFifoCapacity - space >= m_minFifoSize || (space < CardFifoCapacity && lastItems)) {
+            card.StartFifo();
+            card.ContinueFifo();
+        }
+    }
+    if (state != VMStateFifoRunning)
+        return;
+    // Not yet connected: the offloader check runs here.
+    if (GetHardPara()->m_zfConnectType != FollowerInsideCard)
+        TrackFinishedContourItems();
+    dispatchPlcHalt(refresh);
+}
+
+void CVirtualMachine::sendToFifo(const std::vector<CInterpItem> &p_items)
+{
+    IMCDevice &card = *m_card;
+    const int baseFrame = card.GetFifoFrameIndex(true);
+    const QList<CInterpItem> items(p_items.begin(), p_items.end());
+    const CHardPara &hard = *GetHardPara();
+    const bool extended = hard.m_enableAdvancedFifoMode || hard.m_zfConnectType == FollowerInsideCard;
+    const int result = extended ? card.AddFifoItemsEx(items, baseFrame, m_maxFifoItemPerFrame)
+                                : card.AddFifoItems(items, baseFrame, m_maxFifoItemPerFrame);
+    if (result == 1) {
+        m_fifoWriteFailures = 0;
+        return;
+    }
+    // The frames the card confirmed stay sent; the rest go again, in order,
+    // in the next cycle.
+    const int perFrame = std::max(1, m_maxFifoItemPerFrame);
+    const int frames = (int(p_items.size()) + perFrame - 1) / perFrame;
+    const int confirmed = std::clamp(card.GetFifoFrameIndex(true) - baseFrame, 0, frames);
+    const size_t sent = std::min(p_items.size(), size_t(confirmed) * size_t(perFrame));
+    m_items.PutBack(std::vector<CInterpItem>(p_items.begin() + long(sent), p_items.end()));
+    if (++m_fifoWriteFailures < MostFifoWriteFailures)
+        return;
+    m_fifoWriteFailures = 0;
+    ReportLine(tr("The card refused the motion items %1 times (result %2); the run is paused.")
+                   .arg(MostFifoWriteFailures)
+                   .arg(result),
+               VMAlarmColor());
+    PauseProcess();
+}
+
+void CVirtualMachine::dispatchPlcHalt(bool p_refresh)
+{
+    IMCDevice &card = *m_card;
+    if (card.GetFifoStatus(p_refresh) & 1)
+        return;
+    const uint32_t command = uint32_t(card.GetFifoLastRunCmd(p_refresh));
+    const int code = int(command >> 28);
+    const int value = int(command & 0xFFFF);
+    if (code < FirstPlcCommand || code > WorkPartPlcCommand)
+        return;
+    if (code == WorkPartPlcCommand && value >= WorkPartCommandRows) {
+        // No sequence would ever let the FIFO go on.
+        ReportLine(tr("The card halted at the unknown work-part command %1; the run is paused.").arg(value),
+                   VMAlarmColor());
+        PauseProcess();
+        return;
+    }
+    m_steps.ClearPLCSteps();
+    if (code == CInterpItem::PlcStandardCut || code == CInterpItem::PlcPierce || code == CInterpItem::PlcEdgeCut)
+        GetRawSysPara()->m_curProcessLayer = value;
+    if (m_plcCommandBuilder)
+        m_plcCommandBuilder(code, value);
+    else
+        AddPLCStep(CVMStep{&CVirtualMachine::stepResumeFifo, {-1}, tr("Resume Fifo(%1)").arg(code)});
+    StartPLCSteps();
+    SetState(VMStatePlcList);
+}
+
+int CVirtualMachine::stepResumeFifo(std::vector<QVariant> &p_arguments)
+{
+    const int threshold = p_arguments.at(0).toInt();
+    if (!m_card)
+        return StepDone;
+    m_card->SetPCOutputControl(0);
+    if (threshold >= 0 && m_card->GetFifoSpace(true) >= threshold && m_items.IsPlanning())
+        return StepNotYet;
+    const int result = m_card->ContinueFifo();
+    if (result == 1)
+        SetState(VMStateFifoRunning);
+    return result;
 }

@@ -173,6 +173,23 @@ public:
     // the card connected, the device polls, one PLC step (a failure pauses) and one action step (a failure stops), and a 1 ms sleep
     // unless a step completed; without the card one action step and 30 ms.
     void RunKernelCycle();
+    // Kernel thread, states 3 and 5: moves the plan's items into the card's
+    // FIFO, starts the card when it holds enough, ends the run when the plan
+    // and the card are through, and hands a FIFO halted at a PLC command to
+    // the builder of its sequence (state 5).  Items the card did not take go
+    // again; a card that refuses them three times running pauses the run.
+    void FeedFifo();
+    // Builds the PLC list of a halt (command code 4 to 13 and its value);
+    // until the PLC sequences exist the default only resumes the FIFO.
+    void SetPlcCommandBuilder(std::function<void(int p_code, int p_value)> p_builder)
+    {
+        m_plcCommandBuilder = std::move(p_builder);
+    }
+    // The last step of every PLC sequence: lets the FIFO run on, at once for a
+    // negative argument, else once the card's free space is below it or the
+    // plan has ended; state 3 when the card continues.
+    int stepResumeFifo(std::vector<QVariant> &p_arguments);
+
     // Sets the active Y and B drives from the axis-switch inputs (or, for a
     // drive without one, its two enable outputs) on machine types 2 and 6.
     void WatchInputs();
@@ -304,6 +321,8 @@ private:
     CMachinePorts ports() const { return CMachinePorts(m_card.get(), m_extensionCard.get()); }
     bool followerInUse() const;
     bool isChuckActionDone(int p_chuck, bool p_clamp, bool p_default);
+    void sendToFifo(const std::vector<CInterpItem> &p_items);
+    void dispatchPlcHalt(bool p_refresh);
     CAxisCoord coordFromPulses(const int p_pulses[4], bool p_oneTurnPositive) const;
     // The poll rule of the four devices: p_read runs when due or forced.
     void poll(PolledDevice p_device, bool p_connected, bool p_force, const std::function<int()> &p_read);
@@ -330,6 +349,8 @@ private:
 
     std::function<void()> m_stopProcedure;
     std::function<void()> m_pauseProcedure;
+    std::function<void(int, int)> m_plcCommandBuilder;
+    int m_fifoWriteFailures = 0; // kernel thread only
     std::atomic<bool> m_cardVersionAccepted{false};
     std::atomic<bool> m_followerVersionAccepted{false};
     CCycleLatenessRecorder m_lateness;

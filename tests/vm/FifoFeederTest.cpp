@@ -1,0 +1,140 @@
+// The FIFO feeder on the kernel thread, feeding the simulated card from the
+// item queue while a producer thread adds a plan's items.
+
+#include "VMTestSupport.h"
+
+#include "LogTestSupport.h"
+#include "devices/IMCDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+constexpr int CardFifoItems = 8000;
+constexpr int FeederPatienceMs = 120000;
+
+class FifoFeeder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CHardPara &hard = *GetHardPara();
+        hard.m_enableVirtualMode = true;
+        hard.m_zfConnectType = 1;
+        hard.m_motionCardCurveOutput.port = 0;
+        // The kernel cycle itself, watched after each cycle on its own thread.
+        machine.SetLoopBody([this] {
+            machine.RunKernelCycle();
+            watchCard();
+        });
+        machine.SetPlcCommandBuilder([this](int p_code, int p_value) {
+            {
+                std::lock_guard<std::mutex> lock(haltMutex);
+                halts.emplace_back(p_code, p_value);
+            }
+            machine.AddPLCStep(CVMStep{&CVirtualMachine::stepResumeFifo, {-1}, "Resume"});
+        });
+        machine.SetPauseProcedure([this] { ++pauses; });
+        machine.Init();
+        ASSERT_EQ(machine.Card()->Open(CDeviceSettings()), 1);
+        machine.SetVersionsAccepted(true, false);
+    }
+    void TearDown() override { machine.Card()->Close(); }
+
+    // Kernel thread: the card running dry while items wait or are still
+    // being produced, and the end of the run before the plan's end.
+    void watchCard()
+    {
+        IMCDevice &card = *machine.Card();
+        const bool producing = machine.IsPlanning() || machine.Items().QueuedCount() > 0;
+        if (machine.State() == VMStateFifoRunning && card.GetRunState(false) == 4 &&
+            card.GetFifoSpace(false) == CardFifoItems && producing)
+            ++underruns;
+        if (machine.State() == VMStateFifoEnded && machine.IsPlanning())
+            ++earlyEnds;
+    }
+    std::vector<std::pair<int, int>> Halts()
+    {
+        std::lock_guard<std::mutex> lock(haltMutex);
+        return halts;
+    }
+
+    SavedMachineValues saved;
+    ConsoleRecord console;
+    TestMachine machine{console};
+    std::mutex haltMutex;
+    std::vector<std::pair<int, int>> halts;
+    std::atomic<int> underruns{0};
+    std::atomic<int> earlyEnds{0};
+    std::atomic<int> pauses{0};
+};
+
+} // namespace
+
+TEST_F(FifoFeeder, ASimulatedCutNeverRunsTheCardDryAndHaltsAtEveryPlcCommand)
+{
+    constexpr int MotionItems = 30000;
+    constexpr int ItemsPerPierce = 5000;
+    constexpr int Burst = 1000;
+    machine.ResetInterpItems(0, 0);
+    machine.SetState(VMStateFifoRunning);
+    std::vector<std::pair<int, int>> expected;
+    std::thread producer([&] {
+        for (int i = 0; i < MotionItems; ++i) {
+            if (i % ItemsPerPierce == 0) {
+                const int layer = (i / ItemsPerPierce) % LayerCount;
+                machine.AddInterpItem(CInterpItem::MakeMarker(CInterpItem::PlcPierce, layer));
+                expected.emplace_back(CInterpItem::PlcPierce, layer);
+            }
+            machine.AddInterpItem(CInterpItem::MakeMotion({1, 0, 0, 0}));
+            // Faster than the card, but not all at once.
+            if (i % Burst == Burst - 1)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        machine.MarkPlanEnd();
+        expected.emplace_back(CInterpItem::PlcResumeInterp, 0);
+        machine.EndPlanning();
+    });
+    const bool ended = WaitFor([&] { return machine.State() == VMStateFifoEnded; }, FeederPatienceMs);
+    producer.join();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(machine.Card()->GetAxisPulses(false)[0], MotionItems);
+    EXPECT_EQ(Halts(), expected);
+    EXPECT_EQ(underruns.load(), 0);
+    EXPECT_EQ(earlyEnds.load(), 0);
+    EXPECT_EQ(machine.Items().QueuedCount(), 0);
+    EXPECT_EQ(GetRawSysPara()->m_curProcessLayer, (MotionItems / ItemsPerPierce - 1) % LayerCount);
+}
+
+TEST_F(FifoFeeder, AFewItemsWaitForAWholeFrameUntilThePlanEnds)
+{
+    machine.ResetInterpItems(0, 0);
+    machine.SetState(VMStateFifoRunning);
+    for (int i = 0; i < 100; ++i)
+        machine.AddInterpItem(CInterpItem::MakeMotion({1, 0, 0, 0}));
+    // The queue is left alone while the plan still produces (checked from
+    // the kernel thread's own cycles: it is still there after many of them).
+    const qint64 cycles = machine.Lateness().Count();
+    ASSERT_TRUE(WaitFor([&] { return machine.Lateness().Count() > cycles + 20; }, VMPatienceMs));
+    EXPECT_EQ(machine.Items().QueuedCount(), 100);
+    machine.EndPlanning();
+    ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStateFifoEnded; }, VMPatienceMs));
+    EXPECT_EQ(machine.Card()->GetAxisPulses(false)[0], 100);
+}
+
+TEST_F(FifoFeeder, AHaltAtAnUnknownWorkPartCommandPausesTheRun)
+{
+    machine.ResetInterpItems(0, 0);
+    machine.SetState(VMStateFifoRunning);
+    machine.AddInterpItem(CInterpItem::MakeMotion({1, 0, 0, 0}));
+    machine.AddInterpItem(CInterpItem::MakeMarker(CInterpItem::WorkPartPlc, 9));
+    machine.AddInterpItem(CInterpItem::MakeMotion({1, 0, 0, 0}));
+    machine.EndPlanning();
+    ASSERT_TRUE(WaitFor([&] { return pauses.load() > 0; }, VMPatienceMs));
+    EXPECT_TRUE(Halts().empty());
+    EXPECT_EQ(machine.State(), VMStateFifoRunning);
+    ASSERT_TRUE(machine.Console().WaitWritten(VMPatienceMs));
+    EXPECT_TRUE(console.Lines().contains("The card halted at the unknown work-part command 9; the run is paused."));
+}
