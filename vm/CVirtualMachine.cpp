@@ -288,9 +288,9 @@ void CVirtualMachine::PauseProcess()
 
 void CVirtualMachine::MarkPlanEnd()
 {
+    // The mark first: the feeder then sends the last, short frame.
     m_items.MarkPlanEnd();
-    AddInterpItem(CInterpItem::MakeMarker(CInterpItem::PlcResumeInterp, 0));
-    AddInterpItem(CInterpItem::MakeMarker(CInterpItem::PlanEnd, 0));
+    IInterpItemQueue::MarkPlanEnd();
 }
 
 void CVirtualMachine::TrackFinishedContourItems()

@@ -157,7 +157,7 @@ public:
     // Posts the stop of the run to the kernel thread.
     void StopRun() override;
     // The plan's end: the mark, then the end-of-plan items.
-    void MarkPlanEnd();
+    void MarkPlanEnd() override;
     bool IsPlanEnd() const { return m_items.IsPlanEnd(); }
     bool IsPlanning() const { return m_items.IsPlanning(); }
     CVMItemQueue &Items() { return m_items; }

@@ -72,5 +72,7 @@ TEST(PlanToMachine, ThePlannersItemsReachTheMachinesQueueInOrderWithThePlansEnd)
                                 [](const CInterpItem &p_item) { return p_item.type == CInterpItem::Motion; }),
                   100);
         ASSERT_TRUE(WaitFor([] { return !g_virtualMachine.IsPlanning(); }, PlanPatienceMs));
+        // The receiver's end marked the plan's end on the machine.
+        EXPECT_TRUE(g_virtualMachine.IsPlanEnd());
     }
 }
