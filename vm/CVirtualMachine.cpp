@@ -48,6 +48,8 @@ constexpr int WorkPartPlcCommand = CInterpItem::WorkPartPlc;
 constexpr int WorkPartCommandRows = 8;
 // "Hardware.ZF Connect Type" of the follower inside the card.
 constexpr int FollowerInsideCard = 2;
+// "General.Offload Mode" of the offloader lifted by the processed length.
+constexpr int OffloadByLength = 1;
 // "Machine.Machine Type" of the machines with switched Y and B drives.
 constexpr int ThreeChuckCutterMove = 2;
 constexpr int ThreeChuckMiddleChuckMove = 6;
@@ -963,7 +965,7 @@ void CVirtualMachine::FeedFifo()
     }
     if (state != VMStateFifoRunning)
         return;
-    // Not yet connected: the offloader check runs here.
+    CheckOffloaderLift();
     if (GetHardPara()->m_zfConnectType != FollowerInsideCard)
         TrackFinishedContourItems();
     dispatchPlcHalt(refresh);
@@ -1039,4 +1041,18 @@ int CVirtualMachine::stepResumeFifo(std::vector<QVariant> &p_arguments)
     if (result == 1)
         SetState(VMStateFifoRunning);
     return result;
+}
+
+void CVirtualMachine::CheckOffloaderLift()
+{
+    const CHardPara &hard = *GetHardPara();
+    if (hard.m_offloadMode != OffloadByLength)
+        return;
+    const CSysPara &sys = *GetRawSysPara();
+    const double processed = sys.m_fedLength > 0 ? hard.m_y1CutEndPosition - sys.m_lastCutY + sys.m_fedLength
+                                                 : GetAxisCoord(true)[1] - sys.m_lastCutY;
+    const bool beyond = processed >= hard.m_offloaderLiftUpYLength;
+    if (beyond && !m_offloaderLifted && m_offloaderLift)
+        m_offloaderLift();
+    m_offloaderLifted = beyond;
 }

@@ -185,6 +185,13 @@ public:
     {
         m_plcCommandBuilder = std::move(p_builder);
     }
+    // Feeder, state 3: with "General.Offload Mode" 1, lifts the tube offloader
+    // once the processed length reaches "General.Tube Offloader Lift Up Y Axis
+    // Length": once per crossing, not again in every cycle after it.
+    void CheckOffloaderLift();
+    // The offloader's lift; until the offloader steps exist it runs what is set here.
+    void SetOffloaderLift(std::function<void()> p_lift) { m_offloaderLift = std::move(p_lift); }
+
     // The last step of every PLC sequence: lets the FIFO run on, at once for a
     // negative argument, else once the card's free space is below it or the
     // plan has ended; state 3 when the card continues.
@@ -351,6 +358,8 @@ private:
     std::function<void()> m_pauseProcedure;
     std::function<void(int, int)> m_plcCommandBuilder;
     int m_fifoWriteFailures = 0; // kernel thread only
+    std::function<void()> m_offloaderLift;
+    bool m_offloaderLifted = false; // kernel thread only: beyond the lift length
     std::atomic<bool> m_cardVersionAccepted{false};
     std::atomic<bool> m_followerVersionAccepted{false};
     CCycleLatenessRecorder m_lateness;

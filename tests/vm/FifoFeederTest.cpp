@@ -138,3 +138,39 @@ TEST_F(FifoFeeder, AHaltAtAnUnknownWorkPartCommandPausesTheRun)
     ASSERT_TRUE(machine.Console().WaitWritten(VMPatienceMs));
     EXPECT_TRUE(console.Lines().contains("The card halted at the unknown work-part command 9; the run is paused."));
 }
+
+// Once the processed length reaches the lift length the offloader is lifted
+// once, not again in every cycle after it; a new crossing lifts it again.
+TEST_F(FifoFeeder, TheOffloaderIsLiftedOncePerCrossingOfItsLength)
+{
+    CHardPara &hard = *GetHardPara();
+    hard.m_offloadMode = 1;
+    hard.m_offloaderLiftUpYLength = 100.0;
+    hard.m_axes[AxisSlotY1].pulsesPerUnit = 10.0;
+    GetRawSysPara()->m_lastCutY = 20.0;
+    GetRawSysPara()->m_fedLength = 0.0;
+    int lifts = 0;
+    machine.SetOffloaderLift([&] { ++lifts; });
+    const auto checkCycles = [&](int p_cycles) {
+        for (int cycle = 0; cycle < p_cycles; ++cycle)
+            machine.CheckOffloaderLift();
+    };
+    checkCycles(5);
+    EXPECT_EQ(lifts, 0);
+    machine.Card()->AxisMoveRel(0, 1200, 0, 0, 1, 1); // Y at 120: 100 processed
+    checkCycles(50);
+    EXPECT_EQ(lifts, 1);
+    machine.Card()->AxisMoveRel(0, -500, 0, 0, 1, 1);
+    checkCycles(5);
+    machine.Card()->AxisMoveRel(0, 600, 0, 0, 1, 1);
+    checkCycles(5);
+    EXPECT_EQ(lifts, 2);
+    // With a fed length the processed length counts from the cut end.
+    hard.m_y1CutEndPosition = 50.0;
+    GetRawSysPara()->m_fedLength = 10.0;
+    checkCycles(5);
+    EXPECT_EQ(lifts, 2);
+    GetRawSysPara()->m_fedLength = 80.0;
+    checkCycles(5);
+    EXPECT_EQ(lifts, 3);
+}

@@ -112,6 +112,8 @@ public:
         : m_hard(std::make_unique<CHardPara>(*GetHardPara()))
         , m_layer(GetRawSysPara()->m_curProcessLayer)
         , m_dryCut(GetRawSysPara()->m_dryCut)
+        , m_lastCutY(GetRawSysPara()->m_lastCutY)
+        , m_fedLength(GetRawSysPara()->m_fedLength)
     {
         for (int layer = 0; layer < LayerCount; ++layer)
             m_disableFollow[layer] = GetLayerPara(layer)->m_disableFollow;
@@ -121,6 +123,8 @@ public:
         *GetHardPara() = *m_hard;
         GetRawSysPara()->m_curProcessLayer = m_layer;
         GetRawSysPara()->m_dryCut = m_dryCut;
+        GetRawSysPara()->m_lastCutY = m_lastCutY;
+        GetRawSysPara()->m_fedLength = m_fedLength;
         for (int layer = 0; layer < LayerCount; ++layer)
             GetLayerPara(layer)->m_disableFollow = m_disableFollow[layer];
     }
@@ -129,5 +133,7 @@ private:
     std::unique_ptr<CHardPara> m_hard;
     int m_layer;
     bool m_dryCut;
+    double m_lastCutY;
+    double m_fedLength;
     bool m_disableFollow[LayerCount] = {};
 };
