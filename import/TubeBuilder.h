@@ -63,7 +63,7 @@ struct TubeBuilder
     bool BuildSegment(const CTubeCore &p_core, double p_y0, double p_y1);
     // Empties the document and puts the flat outline into it as a plane part
     // through the program's flat-shape service (IFlatShapeService.h); without
-    // a registered service the document keeps only the builder's body.
+    // a registered service it throws MissingService and leaves the document.
     void CommitToDocument(CTubeDocument *p_target);
     // Shows the body's edges, its description and the wrapped contours in a
     // preview view and redraws it.  The wrap document is given the view only

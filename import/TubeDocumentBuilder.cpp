@@ -6,6 +6,7 @@
 #include "Graph/SortIdOrdering.h"
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
+#include "Tools/MissingService.h"
 #include "geometry/TubeEdgeList.h"
 #include "import/IFlatShapeService.h"
 #include "import/IgesTubeRecognizer.h"
@@ -212,6 +213,7 @@ void TubeBuilder::CommitToDocument(CTubeDocument *p_target)
 {
     if (!m_inited || p_target == nullptr)
         return;
+    IFlatShapeService &flatShapes = RequireService(GetFlatShapeService(), "The flat shape service");
     p_target->EraseAll();
     p_target->SetTubeCore(m_tubeCore);
     TopoDS_Compound outline;
@@ -219,8 +221,7 @@ void TubeBuilder::CommitToDocument(CTubeDocument *p_target)
     builder.MakeCompound(outline);
     if (!m_tubeCore.Shape().IsNull())
         builder.Add(outline, m_tubeCore.Shape());
-    if (IFlatShapeService *service = GetFlatShapeService())
-        service->FlatShapeToDocument(outline, p_target);
+    flatShapes.FlatShapeToDocument(outline, p_target);
 }
 
 void TubeBuilder::DisplayPreview(const opencascade::handle<AIS_InteractiveContext> &p_context)

@@ -1,5 +1,6 @@
 #include "nc/VMItemReceiver.h"
 
+#include "Tools/MissingService.h"
 #include "Tools/SysMessenger.h"
 #include "nc/AxisConfig.h"
 #include "nc/InterpItemQueue.h"
@@ -32,9 +33,7 @@ int MillisecondsToCycles(long long p_ms, int p_cycleUs)
 
 IInterpItemQueue &VMItemReceiver::Queue() const
 {
-    if (!m_queue)
-        throw std::runtime_error("machine item queue not registered.");
-    return *m_queue;
+    return RequireService(m_queue, "The machine's item queue");
 }
 
 void VMItemReceiver::AddItem(const CInterpItem &p_item)

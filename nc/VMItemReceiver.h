@@ -22,8 +22,9 @@ public:
     // round, so the Z pulses of every item are negated on the way.
     void AddItem(const CInterpItem &p_item) override;
     // Opens a plan on the machine and empties its queue.  Throws
-    // std::runtime_error without a registered queue or with an interpolation
-    // cycle that is not positive; the machine is left as it was then.
+    // MissingService without a registered queue, std::runtime_error with an
+    // interpolation cycle that is not positive; the machine is left as it
+    // was then.
     void StartInterp() override;
     // Marks the plan's end on the machine (the resume-interpolation and
     // end-of-plan items) and ends planning there.

@@ -1,4 +1,5 @@
 #include "RecordingItemQueue.h"
+#include "Tools/MissingService.h"
 #include "Tools/SysMessenger.h"
 #include "nc/InterpItemQueue.h"
 #include "nc/VMItemReceiver.h"
@@ -146,8 +147,8 @@ TEST_F(VMItemReceiverTest, RefusedStartLeavesTheMachineAsItWas)
 
     GetHardPara()->m_interpCycle = 250;
     VMItemReceiver unregistered(nullptr);
-    EXPECT_THROW(unregistered.StartInterp(), std::runtime_error);
-    EXPECT_THROW(unregistered.AddItem(CInterpItem::MakeMotion({1, 0, 0, 0})), std::runtime_error);
+    EXPECT_THROW(unregistered.StartInterp(), MissingService);
+    EXPECT_THROW(unregistered.AddItem(CInterpItem::MakeMotion({1, 0, 0, 0})), MissingService);
     unregistered.AbortInterp("no queue");
     EXPECT_TRUE(unregistered.IsStopped());
 }

@@ -1,6 +1,7 @@
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
+#include "Tools/MissingService.h"
 #include "import/IFlatShapeService.h"
 #include "import/TubeBuilder.h"
 #include "view/FlatShapeToDocument.h"
@@ -123,7 +124,7 @@ TEST_F(RegisteredViewServices, CommitToDocumentMakesPlanePartsOfTheOutlines)
 }
 
 // A builder that has built nothing leaves the document alone; without the
-// program's service the document keeps only the builder's body.
+// program's service the commit is refused and the document left as it was.
 TEST_F(RegisteredViewServices, CommitToDocumentNeedsABuiltOutlineAndTheService)
 {
     TubeBuilder unbuilt;
@@ -138,11 +139,9 @@ TEST_F(RegisteredViewServices, CommitToDocumentNeedsABuiltOutlineAndTheService)
     TubeBuilder builder;
     ASSERT_TRUE(builder.BuildRoundOutline(25));
     const auto document = TubePart();
-    builder.CommitToDocument(document.get());
-    EXPECT_TRUE(document->GetContourGroups().empty());
-    EXPECT_NEAR(document->GetTubeCore().CornerRadius(),
-                builder.m_tubeCore.CornerRadius(), 1e-12);
-    EXPECT_EQ(document->GetTubeCore().Type(), builder.m_tubeCore.Type());
+    EXPECT_THROW(builder.CommitToDocument(document.get()), MissingService);
+    EXPECT_EQ(document->GetContourGroups().size(), groups);
+    EXPECT_EQ(document->GetTubeCore().Type(), CircleTube);
 }
 
 // Every separate chain of the compound is a contour; the plane spans the box
