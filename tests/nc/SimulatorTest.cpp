@@ -549,7 +549,8 @@ TEST_F(SimulatorTest, APlanPlaysToItsEndAndItsTimeIsEstimated)
 // shares the cut-path lock with the planner: it reports while the planner
 // still waits for the view to take its items.  The view plays nothing here
 // (no events are processed), so the planner waits at the queue's bound for
-// as long as the test lasts.
+// as long as the test lasts; with this document and machine the bound is
+// reached inside a contour, where the planner holds the cut-path lock.
 TEST_F(SimulatorTest, TheEstimateOfALongPlanArrivesWhileTheSimulationRuns)
 {
     SetSquareRowPlanParameters();
