@@ -3,10 +3,11 @@
 // insert array of a million lines and six levels of ten inserts (both
 // refused), 40,000 levels of nested inserts (one edge).  The drawings are
 // written by ezdxf into a temporary folder before the first run.  The
-// reading runs in the shape reader process: reader_peak_MB is its peak
-// memory, peak_MB the benchmark's own.  The flat drawing is also read in
-// this process, for the cost of the reader process.  Run one benchmark per
-// process (--benchmark_filter) to read its own peak memory.
+// reading runs in the shape reader process; peak_MB is the benchmark's own
+// peak memory (the reader's: `/usr/bin/time build/bin/shapereader dxf` on a
+// record of the file).  The flat drawing is also read in this process, for
+// the cost of the reader process.  Run one benchmark per process
+// (--benchmark_filter) to read its own peak memory.
 
 #include "import/DxfReader.h"
 
@@ -69,7 +70,6 @@ void ReadDrawing(benchmark::State &p_state, const char *p_name)
     p_state.counters["edges"] = edges;
     p_state.counters["peak_MB"] = PeakMegabytes(RUSAGE_SELF);
     p_state.counters["peak_before_MB"] = peakBefore;
-    p_state.counters["reader_peak_MB"] = PeakMegabytes(RUSAGE_CHILDREN);
 }
 
 void FlatDrawing(benchmark::State &p_state)
