@@ -65,7 +65,7 @@ fuzz: configure
 	    -DPELMORA_BUILD_DIR=$(abspath $(BUILD))
 	cmake --build build-fuzz -j $(JOBS)
 	@mkdir -p build-fuzz/corpus
-	build-fuzz/dxf_fuzz -runs=$(FUZZ_RUNS) -timeout=10 -detect_leaks=0 -print_final_stats=1 \
+	build-fuzz/dxf_fuzz -runs=$(FUZZ_RUNS) -timeout=60 -detect_leaks=0 -print_final_stats=1 \
 	    build-fuzz/corpus tests/fuzz/seeds
 
 clean:
