@@ -36,6 +36,8 @@ extern QMap<QString, QVariant> g_workPartStepSettings;
 class IWorkPart
 {
 public:
+    // What the next Run does; the dispatcher keeps modes of its own
+    // (NCDispatcherData::RunMode), numbered without restore.
     enum RunMode { RunStart = 0, RunResume = 1, RunRestore = 2, RunStepForward = 3, RunStepBackward = 4 };
 
     IWorkPart() = default;
@@ -74,8 +76,8 @@ public:
 
     void SetRecoveryInfo(NCAlgorithm::RecoveryInfo *p_info) { m_recoveryInfo = p_info; }
     NCAlgorithm::RecoveryInfo *GetRecoveryInfo() const { return m_recoveryInfo; }
-    void SetRunMode(int p_mode) { m_runMode = p_mode; }
-    int GetRunMode() const { return m_runMode; }
+    void SetRunMode(RunMode p_mode) { m_runMode = p_mode; }
+    RunMode GetRunMode() const { return m_runMode; }
 
     const WorkOrigin &GetOrigin() const { return m_origin; }
     bool IsOriginSet() const { return m_originSet; }
@@ -95,7 +97,7 @@ private:
     CAxisCoord m_endAxisPos;
     NCAlgorithm::ItemReceiver *m_receiver = nullptr;
     NCAlgorithm::RecoveryInfo *m_recoveryInfo = nullptr;
-    int m_runMode = RunStart;
+    RunMode m_runMode = RunStart;
     WorkOrigin m_origin;
     NCAlgorithm::AxisConfigs m_axisConfigs{};
     bool m_originSet = false;

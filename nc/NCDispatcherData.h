@@ -23,14 +23,16 @@ class ItemReceiver;
 // plain base so that copying a dispatcher copies all of it by value.
 struct NCDispatcherData
 {
+    // The dispatcher's own modes; a work part's (IWorkPart::RunMode) also has
+    // restore and numbers the steps differently, and is a type of its own.
     enum RunMode { RunStart = 0, RunResume = 1, RunStepForward = 2, RunStepBackward = 3 };
 
     // Set by Setup; a run refuses to work without it.
     bool m_ready = false;
     // The laser stays dark in every contour's interpolation.
     bool m_laserOff = false;
-    int m_runMode = RunStart;
-    int m_previousRunMode = RunStart;
+    RunMode m_runMode = RunStart;
+    RunMode m_previousRunMode = RunStart;
     // The next resume or step first plans the probes and the zero tail.
     bool m_needsPreparation = false;
     // GUIDs of the contour groups to cut, in order.

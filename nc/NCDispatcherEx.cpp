@@ -197,7 +197,7 @@ void NCDispatcherEx::StepBackward(double p_speed, double p_length)
 
 // Run modes are sticky: a step decides where it goes on from the mode of
 // the run before it.
-void NCDispatcherEx::RunInMode(int p_mode)
+void NCDispatcherEx::RunInMode(RunMode p_mode)
 {
     m_previousRunMode = m_runMode;
     m_runMode = p_mode;

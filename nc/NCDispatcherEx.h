@@ -140,7 +140,7 @@ private:
     void BuildItems();
     void AssignFaceIndex(NCDispatchItem &p_item) const;
     void NumberItems();
-    void RunInMode(int p_mode);
+    void RunInMode(RunMode p_mode);
     void Run();
     // The first (or last) point of the path cut for the contour; the point
     // of a point contour, the origin for an empty path.

@@ -44,7 +44,7 @@ protected:
     void TearDown() override { RegisterRecoveryItemStore(nullptr); }
 
     // Gives the part its start values as the planner does and runs it.
-    void RunPart(IWorkPart &p_part, int p_mode)
+    void RunPart(IWorkPart &p_part, IWorkPart::RunMode p_mode)
     {
         p_part.SetReceiver(&receiver);
         p_part.SetOrigin({Coord(1, 2, 3), Coord(4, 5, 6)});
@@ -209,7 +209,7 @@ TEST_F(MotionWorkPartTest, FeedInEndsAtTheCutStartOrShortOfTheCutEnd)
     struct Case {
         bool dynamic;
         int mode;
-        int runMode;
+        IWorkPart::RunMode runMode;
         double originY, axisY;
     };
     const std::vector<Case> cases = {

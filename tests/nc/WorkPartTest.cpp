@@ -47,14 +47,18 @@ TEST(WorkPartTest, RunDispatchesByRunModeWithStepSettings)
 {
     g_workPartStepSettings.clear();
     struct Case {
-        int mode;
+        IWorkPart::RunMode mode;
         QStringList calls;
     };
     // Step settings absent: added with empty values, which read as 0.
     const std::vector<Case> withoutSettings = {
-        {0, {"start"}},         {1, {"resume"}},        {2, {"restore"}},
-        {3, {"forward 0 0"}},   {4, {"backward 0 0"}},  {5, {}},
-        {-1, {}},
+        {IWorkPart::RunStart, {"start"}},
+        {IWorkPart::RunResume, {"resume"}},
+        {IWorkPart::RunRestore, {"restore"}},
+        {IWorkPart::RunStepForward, {"forward 0 0"}},
+        {IWorkPart::RunStepBackward, {"backward 0 0"}},
+        {IWorkPart::RunMode(5), {}},
+        {IWorkPart::RunMode(-1), {}},
     };
     for (const Case &c : withoutSettings) {
         NotingWorkPart part;
