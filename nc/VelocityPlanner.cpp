@@ -174,7 +174,7 @@ struct Kinematics
     // While the acceleration is still positive the cycles are run exactly as
     // the look-ahead runs them; from there on the continuous jerk-limited
     // speed changes, with a margin for the whole cycles of the simulated ones.
-    double BrakingReach(int p_mode, double p_slowTo, double &p_peak) const
+    double BrakingReach(Mode p_mode, double p_slowTo, double &p_peak) const
     {
         Kinematics k = *this;
         if (p_mode == Brake)
@@ -205,7 +205,7 @@ struct Kinematics
                + ReachMarginCycles * p_from * T;
     }
 
-    void Integrate(int p_mode)
+    void Integrate(Mode p_mode)
     {
         const double previous = a;
         if (p_mode == Track || p_mode == Brake)
@@ -251,7 +251,7 @@ struct VelocityPlannerPrivate
     std::vector<bool> reachableUpToDate;
     Kinematics kin;
     // The candidate mode whose look-ahead failed last in this cycle's choice.
-    int overshotMode = Failed;
+    Mode overshotMode = Failed;
     // Where the braking of the last look-ahead ended or failed, and that of
     // the overshooting candidate.
     double lookAheadReach = 0.0;
@@ -281,13 +281,13 @@ struct VelocityPlannerPrivate
 
     void UpdateReachable();
     void SetLimits(Kinematics &p_kin, int p_bound) const;
-    int ChooseMode();
-    int ChooseSafeMode();
-    bool LookAhead(int p_firstMode);
-    bool BrakingClearlySafe(int p_firstMode) const;
-    double SimulateStop(const Kinematics &p_from, int p_firstMode, int p_lastBound,
+    Mode ChooseMode();
+    Mode ChooseSafeMode();
+    bool LookAhead(Mode p_firstMode);
+    bool BrakingClearlySafe(Mode p_firstMode) const;
+    double SimulateStop(const Kinematics &p_from, Mode p_firstMode, int p_lastBound,
                         std::vector<double> &p_steps, bool &p_keptJerk) const;
-    bool StartStopReplay(const Kinematics &p_before, int p_mode, double &p_ds);
+    bool StartStopReplay(const Kinematics &p_before, Mode p_mode, double &p_ds);
     bool ReplayFits(const std::vector<double> &p_steps, double p_stopAt,
                     const Kinematics &p_before) const;
     int BoundContaining(double p_s, int p_from) const;
@@ -502,7 +502,7 @@ void VelocityPlannerPrivate::SetLimits(Kinematics &p_kin, int p_bound) const
     p_kin.SetJerk(b.maxJerk * jerkScale);
 }
 
-int VelocityPlannerPrivate::ChooseSafeMode()
+Mode VelocityPlannerPrivate::ChooseSafeMode()
 {
     SetLimits(kin, bound);
     kin.target = reachable[size_t(bound)] * velocityScale;
@@ -512,7 +512,7 @@ int VelocityPlannerPrivate::ChooseSafeMode()
     // A candidate whose first cycle matches one that failed would fail alike.
     double failedAccelerations[4];
     int failures = 0;
-    for (int mode : {Track, Hold, Brake, Lower}) {
+    for (Mode mode : {Track, Hold, Brake, Lower}) {
         // Braking to a standstill from one is no choice: it would never start.
         if (mode == Brake && kin.StandingStill())
             continue;
@@ -532,10 +532,10 @@ int VelocityPlannerPrivate::ChooseSafeMode()
     return Failed;
 }
 
-int VelocityPlannerPrivate::ChooseMode()
+Mode VelocityPlannerPrivate::ChooseMode()
 {
-    int mode = ChooseSafeMode();
-    const auto standsStill = [this](int p_mode) {
+    Mode mode = ChooseSafeMode();
+    const auto standsStill = [this](Mode p_mode) {
         return (p_mode == Hold || p_mode == Lower) && kin.StandingStill();
     };
     bool lowered = false;
@@ -549,11 +549,11 @@ int VelocityPlannerPrivate::ChooseMode()
     // Gentler limits of earlier cycles come back step by step once they are safe.
     while (!lowered && accelerationScale < 1.0) {
         const double before[3] = {velocityScale, accelerationScale, jerkScale};
-        const int overshotBefore = overshotMode;
+        const Mode overshotBefore = overshotMode;
         const double overshotReachBefore = overshotReach;
         for (double *scale : {&velocityScale, &accelerationScale, &jerkScale})
             *scale = std::min(*scale / ScaleStep, 1.0);
-        const int restored = ChooseSafeMode();
+        const Mode restored = ChooseSafeMode();
         if (restored == Failed || standsStill(restored)) {
             velocityScale = before[0];
             accelerationScale = before[1];
@@ -575,7 +575,7 @@ int VelocityPlannerPrivate::ChooseMode()
     return kin.StandingStill() ? Lower : Brake;
 }
 
-bool VelocityPlannerPrivate::BrakingClearlySafe(int p_firstMode) const
+bool VelocityPlannerPrivate::BrakingClearlySafe(Mode p_firstMode) const
 {
     double peak = 0.0;
     const CriticalPoint &point = critical[currentCritical];
@@ -584,7 +584,7 @@ bool VelocityPlannerPrivate::BrakingClearlySafe(int p_firstMode) const
     return peak <= b.maxVelocity && s + reach < std::min(b.end, point.s) - tailWindow;
 }
 
-bool VelocityPlannerPrivate::LookAhead(int p_firstMode)
+bool VelocityPlannerPrivate::LookAhead(Mode p_firstMode)
 {
     // Far from the end of the bound and from the critical point the braking
     // cannot fail: the simulation would only confirm it.  This keeps
@@ -681,7 +681,7 @@ bool VelocityPlannerPrivate::LookAhead(int p_firstMode)
     }
 }
 
-double VelocityPlannerPrivate::SimulateStop(const Kinematics &p_from, int p_firstMode,
+double VelocityPlannerPrivate::SimulateStop(const Kinematics &p_from, Mode p_firstMode,
                                             int p_lastBound, std::vector<double> &p_steps,
                                             bool &p_keptJerk) const
 {
@@ -692,7 +692,7 @@ double VelocityPlannerPrivate::SimulateStop(const Kinematics &p_from, int p_firs
         k.target = 0.0;
     double pos = s;
     int idx = bound;
-    int mode = p_firstMode;
+    Mode mode = p_firstMode;
     do {
         SetLimits(k, idx);
         k.Integrate(mode);
@@ -746,7 +746,7 @@ bool VelocityPlannerPrivate::ReplayFits(const std::vector<double> &p_steps, doub
 // accelerations and jerks lie between theirs, inside the limits.  The weights
 // that make it end exactly on the point give the steps of the whole stop,
 // which are then replayed without a crawl at the end.
-bool VelocityPlannerPrivate::StartStopReplay(const Kinematics &p_before, int p_mode, double &p_ds)
+bool VelocityPlannerPrivate::StartStopReplay(const Kinematics &p_before, Mode p_mode, double &p_ds)
 {
     if (overshotMode == Failed || p_mode == overshotMode)
         return false;
@@ -835,7 +835,7 @@ double VelocityPlanner::NextStep()
             ++p.currentCritical;
         p.UpdateReachable();
         Kinematics before = p.kin;
-        const int mode = p.ChooseMode();
+        const Mode mode = p.ChooseMode();
         if (mode == Brake)
             p.kin.target = p.failed ? 0.0 : p.BrakingTarget();
         before.target = p.kin.target;
