@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QObject>
 
 TopoDS_Shape readIgesShape(QString p_path)
 {
@@ -28,25 +29,65 @@ TopoDS_Shape readIgesShape(QString p_path)
 
 namespace {
 
-// A file cut short still reads, as the part up to the cut: its last record
-// must be the terminate section ("T" in column 73).
-bool EndsWithTerminateSection(const QString &p_path)
+// Bytes some systems add after the last record: end-of-file marks, NUL
+// padding, spaces and line ends.
+bool IsTrailingPadding(char p_byte)
 {
-    QFile file(p_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    file.seek(std::max<qint64>(0, file.size() - 400));
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        const QByteArray record = line->trimmed();
-        if (record.isEmpty())
-            continue;
-        return line->size() > 72 && line->at(72) == 'T';
+    return p_byte == '\x1a' || p_byte == '\0' || p_byte == ' ' || p_byte == '\r' || p_byte == '\n';
+}
+
+// The 80-column records of the file: its lines, or, in a file written
+// without line ends, its 80-byte pieces.
+QList<QByteArray> IgesRecords(const QByteArray &p_text)
+{
+    QList<QByteArray> records;
+    if (p_text.contains('\n')) {
+        for (const QByteArray &line : p_text.split('\n'))
+            if (!line.trimmed().isEmpty())
+                records << (line.endsWith('\r') ? line.chopped(1) : line);
+        return records;
     }
-    return false;
+    for (int start = 0; start < p_text.size(); start += IgesRecordLength)
+        records << p_text.mid(start, IgesRecordLength);
+    return records;
+}
+
+char SectionOf(const QByteArray &p_record)
+{
+    return p_record.size() > IgesSectionColumn ? p_record.at(IgesSectionColumn) : '\0';
 }
 
 } // namespace
+
+QString IgesRecordCountProblem(const QByteArray &p_content)
+{
+    int end = p_content.size();
+    while (end > 0 && IsTrailingPadding(p_content.at(end - 1)))
+        --end;
+    const QList<QByteArray> records = IgesRecords(p_content.left(end));
+    if (records.isEmpty() || SectionOf(records.last()) != 'T')
+        return QObject::tr("it does not end with its terminate section");
+    // The terminate record counts the start, global, directory and
+    // parameter records in fields of 8 columns: a letter and 7 digits.
+    const QByteArray &terminate = records.last();
+    const char sections[] = {'S', 'G', 'D', 'P'};
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray field = terminate.mid(8 * i, 8);
+        bool isNumber = false;
+        const int stated = field.mid(1).trimmed().toInt(&isNumber);
+        if (field.isEmpty() || field.at(0) != sections[i] || !isNumber)
+            return QObject::tr("its terminate record cannot be read");
+        const int present = int(std::count_if(records.begin(), records.end(), [&](const QByteArray &r) {
+            return SectionOf(r) == sections[i];
+        }));
+        if (present != stated)
+            return QObject::tr("its terminate record states %1 records of section %2, the file holds %3")
+                .arg(stated)
+                .arg(QChar(sections[i]))
+                .arg(present);
+    }
+    return QString();
+}
 
 TopoDS_Shape readIgesShape(QString p_path, QString *p_error)
 {
@@ -58,17 +99,21 @@ TopoDS_Shape readIgesShape(QString p_path, QString *p_error)
     TopoDS_Shape shape;
     if (!reader.ReadIgesFile(p_path, shape)) {
         if (p_error)
-            *p_error = QStringLiteral("Can't read the IGES file %1: %2").arg(p_path, reader.ErrorText());
+            *p_error = QObject::tr("Can't read the IGES file %1: %2").arg(p_path, reader.ErrorText());
         return TopoDS_Shape();
     }
-    if (!EndsWithTerminateSection(p_path)) {
+    // A file cut short still reads, as the part up to the cut.
+    QFile file(p_path);
+    const QString problem = file.open(QIODevice::ReadOnly)
+                                ? IgesRecordCountProblem(file.readAll())
+                                : QObject::tr("it cannot be opened");
+    if (!problem.isEmpty()) {
         if (p_error)
-            *p_error = QStringLiteral("The IGES file %1 is incomplete: it does not end with its "
-                                      "terminate section.").arg(p_path);
+            *p_error = QObject::tr("The IGES file %1 is incomplete: %2.").arg(p_path, problem);
         return TopoDS_Shape();
     }
     if (shape.IsNull() && p_error)
-        *p_error = QStringLiteral("The IGES file %1 holds no visible shape.").arg(p_path);
+        *p_error = QObject::tr("The IGES file %1 holds no visible shape.").arg(p_path);
     return shape;
 }
 
@@ -101,6 +146,22 @@ Bnd_Box ShapeEdgeBox(const TopoDS_Shape &p_shape)
     return box;
 }
 
+QString UnholdableTubeReason(const TopoDS_Shape &p_shape)
+{
+    const Bnd_Box box = ShapeEdgeBox(p_shape);
+    if (box.IsVoid())
+        return QString();
+    const gp_XYZ size = box.CornerMax().XYZ() - box.CornerMin().XYZ();
+    double extents[3] = {size.X(), size.Y(), size.Z()};
+    std::sort(extents, extents + 3);
+    // Lying any way, the section spans at least the middle extent.
+    if (extents[1] <= MaxTubeSectionSize)
+        return QString();
+    return QObject::tr("the model is %1 mm across, and no machine holds a tube wider than %2 mm.")
+        .arg(extents[1], 0, 'f', 0)
+        .arg(MaxTubeSectionSize, 0, 'f', 0);
+}
+
 TopoDS_Shape OrientImportedShape(TopoDS_Shape p_shape, int p_direction)
 {
     const TopoDS_Shape turned =
@@ -127,7 +188,7 @@ bool writeIgesShape(QString p_path, const TopoDS_Shape &p_shape)
     const bool written = translated && writer.Write(p_path.toUtf8().constData(), false);
     if (!written)
         CSysMessenger::GetInstance()->OutputMsg(
-            QStringLiteral("Fail to save the IGES file %1").arg(p_path), QColor(230, 0, 0), 0, 0,
+            QObject::tr("Fail to save the IGES file %1").arg(p_path), QColor(230, 0, 0), 0, 0,
             false, true);
     return written;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <Bnd_Box.hxx>
@@ -16,6 +17,14 @@ TopoDS_Shape readIgesShape(QString p_path);
 // The file is read in a separate process under a time-out: a file that hangs
 // or crashes the exchange library is a failed read, not a dead program.
 TopoDS_Shape readIgesShape(QString p_path, QString *p_error);
+// Why the content of an IGES file is not whole, for the operator: its
+// terminate record must state as many start, global, directory and parameter
+// records as it holds (trailing padding and 80-column records without line
+// ends accepted).  Empty for a whole file.
+QString IgesRecordCountProblem(const QByteArray &p_content);
+constexpr int IgesRecordLength = 80;
+constexpr int IgesSectionColumn = 72;
+
 // Shows why a file was refused on the console in red (nothing when empty).
 void ReportIgesFailure(const QString &p_error);
 
@@ -23,6 +32,13 @@ void ReportIgesFailure(const QString &p_error);
 // else: along Y already) and moves it so that the box of its edges is centred
 // on the Y axis and starts at y = 0.  A shape without edges is only turned.
 TopoDS_Shape OrientImportedShape(TopoDS_Shape p_shape, int p_direction);
+
+// Sizes across a tube beyond this belong to no tube a cutting machine holds
+// (with a wide margin); such a model is refused before its section is read.
+constexpr double MaxTubeSectionSize = 5000.0;
+// Empty when the model can be a tube a machine holds, whichever way it lies;
+// otherwise why not, for the operator.
+QString UnholdableTubeReason(const TopoDS_Shape &p_shape);
 
 // Writes the shape with the exchange library's default unit and B-rep mode;
 // false when the shape could not be translated or the file not be written.

@@ -17,6 +17,10 @@
 #include <Bnd_Box.hxx>
 
 #include <algorithm>
+#include <exception>
+
+#include <QObject>
+#include <Standard_Failure.hxx>
 
 namespace {
 
@@ -172,24 +176,49 @@ bool IgesTubeRecognizer::OpenIgesTube(QString p_path, int p_direction, int p_tub
     QString error;
     const TopoDS_Shape shape = readIgesShape(p_path, &error);
     ReportIgesFailure(error);
-    CTubeCore core;
-    if (!RecognizeTubeCore(shape, p_direction, p_tubeType, core, true)) {
-        // The operator learns why the part stays empty.
-        if (!shape.IsNull())
-            ReportIgesFailure(QStringLiteral("No tube was recognised in the IGES file %1.").arg(p_path));
+    if (shape.IsNull())
+        return false;
+    const QString unholdable = UnholdableTubeReason(shape);
+    if (!unholdable.isEmpty()) {
+        ReportIgesFailure(QObject::tr("The IGES file %1 was refused: %2").arg(p_path, unholdable));
         return false;
     }
-    core.SetName(p_path);
     // A file that yields no contours must leave the open document as it was:
     // what the contour building replaces before it can fail is put back.
     const CTubeCore previousCore = p_document->GetTubeCore();
     const std::vector<PathSegment> previousWires = p_document->GetWires();
-    p_document->GetTubeCore() = core;
-    if (BuildContours(p_document))
-        return true;
+    QString failure;
+    try {
+        if (ImportRecognisedTube(shape, p_path, p_direction, p_tubeType, *p_document, failure))
+            return true;
+    } catch (const Standard_Failure &thrown) {
+        failure = QObject::tr("The IGES file %1 could not be imported: %2")
+                      .arg(p_path, QString::fromUtf8(thrown.GetMessageString()));
+    } catch (const std::exception &thrown) {
+        failure = QObject::tr("The IGES file %1 could not be imported: %2")
+                      .arg(p_path, QString::fromUtf8(thrown.what()));
+    }
     p_document->GetTubeCore() = previousCore;
     p_document->SetWires(previousWires);
-    ReportIgesFailure(QStringLiteral("No cut contour was found on the tube of the IGES file %1.").arg(p_path));
+    ReportIgesFailure(failure);
+    return false;
+}
+
+bool IgesTubeRecognizer::ImportRecognisedTube(const TopoDS_Shape &p_shape, const QString &p_path,
+                                              int p_direction, int p_tubeType,
+                                              CTubeDocument &p_document, QString &p_failure)
+{
+    CTubeCore core;
+    if (!RecognizeTubeCore(p_shape, p_direction, p_tubeType, core, true)) {
+        // The operator learns why the part stays empty.
+        p_failure = QObject::tr("No tube was recognised in the IGES file %1.").arg(p_path);
+        return false;
+    }
+    core.SetName(p_path);
+    p_document.GetTubeCore() = core;
+    if (BuildContours(&p_document))
+        return true;
+    p_failure = QObject::tr("No cut contour was found on the tube of the IGES file %1.").arg(p_path);
     return false;
 }
 
@@ -257,8 +286,25 @@ void IgesTubeRecognizer::ExtractTubeEdges(const CTubeCore &p_core,
 QSharedPointer<IGESTubePreviewer> IgesTubeRecognizer::MakePreviewer(QString p_path, int p_direction,
                                                                     int p_tubeType)
 {
+    // A preview runs on a worker of its own: what goes wrong there leaves it
+    // without a preview, never ends the program.
+    try {
+        const TopoDS_Shape shape = readIgesShape(p_path);
+        if (shape.IsNull() || !UnholdableTubeReason(shape).isEmpty())
+            return nullptr;
+        return RecognisedPreviewer(shape, p_direction, p_tubeType);
+    } catch (const Standard_Failure &) {
+        return nullptr;
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+}
+
+QSharedPointer<IGESTubePreviewer>
+IgesTubeRecognizer::RecognisedPreviewer(const TopoDS_Shape &p_shape, int p_direction, int p_tubeType)
+{
     QSharedPointer<IGESTubePreviewer> previewer(new IGESTubePreviewer());
-    if (!RecognizeTubeCore(readIgesShape(p_path), p_direction, p_tubeType, previewer->m_core, false))
+    if (!RecognizeTubeCore(p_shape, p_direction, p_tubeType, previewer->m_core, false))
         return nullptr;
     ExtractTubeEdges(previewer->m_core, previewer->m_contourEdges, previewer->m_wireEdges);
     const int type = previewer->m_core.Type();

@@ -225,7 +225,8 @@ bool IgesTubeRecognizer::RecognizeTubeCore(const TopoDS_Shape &p_shape, int p_di
                                            int p_tubeTypeHint, CTubeCore &p_out,
                                            bool p_withInnerSection)
 {
-    if (p_shape.IsNull() || p_tubeTypeHint == kHintRevolution)
+    if (p_shape.IsNull() || p_tubeTypeHint == kHintRevolution ||
+        !UnholdableTubeReason(p_shape).isEmpty())
         return false;
     const int direction = p_direction == 3 ? DetectStretchDirection(p_shape) : p_direction;
     const TopoDS_Shape oriented = OrientImportedShape(p_shape, direction);

@@ -46,13 +46,15 @@ public:
                               std::vector<gp_Pnt2d> &p_inner);
 
     // Import.  A refused file leaves the document as it was; OpenIgesTube
-    // tells the operator on the console why it was refused.
+    // tells the operator on the console why it was refused (a model wider
+    // than any machine holds, or one the modelling library fails on, too).
     bool OpenIgesTube(QString p_path, int p_direction, int p_tubeType, CTubeDocument *p_document);
     bool BuildContours(CTubeDocument *p_document);
     void ExtractTubeEdges(const CTubeCore &p_core, std::vector<PathSegment> &p_contourEdges,
                           std::vector<PathSegment> &p_wireEdges);
 
-    // Preview of a file; null when it cannot be read or recognised.
+    // Preview of a file; null when it cannot be read or recognised (nothing
+    // thrown leaves it: previews run on worker threads).
     QSharedPointer<IGESTubePreviewer> MakePreviewer(QString p_path, int p_direction, int p_tubeType);
 
     bool m_isLuhProfile = false;
@@ -62,4 +64,10 @@ public:
 
 private:
     CTubeFaceTopology &FaceTopologyFor(const CTubeCore &p_core);
+    // The recognised tube and its contours into the document; false with
+    // the operator's reason otherwise.
+    bool ImportRecognisedTube(const TopoDS_Shape &p_shape, const QString &p_path, int p_direction,
+                              int p_tubeType, CTubeDocument &p_document, QString &p_failure);
+    QSharedPointer<IGESTubePreviewer> RecognisedPreviewer(const TopoDS_Shape &p_shape,
+                                                          int p_direction, int p_tubeType);
 };

@@ -29,11 +29,17 @@
 #include <TopoDS_Wire.hxx>
 #include <gp.hxx>
 
+#include <algorithm>
 #include <map>
 
 namespace {
 
 constexpr double kFullTurn = 6.2731853071795864; // 2 pi - 0.01
+// Curved edges are sampled every 0.005 of their length, but at most this
+// often: the circle of a 2 m tube would give over a million samples (and
+// the fits after the hull as many points), where these few thousand already
+// follow the largest section a machine holds within a micrometre.
+constexpr int kMaxHullSamplesPerEdge = 20000;
 
 gp_Pnt2d SectionPoint(const gp_Pnt &p_point)
 {
@@ -147,7 +153,8 @@ void HullOfSampledEdges(const std::vector<TopoDS_Edge> &p_edges, std::vector<gp_
         const BRepAdaptor_Curve curve(edge);
         const int n = curve.GetType() == GeomAbs_Line
                           ? 1
-                          : int(GCPnts_AbscissaPoint::Length(curve) / 0.005 + 2);
+                          : int(std::min(GCPnts_AbscissaPoint::Length(curve) / 0.005 + 2,
+                                         double(kMaxHullSamplesPerEdge)));
         const double first = curve.FirstParameter(), step = (curve.LastParameter() - first) / n;
         for (int i = 0; i <= n; ++i)
             samples.push_back(SectionPoint(curve.Value(first + i * step)));

@@ -22,8 +22,9 @@ std::vector<TopoDS_Face> SelectAxialFaces(const TopoDS_Shape &p_shape, bool p_ax
 // faces when none is axial); inner list: the first inner loop round the axis.
 void AxialFaceSectionPoints(const TopoDS_Shape &p_shape, std::vector<gp_Pnt2d> &p_outer,
                             std::vector<gp_Pnt2d> &p_inner);
-// Convex hull of the edges' samples, closed; p_points unchanged when the hull
-// has fewer than three points.
+// Convex hull of the edges' samples (every 0.005 along a curved edge, at most
+// 20,000 per edge), closed; p_points unchanged when the hull has fewer than
+// three points.
 void HullOfSampledEdges(const std::vector<TopoDS_Edge> &p_edges, std::vector<gp_Pnt2d> &p_points);
 // The hull of the inner loop (closed chain of free edges of the faces off the
 // outer skin, winding once round the axis) that starts lowest along Y.

@@ -116,3 +116,16 @@ write_part shaft shaft_z
 # Wires only: a file that holds no surface at all.
 polyline only_wire 0 0 0 100 0 0 100 100 0
 write_part only_wire wire_only
+
+# Tubes of hostile size along Y: 10 long with radius 1000 (wall 5), and a
+# 40 mm tube exported in micrometres (radius 20000, wall 2000).
+pcylinder wide_out 1000 10
+pcylinder wide_in 995 10
+bcut wide_short wide_out wide_in
+trotate wide_short 0 0 0 1 0 0 -90
+write_part wide_short wide_short
+pcylinder micro_out 20000 100000
+pcylinder micro_in 18000 100000
+bcut micro_tube micro_out micro_in
+trotate micro_tube 0 0 0 1 0 0 -90
+write_part micro_tube micrometre_tube
