@@ -12,11 +12,15 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <GC_MakeCircle.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <gp.hxx>
 
+#include <QObject>
+
 #include <algorithm>
+#include <exception>
 #include <array>
 #include <limits>
 
@@ -81,19 +85,27 @@ bool HasCircle(const SkinFaceRecord &p_record)
 bool FitEdgeCircle(const TopoDS_Edge &p_edge, gp_Circ &p_circle)
 {
     const BRepAdaptor_Curve curve(p_edge);
+    if (curve.GetType() == GeomAbs_Line)
+        return false;
     const double first = curve.FirstParameter(), range = curve.LastParameter() - first;
     const gp_Pnt start = curve.Value(first), end = curve.Value(first + range);
     const gp_Pnt middle = curve.Value(first + range / 2);
+    // An edge whose middle lies on its chord, to within a millionth of the
+    // chord, is straight: a circle through it would be larger than any part.
     const gp_XYZ chordMiddle = (start.XYZ() + end.XYZ()) / 2;
-    if (std::abs(middle.X() - chordMiddle.X()) <= 1e-7 &&
-        std::abs(middle.Y() - chordMiddle.Y()) <= 1e-7 &&
-        std::abs(middle.Z() - chordMiddle.Z()) <= 1e-7)
+    if ((middle.XYZ() - chordMiddle).Modulus() <= std::max(1e-7, 1e-6 * start.Distance(end)))
         return false;
-    const GC_MakeCircle make(curve.Value(first + range / 4), middle,
-                             curve.Value(first + 3 * range / 4));
-    if (!make.IsDone())
+    gp_Circ circle;
+    try {
+        const GC_MakeCircle make(curve.Value(first + range / 4), middle,
+                                 curve.Value(first + 3 * range / 4));
+        if (!make.IsDone())
+            return false;
+        circle = make.Value()->Circ();
+    } catch (const Standard_Failure &) {
+        // Three points too nearly in line for the circle maker.
         return false;
-    const gp_Circ circle = make.Value()->Circ();
+    }
     for (int i = 0; i <= 10; ++i) {
         const double distance = circle.Location().Distance(curve.Value(first + i * range / 10));
         if (std::abs(distance - circle.Radius()) > 0.01)
@@ -269,7 +281,24 @@ bool SolidModelImporter::Import(const QString &p_path, int p_direction, CTubeDoc
         ReportIgesFailure(error);
         return false;
     }
-    m_shape = shape;
+    QString failure;
+    try {
+        return ImportShape(shape, p_path, p_direction, p_document);
+    } catch (const Standard_Failure &thrown) {
+        failure = QString::fromUtf8(thrown.GetMessageString());
+    } catch (const std::exception &thrown) {
+        failure = QString::fromUtf8(thrown.what());
+    }
+    p_document->GetTubeCore().Reset();
+    ReportIgesFailure(
+        QObject::tr("The IGES file %1 could not be imported: %2").arg(p_path, failure));
+    return false;
+}
+
+bool SolidModelImporter::ImportShape(const TopoDS_Shape &p_shape, const QString &p_path,
+                                     int p_direction, CTubeDocument *p_document)
+{
+    m_shape = p_shape;
     const int direction = p_direction == 3 ? DetectAxisBySections() : p_direction;
     m_shape = OrientImportedShape(m_shape, direction);
     ComputeAxisCentre();

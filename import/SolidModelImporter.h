@@ -24,7 +24,8 @@ class SolidModelImporter
 public:
     // True when at least one contour group was built.  An unreadable file
     // leaves the document untouched; a model without contours leaves its
-    // tube body reset.
+    // tube body reset; so does one the modelling library fails on, which is
+    // reported to the operator.
     bool Import(const QString &p_path, int p_direction, CTubeDocument *p_document);
 
     // The axis (0 X, 1 Y, 2 Z) whose cross-sections at two stations have the
@@ -42,6 +43,9 @@ public:
     const gp_Pnt &AxisCentre() const { return m_centre; }
 
 private:
+    bool ImportShape(const TopoDS_Shape &p_shape, const QString &p_path, int p_direction,
+                     CTubeDocument *p_document);
+
     Bnd_Box m_box;
     TopoDS_Shape m_shape;
     gp_Pnt m_centre;

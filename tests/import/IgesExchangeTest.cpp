@@ -111,6 +111,72 @@ TEST(IgesExchange, OrientingPutsTheTubeOnYFromZeroCentred)
     }
 }
 
+
+QString WrittenFile(const QTemporaryDir &p_folder, const char *p_name, const QByteArray &p_content)
+{
+    const QString path = p_folder.filePath(QString::fromLatin1(p_name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(p_content);
+    return path;
+}
+
+// A file is whole when its terminate record counts the records it holds:
+// padding after the last record and records without line ends are fine, a
+// file cut short with a terminate record put back is not.
+TEST(IgesExchange, FilesAreJudgedByTheRecordCountsOfTheirTerminateRecord)
+{
+    QFile source(PartPath(QStringLiteral("holed_crosscut")));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray whole = source.readAll();
+    const int faces = FaceCount(readIgesShape(PartPath(QStringLiteral("holed_crosscut"))));
+    ASSERT_GT(faces, 4);
+    QList<QByteArray> lines = whole.split('\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    ASSERT_TRUE(lines.last().size() > 72 && lines.last().at(72) == 'T');
+    QByteArray unbroken, crlf;
+    for (const QByteArray &line : lines) {
+        unbroken += line.leftJustified(80, ' ');
+        crlf += line + "\r\n";
+    }
+    // Cut within the parameter section, the terminate record added back.
+    const int cut = lines.size() - lines.size() / 5;
+    ASSERT_EQ(lines[cut].at(72), 'P');
+    QByteArray shortened;
+    for (int i = 0; i < cut; ++i)
+        shortened += lines[i] + "\n";
+    shortened += lines.last() + "\n";
+
+    QTemporaryDir folder;
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        bool whole;
+    } cases[] = {
+        {"as_written.igs", whole, true},
+        {"dos_end.igs", whole + "\x1a", true},
+        {"nul_padded.igs", whole + QByteArray(300, '\0'), true},
+        {"crlf.igs", crlf, true},
+        {"records_only.igs", unbroken, true},
+        {"cut_and_mended.igs", shortened, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IgesRecordCountProblem(c.content).isEmpty(), c.whole)
+            << IgesRecordCountProblem(c.content).toStdString();
+        QString error;
+        const TopoDS_Shape shape = readIgesShape(WrittenFile(folder, c.name, c.content), &error);
+        if (c.whole) {
+            EXPECT_EQ(FaceCount(shape), faces) << error.toStdString();
+        } else {
+            EXPECT_TRUE(shape.IsNull());
+            EXPECT_TRUE(error.contains(QStringLiteral("terminate record states"))) << error.toStdString();
+        }
+    }
+}
+
 // The process id of a running child of this process with the given name; 0
 // when there is none.
 pid_t ChildNamed(const QByteArray &p_name)

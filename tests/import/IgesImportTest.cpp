@@ -14,12 +14,20 @@
 #include "import/IgesTubeRecognizer.h"
 #include "import/SolidModelImporter.h"
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_Builder.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TopoDS_Compound.hxx>
+#include <gp.hxx>
 #include <gp_Ax2.hxx>
+#include <gp_Circ.hxx>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +243,125 @@ TEST(IgesPreview, TubeWithHolesHasContourAndWireEdges)
     EXPECT_FALSE(preview->m_core.Description().isEmpty());
     EXPECT_TRUE(IgesTubeRecognizer().MakePreviewer(PartPath(QStringLiteral("wire_only")), 1, 0).isNull());
     EXPECT_TRUE(IgesTubeRecognizer().MakePreviewer(PartPath(QStringLiteral("round_z")), 1, 2).isNull());
+}
+
+} // namespace
+
+namespace {
+
+// The messages the console gets while the object lives.
+class ConsoleMessages
+{
+public:
+    ConsoleMessages()
+        : m_connection(QObject::connect(CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg,
+                                        [this](CMsgInfo p_message) { texts << p_message.text; }))
+    {
+    }
+    ~ConsoleMessages() { QObject::disconnect(m_connection); }
+
+    QStringList texts;
+
+private:
+    QMetaObject::Connection m_connection;
+};
+
+// A 10 long tube of radius 1000 is read with a bounded number of section
+// points (the circle alone once gave over a million).
+TEST(IgesImport, SectionOfAWideShortTubeIsSampledWithinABound)
+{
+    const TopoDS_Shape shape = readIgesShape(PartPath(QStringLiteral("wide_short")));
+    ASSERT_FALSE(shape.IsNull());
+    IgesTubeRecognizer recognizer;
+    std::vector<gp_Pnt2d> outer, inner;
+    recognizer.ExtractSectionPoints(OrientImportedShape(shape, 1), outer, inner);
+    ASSERT_FALSE(outer.empty());
+    EXPECT_LE(outer.size(), 100000u);
+    EXPECT_LE(inner.size(), 100000u);
+
+    CTubeDocument document;
+    ASSERT_TRUE(IgesTubeRecognizer().OpenIgesTube(PartPath(QStringLiteral("wide_short")), 1, 0,
+                                                  &document));
+    EXPECT_EQ(document.GetTubeCore().Type(), CircleTube);
+    EXPECT_NEAR(document.GetTubeCore().SizeX(), 2000, 0.01);
+    EXPECT_NEAR(document.GetTubeCore().Thickness(), 5, 0.01);
+}
+
+// A tube 40 m across (a 40 mm tube exported in micrometres) is refused with
+// the reason, by the import and the preview alike, before its section is read.
+TEST(IgesImport, TubeWiderThanAnyMachineIsRefusedWithTheReason)
+{
+    const QString path = PartPath(QStringLiteral("micrometre_tube"));
+    CTubeDocument document;
+    ConsoleMessages console;
+    EXPECT_FALSE(IgesTubeRecognizer().OpenIgesTube(path, 1, 0, &document));
+    ASSERT_EQ(console.texts.size(), 1);
+    EXPECT_TRUE(console.texts.front().contains(path)) << console.texts.front().toStdString();
+    EXPECT_TRUE(console.texts.front().contains(QStringLiteral("40000 mm across")))
+        << console.texts.front().toStdString();
+    EXPECT_EQ(document.GetTubeCore().Type(), NoneTube);
+    EXPECT_TRUE(IgesTubeRecognizer().MakePreviewer(path, 1, 0).isNull());
+    CTubeCore core;
+    EXPECT_FALSE(IgesTubeRecognizer().RecognizeTubeCore(readIgesShape(path), 1, 0, core, true));
+}
+
+// Every text of the operator is looked up in the installed translation.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *p_context, const char *p_source, const char *, int) const override
+    {
+        return QStringLiteral("[%1] ").arg(QLatin1String(p_context)) + QString::fromUtf8(p_source);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(IgesImport, RefusalsReachTheOperatorTranslated)
+{
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QTemporaryDir folder;
+    const QString notes = folder.filePath(QStringLiteral("notes.igs"));
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("This is a shopping list, not a part.\n");
+    file.close();
+    ConsoleMessages console;
+    CTubeDocument document;
+    for (const QString &refused :
+         {notes, PartPath(QStringLiteral("wire_only")), PartPath(QStringLiteral("round_z")),
+          PartPath(QStringLiteral("micrometre_tube"))})
+        EXPECT_FALSE(IgesTubeRecognizer().OpenIgesTube(refused, 1, 0, &document));
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_GE(console.texts.size(), 4);
+    for (const QString &text : console.texts)
+        EXPECT_TRUE(text.startsWith(QStringLiteral("[QObject] "))) << text.toStdString();
+}
+
+// A straight section edge whose middle strays a little from its chord (as a
+// section through a spline surface gives) is no circle, and the circle maker's
+// refusal of points nearly in line ends nothing.
+TEST(SolidModelImport, NearlyStraightEdgeIsNoCircle)
+{
+    const gp_Pnt start(-12.18, 70, 19.51), end(-13.10, 70, 21.30);
+    const gp_Vec across = gp_Vec(start, end).Crossed(gp::DY()).Normalized();
+    for (const double stray : {0.0, 1e-9, 2e-7, 1e-6}) {
+        SCOPED_TRACE(stray);
+        TColgp_Array1OfPnt poles(1, 3);
+        poles(1) = start;
+        poles(2) = gp_Pnt((start.XYZ() + end.XYZ()) / 2 + across.XYZ() * 2 * stray);
+        poles(3) = end;
+        const Handle(Geom_BezierCurve) curve = new Geom_BezierCurve(poles);
+        gp_Circ circle;
+        bool fitted = true;
+        EXPECT_NO_THROW(fitted = FitEdgeCircle(BRepBuilderAPI_MakeEdge(curve).Edge(), circle));
+        EXPECT_FALSE(fitted);
+    }
+    gp_Circ circle;
+    EXPECT_FALSE(FitEdgeCircle(BRepBuilderAPI_MakeEdge(start, end).Edge(), circle));
+    const gp_Circ round(gp_Ax2(gp_Pnt(0, 70, 0), gp::DY()), 25);
+    EXPECT_TRUE(FitEdgeCircle(BRepBuilderAPI_MakeEdge(round, 0, 1).Edge(), circle));
+    EXPECT_NEAR(circle.Radius(), 25, 1e-6);
 }
 
 } // namespace
