@@ -119,8 +119,7 @@ bool HoleWireCreator::CreateRectHole(double p_width, double p_height, double p_c
 
 bool HoleWireCreator::CreateObroundHole(double p_width, double p_height)
 {
-    // The section maker takes the straight length between the two half circles.
-    return StoreOutline(MakeObroundWire2d(p_width - p_height, p_height));
+    return StoreOutline(MakeObroundWire2d(p_width, p_height));
 }
 
 bool HoleWireCreator::CreateEllipseHole(double p_majorRadius, double p_minorRadius)
@@ -174,10 +173,10 @@ bool HoleWireCreator::CreateDxfHole(const QString &p_path)
     return true;
 }
 
-TopoDS_Shape HoleWireCreator::TransformedWire() const
+TopoDS_Wire HoleWireCreator::TransformedWire() const
 {
     if (m_wire.IsNull())
-        return TopoDS_Shape();
+        return TopoDS_Wire();
     gp_Trsf rotation;
     rotation.SetRotation(gp::OZ(), m_angle);
     gp_Trsf scale;
@@ -189,7 +188,7 @@ void HoleWireCreator::FitSize(int p_mode, double p_size)
 {
     if (p_mode == HoleShapeInfo::ZoomNone || !m_hasWire || !(p_size >= MinFitSize))
         return;
-    const TopoDS_Shape outline = TransformedWire();
+    const TopoDS_Wire outline = TransformedWire();
     if (outline.IsNull())
         return;
     const Bnd_Box box = BoxWithTolerance(outline);
@@ -219,4 +218,9 @@ void HoleWireCreator::ShowPreview()
     rotation.SetRotation(gp::OZ(), m_angle);
     m_context->SetLocation(m_previewShape, TopLoc_Location(rotation));
     m_context->UpdateCurrentViewer();
+}
+
+void HoleWireCreator::Show()
+{
+    ShowPreview();
 }

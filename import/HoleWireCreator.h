@@ -27,7 +27,8 @@ public:
 
     bool CreateRoundHole(double p_radius);
     bool CreateRectHole(double p_width, double p_height, double p_cornerRadius);
-    // Overall width (ends included) and height.
+    // Length of the straight sides and height: the slot is p_width + p_height
+    // long overall, its ends half circles of diameter p_height.
     bool CreateObroundHole(double p_width, double p_height);
     bool CreateEllipseHole(double p_majorRadius, double p_minorRadius);
     bool CreateVgrooveHole(double p_width, double p_height);
@@ -39,10 +40,12 @@ public:
     bool CreateDxfHole(const QString &p_path);
 
     // The outline rotated by the angle and scaled; null while there is none.
-    TopoDS_Shape TransformedWire() const;
+    TopoDS_Wire TransformedWire() const;
     // Scales the outline to the width (mode 1) or height (mode 2) given.
     void FitSize(int p_mode, double p_size);
     void ShowPreview();
+    // The same, under the name the shape pages call it by.
+    void Show();
 
     void SetAngle(double p_angle) { m_angle = p_angle; }
     double GetAngle() const { return m_angle; }
@@ -62,3 +65,9 @@ private:
     Handle(AIS_Shape) m_previewShape;
     double m_scale = 1.0;
 };
+
+// The names the dialogs use for the outline maker: its outline
+// (HoleWire::TransformedWire, HoleWire::FitSize) and its preview
+// (PreviewShapeView::Show).
+using HoleWire = HoleWireCreator;
+using PreviewShapeView = HoleWireCreator;

@@ -80,7 +80,15 @@ TEST(HoleWireCreatorTest, KindsMakeTheirOutlinesWithTheAllowance)
                    i.m_width = 30;
                    i.m_height = 10;
                }),
-         30 + a, 10 + a, 20 * (10 + a) + M_PI * std::pow((10 + a) / 2, 2)},
+         40 + 2 * a, 10 + a, (30 + a) * (10 + a) + M_PI * std::pow((10 + a) / 2, 2)},
+        // Taller than wide: still a slot, its half circles as wide as it is high.
+        {"upright obround",
+         Shape(2,
+               [](HoleShapeInfo &i) {
+                   i.m_width = 10;
+                   i.m_height = 30;
+               }),
+         40 + 2 * a, 30 + a, (10 + a) * (30 + a) + M_PI * std::pow((30 + a) / 2, 2)},
         {"ellipse",
          Shape(3,
                [](HoleShapeInfo &i) {
