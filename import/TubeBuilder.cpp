@@ -110,6 +110,11 @@ TopoDS_Shape TubeBuilder::Extrude(const TopoDS_Face &p_section) const
     return ExtrudeWithEndCuts(p_section, m_length, m_startCutAngle, m_endCutAngle);
 }
 
+TubeBuilder::TubeBuilder(double p_length, double p_leftAngle, double p_rightAngle)
+    : m_length(p_length), m_startCutAngle(p_leftAngle), m_endCutAngle(p_rightAngle)
+{
+}
+
 bool TubeBuilder::BuildRoundTube(double p_radius, double p_thickness)
 {
     if (!AreHoldable({p_radius, p_thickness}) || p_radius <= MinRoundRadius ||
@@ -313,19 +318,28 @@ void TubeBuilder::SetShape(const TopoDS_Shape &p_shape)
     m_tubeCore.SetSizeZ(sectionBox.CornerMax().Z() - sectionBox.CornerMin().Z());
 }
 
-void TubeBuilder::CutHole(const TopoDS_Wire &p_outline, const gp_Ax1 &p_placement, double p_depth)
+bool TubeBuilder::CutHole(const TopoDS_Wire &p_outline, const gp_Ax1 &p_placement, double p_depth,
+                          std::string *p_why)
 {
-    // An outline without edges, a placement or depth that is no number, or a
-    // hole that would not reach into the body leaves the body as it was.
-    if (p_outline.IsNull() || !TopExp_Explorer(p_outline, TopAbs_EDGE).More() ||
-        !IsFinitePoint(p_placement.Location().XYZ()) ||
+    const auto refuse = [p_why](const char *p_reason) {
+        if (p_why != nullptr)
+            *p_why = p_reason;
+        return false;
+    };
+    if (p_outline.IsNull() || !TopExp_Explorer(p_outline, TopAbs_EDGE).More())
+        return refuse("The hole outline is empty.");
+    if (!IsFinitePoint(p_placement.Location().XYZ()) ||
         !IsFinitePoint(p_placement.Direction().XYZ()) || !(p_depth > 0.0) ||
-        !IsHoldableSize(p_depth) || m_tubeCore.Shape().IsNull())
-        return;
+        !IsHoldableSize(p_depth))
+        return refuse("The hole placement or depth is no usable number.");
+    if (m_tubeCore.Shape().IsNull())
+        return refuse("The tube has no body to cut.");
     const TopoDS_Shape prism = HolePrism(p_outline, p_placement, p_depth);
     const TopoDS_Shape cut = BRepAlgoAPI_Cut(m_tubeCore.Shape(), prism).Shape();
-    if (IsSoundBody(cut))
-        m_tubeCore.SetShape(cut);
+    if (!IsSoundBody(cut))
+        return refuse("Cutting the hole leaves no valid body.");
+    m_tubeCore.SetShape(cut);
+    return true;
 }
 
 void TubeBuilder::CoatWithDxf(const QString &p_path, double p_xOffset, double p_yOffset,

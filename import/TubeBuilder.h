@@ -11,6 +11,7 @@
 #include <gp_Pnt.hxx>
 
 #include <memory>
+#include <string>
 
 class AIS_InteractiveContext;
 class CTubeDocument;
@@ -28,6 +29,11 @@ class QString;
 // library raise its exceptions.
 struct TubeBuilder
 {
+    TubeBuilder() = default;
+    // A builder for a body of the length whose ends are inclined by the two
+    // angles (radians).
+    TubeBuilder(double p_length, double p_leftAngle, double p_rightAngle);
+
     bool BuildRoundTube(double p_radius, double p_thickness);
     bool BuildRectTube(double p_width, double p_height, double p_cornerRadius, double p_thickness);
     bool BuildObroundTube(double p_width, double p_height, double p_thickness);
@@ -48,8 +54,12 @@ struct TubeBuilder
     // Stores a body and takes length, width and height from its boxes.
     void SetShape(const TopoDS_Shape &p_shape);
     // Subtracts the prism of an outline (drawn in the XOY plane of its own
-    // frame) placed at the point along the direction, p_depth deep.
-    void CutHole(const TopoDS_Wire &p_outline, const gp_Ax1 &p_placement, double p_depth);
+    // frame) placed at the point along the direction, p_depth deep.  False,
+    // the body unchanged, when the outline is empty, a placement or depth is
+    // no usable number, there is no body, or the cut leaves no valid body;
+    // p_why (optional) then gets the reason.
+    bool CutHole(const TopoDS_Wire &p_outline, const gp_Ax1 &p_placement, double p_depth,
+                 std::string *p_why = nullptr);
 
     // Document operations.  A builder started from a document rebuilds that
     // part: BuildDocument() carries the contour settings of the source over

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -60,6 +61,26 @@ TubeHoleMaker::TubeHoleMaker(TubeBuilder *p_builder)
 {
     if (p_builder == nullptr || !p_builder->m_inited)
         throw std::runtime_error("TubeHoleMake need inited TubeBuilder.");
+}
+
+TubeHoleMaker::TubeHoleMaker(TubeBuilder &p_builder) : TubeHoleMaker(&p_builder) {}
+
+int TubeHoleMaker::AddPositionAtAngle(double p_angle)
+{
+    HolePosition position;
+    AddPositionAtAngle(p_angle, position);
+    if (position.IsPlaced())
+        AddPosition(position);
+    return position.m_curveIndex;
+}
+
+bool TubeHoleMaker::AddPositionOnFace(int p_curveIndex, double p_distance)
+{
+    double parameter = 0.0;
+    if (!AddPositionOnFace(p_curveIndex, p_distance, parameter))
+        return false;
+    AddPosition({p_curveIndex, parameter});
+    return true;
 }
 
 void TubeHoleMaker::Setup(const HolePositionInfo &p_info)
@@ -123,7 +144,7 @@ bool TubeHoleMaker::AddPositionOnFace(int p_curveIndex, double p_distance, doubl
     // A hole whose edge would run exactly along the outer or inner face of the
     // side walls leaves a sliver the cut cannot make.
     if (std::abs(std::fmod(length, M_PI)) >= RoundSideTolerance) {
-        const TopoDS_Shape outline = m_holeWireCreator.TransformedWire();
+        const TopoDS_Wire outline = m_holeWireCreator.TransformedWire();
         double halfWidth = 0.0;
         if (!outline.IsNull()) {
             Bnd_Box box;
@@ -246,9 +267,10 @@ void TubeHoleMaker::Build()
         throw std::runtime_error("TubeHoleMaker::Build need inited m_holeWireCreator");
     const double depth = CutDepth();
     for (const gp_Ax1 &placement : Placements()) {
-        const TopoDS_Shape outline = m_holeWireCreator.TransformedWire();
-        m_tubeBuilder->CutHole(outline.IsNull() ? TopoDS_Wire() : TopoDS::Wire(outline), placement,
-                               depth);
+        std::string why;
+        // A hole that could not be cut is a failed build, not a silent gap.
+        if (!m_tubeBuilder->CutHole(m_holeWireCreator.TransformedWire(), placement, depth, &why))
+            throw std::runtime_error(why);
     }
 }
 
@@ -307,7 +329,7 @@ void TubeHoleMaker::PreviewSideLabels()
 void TubeHoleMaker::PreviewCutters()
 {
     const double depth = CutDepth();
-    const TopoDS_Shape outline = m_holeWireCreator.TransformedWire();
+    const TopoDS_Wire outline = m_holeWireCreator.TransformedWire();
     if (!(depth > 0.0) || outline.IsNull())
         return;
     std::vector<gp_Ax1> placements;

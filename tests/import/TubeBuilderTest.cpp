@@ -239,9 +239,27 @@ TEST(TubeBuilder, CutHoleRemovesPrismFromWall)
     const double before = ShapeVolume(builder.m_tubeCore.Shape());
     const TopoDS_Wire hole =
         BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(gp::XOY(), 5)).Edge()).Wire();
-    builder.CutHole(hole, gp_Ax1(gp_Pnt(0, 50, 21), gp_Dir(0, 0, -1)), 5);
+    EXPECT_TRUE(builder.CutHole(hole, gp_Ax1(gp_Pnt(0, 50, 21), gp_Dir(0, 0, -1)), 5));
     EXPECT_NEAR(before - ShapeVolume(builder.m_tubeCore.Shape()), M_PI * 25 * 2, 1e-6);
     EXPECT_DOUBLE_EQ(builder.m_tubeCore.SizeX(), 60);
+}
+
+// An outline that crosses itself gives a cutter whose cut is no valid body:
+// the body stays as it was, and the caller learns why.
+TEST(TubeBuilder, CutThatLeavesNoValidBodyIsReported)
+{
+    TubeBuilder builder;
+    ASSERT_TRUE(builder.BuildRectTube(60, 40, 3, 2));
+    const double before = ShapeVolume(builder.m_tubeCore.Shape());
+    const gp_Pnt corners[] = {{-8, -8, 0}, {8, 8, 0}, {8, -8, 0}, {-8, 8, 0}};
+    BRepBuilderAPI_MakeWire bowTie;
+    for (int i = 0; i < 4; ++i)
+        bowTie.Add(BRepBuilderAPI_MakeEdge(corners[i], corners[(i + 1) % 4]).Edge());
+    ASSERT_TRUE(bowTie.IsDone());
+    std::string why;
+    EXPECT_FALSE(builder.CutHole(bowTie.Wire(), gp_Ax1(gp_Pnt(0, 50, 21), gp_Dir(0, 0, -1)), 5, &why));
+    EXPECT_EQ(why, "Cutting the hole leaves no valid body.");
+    EXPECT_DOUBLE_EQ(ShapeVolume(builder.m_tubeCore.Shape()), before);
 }
 
 TEST(TubeBuilder, ExtrusionKeepsExactLengthOnMidPlane)
@@ -351,7 +369,9 @@ TEST(TubeBuilder, HostileHolesLeaveTheBodyAsItWas)
         TubeBuilder builder;
         ASSERT_TRUE(builder.BuildRectTube(60, 40, 3, 2));
         const double before = ShapeVolume(builder.m_tubeCore.Shape());
-        builder.CutHole(c.outline, c.placement, c.depth);
+        std::string why;
+        EXPECT_FALSE(builder.CutHole(c.outline, c.placement, c.depth, &why));
+        EXPECT_FALSE(why.empty());
         EXPECT_DOUBLE_EQ(ShapeVolume(builder.m_tubeCore.Shape()), before);
     }
 }

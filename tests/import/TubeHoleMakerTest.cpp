@@ -273,3 +273,25 @@ TEST(TubeHoleMakerTest, UnplacedPositionIsSkipped)
                   maker.SinglePlacement().Location().Translated(gp_Vec(0, -50, 0))),
               1e-9);
 }
+
+namespace {
+
+// An outline that crosses itself (tests/data/import/make_hole_fixtures.py)
+// cannot be cut: the build fails with the reason and the body stays whole.
+TEST(TubeHoleMakerTest, HoleThatCannotBeCutFailsTheBuildWithTheReason)
+{
+    TubeBuilder tube = RectTube(60, 40, 3, 3, 200);
+    const double before = ShapeVolume(tube.m_tubeCore.Shape());
+    TubeHoleMaker maker(&tube);
+    ASSERT_TRUE(maker.GetHoleWireCreator().CreateDxfHole(
+        QStringLiteral(PELMORA_TEST_DATA_DIR "/import/bowtie_hole.dxf")));
+    HolePositionInfo info;
+    info.m_tubeType = RectangleTube;
+    info.m_sideIndex = 1;
+    info.m_yDistance = 100;
+    info.m_holeDepth = 5;
+    EXPECT_EQ(MessageOf([&] { maker.Setup(info); }), "Cutting the hole leaves no valid body.");
+    EXPECT_DOUBLE_EQ(ShapeVolume(tube.m_tubeCore.Shape()), before);
+}
+
+} // namespace
