@@ -36,4 +36,13 @@ struct HolePositionInfo
     // Positions round the tube (by angle) or across the side (by side).
     int m_arrayCount = 1;
     double m_arrayStep = 0.0; // degrees by angle, millimetres by side
+    // What the new-part functions record with a placement: the tube's radius
+    // or width, 1 for end cuts (0 for the test piece), and a factor (1.0).
+    // The hole maker itself does not read them.
+    double m_size = 0.0;
+    int m_option = 0;
+    double m_factor = 1.0;
 };
+
+// The name the dialogs and new-part functions give the record.
+using HolePlacement = HolePositionInfo;

@@ -17,21 +17,29 @@ struct TubeBuilder;
 // builder afterwards.  The builder must outlive the maker.
 //
 // Failures: the constructor throws std::exception for an uninited builder,
-// Build() for a missing outline or when no position lies on the tube;
+// Build() for a missing outline, when no position lies on the tube and when
+// a hole cannot be cut (with the builder's reason);
 // OpenCASCADE's exceptions pass through, cuts already made stay.
 class TubeHoleMaker
 {
 public:
     explicit TubeHoleMaker(TubeBuilder *p_builder);
+    explicit TubeHoleMaker(TubeBuilder &p_builder);
 
     // Stores the settings, finds the positions and cuts.
     void Setup(const HolePositionInfo &p_info);
     // The position on the outer section where a ray from the axis at the angle
     // (radians, 0 along +X, growing towards +Z) meets it.
     void AddPositionAtAngle(double p_angle, HolePosition &p_position);
+    // The same position added to the maker's positions; its curve index, or
+    // HolePosition::NoCurve (nothing added) when the ray meets no curve.
+    int AddPositionAtAngle(double p_angle);
     // The parameter at p_distance from the middle of curve p_curveIndex; false
     // when the hole does not fit there.
     bool AddPositionOnFace(int p_curveIndex, double p_distance, double &p_parameter);
+    // The same position added to the maker's positions; false, nothing added,
+    // when the hole does not fit there.
+    bool AddPositionOnFace(int p_curveIndex, double p_distance);
     void Build();
     void MakePreview();
 
@@ -52,6 +60,9 @@ public:
     bool HasPositions() const { return m_hasPositions; }
     const std::vector<HolePosition> &Positions() const { return m_positions; }
     HoleWireCreator &GetHoleWireCreator() { return m_holeWireCreator; }
+
+    // The outline of the holes; the dialogs make it in place.
+    HoleWireCreator m_holeWireCreator;
     void SetContext(const Handle(AIS_InteractiveContext) & p_context) { m_context = p_context; }
 
 private:
@@ -68,7 +79,6 @@ private:
     bool m_throughHole = false;
     double m_reverseOffset = 0.0;
     double m_holeDepth = 0.0;
-    HoleWireCreator m_holeWireCreator;
     TubeBuilder *m_tubeBuilder = nullptr;
     Handle(AIS_InteractiveContext) m_context;
     bool m_hasRotateY = false;

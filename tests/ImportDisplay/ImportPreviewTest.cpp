@@ -183,6 +183,22 @@ opencascade::handle<OpenGl_GraphicDriver> ImportPreviewTest::driver;
 
 } // namespace
 
+// The shape pages show the outline and its origin through the view's name.
+TEST_F(ImportPreviewTest, ShapeViewShowsTheOutlineAndItsOrigin)
+{
+    HoleWireCreator creator;
+    ASSERT_TRUE(creator.CreateObroundHole(30, 10));
+    creator.SetContext(context);
+    PreviewShapeView &view = creator;
+    view.Show();
+    const Shown shown = ShownObjects();
+    EXPECT_EQ(shown.count, 2);
+    EXPECT_EQ(shown.points.size(), 1u);
+    ASSERT_EQ(shown.otherShapes.size(), 1u);
+    const Bnd_Box box = ExactBox(shown.otherShapes[0]->Shape());
+    EXPECT_NEAR(box.CornerMax().X() - box.CornerMin().X(), 40, 1e-6);
+}
+
 // The outline is shown as made, turned by the creator's angle through its
 // location, with a yellow marker at its origin; seen from above, a 40 x 10
 // rectangle turned a quarter stands 10 wide and 40 high.
