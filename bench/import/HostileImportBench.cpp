@@ -12,19 +12,15 @@
 #include "import/IgesTubeRecognizer.h"
 #include "import/TubeBuilder.h"
 #include "import/TubeCoater.h"
+#include "DrawnBenchPart.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
 #include <TopoDS_Compound.hxx>
 
-#include <QProcess>
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <iostream>
 #include <sys/resource.h>
 #include <thread>
 
@@ -32,19 +28,7 @@ namespace {
 
 QString HostileTube(const char *p_name)
 {
-    static const QTemporaryDir folder;
-    static const bool written = [] {
-        return QProcess::execute(
-                   "occt-draw",
-                   {"-b", "-c",
-                    QString("set outdir {%1}; source {%2}; exit")
-                        .arg(folder.path(), PELMORA_SOURCE_DIR "/bench/import/make_hostile_tubes.tcl")}) == 0;
-    }();
-    if (!written) {
-        std::cerr << "the hostile tubes could not be written\n";
-        std::exit(1);
-    }
-    return folder.path() + "/" + p_name + ".igs";
+    return DrawnBenchPart("make_hostile_tubes.tcl", QString(p_name) + ".igs");
 }
 
 double PeakMegabytes()

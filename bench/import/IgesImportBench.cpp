@@ -5,35 +5,18 @@
 
 #include "Graph/TubeDocument.h"
 #include "import/IgesTubeRecognizer.h"
+#include "DrawnBenchPart.h"
 
 #include <IFSelect_ReturnStatus.hxx>
 #include <IGESControl_Reader.hxx>
 
-#include <QProcess>
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <iostream>
 
 namespace {
 
 QString TubePath(int p_holes)
 {
-    static const QTemporaryDir folder;
-    static const bool written = [] {
-        return QProcess::execute(
-                   "occt-draw",
-                   {"-b", "-c",
-                    QString("set outdir {%1}; source {%2}; exit")
-                        .arg(folder.path(), PELMORA_SOURCE_DIR "/bench/import/make_bench_tubes.tcl")}) == 0;
-    }();
-    if (!written) {
-        std::cerr << "the benchmark tubes could not be written\n";
-        std::exit(1);
-    }
-    return folder.path() + QString("/tube_%1_holes.igs").arg(p_holes);
+    return DrawnBenchPart("make_bench_tubes.tcl", QString("tube_%1_holes.igs").arg(p_holes));
 }
 
 void BM_ImportIgesTube(benchmark::State &p_state)

@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 using iges_test::PartPath;
+using iges_test::WrittenFile;
 
 namespace {
 
@@ -41,11 +42,7 @@ int FaceCount(const TopoDS_Shape &p_shape)
 TEST(IgesExchange, TextThatIsNotIgesGivesNoShapeAndTheNextReadWorks)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("notes.igs"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("This is a shopping list, not a part.\nbread\nmilk\n");
-    file.close();
+    const QString path = WrittenFile(folder, "notes.igs", "This is a shopping list, not a part.\nbread\nmilk\n");
     QString error;
     EXPECT_TRUE(readIgesShape(path, &error).IsNull());
     EXPECT_FALSE(error.isEmpty());
@@ -111,15 +108,6 @@ TEST(IgesExchange, OrientingPutsTheTubeOnYFromZeroCentred)
     }
 }
 
-
-QString WrittenFile(const QTemporaryDir &p_folder, const char *p_name, const QByteArray &p_content)
-{
-    const QString path = p_folder.filePath(QString::fromLatin1(p_name));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(p_content);
-    return path;
-}
 
 // A file is whole when its terminate record counts the records it holds:
 // padding after the last record and records without line ends are fine, a

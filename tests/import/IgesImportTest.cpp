@@ -321,11 +321,8 @@ TEST(IgesImport, RefusalsReachTheOperatorTranslated)
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
     QTemporaryDir folder;
-    const QString notes = folder.filePath(QStringLiteral("notes.igs"));
-    QFile file(notes);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("This is a shopping list, not a part.\n");
-    file.close();
+    const QString notes =
+        iges_test::WrittenFile(folder, "notes.igs", "This is a shopping list, not a part.\n");
     ConsoleMessages console;
     CTubeDocument document;
     for (const QString &refused :

@@ -4,7 +4,9 @@
 // library's own command interpreter (occt-draw) from the script in
 // tests/data/import/iges, once per test run, into a temporary folder.
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -49,6 +51,17 @@ inline QString PartsDir()
     }
     EXPECT_TRUE(made) << output.toStdString();
     return folder.path();
+}
+
+// A file of the given content in the folder; its path.
+inline QString WrittenFile(const QTemporaryDir &p_folder, const char *p_name,
+                           const QByteArray &p_content)
+{
+    const QString path = p_folder.filePath(QString::fromLatin1(p_name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(p_content);
+    return path;
 }
 
 inline QString PartPath(const QString &p_name)
