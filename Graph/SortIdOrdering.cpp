@@ -1,6 +1,7 @@
 #include "Graph/SortIdOrdering.h"
 
 #include "Graph/ContourGroup.h"
+#include "Graph/ContourSortRequest.h"
 #include "Graph/TubeContour.h"
 #include "arvola/SettingsRegistry.h"
 
@@ -89,6 +90,6 @@ void AppendGroupSortId(std::vector<std::shared_ptr<CContourGroup>> &p_groups,
 
 int SortModeFromSettings()
 {
-    const int direction = GetSortType() != 0 ? 2 : 1;
-    return GetIsAutoSortBySurface() ? direction + 4 : direction;
+    const int direction = GetSortType() != 0 ? ContourSortRequest::DescendingY : ContourSortRequest::AscendingY;
+    return GetIsAutoSortBySurface() ? direction | ContourSortRequest::BySurface : direction;
 }

@@ -75,10 +75,11 @@ std::pair<double, double> YRange(const CTubeEdgeList &p_chain)
 
 std::vector<std::shared_ptr<CContourGroup>>
 SortedGroups(const std::vector<std::shared_ptr<CContourGroup>> &p_groups, const CTubeCore &p_core,
-             int p_mode)
+             ContourSortRequest::SortModeBit p_direction)
 {
     ContourSortRequest request(&p_core, p_groups);
-    return p_mode == 1 ? request.SortByBoxAscending() : request.SortByBoxDescending();
+    return p_direction == ContourSortRequest::AscendingY ? request.SortByBoxAscending()
+                                                         : request.SortByBoxDescending();
 }
 
 // The contour (without an inner outline yet) that lies nearest above the
@@ -135,8 +136,8 @@ void MarkEndAndLoopCutOffs(CTubeDocument &p_document)
 {
     const CTubeCore &core = p_document.GetTubeCore();
     const std::vector<std::shared_ptr<CContourGroup>> groups = p_document.GetContourGroups();
-    const auto head = SortedGroups(groups, core, 1).front();
-    const auto tail = SortedGroups(groups, core, 2).front();
+    const auto head = SortedGroups(groups, core, ContourSortRequest::AscendingY).front();
+    const auto tail = SortedGroups(groups, core, ContourSortRequest::DescendingY).front();
     head->MarkCutOff();
     tail->MarkCutOff();
     tail->SetPartsEndContour(true);
@@ -157,7 +158,7 @@ void AlternateCutOffSenses(CTubeDocument &p_document)
             cutOffs.push_back(group);
     if (cutOffs.empty())
         return;
-    cutOffs = SortedGroups(cutOffs, p_document.GetTubeCore(), 1);
+    cutOffs = SortedGroups(cutOffs, p_document.GetTubeCore(), ContourSortRequest::AscendingY);
     bool sense = cutOffs.front()->IsCutOffPositiveAroundAxis();
     for (size_t i = 1; i < cutOffs.size(); ++i) {
         const std::shared_ptr<CTubeContour> parent = cutOffs[i]->GetParent();

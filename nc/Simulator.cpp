@@ -1,5 +1,6 @@
 #include "nc/Simulator.h"
 
+#include "Graph/ContourSortRequest.h"
 #include "Graph/TubeDocument.h"
 #include "Tools/SysMessenger.h"
 #include "nc/CutPathLock.h"
@@ -22,8 +23,6 @@ namespace {
 
 // Every motion item is one interpolation cycle of the card, 0.25 ms.
 constexpr double SimMotionItemMs = 0.25;
-// Sort mode of a document the operator has not sorted.
-constexpr int SimAutoSortMode = 1;
 constexpr double SimOffsetX = 10.0;
 constexpr double SimOffsetZ = 5.0;
 // The output that switches the laser in a command item (output 1).
@@ -72,7 +71,7 @@ bool CSimulator::Start(const std::shared_ptr<ITubeMachine> &p_machine)
     if (!m_document)
         return false;
     if (!m_document->IsSorted())
-        m_document->AutoSort(SimAutoSortMode);
+        m_document->AutoSort(ContourSortRequest::AscendingY); // a document the operator has not sorted
 
     m_planner = QSharedPointer<WorkPlanner>::create(m_document, true);
     connect(m_planner.data(), &WorkPlanner::SignalWorkPlanError, this, &CSimulator::OnPlanError);

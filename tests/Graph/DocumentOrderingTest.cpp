@@ -1,4 +1,5 @@
 #include "Graph/ContourGroup.h"
+#include "Graph/ContourSortRequest.h"
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
 #include "TubeFixtures.h"
@@ -51,7 +52,7 @@ TEST_F(DocumentOrderingTest, NothingToCutLeavesEveryGroupUnsorted)
     document->GetAllContours(); // numbered 0 and 1, list fresh
     a->GetParent()->SetLayer(6);
     b->GetParent()->SetEnableManu(false);
-    document->AutoSort(1);
+    document->AutoSort(ContourSortRequest::AscendingY);
     EXPECT_EQ(a->GetSortID(), INT_MAX);
     EXPECT_EQ(b->GetSortID(), INT_MAX);
     EXPECT_FALSE(document->IsSorted());
@@ -67,7 +68,7 @@ TEST_F(DocumentOrderingTest, BackgroundGroupsAreNumberedAfterTheOrderedOnes)
         groups.push_back(document->CreateGroupFromEdges(SquareOnTop(y)));
     groups[0]->GetParent()->SetLayer(6); // y 70
     groups[3]->GetParent()->SetLayer(6); // y 30
-    document->AutoSort(1);
+    document->AutoSort(ContourSortRequest::AscendingY);
     EXPECT_TRUE(document->IsSorted());
     EXPECT_EQ(IdsOf(groups), (std::vector<int>{INT_MAX, 0, 1, INT_MAX, 2}));
     const auto contours = document->GetAllContours();
@@ -96,10 +97,10 @@ TEST_F(DocumentOrderingTest, APartIsOrderedRegionByRegionAndSurfaceBySurfaceAndU
     // A child on the last hole, so contour ids differ from group ids.
     top80->AddChild(std::make_shared<CTubeContour>(document.get(), SquareOnTop(88)));
 
-    document->AutoSort(1);
+    document->AutoSort(ContourSortRequest::AscendingY);
     const DocumentSortState ascending = document->SaveSortState();
 
-    document->AutoSort(5);
+    document->AutoSort(ContourSortRequest::AscendingY | ContourSortRequest::BySurface);
     const GroupList bySurface = {top5, top20, side12, cutA, top45, side40, side50,
                                  cutB, top80, side75};
     EXPECT_EQ(IdsOf(bySurface), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -109,7 +110,7 @@ TEST_F(DocumentOrderingTest, APartIsOrderedRegionByRegionAndSurfaceBySurfaceAndU
     EXPECT_EQ(contours.at(9), top80->GetChildren().front());
     EXPECT_EQ(contours.at(10), side75->GetParent());
 
-    document->AutoSort(6);
+    document->AutoSort(ContourSortRequest::DescendingY | ContourSortRequest::BySurface);
     const GroupList descending = {top80, side75, cutB, top45, side50, side40, cutA,
                                   top20, top5, side12};
     EXPECT_EQ(IdsOf(descending), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -142,7 +143,7 @@ TEST_F(DocumentOrderingTest, SaveChangeRestoreGivesBackIdsAndTheSortedFlag)
     EXPECT_FALSE(saved.sorted);
     const auto before = document->GetAllContours();
 
-    document->AutoSort(1);
+    document->AutoSort(ContourSortRequest::AscendingY);
     ASSERT_TRUE(document->IsSorted());
     EXPECT_NE(document->GetAllContours(), before);
     document->RestoreSortState(saved);
