@@ -10,6 +10,13 @@
 // 4,096 items; how long each take, the wait for the queue's lock included,
 // holds the feeder (target: p99 below 50 us).
 //
+// SimulatedCut: the kernel cycle itself feeds the simulated card 300,000
+// items (a minute of the card) that a producer thread adds faster than the
+// card takes them, with a PLC halt (a pierce) every 1,000 items, on machine
+// type 2 with offload mode 1; the cycle's lateness beyond its 1 ms sleep,
+// the cycles in which the card ran dry while items waited or were being
+// produced (target: none), and the halts.
+//
 // ConsolePost: the console's writer is stalled 200 ms a line and the GUI
 // thread floods the message sink, while the kernel thread posts a line every
 // millisecond; how long each post takes (target: p99 below 50 us), and how
@@ -128,6 +135,69 @@ void ItemQueueTake(benchmark::State &p_state)
     hard.m_motionCardCurveOutput.port = savedPort;
 }
 BENCHMARK(ItemQueueTake)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void SimulatedCut(benchmark::State &p_state)
+{
+    EnsureApplication();
+    constexpr int Items = 300000;
+    constexpr int ItemsPerContour = 1000;
+    CHardPara &hard = *GetHardPara();
+    const CHardPara saved = hard;
+    hard.m_enableVirtualMode = true;
+    hard.m_machineType = 2;
+    hard.m_offloadMode = 1;
+    hard.m_offloaderLiftUpYLength = 1e9;
+    hard.m_zfConnectType = 1;
+    hard.m_motionCardCurveOutput.port = 0;
+    for (auto _ : p_state) {
+        CVirtualMachine machine([](const QString &, const QColor &) {});
+        std::atomic<long> underruns{0};
+        std::atomic<long> cycles{0};
+        std::atomic<long> halts{0};
+        machine.SetLoopBody([&] {
+            machine.RunKernelCycle();
+            ++cycles;
+            IMCDevice &card = *machine.Card();
+            if (machine.State() == VMStateFifoRunning && card.GetRunState(false) == 4 &&
+                card.GetFifoSpace(false) == 8000 && (machine.IsPlanning() || machine.Items().QueuedCount() > 0))
+                ++underruns;
+        });
+        machine.SetPlcCommandBuilder([&](int, int) {
+            ++halts;
+            machine.AddPLCStep(CVMStep{&CVirtualMachine::stepResumeFifo, {-1}, QString()});
+        });
+        machine.Init();
+        machine.Card()->Open(CDeviceSettings());
+        machine.SetVersionsAccepted(true, false);
+        machine.ResetInterpItems(0, 0);
+        machine.Lateness().Clear();
+        machine.SetState(VMStateFifoRunning);
+        std::thread producer([&] {
+            for (int i = 0; i < Items; ++i) {
+                if (i % ItemsPerContour == 0)
+                    machine.AddInterpItem(CInterpItem::MakeMarker(CInterpItem::PlcPierce, 0));
+                machine.AddInterpItem(CInterpItem::MakeMotion({1, 1, 0, 0}));
+                if (i % 10000 == 9999)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            }
+            machine.MarkPlanEnd();
+            machine.EndPlanning();
+        });
+        while (machine.State() != VMStateFifoEnded)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        producer.join();
+        const CCycleLatenessRecorder::Figures figures = machine.Lateness().Read();
+        p_state.counters["late_p50_us"] = double(figures.p50Us);
+        p_state.counters["late_p99_us"] = double(figures.p99Us);
+        p_state.counters["late_max_us"] = double(figures.maxUs);
+        p_state.counters["cycles"] = double(cycles.load());
+        p_state.counters["underrun_cycles"] = double(underruns.load());
+        p_state.counters["halts"] = double(halts.load());
+        p_state.counters["items_done"] = double(machine.Card()->GetAxisPulses(false)[0]);
+    }
+    hard = saved;
+}
+BENCHMARK(SimulatedCut)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void ConsolePost(benchmark::State &p_state)
 {
