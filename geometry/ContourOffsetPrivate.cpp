@@ -35,10 +35,7 @@ constexpr double NearSectionSquared = 0.01;
 constexpr double FinestSampleStep = 0.01;
 constexpr double SparseFitTolerance = 0.00025;
 constexpr double CheckTolerance = 0.00025;
-// The fitted curves are compared with the checks as polylines this dense.
-constexpr double CheckPolylineStep = 0.01;
-constexpr int CheckPolylineProbe = 64;
-constexpr size_t CheckWindowBack = 8;
+
 constexpr double JoinAngleStep = 0.01;
 constexpr double SectionLineTolerance = 1e-7;
 constexpr int LineBoundHalvings = 20;
@@ -230,65 +227,6 @@ OffsetPiece *LinkPath(const std::vector<PathItem> &p_items, bool p_ring)
         p_items.back().piece->next = p_items.front().piece;
     }
     return p_items.front().piece;
-}
-
-// The fitted curves as one polyline, every CheckPolylineStep or closer.
-std::vector<gp_Pnt> CurvesAsPolyline(const std::vector<Handle(Geom_Curve)> &p_curves)
-{
-    std::vector<gp_Pnt> points;
-    for (const Handle(Geom_Curve) &curve : p_curves) {
-        const double first = curve->FirstParameter();
-        const double span = curve->LastParameter() - first;
-        double probeLength = 0.0;
-        gp_Pnt previous = curve->Value(first);
-        for (int k = 1; k <= CheckPolylineProbe; ++k) {
-            const gp_Pnt point = curve->Value(first + span * k / CheckPolylineProbe);
-            probeLength += previous.Distance(point);
-            previous = point;
-        }
-        // Its chords fall short of the length only where the curve bends
-        // sharply between them, and the offset of such a bend is a join.
-        const int count = std::max(2, int(std::ceil(probeLength / CheckPolylineStep)));
-        points.reserve(points.size() + size_t(count) + 1);
-        for (int k = 0; k <= count; ++k)
-            points.push_back(curve->Value(first + span * k / count));
-    }
-    return points;
-}
-
-double DistanceToSegment(const gp_Pnt &p_point, const gp_Pnt &p_from, const gp_Pnt &p_to)
-{
-    const gp_Vec along(p_from, p_to);
-    const gp_Vec to(p_from, p_point);
-    const double squared = along.SquareMagnitude();
-    const double t = squared > 0 ? std::clamp(to.Dot(along) / squared, 0.0, 1.0) : 0.0;
-    return p_from.Translated(t * along).Distance(p_point);
-}
-
-// Whether every check lies within CheckTolerance of the curves.  Checks and
-// curves run the same way, so the search for each check starts near where
-// the last one was found and runs forward; a check it does not find counts
-// as missed, and the caller samples more densely.
-bool ChecksLieOnCurves(const std::vector<gp_Pnt> &p_checks,
-                       const std::vector<Handle(Geom_Curve)> &p_curves)
-{
-    if (p_checks.empty())
-        return true;
-    const std::vector<gp_Pnt> polyline = CurvesAsPolyline(p_curves);
-    size_t found = 1;
-    for (const gp_Pnt &check : p_checks) {
-        bool near = false;
-        for (size_t i = found > CheckWindowBack ? found - CheckWindowBack : 1;
-             i < polyline.size() && !near; ++i) {
-            if (DistanceToSegment(check, polyline[i - 1], polyline[i]) <= CheckTolerance) {
-                near = true;
-                found = i;
-            }
-        }
-        if (!near)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -652,7 +590,7 @@ std::vector<Handle(Geom_Curve)> OffsetAlgPrivate::FitEdgeOffset(int p_edge) cons
         const bool dense = step <= FinestSampleStep;
         std::vector<Handle(Geom_Curve)> curves = FitCurvesToPoints(
             samples.points, continuity, dense ? FitTolerance : SparseFitTolerance, NoLengthLimit);
-        if (dense || ChecksLieOnCurves(samples.checks, curves))
+        if (dense || PointsLieOnCurves(samples.checks, curves, CheckTolerance))
             return curves;
     }
 }

@@ -12,6 +12,7 @@
 #include <TColgp_HArray1OfPnt.hxx>
 #include <gp_Vec2d.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -132,7 +133,128 @@ Handle(Geom_Curve) ApproximateChunk(const std::vector<gp_Pnt> &p_points, const I
     return Handle(Geom_Curve)(approximation.Curve());
 }
 
+// Checked points are located along fitted curves on polylines of at least
+// this many pieces per curve, each at most this long, searched from a few
+// pieces behind the last point found over a window ahead; then a few Newton
+// steps on the curve give the distance.
+constexpr int CheckPolylineProbe = 16;
+constexpr double CheckPolylineStep = 0.25;
+constexpr size_t CheckWindowBack = 4;
+constexpr size_t CheckWindowAhead = 64;
+constexpr int CheckNewtonSteps = 4;
+
+// A point of the coarse polyline along fitted curves, with where it lies.
+struct CurveVertex
+{
+    gp_Pnt point;
+    size_t curve;
+    double u;
+};
+
+// The fitted curves as polylines of at least CheckPolylineProbe pieces each,
+// at most CheckPolylineStep long: only to find where along the curves a
+// point lies; the distance itself is measured on the curve.
+std::vector<std::vector<CurveVertex>> CurvesAsPolylines(const std::vector<Handle(Geom_Curve)> &p_curves)
+{
+    std::vector<std::vector<CurveVertex>> polylines;
+    for (size_t c = 0; c < p_curves.size(); ++c) {
+        const Handle(Geom_Curve) &curve = p_curves[c];
+        const double first = curve->FirstParameter();
+        const double span = curve->LastParameter() - first;
+        double probeLength = 0.0;
+        gp_Pnt previous = curve->Value(first);
+        for (int k = 1; k <= CheckPolylineProbe; ++k) {
+            const gp_Pnt point = curve->Value(first + span * k / CheckPolylineProbe);
+            probeLength += previous.Distance(point);
+            previous = point;
+        }
+        const int count =
+            std::max(CheckPolylineProbe, int(std::ceil(probeLength / CheckPolylineStep)));
+        std::vector<CurveVertex> polyline;
+        polyline.reserve(size_t(count) + 1);
+        for (int k = 0; k <= count; ++k) {
+            const double u = first + span * k / count;
+            polyline.push_back({curve->Value(u), c, u});
+        }
+        polylines.push_back(std::move(polyline));
+    }
+    return polylines;
+}
+
+// The parameter along the segment of the polyline nearest to the point, and
+// the distance to the segment.
+double NearestOnSegment(const gp_Pnt &p_point, const CurveVertex &p_from, const CurveVertex &p_to,
+                        double &p_u)
+{
+    const gp_Vec along(p_from.point, p_to.point);
+    const gp_Vec to(p_from.point, p_point);
+    const double squared = along.SquareMagnitude();
+    const double t = squared > 0 ? std::clamp(to.Dot(along) / squared, 0.0, 1.0) : 0.0;
+    p_u = p_from.u + t * (p_to.u - p_from.u);
+    return p_from.point.Translated(t * along).Distance(p_point);
+}
+
+// The distance from the point to the curve near parameter p_u: Newton's
+// steps on (C(u) - P) . C'(u) = 0, kept within the curve's range.
+double DistanceNear(const Handle(Geom_Curve) &p_curve, const gp_Pnt &p_point, double p_u)
+{
+    double u = p_u;
+    for (int step = 0; step < CheckNewtonSteps; ++step) {
+        gp_Pnt at;
+        gp_Vec d1, d2;
+        p_curve->D2(u, at, d1, d2);
+        const gp_Vec off(p_point, at);
+        const double slope = d1.SquareMagnitude() + off.Dot(d2);
+        if (slope <= 0.0)
+            break;
+        u = std::clamp(u - off.Dot(d1) / slope, p_curve->FirstParameter(), p_curve->LastParameter());
+    }
+    return p_curve->Value(u).Distance(p_point);
+}
+
 } // namespace
+
+bool PointsLieOnCurves(const std::vector<gp_Pnt> &p_points,
+                       const std::vector<Handle(Geom_Curve)> &p_curves, double p_tolerance)
+{
+    if (p_points.empty())
+        return true;
+    const std::vector<std::vector<CurveVertex>> polylines = CurvesAsPolylines(p_curves);
+    size_t curve = 0;
+    size_t segment = 1;
+    for (const gp_Pnt &point : p_points) {
+        // The nearest segment from a little behind the last one found, a
+        // window ahead.
+        double best = std::numeric_limits<double>::max();
+        double bestU = 0.0;
+        size_t bestCurve = curve;
+        size_t bestSegment = segment;
+        size_t c = curve;
+        size_t i = segment > CheckWindowBack ? segment - CheckWindowBack : 1;
+        for (size_t looked = 0; looked < CheckWindowAhead && c < polylines.size(); ++looked) {
+            if (i >= polylines[c].size()) {
+                ++c;
+                i = 1;
+                continue;
+            }
+            double u = 0.0;
+            const double distance = NearestOnSegment(point, polylines[c][i - 1], polylines[c][i], u);
+            if (distance < best) {
+                best = distance;
+                bestU = u;
+                bestCurve = c;
+                bestSegment = i;
+            }
+            ++i;
+        }
+        curve = bestCurve;
+        segment = bestSegment;
+        if (best == std::numeric_limits<double>::max()
+            || DistanceNear(p_curves[curve], point, bestU) > p_tolerance)
+            return false;
+    }
+    return true;
+}
 
 std::vector<Handle(Geom_Curve)> FitCurvesToPoints(const std::vector<gp_Pnt> &p_points,
                                                   int p_continuity, double p_tol, double p_step,

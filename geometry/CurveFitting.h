@@ -20,6 +20,14 @@ std::vector<Handle(Geom_Curve)> FitCurvesToPoints(const std::vector<gp_Pnt> &p_p
                                                   int p_continuity, double p_tol, double p_step,
                                                   const std::function<bool()> &p_stopRequested = {});
 
+// Whether every point lies within p_tolerance of the curves, both running
+// the same way along one path: the check of a fit to sparse exact points
+// against the exact points halfway between them.  The search for each point
+// starts near where the last one was found and runs forward, so a point it
+// does not find there counts as missed (the caller then samples more densely).
+bool PointsLieOnCurves(const std::vector<gp_Pnt> &p_points,
+                       const std::vector<Handle(Geom_Curve)> &p_curves, double p_tolerance);
+
 // One B-spline through the points; the end tangents are used when both are
 // given.  Null when the interpolation fails.
 Handle(Geom_BSplineCurve)

@@ -31,9 +31,16 @@ constexpr double WrapStartProgress = 10.0;
 constexpr double WrapShare = 90.0;
 constexpr double DoneProgress = 100.0;
 
-// Sample steps along a flat edge: finer where the section is curved.
+// Sample steps along a flat edge: finer where the section is curved.  These
+// dense steps are the last resort: the wrap first maps points every 0.5 mm,
+// fits them within a quarter of the fit tolerance and checks the mapped
+// point halfway between each two against the curves; an edge whose check
+// misses is sampled again at half the step, down to the dense steps, whose
+// fit needs no check.
 constexpr double FlatSampleStep = 0.01;
 constexpr double CurvedSampleStep = 0.003;
+constexpr double SparseFitTolerance = 0.00025;
+constexpr double SparseCheckTolerance = 0.00025;
 // A contour longer than these samples allow (750 mm on curved parts) is
 // sampled more coarsely: a drawing of hostile size must not take the memory
 // and time of the machine.
@@ -51,6 +58,16 @@ struct CoatSample
     gp_Pnt point;
     bool curved = false;
     int curveIndex = 0;
+    // The mapped point halfway (in parameter) from the previous sample, on
+    // sparse walks.
+    gp_Pnt checkBefore;
+};
+
+// The points of one fit, and the points halfway between them it must pass.
+struct FitGroup
+{
+    std::vector<gp_Pnt> points;
+    std::vector<gp_Pnt> checks;
 };
 
 CoatSample MapSample(const PointCoatAlgorithm &p_algorithm, const BRepAdaptor_Curve &p_curve,
@@ -97,12 +114,24 @@ double SampleStepScale(const CTubeEdgeList &p_flat)
     return std::max(1.0, length / CurvedSampleStep / MaxSamplesPerContour);
 }
 
-// Samples of one flat edge: a dense walk that keeps a sample at every change
-// of section curve, and the end point.  Empty when a stop was requested.
+// Samples of one flat edge: a walk that keeps a sample at every change of
+// section curve, and the end point; p_sparse gives the step on flat and on
+// curved parts, else the dense steps stretched by p_stepScale apply, and
+// only a sparse walk takes the check points.  Empty when a stop was requested.
 std::vector<CoatSample> SampleEdge(const PointCoatAlgorithm &p_algorithm,
-                                   const PathSegment &p_edge, double p_stepScale,
-                                   const IProgressWatcher *p_watcher)
+                                   const PathSegment &p_edge, double p_sparse,
+                                   double p_stepScale, const IProgressWatcher *p_watcher)
 {
+    const auto stepAfter = [&](bool p_curved) {
+        if (p_sparse > 0.0)
+            return p_sparse;
+        return (p_curved ? CurvedSampleStep : FlatSampleStep) * p_stepScale;
+    };
+    const auto withCheck = [&](CoatSample p_sample, double p_from, double p_to) {
+        if (p_sparse > 0.0)
+            p_sample.checkBefore = MapSample(p_algorithm, p_edge.Curve(), (p_from + p_to) / 2).point;
+        return p_sample;
+    };
     const BRepAdaptor_Curve &curve = p_edge.Curve();
     const double first = p_edge.FirstParameter();
     const double last = p_edge.LastParameter();
@@ -117,13 +146,12 @@ std::vector<CoatSample> SampleEdge(const PointCoatAlgorithm &p_algorithm,
         CoatSample sample = MapSample(p_algorithm, curve, w);
         if (w != first && sample.curveIndex != previousIndex)
             sample = CurveChangeSample(p_algorithm, curve, a, w, previousIndex, w);
-        samples.push_back(sample);
+        samples.push_back(withCheck(sample, a, w));
         curved = sample.curved;
         previousIndex = sample.curveIndex;
         a = w;
         try {
-            w = ComputeParameterFromNaturalEdge(
-                curve, (curved ? CurvedSampleStep : FlatSampleStep) * p_stepScale, w);
+            w = ComputeParameterFromNaturalEdge(curve, stepAfter(curved), w);
         } catch (const std::exception &) {
             // No parameter a step further: the end of the edge is nearer.
             break;
@@ -131,30 +159,62 @@ std::vector<CoatSample> SampleEdge(const PointCoatAlgorithm &p_algorithm,
         if (!(w > a))
             break;
     }
-    CoatSample end = MapSample(p_algorithm, curve, last);
+    CoatSample end = withCheck(MapSample(p_algorithm, curve, last), a, last);
     end.curved = samples.empty() ? end.curved : curved;
     samples.push_back(end);
     return samples;
 }
 
 // Splits the samples where the section curve or the curved flag changes; the
-// sample at a change ends one group and starts the next.
-std::vector<std::vector<gp_Pnt>> FitGroups(const std::vector<CoatSample> &p_samples)
+// sample at a change ends one group and starts the next.  The check before a
+// sample belongs to the group the sample ends or continues.
+std::vector<FitGroup> FitGroups(const std::vector<CoatSample> &p_samples)
 {
-    std::vector<std::vector<gp_Pnt>> groups(1);
+    std::vector<FitGroup> groups(1);
     for (size_t k = 0; k < p_samples.size(); ++k) {
-        groups.back().push_back(p_samples[k].point);
+        groups.back().points.push_back(p_samples[k].point);
+        if (k > 0)
+            groups.back().checks.push_back(p_samples[k].checkBefore);
         if (k == 0 || k + 1 == p_samples.size())
             continue;
         const CoatSample &previous = p_samples[k - 1];
         if (p_samples[k].curveIndex != previous.curveIndex ||
             p_samples[k].curved != previous.curved)
-            groups.push_back({p_samples[k].point});
+            groups.push_back({{p_samples[k].point}, {}});
     }
     return groups;
 }
 
-std::unique_ptr<PointCoatAlgorithm> AlgorithmFor(const CTubeCore &p_core)
+// The curves of one flat edge wrapped: sparse samples first, halved where a
+// fit misses its checks, the dense walk last.  Empty when a stop was requested.
+std::vector<Handle(Geom_Curve)> WrapEdge(const PointCoatAlgorithm &p_algorithm,
+                                         const PathSegment &p_edge, double p_firstStep,
+                                         double p_stepScale, const IProgressWatcher *p_watcher)
+{
+    const auto stopRequested = [p_watcher] { return StopRequested(p_watcher); };
+    for (double sparse = p_firstStep;; sparse /= 2) {
+        const bool dense = sparse < 2 * FlatSampleStep * p_stepScale;
+        std::vector<Handle(Geom_Curve)> curves;
+        bool checked = true;
+        for (const FitGroup &group :
+             FitGroups(SampleEdge(p_algorithm, p_edge, dense ? 0.0 : sparse, p_stepScale, p_watcher))) {
+            const std::vector<Handle(Geom_Curve)> fitted =
+                FitCurvesToPoints(group.points, GeomAbs_C2, dense ? FitTolerance : SparseFitTolerance,
+                                  FitPieceLength, stopRequested);
+            if (!dense && !PointsLieOnCurves(group.checks, fitted, SparseCheckTolerance)) {
+                checked = false;
+                break;
+            }
+            curves.insert(curves.end(), fitted.begin(), fitted.end());
+        }
+        if (dense || checked || stopRequested())
+            return curves;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<PointCoatAlgorithm> CoatAlgorithmFor(const CTubeCore &p_core)
 {
     switch (p_core.Type()) {
     case RectangleTube:
@@ -168,21 +228,15 @@ std::unique_ptr<PointCoatAlgorithm> AlgorithmFor(const CTubeCore &p_core)
     }
 }
 
-} // namespace
-
 bool CoatContour(const PointCoatAlgorithm &p_algorithm, const CTubeEdgeList &p_flat,
-                 CTubeEdgeList &p_wrapped, const IProgressWatcher *p_watcher)
+                 CTubeEdgeList &p_wrapped, const IProgressWatcher *p_watcher,
+                 double p_firstSampleStep)
 {
     const double stepScale = SampleStepScale(p_flat);
-    const auto stopRequested = [p_watcher] { return StopRequested(p_watcher); };
     for (const PathSegment &edge : p_flat.Segments()) {
-        for (const std::vector<gp_Pnt> &group :
-             FitGroups(SampleEdge(p_algorithm, edge, stepScale, p_watcher))) {
-            for (const Handle(Geom_Curve) & curve : FitCurvesToPoints(
-                     group, GeomAbs_C2, FitTolerance, FitPieceLength, stopRequested))
-                p_wrapped.Append(PathSegment(BRepBuilderAPI_MakeEdge(curve).Edge()));
-        }
-        if (stopRequested())
+        for (const Handle(Geom_Curve) &curve : WrapEdge(p_algorithm, edge, p_firstSampleStep, stepScale, p_watcher))
+            p_wrapped.Append(PathSegment(BRepBuilderAPI_MakeEdge(curve).Edge()));
+        if (StopRequested(p_watcher))
             return false;
     }
     p_wrapped.UpdateLengths();
@@ -229,7 +283,7 @@ std::shared_ptr<CTubeDocument> TubeCoater::Coat(const TopoDS_Shape &p_drawing,
     ChainEdges(loose, m_flatContours);
     ReportProgress(ChainedProgress);
 
-    runCoatParallel(*AlgorithmFor(*m_targetCore), result.get());
+    runCoatParallel(*CoatAlgorithmFor(*m_targetCore), result.get());
     ReportProgress(DoneProgress);
     return result;
 }

@@ -48,12 +48,18 @@ private:
 };
 
 // The flat contour mapped onto the tube and fitted edge by edge into p_wrapped
-// (empty on entry): samples every 0.01 on flat parts of the section and every
-// 0.003 on curved ones (steps stretched evenly for a contour too long for
-// 250,000 samples), split where the section curve or the curvature changes.
-// False, p_wrapped incomplete, when the watcher (may be null) asked to stop.
+// (empty on entry), split where the section curve or the curvature changes:
+// mapped points every p_firstSampleStep fitted and checked halfway between
+// them, at half the step where a check misses, and at last the dense samples
+// every 0.01 on flat parts of the section and every 0.003 on curved ones
+// (steps stretched evenly for a contour too long for 250,000 samples).  A
+// first step of 0 takes the dense samples at once.  False, p_wrapped
+// incomplete, when the watcher (may be null) asked to stop.
 bool CoatContour(const PointCoatAlgorithm &p_algorithm, const CTubeEdgeList &p_flat,
-                 CTubeEdgeList &p_wrapped, const IProgressWatcher *p_watcher = nullptr);
+                 CTubeEdgeList &p_wrapped, const IProgressWatcher *p_watcher = nullptr,
+                 double p_firstSampleStep = 0.5);
+// The coat algorithm of the tube's section kind.
+std::unique_ptr<PointCoatAlgorithm> CoatAlgorithmFor(const CTubeCore &p_core);
 // Whether a closed flat contour runs clockwise in the drawing plane (X right,
 // Y up).
 bool IsFlatContourClockwise(const CTubeEdgeList &p_flat);

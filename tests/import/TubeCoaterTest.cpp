@@ -31,6 +31,8 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <string>
 
 namespace {
@@ -545,3 +547,87 @@ TEST(TubeCoaterTest, StopInsideOneContourEndsItsWorkAndAddsNothing)
 }
 
 } // namespace
+
+namespace {
+
+// A flat circle of radius 8, or a 12 x 12 square, centred at (p_x, 40).
+CTubeEdgeList FlatShape(double p_x, bool p_square)
+{
+    CTubeEdgeList shape;
+    if (!p_square) {
+        shape.Append(PathSegment(
+            BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(p_x, 40, 0), gp::DZ()), 8)).Edge()));
+    } else {
+        const gp_Pnt corners[] = {gp_Pnt(p_x - 6, 34, 0), gp_Pnt(p_x + 6, 34, 0),
+                                  gp_Pnt(p_x + 6, 46, 0), gp_Pnt(p_x - 6, 46, 0)};
+        for (int k = 0; k < 4; ++k)
+            shape.Append(PathSegment(BRepBuilderAPI_MakeEdge(corners[k], corners[(k + 1) % 4]).Edge()));
+    }
+    shape.UpdateLengths();
+    return shape;
+}
+
+// The largest distance from points of one path every 0.02 to the other,
+// measured on the other's points every 0.005 joined as a polyline; both run
+// the same way, so each search starts near the last point found.
+double LargestDistanceTo(const CTubeEdgeList &p_from, const CTubeEdgeList &p_to)
+{
+    std::vector<gp_Pnt> reference;
+    for (const EdgeSample &sample : p_to.Sample(0.005))
+        reference.push_back(sample.point);
+    const auto toPiece = [&](const gp_Pnt &p_point, size_t p_i) {
+        const gp_Vec along(reference[p_i - 1], reference[p_i]);
+        const gp_Vec to(reference[p_i - 1], p_point);
+        const double squared = along.SquareMagnitude();
+        const double t = squared > 0 ? std::clamp(to.Dot(along) / squared, 0.0, 1.0) : 0.0;
+        return reference[p_i - 1].Translated(t * along).Distance(p_point);
+    };
+    double largest = 0.0;
+    size_t found = 1;
+    for (const EdgeSample &sample : p_from.Sample(0.02)) {
+        double best = std::numeric_limits<double>::max();
+        const size_t from = found > 50 ? found - 50 : 1;
+        for (size_t i = from; i < std::min(reference.size(), from + 300); ++i) {
+            const double distance = toPiece(sample.point, i);
+            if (distance < best) {
+                best = distance;
+                found = i;
+            }
+        }
+        // Not found near: the whole path is searched.
+        if (best > 0.01) {
+            for (size_t i = 1; i < reference.size(); ++i)
+                best = std::min(best, toPiece(sample.point, i));
+        }
+        largest = std::max(largest, best);
+    }
+    return largest;
+}
+
+} // namespace
+
+// The wrap fits curves to mapped points 0.5 apart, checked halfway between
+// them; the dense fit to points 0.003 apart on curved parts and 0.01 on flat
+// ones is the reference.  Circles and squares at places along the section
+// that take them over its corners and seams, on every kind of tube.
+TEST(TubeCoaterTest, SparseMappedPointsGiveTheDenseCurvesWithinTheFitTolerance)
+{
+    for (const TubeCase &tube : Tubes()) {
+        const CTubeCore core = BuiltCore(tube);
+        const std::unique_ptr<PointCoatAlgorithm> algorithm = CoatAlgorithmFor(core);
+        for (double x = 0; x <= 120; x += 20) {
+            for (bool square : {false, true}) {
+                SCOPED_TRACE(tube.name + (square ? " square at " : " circle at ") + std::to_string(x));
+                const CTubeEdgeList flat = FlatShape(x, square);
+                CTubeEdgeList dense;
+                ASSERT_TRUE(CoatContour(*algorithm, flat, dense, nullptr, 0.0));
+                CTubeEdgeList sparse;
+                ASSERT_TRUE(CoatContour(*algorithm, flat, sparse));
+                ASSERT_FALSE(sparse.IsEmpty());
+                EXPECT_NEAR(sparse.Length(), dense.Length(), 0.001);
+                EXPECT_LT(LargestDistanceTo(sparse, dense), 0.001);
+                EXPECT_LT(LargestDistanceTo(dense, sparse), 0.001);
+            }
+        }
+    }
+}
