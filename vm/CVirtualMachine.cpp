@@ -1009,15 +1009,22 @@ void CVirtualMachine::dispatchPlcHalt(bool p_refresh)
     const uint32_t command = uint32_t(card.GetFifoLastRunCmd(p_refresh));
     const int code = int(command >> 28);
     const int value = int(command & 0xFFFF);
-    if (code < FirstPlcCommand || code > WorkPartPlcCommand)
-        return;
-    if (code == WorkPartPlcCommand && value >= WorkPartCommandRows) {
-        // No sequence would ever let the FIFO go on.
-        ReportLine(tr("The card halted at the unknown work-part command %1; the run is paused.").arg(value),
-                   VMAlarmColor());
-        PauseProcess();
+    if (code < FirstPlcCommand || code > WorkPartPlcCommand) {
+        m_unknownHaltReported = false;
         return;
     }
+    if (code == WorkPartPlcCommand && value >= WorkPartCommandRows) {
+        // No sequence would ever let the FIFO go on.  Once per halt: the
+        // card stays halted at it while the pause runs.
+        if (!m_unknownHaltReported) {
+            m_unknownHaltReported = true;
+            ReportLine(tr("The card halted at the unknown work-part command %1; the run is paused.").arg(value),
+                       VMAlarmColor());
+            PauseProcess();
+        }
+        return;
+    }
+    m_unknownHaltReported = false;
     m_steps.ClearPLCSteps();
     if (code == CInterpItem::PlcStandardCut || code == CInterpItem::PlcPierce || code == CInterpItem::PlcEdgeCut)
         GetRawSysPara()->m_curProcessLayer = value;

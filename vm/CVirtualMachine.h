@@ -358,6 +358,7 @@ private:
     std::function<void()> m_pauseProcedure;
     std::function<void(int, int)> m_plcCommandBuilder;
     int m_fifoWriteFailures = 0; // kernel thread only
+    bool m_unknownHaltReported = false; // kernel thread only
     std::function<void()> m_offloaderLift;
     bool m_offloaderLifted = false; // kernel thread only: beyond the lift length
     std::atomic<bool> m_cardVersionAccepted{false};

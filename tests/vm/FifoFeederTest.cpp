@@ -133,6 +133,10 @@ TEST_F(FifoFeeder, AHaltAtAnUnknownWorkPartCommandPausesTheRun)
     machine.AddInterpItem(CInterpItem::MakeMotion({1, 0, 0, 0}));
     machine.EndPlanning();
     ASSERT_TRUE(WaitFor([&] { return pauses.load() > 0; }, VMPatienceMs));
+    // Many more cycles at the same halt pause nothing more.
+    const qint64 cycles = machine.Lateness().Count();
+    ASSERT_TRUE(WaitFor([&] { return machine.Lateness().Count() > cycles + 20; }, VMPatienceMs));
+    EXPECT_EQ(pauses.load(), 1);
     EXPECT_TRUE(Halts().empty());
     EXPECT_EQ(machine.State(), VMStateFifoRunning);
     ASSERT_TRUE(machine.Console().WaitWritten(VMPatienceMs));
@@ -173,4 +177,22 @@ TEST_F(FifoFeeder, TheOffloaderIsLiftedOncePerCrossingOfItsLength)
     GetRawSysPara()->m_fedLength = 80.0;
     checkCycles(5);
     EXPECT_EQ(lifts, 3);
+}
+
+TEST_F(FifoFeeder, ItemsOtherThanPlcCommandsNeverHaltTheRun)
+{
+    machine.ResetInterpItems(0, 0);
+    machine.SetState(VMStateFifoRunning);
+    for (int i = 0; i < 60; ++i) {
+        machine.AddInterpItem(CInterpItem::MakeMarker(CInterpItem::ItemStart, i));
+        machine.AddInterpItem(CInterpItem::MakeCommand(CInterpItem::DigitalOutput, 3, i % 2));
+        machine.AddInterpItem(CInterpItem::MakeMotion({1, 0, 0, 0}));
+        machine.AddInterpItem(CInterpItem::MakeMarker(CInterpItem::ArcMarking, 1 + i % 2));
+    }
+    machine.MarkPlanEnd();
+    machine.EndPlanning();
+    ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStateFifoEnded; }, VMPatienceMs));
+    EXPECT_EQ(machine.Card()->GetAxisPulses(false)[0], 60);
+    // Only the plan's own resume-interpolation command at its end.
+    EXPECT_EQ(Halts(), (std::vector<std::pair<int, int>>{{CInterpItem::PlcResumeInterp, 0}}));
 }
