@@ -108,7 +108,7 @@ void NCDispatcherEx::PlanDynamicAdjust()
 void NCDispatcherEx::DetectZeroTail()
 {
     if (m_items.empty() || m_zeroTailStarted || !GetSysPara()->m_shortTailEnable
-        || GetHardPara()->m_machineType != 1)
+        || GetHardPara()->m_machineType != MachineTwoChuck)
         return;
 
     const ZeroTailWindow window =

@@ -33,12 +33,13 @@ void BuilderAlarm(const char *p_text)
 
 bool PlannedInSteps(int p_machineType)
 {
-    return p_machineType == 1 || p_machineType == 2 || p_machineType == 6;
+    return p_machineType == MachineTwoChuck || p_machineType == MachineThreeChuckCutterMove
+           || p_machineType == MachineThreeChuckMiddleChuckMove;
 }
 
 bool HasTailChuck(int p_machineType)
 {
-    return p_machineType == 2 || p_machineType == 6;
+    return p_machineType == MachineThreeChuckCutterMove || p_machineType == MachineThreeChuckMiddleChuckMove;
 }
 
 // The Y extent (along the tube axis) of a group's cut path.
@@ -151,7 +152,7 @@ void WorkPlanBuilder::BuildFeedSteps(const GroupList &p_groups)
     s.minLength = hard.m_advancedDynamicFeedMinLength;
     s.tubeLength = GetSysPara()->m_autoFeedSingleTubeLength;
     const double dock =
-        m_machineType == 2 ? hard.m_y2NormalModeDockPosition + hard.m_y1Y2OriginDistance : 0.0;
+        m_machineType == MachineThreeChuckCutterMove ? hard.m_y2NormalModeDockPosition + hard.m_y1Y2OriginDistance : 0.0;
     const double stroke = s.y1End - s.y1Start;
     s.dynamic = hard.m_enableAdvancedDynamicFeed && s.minLength <= std::abs(stroke);
     double w0 = dock - s.y1End;
@@ -279,7 +280,7 @@ void WorkPlanBuilder::BuildFeedSteps(const GroupList &p_groups)
 
     if (left.empty())
         return;
-    if (m_machineType == 1)
+    if (m_machineType == MachineTwoChuck)
         BuilderAlarm("Some contours can not be processed in two chuck machine");
     else if (s.tail && HasTailChuck(m_machineType))
         BuildTailStage(left, s);
@@ -294,14 +295,14 @@ void WorkPlanBuilder::BuildTailStage(GroupList p_left, const FeedState &p_state)
     const double d13 = hard.m_y1Y3OriginDistance;
     const double y3Start = hard.m_y3CutStartPosition;
     const double y3End = hard.m_y3CutEndPosition;
-    const double dockShift = m_machineType == 6 ? 0.0 : y2Normal - y2Tail;
+    const double dockShift = m_machineType == MachineThreeChuckMiddleChuckMove ? 0.0 : y2Normal - y2Tail;
     const double y1 = p_state.y1End;
     // The tube Y at the feeding chuck's cut end.
     const double reachEnd = (p_state.y1End - p_state.pos) + p_state.head + dockShift;
     const double cutOffY = p_state.lastCutOff ? CutSpan(*p_state.lastCutOff).minY : p_state.base;
     const double clamp = std::min(y3Start, p_state.window - cutOffY - std::max(p_state.window - reachEnd, 0.0) +
                                                y1 - d13);
-    if (y3End > clamp || (m_machineType == 6 && clamp < y2Tail + d12 - d13)) {
+    if (y3End > clamp || (m_machineType == MachineThreeChuckMiddleChuckMove && clamp < y2Tail + d12 - d13)) {
         BuilderAlarm("Tail chuck has no valid position to clamp, the tail process can not start");
         return;
     }

@@ -145,6 +145,17 @@ struct CustomInfoRow
     int port = 0;
 };
 
+// "Machine.Machine Type", in the order of its option names (MachineTypeNames).
+enum MachineType : int {
+    MachineOneChuck = 0,
+    MachineTwoChuck = 1,
+    MachineThreeChuckCutterMove = 2,
+    MachineOneChuckThreeAxesAutoFeed = 3,
+    MachineOneChuckSixAxes = 4,
+    MachineTwoChuckMiddleChuckMove = 5,
+    MachineThreeChuckMiddleChuckMove = 6,
+};
+
 // The live machine values other than those of CSysPara: axes, machine type,
 // follower, devices, inputs and outputs, gases and valves, the I/O tables,
 // holders, chucks and clutches, feeding and loading.
@@ -160,7 +171,7 @@ struct CHardPara
     int m_modbusInterfacePort = 9002;
     bool m_advancedJoystickNeedFn = false;
     bool m_chuckJoystickNeedFn = false;
-    int m_machineType = 0;
+    int m_machineType = MachineOneChuck; // a MachineType
     bool m_enableAdvancedFifoMode = false;
     int m_interpCycle = 0;
     int m_maxPulseNumPerCycle = 0;

@@ -23,11 +23,11 @@ void ComputePulseEquivalents()
     }
     parsePulseRatioOf(AxisSlotY2);
     parsePulseRatioOf(AxisSlotY3);
-    if (g_hardPara.m_machineType == 4) {
+    if (g_hardPara.m_machineType == MachineOneChuckSixAxes) {
         parsePulseRatioOf(AxisSlotExtU);
         parsePulseRatioOf(AxisSlotExtV);
     }
-    if (g_hardPara.m_machineType == 3 || g_hardPara.m_machineType == 4)
+    if (g_hardPara.m_machineType == MachineOneChuckThreeAxesAutoFeed || g_hardPara.m_machineType == MachineOneChuckSixAxes)
         parsePulseRatioOf(AxisSlotB2ZV);
     parsePulseRatioOf(AxisSlotAutoFocus);
 }

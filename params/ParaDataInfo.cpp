@@ -11,11 +11,11 @@ bool CParaDataInfo::TakesPartInMachineMode(int p_machineType, int p_zfConnectTyp
 {
     if (flags <= ParaFlagModeBitsFrom)
         return true;
-    if (p_machineType == 3)
+    if (p_machineType == MachineOneChuckThreeAxesAutoFeed)
         return flags & ParaFlagThreeAxesAutoFeed;
-    if (p_machineType == 4)
+    if (p_machineType == MachineOneChuckSixAxes)
         return flags & ParaFlagSixAxes;
-    if (p_machineType == 0 && p_zfConnectType == 2)
+    if (p_machineType == MachineOneChuck && p_zfConnectType == 2)
         return flags & ParaFlagOneChuckFollowerTwo;
     return true;
 }

@@ -50,9 +50,6 @@ constexpr int WorkPartCommandRows = 8;
 constexpr int FollowerInsideCard = 2;
 // "General.Offload Mode" of the offloader lifted by the processed length.
 constexpr int OffloadByLength = 1;
-// "Machine.Machine Type" of the machines with switched Y and B drives.
-constexpr int ThreeChuckCutterMove = 2;
-constexpr int ThreeChuckMiddleChuckMove = 6;
 // Two drill points within this in every element are the same point.
 constexpr double DrillPointTolerance = 1e-4;
 
@@ -361,7 +358,7 @@ bool CVirtualMachine::isDriveSwitchedIn(int p_axis, bool p_default)
 void CVirtualMachine::WatchInputs()
 {
     const int machineType = GetHardPara()->m_machineType;
-    if ((machineType != ThreeChuckCutterMove && machineType != ThreeChuckMiddleChuckMove) || !m_card ||
+    if ((machineType != MachineThreeChuckCutterMove && machineType != MachineThreeChuckMiddleChuckMove) || !m_card ||
         m_card->IsConnected() != 1)
         return;
     // In this order, a later drive found switched in overriding an earlier one.
