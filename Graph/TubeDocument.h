@@ -4,7 +4,6 @@
 #include "geometry/PathSegment.h"
 #include "geometry/TubeCore.h"
 
-#include <AIS_InteractiveContext.hxx>
 #include <Bnd_Box.hxx>
 #include <QString>
 #include <Standard_Handle.hxx>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class AIS_InteractiveContext;
 class AIS_InteractiveObject;
 class AIS_Shape;
 class AIS_TextLabel;
@@ -80,6 +80,8 @@ public:
     // Groups
     void AddGroup(GroupPtr p_group);
     GroupPtr RemoveGroup(const QString &p_guid);
+    // The editing commands' name for RemoveGroup: the group leaves the map.
+    GroupPtr TakeGroup(const QString &p_guid) { return RemoveGroup(p_guid); }
     GroupPtr FindGroup(const QString &p_guid) const;
     void ClearGroups();
     // Stores the groups as they are (undo and redo restore groups that still
@@ -94,6 +96,8 @@ public:
     // contour are dropped.  Clears the sorted flag.
     void BuildContoursFromEdges(const CTubeEdgeList &p_edges);
     GroupPtr AddCutOffGroup(double p_y);
+    // The cut-off group at p_y, not added (the free CreateCutOffGroup).
+    GroupPtr CreateCutOffGroup(double p_y);
     // p_count copies of the groups, each shifted by k * spacing along the
     // axis and numbered after the sorted groups; the wires are copied too
     // when the whole part is arrayed.
@@ -107,6 +111,7 @@ public:
     void RebuildContourList();
     std::vector<ContourPtr> GetProcessContours();
     std::vector<ContourPtr> GetAllContours();
+    std::vector<ContourPtr> GetContours() { return GetAllContours(); }
     std::vector<CTubeContour *> GetContourPointers();
     ContourPtr FindContourPtr(const CTubeContour *p_contour);
     bool IsContourListEmpty();
@@ -164,6 +169,10 @@ public:
     // document unchanged.
     bool StraightLineFlyCut(std::vector<bool> &p_taken, GroupList p_selection, int p_startPosition,
                             double p_deviation, double p_maxGap);
+    // The same, telling which selected groups gave their edges by their
+    // indexes (ascending) among the selected groups in document order.
+    bool StraightLineFlyCut(std::vector<int> &p_takenIndexes, GroupList p_selection,
+                            int p_startPosition, double p_deviation, double p_maxGap);
     // Takes the selected fly-cut groups apart into contours chained from their
     // edges without the connections.  False only for an empty document or
     // selection.
@@ -183,6 +192,8 @@ public:
     bool IsTubeWireframe() const { return m_displayFlags & ShowWireframeBody; }
     bool IsContoursShown() const { return m_displayFlags & ShowContourFlag; }
     void DisplayAll(bool p_show);
+    // Shows everything the display flags ask for.
+    void DisplayAll() { DisplayAll(true); }
     void DisplayContours(bool p_show);
     void DisplayWires(bool p_show);
     void DisplayTravelLines(bool p_show);
@@ -198,6 +209,9 @@ public:
     // Shows again what depends on the order, directions and start points.
     void RefreshSortDisplay();
     void RefreshNormalsDisplay(bool p_showNormals);
+    // Hides the surface normals when some contour shows them, else shows
+    // them on every contour; the on/off switch itself is the view's.
+    void ToggleNormalsDisplay();
     void DisplayVertexMarkers(bool p_show);
     const std::vector<opencascade::handle<AIS_InteractiveObject>> &GetWirePresentations() const
     {
@@ -224,10 +238,18 @@ public:
     // The tube graph file (".tbf"); paths in the local 8-bit encoding.
     // Saving replaces the old file only with a whole new one; loading takes
     // the file's content in place of the document's.  A failure of either
-    // throws std::runtime_error with the reason and leaves the file, or the
-    // document, as it was.
+    // leaves the file, or the document, as it was: the first forms throw
+    // std::runtime_error with the reason, the second return false and put
+    // the reason in p_reason (for callers in slots and worker threads, where
+    // an exception would end the program).
     void SaveToFile(const std::string &p_path);
     void LoadFromFile(const std::string &p_path);
+    bool SaveToFile(const std::string &p_path, QString &p_reason);
+    bool LoadFromFile(const std::string &p_path, QString &p_reason);
+    // The file the document was last read from or saved to; empty for a new
+    // or imported document.
+    const std::string &GetFilePath() const { return m_filePath; }
+    void SetFilePath(const std::string &p_path) { m_filePath = p_path; }
 
 private:
     void MarkContoursStale() { m_contoursDirty = true; }
@@ -255,6 +277,9 @@ private:
     opencascade::handle<AIS_TextLabel> m_chamferLabel;
     int m_displayFlags = ShowContourFlag;
     bool m_isNestResult = false;
+    // The labels are in the view (DisplayChamferLabel with true was last).
+    bool m_chamferLabelShown = false;
+    std::string m_filePath;
 };
 
 // A group cutting the tube off at p_y along the axis: the outer section moved
