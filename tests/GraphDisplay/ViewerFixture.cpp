@@ -65,10 +65,29 @@ int CountPixelsOf(const Image_PixMap &p_image, const Quantity_Color &p_color)
     return count;
 }
 
+namespace {
+
+// One display connection and driver for the whole run, kept until it ends:
+// the X server may reset when its last client leaves, and a connection opened
+// meanwhile is refused.  Every fixture of the executable shares them.
+struct SharedDisplay
+{
+    opencascade::handle<Aspect_DisplayConnection> connection = new Aspect_DisplayConnection();
+    opencascade::handle<OpenGl_GraphicDriver> driver = new OpenGl_GraphicDriver(connection, true);
+};
+
+const SharedDisplay &TheDisplay()
+{
+    static const SharedDisplay display;
+    return display;
+}
+
+} // namespace
+
 void ViewerTest::SetUp()
 {
-    connection = new Aspect_DisplayConnection();
-    driver = new OpenGl_GraphicDriver(connection, true);
+    connection = TheDisplay().connection;
+    driver = TheDisplay().driver;
     viewer = new V3d_Viewer(driver);
     viewer->SetDefaultLights();
     viewer->SetLightOn();
