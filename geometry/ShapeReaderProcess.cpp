@@ -44,21 +44,45 @@ QString CShapeReaderProcess::ReaderPath()
     return QFileInfo(QString::fromLocal8Bit(library.dli_fname)).canonicalPath() + "/" + ReaderName;
 }
 
-bool CShapeReaderProcess::ReadShapeSet(const std::string &p_text,
-                                       const std::vector<std::string> &p_curveTexts,
-                                       ShapeSetContents &p_contents)
+bool CShapeReaderProcess::CheckShapeSet(const std::string &p_text, const std::string *p_binaryShape,
+                                        const std::vector<std::string> &p_curveTexts)
 {
     std::ostringstream input(std::ios::out | std::ios::binary);
     WriteRecord(input, p_text);
+    if (p_binaryShape)
+        WriteRecord(input, *p_binaryShape);
     for (const std::string &curve : p_curveTexts)
         WriteRecord(input, curve);
     const std::string bytes = input.str();
     // The reader only checks that every read finishes; the same bytes are
     // then read here, which costs less than handing the shapes back.
     QByteArray answer;
-    if (!Run({"shape-set"}, bytes, bytes.size(), answer))
+    const QStringList arguments =
+        p_binaryShape ? QStringList{"shape-set", "body"} : QStringList{"shape-set"};
+    return Run(arguments, bytes, bytes.size(), answer);
+}
+
+bool CShapeReaderProcess::ReadShapeSet(const std::string &p_text,
+                                       const std::vector<std::string> &p_curveTexts,
+                                       ShapeSetContents &p_contents)
+{
+    return CheckShapeSet(p_text, nullptr, p_curveTexts) && ReadCheckedShapeSet(p_text, p_contents);
+}
+
+bool CShapeReaderProcess::ReadShapeSet(const std::string &p_text, const std::string &p_binaryShape,
+                                       const std::vector<std::string> &p_curveTexts,
+                                       ShapeSetContents &p_contents, TopoDS_Shape &p_body)
+{
+    if (!CheckShapeSet(p_text, &p_binaryShape, p_curveTexts) ||
+        !ReadCheckedShapeSet(p_text, p_contents))
         return false;
-    return ReadCheckedShapeSet(p_text, p_contents);
+    try {
+        p_body = BytesToShape(p_binaryShape);
+    } catch (const Standard_Failure &failure) {
+        return Fail(QString("The modelling library refused the body shape: ") +
+                    failure.GetMessageString());
+    }
+    return true;
 }
 
 bool CShapeReaderProcess::ReadCheckedShapeSet(const std::string &p_text, ShapeSetContents &p_contents)

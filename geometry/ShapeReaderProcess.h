@@ -38,6 +38,11 @@ public:
     // each must read into a curve, so that reading them here is safe.
     bool ReadShapeSet(const std::string &p_text, const std::vector<std::string> &p_curveTexts,
                       ShapeSetContents &p_contents);
+    // The same, with a shape in the library's binary form (a ".tbf" body)
+    // checked in the same run and then read into p_body.
+    bool ReadShapeSet(const std::string &p_text, const std::string &p_binaryShape,
+                      const std::vector<std::string> &p_curveTexts, ShapeSetContents &p_contents,
+                      TopoDS_Shape &p_body);
     // The visible root entities of an IGES file; a null shape when the file
     // is IGES but nothing transferred.
     bool ReadIgesFile(const QString &p_path, TopoDS_Shape &p_shape);
@@ -57,6 +62,8 @@ private:
              QByteArray &p_answer);
     bool ReadCheckedShapeSet(const std::string &p_text, ShapeSetContents &p_contents);
     bool ShapeFromAnswer(const std::string &p_bytes, TopoDS_Shape &p_shape);
+    bool CheckShapeSet(const std::string &p_text, const std::string *p_binaryShape,
+                       const std::vector<std::string> &p_curveTexts);
     int TimeoutFor(size_t p_inputSize) const;
     bool Fail(const QString &p_reason);
 

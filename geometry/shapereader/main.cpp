@@ -2,6 +2,8 @@
 //
 //     shapereader shape-set    (records on standard input: a shape-set text,
 //                               then any number of 2-D curve texts)
+//     shapereader shape-set body  (the same, with a shape in the library's
+//                               binary form after the shape-set text)
 //     shapereader iges <file>
 //     shapereader dxf          (one record on standard input: the file's bytes)
 //
@@ -80,7 +82,7 @@ void TurnOffCoreFiles()
     setrlimit(RLIMIT_CORE, &none);
 }
 
-void CheckShapeSet(std::istream &p_input)
+void CheckShapeSet(std::istream &p_input, bool p_withBody)
 {
     std::string text;
     if (!ReadRecord(p_input, text))
@@ -88,6 +90,12 @@ void CheckShapeSet(std::istream &p_input)
     BRepTools_ShapeSet set(Standard_True);
     set.SetFormatNb(2);
     ShapeSetFromText(text, set);
+    if (p_withBody) {
+        std::string body;
+        if (!ReadRecord(p_input, body))
+            throw ReadFailure("no body shape was given");
+        BytesToShape(body);
+    }
 
     std::string curveText;
     int curveNumber = 0;
@@ -187,13 +195,16 @@ int main(int argc, char **argv)
     std::ostringstream output(std::ios::out | std::ios::binary);
     try {
         if (argc == 2 && std::strcmp(argv[1], "shape-set") == 0)
-            CheckShapeSet(std::cin);
+            CheckShapeSet(std::cin, false);
+        else if (argc == 3 && std::strcmp(argv[1], "shape-set") == 0 &&
+                 std::strcmp(argv[2], "body") == 0)
+            CheckShapeSet(std::cin, true);
         else if (argc == 3 && std::strcmp(argv[1], "iges") == 0)
             ReadIges(argv[2], output);
         else if (argc == 2 && std::strcmp(argv[1], "dxf") == 0)
             ReadDxf(std::cin, output);
         else
-            return Fail("usage: shapereader shape-set | shapereader iges <file> | shapereader dxf");
+            return Fail("usage: shapereader shape-set [body] | shapereader iges <file> | shapereader dxf");
     } catch (const Standard_Failure &failure) {
         return Fail(std::string("the modelling library refused the data: ") +
                     failure.GetMessageString());
