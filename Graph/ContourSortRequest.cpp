@@ -182,6 +182,16 @@ ContourSortRequest::ContourSortRequest(const CTubeCore *p_tube, const GroupList 
 {
 }
 
+GroupList SortContoursByBox(const GroupList &p_groups, const CTubeCore *p_tube,
+                            const CWire2d *p_outerWire, bool p_boxOrderOnly, int p_sortMode)
+{
+    ContourSortRequest request(p_tube, p_groups);
+    request.outerWire = p_outerWire;
+    request.boxOrderOnly = p_boxOrderOnly;
+    request.sortMode = p_sortMode;
+    return SortContoursByBox(request);
+}
+
 GroupList ContourSortRequest::Sort(int p_sortMode)
 {
     boxOrderOnly = false;

@@ -50,6 +50,12 @@ struct GroupSortRecord
 // the request's direction), the first cut-off, the groups between it and the
 // second, and so on.  Every group of the request comes out exactly once.
 std::vector<std::shared_ptr<CContourGroup>> SortContoursByBox(ContourSortRequest &p_request);
+// The same for a request made of the groups, the body and its outer section,
+// the box-order switch and the sort mode.
+std::vector<std::shared_ptr<CContourGroup>>
+SortContoursByBox(const std::vector<std::shared_ptr<CContourGroup>> &p_groups,
+                  const CTubeCore *p_tube, const CWire2d *p_outerWire, bool p_boxOrderOnly,
+                  int p_sortMode);
 
 // Whether box a goes before box b along the axis.  It compares within
 // tolerance bands and so is not a strict weak ordering (not transitive):

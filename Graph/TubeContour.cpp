@@ -118,6 +118,31 @@ void CTubeContour::RelinkProfiles()
     m_weldJoint = WithSectionProfile(m_weldJoint, m_bOutWeldJoint ? outer : inner, true);
 }
 
+void CTubeContour::SetLayer(int p_layer)
+{
+    m_layerID = p_layer;
+    UpdateDisplayStyle();
+}
+
+void CTubeContour::SetCutOff(bool p_cutOff)
+{
+    m_isCutOff = p_cutOff;
+    UpdateDisplayStyle();
+}
+
+void CTubeContour::SetPartsEndContour(bool p_end)
+{
+    m_isPartsEndContour = p_end;
+    UpdateDisplayStyle();
+}
+
+void CTubeContour::SetEnableManu(bool p_enable)
+{
+    m_bEnableManu = p_enable;
+    if (!p_enable)
+        Display(false);
+}
+
 bool CTubeContour::IsProcessable() const
 {
     return m_layerID != BackgroundLayer && m_bEnableManu;
@@ -147,20 +172,32 @@ void CTubeContour::ReverseDirection()
         const double total = TotalLength();
         m_startPoint = NaturaPosition(m_isDirectionReverse ? total : 0.0, false, total);
     }
-    UpdateGuideLine();
+    RedrawAfterStartOrDirection(true);
 }
 
 void CTubeContour::SetDirectionReverse(bool p_reverse)
 {
     m_isDirectionReverse = p_reverse;
-    UpdateGuideLine();
+    // Only an open contour's start marker can have moved with the direction.
+    RedrawAfterStartOrDirection(!IsClosed());
 }
 
 void CTubeContour::SetDirectionState(const std::pair<bool, bool> &p_state)
 {
-    m_bEnableManu = p_state.first;
+    SetEnableManu(p_state.first);
     m_isDirectionReverse = p_state.second;
+    RedrawAfterStartOrDirection(!IsClosed());
+}
+
+void CTubeContour::RedrawAfterStartOrDirection(bool p_startMarker)
+{
     UpdateGuideLine();
+    if (!IsShown())
+        return;
+    ShowDirectionArrows(true);
+    if (p_startMarker)
+        ShowStartPoint(true);
+    DisplayGap(!m_bReplacedByPoint);
 }
 
 void CTubeContour::ToggleOutSideReverse()
@@ -196,14 +233,14 @@ double CTubeContour::SetStartPoint(const NaturaPosition &p_position)
             return link.second.Natura();
     }
     m_startPoint = p_position;
-    UpdateGuideLine();
+    RedrawAfterStartOrDirection(true);
     return 0.0;
 }
 
 void CTubeContour::SetStartPointPosition(const NaturaPosition &p_position)
 {
     m_startPoint = p_position;
-    UpdateGuideLine();
+    RedrawAfterStartOrDirection(true);
 }
 
 const CTubeEdgeList &CTubeContour::CutSourceEdges() const
@@ -369,4 +406,10 @@ void CTubeContour::SetPresentationEnabled(bool p_enabled)
 const opencascade::handle<AIS_InteractiveContext> &CTubeContour::Context() const
 {
     return m_context;
+}
+
+bool BreakContour(const std::shared_ptr<CTubeContour> &p_contour, const CurveParam &p_pick,
+                  std::shared_ptr<CTubeContour> &p_first, std::shared_ptr<CTubeContour> &p_second)
+{
+    return p_contour && p_contour->BreakContour(p_pick, p_first, p_second);
 }

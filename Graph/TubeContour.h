@@ -73,13 +73,15 @@ public:
     void SetDocument(CTubeDocument *p_document);
 
     // Flags and plain attributes
-    void SetLayer(int p_layer) { m_layerID = p_layer; }
+    // The layer, cut-off and parts-end setters restyle what is shown.
+    void SetLayer(int p_layer);
     int GetLayer() const { return m_layerID; }
-    void SetCutOff(bool p_cutOff) { m_isCutOff = p_cutOff; }
+    void SetCutOff(bool p_cutOff);
     bool IsCutOff() const { return m_isCutOff; }
-    void SetPartsEndContour(bool p_end) { m_isPartsEndContour = p_end; }
+    void SetPartsEndContour(bool p_end);
     bool IsPartsEndContour() const { return m_isPartsEndContour; }
-    void SetEnableManu(bool p_enable) { m_bEnableManu = p_enable; }
+    // False also hides the contour; true shows nothing by itself.
+    void SetEnableManu(bool p_enable);
     bool IsEnableManu() const { return m_bEnableManu; }
     bool IsProcessable() const;
     void SetGroupID(const QString &p_groupID) { m_groupID = p_groupID; }
@@ -134,8 +136,11 @@ public:
     const opencascade::handle<AIS_InteractiveContext> &Context() const;
 
     // Presentations in the 3D view.  Each does nothing without a context;
-    // nothing here updates the viewer, the caller redraws once.
+    // nothing here updates the viewer, the caller redraws once.  The setters
+    // above and below redraw what they change only while the contour is
+    // shown (its edges are in the view).
     void Display(bool p_show);
+    bool IsShown() const;
     // Layer colour (or the replaced colour) and line width of what is shown.
     void UpdateDisplayStyle();
     Quantity_Color LayerColor() const;
@@ -165,6 +170,8 @@ public:
     void EraseColdPoints();
     void DisplaySurfaceCorrectPoint();
     void EraseSurfaceCorrectPoint();
+    void DisplayNodePoints();
+    void EraseNodePoints();
     void DisplayNormals(bool p_show);
     void DisplayEdgeEnds(bool p_show);
     // Every presentation of the contour, empty handles included, refilled.
@@ -176,27 +183,45 @@ public:
     {
         return m_replacePointPrs;
     }
+    const std::vector<opencascade::handle<AIS_InteractiveObject>> &NormalPresentations() const
+    {
+        return m_normalPrs;
+    }
 
     // Markers
     std::vector<NaturaRange> GetMicroLinks() const { return m_microLinks; }
     void AddMicroLinks(const std::vector<NaturaRange> &p_links);
     void ToggleMicroLink(const CurveParam &p_pick, double p_length);
-    void ClearMicroLinks() { m_microLinks.clear(); }
+    void ClearMicroLinks();
+    // The names the editing commands use: a pick toggles, a list appends.
+    void AddMicroLink(const CurveParam &p_pick, double p_length) { ToggleMicroLink(p_pick, p_length); }
+    void SetMicroLinks(const std::vector<NaturaRange> &p_links) { AddMicroLinks(p_links); }
     std::vector<NaturaPosition> GetColdPoints() const { return m_coldPoints; }
     void AddColdPoints(const std::vector<NaturaPosition> &p_points);
     void ToggleColdPoint(const CurveParam &p_pick);
-    void ClearColdPoints() { m_coldPoints.clear(); }
+    void ClearColdPoints();
+    void AddColdPoint(const CurveParam &p_pick) { ToggleColdPoint(p_pick); }
+    void SetColdPoints(const std::vector<NaturaPosition> &p_points) { AddColdPoints(p_points); }
     std::vector<NaturaPosition> GetNodePoints() const { return m_nodePoints; }
     void AddNodePoints(const std::vector<NaturaPosition> &p_points);
+    // Removes the node point near the pick, or adds one there.
     void ToggleNodePoint(const CurveParam &p_pick);
     const NaturaPosition *FindNodePoint(const CurveParam &p_pick) const;
-    void ClearNodePoints() { m_nodePoints.clear(); }
+    void ClearNodePoints();
     std::vector<ContourMotionBound> GetMotionBounds() const { return m_motionBounds; }
     void AddMotionBounds(const std::vector<ContourMotionBound> &p_bounds);
     void ToggleMotionBound(const CurveParam &p_pick, double p_length, double p_vel, double p_acc,
                            double p_jerk);
-    void ClearMotionBounds() { m_motionBounds.clear(); }
+    void ClearMotionBounds();
+    void AddMotionBound(const CurveParam &p_pick, double p_length, double p_vel, double p_acc,
+                        double p_jerk)
+    {
+        ToggleMotionBound(p_pick, p_length, p_vel, p_acc, p_jerk);
+    }
+    void SetMotionBounds(const std::vector<ContourMotionBound> &p_bounds) { AddMotionBounds(p_bounds); }
     void ToggleSurfaceCorrectPoint(const CurveParam &p_pick);
+    // From a pick: sets, moves or removes the point as the toggle does.
+    void SetSurfaceCorrectPoint(const CurveParam &p_pick) { ToggleSurfaceCorrectPoint(p_pick); }
     void SetSurfaceCorrectPoint(bool p_set, const NaturaPosition &p_position);
     bool GetSurfaceCorrectPoint(NaturaPosition &p_position) const;
     std::vector<NaturaRange> GetFlyCutIntervals() const;
@@ -209,6 +234,8 @@ public:
     bool IsEdgeGapExist() const { return m_bEdgeGapExist; }
     // Angle in radians; an arc lead-in needs an angle in (0, pi].
     void SetGuideLine(double p_angle, double p_length, int p_type);
+    // Whether SetGuideLine takes these values.
+    static bool IsGuideLineAccepted(double p_angle, double p_length, int p_type);
     void RemoveGuideLine();
     void UpdateGuideLine();
     bool HasGuideLine() const { return m_hasGuideLine; }
@@ -218,7 +245,10 @@ public:
     void SetGuideLineFixedHeight(bool p_fixed);
     bool IsGuideLineFixedHeight() const { return m_guideLineFixedHeight; }
     const CTubeEdgeList &GuideLineEdgeList() const { return m_guideLineEL; }
-    void SetOffset(double p_offset);
+    // False, with the reason in p_reason, when the offset yields no path:
+    // the previous offset and its path stay.  Refusals (a revolution tube, a
+    // replaced or open contour) return true and change nothing.
+    bool SetOffset(double p_offset, QString *p_reason = nullptr);
     void SetOffsetData(double p_offset, const CTubeEdgeList &p_offsetEL);
     double GetOffset() const { return m_offset; }
     const CTubeEdgeList &OffsetEdgeList() const { return m_offsetEL; }
@@ -254,8 +284,13 @@ private:
     bool OffsetSourceIsOuter() const;
     void CopyPieceAttributes(const CTubeContour &p_from);
     void RelinkProfiles();
+    void FindXYPlaneCutNormal();
     bool FindReplacePoint(bool p_radiusMode, double p_size, gp_Pnt &p_candidate) const;
     void DisplayGuideLine();
+    // After the start point or the direction changed: the lead-in is rebuilt,
+    // arrows, gap and (when asked) the start marker are redrawn.
+    void RedrawAfterStartOrDirection(bool p_startMarker);
+    void RemoveEveryPresentation(const opencascade::handle<AIS_InteractiveContext> &p_context);
     void ShowInContext(const opencascade::handle<AIS_InteractiveObject> &p_object) const;
     gp_Pnt PointAtNatural(double p_natural) const;
     CTubeEdgeList GapStretch() const;
@@ -328,3 +363,7 @@ private:
     std::vector<opencascade::handle<AIS_Point>> m_edgeEndPrs;
     std::vector<opencascade::handle<AIS_InteractiveObject>> m_interactiveObjects;
 };
+
+// The editing commands' form of CTubeContour::BreakContour.
+bool BreakContour(const std::shared_ptr<CTubeContour> &p_contour, const CurveParam &p_pick,
+                  std::shared_ptr<CTubeContour> &p_first, std::shared_ptr<CTubeContour> &p_second);

@@ -59,8 +59,25 @@ double Wrapped(double p_natural, double p_length)
 
 CTubeContour::~CTubeContour()
 {
-    // Nothing of a contour that is gone may stay in the view.
-    Display(false);
+    // Nothing of a contour that is gone may stay in the view, also what was
+    // shown before its presentation was switched off.
+    RemoveEveryPresentation(m_context.IsNull() ? m_savedContext : m_context);
+}
+
+void CTubeContour::RemoveEveryPresentation(
+    const opencascade::handle<AIS_InteractiveContext> &p_context)
+{
+    if (p_context.IsNull())
+        return;
+    for (opencascade::handle<AIS_InteractiveObject> &object : GetInteractiveObjects())
+        RemoveFromContext(p_context, object);
+    RemoveAllFromContext(p_context, m_normalPrs);
+    RemoveAllFromContext(p_context, m_edgeEndPrs);
+}
+
+bool CTubeContour::IsShown() const
+{
+    return !m_context.IsNull() && !m_edgesPrs.IsNull();
 }
 
 void CTubeContour::ShowInContext(const opencascade::handle<AIS_InteractiveObject> &p_object) const
@@ -101,7 +118,6 @@ void CTubeContour::Display(bool p_show)
             DisplayStartPoint();
             DisplayDirectionArrows();
             UpdateGuideLine();
-            DisplayGuideLine();
             DisplayColdPoints();
             DisplayMicroLinks();
         }
@@ -399,6 +415,24 @@ void CTubeContour::DisplayReplacePoint(bool p_show)
     m_replacePointPrs = MakeMarker(m_replaceAxis.Location(), Aspect_TOM_BALL, LayerColor(), 1.0);
     m_replacePointPrs->SetWidth(6.0);
     ShowInContext(m_replacePointPrs);
+}
+
+void CTubeContour::DisplayNodePoints()
+{
+    if (m_context.IsNull())
+        return;
+    EraseNodePoints();
+    for (const NaturaPosition &point : m_nodePoints) {
+        m_nodePointPrs.push_back(MakeMarker(PointAtNatural(point.Natura()), Aspect_TOM_O,
+                                            ColorFromNumber(NodePointColor), 2.0));
+        ShowInContext(m_nodePointPrs.back());
+    }
+}
+
+void CTubeContour::EraseNodePoints()
+{
+    if (!m_context.IsNull())
+        RemoveAllFromContext(m_context, m_nodePointPrs);
 }
 
 void CTubeContour::DisplaySurfaceCorrectPoint()

@@ -29,9 +29,21 @@ double AlongDistance(const NaturaPosition &p_a, double p_b)
 
 } // namespace
 
+// Each list change redraws the list's presentations while the contour is
+// shown (a replaced contour shows none of them), and takes them out of the
+// view whatever the contour shows.
+
 void CTubeContour::AddMicroLinks(const std::vector<NaturaRange> &p_links)
 {
     m_microLinks.insert(m_microLinks.end(), p_links.begin(), p_links.end());
+    if (IsShown() && !m_bReplacedByPoint)
+        DisplayMicroLinks();
+}
+
+void CTubeContour::ClearMicroLinks()
+{
+    EraseMicroLinks();
+    m_microLinks.clear();
 }
 
 void CTubeContour::ToggleMicroLink(const CurveParam &p_pick, double p_length)
@@ -42,6 +54,9 @@ void CTubeContour::ToggleMicroLink(const CurveParam &p_pick, double p_length)
     for (auto link = m_microLinks.begin(); link != m_microLinks.end(); ++link) {
         if (pick.IsInRange(*link)) {
             m_microLinks.erase(link);
+            EraseMicroLinks();
+            if (IsShown())
+                DisplayMicroLinks();
             return;
         }
     }
@@ -56,6 +71,14 @@ void CTubeContour::ToggleMicroLink(const CurveParam &p_pick, double p_length)
 void CTubeContour::AddColdPoints(const std::vector<NaturaPosition> &p_points)
 {
     m_coldPoints.insert(m_coldPoints.end(), p_points.begin(), p_points.end());
+    if (IsShown() && !m_bReplacedByPoint)
+        DisplayColdPoints();
+}
+
+void CTubeContour::ClearColdPoints()
+{
+    EraseColdPoints();
+    m_coldPoints.clear();
 }
 
 void CTubeContour::ToggleColdPoint(const CurveParam &p_pick)
@@ -66,6 +89,9 @@ void CTubeContour::ToggleColdPoint(const CurveParam &p_pick)
     for (auto point = m_coldPoints.begin(); point != m_coldPoints.end(); ++point) {
         if (InWindowOf(*point, pick)) {
             m_coldPoints.erase(point);
+            EraseColdPoints();
+            if (IsShown())
+                DisplayColdPoints();
             return;
         }
     }
@@ -75,21 +101,33 @@ void CTubeContour::ToggleColdPoint(const CurveParam &p_pick)
 void CTubeContour::AddNodePoints(const std::vector<NaturaPosition> &p_points)
 {
     m_nodePoints.insert(m_nodePoints.end(), p_points.begin(), p_points.end());
+    if (IsShown() && !m_bReplacedByPoint)
+        DisplayNodePoints();
+}
+
+void CTubeContour::ClearNodePoints()
+{
+    EraseNodePoints();
+    m_nodePoints.clear();
 }
 
 void CTubeContour::ToggleNodePoint(const CurveParam &p_pick)
 {
-    // Node points come from AddNodePoints only; a pick away from every node
-    // point changes nothing.
+    // The node-point command adds and removes node points with the same
+    // click; the start point stays where it is either way.
     if (m_bReplacedByPoint)
         return;
     const NaturaPosition pick = PositionOf(p_pick);
     for (auto point = m_nodePoints.begin(); point != m_nodePoints.end(); ++point) {
         if (InWindowOf(*point, pick)) {
             m_nodePoints.erase(point);
+            EraseNodePoints();
+            if (IsShown())
+                DisplayNodePoints();
             return;
         }
     }
+    AddNodePoints({pick});
 }
 
 const NaturaPosition *CTubeContour::FindNodePoint(const CurveParam &p_pick) const
@@ -105,6 +143,14 @@ const NaturaPosition *CTubeContour::FindNodePoint(const CurveParam &p_pick) cons
 void CTubeContour::AddMotionBounds(const std::vector<ContourMotionBound> &p_bounds)
 {
     m_motionBounds.insert(m_motionBounds.end(), p_bounds.begin(), p_bounds.end());
+    if (IsShown())
+        DisplayMotionBounds(true);
+}
+
+void CTubeContour::ClearMotionBounds()
+{
+    DisplayMotionBounds(false);
+    m_motionBounds.clear();
 }
 
 void CTubeContour::ToggleMotionBound(const CurveParam &p_pick, double p_length, double p_vel,
@@ -125,6 +171,7 @@ void CTubeContour::ToggleMotionBound(const CurveParam &p_pick, double p_length, 
     for (auto bound = m_motionBounds.begin(); bound != m_motionBounds.end(); ++bound) {
         if (pick.IsInRange(bound->range)) {
             m_motionBounds.erase(bound);
+            DisplayMotionBounds(IsShown());
             return;
         }
     }
@@ -136,17 +183,16 @@ void CTubeContour::ToggleSurfaceCorrectPoint(const CurveParam &p_pick)
     if (m_bReplacedByPoint || m_isCutOff)
         return;
     const NaturaPosition pick = PositionOf(p_pick);
-    if (m_bSurfaceCorrect && InWindowOf(m_surfaceCorrectPoint, pick))
-        m_bSurfaceCorrect = false;
-    else
-        m_bSurfaceCorrect = true;
-    m_surfaceCorrectPoint = pick;
+    SetSurfaceCorrectPoint(!(m_bSurfaceCorrect && InWindowOf(m_surfaceCorrectPoint, pick)), pick);
 }
 
 void CTubeContour::SetSurfaceCorrectPoint(bool p_set, const NaturaPosition &p_position)
 {
     m_bSurfaceCorrect = p_set;
     m_surfaceCorrectPoint = p_position;
+    EraseSurfaceCorrectPoint();
+    if (IsShown())
+        DisplaySurfaceCorrectPoint();
 }
 
 bool CTubeContour::GetSurfaceCorrectPoint(NaturaPosition &p_position) const

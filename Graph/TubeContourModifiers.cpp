@@ -50,6 +50,7 @@ constexpr double NegligibleEdge = 0.000001;
 constexpr double CircleSampleStep = 0.05;
 constexpr double CircleDeviationShare = 0.1;
 constexpr double CircleDeviationLimit = 0.5;
+constexpr int OffsetDirectionSamples = 16;
 
 gp_Pnt StartPoint(const CTubeEdgeList &p_list)
 {
@@ -113,6 +114,39 @@ bool FollowsCircle(const CTubeEdgeList &p_list, const gp_Circ &p_circle)
     return true;
 }
 
+// Whether the offset path turned round against its source: the offset of
+// a hole narrower than twice the distance passes its centre and comes out
+// as a small path that runs the other way round.  Each sampled point of the
+// source, moved the distance to its offset side, finds the nearest place of
+// the path; there the path must run the way the source runs.
+bool RunsAgainstItsSource(const CTubeEdgeList &p_source, const CTubeEdgeList &p_path,
+                          double p_distance)
+{
+    int against = 0;
+    int along = 0;
+    for (int i = 0; i < OffsetDirectionSamples; ++i) {
+        const CurveParam at = p_source.ParamAtNatural(p_source.Length() * (i + 0.5) / OffsetDirectionSamples);
+        const PathSegment &edge = p_source.Segment(at.index);
+        gp_Pnt point;
+        gp_Vec tangent;
+        edge.Curve().D1(at.parameter, point, tangent);
+        if (tangent.Magnitude() <= gp::Resolution())
+            continue;
+        const gp_Vec side = gp_Vec(edge.NormalAt(at.parameter)).Crossed(tangent.Normalized());
+        if (side.Magnitude() <= gp::Resolution())
+            continue;
+        const gp_Pnt moved = point.Translated(side.Normalized() * p_distance);
+        std::vector<CurveParam> hits;
+        if (!FindPointOnEdgeList(p_path, moved, &hits, InnerSearchReach) || hits.empty())
+            continue;
+        gp_Pnt onPath;
+        gp_Vec pathTangent;
+        p_path.Segment(hits.front().index).Curve().D1(hits.front().parameter, onPath, pathTangent);
+        (pathTangent.Dot(tangent) < 0.0 ? against : along) += 1;
+    }
+    return against > along;
+}
+
 } // namespace
 
 void CTubeContour::SetGap(double p_gap)
@@ -124,6 +158,8 @@ void CTubeContour::SetGap(double p_gap)
     if (p_gap < 0.0 && !IsClosed())
         return;
     m_gap = p_gap;
+    if (IsShown())
+        DisplayGap(true);
 }
 
 void CTubeContour::ApplyEdgeGap(double p_distance)
@@ -170,12 +206,17 @@ void CTubeContour::ApplyEdgeGap(double p_distance)
     }
 }
 
+bool CTubeContour::IsGuideLineAccepted(double p_angle, double p_length, int p_type)
+{
+    if (!(p_length > 0.0))
+        return false;
+    // An arc of angle a has the radius length / 2a: it exists for a in (0, pi].
+    return p_type != ArcLeadInKind || (p_angle > 0.0 && p_angle <= M_PI);
+}
+
 void CTubeContour::SetGuideLine(double p_angle, double p_length, int p_type)
 {
-    if (m_bGuideLineLock || m_bReplacedByPoint || p_length <= 0.0)
-        return;
-    // An arc of angle a has the radius length / 2a: it exists for a in (0, pi].
-    if (p_type == ArcLeadInKind && !(p_angle > 0.0 && p_angle <= M_PI))
+    if (m_bGuideLineLock || m_bReplacedByPoint || !IsGuideLineAccepted(p_angle, p_length, p_type))
         return;
     m_guideLineAngle = p_angle;
     m_guideLineLength = p_length;
@@ -194,6 +235,7 @@ void CTubeContour::RemoveGuideLine()
 
 void CTubeContour::UpdateGuideLine()
 {
+    EraseGuideLine();
     if (!m_hasGuideLine) {
         m_guideLineEL = CTubeEdgeList();
         return;
@@ -202,6 +244,8 @@ void CTubeContour::UpdateGuideLine()
                           m_guideLineAngle, m_guideLineLength, m_guideLineType);
     maker.Build();
     m_guideLineEL = maker.GetGuideLineEL();
+    if (IsShown() && !m_bReplacedByPoint)
+        DisplayGuideLine();
 }
 
 void CTubeContour::SetGuideLineFixedHeight(bool p_fixed)
@@ -227,28 +271,45 @@ bool CTubeContour::OffsetSourceIsOuter() const
     return !m_bInnerCut;
 }
 
-void CTubeContour::SetOffset(double p_offset)
+bool CTubeContour::SetOffset(double p_offset, QString *p_reason)
 {
     if (TubeType() == RevolutionTube || m_bReplacedByPoint)
-        return;
+        return true;
     if (!IsClosed())
-        return;
-    m_offset = p_offset;
+        return true;
+    if (!std::isfinite(p_offset)) {
+        if (p_reason)
+            *p_reason = QStringLiteral("The kerf offset %1 is not a number.").arg(p_offset);
+        return false;
+    }
     if (std::fabs(p_offset) <= SmallestOffset) {
         m_offset = 0.0;
         m_offsetEL = CTubeEdgeList();
-        return;
+        DisplayOffset(false);
+        return true;
     }
     // The offset goes to the side N x T of its path: the sign and the outside
     // flag choose the side by the direction the source is handed over in.
     const bool reversed = (p_offset > 0.0) == m_isOutSideReverse;
     const CTubeEdgeList source = reversed ? OffsetSource().Reversed() : OffsetSource();
+    CTubeEdgeList path;
     const OffsetFailure failure =
-        OffsetAlg(source, TubeCore(), std::fabs(p_offset), OffsetSourceIsOuter()).Offset(m_offsetEL);
+        OffsetAlg(source, TubeCore(), std::fabs(p_offset), OffsetSourceIsOuter()).Offset(path);
     if (failure.piecesDoNotMeet)
         ReportOffsetGap(failure.gapStart);
-    if (reversed)
-        m_offsetEL = m_offsetEL.Reversed();
+    if (path.IsEmpty() || RunsAgainstItsSource(source, path, std::fabs(p_offset))) {
+        // A path that cuts nothing, or the far side of a hole narrower than
+        // the offset, is no kerf offset: the previous one stays.
+        if (p_reason)
+            *p_reason = QStringLiteral("The kerf offset %1 leaves no path to cut on this contour.")
+                            .arg(p_offset);
+        return false;
+    }
+    m_offset = p_offset;
+    m_offsetEL = reversed ? path.Reversed() : path;
+    if (IsShown())
+        DisplayOffset(!m_bReplacedByPoint);
+    return true;
 }
 
 void CTubeContour::SetOffsetData(double p_offset, const CTubeEdgeList &p_offsetEL)
@@ -299,6 +360,8 @@ void CTubeContour::SetInnerCut(bool p_on)
         return;
     m_bInnerCut = p_on;
     SetOffset(m_offset);
+    if (IsShown())
+        DisplayInnerCut(true);
 }
 
 void CTubeContour::SetInnerCutData(bool p_on, const CTubeEdgeList &p_innerEL)
@@ -324,6 +387,10 @@ void CTubeContour::UpdateWeldJoint(bool p_build)
     }
     if (!m_weldJoint.IsEmpty())
         SetOffset(m_offset);
+    if (IsShown()) {
+        DisplayWeldJointShapes(true);
+        UpdateDisplayStyle();
+    }
 }
 
 void CTubeContour::SetWeldJointData(const CTubeEdgeList &p_weldJoint, bool p_outside,
@@ -339,8 +406,15 @@ void CTubeContour::SetXYPlaneCut(bool p_on)
     if (m_bReplacedByPoint || (m_isCutOff && IsClosed()))
         return;
     m_bXYPlnCut = p_on;
-    if (!p_on)
-        return;
+    if (p_on)
+        FindXYPlaneCutNormal();
+    // The start marker tells an XY-plane cut by its colour.
+    if (!m_startPointPrs.IsNull())
+        UpdateStartPointColor(true);
+}
+
+void CTubeContour::FindXYPlaneCutNormal()
+{
     const gp_Pnt center = BoxCenter(m_edgeList.BoundingBox());
     try {
         if (TubeType() == RevolutionTube)
@@ -417,12 +491,16 @@ void CTubeContour::ReplaceByPoint(bool p_radiusMode, double p_size)
             replaced = false;
         }
     }
-    m_bReplacedByPoint = replaced;
-    m_replaceAxis = axis;
+    SetReplacePoint(replaced, axis);
 }
 
 void CTubeContour::SetReplacePoint(bool p_replaced, const gp_Ax1 &p_axis)
 {
+    const bool shown = IsShown();
     m_bReplacedByPoint = p_replaced;
     m_replaceAxis = p_axis;
+    if (shown) {
+        Display(false);
+        Display(true);
+    }
 }

@@ -87,6 +87,9 @@ void CTubeDocument::RemovePresentations()
 
 void CTubeDocument::EraseAll()
 {
+    // The contours are hidden, not only released: an undo snapshot may keep
+    // groups of this document, and their contours would stay in the view.
+    DisplayContours(false);
     RemovePresentations();
     m_groups.clear();
     m_bSorted = false;
@@ -215,9 +218,14 @@ std::shared_ptr<CContourGroup> CreateCutOffGroup(CTubeDocument *p_document, doub
     return group;
 }
 
+CTubeDocument::GroupPtr CTubeDocument::CreateCutOffGroup(double p_y)
+{
+    return ::CreateCutOffGroup(this, p_y);
+}
+
 CTubeDocument::GroupPtr CTubeDocument::AddCutOffGroup(double p_y)
 {
-    GroupPtr group = CreateCutOffGroup(this, p_y);
+    GroupPtr group = ::CreateCutOffGroup(this, p_y);
     AddGroup(group);
     return group;
 }
@@ -391,8 +399,11 @@ Bnd_Box GetCutPathsBox(const std::vector<CTubeContour *> &p_contours)
 void CTubeDocument::SetSquareChamfer(double p_value)
 {
     m_tube.SetSquareChamfer(p_value);
-    if (!m_context.IsNull())
-        RemoveFromContext(m_context, m_chamferLabel);
+    if (m_context.IsNull())
+        return;
+    RemoveFromContext(m_context, m_chamferLabel);
+    if (m_chamferLabelShown)
+        DisplayChamferLabel(true);
 }
 
 void CTubeDocument::Transform(const gp_Trsf &p_trsf, bool p_withBody)

@@ -19,6 +19,7 @@
 #include <QObject>
 #include <gp.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -258,10 +259,10 @@ void CTubeDocument::DisplayChamferLabel(bool p_show)
 {
     if (m_context.IsNull())
         return;
-    if (!p_show) {
-        RemoveFromContext(m_context, m_chamferLabel);
+    m_chamferLabelShown = p_show;
+    RemoveFromContext(m_context, m_chamferLabel);
+    if (!p_show)
         return;
-    }
     const double chamfer = m_tube.SquareChamfer();
     if (chamfer == 0.0)
         return;
@@ -307,6 +308,15 @@ void CTubeDocument::RefreshNormalsDisplay(bool p_showNormals)
 {
     for (const ContourPtr &contour : GetAllContours())
         contour->DisplayNormals(p_showNormals);
+}
+
+void CTubeDocument::ToggleNormalsDisplay()
+{
+    const std::vector<ContourPtr> contours = GetAllContours();
+    const bool shown = std::any_of(contours.begin(), contours.end(), [](const ContourPtr &c) {
+        return !c->NormalPresentations().empty();
+    });
+    RefreshNormalsDisplay(!shown);
 }
 
 void CTubeDocument::DisplayVertexMarkers(bool p_show)

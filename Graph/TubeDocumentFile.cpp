@@ -75,16 +75,20 @@ void CTubeDocument::SaveToFile(const std::string &p_path)
         throw FileError(p_path, "cannot be saved", "the file cannot be created.");
     if (file.Write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.Commit())
         throw FileError(p_path, "cannot be saved", "the file cannot be written whole; the old file is kept.");
+    m_filePath = p_path;
 }
 
 void CTubeDocument::LoadFromFile(const std::string &p_path)
 {
     const Vorlan::TubeDocument message = ParseFile(p_path);
 
-    // The shape texts come from outside: the reader process reads them.
+    // The shape texts and the body's binary shape come from outside: the
+    // reader process reads them first.
     ShapeSetContents shapes;
+    TopoDS_Shape body;
     CShapeReaderProcess reader;
-    if (!reader.ReadShapeSet(message.shapeset(), BodyCurveTexts(message.attrib()), shapes))
+    if (!reader.ReadShapeSet(message.shapeset(), message.attrib().shape(), BodyCurveTexts(message.attrib()),
+                             shapes, body))
         throw FileError(p_path, "cannot be loaded", reader.ErrorText());
     if (shapes.shapes.empty() && message.attrib().shape().empty())
         throw FileError(p_path, "cannot be loaded", "the file holds no shapes.");
@@ -96,7 +100,7 @@ void CTubeDocument::LoadFromFile(const std::string &p_path)
     std::vector<PathSegment> wires;
     GroupList groups;
     try {
-        scratch.m_tube = TubeCoreFromMessage(message.attrib());
+        scratch.m_tube = TubeCoreFromMessage(message.attrib(), body);
         for (const Vorlan::TubeEdge &wire : message.wires())
             wires.push_back(TubeEdgeFromMessage(wire, shapes));
         std::set<QString> guids;
@@ -113,6 +117,7 @@ void CTubeDocument::LoadFromFile(const std::string &p_path)
     }
 
     EraseAll();
+    m_filePath = p_path;
     m_tube = scratch.m_tube;
     m_bSorted = message.bsorted();
     m_isNestResult = message.isnestresult();
@@ -124,4 +129,34 @@ void CTubeDocument::LoadFromFile(const std::string &p_path)
         for (const ContourPtr &contour : group->GetContours())
             contour->UpdateGuideLine();
     }
+}
+
+namespace {
+
+// Runs a throwing file operation and turns its failure into a reason.
+template <class Operation>
+bool ReasonOfFailure(Operation p_operation, QString &p_reason)
+{
+    try {
+        p_operation();
+        p_reason.clear();
+        return true;
+    } catch (const Standard_Failure &failure) {
+        p_reason = QString::fromLocal8Bit(failure.GetMessageString());
+    } catch (const std::exception &failure) {
+        p_reason = QString::fromLocal8Bit(failure.what());
+    }
+    return false;
+}
+
+} // namespace
+
+bool CTubeDocument::SaveToFile(const std::string &p_path, QString &p_reason)
+{
+    return ReasonOfFailure([&] { SaveToFile(p_path); }, p_reason);
+}
+
+bool CTubeDocument::LoadFromFile(const std::string &p_path, QString &p_reason)
+{
+    return ReasonOfFailure([&] { LoadFromFile(p_path); }, p_reason);
 }

@@ -205,3 +205,17 @@ bool CTubeDocument::ClearFlyCut(GroupList p_selection)
     SetGroups(groups);
     return true;
 }
+
+bool CTubeDocument::StraightLineFlyCut(std::vector<int> &p_takenIndexes, GroupList p_selection,
+                                       int p_startPosition, double p_deviation, double p_maxGap)
+{
+    std::vector<bool> taken;
+    const bool made = StraightLineFlyCut(taken, std::move(p_selection), p_startPosition,
+                                         p_deviation, p_maxGap);
+    p_takenIndexes.clear();
+    for (size_t i = 0; i < taken.size(); ++i) {
+        if (taken[i])
+            p_takenIndexes.push_back(int(i));
+    }
+    return made;
+}

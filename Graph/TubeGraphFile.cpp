@@ -10,12 +10,52 @@
 #include <BRepTools_ShapeSet.hxx>
 #include <TopoDS.hxx>
 
+#include <cmath>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
 
 constexpr int StoredSizeCount = 4;
 constexpr int AxisValueCount = 6;
+constexpr int LastLayer = 6;
+constexpr double SmallestStoredOffset = 0.01;
+// Stored positions may differ from the rebuilt lengths by rounding only.
+constexpr double LengthShare = 1e-6;
+
+// A value read from a file that the model cannot take.
+std::runtime_error FieldError(const std::string &p_field, const std::string &p_what)
+{
+    return std::runtime_error("field \"" + p_field + "\" " + p_what);
+}
+
+std::string Number(double p_value)
+{
+    std::ostringstream text;
+    text << p_value;
+    return text.str();
+}
+
+void RequireFinite(double p_value, const std::string &p_field)
+{
+    if (!std::isfinite(p_value))
+        throw FieldError(p_field, "is not a number: " + Number(p_value) + ".");
+}
+
+// A natural position on the contour's own edges: between 0 and the edges'
+// length, measured on that length.
+void CheckPosition(const NaturaPosition &p_position, double p_total, const std::string &p_field)
+{
+    RequireFinite(p_position.Natura(), p_field);
+    RequireFinite(p_position.MaxNatura(), p_field);
+    const double tolerance = LengthShare * std::max(1.0, p_total);
+    if (std::fabs(p_position.MaxNatura() - p_total) > tolerance)
+        throw FieldError(p_field, "is measured on a length of " + Number(p_position.MaxNatura()) +
+                                      ", but the contour is " + Number(p_total) + " long.");
+    if (p_position.Natura() < -tolerance || p_position.Natura() > p_total + tolerance)
+        throw FieldError(p_field, "lies at " + Number(p_position.Natura()) +
+                                      ", outside the contour of length " + Number(p_total) + ".");
+}
 
 // A shape reference of the file: the shape numbered p_id in the set, of the
 // expected kind, under the location numbered p_locationId (0: none).
@@ -35,7 +75,11 @@ TopoDS_Shape SharedShape(const Vorlan::TubeShape &p_reference, TopAbs_ShapeEnum 
     const TopoDS_Shape &shape = p_shapes.shapes[size_t(id - 1)];
     if (shape.ShapeType() != p_kind)
         throw std::runtime_error("Shape " + std::to_string(id) + " of the file is not " + kindName + ".");
-    return shape.Located(locationId == 0 ? TopLoc_Location() : p_shapes.locations[size_t(locationId - 1)]);
+    // Faces of imported parts carry mirrored placements (a negative
+    // determinant), which the library's default placement call refuses as
+    // scaling although it writes them itself.
+    return shape.Located(locationId == 0 ? TopLoc_Location() : p_shapes.locations[size_t(locationId - 1)],
+                         Standard_False);
 }
 
 void ShapeToMessage(const TopoDS_Shape &p_shape, Vorlan::TubeShape *p_message, BRepTools_ShapeSet &p_shapeSet)
@@ -230,27 +274,102 @@ CTubeEdgeList TubeEdgeListFromMessage(const Vorlan::TubeEdgeList &p_message, con
     return EdgesFromMessages(p_message.edges(), p_shapes);
 }
 
-CTubeCore TubeCoreFromMessage(const Vorlan::TubeShapeAttribute &p_message)
+CTubeCore TubeCoreFromMessage(const Vorlan::TubeShapeAttribute &p_message, const TopoDS_Shape &p_shape)
 {
     CTubeCore tube;
     tube.SetType(p_message.type());
     if (p_message.attrs_size() < StoredSizeCount)
         throw std::runtime_error("attrsField size error.");
+    const char *const sizeNames[StoredSizeCount] = {"corner radius", "length", "width", "height"};
+    for (int i = 0; i < StoredSizeCount; ++i) {
+        const std::string field = std::string("tube ") + sizeNames[i];
+        RequireFinite(p_message.attrs(i), field);
+        if (p_message.attrs(i) < 0.0)
+            throw FieldError(field, "is negative: " + Number(p_message.attrs(i)) + ".");
+    }
     tube.SetCornerRadius(p_message.attrs(0));
     tube.SetTubeLength(p_message.attrs(1));
     tube.SetSizeX(p_message.attrs(2));
     tube.SetSizeZ(p_message.attrs(3));
-    tube.SetShape(BytesToShape(p_message.shape()));
+    tube.SetShape(p_shape);
     if (p_message.rotationalcenter_size() != AxisValueCount)
         throw std::runtime_error("this version tbf do not support rotation center.");
     const auto &axis = p_message.rotationalcenter();
+    for (double value : axis)
+        RequireFinite(value, "rotation axis");
+    if (gp_Vec(axis[3], axis[4], axis[5]).Magnitude() <= gp::Resolution())
+        throw FieldError("rotation axis", "has no direction.");
     tube.SetAxis(gp_Ax1(gp_Pnt(axis[0], axis[1], axis[2]), gp_Dir(axis[3], axis[4], axis[5])));
     tube.SetOuterWire2d(SectionFromTexts(p_message.wire2d()));
+    RequireFinite(p_message.squarechamfer(), "square chamfer");
+    RequireFinite(p_message.thickness(), "tube thickness");
     tube.SetSquareChamfer(p_message.squarechamfer());
     tube.SetThickness(p_message.thickness());
     tube.SetInnerWire2d(SectionFromTexts(p_message.innerwire2d()));
     return tube;
 }
+
+namespace {
+
+// The values of a stored contour checked against the ranges its setters keep,
+// before any of them is taken: a value out of range fails the load rather
+// than being dropped or taken as it stands.
+void CheckContourValues(const Vorlan::TubeContour &p_message, const CTubeEdgeList &p_edges,
+                        const CTubeEdgeList &p_offset)
+{
+    const double total = p_edges.Length();
+    const bool closed = !p_edges.IsEmpty() && p_edges.IsClosed();
+    CheckPosition(PositionFromMessage(p_message.startpoint()), total, "startPoint");
+    for (int i = 0; i < p_message.microlinks_size(); ++i)
+        CheckPosition(PositionFromMessage(p_message.microlinks(i)), total,
+                      "microLinks[" + std::to_string(i) + "]");
+    for (int i = 0; i < p_message.coldpoints_size(); ++i)
+        CheckPosition(PositionFromMessage(p_message.coldpoints(i)), total,
+                      "coldPoints[" + std::to_string(i) + "]");
+    for (int i = 0; i < p_message.motionbounds_size(); ++i) {
+        const Vorlan::MotionBound &bound = p_message.motionbounds(i);
+        const std::string field = "motionBounds[" + std::to_string(i) + "]";
+        CheckPosition(PositionFromMessage(bound.first()), total, field + ".first");
+        CheckPosition(PositionFromMessage(bound.second()), total, field + ".second");
+        for (double limit : {bound.vel(), bound.acc(), bound.jerk()}) {
+            RequireFinite(limit, field);
+            if (limit < 0.0)
+                throw FieldError(field, "has a negative limit: " + Number(limit) + ".");
+        }
+    }
+    RequireFinite(p_message.gap(), "gap");
+    if (std::fabs(p_message.gap()) >= total && p_message.gap() != 0.0)
+        throw FieldError("gap", "is " + Number(p_message.gap()) + ", not shorter than the contour (" +
+                                    Number(total) + ").");
+    if (p_message.gap() < 0.0 && !closed)
+        throw FieldError("gap", "is an overlap (" + Number(p_message.gap()) + ") on an open contour.");
+    if (p_message.layerid() < 0 || p_message.layerid() > LastLayer)
+        throw FieldError("layerID", "is " + std::to_string(p_message.layerid()) + ", not a layer 0 to " +
+                                        std::to_string(LastLayer) + ".");
+    RequireFinite(p_message.offset(), "offset");
+    if (p_message.offset() != 0.0 && std::fabs(p_message.offset()) <= SmallestStoredOffset)
+        throw FieldError("offset", "is " + Number(p_message.offset()) + ", below the smallest kerf offset.");
+    if (p_message.offset() != 0.0 && p_offset.IsEmpty())
+        throw FieldError("offset", "is " + Number(p_message.offset()) + " without an offset path (offsetEL).");
+    if (p_message.has_guideline()) {
+        const Vorlan::GuideLine &guideLine = p_message.guideline();
+        RequireFinite(guideLine.angle(), "guideLine.angle");
+        RequireFinite(guideLine.length(), "guideLine.length");
+        if (!CTubeContour::IsGuideLineAccepted(guideLine.angle(), guideLine.length(), guideLine.type()))
+            throw FieldError("guideLine", "of type " + std::to_string(guideLine.type()) + ", length " +
+                                              Number(guideLine.length()) + " and angle " +
+                                              Number(guideLine.angle()) + " cannot be built.");
+    }
+    if (p_message.bxyplncut()) {
+        const Vorlan::XYZ &normal = p_message.xyplncutnormal();
+        for (double value : {normal.x(), normal.y(), normal.z()})
+            RequireFinite(value, "XYPlnCutNormal");
+        if (gp_Vec(normal.x(), normal.y(), normal.z()).Magnitude() <= gp::Resolution())
+            throw FieldError("XYPlnCutNormal", "has no direction.");
+    }
+}
+
+} // namespace
 
 // The order matters: several setters refuse or recompute depending on state
 // that later steps restore (locks last, stored paths after the setters that
@@ -258,7 +377,9 @@ CTubeCore TubeCoreFromMessage(const Vorlan::TubeShapeAttribute &p_message)
 std::shared_ptr<CTubeContour> TubeContourFromMessage(const Vorlan::TubeContour &p_message,
                                                      CTubeDocument *p_document, const ShapeSetContents &p_shapes)
 {
-    auto contour = std::make_shared<CTubeContour>(p_document, EdgesFromMessages(p_message.edgelist(), p_shapes));
+    const CTubeEdgeList edges = EdgesFromMessages(p_message.edgelist(), p_shapes);
+    CheckContourValues(p_message, edges, TubeEdgeListFromMessage(p_message.offsetel(), p_shapes));
+    auto contour = std::make_shared<CTubeContour>(p_document, edges);
     contour->SetStartPointPosition(PositionFromMessage(p_message.startpoint()));
     contour->SetDirectionReverse(p_message.isdirectionreverse());
     contour->SetOutSideReverse(p_message.isoutsidereverse());
@@ -272,7 +393,7 @@ std::shared_ptr<CTubeContour> TubeContourFromMessage(const Vorlan::TubeContour &
     for (const Vorlan::NaturaNumber &point : p_message.coldpoints())
         coldPoints.push_back(PositionFromMessage(point));
     contour->AddColdPoints(coldPoints);
-    if (p_message.has_guideline() && p_message.guideline().length() > 0.0)
+    if (p_message.has_guideline())
         contour->SetGuideLine(p_message.guideline().angle(), p_message.guideline().length(),
                               p_message.guideline().type());
 
@@ -318,10 +439,18 @@ std::shared_ptr<CContourGroup> ContourGroupFromMessage(const Vorlan::ContourGrou
 {
     auto group = std::make_shared<CContourGroup>();
     group->SetDocument(p_document);
-    group->SetParent(TubeContourFromMessage(p_message.parent(), p_document, p_shapes));
+    // A fault names the group and the contour it was found in.
+    const auto readContour = [&](const Vorlan::TubeContour &p_contour, const std::string &p_which) {
+        try {
+            return TubeContourFromMessage(p_contour, p_document, p_shapes);
+        } catch (const std::runtime_error &failure) {
+            throw std::runtime_error("group " + p_message.guid() + ", " + p_which + ": " + failure.what());
+        }
+    };
+    group->SetParent(readContour(p_message.parent(), "parent contour"));
     std::vector<std::shared_ptr<CTubeContour>> children;
-    for (const Vorlan::TubeContour &child : p_message.children())
-        children.push_back(TubeContourFromMessage(child, p_document, p_shapes));
+    for (int i = 0; i < p_message.children_size(); ++i)
+        children.push_back(readContour(p_message.children(i), "child contour " + std::to_string(i + 1)));
     group->SetChildren(children);
     // Every contour takes the group's guid; a group without one keeps its fresh guid.
     if (!p_message.guid().empty())

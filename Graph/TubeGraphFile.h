@@ -4,6 +4,8 @@
 #include "geometry/TubeCore.h"
 #include "geometry/TubeEdgeList.h"
 
+#include <TopoDS_Shape.hxx>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +50,10 @@ void ContourGroupToMessage(const std::shared_ptr<CContourGroup> &p_group, Vorlan
 PathSegment TubeEdgeFromMessage(const Vorlan::TubeEdge &p_message, const ShapeSetContents &p_shapes);
 CTubeEdgeList TubeEdgeListFromMessage(const Vorlan::TubeEdgeList &p_message,
                                       const ShapeSetContents &p_shapes);
-CTubeCore TubeCoreFromMessage(const Vorlan::TubeShapeAttribute &p_message);
+// The body's shape comes read by the shape reader process (its binary form
+// is data from outside like the shape set); NaN or negative sizes and a NaN
+// or null axis fail.
+CTubeCore TubeCoreFromMessage(const Vorlan::TubeShapeAttribute &p_message, const TopoDS_Shape &p_shape);
 // The contour refers to the given document and takes its section profiles.
 std::shared_ptr<CTubeContour> TubeContourFromMessage(const Vorlan::TubeContour &p_message,
                                                      CTubeDocument *p_document,

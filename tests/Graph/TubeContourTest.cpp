@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -511,4 +512,56 @@ TEST(TubeContour, XYPlaneCutTakesTheFaceNormal)
     closed->SetCutOff(true);
     closed->SetXYPlaneCut(true);
     EXPECT_FALSE(closed->IsXYPlaneCut());
+}
+
+// A kerf offset that leaves nothing to cut is refused with its reason, and the
+// offset the contour had stays: on a rectangle 8 x 6 an inward offset of 3.5
+// meets itself, and on a hole of radius 2 an inward offset of 2.5 would pass
+// the centre and come out as a small circle running the other way round.
+TEST(TubeContour, OffsetWithoutPathIsRefusedAndKeepsThePreviousOne)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<std::shared_ptr<CTubeContour>(std::shared_ptr<CTubeDocument> &)> make;
+        double inward;
+    };
+    const Case cases[] = {
+        {"rectangle 8 x 6 on the top face",
+         [](std::shared_ptr<CTubeDocument> &p_document) {
+             p_document = MakeTubeDocument(TubeKind::Rectangle, 2);
+             return std::make_shared<CTubeContour>(p_document.get(), RectangleOnTopFace(-4, 40, 8, 6));
+         },
+         3.5},
+        {"round hole of radius 2",
+         [](std::shared_ptr<CTubeDocument> &p_document) {
+             HoleFixture hole = MakeHoleFixture(TubeKind::Rectangle, 2.0, 2.0);
+             p_document = hole.document;
+             return std::make_shared<CTubeContour>(p_document.get(), hole.outer);
+         },
+         2.5},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.what);
+        std::shared_ptr<CTubeDocument> document;
+        std::shared_ptr<CTubeContour> contour = test.make(document);
+        const double length = contour->EdgeList().Length();
+        // The side that shortens the path is inward.
+        ASSERT_TRUE(contour->SetOffset(0.5));
+        const double side = contour->OffsetEdgeList().Length() < length ? 1.0 : -1.0;
+        ASSERT_TRUE(contour->SetOffset(0.5 * side));
+        const double keptLength = contour->OffsetEdgeList().Length();
+        ASSERT_LT(keptLength, length);
+
+        QString reason;
+        EXPECT_FALSE(contour->SetOffset(test.inward * side, &reason));
+        EXPECT_TRUE(reason.contains("leaves no path")) << reason.toStdString();
+        EXPECT_EQ(contour->GetOffset(), 0.5 * side);
+        EXPECT_NEAR(contour->OffsetEdgeList().Length(), keptLength, 1e-9);
+        EXPECT_EQ(&contour->CutSourceEdges(), &contour->OffsetEdgeList());
+
+        // Outward the same distance is a path round the contour.
+        EXPECT_TRUE(contour->SetOffset(-test.inward * side, &reason)) << reason.toStdString();
+        EXPECT_GT(contour->OffsetEdgeList().Length(), length);
+    }
 }

@@ -6,6 +6,8 @@
 #include "geometry/ShapeSerialization.h"
 
 #include <BRepGProp.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <BRepTools_ShapeSet.hxx>
@@ -17,10 +19,13 @@
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <gp_Ax2.hxx>
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <thread>
@@ -321,6 +326,39 @@ protected:
     QTemporaryDir folder;
 };
 
+// The first group whose parent is a square with markers and a lead-in.
+int SquareGroup(const Vorlan::TubeDocument &p_message)
+{
+    for (int i = 0; i < p_message.groups_size(); ++i) {
+        const Vorlan::TubeContour &parent = p_message.groups(i).parent();
+        if (parent.has_guideline() && parent.microlinks_size() >= 2 && !parent.iscutoff())
+            return i;
+    }
+    ADD_FAILURE() << "no square group";
+    return 0;
+}
+
+// The binary shape of a meshed box whose first triangulation claims 100
+// million nodes and triangles: more than a reader may take.
+std::string HugeTriangulation()
+{
+    TopoDS_Shape box = BRepPrimAPI_MakeBox(10, 20, 30).Shape();
+    BRepMesh_IncrementalMesh mesh(box, 1.0);
+    std::string bytes = ShapeToBytes(box);
+    // The section header, not the end of "PolygonOnTriangulations".
+    const std::string header = "Triangulations ";
+    size_t at = bytes.find(header);
+    while (at != std::string::npos && at > 0 && bytes[at - 1] == 'n')
+        at = bytes.find(header, at + 1);
+    EXPECT_NE(at, std::string::npos);
+    const size_t counts = bytes.find('\n', at + header.size()) + 1;
+    const int32_t huge = 100000000;
+    // Two little-endian ints: the node count, then the triangle count.
+    for (size_t k = 0; k < 2; ++k)
+        std::memcpy(&bytes[counts + 4 * k], &huge, sizeof huge);
+    return bytes;
+}
+
 std::string LoadError(CTubeDocument &p_document, const std::string &p_path)
 {
     try {
@@ -436,7 +474,7 @@ TEST_F(TubeGraphFileTest, HostileFilesAreRefusedAndTheDocumentStays)
         std::string path;
         std::string reason;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {Path("missing.tbf"), "cannot be opened"},
         {Path("empty.tbf"), "the file is empty."},
         {Path("truncated.tbf"), "it is not a tube graph file."},
@@ -485,7 +523,52 @@ TEST_F(TubeGraphFileTest, HostileFilesAreRefusedAndTheDocumentStays)
                      },
                      "guid.tbf"),
          "two groups have the guid"},
+        {ChangedFile(good, [&](auto &m) { m.mutable_attrib()->set_attrs(2, NAN); }, "nansize.tbf"),
+         "field \"tube width\" is not a number"},
+        {ChangedFile(good, [&](auto &m) { m.mutable_attrib()->set_attrs(1, -5); }, "negsize.tbf"),
+         "field \"tube length\" is negative"},
+        {ChangedFile(good, [&](auto &m) { m.mutable_attrib()->set_rotationalcenter(4, NAN); }, "nanaxis.tbf"),
+         "field \"rotation axis\" is not a number"},
+        {ChangedFile(good, [&](auto &m) { m.mutable_attrib()->set_shape(HugeTriangulation()); }, "mesh.tbf"),
+         "The shape reader failed"},
     };
+    // Contour values out of the ranges the contour keeps: the load names the
+    // file, the group, the contour and the field.
+    const int square = SquareGroup(parsed);
+    const std::string squareGuid = parsed.groups(square).guid();
+    const auto squareParent = [square](Vorlan::TubeDocument &p_message) {
+        return p_message.mutable_groups(square)->mutable_parent();
+    };
+    struct ContourCase
+    {
+        const char *name;
+        std::function<void(Vorlan::TubeContour &)> change;
+        std::string field;
+    };
+    const std::vector<ContourCase> contourCases = {
+        {"gapnan", [](auto &c) { c.set_gap(NAN); }, "gap\" is not a number"},
+        {"gaplong", [](auto &c) { c.set_gap(1000); }, "gap\" is 1000, not shorter"},
+        {"startbeyond", [](auto &c) { c.mutable_startpoint()->set_natura(1000); }, "startPoint\" lies at 1000"},
+        {"startnegative", [](auto &c) { c.mutable_startpoint()->set_natura(-3); }, "startPoint\" lies at -3"},
+        {"startmax0", [](auto &c) { c.mutable_startpoint()->set_maxnatura(0); },
+         "startPoint\" is measured on a length of 0"},
+        {"offsetnopath", [](auto &c) { c.set_offset(0.5); c.clear_offsetel(); }, "offset\" is 0.5 without"},
+        {"layer99", [](auto &c) { c.set_layerid(99); }, "layerID\" is 99"},
+        {"microlink", [](auto &c) { c.mutable_microlinks(1)->set_natura(1e9); }, "microLinks[1]\" lies at 1e+09"},
+        {"coldpoint", [](auto &c) { c.mutable_coldpoints(0)->set_natura(NAN); }, "coldPoints[0]\" is not a number"},
+        {"bound", [](auto &c) { c.mutable_motionbounds(0)->set_vel(-1); },
+         "motionBounds[0]\" has a negative limit"},
+        {"arc0", [](auto &c) { c.mutable_guideline()->set_type(1); c.mutable_guideline()->set_angle(0); },
+         "guideLine\" of type 1, length"},
+        {"arcneg", [](auto &c) { c.mutable_guideline()->set_type(1); c.mutable_guideline()->set_angle(-0.5); },
+         "guideLine\" of type 1, length"},
+        {"leadin0", [](auto &c) { c.mutable_guideline()->set_length(0); }, "guideLine\" of type"},
+    };
+    for (const ContourCase &test : contourCases) {
+        const std::string path = ChangedFile(
+            good, [&](auto &m) { test.change(*squareParent(m)); }, QString(test.name) + ".tbf");
+        cases.push_back({path, "group " + squareGuid + ", parent contour: field \"" + test.field});
+    }
 
     // The open document: what must survive every failed load.
     CTubeDocument open;
@@ -552,4 +635,64 @@ TEST_F(TubeGraphFileTest, SavesOnTwoThreadsDoNotMix)
         EXPECT_EQ(ReadBytes(folder.filePath("r" + QString::number(i) + ".tbf")), richBytes) << i;
         EXPECT_EQ(ReadBytes(folder.filePath("p" + QString::number(i) + ".tbf")), plainBytes) << i;
     }
+}
+
+// Faces and edges of imported parts carry mirrored placements (a negative
+// determinant): a document holding such shapes saves and opens again, shape
+// for shape and attribute for attribute.
+TEST_F(TubeGraphFileTest, MirroredPlacementsOpenAgain)
+{
+    std::shared_ptr<CTubeDocument> saved = RichDocument();
+    gp_Trsf mirror;
+    mirror.SetMirror(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)));
+    ASSERT_LT(mirror.VectorialPart().Determinant(), 0.0);
+    const TopLoc_Location mirrored(mirror);
+
+    // A wire and a contour on the top wall, each edge placed by the mirror.
+    const double z = TopZ(TubeKind::Rectangle);
+    const CTubeEdgeList square = MakePolyline({gp_Pnt(5, 30, z), gp_Pnt(15, 30, z), gp_Pnt(15, 40, z),
+                                               gp_Pnt(5, 40, z), gp_Pnt(5, 30, z)});
+    CTubeEdgeList placed;
+    for (const PathSegment &segment : square.Segments())
+        placed.Append(PathSegment(TopoDS::Edge(segment.Edge().Moved(mirrored, Standard_False))));
+    placed.UpdateLengths();
+    ASSERT_LT(placed.Segment(0).Edge().Location().Transformation().VectorialPart().Determinant(), 0.0);
+    std::vector<PathSegment> wires = saved->GetWires();
+    wires.push_back(placed.Segment(0));
+    saved->SetWires(wires);
+    saved->CreateGroupFromEdges(placed)->SetSortID(9);
+
+    saved->SaveToFile(Path("mirrored.tbf"));
+    CTubeDocument loaded;
+    ASSERT_EQ(LoadError(loaded, Path("mirrored.tbf")), std::string());
+    ExpectSameDocument(*saved, loaded);
+}
+
+// The forms for callers that must not throw (slots, the backup thread): a
+// failure is a false result with its reason, the document and the file stay;
+// the document knows the file it was read from and saved to.
+TEST_F(TubeGraphFileTest, LoadAndSaveReportFailureByResult)
+{
+    std::shared_ptr<CTubeDocument> saved = RichDocument();
+    EXPECT_EQ(saved->GetFilePath(), std::string());
+    QString reason;
+    ASSERT_TRUE(saved->SaveToFile(Path("part.tbf"), reason)) << reason.toStdString();
+    EXPECT_TRUE(reason.isEmpty());
+    EXPECT_EQ(saved->GetFilePath(), Path("part.tbf"));
+
+    CTubeDocument open;
+    ASSERT_TRUE(open.LoadFromFile(Path("part.tbf"), reason)) << reason.toStdString();
+    EXPECT_EQ(open.GetFilePath(), Path("part.tbf"));
+
+    EXPECT_FALSE(open.LoadFromFile(Path("missing.tbf"), reason));
+    EXPECT_TRUE(reason.contains("missing.tbf")) << reason.toStdString();
+    EXPECT_TRUE(reason.contains("cannot be opened")) << reason.toStdString();
+    EXPECT_EQ(open.GetFilePath(), Path("part.tbf"));
+    ExpectSameDocument(*saved, open);
+
+    const std::string blocked = Path("no-such-folder/part.tbf");
+    EXPECT_FALSE(open.SaveToFile(blocked, reason));
+    EXPECT_TRUE(reason.contains("cannot be saved")) << reason.toStdString();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(blocked)));
+    EXPECT_EQ(open.GetFilePath(), Path("part.tbf"));
 }

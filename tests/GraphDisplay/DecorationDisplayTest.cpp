@@ -38,7 +38,6 @@ namespace {
 // (-10, 20) going +X first, 60 round.
 const gp_Pnt Corners[] = {gp_Pnt(-10, 20, TopWall), gp_Pnt(10, 20, TopWall), gp_Pnt(10, 30, TopWall),
                           gp_Pnt(-10, 30, TopWall)};
-constexpr double Perimeter = 60.0;
 
 // The point of the rectangle at a natural position, walked side by side.
 gp_Pnt OnRectangle(double p_natural)

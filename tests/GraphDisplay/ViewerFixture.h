@@ -26,6 +26,8 @@ constexpr int ViewHeight = 300;
 
 // A closed rectangle on the top wall, corner (x, y), going +X first.
 CTubeEdgeList RectangleOnTop(double p_y, double p_width, double p_depth, double p_x = -10);
+// Round the 20 x 10 rectangle the contour cases draw on.
+constexpr double Perimeter = 60.0;
 
 Quantity_Color WireColorOf(const opencascade::handle<AIS_InteractiveObject> &p_object);
 double WireWidthOf(const opencascade::handle<AIS_InteractiveObject> &p_object);
