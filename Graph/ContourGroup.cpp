@@ -23,7 +23,6 @@ namespace {
 constexpr double StartEdgeMinLength = 5.0;
 constexpr double ThinBoxTolerance = 0.5;
 constexpr double OutsideProbeDistance = 0.2;
-constexpr double FarFromSection = 1e6;
 
 bool IsLineEdge(const PathSegment &p_edge)
 {
@@ -155,7 +154,7 @@ void ChooseOutsideSide(CTubeContour &p_contour)
         int index = -1;
         double parameter = 0.0;
         const gp_Pnt2d flat(probe.X(), probe.Z());
-        if (section.ProjectPoint(flat, index, parameter) >= FarFromSection)
+        if (section.ProjectPoint(flat, index, parameter) >= CWire2d::FarFromSurface)
             throw std::runtime_error("Point2Surface Error.");
         const gp_Pnt2d onSection = section.curves.at(size_t(index))->Value(parameter);
         probe = gp_Pnt(onSection.X(), probe.Y(), onSection.Y());

@@ -21,7 +21,6 @@ namespace {
 // Pieces of a broken contour stop this far short of the break and the start.
 constexpr double BreakClearance = 0.0001;
 constexpr double ShortestPiece = 0.1;
-constexpr int BackgroundLayer = 6;
 constexpr double CornerSmoothRadius = 0.1;
 // White, in the program's colour numbers.
 constexpr int StartPointColorNumber = 516;

@@ -56,6 +56,9 @@ struct ContourMotionBound
 class CTubeContour : public SortableObject
 {
 public:
+    // Layers 0 to 5 are cut; contours on this last layer are shown only.
+    static constexpr int BackgroundLayer = 6;
+
     CTubeContour(CTubeDocument *p_document, const CTubeEdgeList &p_edges);
     CTubeContour(const CTubeContour &p_other);
     CTubeContour &operator=(const CTubeContour &) = delete;
@@ -294,6 +297,10 @@ private:
     void ShowInContext(const opencascade::handle<AIS_InteractiveObject> &p_object) const;
     gp_Pnt PointAtNatural(double p_natural) const;
     CTubeEdgeList GapStretch() const;
+    // Circle markers at the positions, made anew in p_markers.
+    void DisplayCircleMarkers(const std::vector<NaturaPosition> &p_points,
+                              std::vector<opencascade::handle<AIS_Point>> &p_markers, int p_color,
+                              double p_scale);
     opencascade::handle<AIS_Point> MakeMarker(const gp_Pnt &p_point, int p_marker,
                                               const Quantity_Color &p_color, double p_scale) const;
 

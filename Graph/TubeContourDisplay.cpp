@@ -341,16 +341,22 @@ void CTubeContour::EraseMicroLinks()
         RemoveAllFromContext(m_context, m_microLinkPrs);
 }
 
+void CTubeContour::DisplayCircleMarkers(const std::vector<NaturaPosition> &p_points,
+                                        std::vector<opencascade::handle<AIS_Point>> &p_markers,
+                                        int p_color, double p_scale)
+{
+    RemoveAllFromContext(m_context, p_markers);
+    for (const NaturaPosition &point : p_points) {
+        p_markers.push_back(MakeMarker(PointAtNatural(point.Natura()), Aspect_TOM_O,
+                                       ColorFromNumber(p_color), p_scale));
+        ShowInContext(p_markers.back());
+    }
+}
+
 void CTubeContour::DisplayColdPoints()
 {
-    if (m_context.IsNull())
-        return;
-    EraseColdPoints();
-    for (const NaturaPosition &point : m_coldPoints) {
-        m_coldPointPrs.push_back(MakeMarker(PointAtNatural(point.Natura()), Aspect_TOM_O,
-                                            ColorFromNumber(ColdPointColor), 3.0));
-        ShowInContext(m_coldPointPrs.back());
-    }
+    if (!m_context.IsNull())
+        DisplayCircleMarkers(m_coldPoints, m_coldPointPrs, ColdPointColor, 3.0);
 }
 
 void CTubeContour::EraseColdPoints()
@@ -419,14 +425,8 @@ void CTubeContour::DisplayReplacePoint(bool p_show)
 
 void CTubeContour::DisplayNodePoints()
 {
-    if (m_context.IsNull())
-        return;
-    EraseNodePoints();
-    for (const NaturaPosition &point : m_nodePoints) {
-        m_nodePointPrs.push_back(MakeMarker(PointAtNatural(point.Natura()), Aspect_TOM_O,
-                                            ColorFromNumber(NodePointColor), 2.0));
-        ShowInContext(m_nodePointPrs.back());
-    }
+    if (!m_context.IsNull())
+        DisplayCircleMarkers(m_nodePoints, m_nodePointPrs, NodePointColor, 2.0);
 }
 
 void CTubeContour::EraseNodePoints()

@@ -8,6 +8,7 @@
 #include "Tools/SysMessenger.h"
 #include "geometry/ContourOffset.h"
 #include "geometry/EdgeCurveHelpers.h"
+#include "geometry/Tolerances.h"
 
 #include <AIS_InteractiveContext.hxx>
 #include <GC_MakeArcOfCircle.hxx>
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr int ArcLeadInKind = 1;
-constexpr double SmallestOffset = 0.01;
 constexpr double CornerReach = 0.1;
 constexpr double EdgeGapStep = 0.01;
 
@@ -42,7 +42,6 @@ void ReportOffsetGap(const gp_Pnt &p_where)
         QColor(230, 0, 0), 0, 0, false, true);
 }
 constexpr double EdgeGapMatch = 0.02;
-constexpr double LengthTolerance = 1e-10;
 constexpr int InnerOrientationSamples = 20;
 constexpr double InnerSearchReach = 1000000.0;
 constexpr double InnerSeamStep = 0.1;
@@ -192,7 +191,7 @@ void CTubeContour::ApplyEdgeGap(double p_distance)
             const double away = corner.Distance(gp_Pnt2d(sample.X(), sample.Z()));
             if (std::fabs(away - p_distance) < EdgeGapMatch) {
                 const double gap =
-                    before + GCPnts_AbscissaPoint::Length(edge.Curve(), first, t, LengthTolerance);
+                    before + GCPnts_AbscissaPoint::Length(edge.Curve(), first, t, ArcLengthTolerance);
                 const bool lock = m_bGapLock;
                 m_bGapLock = false;
                 SetGap(gap);
@@ -282,7 +281,7 @@ bool CTubeContour::SetOffset(double p_offset, QString *p_reason)
             *p_reason = QStringLiteral("The kerf offset %1 is not a number.").arg(p_offset);
         return false;
     }
-    if (std::fabs(p_offset) <= SmallestOffset) {
+    if (std::fabs(p_offset) <= SmallestKerfOffset) {
         m_offset = 0.0;
         m_offsetEL = CTubeEdgeList();
         DisplayOffset(false);
@@ -350,7 +349,7 @@ void CTubeContour::SetInnerEdgeList(const CTubeEdgeList &p_list)
     const PathSegment &edge = m_innerEL.Segment(seam.index);
     const double along = m_innerEL.CumulativeLength(seam.index - 1) +
                          GCPnts_AbscissaPoint::Length(edge.Curve(), edge.FirstParameter(),
-                                                      seam.parameter, LengthTolerance);
+                                                      seam.parameter, ArcLengthTolerance);
     m_innerEL = WithoutNegligibleEnds(m_innerEL.SubList(along, along));
 }
 

@@ -6,6 +6,7 @@
 #include "Graph/TubeDocument.pb.h"
 #include "geometry/ShapeReaderProcess.h"
 #include "geometry/ShapeSerialization.h"
+#include "geometry/Tolerances.h"
 
 #include <BRepTools_ShapeSet.hxx>
 #include <TopoDS.hxx>
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int StoredSizeCount = 4;
 constexpr int AxisValueCount = 6;
-constexpr int LastLayer = 6;
-constexpr double SmallestStoredOffset = 0.01;
 // Stored positions may differ from the rebuilt lengths by rounding only.
 constexpr double LengthShare = 1e-6;
 
@@ -343,11 +342,11 @@ void CheckContourValues(const Vorlan::TubeContour &p_message, const CTubeEdgeLis
                                     Number(total) + ").");
     if (p_message.gap() < 0.0 && !closed)
         throw FieldError("gap", "is an overlap (" + Number(p_message.gap()) + ") on an open contour.");
-    if (p_message.layerid() < 0 || p_message.layerid() > LastLayer)
+    if (p_message.layerid() < 0 || p_message.layerid() > CTubeContour::BackgroundLayer)
         throw FieldError("layerID", "is " + std::to_string(p_message.layerid()) + ", not a layer 0 to " +
-                                        std::to_string(LastLayer) + ".");
+                                        std::to_string(CTubeContour::BackgroundLayer) + ".");
     RequireFinite(p_message.offset(), "offset");
-    if (p_message.offset() != 0.0 && std::fabs(p_message.offset()) <= SmallestStoredOffset)
+    if (p_message.offset() != 0.0 && std::fabs(p_message.offset()) <= SmallestKerfOffset)
         throw FieldError("offset", "is " + Number(p_message.offset()) + ", below the smallest kerf offset.");
     if (p_message.offset() != 0.0 && p_offset.IsEmpty())
         throw FieldError("offset", "is " + Number(p_message.offset()) + " without an offset path (offsetEL).");

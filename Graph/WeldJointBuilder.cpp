@@ -2,6 +2,7 @@
 
 #include "Graph/TubeContour.h"
 #include "geometry/CurveFitting.h"
+#include "geometry/Tolerances.h"
 #include "geometry/TubeCore.h"
 
 #include <AIS_InteractiveContext.hxx>
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr double ThinnestWall = 0.01;
-constexpr double FailedProjection = 1e9;
 constexpr double AxialReachInWalls = 5.0;
 constexpr double ExtremaTolerance = 0.001;
 constexpr double PointTolerance = 1e-10;
@@ -35,14 +35,11 @@ constexpr int CoarseExtra = 5;
 constexpr double PairReach = 1.0;
 constexpr double SameXZ = 1e-4;
 constexpr double OffSectionSquared = 0.01;
-constexpr double FitTolerance = 0.001;
-constexpr double NoLengthLimit = 1e10;
 constexpr double AlignHit = 1e-4;
 constexpr double SamePoint = 1e-6;
 constexpr int BridgePasses = 100;
 constexpr double BridgeOnSection = 0.05;
 constexpr double SnapStep = 0.01;
-constexpr double AbscissaTolerance = 1e-10;
 
 // The profile pointer of an edge record is only read.
 CSectionProfile *OuterProfileOf(const CTubeCore *p_core)
@@ -156,7 +153,7 @@ bool WeldJointBuilder::ProjectSample(const PathSegment &p_edge, double p_t,
 {
     const gp_Pnt inner = p_edge.PointAt(p_t);
     if (ProjectOnSection(m_core->Wire2d(), inner, p_sample.point, &p_sample.sectionIndex,
-                         &p_sample.sectionParameter) >= FailedProjection)
+                         &p_sample.sectionParameter) >= CWire2d::NoProjection)
         return false;
 
     const auto group = m_edgesBySection.find(p_sample.sectionIndex);
@@ -354,7 +351,7 @@ void WeldJointBuilder::AppendFitted(const std::vector<gp_Pnt> &p_points, CTubeEd
     if (p_points.size() < 2)
         return;
     for (const Handle(Geom_Curve) &curve :
-         FitCurvesToPoints(p_points, GeomAbs_G2, FitTolerance, NoLengthLimit))
+         FitCurvesToPoints(p_points, GeomAbs_G2, CurveFitTolerance, NoCurveLengthLimit))
         p_path.Append(PathSegment(curve));
 }
 
@@ -428,7 +425,7 @@ void WeldJointBuilder::AlignStartToContour()
     const PathSegment &edge = m_weldJoint.Segment(hitEdge);
     const double along = m_weldJoint.CumulativeLength(hitEdge - 1) +
                          GCPnts_AbscissaPoint::Length(edge.Curve(), edge.FirstParameter(),
-                                                      hitParameter, AbscissaTolerance);
+                                                      hitParameter, ArcLengthTolerance);
     // A weld joint that does not close has no sub-list round the seam: it
     // stays as built.
     const CTubeEdgeList aligned = m_weldJoint.SubList(along, along);
@@ -491,7 +488,7 @@ std::vector<Handle(Geom_Curve)>
     }
     points.push_back(p_curve->Value(last));
     std::vector<Handle(Geom_Curve)> fitted =
-        FitCurvesToPoints(points, GeomAbs_C2, FitTolerance, NoLengthLimit);
+        FitCurvesToPoints(points, GeomAbs_C2, CurveFitTolerance, NoCurveLengthLimit);
     if (fitted.empty())
         return {p_curve};
     return fitted;

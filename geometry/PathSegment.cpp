@@ -1,4 +1,5 @@
 #include "geometry/PathSegment.h"
+#include "geometry/Tolerances.h"
 
 #include "geometry/EdgeCurveHelpers.h"
 #include "geometry/SectionProfile.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double LengthTolerance = 1e-10;
 constexpr double RangeTolerance = 1e-7;
 constexpr double Curve3dTolerance = 1e-8;
 constexpr int Curve3dMaxDegree = 14;
@@ -178,7 +178,7 @@ double PathSegment::LengthTo(double p_t) const
 
 double PathSegment::LengthBetween(double p_a, double p_b) const
 {
-    return GCPnts_AbscissaPoint::Length(m_curve, p_a, p_b, LengthTolerance);
+    return GCPnts_AbscissaPoint::Length(m_curve, p_a, p_b, ArcLengthTolerance);
 }
 
 gp_Pnt PathSegment::PointAt(double p_t) const

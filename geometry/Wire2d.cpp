@@ -35,7 +35,6 @@ const double ClosureTolerance = 1e-10;
 const double IntersectionTolerance = 1e-6;
 const double CornerTolerance = 1e-4;
 const double HintTolerance = 1e-4;
-const double SurfaceLimit = 1e6;
 const double ProbeLength = 1e6;
 const double ParallelTolerance = 1e-12;
 // A foot this close outside a curve's parameter range still lies on it, as in
@@ -277,7 +276,7 @@ gp_XYZ CWire2d::Point2Surface(const gp_XYZ &p_point) const
         return p_point;
     int index = -1;
     double parameter = 0.0;
-    if (ProjectPoint(gp_Pnt2d(p_point.X(), p_point.Z()), index, parameter) >= SurfaceLimit)
+    if (ProjectPoint(gp_Pnt2d(p_point.X(), p_point.Z()), index, parameter) >= FarFromSurface)
         throw std::runtime_error("Point2Surface Error.");
     const gp_Pnt2d foot = curves[index]->Value(parameter);
     return gp_XYZ(foot.X(), p_point.Y(), foot.Y());

@@ -28,6 +28,9 @@ class CWire2d
 {
 public:
     static constexpr double NoProjection = 1e10;
+    // A point whose squared distance to the section is this or more is no
+    // point of the tube surface.
+    static constexpr double FarFromSurface = 1e6;
 
     std::vector<Handle(Geom2d_Curve)> curves;
     // Entry i is the total arc length of curves 0 to i; empty when not computed.

@@ -74,6 +74,17 @@ protected:
 
 } // namespace
 
+// The editing command's form tells the selected groups that gave their edges
+// by their indexes.
+TEST_F(FlyCutTest, TakenGroupsByIndex)
+{
+    std::vector<int> taken = {7};
+    ASSERT_TRUE(document->StraightLineFlyCut(taken, {lower, upper}, 0, 1.0, 80.0));
+    EXPECT_EQ(taken, std::vector<int>({0, 1}));
+    EXPECT_FALSE(document->FindGroup(lower->GetGuid()));
+    EXPECT_FALSE(document->StraightLineFlyCut(taken, {unselected}, 0, 1.0, 80.0));
+}
+
 TEST_F(FlyCutTest, TwoHolesBecomeOneGroupWithFlaggedConnections)
 {
     std::vector<bool> taken;

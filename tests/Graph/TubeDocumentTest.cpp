@@ -1,6 +1,7 @@
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
+#include "Graph/ContourSortRequest.h"
 #include "TubeFixtures.h"
 #include "import/TubeBuilder.h"
 
@@ -244,6 +245,40 @@ TEST_F(TubeDocumentTest, CutOffGroupIsTheOuterSectionAtY)
     EXPECT_NEAR(box.CornerMax().X() - box.CornerMin().X(), 60, 1e-6);
     EXPECT_NEAR(box.CornerMax().Z() - box.CornerMin().Z(), 40, 1e-6);
     EXPECT_EQ(document->FindGroup(group->GetGuid()), group);
+}
+
+// The forms the editing commands, the nesting and the dialogs call give what
+// the model's own forms give.
+TEST_F(TubeDocumentTest, CallFormsOfTheCommandsAgreeWithTheModel)
+{
+    auto first = AddSquare(10, 0);
+    auto second = AddSquare(40, 1);
+    EXPECT_EQ(document->GetContours(), document->GetAllContours());
+    ASSERT_EQ(document->GetContours().size(), 2u);
+
+    auto cutOff = document->CreateCutOffGroup(42);
+    ASSERT_TRUE(cutOff && cutOff->GetParent());
+    EXPECT_TRUE(cutOff->IsCutOff());
+    EXPECT_FALSE(document->FindGroup(cutOff->GetGuid()));
+    EXPECT_NEAR(cutOff->GetBox().CornerMin().Y(), 42, 1e-6);
+
+    // Descending by the upper end of the boxes: the square further along first.
+    const CTubeCore &tube = document->GetTubeCore();
+    const auto ordered = SortContoursByBox({first, second}, &tube, &tube.Wire2d(), true, 2);
+    EXPECT_EQ(ordered, CTubeDocument::GroupList({second, first}));
+    ContourSortRequest request(&tube, {first, second});
+    EXPECT_EQ(ordered, request.SortByBoxDescending());
+
+    std::shared_ptr<CTubeContour> piece1, piece2;
+    const CurveParam pick = first->GetParent()->EdgeList().ParamAtNatural(25);
+    EXPECT_TRUE(BreakContour(first->GetParent(), pick, piece1, piece2));
+    EXPECT_NEAR(piece1->EdgeList().Length() + piece2->EdgeList().Length(), 40 - 0.0004, 1e-6);
+    EXPECT_FALSE(BreakContour(nullptr, pick, piece1, piece2));
+
+    EXPECT_EQ(document->TakeGroup(first->GetGuid()), first);
+    EXPECT_FALSE(document->FindGroup(first->GetGuid()));
+    EXPECT_EQ(document->GetContours().size(), 1u);
+    EXPECT_EQ(document->TakeGroup(first->GetGuid()), nullptr);
 }
 
 TEST_F(TubeDocumentTest, SelectionSplits)

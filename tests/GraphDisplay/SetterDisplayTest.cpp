@@ -369,4 +369,31 @@ TEST_F(SetterDisplayTest, EachOperationRedrawsWhatItChangesAndOnlyWhenShown)
     }
 }
 
+// The switch of the normals is the view's; each call of the document's toggle
+// shows them on every contour when none shows them and hides them otherwise.
+TEST_F(SetterDisplayTest, NormalsToggleAndEverythingShownWithoutArguments)
+{
+    auto second = document->CreateGroupFromEdges(RectangleOnTop(60, 20, 10));
+    document->DisplayAll();
+    const Census shown = Look();
+    const opencascade::handle<AIS_InteractiveObject> firstEdges = contour->EdgesPresentation();
+    const opencascade::handle<AIS_InteractiveObject> secondEdges =
+        second->GetParent()->EdgesPresentation();
+    EXPECT_EQ(shown.count(firstEdges) + shown.count(secondEdges), 2u);
+
+    const auto segments = [this] {
+        const Census census = Look();
+        return std::count_if(census.begin(), census.end(),
+                             [](const auto &p_entry) { return p_entry.second == "segment"; });
+    };
+    document->ToggleNormalsDisplay();
+    EXPECT_GT(contour->NormalPresentations().size(), 100u);
+    EXPECT_FALSE(second->GetParent()->NormalPresentations().empty());
+    EXPECT_EQ(segments(), long(contour->NormalPresentations().size() +
+                               second->GetParent()->NormalPresentations().size()));
+    document->ToggleNormalsDisplay();
+    EXPECT_EQ(segments(), 0);
+    EXPECT_TRUE(contour->NormalPresentations().empty());
+}
+
 } // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+// Tolerances and limits that files of several folders use with one meaning.
+// A value that only one algorithm uses stays beside that algorithm.  The
+// "not found" result of a projection on the section is CWire2d::NoProjection.
+
+// Arc length of a curve stretch (GCPnts_AbscissaPoint::Length).
+constexpr double ArcLengthTolerance = 1e-10;
+
+// Curves fitted through sampled points (FitCurvesToPoints): the tolerance,
+// and a piece length no path reaches, so that the fit is never split.
+constexpr double CurveFitTolerance = 0.001;
+constexpr double NoCurveLengthLimit = 1e10;
+
+// A kerf offset of this size or less is no offset.
+constexpr double SmallestKerfOffset = 0.01;
