@@ -376,9 +376,9 @@ TEST_F(SetterDisplayTest, NormalsToggleAndEverythingShownWithoutArguments)
     auto second = document->CreateGroupFromEdges(RectangleOnTop(60, 20, 10));
     document->DisplayAll();
     const Census shown = Look();
-    const opencascade::handle<AIS_InteractiveObject> firstEdges = contour->EdgesPresentation();
-    const opencascade::handle<AIS_InteractiveObject> secondEdges =
-        second->GetParent()->EdgesPresentation();
+    const opencascade::handle<AIS_InteractiveObject> firstEdges(contour->EdgesPresentation());
+    const opencascade::handle<AIS_InteractiveObject> secondEdges(
+        second->GetParent()->EdgesPresentation());
     EXPECT_EQ(shown.count(firstEdges) + shown.count(secondEdges), 2u);
 
     const auto segments = [this] {
