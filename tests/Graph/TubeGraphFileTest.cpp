@@ -2,8 +2,10 @@
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
 #include "Graph/TubeDocument.pb.h"
+#include "IgesTestSupport.h"
 #include "TubeFixtures.h"
 #include "geometry/ShapeSerialization.h"
+#include "import/IgesTubeRecognizer.h"
 
 #include <BRepGProp.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
@@ -255,7 +257,26 @@ void ExpectSameContour(const CTubeContour &p_a, const CTubeContour &p_b, const s
     EXPECT_EQ(p_a.IsPartsEndContour(), p_b.IsPartsEndContour()) << p_where;
 }
 
-void ExpectSameBody(const CTubeCore &p_a, const CTubeCore &p_b)
+// Section curves the same to the text, or, with a tolerance, point for point
+// along their span: a direction that is not of unit length to the last bit
+// reads back normalised.
+void ExpectSameSectionCurve(const Handle(Geom2d_Curve) &p_a, const Handle(Geom2d_Curve) &p_b, double p_tolerance)
+{
+    if (p_tolerance == 0.0) {
+        EXPECT_EQ(Curve2dToText(p_a), Curve2dToText(p_b));
+        return;
+    }
+    EXPECT_EQ(p_a->DynamicType(), p_b->DynamicType());
+    EXPECT_NEAR(p_a->FirstParameter(), p_b->FirstParameter(), p_tolerance);
+    EXPECT_NEAR(p_a->LastParameter(), p_b->LastParameter(), p_tolerance);
+    const int steps = 16;
+    for (int k = 0; k <= steps; ++k) {
+        const double u = p_a->FirstParameter() + (p_a->LastParameter() - p_a->FirstParameter()) * k / steps;
+        EXPECT_LE(p_a->Value(u).Distance(p_b->Value(u)), p_tolerance) << "at " << u;
+    }
+}
+
+void ExpectSameBody(const CTubeCore &p_a, const CTubeCore &p_b, double p_sectionTolerance)
 {
     EXPECT_EQ(p_a.Type(), p_b.Type());
     EXPECT_EQ(p_a.SizeZ(), p_b.SizeZ());
@@ -271,13 +292,13 @@ void ExpectSameBody(const CTubeCore &p_a, const CTubeCore &p_b)
                              std::make_pair(&p_a.InnerWire2d(), &p_b.InnerWire2d())}) {
         ASSERT_EQ(pair.first->CurveCount(), pair.second->CurveCount());
         for (int i = 0; i < pair.first->CurveCount(); ++i)
-            EXPECT_EQ(Curve2dToText(pair.first->curves[size_t(i)]), Curve2dToText(pair.second->curves[size_t(i)]));
+            ExpectSameSectionCurve(pair.first->curves[size_t(i)], pair.second->curves[size_t(i)], p_sectionTolerance);
     }
 }
 
-void ExpectSameDocument(CTubeDocument &p_a, CTubeDocument &p_b)
+void ExpectSameDocument(CTubeDocument &p_a, CTubeDocument &p_b, double p_sectionTolerance = 0.0)
 {
-    ExpectSameBody(p_a.GetTubeCore(), p_b.GetTubeCore());
+    ExpectSameBody(p_a.GetTubeCore(), p_b.GetTubeCore(), p_sectionTolerance);
     EXPECT_EQ(p_a.IsSorted(), p_b.IsSorted());
     EXPECT_EQ(p_a.IsNestResult(), p_b.IsNestResult());
     CTubeEdgeList wiresA, wiresB;
@@ -666,6 +687,34 @@ TEST_F(TubeGraphFileTest, MirroredPlacementsOpenAgain)
     CTubeDocument loaded;
     ASSERT_EQ(LoadError(loaded, Path("mirrored.tbf")), std::string());
     ExpectSameDocument(*saved, loaded);
+}
+
+// Parts imported from IGES files of the modelling library's own writer carry
+// placements of every kind, mirrored ones among them: each saved part opens
+// again as it was saved.
+TEST_F(TubeGraphFileTest, ImportedIgesPartsOpenAgainAsSaved)
+{
+    // The stretch direction is found by the import; profiles take the profile hint.
+    const int findDirection = 3;
+    const std::vector<std::pair<const char *, int>> parts = {
+        {"round_z", 0}, {"rect_turned30", 0}, {"obround_y", 0}, {"holed_crosscut", 0},
+        {"angle_l", 1}, {"channel_u", 1}, {"beam_h", 1}};
+    for (const auto &[part, hint] : parts) {
+        SCOPED_TRACE(part);
+        CTubeDocument imported;
+        IgesTubeRecognizer recognizer;
+        ASSERT_TRUE(recognizer.OpenIgesTube(iges_test::PartPath(QString::fromLatin1(part)), findDirection, hint,
+                                            &imported));
+        const std::string path = Path(QString::fromLatin1(part) + QStringLiteral(".tbf"));
+        QString reason;
+        ASSERT_TRUE(imported.SaveToFile(path, reason)) << reason.toStdString();
+        CTubeDocument loaded;
+        ASSERT_TRUE(loaded.LoadFromFile(path, reason)) << reason.toStdString();
+        // Section curves fitted by the import may carry directions a last bit
+        // off unit length.
+        const double sectionTolerance = 1e-12;
+        ExpectSameDocument(imported, loaded, sectionTolerance);
+    }
 }
 
 // The forms for callers that must not throw (slots, the backup thread): a

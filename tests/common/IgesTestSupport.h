@@ -1,6 +1,6 @@
 #pragma once
 
-// IGES parts for the import tests, modelled and written by the modelling
+// IGES parts for the tests, modelled and written by the modelling
 // library's own command interpreter (occt-draw) from the script in
 // tests/data/import/iges, once per test run, into a temporary folder.
 
