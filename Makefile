@@ -14,7 +14,7 @@ USER_HOME   = $(abspath $(BUILD))/user-home
 RUN_ENV     = XDG_CONFIG_HOME=$(USER_HOME)/config XDG_DATA_HOME=$(USER_HOME)/data \
               XDG_CACHE_HOME=$(USER_HOME)/cache
 
-.PHONY: all deps configure build run test bench sanitize fuzz clean
+.PHONY: all deps configure build run test bench sanitize tsan fuzz clean
 
 all: build
 
@@ -68,5 +68,18 @@ fuzz: configure
 	build-fuzz/dxf_fuzz -runs=$(FUZZ_RUNS) -timeout=60 -detect_leaks=0 -print_final_stats=1 \
 	    build-fuzz/corpus tests/fuzz/seeds
 
+# ThreadSanitizer over every suite, run as `make test` runs them; a report
+# fails its test.  Qt's locks and queued calls are shown to the sanitizer
+# (tests/sanitizer/QtThreadAnnotations.cpp); races inside third-party
+# libraries are listed in tests/sanitizer/tsan.supp.
+tsan: deps
+	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMORA_TSAN=ON -DPELMORA_UNITY_BUILD=$(UNITY) $(CMAKE_ARGS)
+	cmake --build build-tsan -j $(JOBS)
+	@mkdir -p build-tsan/user-home
+	cd build-tsan && env XDG_CONFIG_HOME=$(abspath build-tsan)/user-home/config \
+	    XDG_DATA_HOME=$(abspath build-tsan)/user-home/data XDG_CACHE_HOME=$(abspath build-tsan)/user-home/cache \
+	    TSAN_OPTIONS="suppressions=$(CURDIR)/tests/sanitizer/tsan.supp second_deadlock_stack=1 history_size=4" \
+	    $(CURDIR)/scripts/with-xvfb.sh ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz
+	rm -rf $(BUILD) build-sanitize build-tsan build-fuzz

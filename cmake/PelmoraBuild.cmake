@@ -46,6 +46,26 @@ if(PELMORA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# `make tsan`.  Qt is not built with the sanitizer: every executable links the
+# annotations that show it Qt's locks, waits and queued calls
+# (tests/sanitizer/QtThreadAnnotations.cpp), exported so that the library's
+# calls bind to them too.
+option(PELMORA_TSAN "Build with ThreadSanitizer" OFF)
+if(PELMORA_TSAN)
+    if(PELMORA_SANITIZE)
+        message(FATAL_ERROR "PELMORA_TSAN and PELMORA_SANITIZE exclude each other")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
+function(pelmora_tsan_sees_qt target)
+    if(PELMORA_TSAN)
+        target_link_libraries(${target} PRIVATE pelmora_tsan_qt)
+        set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+    endif()
+endfunction()
+
 # pelmora_moc_follows_source_list(<target>): with Ninja a target's moc step
 # reruns only when a file it read before has changed, and a target whose
 # sources come from other folders' lists never reads those lists: a new

@@ -30,6 +30,7 @@ function(pelmora_add_test_suite folder)
         target_link_libraries(${target} PRIVATE Arvola)
     endif()
     target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} pelmora_test_main)
+    pelmora_tsan_sees_qt(${target})
     target_compile_definitions(${target} PRIVATE
         PELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         PELMORA_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
@@ -47,6 +48,10 @@ function(pelmora_add_test_suite folder)
     endif()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 600)
+    endif()
+    if(PELMORA_TSAN)
+        # ThreadSanitizer runs a suite five to fifteen times slower.
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 4")
     endif()
     if(NOT ARG_SHARDS)
         set(ARG_SHARDS 1)

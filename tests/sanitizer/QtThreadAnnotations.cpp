@@ -1,0 +1,488 @@
+// Makes Qt's thread synchronisation visible to ThreadSanitizer (`make tsan`).
+//
+// Qt is not built with the sanitizer: its QMutex and QReadWriteLock are
+// futexes and atomics the sanitizer never sees, and a queued call passes
+// through Qt's own event queue.  Without help every access guarded by a Qt
+// lock, and every value handed to another thread through a queued call, is
+// reported as a race, and such a run proves nothing.
+//
+// Linked into every executable of the sanitizer build (and exported from it),
+// this file defines the Qt functions our code calls; the dynamic linker binds
+// our code's calls to these definitions, which tell the sanitizer what
+// happens and then call Qt's own.  Qt's calls inside its own library stay
+// bound to Qt and unseen, which is why the waits below describe the unlock
+// and relock that Qt does internally.
+//
+// - QMutex, QReadWriteLock: annotated as mutexes (lock order and held locks
+//   appear in the reports).
+// - QWaitCondition: the wait releases and retakes its lock; a wake happens
+//   before the wait returns.
+// - QThread: the thread's end (its finished signal, emitted on the thread
+//   after run) happens before a wait() that returns true.
+// - Queued calls and posted events: every signal emission, invokeMethod,
+//   posted event and single-shot timer from our code happens before every
+//   event our objects receive and every return from an event loop our code
+//   runs.  Coarser than Qt's real ordering (one order for all queues), so it
+//   can hide a race that only a queued call orders, never report a false one.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QMutex>
+#include <QReadWriteLock>
+#include <QThread>
+#include <QTimer>
+#include <QWaitCondition>
+#include <QWidget>
+
+#include <sanitizer/tsan_interface.h>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Qt's definition of a function defined here as well, found by its mangled name.
+template <typename Function>
+Function QtOwn(const char *p_mangledName)
+{
+    void *symbol = ::dlvsym(RTLD_NEXT, p_mangledName, "Qt_5");
+    if (!symbol)
+        symbol = ::dlsym(RTLD_NEXT, p_mangledName);
+    if (!symbol) {
+        std::fprintf(stderr, "QtThreadAnnotations: Qt lacks %s\n", p_mangledName);
+        std::abort();
+    }
+    return reinterpret_cast<Function>(symbol);
+}
+
+#define QT_OWN(type, name) static const auto own = QtOwn<type>(name)
+
+// The one order of all queued calls and posted events.
+char g_queuedCalls;
+
+void QueuedCallPosted() { __tsan_release(&g_queuedCalls); }
+void QueuedCallsDelivered() { __tsan_acquire(&g_queuedCalls); }
+
+// A QMutex may be recursive; its default constructor is inline, so the kind
+// is not known at creation.  Taking it again on the same thread is Qt's
+// business, reported by Qt where it matters.
+constexpr unsigned MutexKind = __tsan_mutex_write_reentrant;
+
+// QReadWriteLock::unlock does not say whether a read or a write lock ends:
+// each thread remembers the kind of each lock it holds.
+thread_local std::vector<std::pair<const void *, bool>> t_heldReadWriteLocks;
+
+void NoteReadWriteLock(const void *p_lock, bool p_read)
+{
+    t_heldReadWriteLocks.emplace_back(p_lock, p_read);
+}
+
+bool ForgetReadWriteLock(const void *p_lock)
+{
+    auto held = std::find_if(t_heldReadWriteLocks.rbegin(), t_heldReadWriteLocks.rend(),
+                             [p_lock](const std::pair<const void *, bool> &p_entry) {
+                                 return p_entry.first == p_lock;
+                             });
+    if (held == t_heldReadWriteLocks.rend())
+        return false;
+    const bool read = held->second;
+    t_heldReadWriteLocks.erase(std::next(held).base());
+    return read;
+}
+
+bool HeldForRead(const void *p_lock)
+{
+    for (auto held = t_heldReadWriteLocks.rbegin(); held != t_heldReadWriteLocks.rend(); ++held) {
+        if (held->first == p_lock)
+            return held->second;
+    }
+    return false;
+}
+
+unsigned ReadFlag(bool p_read) { return p_read ? __tsan_mutex_read_lock : 0u; }
+
+unsigned TryResult(unsigned p_flags, bool p_taken)
+{
+    return p_taken ? p_flags : p_flags | __tsan_mutex_try_lock_failed;
+}
+
+// Marks a QThread's end for the waits on it: connected once per thread,
+// called on the thread itself after its run.
+class ThreadEndMarker : public QObject
+{
+public:
+    void Finished() { __tsan_release(sender()); }
+};
+
+ThreadEndMarker &EndMarker()
+{
+    static ThreadEndMarker *marker = new ThreadEndMarker;
+    return *marker;
+}
+
+} // namespace
+
+// ---- QMutex
+
+void QMutex::lock() QT_MUTEX_LOCK_NOEXCEPT
+{
+    QT_OWN(void (*)(QMutex *), "_ZN6QMutex4lockEv");
+    __tsan_mutex_pre_lock(this, MutexKind);
+    own(this);
+    __tsan_mutex_post_lock(this, MutexKind, 0);
+}
+
+bool QMutex::tryLock(int timeout) QT_MUTEX_LOCK_NOEXCEPT
+{
+    QT_OWN(bool (*)(QMutex *, int), "_ZN6QMutex7tryLockEi");
+    const unsigned flags = MutexKind | __tsan_mutex_try_lock;
+    __tsan_mutex_pre_lock(this, flags);
+    const bool taken = own(this, timeout);
+    __tsan_mutex_post_lock(this, TryResult(flags, taken), 0);
+    return taken;
+}
+
+void QMutex::unlock() noexcept
+{
+    QT_OWN(void (*)(QMutex *), "_ZN6QMutex6unlockEv");
+    __tsan_mutex_pre_unlock(this, 0);
+    own(this);
+    __tsan_mutex_post_unlock(this, 0);
+}
+
+QMutex::~QMutex()
+{
+    QT_OWN(void (*)(QMutex *), "_ZN6QMutexD2Ev");
+    __tsan_mutex_destroy(this, 0);
+    own(this);
+}
+
+// ---- QReadWriteLock
+
+void QReadWriteLock::lockForRead()
+{
+    QT_OWN(void (*)(QReadWriteLock *), "_ZN14QReadWriteLock11lockForReadEv");
+    __tsan_mutex_pre_lock(this, __tsan_mutex_read_lock);
+    own(this);
+    __tsan_mutex_post_lock(this, __tsan_mutex_read_lock, 0);
+    NoteReadWriteLock(this, true);
+}
+
+void QReadWriteLock::lockForWrite()
+{
+    QT_OWN(void (*)(QReadWriteLock *), "_ZN14QReadWriteLock12lockForWriteEv");
+    __tsan_mutex_pre_lock(this, 0);
+    own(this);
+    __tsan_mutex_post_lock(this, 0, 0);
+    NoteReadWriteLock(this, false);
+}
+
+namespace {
+
+template <typename Attempt>
+bool TryReadWriteLock(QReadWriteLock *p_lock, bool p_read, Attempt p_attempt)
+{
+    const unsigned flags = ReadFlag(p_read) | __tsan_mutex_try_lock;
+    __tsan_mutex_pre_lock(p_lock, flags);
+    const bool taken = p_attempt();
+    __tsan_mutex_post_lock(p_lock, TryResult(flags, taken), 0);
+    if (taken)
+        NoteReadWriteLock(p_lock, p_read);
+    return taken;
+}
+
+} // namespace
+
+bool QReadWriteLock::tryLockForRead()
+{
+    QT_OWN(bool (*)(QReadWriteLock *), "_ZN14QReadWriteLock14tryLockForReadEv");
+    return TryReadWriteLock(this, true, [this] { return own(this); });
+}
+
+bool QReadWriteLock::tryLockForRead(int timeout)
+{
+    QT_OWN(bool (*)(QReadWriteLock *, int), "_ZN14QReadWriteLock14tryLockForReadEi");
+    return TryReadWriteLock(this, true, [this, timeout] { return own(this, timeout); });
+}
+
+bool QReadWriteLock::tryLockForWrite()
+{
+    QT_OWN(bool (*)(QReadWriteLock *), "_ZN14QReadWriteLock15tryLockForWriteEv");
+    return TryReadWriteLock(this, false, [this] { return own(this); });
+}
+
+bool QReadWriteLock::tryLockForWrite(int timeout)
+{
+    QT_OWN(bool (*)(QReadWriteLock *, int), "_ZN14QReadWriteLock15tryLockForWriteEi");
+    return TryReadWriteLock(this, false, [this, timeout] { return own(this, timeout); });
+}
+
+void QReadWriteLock::unlock()
+{
+    QT_OWN(void (*)(QReadWriteLock *), "_ZN14QReadWriteLock6unlockEv");
+    const unsigned flags = ReadFlag(ForgetReadWriteLock(this));
+    __tsan_mutex_pre_unlock(this, flags);
+    own(this);
+    __tsan_mutex_post_unlock(this, flags);
+}
+
+QReadWriteLock::~QReadWriteLock()
+{
+    QT_OWN(void (*)(QReadWriteLock *), "_ZN14QReadWriteLockD2Ev");
+    __tsan_mutex_destroy(this, 0);
+    own(this);
+}
+
+// ---- QWaitCondition
+
+namespace {
+
+// Qt unlocks and retakes the lock inside the wait, out of the sanitizer's
+// sight: the annotations say so around it.
+template <typename Wait>
+bool WaitReleasing(QWaitCondition *p_condition, void *p_lock, unsigned p_flags, Wait p_wait)
+{
+    __tsan_mutex_pre_unlock(p_lock, p_flags);
+    __tsan_mutex_post_unlock(p_lock, p_flags);
+    const bool woken = p_wait();
+    __tsan_mutex_pre_lock(p_lock, p_flags);
+    __tsan_mutex_post_lock(p_lock, p_flags, 0);
+    __tsan_acquire(p_condition);
+    return woken;
+}
+
+} // namespace
+
+bool QWaitCondition::wait(QMutex *lockedMutex, QDeadlineTimer deadline)
+{
+    QT_OWN(bool (*)(QWaitCondition *, QMutex *, QDeadlineTimer),
+           "_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
+    return WaitReleasing(this, lockedMutex, MutexKind,
+                         [&] { return own(this, lockedMutex, deadline); });
+}
+
+bool QWaitCondition::wait(QMutex *lockedMutex, unsigned long time)
+{
+    QT_OWN(bool (*)(QWaitCondition *, QMutex *, unsigned long),
+           "_ZN14QWaitCondition4waitEP6QMutexm");
+    return WaitReleasing(this, lockedMutex, MutexKind,
+                         [&] { return own(this, lockedMutex, time); });
+}
+
+bool QWaitCondition::wait(QReadWriteLock *lockedReadWriteLock, QDeadlineTimer deadline)
+{
+    QT_OWN(bool (*)(QWaitCondition *, QReadWriteLock *, QDeadlineTimer),
+           "_ZN14QWaitCondition4waitEP14QReadWriteLock14QDeadlineTimer");
+    return WaitReleasing(this, lockedReadWriteLock, ReadFlag(HeldForRead(lockedReadWriteLock)),
+                         [&] { return own(this, lockedReadWriteLock, deadline); });
+}
+
+bool QWaitCondition::wait(QReadWriteLock *lockedReadWriteLock, unsigned long time)
+{
+    QT_OWN(bool (*)(QWaitCondition *, QReadWriteLock *, unsigned long),
+           "_ZN14QWaitCondition4waitEP14QReadWriteLockm");
+    return WaitReleasing(this, lockedReadWriteLock, ReadFlag(HeldForRead(lockedReadWriteLock)),
+                         [&] { return own(this, lockedReadWriteLock, time); });
+}
+
+void QWaitCondition::wakeOne()
+{
+    QT_OWN(void (*)(QWaitCondition *), "_ZN14QWaitCondition7wakeOneEv");
+    __tsan_release(this);
+    own(this);
+}
+
+void QWaitCondition::wakeAll()
+{
+    QT_OWN(void (*)(QWaitCondition *), "_ZN14QWaitCondition7wakeAllEv");
+    __tsan_release(this);
+    own(this);
+}
+
+// ---- QThread
+
+void QThread::start(Priority priority)
+{
+    QT_OWN(void (*)(QThread *, Priority), "_ZN7QThread5startENS_8PriorityE");
+    QObject::connect(this, &QThread::finished, &EndMarker(), &ThreadEndMarker::Finished,
+                     Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+    own(this, priority);
+}
+
+bool QThread::wait(QDeadlineTimer deadline)
+{
+    QT_OWN(bool (*)(QThread *, QDeadlineTimer), "_ZN7QThread4waitE14QDeadlineTimer");
+    const bool ended = own(this, deadline);
+    if (ended)
+        __tsan_acquire(this);
+    return ended;
+}
+
+bool QThread::wait(unsigned long time)
+{
+    QT_OWN(bool (*)(QThread *, unsigned long), "_ZN7QThread4waitEm");
+    const bool ended = own(this, time);
+    if (ended)
+        __tsan_acquire(this);
+    return ended;
+}
+
+// ---- Queued calls: the posting side
+
+void QMetaObject::activate(QObject *sender, int signal_index, void **argv)
+{
+    QT_OWN(void (*)(QObject *, int, void **), "_ZN11QMetaObject8activateEP7QObjectiPPv");
+    QueuedCallPosted();
+    own(sender, signal_index, argv);
+}
+
+void QMetaObject::activate(QObject *sender, const QMetaObject *metaObject, int local_signal_index,
+                           void **argv)
+{
+    QT_OWN(void (*)(QObject *, const QMetaObject *, int, void **),
+           "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
+    QueuedCallPosted();
+    own(sender, metaObject, local_signal_index, argv);
+}
+
+void QMetaObject::activate(QObject *sender, int signalOffset, int local_signal_index, void **argv)
+{
+    QT_OWN(void (*)(QObject *, int, int, void **), "_ZN11QMetaObject8activateEP7QObjectiiPPv");
+    QueuedCallPosted();
+    own(sender, signalOffset, local_signal_index, argv);
+}
+
+bool QMetaObject::invokeMethod(QObject *obj, const char *member, Qt::ConnectionType type,
+                               QGenericReturnArgument ret, QGenericArgument val0,
+                               QGenericArgument val1, QGenericArgument val2, QGenericArgument val3,
+                               QGenericArgument val4, QGenericArgument val5, QGenericArgument val6,
+                               QGenericArgument val7, QGenericArgument val8, QGenericArgument val9)
+{
+    QT_OWN(bool (*)(QObject *, const char *, Qt::ConnectionType, QGenericReturnArgument,
+                    QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
+                    QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
+                    QGenericArgument, QGenericArgument),
+           "_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22QGenericReturnArgument"
+           "16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
+    QueuedCallPosted();
+    const bool invoked =
+        own(obj, member, type, ret, val0, val1, val2, val3, val4, val5, val6, val7, val8, val9);
+    QueuedCallsDelivered();
+    return invoked;
+}
+
+bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *slot,
+                                   Qt::ConnectionType type, void *ret)
+{
+    QT_OWN(bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *),
+           "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14"
+           "ConnectionTypeEPv");
+    QueuedCallPosted();
+    const bool invoked = own(object, slot, type, ret);
+    QueuedCallsDelivered();
+    return invoked;
+}
+
+void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
+{
+    QT_OWN(void (*)(QObject *, QEvent *, int), "_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
+    QueuedCallPosted();
+    own(receiver, event, priority);
+}
+
+void QTimer::singleShotImpl(int msec, Qt::TimerType timerType, const QObject *receiver,
+                            QtPrivate::QSlotObjectBase *slotObj)
+{
+    QT_OWN(void (*)(int, Qt::TimerType, const QObject *, QtPrivate::QSlotObjectBase *),
+           "_ZN6QTimer14singleShotImplEiN2Qt9TimerTypeEPK7QObjectPN9QtPrivate15QSlotObjectBaseE");
+    QueuedCallPosted();
+    own(msec, timerType, receiver, slotObj);
+}
+
+// ---- Queued calls: the receiving side
+
+bool QObject::event(QEvent *event)
+{
+    QT_OWN(bool (*)(QObject *, QEvent *), "_ZN7QObject5eventEP6QEvent");
+    QueuedCallsDelivered();
+    return own(this, event);
+}
+
+bool QThread::event(QEvent *event)
+{
+    QT_OWN(bool (*)(QThread *, QEvent *), "_ZN7QThread5eventEP6QEvent");
+    QueuedCallsDelivered();
+    return own(this, event);
+}
+
+bool QWidget::event(QEvent *event)
+{
+    QT_OWN(bool (*)(QWidget *, QEvent *), "_ZN7QWidget5eventEP6QEvent");
+    QueuedCallsDelivered();
+    return own(this, event);
+}
+
+int QEventLoop::exec(ProcessEventsFlags flags)
+{
+    QT_OWN(int (*)(QEventLoop *, ProcessEventsFlags),
+           "_ZN10QEventLoop4execE6QFlagsINS_17ProcessEventsFlagEE");
+    const int result = own(this, flags);
+    QueuedCallsDelivered();
+    return result;
+}
+
+bool QEventLoop::processEvents(ProcessEventsFlags flags)
+{
+    QT_OWN(bool (*)(QEventLoop *, ProcessEventsFlags),
+           "_ZN10QEventLoop13processEventsE6QFlagsINS_17ProcessEventsFlagEE");
+    const bool processed = own(this, flags);
+    QueuedCallsDelivered();
+    return processed;
+}
+
+void QCoreApplication::processEvents(QEventLoop::ProcessEventsFlags flags)
+{
+    QT_OWN(void (*)(QEventLoop::ProcessEventsFlags),
+           "_ZN16QCoreApplication13processEventsE6QFlagsIN10QEventLoop17ProcessEventsFlagEE");
+    own(flags);
+    QueuedCallsDelivered();
+}
+
+void QCoreApplication::processEvents(QEventLoop::ProcessEventsFlags flags, int maxtime)
+{
+    QT_OWN(void (*)(QEventLoop::ProcessEventsFlags, int),
+           "_ZN16QCoreApplication13processEventsE6QFlagsIN10QEventLoop17ProcessEventsFlagEEi");
+    own(flags, maxtime);
+    QueuedCallsDelivered();
+}
+
+void QCoreApplication::sendPostedEvents(QObject *receiver, int event_type)
+{
+    QT_OWN(void (*)(QObject *, int), "_ZN16QCoreApplication16sendPostedEventsEP7QObjecti");
+    own(receiver, event_type);
+    QueuedCallsDelivered();
+}
+
+int QCoreApplication::exec()
+{
+    QT_OWN(int (*)(), "_ZN16QCoreApplication4execEv");
+    const int result = own();
+    QueuedCallsDelivered();
+    return result;
+}
+
+int QApplication::exec()
+{
+    QT_OWN(int (*)(), "_ZN12QApplication4execEv");
+    const int result = own();
+    QueuedCallsDelivered();
+    return result;
+}
