@@ -132,7 +132,7 @@ struct DirectInterpolaterPrivate
     std::vector<Record> records;
     std::vector<VelocityBound> bounds;
     std::vector<std::pair<double, double>> arcRanges;
-    const bool *stop = nullptr;
+    const StopFlag *stop = nullptr;
 
     bool Stopped() const { return stop && *stop; }
     const CTubeCore *Core() const { return coord->GetTubeCore(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nc/InterpItem.h"
+#include "nc/StopFlag.h"
 
 class QString;
 
@@ -27,15 +28,15 @@ public:
     virtual void AbortInterp(const QString &p_reason);
 
     void Reset();
-    void Stop() { m_stopped = true; }
-    void SetStopState(bool p_stopped) { m_stopped = p_stopped; }
-    bool IsStopped() const { return m_stopped; }
-    const bool *StopPtr() const { return &m_stopped; }
+    void Stop() { m_stopped.store(true); }
+    void SetStopState(bool p_stopped) { m_stopped.store(p_stopped); }
+    bool IsStopped() const { return m_stopped.load(); }
+    const StopFlag *StopPtr() const { return &m_stopped; }
     // X, Y, Z, A; producers update them in place from cycle to cycle.
     double *GetCompPulse() { return m_compPulse; }
 
 private:
-    bool m_stopped = false;
+    StopFlag m_stopped{false};
     double m_compPulse[4] = {0.0, 0.0, 0.0, 0.0};
 };
 

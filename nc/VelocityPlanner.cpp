@@ -245,8 +245,8 @@ struct VelocityPlannerPrivate
     std::vector<CriticalPoint> critical;
     size_t currentCritical = 0;
     bool failed = false;
-    bool ownStop = false;
-    const bool *stop = &ownStop;
+    StopFlag ownStop{false};
+    const StopFlag *stop = &ownStop;
     std::vector<double> reachable;
     std::vector<bool> reachableUpToDate;
     Kinematics kin;
@@ -420,7 +420,7 @@ void VelocityPlannerPrivate::FindCriticalPoints()
 }
 
 VelocityPlanner::VelocityPlanner(const std::vector<VelocityBound> &p_bounds, double p_cycleTime,
-                                 const bool *p_stop)
+                                 const StopFlag *p_stop)
     : d(std::make_unique<VelocityPlannerPrivate>())
 {
     d->T = p_cycleTime;

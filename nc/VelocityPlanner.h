@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nc/StopFlag.h"
 #include "nc/VelocityBound.h"
 
 #include <memory>
@@ -22,7 +23,7 @@ public:
     // run backwards.  With *p_stop already set nothing is planned and the
     // planner is finished at once.  p_stop may be null.
     VelocityPlanner(const std::vector<VelocityBound> &p_bounds, double p_cycleTime,
-                    const bool *p_stop);
+                    const StopFlag *p_stop);
     ~VelocityPlanner();
     VelocityPlanner(const VelocityPlanner &) = delete;
     VelocityPlanner &operator=(const VelocityPlanner &) = delete;

@@ -187,7 +187,7 @@ TEST(CommandItems, MakersFillCodeChannelAndValue)
 TEST(ItemReceiver, StopFlagAndCompensationLiveInTheReceiver)
 {
     RecordingReceiver receiver;
-    const bool *stop = receiver.StopPtr();
+    const StopFlag *stop = receiver.StopPtr();
     EXPECT_FALSE(*stop);
     receiver.Stop();
     EXPECT_TRUE(*stop);

@@ -195,7 +195,7 @@ TEST(VelocityPlanner, InvalidBoundsAreRefusedWithTheirText)
 
 TEST(VelocityPlanner, StopFlagSetBeforehandFinishesAtOnce)
 {
-    const bool stop = true;
+    const StopFlag stop{true};
     // Not even validated.
     VelocityPlanner planner({Bound(5, 1, 100, 1000, 1e5)}, 0.001, &stop);
     EXPECT_TRUE(planner.IsFinished());
@@ -204,7 +204,7 @@ TEST(VelocityPlanner, StopFlagSetBeforehandFinishesAtOnce)
 
 TEST(VelocityPlanner, StopDuringARunFreezesIt)
 {
-    bool stop = false;
+    StopFlag stop{false};
     VelocityPlanner planner({Bound(0, 100, 100, 1000, 1e5)}, 0.001, &stop);
     for (int i = 0; i < 50; ++i)
         planner.NextStep();
