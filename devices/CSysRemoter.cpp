@@ -4,11 +4,14 @@
 #include "devices/HidApiReportSource.h"
 #include "devices/HidKeyTable.h"
 #include "params/ParaLiveValues.h"
+#include "params/ParaOwnerThread.h"
+#include "params/ParaValueLock.h"
 #include "Tools/SysMessenger.h"
 
 #include <QColor>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -26,10 +29,15 @@ uint32_t littleEndianWord(const uint8_t *p_bytes, int p_size)
     return value;
 }
 
-// The paired identity is kept in int parameters, bit for bit.
-bool isPairedIdentity(const uint32_t *p_identity, const int *p_paired)
+using JoystickIdentity = std::array<uint32_t, JoystickIdCount>;
+
+// The paired identity is kept in int parameters, bit for bit; the owner may
+// store them meanwhile.
+bool isPairedIdentity(const JoystickIdentity &p_identity)
 {
-    return std::equal(p_identity, p_identity + JoystickIdCount, p_paired,
+    QReadLocker lock(&ParaValueLock());
+    const int *paired = GetSysPara()->m_joystickIds;
+    return std::equal(p_identity.begin(), p_identity.end(), paired,
                       [](uint32_t p_word, int p_pairedWord) { return p_word == uint32_t(p_pairedWord); });
 }
 
@@ -137,16 +145,17 @@ void CSysRemoter::handleReport(const uint8_t *p_report)
     if (keyWord == m_lastKeyWord)
         return;
 
-    CSysPara *para = GetRawSysPara();
-    uint32_t *identity = para->CurrentJoystickIds;
-    identity[0] = littleEndianWord(p_report + 8, 4);
-    identity[1] = littleEndianWord(p_report + 4, 4);
-    identity[2] = littleEndianWord(p_report + 0, 4);
-    identity[3] = littleEndianWord(p_report + 28, 3);
-    identity[4] = littleEndianWord(p_report + 24, 4);
+    const JoystickIdentity identity = {littleEndianWord(p_report + 8, 4), littleEndianWord(p_report + 4, 4),
+                                       littleEndianWord(p_report + 0, 4), littleEndianWord(p_report + 28, 3),
+                                       littleEndianWord(p_report + 24, 4)};
+    // The current words are the parameters' owner's to write; the pairing
+    // dialog that shows them hears of the press after the write.
+    WriteBackOnParaOwner([identity] {
+        std::copy(identity.begin(), identity.end(), GetSysPara()->CurrentJoystickIds);
+    });
 
-    if (!para->JoystickMatchActive) {
-        if (isPairedIdentity(identity, para->m_joystickIds)) {
+    if (!GetSysPara()->JoystickMatchActive) {
+        if (isPairedIdentity(identity)) {
             emit SignalHidValChanged(keyWord);
             emit SignalHidValChanged(unsigned(keyWord));
         }

@@ -10,6 +10,8 @@
 #include "nc/RecoveryItemProperties.h"
 #include "nc/TubePointJumper.h"
 #include "params/ParaLiveValues.h"
+#include "params/ParaOwnerThread.h"
+#include "params/ParaValueLock.h"
 
 #include <cmath>
 
@@ -57,7 +59,9 @@ struct LaserCurves
     FollowCurve arcFrequency;
 };
 
-LaserCurves LayerCurves(const CLayerPara &p_layer)
+// p_frequencyFollows: the layer's "Enable Dynamic Frequency Adjust" as the
+// card can honour it.
+LaserCurves LayerCurves(const CLayerPara &p_layer, bool p_frequencyFollows)
 {
     const CLayerStage &cut = p_layer.m_stages[LayerStageCut];
     const double speed = p_layer.m_cutSpeed;
@@ -67,10 +71,10 @@ LaserCurves LayerCurves(const CLayerPara &p_layer)
     const double arcFrequency = cut.curveCraftOn ? cut.curveFrequency : cut.frequency;
     LaserCurves curves;
     curves.pwm = BuildFollowCurve(p_layer.m_dynamicPwmAdjust, pwmPoints, speed, cut.pwm);
-    curves.frequency = BuildFollowCurve(p_layer.m_dynamicFrequencyAdjust, frequencyPoints, speed, cut.frequency);
+    curves.frequency = BuildFollowCurve(p_frequencyFollows, frequencyPoints, speed, cut.frequency);
     curves.arcPwm = BuildFollowCurve(p_layer.m_dynamicPwmAdjust, pwmPoints, speed, arcPwm);
     curves.arcFrequency =
-        BuildFollowCurve(p_layer.m_dynamicFrequencyAdjust, frequencyPoints, speed, arcFrequency);
+        BuildFollowCurve(p_frequencyFollows, frequencyPoints, speed, arcFrequency);
     return curves;
 }
 
@@ -101,6 +105,20 @@ void FlushPulseRemainders(ItemReceiver *p_receiver)
         remainders[axis] = 0.0;
     }
     p_receiver->AddItem(CInterpItem::MakeMotion(pulses));
+}
+
+// Without the advanced FIFO the card cannot follow a changing frequency: the
+// layer's flag is cleared, by the thread that owns the parameters; this run
+// goes on without it.  The flag is read under its block's lock, as the
+// owner may write it meanwhile.
+bool FrequencyFollowsSpeed(int p_layerIndex)
+{
+    CLayerPara &layer = *GetLayerPara(p_layerIndex);
+    const bool wanted = SnapshotParaValue(layer.m_dynamicFrequencyAdjust);
+    if (!wanted || SnapshotParaValue(GetHardPara()->m_enableAdvancedFifoMode))
+        return wanted;
+    WriteBackOnParaOwner([&layer] { AssignParaValue(layer.m_dynamicFrequencyAdjust, false); });
+    return false;
 }
 
 } // namespace
@@ -159,16 +177,13 @@ void NCDispatcherEx::RunItems(std::vector<NCDispatchItem> p_items, ItemReceiver 
         const CLayerStage &cutStage = layer.m_stages[LayerStageCut];
         run.cutConfigs = LayerCutAxisConfigs(layerIndex);
         run.jumpConfigs = JumpAxisConfigs();
-        // Without the advanced FIFO the card cannot follow a changing frequency.
-        if (!hard.m_enableAdvancedFifoMode)
-            layer.m_dynamicFrequencyAdjust = false;
-        const LaserCurves curves = LayerCurves(layer);
+        const LaserCurves curves = LayerCurves(layer, FrequencyFollowsSpeed(layerIndex));
 
         TubeCoord start;
         {
             const CutPathLock lock;
             if (!item.built) {
-                BuildCutPath(m_tubeCore, item.contour, true, item.cutPath);
+                BuildCutPath(m_tubeCore, m_cutProfiles, item.contour, true, item.cutPath);
                 item.built = true;
             }
             if (!item.cutPath.pointOnly && item.cutPath.path.IsEmpty())

@@ -62,7 +62,7 @@ int GetParaIndex(const QString &p_guid)
     return ParaIndexMap.value(p_guid, -1);
 }
 
-CSysPara *GetSysPara()
+void DeriveParaValues()
 {
     CSysPara &sys = g_sysPara;
     const double ratio = sys.m_accRatio;
@@ -72,10 +72,14 @@ CSysPara *GetSysPara()
     const int axisCount = qBound(0, sys.m_axisCount, int(AxisLimitCount));
     for (int axis = 0; axis < axisCount; ++axis) {
         CAxisLimitRecord &limits = sys.m_axisLimits[axis];
-        limits.first.jerk = double(sys.m_accRatio) * limits.first.acc;
-        limits.second.jerk = double(sys.m_accRatio) * limits.second.acc;
+        limits.first.jerk = ratio * limits.first.acc;
+        limits.second.jerk = ratio * limits.second.acc;
     }
-    return &sys;
+}
+
+CSysPara *GetSysPara()
+{
+    return &g_sysPara;
 }
 
 CSysPara *GetRawSysPara()

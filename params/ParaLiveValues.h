@@ -20,9 +20,14 @@ void BuildHardParaIndex();
 // Index of the GUID within its own table, -1 when no table holds it.
 int GetParaIndex(const QString &p_guid);
 
-// The machine block with its derived jerks refreshed from the accelerations.
+// The derived jerks ("Software.Acc Ratio" times each acceleration), computed
+// where their sources are stored: by the parameter store after it stores
+// values, under the value lock, and by code that sets accelerations itself.
+void DeriveParaValues();
+
+// The machine block.  Reading it only reads: any thread may call it.
 CSysPara *GetSysPara();
-// The machine block as it is, derived values not refreshed.
+// The same block, under the name its first callers used.
 CSysPara *GetRawSysPara();
 CSysParaExt *GetSysParaExt();
 CHardPara *GetHardPara();

@@ -223,6 +223,7 @@ ReadFaults readEntries(const CParaDataInfo *table, int lastIndex, const QSetting
             if (fault.limited)
                 limited.append({&entry, text, fault.bound});
         }
+        DeriveParaValues();
     }
     // Reported outside the lock: a listener may read parameters.
     for (const LimitedValue &value : limited)

@@ -518,7 +518,8 @@ struct CSysPara
     int m_firmwareProgress = 0;
     bool m_firmwareContinue = false;
     // The identity words of the last report of the hand-held remote (words 1
-    // to 5), written by its reader thread.
+    // to 5), read by its reader thread and written on this block's owner's
+    // thread.
     uint32_t CurrentJoystickIds[JoystickIdCount] = {};
     // The follower drivers send curve data as one 32-bit word per value
     // (micrometres x 1000) instead of two 16-bit values per word.

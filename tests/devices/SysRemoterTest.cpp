@@ -62,6 +62,8 @@ public:
         int opens = 0;
         int lastTimeoutMs = 0;
         bool open = false;
+        int reads = 0;
+        std::condition_variable readStarted;
     };
 
     explicit ScriptedReportSource(std::shared_ptr<Shared> p_shared) : m_shared(std::move(p_shared)) {}
@@ -78,6 +80,8 @@ public:
     int Read(uint8_t *p_buffer, int p_size, int p_timeoutMs) override
     {
         std::unique_lock<std::mutex> lock(m_shared->mutex);
+        ++m_shared->reads;
+        m_shared->readStarted.notify_all();
         m_shared->lastTimeoutMs = p_timeoutMs;
         const auto hasReport = [&] { return !m_shared->queue.empty(); };
         if (p_timeoutMs < 0)
@@ -134,6 +138,19 @@ protected:
     bool waitForKeyWords(size_t p_count)
     {
         return QTest::qWaitFor([&] { return m_keyWords.size() >= p_count; }, 10000);
+    }
+
+    int readCount()
+    {
+        std::lock_guard<std::mutex> lock(m_shared->mutex);
+        return m_shared->reads;
+    }
+
+    void waitForReads(int p_count)
+    {
+        std::unique_lock<std::mutex> lock(m_shared->mutex);
+        ASSERT_TRUE(m_shared->readStarted.wait_for(lock, std::chrono::seconds(10),
+                                                   [&] { return m_shared->reads >= p_count; }));
     }
 
     std::shared_ptr<ScriptedReportSource::Shared> m_shared = std::make_shared<ScriptedReportSource::Shared>();
@@ -214,6 +231,24 @@ TEST_F(Remoter, InMatchModeThePairingCombinationIsSignalledInstead)
         EXPECT_EQ(m_keyWords, std::vector<int>{0x4});
         EXPECT_EQ(m_matchPresses, 1);
     }
+}
+
+// The reader only reads the parameter block: the current identity words are
+// written on the block's owner's thread, before the press reaches it.
+TEST_F(Remoter, IdentityWordsAreWrittenOnTheParameterOwnersThread)
+{
+    std::fill_n(GetRawSysPara()->CurrentJoystickIds, JoystickIdCount, 0u);
+    GetRawSysPara()->JoystickMatchActive = true;
+    m_remoter->Open();
+    const int readsBefore = readCount();
+    send(Stranger, HidMatchKeyWord);
+    // A read after the one that took the report: the report is handled.
+    waitForReads(readsBefore + 2);
+    EXPECT_EQ(GetRawSysPara()->CurrentJoystickIds[4], 0u) << "written by the reader thread";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_matchPresses == 1; }, 10000));
+    for (int i = 0; i < JoystickIdCount; ++i)
+        EXPECT_EQ(GetRawSysPara()->CurrentJoystickIds[i], uint32_t(Stranger.words[i])) << "identity word " << i + 1;
 }
 
 TEST_F(Remoter, AFailedReadIsDroppedAndReadingGoesOn)

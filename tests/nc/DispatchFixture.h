@@ -71,6 +71,7 @@ public:
         sys.m_dynamicAdjustSpacing = 10.0;
         sys.m_axisLimits[AxisLimitB].first.speed = 180.0;
         sys.m_axisLimits[AxisLimitB].first.acc = 1800.0;
+        DeriveParaValues();
         CHardPara &hard = *GetHardPara();
         hard.m_interpCycle = 1000;
         hard.m_maxPulseNumPerCycle = 30000;
@@ -116,6 +117,7 @@ public:
         sys.m_singleSidedCenterDeviationC = m_sysSaved.singleSidedDeviations[2];
         sys.m_singleSidedCenterDeviationD = m_sysSaved.singleSidedDeviations[3];
         sys.m_axisLimits[AxisLimitB].first = m_jumpLimitSaved;
+        DeriveParaValues();
         for (int layer = 0; layer < LayerCount; ++layer)
             *GetLayerPara(layer) = m_layersSaved[layer];
     }

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMap>
 
 #include <cmath>
 #include <string>
+#include <thread>
 
 using namespace NCAlgorithm;
 
@@ -484,4 +486,23 @@ TEST_F(NCDispatcherExTest, CopiesKeepTheItemsAndRunBeforeSetupFails)
         EXPECT_STREQ(error.what(), "NC Dispatcher can not handle UnSorted Document");
     }
     EXPECT_TRUE(receiver.items.empty());
+}
+
+// Without the advanced FIFO the layer's dynamic frequency flag is cleared;
+// a plan run on a worker thread leaves that write to the parameters' owner.
+TEST_F(NCDispatcherExTest, FrequencyFlagIsClearedOnTheParameterOwnersThread)
+{
+    GetHardPara()->m_enableAdvancedFifoMode = false;
+    GetLayerPara(1)->m_dynamicFrequencyAdjust = true;
+    const DispatchGroups groups = {AddSquare(-5, 40, 10, 1)};
+    NCDispatcherEx dispatcher;
+    SetUpDispatcher(dispatcher, document.get(), groups, 10);
+    dispatcher.SetReceiver(&receiver);
+    std::thread planner([&dispatcher] { dispatcher.Start(); });
+    planner.join();
+    ASSERT_FALSE(receiver.items.empty());
+    EXPECT_TRUE(GetLayerPara(1)->m_dynamicFrequencyAdjust) << "written by the planner's thread";
+
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(GetLayerPara(1)->m_dynamicFrequencyAdjust);
 }

@@ -77,6 +77,7 @@ public:
         sys.m_accRatio = m_accRatio;
         sys.m_yAxisCoordinateMode = m_yMode;
         std::copy(std::begin(m_limits), std::end(m_limits), std::begin(sys.m_axisLimits));
+        DeriveParaValues();
     }
 
 private:

@@ -143,6 +143,7 @@ protected:
         sys.m_axisLimits[AxisLimitY].first = {500.0, 5000.0, 0.0};
         sys.m_axisLimits[AxisLimitZ].first = {100.0, 1000.0, 0.0};
         sys.m_axisLimits[AxisLimitB].second = {180.0, 1800.0, 0.0};
+        DeriveParaValues();
         document = MakePlanDocument(1300);
         groups = {AddTopRectangle(*document, 10, 10, 1), AddTopRectangle(*document, 900, 10, 2)};
         machine->document = document;

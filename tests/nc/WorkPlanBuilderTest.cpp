@@ -175,6 +175,7 @@ TEST_F(WorkPlanBuilderTest, TailAxisConfigsAreTheTailChucksAxes)
     sys.m_axisLimits[AxisLimitY].first = {200, 2000, 0};
     sys.m_axisLimits[AxisLimitZ].first = {300, 3000, 0};
     sys.m_axisLimits[AxisLimitB].second = {180, 360, 0};
+    DeriveParaValues();
     CHardPara &hard = *GetHardPara();
     hard.m_axes[AxisSlotX].pulsesPerUnit = 1000;
     hard.m_axes[AxisSlotY1].pulsesPerUnit = 1;

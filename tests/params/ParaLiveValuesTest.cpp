@@ -83,21 +83,23 @@ TEST_F(ParaLiveValues, IndexBuildStartsThePerAxisRunTimeArrays)
     }
 }
 
-TEST_F(ParaLiveValues, SysParaRefreshesTheDerivedJerks)
+// The jerks are derived where the accelerations are stored; reading the
+// block writes nothing, so any thread may read it.
+TEST_F(ParaLiveValues, JerksAreDerivedWhereTheAccelerationsAreStored)
 {
-    CSysPara *raw = GetRawSysPara();
-    raw->m_accRatio = 10;
-    raw->m_cutAcc = 1000.0;
-    raw->m_jumpAcc = 300.0;
-    raw->m_ext.m_seekWeldSeamAxisAcc = 4000.0;
-    raw->m_axisLimits[AxisLimitB].first.acc = 20.0;
-    raw->m_axisLimits[AxisLimitB].second.acc = 7.0;
-    raw->m_cutJerk = 0.0;
-    EXPECT_DOUBLE_EQ(GetRawSysPara()->m_cutJerk, 0.0);
-
     CSysPara *sys = GetSysPara();
-    EXPECT_EQ(sys, raw);
-    EXPECT_EQ(GetSysParaExt(), &raw->m_ext);
+    sys->m_accRatio = 10;
+    sys->m_cutAcc = 1000.0;
+    sys->m_jumpAcc = 300.0;
+    sys->m_ext.m_seekWeldSeamAxisAcc = 4000.0;
+    sys->m_axisLimits[AxisLimitB].first.acc = 20.0;
+    sys->m_axisLimits[AxisLimitB].second.acc = 7.0;
+    sys->m_cutJerk = 0.0;
+    EXPECT_EQ(GetRawSysPara(), sys);
+    EXPECT_EQ(GetSysParaExt(), &sys->m_ext);
+    EXPECT_DOUBLE_EQ(GetSysPara()->m_cutJerk, 0.0) << "reading wrote the block";
+
+    DeriveParaValues();
     EXPECT_DOUBLE_EQ(sys->m_cutJerk, 10000.0);
     EXPECT_DOUBLE_EQ(sys->m_jumpJerk, 3000.0);
     EXPECT_DOUBLE_EQ(sys->m_seekWeldSeamJerk, 40000.0);
