@@ -32,6 +32,7 @@ NCCutPath TrimCutPath(const NCCutPath &p_path, double p_natura)
         return rest;
 
     rest.path = p_path.path.SubList(p_natura, p_path.path.Length());
+    rest.sectionProfiles = p_path.sectionProfiles;
     for (const std::shared_ptr<ICraftEvent> &event : p_path.craftEvents) {
         if (ClipToRest(*event->Bound(), p_natura))
             rest.craftEvents.push_back(event);

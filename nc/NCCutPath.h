@@ -10,6 +10,7 @@
 namespace NCAlgorithm {
 
 class ICraftEvent;
+struct CutSectionProfiles;
 
 // The path the head follows for one contour: the lead-in edges, then the cut
 // edges, with the limits and craft events along it (positions are arc
@@ -26,6 +27,8 @@ struct NCCutPath
     CTubeEdgeList path;
     std::vector<VelocityBound> velocityBounds;
     std::vector<std::shared_ptr<ICraftEvent>> craftEvents;
+    // The section profiles the path's segments point into.
+    std::shared_ptr<CutSectionProfiles> sectionProfiles;
 };
 
 // The rest of a path from arc length p_natura on, for resuming inside a cut:

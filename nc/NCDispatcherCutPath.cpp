@@ -6,14 +6,13 @@
 #include "geometry/TubeCore.h"
 #include "nc/ColdPointEvent.h"
 #include "nc/CombineVelBounds.h"
+#include "nc/CutSectionProfiles.h"
 #include "nc/LaserRateEvent.h"
 #include "nc/MicroLinkEvent.h"
 #include "nc/PathSmoothEngine.h"
 #include "nc/SplitSegmentsByNormal.h"
 #include "params/ParaLiveValues.h"
 
-#include <Geom2d_Conic.hxx>
-#include <Geom2d_TrimmedCurve.hxx>
 #include <gp_Pnt2d.hxx>
 
 #include <algorithm>
@@ -23,9 +22,6 @@ namespace NCAlgorithm {
 
 namespace {
 
-// Corners of the profiles the head follows are rounded by this radius, so
-// that the cutting normal turns smoothly round them.
-constexpr double ProfileCornerRadius = 0.5;
 // A square chamfer this close to the corner radius is the rounded corner.
 constexpr double ChamferTolerance = 0.0001;
 
@@ -45,46 +41,11 @@ struct ContourMarks
     std::vector<ContourMotionBound> motionBounds;
 };
 
-gp_Pnt2d FirstCurveCentre(const CWire2d &p_wire)
-{
-    if (p_wire.CurveCount() == 0)
-        return gp_Pnt2d(0.0, 0.0);
-    Handle(Geom2d_Curve) curve = p_wire.curves.front();
-    if (Handle(Geom2d_TrimmedCurve) trimmed = Handle(Geom2d_TrimmedCurve)::DownCast(curve))
-        curve = trimmed->BasisCurve();
-    if (Handle(Geom2d_Conic) conic = Handle(Geom2d_Conic)::DownCast(curve))
-        return conic->Location();
-    return gp_Pnt2d(0.0, 0.0);
-}
-
-// The profiles the cut follows are derived from the outer (and inner)
-// profile afresh for every path: the section may have been edited since.
-void RefreshCutProfiles(CTubeCore &p_tube, bool p_innerCut)
-{
-    const int type = p_tube.Type();
-    const gp_Pnt2d centre = FirstCurveCentre(p_tube.Wire2d());
-    if (type == OthersTube) {
-        CSectionProfile smoothed = p_tube.OuterProfile();
-        smoothed.SmoothAllCorners(ProfileCornerRadius);
-        p_tube.SetCutProfile(smoothed);
-    } else if (type == CircleTube) {
-        CSectionProfile circular = p_tube.OuterProfile();
-        circular.SetCircular(centre);
-        p_tube.SetCutProfile(circular);
-    }
-    if (p_innerCut) {
-        CSectionProfile inner = p_tube.InnerProfile();
-        inner.SmoothAllCorners(ProfileCornerRadius);
-        if (type == CircleTube)
-            inner.SetCircular(centre);
-        p_tube.SetInnerProfile(inner);
-    }
-}
-
-CTubeEdgeList WithSectionReference(const CTubeEdgeList &p_source, CTubeCore &p_tube, bool p_innerCut)
+CTubeEdgeList WithSectionReference(const CTubeEdgeList &p_source, const CTubeCore &p_tube,
+                                   CutSectionProfiles &p_profiles, bool p_innerCut)
 {
     if (p_tube.Type() != PlaneTube)
-        return WithSectionProfile(p_source, p_innerCut ? &p_tube.InnerProfile() : &p_tube.CutProfile());
+        return WithSectionProfile(p_source, p_innerCut ? &p_profiles.inner : &p_profiles.cut);
     CTubeEdgeList flat;
     for (PathSegment segment : p_source.Segments()) {
         segment.SetSectionProfile(nullptr);
@@ -290,6 +251,13 @@ void FaceXYPlane(const CTubeContour &p_contour, NCCutPath &p_out)
 void NCDispatcherEx::BuildCutPath(CTubeCore *p_tube, std::shared_ptr<CTubeContour> p_contour,
                                   bool p_forward, NCCutPath &p_out)
 {
+    BuildCutPath(p_tube, MakeCutSectionProfiles(*p_tube), std::move(p_contour), p_forward, p_out);
+}
+
+void NCDispatcherEx::BuildCutPath(CTubeCore *p_tube, const std::shared_ptr<CutSectionProfiles> &p_profiles,
+                                  std::shared_ptr<CTubeContour> p_contour, bool p_forward, NCCutPath &p_out)
+{
+    p_out.sectionProfiles = p_profiles;
     p_out.path = CTubeEdgeList();
     p_out.velocityBounds.clear();
     p_out.craftEvents.clear();
@@ -314,8 +282,7 @@ void NCDispatcherEx::BuildCutPath(CTubeCore *p_tube, std::shared_ptr<CTubeContou
         source = SmoothedSource(source, *p_tube, innerCut);
     const double u = source.Length();
 
-    RefreshCutProfiles(*p_tube, innerCut);
-    CTubeEdgeList b = WithSectionReference(source, *p_tube, innerCut);
+    CTubeEdgeList b = WithSectionReference(source, *p_tube, *p_profiles, innerCut);
     if (p_tube->Type() == RectangleTube && p_tube->SquareChamfer() != 0.0 &&
         std::abs(p_tube->SquareChamfer() - p_tube->CornerRadius()) > ChamferTolerance)
         b = splitSegmentsByNormal(b);

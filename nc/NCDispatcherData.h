@@ -10,6 +10,7 @@
 #include <gp_XY.hxx>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class CTubeCore;
@@ -18,6 +19,7 @@ class CTubeDocument;
 namespace NCAlgorithm {
 
 class ItemReceiver;
+struct CutSectionProfiles;
 
 // Everything an NC dispatcher holds, apart from its QObject part: kept in a
 // plain base so that copying a dispatcher copies all of it by value.
@@ -59,6 +61,8 @@ struct NCDispatcherData
     // The item the machine had reached and how many of its motion items it ran.
     int m_machineItemId = 0;
     int m_machineItemCount = 0;
+    // The section profiles of this plan's paths, made at set-up.
+    std::shared_ptr<CutSectionProfiles> m_cutProfiles;
     TubeCoordFunction m_cutCoordFunction;
     // Used only to answer TubeCoordFunctionForItem from other threads.
     TubeCoordFunction m_queryCoordFunction;

@@ -5,6 +5,7 @@
 #include "Graph/TubeDocument.h"
 #include "geometry/Angles.h"
 #include "geometry/TubeCore.h"
+#include "nc/CutSectionProfiles.h"
 #include "nc/ItemReceiver.h"
 #include "params/ParaLiveValues.h"
 
@@ -51,6 +52,7 @@ void NCDispatcherEx::Setup(CTubeDocument *p_document, bool p_jumpFlag, bool p_si
 {
     m_document = p_document;
     m_tubeCore = p_document ? &p_document->GetTubeCore() : nullptr;
+    m_cutProfiles = m_tubeCore ? MakeCutSectionProfiles(*m_tubeCore) : nullptr;
     m_jumpFlag = p_jumpFlag;
     m_simulate = p_simulate;
     const CHardPara &hard = *GetHardPara();
@@ -307,7 +309,7 @@ gp_Pnt NCDispatcherEx::LastCutPoint() const
 gp_Pnt NCDispatcherEx::CutPathEnd(const std::shared_ptr<CTubeContour> &p_contour, bool p_atEnd) const
 {
     NCCutPath path;
-    BuildCutPath(m_tubeCore, p_contour, true, path);
+    BuildCutPath(m_tubeCore, m_cutProfiles, p_contour, true, path);
     if (path.pointOnly)
         return path.point.point;
     if (path.path.IsEmpty())
@@ -333,14 +335,17 @@ gp_XY NCDispatcherEx::GetItemDeform(int p_id) const
 
 TubeCoordFunction *NCDispatcherEx::TubeCoordFunctionForItem(int p_id)
 {
-    // Callers on other threads share the one query function.
+    // The answer is the calling thread's own copy of the query function, so
+    // that no caller changes it while another uses it after the lock.
     static QMutex queryMutex;
+    thread_local TubeCoordFunction answer;
     QMutexLocker lock(&queryMutex);
     const int index = IndexOfId(p_id);
     if (index < 0 || !m_queryCoordFunction.GetTubeCore())
         return nullptr;
-    m_queryCoordFunction.SetCurrentTubeDeform(m_items[size_t(index)].deformation);
-    return &m_queryCoordFunction;
+    answer = m_queryCoordFunction;
+    answer.SetCurrentTubeDeform(m_items[size_t(index)].deformation);
+    return &answer;
 }
 
 NCCutPath NCDispatcherEx::TrimCutPath(const NCCutPath &p_path, double p_natura)

@@ -92,7 +92,8 @@ public:
     gp_Pnt LastCutPoint() const;
     gp_XY GetItemDeform(int p_id) const;
     // The query coordinate function with the item's deformation applied;
-    // null for an id outside the list or before InitCoordFunctions.
+    // null for an id outside the list or before InitCoordFunctions.  A copy
+    // of the calling thread's own, valid until that thread's next call.
     TubeCoordFunction *TubeCoordFunctionForItem(int p_id);
     const std::vector<NCDispatchItem> &Items() const { return m_items; }
     CAxisCoord GetEndPosition() const { return m_endPosition; }
@@ -105,10 +106,13 @@ public:
     bool PierceNext() const { return m_pierce; }
 
     // The path cut for one contour.  p_forward false (stepping backwards)
-    // gives the path reversed and without events.  Rewrites the cut and
-    // inner section profiles of p_tube.
+    // gives the path reversed and without events.  The path follows
+    // p_profiles (the dispatcher's own); the first form makes them afresh
+    // from p_tube.  p_tube is only read.
     static void BuildCutPath(CTubeCore *p_tube, std::shared_ptr<CTubeContour> p_contour,
                              bool p_forward, NCCutPath &p_out);
+    static void BuildCutPath(CTubeCore *p_tube, const std::shared_ptr<CutSectionProfiles> &p_profiles,
+                             std::shared_ptr<CTubeContour> p_contour, bool p_forward, NCCutPath &p_out);
     static NCCutPath TrimCutPath(const NCCutPath &p_path, double p_natura);
 
     // The axis configs with every velocity capped so that no axis needs

@@ -121,7 +121,7 @@ std::pair<int, double> NCDispatcherEx::PositionFromMachineProgress()
         return {id, resumed};
 
     NCCutPath cut;
-    BuildCutPath(m_tubeCore, item.contour, true, cut);
+    BuildCutPath(m_tubeCore, m_cutProfiles, item.contour, true, cut);
     const double length = PathLengthOf(cut);
     double natura = 0.0;
     switch (PlaceStopOnPath(cut, stop.point, item.contour->GetGap(), natura)) {
@@ -193,7 +193,7 @@ void NCDispatcherEx::ResumeRun()
         for (NCDispatchItem &item : list)
             item.built = false;
         NCDispatchItem &resumed = list[1];
-        BuildCutPath(m_tubeCore, resumed.contour, true, resumed.cutPath);
+        BuildCutPath(m_tubeCore, m_cutProfiles, resumed.contour, true, resumed.cutPath);
         resumed.built = true;
         const double natura = position.second;
         // Pierce again only where the cut had not begun (or is over), where
@@ -264,7 +264,7 @@ void NCDispatcherEx::RunStep(const std::vector<NCDispatchItem> &p_list)
         const NCDispatchItem &slot = p_list[c];
         const NCDispatchItem &item = p_list[c + 1];
         m_currentItemId = item.id;
-        BuildCutPath(m_tubeCore, item.contour, forward, cut);
+        BuildCutPath(m_tubeCore, m_cutProfiles, item.contour, forward, cut);
         lastVisited = &cut;
         const double length = PathLengthOf(cut);
         if (c == 0 && !forward)
