@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tools/LogRegistry.h"
+#include "WaitFor.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -37,19 +38,6 @@ inline void WriteBytes(const QString &p_path, const QByteArray &p_bytes)
 inline std::string Local(const QString &p_text)
 {
     return p_text.toLocal8Bit().toStdString();
-}
-
-// Waits up to p_milliseconds for the condition, handling events meanwhile.
-inline bool WaitFor(const std::function<bool()> &p_condition, int p_milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!p_condition()) {
-        if (timer.elapsed() > p_milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
 }
 
 using LogLock = std::lock_guard<std::recursive_mutex>;

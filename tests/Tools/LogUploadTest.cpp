@@ -1,5 +1,6 @@
-#include "Tools/LogUpload.h"
+#include "LoopbackSocket.h"
 #include "Tools/HttpClient.h"
+#include "Tools/LogUpload.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,8 +17,6 @@
 
 #include <fstream>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -93,34 +92,14 @@ class IdleListener
 {
 public:
     explicit IdleListener(int p_backlog)
+        : m_socket(bindLoopback(SOCK_STREAM, 0, p_backlog, 4096)), m_port(boundPort(m_socket))
     {
-        m_socket = socket(AF_INET, SOCK_STREAM, 0);
-        const int smallBuffer = 4096;
-        setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &smallBuffer, sizeof smallBuffer);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        bind(m_socket, reinterpret_cast<sockaddr *>(&address), length);
-        listen(m_socket, p_backlog);
-        getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length);
-        m_port = ntohs(address.sin_port);
     }
     ~IdleListener() { close(m_socket); }
 
     // Fills a backlog of 0 with one connection, so that further connects wait
     // for an answer that never comes.
-    int FillBacklog()
-    {
-        const int client = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<uint16_t>(m_port));
-        return ::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
-                   ? client
-                   : -1;
-    }
+    int FillBacklog() { return connectLoopback(m_port); }
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/x"; }
 

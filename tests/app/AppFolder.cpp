@@ -1,5 +1,7 @@
 #include "AppFolder.h"
 
+#include "WaitFor.h"
+
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
@@ -62,14 +64,7 @@ QStringList CAppFolder::DayLogLines() const
 
 bool WaitForFile(const QString &p_path, int p_timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!QFile::exists(p_path)) {
-        if (clock.elapsed() > p_timeoutMs)
-            return false;
-        QThread::msleep(2);
-    }
-    return true;
+    return WaitFor([&] { return QFile::exists(p_path); }, p_timeoutMs);
 }
 
 QStringList ReadLines(const QString &p_path)

@@ -1,6 +1,7 @@
 // Runs of the built program as a process of its own.
 
 #include "AppFolder.h"
+#include "WaitFor.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 
@@ -187,16 +189,13 @@ INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest, ::testing::Values(SIGTERM, SIG
 // Waits until the day's log holds a line that starts with p_start.
 static bool WaitForLogLine(const CAppFolder &p_folder, const QString &p_start)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < StartTimeoutMs) {
-        for (const QString &line : p_folder.DayLogLines()) {
-            if (line.startsWith(p_start))
-                return true;
-        }
-        QThread::msleep(20);
-    }
-    return false;
+    return WaitFor(
+        [&] {
+            const QStringList lines = p_folder.DayLogLines();
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const QString &p_line) { return p_line.startsWith(p_start); });
+        },
+        StartTimeoutMs);
 }
 
 TEST(ProgramRun, MissingDumpToolIsLoggedOnceTheLogIsOpen)

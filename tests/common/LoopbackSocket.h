@@ -1,6 +1,7 @@
 #pragma once
 
-// Sockets of the device peers, all on 127.0.0.1.
+// Sockets of the test peers (the device drivers' peers, the upload server's
+// stand-ins), all on 127.0.0.1.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,19 +13,29 @@
 #include <functional>
 #include <stdexcept>
 
-// A socket of p_type bound to 127.0.0.1:p_port (a free port when 0); a stream
-// socket also listens.  Throws when the port cannot be had.
-inline int bindLoopback(int p_type, int p_port = 0)
+inline sockaddr_in loopbackAddress(int p_port)
 {
-    const int fd = ::socket(AF_INET, p_type | SOCK_CLOEXEC, 0);
-    const int yes = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(uint16_t(p_port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+// A socket of p_type bound to 127.0.0.1:p_port (a free port when 0); a stream
+// socket also listens, with that backlog and, when p_receiveBuffer is
+// positive, connections of that receive buffer.  Throws when the port cannot
+// be had.
+inline int bindLoopback(int p_type, int p_port = 0, int p_backlog = 4, int p_receiveBuffer = 0)
+{
+    const int fd = ::socket(AF_INET, p_type | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    if (p_receiveBuffer > 0)
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &p_receiveBuffer, sizeof p_receiveBuffer);
+    sockaddr_in address = loopbackAddress(p_port);
     if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
-        || (p_type == SOCK_STREAM && ::listen(fd, 4) != 0)) {
+        || (p_type == SOCK_STREAM && ::listen(fd, p_backlog) != 0)) {
         ::close(fd);
         throw std::runtime_error("a device peer cannot bind its port");
     }
@@ -37,6 +48,19 @@ inline int boundPort(int p_fd)
     socklen_t length = sizeof address;
     ::getsockname(p_fd, reinterpret_cast<sockaddr *>(&address), &length);
     return ntohs(address.sin_port);
+}
+
+// A stream socket connected to 127.0.0.1:p_port; -1 when the connection
+// is refused.
+inline int connectLoopback(int p_port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address = loopbackAddress(p_port);
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 inline void sendAll(int p_fd, const uint8_t *p_data, size_t p_size)

@@ -1,5 +1,6 @@
 #include "CardPeer.h"
 #include "DeviceTestSupport.h"
+#include "WaitFor.h"
 
 #include "devices/CAtlasMCDevice.h"
 #include "devices/CSimMCDevice.h"
@@ -18,17 +19,10 @@ namespace {
 
 constexpr int WaitLimitMs = 20000;
 
-// Polls until p_done holds; false after a generous limit.
+// Waits until p_done holds; false after a generous limit.
 bool waitFor(const std::function<bool()> &p_done)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!p_done()) {
-        if (clock.elapsed() > WaitLimitMs)
-            return false;
-        QThread::msleep(2);
-    }
-    return true;
+    return WaitFor(p_done, WaitLimitMs);
 }
 
 CInterpItem simulatedMotion(int p_x, int p_y, int p_z, int p_a, int p_duty = 0, int p_frequency = 0)

@@ -1,6 +1,7 @@
 #include "HoleDispatchFixture.h"
 #include "RecordingItemQueue.h"
 #include "RecordingReceiver.h"
+#include "ScopedRegistration.h"
 
 #include "geometry/DeformProbePlan.h"
 #include "geometry/FaceProbe.h"
@@ -30,18 +31,14 @@ CAxisCoord DeformOrigin(double p_y = 50.0)
 }
 
 // Registers the queue with the machine receiver for the test's lifetime.
-class QueueRegistration
+struct QueueRegistration : ScopedRegistration<IInterpItemQueue>
 {
-public:
     explicit QueueRegistration(IInterpItemQueue *p_queue)
-        : m_previous(g_vmItemReceiver.ItemQueue())
+        : ScopedRegistration<IInterpItemQueue>(
+              [](IInterpItemQueue *p_registered) { g_vmItemReceiver.SetItemQueue(p_registered); }, p_queue,
+              g_vmItemReceiver.ItemQueue())
     {
-        g_vmItemReceiver.SetItemQueue(p_queue);
     }
-    ~QueueRegistration() { g_vmItemReceiver.SetItemQueue(m_previous); }
-
-private:
-    IInterpItemQueue *m_previous;
 };
 
 // A straight cut along the tube at 30 degrees from the top of a round tube

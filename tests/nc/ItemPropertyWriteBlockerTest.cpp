@@ -1,4 +1,5 @@
 #include "RecordingItemStore.h"
+#include "ScopedRegistration.h"
 
 #include "nc/ItemPropertyWriteBlocker.h"
 #include "nc/RecoveryItemProperties.h"
@@ -13,7 +14,7 @@ TEST(ItemPropertyWriteBlocker, DropsWritesOfItsOwnThreadOnly)
 {
     RecordingItemStore store;
     store.values["movepos.4"] = 12.5;
-    RegisterRecoveryItemStore(&store);
+    const ScopedRegistration<IRecoveryItemStore> registration(RegisterRecoveryItemStore, &store);
     {
         const ItemPropertyWriteBlocker outer;
         {
@@ -28,7 +29,6 @@ TEST(ItemPropertyWriteBlocker, DropsWritesOfItsOwnThreadOnly)
         other.join();
     }
     WriteItemProperty(7, "y1Pos", 3.0);
-    RegisterRecoveryItemStore(nullptr);
 
     EXPECT_EQ(store.writtenKeys, (std::vector<QString>{"iscutdown.6", "y1pos.7"}));
     EXPECT_EQ(store.values.at("movepos.4").toDouble(), 12.5);

@@ -1,4 +1,5 @@
 #include "RecordingItemStore.h"
+#include "ScopedRegistration.h"
 
 #include "nc/RecoveryInfo.h"
 #include "nc/RecoveryItemProperties.h"
@@ -38,20 +39,13 @@ private:
     QSettings m_settings;
 };
 
-// Registers a store for one case and withdraws it on every way out.
-class ScopedStore
-{
-public:
-    explicit ScopedStore(IRecoveryItemStore *p_store) { RegisterRecoveryItemStore(p_store); }
-    ~ScopedStore() { RegisterRecoveryItemStore(nullptr); }
-};
 
 } // namespace
 
 TEST(RecoveryItemProperties, KeysAreTheLowerCaseNameAndTheItemId)
 {
     RecordingItemStore store;
-    ScopedStore scope(&store);
+    const ScopedRegistration<IRecoveryItemStore> scope(RegisterRecoveryItemStore, &store);
 
     WriteItemProperty(5, QStringLiteral("IsCutDown"), true);
     WriteItemProperty(3, QStringLiteral("NextY"), 1250.5);
@@ -69,7 +63,7 @@ TEST(RecoveryItemProperties, KeysAreTheLowerCaseNameAndTheItemId)
 TEST(RecoveryItemProperties, MissingAndUnconvertibleValuesReadAsZero)
 {
     RecordingItemStore store;
-    ScopedStore scope(&store);
+    const ScopedRegistration<IRecoveryItemStore> scope(RegisterRecoveryItemStore, &store);
     store.values[QStringLiteral("movepos.7")] = QStringLiteral("not a number");
     store.values[QStringLiteral("movepos.8")] = QStringLiteral("17.25");
 
@@ -98,7 +92,7 @@ TEST(RecoveryItemProperties, WithoutAStoreWritesAreDroppedAndReadsGiveZero)
 
     // Nothing written before the backup existed turns up afterwards.
     RecordingItemStore store;
-    ScopedStore scope(&store);
+    const ScopedRegistration<IRecoveryItemStore> scope(RegisterRecoveryItemStore, &store);
     EXPECT_TRUE(store.writtenKeys.empty());
     EXPECT_DOUBLE_EQ(ReadItemProperty(4, QStringLiteral("MovePos"), QVariant()), 0.0);
 }
@@ -110,14 +104,14 @@ TEST(RecoveryItemProperties, ValuesSurviveAReopenedSettingsFile)
     const QString path = dir.filePath(QStringLiteral("ParaMap.ini"));
     {
         SettingsFileStore store(path);
-        ScopedStore scope(&store);
+        const ScopedRegistration<IRecoveryItemStore> scope(RegisterRecoveryItemStore, &store);
         WriteItemProperty(5, QStringLiteral("IsCutDown"), true);
         WriteItemProperty(6, QStringLiteral("IsPartsEnd"), false);
         WriteItemProperty(3, QStringLiteral("AfterCutYDist"), 42.75);
     }
     // A restart after a power loss: a fresh settings object on the same file.
     SettingsFileStore reopened(path);
-    ScopedStore scope(&reopened);
+    const ScopedRegistration<IRecoveryItemStore> scope(RegisterRecoveryItemStore, &reopened);
     EXPECT_DOUBLE_EQ(ReadItemProperty(5, QStringLiteral("IsCutDown"), QVariant()), 1.0);
     EXPECT_DOUBLE_EQ(ReadItemProperty(6, QStringLiteral("IsPartsEnd"), QVariant()), 0.0);
     EXPECT_DOUBLE_EQ(ReadItemProperty(3, QStringLiteral("AfterCutYDist"), QVariant()), 42.75);
@@ -129,7 +123,7 @@ TEST(RecoveryItemProperties, ValuesSurviveAReopenedSettingsFile)
 TEST(RecoveryItemProperties, WritersOnSeveralThreadsNeverEnterTheStoreTogether)
 {
     RecordingItemStore store;
-    ScopedStore scope(&store);
+    const ScopedRegistration<IRecoveryItemStore> scope(RegisterRecoveryItemStore, &store);
     constexpr int threadCount = 4;
     constexpr int writesPerThread = 2000;
     std::vector<std::thread> threads;

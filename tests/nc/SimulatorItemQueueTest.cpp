@@ -1,3 +1,4 @@
+#include "WaitFor.h"
 #include "nc/SimulatorItemQueue.h"
 
 #include <gtest/gtest.h>
@@ -10,17 +11,10 @@
 
 namespace {
 
-// Waits for a condition another thread brings about; the limit only keeps a
-// broken run from hanging, it is far above any real wait.
+// Waits for a condition another thread brings about.
 bool WaitForQueueState(const std::function<bool()> &p_condition)
 {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!p_condition()) {
-        if (std::chrono::steady_clock::now() > limit)
-            return false;
-        std::this_thread::yield();
-    }
-    return true;
+    return WaitFor(p_condition, 60000);
 }
 
 CInterpItem NumberedItem(int p_number)

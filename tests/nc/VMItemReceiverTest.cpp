@@ -1,4 +1,5 @@
 #include "RecordingItemQueue.h"
+#include "ScopedRegistration.h"
 #include "Tools/MissingService.h"
 #include "Tools/SysMessenger.h"
 #include "nc/InterpItemQueue.h"
@@ -157,10 +158,13 @@ TEST_F(VMItemReceiverTest, ProcessWideReceiverForwardsToTheRegisteredQueue)
 {
     // Constant-initialised: no queue until the program registers one.
     ASSERT_EQ(g_vmItemReceiver.ItemQueue(), nullptr);
-    g_vmItemReceiver.SetItemQueue(&queue);
-    g_vmItemReceiver.StartInterp();
-    g_vmItemReceiver.EndInterp();
-    g_vmItemReceiver.SetItemQueue(nullptr);
+    {
+        const ScopedRegistration<IInterpItemQueue> registration(
+            [](IInterpItemQueue *p_queue) { g_vmItemReceiver.SetItemQueue(p_queue); }, &queue);
+        g_vmItemReceiver.StartInterp();
+        g_vmItemReceiver.EndInterp();
+    }
+    EXPECT_EQ(g_vmItemReceiver.ItemQueue(), nullptr);
     EXPECT_EQ(queue.calls, QStringList({"reset 0 0", "clear", "mark plan end", "add 10", "add 15", "end planning"}));
 }
 

@@ -1,6 +1,7 @@
 #include "EstimateRule.h"
 #include "RecordingItemStore.h"
 #include "RecordingReceiver.h"
+#include "ScopedRegistration.h"
 
 #include "Tools/SysMessenger.h"
 #include "nc/FeedInitWorkPart.h"
@@ -238,7 +239,7 @@ TEST_F(WorkPartTimeEstimaterTest, AnExceptionEndsTheEstimateWithItsTextAndNoTime
 TEST_F(WorkPartTimeEstimaterTest, TheEstimateWritesNoRecoveryValues)
 {
     RecordingItemStore store;
-    RegisterRecoveryItemStore(&store);
+    const ScopedRegistration<IRecoveryItemStore> registration(RegisterRecoveryItemStore, &store);
     std::vector<std::shared_ptr<IWorkPart>> plan = {
         std::make_shared<FeedTubeWorkPart>(850.0, -120.0), std::make_shared<TubeCutForwardWorkPart>(40.0),
         std::make_shared<TailAxisChangeWorkPart>(AxisConfigs{}, 1.0, 2.0, 3.0, 4.0)};
@@ -256,7 +257,6 @@ TEST_F(WorkPartTimeEstimaterTest, TheEstimateWritesNoRecoveryValues)
         part->SetReceiver(&receiver);
         part->Run();
     }
-    RegisterRecoveryItemStore(nullptr);
     EXPECT_EQ(store.writtenKeys, (std::vector<QString>{"movepos.3", "nexty.3", "movepos.4", "y1pos.5", "y3pos.5",
                                                        "nextypos.5", "nextoriginy.5"}));
 }

@@ -1,6 +1,7 @@
 #include "DispatchFixture.h"
 #include "PlanDocumentFixture.h"
 #include "RecordingReceiver.h"
+#include "ScopedRegistration.h"
 
 #include "nc/FeedInitWorkPart.h"
 #include "nc/FeedTubeWorkPart.h"
@@ -283,6 +284,7 @@ protected:
             sys.m_axisLimits[axis].first = {axes[size_t(axis)].maxVelocity, axes[size_t(axis)].maxAcceleration, 0};
         const double degree = M_PI / 180;
         sys.m_axisLimits[AxisLimitB].second = {axes[3].maxVelocity / degree, axes[3].maxAcceleration / degree, 0};
+        DeriveParaValues();
         CHardPara &hard = *GetHardPara();
         hard.m_axes[AxisSlotX].pulsesPerUnit = axes[0].pulsesPerUnit;
         hard.m_axes[AxisSlotY3].pulsesPerUnit = axes[1].pulsesPerUnit;
@@ -485,7 +487,8 @@ TEST_F(WorkPlannerTest, RestoreAndResumeContinueWhereTheRunStopped)
     // backup kept them.
     store.values["movepos.6"] = 345.0;
     store.values["nexty.6"] = -20.0;
-    NCAlgorithm::RegisterRecoveryItemStore(&store);
+    const ScopedRegistration<NCAlgorithm::IRecoveryItemStore> registration(
+        NCAlgorithm::RegisterRecoveryItemStore, &store);
     NCAlgorithm::RecoveryInfo record;
     record.ContourIndex = 6;
     record.axisPosition = PlannerCoord(12, 480, 25);
@@ -548,7 +551,8 @@ TEST_F(WorkPlannerTest, FailedPlanEndsPlanningAndStopsTheMachineRun)
     PlannerItemQueue queue;
     // The feed-in's sequence item is the second item of the plan.
     queue.refuseAt = 2;
-    g_vmItemReceiver.SetItemQueue(&queue);
+    const ScopedRegistration<IInterpItemQueue> registration(
+        [](IInterpItemQueue *p_queue) { g_vmItemReceiver.SetItemQueue(p_queue); }, &queue);
     {
         const auto planner = MakePlanner(false, nullptr);
         ASSERT_EQ(planner->GetItemReceiver(), &g_vmItemReceiver);
@@ -561,7 +565,6 @@ TEST_F(WorkPlannerTest, FailedPlanEndsPlanningAndStopsTheMachineRun)
         EXPECT_EQ(Messages().count("Plan failed, machine run stopped: queue refused"), 1);
         EXPECT_TRUE(Messages().filter("Plan use time:").isEmpty());
     }
-    g_vmItemReceiver.SetItemQueue(nullptr);
 }
 
 TEST_F(WorkPlannerTest, FailedStepEndsPlanningAndStopsTheMachineRun)
@@ -570,7 +573,8 @@ TEST_F(WorkPlannerTest, FailedStepEndsPlanningAndStopsTheMachineRun)
     // The feed-in steps without items: the first item is the step's end,
     // the resume item its end mark begins with.
     queue.refuseAt = 1;
-    g_vmItemReceiver.SetItemQueue(&queue);
+    const ScopedRegistration<IInterpItemQueue> registration(
+        [](IInterpItemQueue *p_queue) { g_vmItemReceiver.SetItemQueue(p_queue); }, &queue);
     {
         const auto planner = MakePlanner(false, nullptr);
         PlanErrorLog failed(*planner);
@@ -585,7 +589,6 @@ TEST_F(WorkPlannerTest, FailedStepEndsPlanningAndStopsTheMachineRun)
         EXPECT_EQ(queue.Calls(), QStringList({"reset", "clear", "add 10", "end planning", "stop run"}));
         EXPECT_EQ(Messages().count("Plan failed, machine run stopped: queue refused"), 1);
     }
-    g_vmItemReceiver.SetItemQueue(nullptr);
 }
 
 // The machine's position lies on no contour: the step is refused, closes
