@@ -78,7 +78,7 @@ tsan: deps
 	@mkdir -p build-tsan/user-home
 	cd build-tsan && env XDG_CONFIG_HOME=$(abspath build-tsan)/user-home/config \
 	    XDG_DATA_HOME=$(abspath build-tsan)/user-home/data XDG_CACHE_HOME=$(abspath build-tsan)/user-home/cache \
-	    TSAN_OPTIONS="suppressions=$(CURDIR)/tests/sanitizer/tsan.supp second_deadlock_stack=1 history_size=4" \
+	    TSAN_OPTIONS="second_deadlock_stack=1 history_size=4" \
 	    $(CURDIR)/scripts/with-xvfb.sh ctest --output-on-failure -j $(JOBS)
 
 clean:

@@ -46,10 +46,10 @@ if(PELMORA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# `make tsan`.  Qt is not built with the sanitizer: every executable links the
-# annotations that show it Qt's locks, waits and queued calls
-# (tests/sanitizer/QtThreadAnnotations.cpp), exported so that the library's
-# calls bind to them too.
+# `make tsan`.  Qt is not built with the sanitizer: every executable that
+# links the library links the annotations that show it Qt's locks, waits and
+# queued calls, and the suppressions of races inside third-party libraries
+# (tests/sanitizer/), exported so that the library's calls bind to them too.
 option(PELMORA_TSAN "Build with ThreadSanitizer" OFF)
 if(PELMORA_TSAN)
     if(PELMORA_SANITIZE)
@@ -59,10 +59,11 @@ if(PELMORA_TSAN)
     add_link_options(-fsanitize=thread)
 endif()
 
-function(pelmora_tsan_sees_qt target)
+function(pelmora_tsan_sees_qt library)
     if(PELMORA_TSAN)
-        target_link_libraries(${target} PRIVATE pelmora_tsan_qt)
-        set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+        target_sources(${library} INTERFACE $<TARGET_OBJECTS:pelmora_tsan_qt>)
+        target_link_options(${library} INTERFACE -rdynamic)
+        target_link_libraries(${library} INTERFACE ${CMAKE_DL_LIBS})
     endif()
 endfunction()
 

@@ -22,6 +22,7 @@ function(pelmora_setup_arvola target folders)
         Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::SerialPort Qt5::Concurrent
         pelmora_occt Threads::Threads)
     target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/ArvolaPch.h)
+    pelmora_tsan_sees_qt(${target})
     set_target_properties(${target} PROPERTIES
         VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
         BUILD_RPATH "$ORIGIN")
@@ -39,5 +40,4 @@ function(pelmora_setup_program core program)
     target_link_libraries(${program} PRIVATE ${core})
     set_target_properties(${program} PROPERTIES BUILD_RPATH "$ORIGIN")
     pelmora_warnings(${program})
-    pelmora_tsan_sees_qt(${program})
 endfunction()

@@ -30,7 +30,6 @@ function(pelmora_add_test_suite folder)
         target_link_libraries(${target} PRIVATE Arvola)
     endif()
     target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} pelmora_test_main)
-    pelmora_tsan_sees_qt(${target})
     target_compile_definitions(${target} PRIVATE
         PELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         PELMORA_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
