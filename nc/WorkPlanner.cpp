@@ -138,6 +138,7 @@ void WorkPlanner::StartWorkParts()
         part->SetRunMode(IWorkPart::RunStart);
         part->ForgetOrigin();
     }
+    PlaceFirstPart();
     PlannerMessage(QString("curWorkPartID: %1").arg(m_queue.front()->ItemIdRange().first));
     QMetaObject::invokeMethod(this, "ExecuteWorkParts", Qt::QueuedConnection);
 }
@@ -157,7 +158,17 @@ void WorkPlanner::ResumeWorkParts()
         (*later)->SetRunMode(IWorkPart::RunStart);
         m_queue.push_back(*later);
     }
+    PlaceFirstPart();
     QMetaObject::invokeMethod(this, "ExecuteWorkParts", Qt::QueuedConnection);
+}
+
+void WorkPlanner::PlaceFirstPart()
+{
+    IWorkPart &first = *m_queue.front();
+    if (!first.IsOriginSet())
+        first.SetOrigin(m_origin);
+    first.SetAxisConfigs(m_axisConfigs);
+    first.SetAxisPos(m_axisPos);
 }
 
 void WorkPlanner::PauseWorkParts()
@@ -264,11 +275,6 @@ void WorkPlanner::ExecuteWorkParts()
 void WorkPlanner::RunPlan()
 {
     m_receiver->StartInterp();
-    IWorkPart &first = *m_queue.front();
-    if (!first.IsOriginSet())
-        first.SetOrigin(m_origin);
-    first.SetAxisConfigs(m_axisConfigs);
-    first.SetAxisPos(m_axisPos);
     if (m_simulate)
         StartTimeEstimater(m_queue);
     RunWorkPartQueue(this, m_queue);

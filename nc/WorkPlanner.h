@@ -151,6 +151,11 @@ private:
     // The plan failed before its end: the receiver closes what it opened and
     // stops the run, and the owner hears why.
     void FailPlan(const QString &p_reason);
+    // The first part of the queue takes the planner's origin (unless it has
+    // its own), axis configs and machine position: on the owner's thread,
+    // before the run, as the simulator reads them on that thread while the
+    // run goes on.
+    void PlaceFirstPart();
     void RunPlan();
     void StartTimeEstimater(const PartList &p_queue);
     void StopTimeEstimater();

@@ -366,6 +366,35 @@ TEST_F(WorkPlannerTest, RunLoopChainsEachPartsEndIntoTheNextUntilStopped)
     EXPECT_TRUE(receiver.items.empty());
 }
 
+// The owner places the first part before the run starts: the simulator
+// reads the part's values on the owner's thread while the run goes on.
+TEST_F(WorkPlannerTest, TheFirstPartIsPlacedOnTheOwnersThreadBeforeTheRun)
+{
+    PlannerRecordingReceiver receiver;
+    const auto planner = MakePlanner(false, &receiver);
+    QSemaphore held, release;
+    QMetaObject::invokeMethod(
+        planner.get(),
+        [&] {
+            held.release();
+            release.acquire();
+        },
+        Qt::QueuedConnection);
+    ASSERT_TRUE(held.tryAcquire(1, PlannerPatienceMs));
+    NCAlgorithm::AxisConfigs configs = DispatchAxes();
+    configs[0].maxVelocity = 123.0;
+    planner->SetAxisConfigs(configs);
+    planner->SetAxisPos(PlannerCoord(10, 7, 25));
+    planner->StartWorkParts();
+    // The planner's thread is still held: nothing of the run has begun.
+    const IWorkPart &first = *planner->WorkParts().front();
+    EXPECT_EQ(first.GetAxisConfigs()[0].maxVelocity, 123.0);
+    EXPECT_EQ(first.GetAxisPos()[1], 7.0);
+    release.release();
+    Flush(*planner);
+    EXPECT_FALSE(receiver.Items().empty());
+}
+
 TEST_F(WorkPlannerTest, PlanRunsInOrderOnThePlannersThread)
 {
     PlannerRecordingReceiver receiver;
