@@ -1,6 +1,8 @@
 #include "DispatchFixture.h"
 
+#include "geometry/TubeCore.h"
 #include "nc/ColdPointEvent.h"
+#include "nc/CutSectionProfiles.h"
 #include "nc/LaserRateEvent.h"
 #include "nc/MicroLinkEvent.h"
 
@@ -152,4 +154,24 @@ TEST_F(CutPathTest, MicroJointsBackwardPathsAndPoints)
     EXPECT_TRUE(point.path.IsEmpty());
     EXPECT_TRUE(point.craftEvents.empty());
     EXPECT_TRUE(point.point.point.IsEqual(gp_Pnt(1, 60, DispatchTopZ), 0.0));
+}
+
+// Building a path only reads the document's tube: a query on the GUI thread
+// builds paths while a plan interpolates others on the same tube.
+TEST(CutPathProfiles, BuildingAPathLeavesTheTubesProfilesAsTheyAre)
+{
+    TubeBuilder builder;
+    ASSERT_TRUE(builder.BuildRoundTube(30, 2));
+    auto document = std::make_shared<CTubeDocument>();
+    document->GetTubeCore() = builder.m_tubeCore;
+    CTubeCore &tube = document->GetTubeCore();
+    ASSERT_EQ(tube.Type(), CircleTube);
+    tube.CutProfile().Clear();
+    const auto group = document->CreateGroupFromEdges(MakePolyline({gp_Pnt(0, 50, 30), gp_Pnt(0, 60, 30)}));
+
+    NCCutPath path;
+    NCDispatcherEx::BuildCutPath(&tube, group->GetParent(), true, path);
+    EXPECT_FALSE(tube.CutProfile().IsCircular()) << "the document's tube was rewritten";
+    ASSERT_TRUE(path.sectionProfiles);
+    EXPECT_TRUE(path.sectionProfiles->cut.IsCircular());
 }
