@@ -5,7 +5,8 @@
 
 // Serialises cut-path building and the interpolation of a contour between
 // every dispatcher of the process (the plan's and the time estimator's
-// clones): building a path rewrites the section profiles of the shared tube.
+// clones).  The paths follow each dispatcher's own section profiles
+// (CutSectionProfiles): the document's tube is only read.
 extern QMutex g_cutPathMutex;
 
 // Holds g_cutPathMutex for its lifetime and notes on the thread that it does,
