@@ -68,8 +68,9 @@ fuzz: configure
 	build-fuzz/dxf_fuzz -runs=$(FUZZ_RUNS) -timeout=60 -detect_leaks=0 -print_final_stats=1 \
 	    build-fuzz/corpus tests/fuzz/seeds
 
-# ThreadSanitizer over every suite, run as `make test` runs them; a report
-# fails its test.  Qt's locks and queued calls are shown to the sanitizer
+# ThreadSanitizer over the suites that run threads (label "threads": the
+# library's that do and every program suite), run as `make test` runs them; a
+# report fails its test.  Qt's locks and queued calls are shown to the sanitizer
 # (tests/sanitizer/QtThreadAnnotations.cpp); races inside third-party
 # libraries are listed in tests/sanitizer/tsan.supp.
 tsan: deps
@@ -79,7 +80,7 @@ tsan: deps
 	cd build-tsan && env XDG_CONFIG_HOME=$(abspath build-tsan)/user-home/config \
 	    XDG_DATA_HOME=$(abspath build-tsan)/user-home/data XDG_CACHE_HOME=$(abspath build-tsan)/user-home/cache \
 	    TSAN_OPTIONS="second_deadlock_stack=1 history_size=4" \
-	    $(CURDIR)/scripts/with-xvfb.sh ctest --output-on-failure -j $(JOBS)
+	    $(CURDIR)/scripts/with-xvfb.sh ctest --output-on-failure -j $(JOBS) -L threads
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-tsan build-fuzz

@@ -9,7 +9,7 @@ function(pelmora_test_compile_options target)
 endfunction()
 
 # pelmora_add_test_suite(<folder> SOURCES ... [LIBRARIES ...] [PROGRAM] [OPENGL] [SERIAL]
-#                        [TIMEOUT <seconds>] [SHARDS <count>])
+#                        [THREADS] [TIMEOUT <seconds>] [SHARDS <count>])
 #   One executable per source folder, named test_<folder>, in build/tests/<folder>.
 #   The whole executable is one CTest test named after the folder; with SHARDS
 #   it is split into that many tests (<folder>.1, <folder>.2, ...) that each
@@ -18,9 +18,11 @@ endfunction()
 #   PROGRAM: link the program's code, not only the library.
 #   OPENGL:  run on the X server that `make test` provides instead of offscreen.
 #   SERIAL:  the shards use something only one run at a time may use; run them one after another.
+#   THREADS: the suite runs threads of the code under test; `make tsan` runs it
+#            (label "threads"), as it runs every PROGRAM suite.
 #   TIMEOUT: limit of one run (default 600 s), far above its time on a loaded machine.
 function(pelmora_add_test_suite folder)
-    cmake_parse_arguments(ARG "PROGRAM;OPENGL;SERIAL" "TIMEOUT;SHARDS" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "PROGRAM;OPENGL;SERIAL;THREADS" "TIMEOUT;SHARDS" "SOURCES;LIBRARIES" ${ARGN})
     set(target test_${folder})
     add_executable(${target} ${ARG_SOURCES})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
@@ -55,6 +57,10 @@ function(pelmora_add_test_suite folder)
     if(NOT ARG_SHARDS)
         set(ARG_SHARDS 1)
     endif()
+    set(labels ${folder})
+    if(ARG_THREADS OR ARG_PROGRAM)
+        list(APPEND labels threads)
+    endif()
     foreach(shard RANGE 1 ${ARG_SHARDS})
         if(ARG_SHARDS EQUAL 1)
             set(name ${folder})
@@ -66,7 +72,7 @@ function(pelmora_add_test_suite folder)
         endif()
         add_test(NAME ${name} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${folder})
         set_tests_properties(${name} PROPERTIES
-            TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}" LABELS ${folder})
+            TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}" LABELS "${labels}")
         if(ARG_SERIAL)
             set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${target})
         endif()
