@@ -34,6 +34,7 @@
 #include <QReadWriteLock>
 #include <QThread>
 #include <QTimer>
+#include <QVariant>
 #include <QWaitCondition>
 #include <QWidget>
 
@@ -115,17 +116,16 @@ unsigned TryResult(unsigned p_flags, bool p_taken)
 }
 
 // Marks a QThread's end for the waits on it: connected once per thread,
-// called on the thread itself after its run.
-class ThreadEndMarker : public QObject
-{
-public:
-    void Finished() { __tsan_release(sender()); }
-};
+// called directly on the thread itself after its run.  (QObject::sender()
+// is not valid in a direct call from another thread: the thread is bound.)
+const char *const EndMarkedProperty = "pelmoraTsanEndMarked";
 
-ThreadEndMarker &EndMarker()
+void MarkThreadEnd(QThread *p_thread)
 {
-    static ThreadEndMarker *marker = new ThreadEndMarker;
-    return *marker;
+    if (p_thread->property(EndMarkedProperty).toBool())
+        return;
+    p_thread->setProperty(EndMarkedProperty, true);
+    QObject::connect(p_thread, &QThread::finished, [p_thread] { __tsan_release(p_thread); });
 }
 
 } // namespace
@@ -312,8 +312,7 @@ void QWaitCondition::wakeAll()
 void QThread::start(Priority priority)
 {
     QT_OWN(void (*)(QThread *, Priority), "_ZN7QThread5startENS_8PriorityE");
-    QObject::connect(this, &QThread::finished, &EndMarker(), &ThreadEndMarker::Finished,
-                     Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+    MarkThreadEnd(this);
     own(this, priority);
 }
 
