@@ -17,6 +17,7 @@
 //   appear in the reports).
 // - QWaitCondition: the wait releases and retakes its lock; a wake happens
 //   before the wait returns.
+// - QSemaphore: a release happens before the acquire that takes it.
 // - QThread: the thread's end (its finished signal, emitted on the thread
 //   after run) happens before a wait() that returns true.
 // - Queued calls and posted events: every signal emission, invokeMethod,
@@ -32,6 +33,7 @@
 #include <QMetaObject>
 #include <QMutex>
 #include <QReadWriteLock>
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 #include <QVariant>
@@ -305,6 +307,40 @@ void QWaitCondition::wakeAll()
     QT_OWN(void (*)(QWaitCondition *), "_ZN14QWaitCondition7wakeAllEv");
     __tsan_release(this);
     own(this);
+}
+
+// ---- QSemaphore
+
+void QSemaphore::release(int n)
+{
+    QT_OWN(void (*)(QSemaphore *, int), "_ZN10QSemaphore7releaseEi");
+    __tsan_release(this);
+    own(this, n);
+}
+
+void QSemaphore::acquire(int n)
+{
+    QT_OWN(void (*)(QSemaphore *, int), "_ZN10QSemaphore7acquireEi");
+    own(this, n);
+    __tsan_acquire(this);
+}
+
+bool QSemaphore::tryAcquire(int n)
+{
+    QT_OWN(bool (*)(QSemaphore *, int), "_ZN10QSemaphore10tryAcquireEi");
+    const bool taken = own(this, n);
+    if (taken)
+        __tsan_acquire(this);
+    return taken;
+}
+
+bool QSemaphore::tryAcquire(int n, int timeout)
+{
+    QT_OWN(bool (*)(QSemaphore *, int, int), "_ZN10QSemaphore10tryAcquireEii");
+    const bool taken = own(this, n, timeout);
+    if (taken)
+        __tsan_acquire(this);
+    return taken;
 }
 
 // ---- QThread
