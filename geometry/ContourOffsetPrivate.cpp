@@ -2,6 +2,7 @@
 
 #include "geometry/CurveFitting.h"
 #include "geometry/EdgeCurveHelpers.h"
+#include "geometry/Tolerances.h"
 #include "geometry/TubeCore.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -33,15 +34,11 @@ constexpr double NearSectionSquared = 0.01;
 // stretch that misses is sampled again at half the step, down to the dense
 // 0.01 mm whose fit needs no check.
 constexpr double FinestSampleStep = 0.01;
-constexpr double SparseFitTolerance = 0.00025;
-constexpr double CheckTolerance = 0.00025;
 
 constexpr double JoinAngleStep = 0.01;
 constexpr double SectionLineTolerance = 1e-7;
 constexpr int LineBoundHalvings = 20;
 constexpr double LineBoundWidth = 0.001;
-constexpr double FitTolerance = 0.001;
-constexpr double NoLengthLimit = 1e10;
 constexpr double ConnectedEnds = 0.01;
 constexpr double CrossingTolerance = 0.01;
 constexpr double ExtremaTolerance = 1e-7;
@@ -589,8 +586,8 @@ std::vector<Handle(Geom_Curve)> OffsetAlgPrivate::FitEdgeOffset(int p_edge) cons
                              samples);
         const bool dense = step <= FinestSampleStep;
         std::vector<Handle(Geom_Curve)> curves = FitCurvesToPoints(
-            samples.points, continuity, dense ? FitTolerance : SparseFitTolerance, NoLengthLimit);
-        if (dense || PointsLieOnCurves(samples.checks, curves, CheckTolerance))
+            samples.points, continuity, dense ? CurveFitTolerance : SparseCurveFitTolerance, NoCurveLengthLimit);
+        if (dense || PointsLieOnCurves(samples.checks, curves, SparseCurveFitTolerance))
             return curves;
     }
 }
@@ -607,7 +604,7 @@ OffsetPiece *OffsetAlgPrivate::BuildPieces(std::vector<OffsetPiece> &p_pieces) c
         std::vector<Handle(Geom_Curve)> curves;
         if (item.isJoin) {
             JoinPoints(item.edgeIndex, item.points);
-            curves = FitCurvesToPoints(item.points, GeomAbs_C2, FitTolerance, NoLengthLimit);
+            curves = FitCurvesToPoints(item.points, GeomAbs_C2, CurveFitTolerance, NoCurveLengthLimit);
         } else {
             curves = FitEdgeOffset(item.edgeIndex);
         }
@@ -817,7 +814,7 @@ void OffsetAlgPrivate::BuildEdgeList(OffsetPiece *p_start, CTubeEdgeList &p_resu
         } else {
             points.push_back(PieceStart(next));
         }
-        p_piece->bridges = FitCurvesToPoints(points, GeomAbs_C2, FitTolerance, NoLengthLimit);
+        p_piece->bridges = FitCurvesToPoints(points, GeomAbs_C2, CurveFitTolerance, NoCurveLengthLimit);
     });
     ForEachInChain(p_start, [&p_result](OffsetPiece *p_piece) {
         if (p_piece->first != p_piece->last)

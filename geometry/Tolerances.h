@@ -11,6 +11,10 @@ constexpr double ArcLengthTolerance = 1e-10;
 // and a piece length no path reaches, so that the fit is never split.
 constexpr double CurveFitTolerance = 0.001;
 constexpr double NoCurveLengthLimit = 1e10;
+// Curves fitted through sparse exact points are fitted within a quarter of
+// that tolerance and checked halfway between the points by the same margin,
+// so they stay within the tolerance of the dense fit.
+constexpr double SparseCurveFitTolerance = CurveFitTolerance / 4;
 
 // A kerf offset of this size or less is no offset.
 constexpr double SmallestKerfOffset = 0.01;

@@ -6,6 +6,7 @@
 #include "Tools/IProgressWatcher.h"
 #include "geometry/CurveFitting.h"
 #include "geometry/EdgeCurveHelpers.h"
+#include "geometry/Tolerances.h"
 #include "import/CircleCoatAlgorithm.h"
 #include "import/ObroundCoatAlgorithm.h"
 #include "import/ShellTubeGeneralCoatAlgorithm.h"
@@ -39,15 +40,12 @@ constexpr double DoneProgress = 100.0;
 // fit needs no check.
 constexpr double FlatSampleStep = 0.01;
 constexpr double CurvedSampleStep = 0.003;
-constexpr double SparseFitTolerance = 0.00025;
-constexpr double SparseCheckTolerance = 0.00025;
 // A contour longer than these samples allow (750 mm on curved parts) is
 // sampled more coarsely: a drawing of hostile size must not take the memory
 // and time of the machine.
 constexpr double MaxSamplesPerContour = 250000;
 // Width of the parameter bracket that pins where a section curve changes.
 constexpr double CurveChangeBracket = 1e-9;
-constexpr double FitTolerance = 0.001;
 constexpr double FitPieceLength = 10.0;
 // Points per 0.1 of length (plus four) for the orientation of a closed contour.
 constexpr double OrientationStep = 0.1;
@@ -199,9 +197,9 @@ std::vector<Handle(Geom_Curve)> WrapEdge(const PointCoatAlgorithm &p_algorithm,
         for (const FitGroup &group :
              FitGroups(SampleEdge(p_algorithm, p_edge, dense ? 0.0 : sparse, p_stepScale, p_watcher))) {
             const std::vector<Handle(Geom_Curve)> fitted =
-                FitCurvesToPoints(group.points, GeomAbs_C2, dense ? FitTolerance : SparseFitTolerance,
+                FitCurvesToPoints(group.points, GeomAbs_C2, dense ? CurveFitTolerance : SparseCurveFitTolerance,
                                   FitPieceLength, stopRequested);
-            if (!dense && !PointsLieOnCurves(group.checks, fitted, SparseCheckTolerance)) {
+            if (!dense && !PointsLieOnCurves(group.checks, fitted, SparseCurveFitTolerance)) {
                 checked = false;
                 break;
             }
