@@ -5,6 +5,7 @@
 // dense fit of points every 0.01 mm, as the offset was made before, runs
 // beside it as the anchor ("dense").
 
+#include "RoundHoleOutline.h"
 #include "geometry/ContourOffset.h"
 #include "geometry/ContourOffsetPrivate.h"
 
@@ -13,8 +14,6 @@
 #include "import/TubeBuilder.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
-#include <GeomAPI_Interpolate.hxx>
-#include <TColgp_HArray1OfPnt.hxx>
 
 #include <benchmark/benchmark.h>
 
@@ -24,24 +23,11 @@ namespace {
 
 constexpr double KerfOffset = 1.0;
 
-// A round hole through a round tube of radius 60, 300 mm round.
+// A round hole of 300 mm round through a round tube.
 CTubeEdgeList RoundHoleOutline(double p_tubeRadius)
 {
     const double holeRadius = 45.2;
-    const int count = 1440;
-    Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, count);
-    for (int i = 0; i < count; ++i) {
-        const double angle = 2 * M_PI * i / count;
-        const double x = holeRadius * std::cos(angle);
-        points->SetValue(i + 1, gp_Pnt(x, 100 + holeRadius * std::sin(angle),
-                                       std::sqrt(p_tubeRadius * p_tubeRadius - x * x)));
-    }
-    GeomAPI_Interpolate interpolate(points, true, 1e-9);
-    interpolate.Perform();
-    CTubeEdgeList outline;
-    outline.Append(PathSegment(interpolate.Curve()));
-    outline.UpdateLengths();
-    return outline;
+    return ::RoundHoleOutline(holeRadius, p_tubeRadius, 100, 1440);
 }
 
 // A 100 x 50 rectangle on the top face of a rectangular tube, run so that

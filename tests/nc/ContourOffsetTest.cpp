@@ -1,3 +1,4 @@
+#include "RoundHoleOutline.h"
 #include "geometry/ContourOffset.h"
 #include "geometry/ContourOffsetPrivate.h"
 
@@ -9,7 +10,6 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
-#include <GeomAPI_Interpolate.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 #include <gp.hxx>
 #include <gp_Circ.hxx>
@@ -44,20 +44,7 @@ RoundHole MakeRoundHole(double p_holeRadius, double p_tubeRadius = 30)
 {
     TubeBuilder builder;
     builder.BuildRoundTube(p_tubeRadius, 2);
-    const int count = 720;
-    Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, count);
-    for (int i = 0; i < count; ++i) {
-        const double angle = 2 * M_PI * i / count;
-        const double x = p_holeRadius * std::cos(angle);
-        points->SetValue(i + 1, gp_Pnt(x, 50 + p_holeRadius * std::sin(angle),
-                                       std::sqrt(p_tubeRadius * p_tubeRadius - x * x)));
-    }
-    GeomAPI_Interpolate interpolate(points, true, 1e-9);
-    interpolate.Perform();
-    RoundHole result{builder.m_tubeCore, {}};
-    result.outline.Append(PathSegment(interpolate.Curve()));
-    result.outline.UpdateLengths();
-    return result;
+    return {builder.m_tubeCore, RoundHoleOutline(p_holeRadius, p_tubeRadius, 50, 720)};
 }
 
 struct Deviation
