@@ -23,10 +23,10 @@
 #include <QTime>
 
 #include <algorithm>
-#include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <stdexcept>
-#include <thread>
+#include <time.h>
 
 CVirtualMachine g_virtualMachine;
 
@@ -376,11 +376,19 @@ void CVirtualMachine::WatchInputs()
 
 void CVirtualMachine::SleepCycle(int p_milliseconds)
 {
-    using namespace std::chrono;
-    const auto start = steady_clock::now();
-    std::this_thread::sleep_for(milliseconds(p_milliseconds));
-    const qint64 sleptUs = duration_cast<microseconds>(steady_clock::now() - start).count();
-    m_lateness.Record(sleptUs - qint64(p_milliseconds) * 1000);
+    // An absolute deadline on the monotonic clock: a sleep interrupted by a
+    // signal resumes towards the same wake time instead of starting over.
+    constexpr qint64 NsPerSecond = 1000000000;
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    const qint64 startNs = qint64(now.tv_sec) * NsPerSecond + now.tv_nsec;
+    const qint64 deadlineNs = startNs + qint64(p_milliseconds) * 1000000;
+    const timespec deadline{time_t(deadlineNs / NsPerSecond), long(deadlineNs % NsPerSecond)};
+    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+    }
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    const qint64 wakeNs = qint64(now.tv_sec) * NsPerSecond + now.tv_nsec;
+    m_lateness.Record((wakeNs - deadlineNs) / 1000);
 }
 
 void CVirtualMachine::poll(PolledDevice p_device, bool p_connected, bool p_force, const std::function<int()> &p_read)
