@@ -1,0 +1,87 @@
+#include "CFileDialogFrame.h"
+
+#include "CCustomTitleBar.h"
+#include "UiHelpers.h"
+#include "params/FlatConfig.h"
+
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
+#include <QVBoxLayout>
+
+CFileDialogFrame::CFileDialogFrame(QWidget *p_parent, const QString &p_nameFilter,
+                                   const QString &p_settingsKey, const QString &p_lookInLabel,
+                                   const QList<QStandardPaths::StandardLocation> &p_sidebarPlaces)
+    : QDialog(p_parent, Qt::Dialog | Qt::FramelessWindowHint), m_settingsKey(p_settingsKey)
+{
+    m_titleBar = MakeDialogTitleBar(this, [this] { OnRejected(); });
+
+    m_fileDialog = new QFileDialog(this, Qt::SubWindow);
+    m_fileDialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    m_fileDialog->setNameFilter(p_nameFilter);
+    m_fileDialog->setFileMode(QFileDialog::ExistingFiles);
+    m_fileDialog->setLabelText(QFileDialog::LookIn, p_lookInLabel);
+    m_fileDialog->setLabelText(QFileDialog::FileName, tr("File Name"));
+    m_fileDialog->setLabelText(QFileDialog::FileType, tr("File Type"));
+    m_fileDialog->setLabelText(QFileDialog::Accept, tr("OK"));
+    m_fileDialog->setLabelText(QFileDialog::Reject, tr("Cancel"));
+    m_fileDialog->setDirectory(
+        ReadUIConfig(m_settingsKey, QVariant(QCoreApplication::applicationDirPath())).toString());
+
+    QList<QUrl> sidebar;
+    for (const QFileInfo &drive : QDir::drives())
+        sidebar.append(QUrl::fromLocalFile(drive.filePath()));
+    for (QStandardPaths::StandardLocation place : p_sidebarPlaces) {
+        const QStringList paths = QStandardPaths::standardLocations(place);
+        if (!paths.isEmpty())
+            sidebar.append(QUrl::fromLocalFile(paths.first()));
+    }
+    m_fileDialog->setSidebarUrls(sidebar);
+
+    connect(m_fileDialog, &QFileDialog::accepted, this, &CFileDialogFrame::OnAccepted);
+    connect(m_fileDialog, &QFileDialog::rejected, this, &CFileDialogFrame::OnRejected);
+}
+
+QStringList CFileDialogFrame::SelectedFiles() const
+{
+    return m_selectedFiles;
+}
+
+QString CFileDialogFrame::SelectedNameFilter() const
+{
+    return m_fileDialog->selectedNameFilter();
+}
+
+void CFileDialogFrame::LayOutCentred()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_titleBar);
+    layout->addWidget(m_fileDialog);
+    const int width = 900;
+    const int height = 600;
+    setFixedSize(width, height);
+    const QRect desktop = QApplication::desktop()->geometry();
+    move(qMax(0, (desktop.width() - width) / 2), qMax(0, (desktop.height() - height) / 2));
+}
+
+QString CFileDialogFrame::FolderToRemember(const QString &p_firstPath) const
+{
+    return QFileInfo(p_firstPath).path();
+}
+
+void CFileDialogFrame::OnAccepted()
+{
+    m_selectedFiles = m_fileDialog->selectedFiles();
+    if (!m_selectedFiles.isEmpty())
+        WriteUIConfig(m_settingsKey, QVariant(FolderToRemember(m_selectedFiles.first())));
+    accept();
+}
+
+void CFileDialogFrame::OnRejected()
+{
+    m_selectedFiles.clear();
+    reject();
+}

@@ -1,0 +1,10 @@
+#include "COpenFileDlg.h"
+
+COpenFileDlg::COpenFileDlg(QString p_nameFilter, QString p_settingsKey)
+    : CFileDialogFrame(nullptr, p_nameFilter, p_settingsKey, tr("Open File"),
+                       {QStandardPaths::DesktopLocation})
+{
+    LayOutCentred();
+}
+
+COpenFileDlg::~COpenFileDlg() = default;

@@ -1,0 +1,87 @@
+#include "UiHelpers.h"
+
+#include "CCustomTitleBar.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+const char *const ExitButtonImage = "Resources/Images/ExitSys.png";
+
+CCustomTitleBar *MakeTitleBar(QString p_objectName, const QSize &p_iconSize, QWidget *p_parent)
+{
+    auto *bar = new CCustomTitleBar(p_parent);
+    bar->setObjectName(p_objectName);
+    bar->setMovable(false);
+    bar->setIconSize(p_iconSize);
+    return bar;
+}
+
+QToolButton *MakeToolButton(QString p_objectName, QString p_text, QString p_toolTip,
+                            const QIcon &p_icon, QWidget *p_parent, bool p_checkable,
+                            Qt::ToolButtonStyle p_style)
+{
+    auto *button = new QToolButton(p_parent);
+    button->setText(p_text);
+    button->setToolTip(p_toolTip);
+    button->setIcon(p_icon);
+    button->setObjectName(p_objectName);
+    button->setCheckable(p_checkable);
+    button->setToolButtonStyle(p_style);
+    return button;
+}
+
+QToolButton *MakeSizedToolButton(QString p_objectName, QString p_text, QString p_toolTip,
+                                 const QIcon &p_icon, QSize p_iconSize, QWidget *p_parent,
+                                 Qt::ToolButtonStyle p_style)
+{
+    auto *button = new QToolButton(p_parent);
+    button->setText(p_text);
+    button->setToolTip(p_toolTip);
+    button->setIcon(p_icon);
+    button->setIconSize(p_iconSize);
+    button->setObjectName(p_objectName);
+    button->setToolButtonStyle(p_style);
+    return button;
+}
+
+QPushButton *MakePushButton(QString p_objectName, QString p_text, QString p_toolTip,
+                            const QIcon &p_icon, QSize p_iconSize, QWidget *p_parent,
+                            const QRect &p_geometry)
+{
+    auto *button = new QPushButton(p_text, p_parent);
+    button->setGeometry(p_geometry);
+    button->setToolTip(p_toolTip);
+    button->setObjectName(p_objectName);
+    button->setText(p_text);
+    button->setIcon(p_icon);
+    button->setIconSize(p_iconSize);
+    return button;
+}
+
+void AddToolBarSpacer(QToolBar *p_bar)
+{
+    auto *spacer = new QWidget(p_bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    p_bar->addWidget(spacer);
+}
+
+QLabel *MakeLabel(QString p_objectName, QString p_text, QWidget *p_parent)
+{
+    auto *label = new QLabel(p_text, p_parent);
+    label->setObjectName(p_objectName);
+    return label;
+}
+
+CCustomTitleBar *MakeDialogTitleBar(QDialog *p_dialog, const std::function<void()> &p_onExit)
+{
+    CCustomTitleBar *bar = MakeTitleBar("CustomTitleBar", QSize(16, 16), p_dialog);
+    QToolButton *exit = MakeToolButton("ToolBarBtn", QObject::tr(""), QObject::tr(""),
+                                       QIcon(ExitButtonImage), p_dialog, false,
+                                       Qt::ToolButtonIconOnly);
+    QObject::connect(exit, &QToolButton::clicked, p_dialog, [p_onExit] { p_onExit(); });
+    AddToolBarSpacer(bar);
+    bar->addWidget(exit);
+    return bar;
+}

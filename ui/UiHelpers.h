@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QIcon>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class CCustomTitleBar;
+class QDialog;
+class QLabel;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+// Makers of the program's widgets: each creates the widget with its parent
+// (which owns it), sets the object name the style sheets select and its other
+// properties in one call, and connects nothing.
+
+// A title bar, not movable, with that icon size.
+CCustomTitleBar *MakeTitleBar(QString p_objectName, const QSize &p_iconSize, QWidget *p_parent);
+
+// A tool button; text, tool tip, icon, object name, checkable and style set in
+// that order.  No icon size: in a tool bar it takes the bar's.
+QToolButton *MakeToolButton(QString p_objectName, QString p_text, QString p_toolTip,
+                            const QIcon &p_icon, QWidget *p_parent, bool p_checkable,
+                            Qt::ToolButtonStyle p_style);
+
+// A tool button with its own icon size, not checkable.
+QToolButton *MakeSizedToolButton(QString p_objectName, QString p_text, QString p_toolTip,
+                                 const QIcon &p_icon, QSize p_iconSize, QWidget *p_parent,
+                                 Qt::ToolButtonStyle p_style);
+
+// A push button at a fixed place.
+QPushButton *MakePushButton(QString p_objectName, QString p_text, QString p_toolTip,
+                            const QIcon &p_icon, QSize p_iconSize, QWidget *p_parent,
+                            const QRect &p_geometry);
+
+// Appends an expanding widget: what is added after it sits at the bar's right end.
+void AddToolBarSpacer(QToolBar *p_bar);
+
+QLabel *MakeLabel(QString p_objectName, QString p_text, QWidget *p_parent);
+
+// The frame every frameless dialog starts with: a title bar "CustomTitleBar"
+// (icon size 16 x 16) whose exit button "ToolBarBtn" sits at its right end and
+// calls p_onExit.  The caller puts the bar first in its layout.
+CCustomTitleBar *MakeDialogTitleBar(QDialog *p_dialog, const std::function<void()> &p_onExit);
+
+// The exit button's picture.
+extern const char *const ExitButtonImage;
