@@ -1,0 +1,81 @@
+#pragma once
+
+#include "params/ParaDataInfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Helpers of the user interface tests: modal boxes answered by the program's
+// test hook, and parameter files read back by an independent INI reader.
+
+// While it lives, every modal box of the program is answered with its default
+// button and recorded in boxes.txt of a folder of its own.
+class RecordedBoxes
+{
+public:
+    RecordedBoxes() : m_previous(qgetenv("PELMORA_TEST_HOOKS"))
+    {
+        qputenv("PELMORA_TEST_HOOKS", m_folder.path().toUtf8());
+    }
+    ~RecordedBoxes()
+    {
+        if (m_previous.isEmpty())
+            qunsetenv("PELMORA_TEST_HOOKS");
+        else
+            qputenv("PELMORA_TEST_HOOKS", m_previous);
+    }
+    RecordedBoxes(const RecordedBoxes &) = delete;
+    RecordedBoxes &operator=(const RecordedBoxes &) = delete;
+
+    // The texts of the boxes shown so far.
+    QStringList Texts() const
+    {
+        QFile file(QDir(m_folder.path()).filePath("boxes.txt"));
+        QStringList texts;
+        if (!file.open(QIODevice::ReadOnly))
+            return texts;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
+            texts.append(line.section('\t', 1));
+        return texts;
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_previous;
+};
+
+// The value of a key of an INI file as Python's configparser reads it, with
+// QSettings' escaping of keys and quoting of values undone; "<none>" when the
+// file lacks the key.
+inline QString IniValueByPython(const QString &p_path, const QString &p_key)
+{
+    const char *script = R"(
+import configparser, sys, urllib.parse
+parser = configparser.RawConfigParser(strict=False, interpolation=None)
+parser.optionxform = str
+parser.read(sys.argv[1], encoding='utf-8')
+found = '<none>'
+for section in parser.sections():
+    for key, value in parser.items(section):
+        if urllib.parse.unquote(key) == sys.argv[2]:
+            if len(value) >= 2 and value[0] == '"' and value[-1] == '"':
+                value = value[1:-1].replace('\\"', '"').replace('\\\\', '\\')
+            found = value
+print(found)
+)";
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", QString::fromUtf8(script), p_path, p_key});
+    if (!python.waitForFinished(120000))
+        return "<python did not finish>";
+    return QString::fromUtf8(python.readAllStandardOutput()).trimmed() +
+           QString::fromUtf8(python.readAllStandardError()).trimmed();
+}
+
+template <typename T> T &LiveValue(const CParaDataInfo &p_entry)
+{
+    return *static_cast<T *>(p_entry.valuePtr);
+}

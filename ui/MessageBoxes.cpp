@@ -1,0 +1,16 @@
+#include "MessageBoxes.h"
+
+#include "app/TestHooks.h"
+
+QMessageBox::StandardButton RunFramelessBox(QMessageBox::Icon p_icon, const QString &p_text,
+                                            QMessageBox::StandardButtons p_buttons)
+{
+    QMessageBox box(p_icon, QString(), p_text, p_buttons, nullptr,
+                    Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    return QMessageBox::StandardButton(ExecModalBox(box));
+}
+
+void ShowWarningBox(const QString &p_text)
+{
+    RunFramelessBox(QMessageBox::Warning, p_text, QMessageBox::Ok);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+// The program's message box: no parent, no title, a frameless tool window on
+// top of the others, run modally (through the test hook, app/TestHooks.h).
+// Returns the button pressed.
+QMessageBox::StandardButton RunFramelessBox(QMessageBox::Icon p_icon, const QString &p_text,
+                                            QMessageBox::StandardButtons p_buttons);
+
+// A warning with one OK button.
+void ShowWarningBox(const QString &p_text);
