@@ -4,6 +4,7 @@
 #include "devices/IZFDevice.h"
 #include "params/ParaLiveValues.h"
 #include "vm/CVMItemQueue.h"
+#include "vm/CurrentLayer.h"
 
 #include <algorithm>
 
@@ -11,11 +12,6 @@ namespace {
 
 constexpr int FollowerNotConnected = 0;
 constexpr int HighestFollowerModel = 2;
-
-int CurrentProcessLayer()
-{
-    return std::clamp(GetRawSysPara()->m_curProcessLayer, 0, LayerCount - 1);
-}
 
 } // namespace
 
