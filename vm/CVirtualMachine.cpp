@@ -5,6 +5,7 @@
 #include "devices/CLumaZFUDevice.h"
 #include "devices/CSimMCDevice.h"
 #include "devices/CSimZFDevice.h"
+#include "devices/FollowerRegisters.h"
 #include "devices/IAFDevice.h"
 #include "devices/IECDevice.h"
 #include "devices/ILaserDevice.h"
@@ -60,9 +61,6 @@ constexpr int CardEdgeSeekRegister = 1532;
 constexpr int HomeSignalB2Bit = 24;
 constexpr int HomeSignalB1Bit = 27;
 // Follower registers the queries read.
-constexpr int FollowerPositionRegister = 1018;
-constexpr int FollowerRegister1016 = 1016;
-constexpr int FollowerEdgeZRegister = 1062;
 constexpr int FollowerRegister1076 = 1076;
 constexpr int FollowerSampleRegister = 105;
 constexpr int FollowerMostSamples = 300;
@@ -111,6 +109,7 @@ void CVirtualMachine::Init()
     registerActions();
     createCardAndFollower();
     m_startTimeOfDay = QTime::currentTime().msecsSinceStartOfDay();
+    m_signalCorrectionMark.store(monotonicNow());
     // Started before any device is open: the connection step runs on it.
     m_kernel = std::make_unique<CVMKernelThread>(*this);
     m_kernel->start(QThread::InheritPriority);
@@ -126,6 +125,7 @@ void CVirtualMachine::readKernelSettings()
     std::fill(std::begin(m_pollCounters), std::end(m_pollCounters), 1);
     m_minFifoSize = ReadSysConfig("MinFifoSize", 4096).toInt();
     m_saveSeekCenterInfo = ReadSysConfig("IsSaveSeekCenterInfo", false).toBool();
+    m_edgeSeekInputPort = ReadSysConfig("ZF_EdgeSeekInputPort", 0).toInt();
 }
 
 // Every invokable registrar of an action is named after "addActionInfo".
@@ -853,7 +853,7 @@ double CVirtualMachine::GetZFPosition(bool p_readNow)
         return 0.0;
     int micrometres = 0;
     if (p_readNow)
-        m_follower->ReadRegister(FollowerPositionRegister, micrometres);
+        m_follower->ReadRegister(FollowerRegisters::AxisPositionRegister, micrometres);
     else
         micrometres = m_follower->GetStatusValue(0, FollowerPositionIndex);
     return micrometres * 0.001;
@@ -863,14 +863,14 @@ double CVirtualMachine::ReadZFRegister1062()
 {
     int value = 0;
     if (m_follower)
-        m_follower->ReadRegister(FollowerEdgeZRegister, value);
+        m_follower->ReadRegister(FollowerRegisters::EdgeZRegister, value);
     return value * 0.001;
 }
 
 void CVirtualMachine::ReadZFRegisters1016(double &p_value1018, double &p_value1016)
 {
     QList<int> values;
-    if (!m_follower || (m_follower->ReadRegisters(FollowerRegister1016, 2, values), values.size() < 2))
+    if (!m_follower || (m_follower->ReadRegisters(FollowerRegisters::SignalHeightRegister, 2, values), values.size() < 2))
         return;
     p_value1018 = values[1] * 0.001;
     p_value1016 = values[0] * 0.001;

@@ -5,6 +5,7 @@
 #include "nc/InterpItemQueue.h"
 #include "params/IOInfo.h"
 #include "vm/CCycleLatenessRecorder.h"
+#include "vm/CEdgeSeekData.h"
 #include "vm/CFollowCurveTracker.h"
 #include "vm/CKernelConsole.h"
 #include "vm/CMachinePorts.h"
@@ -299,6 +300,61 @@ public:
     void SetStopProcedure(std::function<void()> p_procedure) { m_stopProcedure = std::move(p_procedure); }
     void SetPauseProcedure(std::function<void()> p_procedure) { m_pauseProcedure = std::move(p_procedure); }
 
+    // Edge-seek data (CEdgeSeekData): read from the card and the follower,
+    // written to "yyyyMMdd-hhmmss-EdgeSeekDataFile.csv" in the system log
+    // folder (an existing file of that name is kept).
+    void ReadCardEdgeSeekData();
+    void ReadFollowerEdgeSeekData();
+    void SaveEdgeSeekData();
+    CEdgeSeekData &EdgeSeekData() { return m_edgeSeekData; }
+
+    // Height-follower steps.  Argument 0 of the stage-driven ones is the stage
+    // kind: 0 cutting, 1 to 3 a pierce stage of the current layer, 4 (or no
+    // argument) the explicit values that follow.  A follower that is not
+    // connected, or whose connect type rules it out, makes a step return 1
+    // without acting; so does a layer whose follow is disabled, or a dry cut,
+    // for the layer-driven kinds.
+    int stepZFFollow(std::vector<QVariant> &p_arguments);
+    int stepZFWaitFollow(std::vector<QVariant> &p_arguments);
+    int stepZFStageMove(std::vector<QVariant> &p_arguments);
+    int stepZFEdgeFollow(std::vector<QVariant> &p_arguments);
+    int stepZFWaitEdgeFollowStart(std::vector<QVariant> &p_arguments);
+    int stepZFJog(std::vector<QVariant> &p_arguments);
+    int stepZFJogDebug(std::vector<QVariant> &p_arguments);
+    int stepZFMoveRel(std::vector<QVariant> &p_arguments);
+    int stepZFLiftUp(std::vector<QVariant> &p_arguments);
+    int stepZFMoveAbs(std::vector<QVariant> &p_arguments);
+    int stepZMoveToSafePosition(std::vector<QVariant> &p_arguments);
+    int stepZFLiftToSafe(std::vector<QVariant> &p_arguments);
+    int stepZWaitMoveDone(std::vector<QVariant> &p_arguments);
+    int stepZWaitLiftDone(std::vector<QVariant> &p_arguments);
+    int stepZWaitOriginDone(std::vector<QVariant> &p_arguments);
+    int stepZFSavePosition(std::vector<QVariant> &p_arguments);
+    int stepZFSaveDepth(std::vector<QVariant> &p_arguments);
+    int stepZFSetMode2(std::vector<QVariant> &p_arguments);
+    int stepZFRealTimeMonitor(std::vector<QVariant> &p_arguments);
+    int stepZFCurveSampling(std::vector<QVariant> &p_arguments);
+    int stepZFEdgeSeek(std::vector<QVariant> &p_arguments);
+    int stepZFVibrationRestrain(std::vector<QVariant> &p_arguments);
+    int stepZFRefreshStatus(std::vector<QVariant> &p_arguments);
+    int stepZFRefreshParams(std::vector<QVariant> &p_arguments);
+    int stepZFWriteParam(std::vector<QVariant> &p_arguments);
+    int stepZFSaveParams(std::vector<QVariant> &p_arguments);
+    int stepZFRestart(std::vector<QVariant> &p_arguments);
+    int stepZFFactoryReset(std::vector<QVariant> &p_arguments);
+    int stepZFServoCalibration(std::vector<QVariant> &p_arguments);
+    int stepZFCalibrate(std::vector<QVariant> &p_arguments);
+    int stepZFWaitCalibration(std::vector<QVariant> &p_arguments);
+    int stepZFSignalCorrection(std::vector<QVariant> &p_arguments);
+    int stepZFSignalCompensation(std::vector<QVariant> &p_arguments);
+    int stepWriteFollowerFirmware(std::vector<QVariant> &p_arguments);
+    // The follower's edge-seek input, written to the card before an edge
+    // seek ("ZF_EdgeSeekInputPort" of "SysConfig.ini", 0 for none).
+    int EdgeSeekInputPort() const { return m_edgeSeekInputPort; }
+    // The signal correction measures its interval on this clock (monotonic
+    // milliseconds); tests set their own before Init.
+    void SetMonotonicClock(std::function<qint64()> p_clock) { m_monotonicClock = std::move(p_clock); }
+
 signals:
     void SignalAdjustFlatDone();
     void SignalSeekCenterDone();
@@ -365,6 +421,23 @@ private:
     std::atomic<bool> m_followerVersionAccepted{false};
     CCycleLatenessRecorder m_lateness;
     CKernelConsole m_console;
+
+    // Follower steps (CVirtualMachineFollowerSteps.cpp).
+    bool isFollowerReady() const;
+    bool isFollowerPresent() const;
+    static bool layerSkipsFollow();
+    // Forces a follower poll and reads its run state: state word, sub-state.
+    void readFollowerRunState(int p_state[2]);
+    // Forces a card poll; true when no axis moves.
+    bool cardAxesStill();
+    int waitFollowerState(std::vector<QVariant> &p_arguments, int p_state);
+    qint64 monotonicNow() const;
+    CEdgeSeekData m_edgeSeekData;
+    int m_edgeSeekInputPort = 0;
+    int m_lastVibrationMode = -1;  // kernel thread only
+    int m_lastVibrationFactor = 0; // kernel thread only
+    std::function<qint64()> m_monotonicClock;
+    std::atomic<qint64> m_signalCorrectionMark{0};
 
     std::unique_ptr<IMCDevice> m_card;
     std::unique_ptr<IZFDevice> m_follower;

@@ -2,6 +2,7 @@
 
 #include "CardPeer.h"
 #include "DeviceTestSupport.h"
+#include "PeerRegisters.h"
 #include "devices/CAtlasMCDevice.h"
 #include "devices/CLumaZFDevice.h"
 #include "vm/CFollowCurveTracker.h"
@@ -13,12 +14,6 @@
 
 namespace {
 
-// The card's registers the tracker reads and writes.
-constexpr int CardTubeCurveFlag = 1552;
-constexpr int CardContourIndex = 1184;
-// The follower's registers.
-constexpr int FollowerCommand = 101;
-constexpr int FollowerCurve = 103;
 constexpr int Contour = 12;
 
 // Curve data as the follower receives it: two values to a word, in micrometres.

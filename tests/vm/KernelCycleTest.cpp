@@ -5,6 +5,7 @@
 
 #include "CardPeer.h"
 #include "DeviceTestSupport.h"
+#include "PeerRegisters.h"
 #include "devices/IMCDevice.h"
 
 #include <QElapsedTimer>
@@ -14,9 +15,6 @@
 #include <thread>
 
 namespace {
-
-constexpr int CycleCardInputs = 1008;
-constexpr int CycleCardOutputs = 1112;
 
 class KernelCycle : public ::testing::Test
 {
@@ -179,8 +177,8 @@ TEST_P(DriveWatch, TheSwitchedInDrivesAreFoundInTheirOrder)
     axes[AxisSlotB3].enableHighBitOutput.port = 8;
     GetHardPara()->m_machineType = c.machineType;
     Connect();
-    cardPeer.setRegister(CycleCardInputs, c.inputs);
-    cardPeer.setRegister(CycleCardOutputs, c.outputs);
+    cardPeer.setRegister(CardInputs, c.inputs);
+    cardPeer.setRegister(CardOutputs, c.outputs);
     machine.WatchInputs();
     EXPECT_EQ(machine.GetActiveYAxis(), c.activeY);
     EXPECT_EQ(machine.GetActiveBAxis(), c.activeB);

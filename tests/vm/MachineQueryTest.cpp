@@ -5,6 +5,7 @@
 
 #include "CardPeer.h"
 #include "DeviceTestSupport.h"
+#include "PeerRegisters.h"
 #include "LogTestSupport.h"
 #include "devices/IMCDevice.h"
 #include "devices/IZFDevice.h"
@@ -15,19 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Card registers: inputs, outputs, pulse counters, stop pulses, DA 1 (mV),
-// the output control written by every output change.
-constexpr int CardInputs = 1008;
-constexpr int CardOutputs = 1112;
-constexpr int CardPulses = 1032;
-constexpr int CardStopPulses = 1092;
-constexpr int CardDA1 = 1208;
-constexpr int CardOutputControl = 108;
-// Follower status words 4, 5 and 6.
-constexpr int FollowerStateCode = 1008;
-constexpr int FollowerRunState = 1010;
-constexpr int FollowerRunCommand = 1012;
 
 CIOInfo Port(int p_port, int p_logic = 0)
 {
