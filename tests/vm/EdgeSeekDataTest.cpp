@@ -1,10 +1,7 @@
 // The edge-seek data the card and the follower record, read from the card
 // and follower peers, and its CSV log.
 
-#include "VMTestSupport.h"
-
-#include "CardPeer.h"
-#include "DeviceTestSupport.h"
+#include "MachineWithPeers.h"
 #include "Tools/AppDirs.h"
 #include "devices/IMCDevice.h"
 #include "devices/IZFDevice.h"
@@ -23,23 +20,9 @@ constexpr int CardPairWords = 152;
 constexpr int FollowerPairCount = 1068;
 constexpr int FollowerPairWords = 104;
 
-class EdgeSeekDataRead : public ::testing::Test
+class EdgeSeekDataRead : public MachineWithPeers
 {
 protected:
-    void SetUp() override
-    {
-        GetHardPara()->m_enableVirtualMode = false;
-        GetHardPara()->m_zfModel = 1;
-        machine.Init();
-        ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.start())), 1);
-        ASSERT_EQ(machine.Follower()->Open(loopbackSettings(followerPeer.start())), 1);
-    }
-    void TearDown() override
-    {
-        machine.Card()->Close();
-        machine.Follower()->Close();
-    }
-
     // Word i of the recorded data: key 2 i / 2 + 1, value - (i + 1) x 10.
     static void Record(CardPeer &p_peer, int p_first, int p_stride, int p_words)
     {
@@ -54,12 +37,6 @@ protected:
                 words += request.count;
         return words;
     }
-
-    SavedMachineValues saved;
-    CardPeer cardPeer{4};
-    CardPeer followerPeer{2, false};
-    ConsoleRecord console;
-    TestMachine machine{console};
 };
 
 QStringList FileLines(const QString &p_path)
@@ -142,20 +119,10 @@ TEST_F(EdgeSeekDataRead, AReadThatFailsOrComesBackShortKeepsNothing)
     EXPECT_TRUE(machine.EdgeSeekData().CardData().isEmpty());
 }
 
-TEST(EdgeSeekDataLog, TheCardsPairsThreeEmptyLinesThenTheFollowersAndASecondSaveKeepsTheFirstFile)
+TEST_F(EdgeSeekDataRead, TheLogHoldsTheCardsPairsThreeEmptyLinesThenTheFollowersAndASecondSaveKeepsTheFirstFile)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    ConsoleRecord console;
-    TestMachine machine(console);
-    CardPeer cardPeer{4};
-    CardPeer followerPeer{2, false};
-    SavedMachineValues saved;
-    GetHardPara()->m_enableVirtualMode = false;
-    GetHardPara()->m_zfModel = 1;
-    machine.Init();
-    ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.start())), 1);
-    ASSERT_EQ(machine.Follower()->Open(loopbackSettings(followerPeer.start())), 1);
     cardPeer.setRegister(CardPairCount, 2);
     for (int i = 0; i < 4; ++i)
         cardPeer.setRegister(CardPairWords + 4 * i, std::vector<int>{9, -1, 3, 30}[size_t(i)]);
@@ -180,6 +147,4 @@ TEST(EdgeSeekDataLog, TheCardsPairsThreeEmptyLinesThenTheFollowersAndASecondSave
     const QDateTime after = QDateTime::currentDateTime();
     EXPECT_TRUE(QFile::exists(GetSysLoggerDir() + "/" + CEdgeSeekData::FileName(before)) ||
                 QFile::exists(GetSysLoggerDir() + "/" + CEdgeSeekData::FileName(after)));
-    machine.Card()->Close();
-    machine.Follower()->Close();
 }

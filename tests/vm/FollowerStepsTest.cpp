@@ -2,17 +2,10 @@
 // driver tests (the follower on its own controller, over TCP), and the
 // simulated follower for what a dry cut skips.
 
-#include "VMTestSupport.h"
-
-#include "CardPeer.h"
-#include "DeviceTestSupport.h"
+#include "MachineWithPeers.h"
 #include "PeerRegisters.h"
 #include "Tools/AppDirs.h"
 #include "devices/FollowerCodes.h"
-#include "devices/IMCDevice.h"
-#include "devices/IZFDevice.h"
-
-#include "WaitFor.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -29,15 +22,11 @@ constexpr int CalibrationTable = 5004;
 
 using Callback = CVMStep::Callback;
 
-class FollowerSteps : public ::testing::Test
+class FollowerSteps : public MachineWithPeers
 {
 protected:
-    void SetUp() override
+    void BeforeInit() override
     {
-        CHardPara &hard = *GetHardPara();
-        hard.m_enableVirtualMode = false;
-        hard.m_zfModel = 1;
-        hard.m_zfConnectType = 1;
         CSysPara &sys = *GetRawSysPara();
         sys.m_curProcessLayer = 2;
         sys.m_dryCut = false;
@@ -46,25 +35,16 @@ protected:
         sys.m_followPositionQueue.clear();
         layer() = CLayerPara();
         machine.SetMonotonicClock([this] { return clock.load(); });
-        machine.Init();
-        ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.start())), 1);
-        ASSERT_EQ(machine.Follower()->Open(loopbackSettings(followerPeer.start())), 1);
     }
     void TearDown() override
     {
-        machine.Card()->Close();
-        machine.Follower()->Close();
+        MachineWithPeers::TearDown();
         layer() = savedLayer;
         GetRawSysPara()->m_followPositionQueue.clear();
     }
 
     static CLayerPara &layer() { return *GetLayerPara(2); }
 
-    int Run(Callback p_callback, std::vector<QVariant> p_arguments = {})
-    {
-        CVMStep step{p_callback, std::move(p_arguments), QString()};
-        return machine.CallStep(step);
-    }
     // The words written to the follower's command register, in order.
     std::vector<std::vector<int32_t>> Commands()
     {
@@ -79,25 +59,14 @@ protected:
         const auto commands = Commands();
         return commands.empty() ? std::vector<int32_t>{} : commands.back();
     }
-    // The console's lines once it has written at least p_count.
-    QStringList Lines(int p_count)
-    {
-        WaitFor([&] { return console.Lines().size() >= p_count; }, VMPatienceMs);
-        return console.Lines();
-    }
     void SetRunState(uint32_t p_state, int p_subState)
     {
         followerPeer.setRegister(FollowerRunState, int32_t(p_state));
         followerPeer.setRegister(FollowerRunCommand, p_subState);
     }
 
-    SavedMachineValues saved;
     CLayerPara savedLayer = *GetLayerPara(2);
-    CardPeer cardPeer{4};
-    CardPeer followerPeer{2, false};
-    ConsoleRecord console;
     std::atomic<qint64> clock{1000};
-    TestMachine machine{console};
 };
 
 // One guarded step with arguments that would make it act.

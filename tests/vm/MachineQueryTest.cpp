@@ -1,10 +1,7 @@
 // The machine's queries and output helpers against the card and follower
 // peers of the driver tests.
 
-#include "VMTestSupport.h"
-
-#include "CardPeer.h"
-#include "DeviceTestSupport.h"
+#include "MachineWithPeers.h"
 #include "PeerRegisters.h"
 #include "LogTestSupport.h"
 #include "devices/IMCDevice.h"
@@ -30,27 +27,9 @@ int Bit(int p_port)
     return 1 << (p_port - 1);
 }
 
-class MachineQueries : public ::testing::Test
+class MachineQueries : public MachineWithPeers
 {
 protected:
-    void SetUp() override
-    {
-        CHardPara &hard = *GetHardPara();
-        hard.m_enableVirtualMode = false;
-        hard.m_zfModel = 1;
-        hard.m_zfConnectType = 1;
-        machine.Init();
-        ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.start())), 1);
-        ASSERT_EQ(machine.Follower()->Open(loopbackSettings(followerPeer.start())), 1);
-    }
-    void TearDown() override
-    {
-        // Output tasks of the pool use the machine's card.
-        QThreadPool::globalInstance()->waitForDone();
-        machine.Card()->Close();
-        machine.Follower()->Close();
-    }
-
     // The output-control writes the card received, as (mask, value).
     std::vector<std::pair<int, int>> OutputWrites()
     {
@@ -68,12 +47,6 @@ protected:
                 ++reads;
         return reads;
     }
-
-    SavedMachineValues saved;
-    CardPeer cardPeer{4};
-    CardPeer followerPeer{2, false};
-    ConsoleRecord console;
-    TestMachine machine{console};
 };
 
 } // namespace
