@@ -16,6 +16,7 @@
 #include "vm/CVirtualMachine.h"
 #include "app/SysLogStart.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
 #include <QMainWindow>
@@ -66,6 +67,21 @@ void StartVirtualMachine()
     g_virtualMachine.Init();
     // Every plan's items go to the machine through the library's receiver.
     g_vmItemReceiver.SetItemQueue(&g_virtualMachine);
+}
+
+void StopVirtualMachine()
+{
+    constexpr int DisconnectLimitMs = 3000;
+    constexpr int JoinLimitMs = 5000;
+    g_virtualMachine.DisconnectDevices();
+    if (!g_virtualMachine.WaitDevicesDisconnected(DisconnectLimitMs))
+        CSysLogger::Write(QString("The machine's devices were not disconnected within %1 ms.").arg(DisconnectLimitMs));
+    QElapsedTimer clock;
+    clock.start();
+    if (g_virtualMachine.StopKernelThread(JoinLimitMs))
+        CSysLogger::Write(QString("Machine kernel thread stopped in %1 ms.").arg(clock.elapsed()));
+    else
+        CSysLogger::Write(QString("Machine kernel thread still busy after %1 ms; the exit waits for it.").arg(JoinLimitMs));
 }
 
 void SaveParamsOnExit()
@@ -141,8 +157,7 @@ int RunApplication(VorlanApplication &p_app)
     // A quit signal during the start-up skips the event loop.
     const int result = quitSignals.IsQuitRequested() ? 0 : p_app.exec();
 
-    // Not yet connected: the virtual machine's devices are disconnected here,
-    // waiting up to 3 s for the disconnect step to have run.
+    StopVirtualMachine();
     g_modbusServer.stopServer();
     SaveParamsOnExit();
     WriteExitSysLog();

@@ -24,5 +24,10 @@ void StartModbusServer();
 // makes the machine the queue of every plan's items.
 void StartVirtualMachine();
 
+// The machine's part of the shutdown, before static objects go: the disconnect
+// step runs on the kernel thread (waited for up to 3 s), then the thread is
+// stopped and joined (up to 5 s).  The join time goes to the system log.
+void StopVirtualMachine();
+
 // Only the manual parameters are written at exit.
 void SaveParamsOnExit();

@@ -26,6 +26,32 @@ constexpr int PwmOutputEnabled = 36;
 constexpr int TubeCurveFlag = 88;
 } // namespace CardParameter
 
+// Parameter registers the machine's steps write by address; the parameter
+// block's index of register r is (r - 1200) / 4.
+namespace CardRegister {
+constexpr int GoOriginBlock = 112;      // the command word, then six words per axis
+constexpr int FollowerMode = 140;       // the follower inside the card: 3 to run it
+constexpr int DualDriverPara = 1228;    // then its tolerance (1232) and tolerance time (1236)
+constexpr int EnableFlag1 = 1240;
+constexpr int EnableFlag2 = 1244;
+constexpr int AxisLimitType = 1248;
+constexpr int SoftLimitBase = 1252;     // axis n: positive limit at + 8 n, negative at + 8 n + 4
+constexpr int ServoEnabledOutput = 1284;
+constexpr int EmergencyStopInput = 1288;
+constexpr int AxisConfig = 1304;
+constexpr int NetworkTimeout = 1312;
+constexpr int FifoAlarmNumber = 1404;
+constexpr int AxisPulseOffsets = 1412;  // four, 4 apart
+constexpr int FifoProtocolVersionFlag = 1452;
+constexpr int LimitMappingInputs = 1580; // A+, A-, Z+, Z-, Z origin, 4 apart
+constexpr int TubeCurveOutput = 1604;
+
+constexpr int ParameterIndex(int p_register)
+{
+    return (p_register - 1200) / 4;
+}
+} // namespace CardRegister
+
 // The card's own inputs and outputs are 1 to 16, bit n - 1 of their state word.
 inline bool isCardPort(int p_port)
 {

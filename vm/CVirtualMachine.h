@@ -18,6 +18,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -58,14 +59,21 @@ public:
     // and starts the kernel thread.
     void Init();
 
-    // Posts the connect step to the kernel thread and returns at once.
+    // Device connection (CVirtualMachineConnection.cpp).  Every device call
+    // of a connection runs on the kernel thread: these post its steps and
+    // return at once.  Both steps refuse, with a message, while a procedure
+    // or a run is on (states 2 to 9): closing the card would clear its FIFO
+    // under the plan.
     void ConnectDevices();
-    // Posts the disconnect step to the kernel thread and returns at once.
     void DisconnectDevices();
-    // Waits until the disconnect step has run, at most p_timeoutMs; true when
-    // it has.  The shutdown waits for it before the program goes on, so that
-    // the devices are released before the process ends.
+    // Waits until every disconnect step posted so far has run, at most
+    // p_timeoutMs; true when they have.  False at once without a kernel thread.
     bool WaitDevicesDisconnected(int p_timeoutMs);
+    // The shutdown's last call: raises the stop flag and waits for the kernel
+    // thread, at most p_timeoutMs; true when it has ended (or never ran).
+    bool StopKernelThread(int p_timeoutMs);
+    int stepConnectDevices(std::vector<QVariant> &p_arguments);
+    int stepDisconnectDevices(std::vector<QVariant> &p_arguments);
 
     // Settings read by Init.
     int MaxFifoItemPerFrame() const { return m_maxFifoItemPerFrame; }
@@ -379,6 +387,12 @@ private:
 
     std::unique_ptr<CVMKernelThread> m_kernel;
     std::atomic<bool> m_stop{false};
+    // Disconnect steps posted and run, for WaitDevicesDisconnected.
+    std::mutex m_disconnectMutex;
+    std::condition_variable m_disconnectRun;
+    qint64 m_disconnectsPosted = 0;
+    qint64 m_disconnectsRun = 0;
+    bool refuseWhileBusy(const QString &p_what);
     std::function<void()> m_loopBody;
 
     CMachinePorts ports() const { return CMachinePorts(m_card.get(), m_extensionCard.get()); }

@@ -109,6 +109,10 @@ TEST(ProgramRun, LogShowsStartThenExitAndOnlyTheManualParametersAreSaved)
     ASSERT_GE(start, 0) << log.join('\n').toStdString();
     EXPECT_GT(exit, start) << log.join('\n').toStdString();
     EXPECT_EQ(log.count("[Info] -> ---------- Exit Sys ----------"), 1);
+    // The machine's kernel thread is joined before the exit line and the static objects.
+    const int stopped = log.indexOf(QRegularExpression("\\[Info\\] -> Machine kernel thread stopped in \\d+ ms\\."));
+    EXPECT_GT(stopped, start) << log.join('\n').toStdString();
+    EXPECT_LT(stopped, exit);
 
     EXPECT_EQ(changedFiles(configBefore, fileStates(folder.FilePath("Config"))),
               QStringList{"Hard/ParaManual.ini"});

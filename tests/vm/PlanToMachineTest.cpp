@@ -21,6 +21,12 @@ TEST(PlanToMachine, ThePlannersItemsReachTheMachinesQueueInOrderWithThePlansEnd)
     DispatchParameters parameters;
     SavedPlanParameters savedPlan;
     SavedMachineValues saved;
+    // The program's machine runs until the shutdown stops it: before the
+    // live values are put back under its kernel thread.
+    struct MachineShutdown
+    {
+        ~MachineShutdown() { StopVirtualMachine(); }
+    } shutdown;
     SetStrokePlanParameters(1);
     CHardPara &hard = *GetHardPara();
     hard.m_enableVirtualMode = true;

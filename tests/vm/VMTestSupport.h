@@ -3,10 +3,13 @@
 // A virtual machine with a few steps of the tests' own and a console that
 // records its lines, and a guard of the live values the machine reads.
 
+#include "params/ParaDirs.h"
 #include "params/ParaLiveValues.h"
 #include "vm/CVirtualMachine.h"
 
 #include <QColor>
+#include <QFile>
+#include <QSettings>
 #include <QStringList>
 #include <QVariant>
 
@@ -136,4 +139,23 @@ private:
     double m_lastCutY;
     double m_fedLength;
     bool m_disableFollow[LayerCount] = {};
+};
+
+// "SysConfig.ini" of the test's application folder holding the given keys,
+// removed again at the end.
+class ScopedSysConfig
+{
+public:
+    explicit ScopedSysConfig(const QVariantMap &p_values)
+    {
+        QFile::remove(Path());
+        QSettings settings(Path(), QSettings::IniFormat);
+        for (auto value = p_values.cbegin(); value != p_values.cend(); ++value)
+            settings.setValue(value.key(), value.value());
+    }
+    ~ScopedSysConfig() { QFile::remove(Path()); }
+    ScopedSysConfig(const ScopedSysConfig &) = delete;
+    ScopedSysConfig &operator=(const ScopedSysConfig &) = delete;
+
+    static QString Path() { return GetAppConfigDir() + "/SysConfig.ini"; }
 };
