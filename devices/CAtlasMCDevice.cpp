@@ -343,7 +343,9 @@ int CAtlasMCDevice::AddFifoItemsEx(const QList<CInterpItem> &p_items, int p_base
 
 // Frames of at most p_itemsPerFrame items, numbered from p_baseFrameIndex + 1,
 // so that the card can tell a frame it holds already from a new one.  The
-// first frame that fails ends the write with its result.
+// first frame that fails ends the write with its result; unless the card took
+// it all the same (its reply lost), the encoder goes back to where the card
+// stands, so that the frame sent again is the same frame.
 int CAtlasMCDevice::addFifoItems(const QList<CInterpItem> &p_items, int p_baseFrameIndex, int p_itemsPerFrame, bool p_extended)
 {
     if (p_items.isEmpty())
@@ -356,6 +358,7 @@ int CAtlasMCDevice::addFifoItems(const QList<CInterpItem> &p_items, int p_baseFr
     int frameIndex = p_baseFrameIndex;
     for (int first = 0; first < p_items.size(); first += perFrame) {
         QList<int> words{++frameIndex};
+        const CCardFifoEncoder::CarriedState before = m_encoder.carriedState();
         const int end = qMin(int(p_items.size()), first + perFrame);
         for (int position = first; position < end; ++position) {
             if (p_extended)
@@ -364,8 +367,11 @@ int CAtlasMCDevice::addFifoItems(const QList<CInterpItem> &p_items, int p_baseFr
                 m_encoder.appendStandard(p_items[position], words);
         }
         const int result = WriteRegisters(dataRegister, words, 0);
-        if (result != 1)
+        if (result != 1) {
+            if (GetFifoFrameIndex(true) != frameIndex)
+                m_encoder.restoreCarriedState(before);
             return result;
+        }
     }
     return 1;
 }

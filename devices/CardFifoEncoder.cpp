@@ -40,6 +40,12 @@ void CCardFifoEncoder::resetDirections()
     s_directions = {1, 1, 1, 1};
 }
 
+void CCardFifoEncoder::restoreCarriedState(const CarriedState &p_state)
+{
+    m_lastFrequency = p_state.lastFrequency;
+    s_directions = p_state.directions;
+}
+
 // A count of 0 keeps the axis's direction; a count of the other sign turns it.
 uint32_t CCardFifoEncoder::directionBits(const CInterpItem &p_item)
 {

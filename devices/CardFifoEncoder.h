@@ -35,6 +35,18 @@ public:
     // The card forgets its frequency when its FIFO starts: send it again.
     void resetFrequency() { m_lastFrequency = 0; }
 
+    // What the encoding of an item carries over from the items before it: the
+    // frequency last sent and the axes' directions.  A frame the card did not
+    // take is sent again from the state it was first encoded in, or it would
+    // lose its frequency word and its directions.
+    struct CarriedState
+    {
+        uint16_t lastFrequency = 0;
+        std::array<int, 4> directions{};
+    };
+    CarriedState carriedState() const { return {m_lastFrequency, s_directions}; }
+    void restoreCarriedState(const CarriedState &p_state);
+
     // The card keeps one direction per axis whatever the encoding, so the
     // directions are shared by every encoder of the process; all +1 at start.
     static void resetDirections();

@@ -356,8 +356,13 @@ TEST_F(CardDriverTest, FifoWriteStopsAtTheFirstFailedFrame)
         peer.pushFault({Fault::Drop, 0, 0});
     EXPECT_EQ(card->AddFifoItems(items, 41, 158), -2);
     const auto requests = peer.requests();
-    ASSERT_EQ(requests.size(), 3u) << "three tries of the first frame, the second not sent";
+    ASSERT_EQ(requests.size(), 4u) << "three tries of the first frame, the second not sent";
     EXPECT_EQ(requests[0].values.at(0), 42);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(requests[size_t(i)].address, 100);
+    // Then whether the card took the frame all the same, its reply lost.
+    EXPECT_EQ(requests[3].address, 1088);
+    EXPECT_EQ(requests[3].function, 0x30);
 
     peer.clearRequests();
     EXPECT_EQ(card->AddFifoItems({}, 0, 158), 0);

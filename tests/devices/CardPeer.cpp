@@ -187,6 +187,19 @@ void CardPeer::clearRequests()
     m_requests.clear();
 }
 
+void CardPeer::refuseFifoFrames(int p_every)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_refuseFifoEvery = p_every;
+    m_fifoFramesSeen = 0;
+}
+
+int CardPeer::refusedFifoFrames()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_fifoFramesRefused;
+}
+
 int CardPeer::requestCount()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -302,8 +315,20 @@ bool CardPeer::handleFrame(int p_fd, const std::vector<uint8_t> &p_frame)
         }
         if (m_dropAll)
             plan.fault = Fault::Drop;
-        if (request.function == 0x40)
+        const bool fifoFrame = m_cardModel && request.function == 0x40 && (request.address == 100 || request.address == 101);
+        // Every try of a refused request (one sequence number) is refused.
+        bool refused = fifoFrame && request.sequence == m_refusedSequence;
+        if (fifoFrame && !refused && m_refuseFifoEvery > 0 && ++m_fifoFramesSeen % m_refuseFifoEvery == 0) {
+            m_refusedSequence = request.sequence;
+            refused = true;
+        }
+        if (refused) {
+            plan.fault = Fault::Exception;
+            plan.exceptionCode = 6; // busy
+            ++m_fifoFramesRefused;
+        } else if (request.function == 0x40) {
             applyWrite(request);
+        }
         m_requests.push_back(request);
         reply = answer(request, plan);
     }

@@ -84,6 +84,11 @@ public:
     void pushFault(const FaultPlan &p_plan);
     // Every request without a reply until cleared.
     void setDropAll(bool p_drop);
+    // Every p_every-th FIFO data frame (0: none) is refused with an exception
+    // reply and not taken, as a card does with a frame it cannot hold; so are
+    // the driver's further tries of that request.  The count is of tries.
+    void refuseFifoFrames(int p_every);
+    int refusedFifoFrames();
 
     std::vector<Request> requests();
     // The register writes received, as (register, words), in order.
@@ -133,6 +138,10 @@ private:
     std::map<int, int32_t> m_registers;
     std::deque<FaultPlan> m_faults;
     bool m_dropAll = false;
+    int m_refuseFifoEvery = 0;
+    int m_fifoFramesSeen = 0;
+    int m_fifoFramesRefused = 0;
+    int m_refusedSequence = -1;
     std::vector<Request> m_requests;
     int m_replies = 0;
 

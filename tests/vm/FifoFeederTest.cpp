@@ -3,7 +3,10 @@
 
 #include "VMTestSupport.h"
 
+#include "CardPeer.h"
+#include "DeviceTestSupport.h"
 #include "LogTestSupport.h"
+#include "devices/CardFifoEncoder.h"
 #include "devices/IMCDevice.h"
 
 #include <gtest/gtest.h>
@@ -195,4 +198,81 @@ TEST_F(FifoFeeder, ItemsOtherThanPlcCommandsNeverHaltTheRun)
     EXPECT_EQ(machine.Card()->GetAxisPulses(false)[0], 60);
     // Only the plan's own resume-interpolation command at its end.
     EXPECT_EQ(Halts(), (std::vector<std::pair<int, int>>{{CInterpItem::PlcResumeInterp, 0}}));
+}
+
+// The card peer refuses one FIFO frame in 100.  The refused frames go again,
+// and the card gets every item once, in order, with the frequency and the
+// directions it was planned with.  Frames are whole (the minimum FIFO size a
+// number of frames) and each has one frequency and sets the Z direction only
+// with its last item, so a frame sent again from where the encoder stood after
+// its refused try would lose its frequency word and start in the wrong
+// direction.
+TEST(FifoResend, RefusedFramesGoAgainAndTheCardGetsEveryItemOnceWithItsFrequency)
+{
+    constexpr int PerFrame = 158;
+    constexpr int Frames = 450;
+    constexpr int Frequencies[2] = {2500, 1000};
+    SavedMachineValues saved;
+    ScopedSysConfig config({{"MaxFifoItemPerFrame", PerFrame}, {"MinFifoSize", 20 * PerFrame}});
+    CHardPara &hard = *GetHardPara();
+    hard.m_enableVirtualMode = false;
+    hard.m_machineType = 1;
+    hard.m_zfConnectType = 1;
+    hard.m_enableAdvancedFifoMode = false;
+    hard.m_motionCardCurveOutput.port = 0;
+    CardPeer peer{4};
+    ConsoleRecord console;
+    TestMachine machine{console};
+    std::atomic<int> pauses{0};
+    machine.SetPauseProcedure([&] { ++pauses; });
+    machine.Init();
+    ASSERT_EQ(machine.Card()->Open(loopbackSettings(peer.start())), 1);
+    machine.SetVersionsAccepted(true, false);
+    peer.refuseFifoFrames(100);
+    // The card's directions as after its start: every axis forward.
+    CCardFifoEncoder::resetDirections();
+
+    struct Expected
+    {
+        int axis[4];
+        int divisor;
+    };
+    std::vector<Expected> expected;
+    machine.ResetInterpItems(0, 0);
+    for (int i = 0; i < Frames * PerFrame; ++i) {
+        const int frame = i / PerFrame;
+        const bool lastOfFrame = i % PerFrame == PerFrame - 1;
+        const int z = lastOfFrame ? (frame % 2 == 0 ? -1 : 1) : 0;
+        const int frequency = Frequencies[frame % 2];
+        const CInterpItem item =
+            CInterpItem::MakeMotion({1 + i % 200, -(1 + (i / 200) % 200), z, (i % 7) - 3}, 40, frequency);
+        machine.AddInterpItem(item);
+        // The Z direction the card holds: set by the last item of each frame.
+        const bool zNegative = lastOfFrame ? z < 0 : (frame > 0 && (frame - 1) % 2 == 0);
+        expected.push_back({{item.axis[0], item.axis[1], zNegative ? -1 : 0, item.axis[3]}, 62500 / frequency});
+    }
+    machine.MarkPlanEnd();
+    machine.EndPlanning();
+    machine.SetState(VMStateFifoRunning);
+    ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStateFifoEnded; }, FeederPatienceMs));
+    EXPECT_GE(peer.refusedFifoFrames(), 4);
+    EXPECT_EQ(pauses.load(), 0);
+
+    std::vector<CardPeer::FifoItem> motion;
+    for (const CardPeer::FifoItem &item : peer.decodedItems())
+        if (item.type == CInterpItem::Motion)
+            motion.push_back(item);
+    ASSERT_EQ(motion.size(), expected.size());
+    int wrong = 0;
+    for (size_t i = 0; i < motion.size(); ++i) {
+        const Expected &want = expected[i];
+        const CardPeer::FifoItem &got = motion[i];
+        const bool same = std::equal(std::begin(want.axis), std::end(want.axis), std::begin(got.axis)) &&
+                          got.divisor == want.divisor;
+        if (!same && ++wrong <= 3)
+            ADD_FAILURE() << "item " << i << " (frame " << i / PerFrame << "): axes " << got.axis[0] << ", "
+                          << got.axis[1] << ", " << got.axis[2] << ", " << got.axis[3] << ", divisor " << got.divisor;
+    }
+    EXPECT_EQ(wrong, 0);
+    machine.Card()->Close();
 }
