@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 // A machine whose card and follower (on its own controller, over TCP) are the
 // peers of the driver tests on 127.0.0.1, opened as the connection step opens
 // them; the live machine values are put back afterwards.
@@ -24,6 +26,9 @@ protected:
         hard.m_enableVirtualMode = false;
         hard.m_zfModel = 1;
         hard.m_zfConnectType = 1;
+        // Steps and queries run on the test's thread; the kernel thread only
+        // idles, so that the parameters a case sets are never read under it.
+        machine.SetLoopBody([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
         BeforeInit();
         machine.Init();
         ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.start())), 1);
