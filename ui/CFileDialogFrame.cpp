@@ -4,8 +4,6 @@
 #include "UiHelpers.h"
 #include "params/FlatConfig.h"
 
-#include <QApplication>
-#include <QDesktopWidget>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -60,11 +58,8 @@ void CFileDialogFrame::LayOutCentred()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_titleBar);
     layout->addWidget(m_fileDialog);
-    const int width = 900;
-    const int height = 600;
-    setFixedSize(width, height);
-    const QRect desktop = QApplication::desktop()->geometry();
-    move(qMax(0, (desktop.width() - width) / 2), qMax(0, (desktop.height() - height) / 2));
+    setFixedSize(900, 600);
+    MoveToDesktopCentre(this);
 }
 
 QString CFileDialogFrame::FolderToRemember(const QString &p_firstPath) const

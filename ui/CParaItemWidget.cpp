@@ -160,6 +160,15 @@ CParaItemWidget::CParaItemWidget(QString p_objectName, QWidget *p_parent)
     m_pageLayout->setSpacing(0);
 }
 
+// The editors outlive this part of the page: a field that has the focus
+// finishes its edit when the window hides them, after the page's maps are gone.
+CParaItemWidget::~CParaItemWidget()
+{
+    m_isReady = false;
+    for (QObject *editor : findChildren<QObject *>())
+        QObject::disconnect(editor, nullptr, this, nullptr);
+}
+
 void CParaItemWidget::BuildParaItems(const CParaDataInfo *p_table, int p_first, int p_last,
                                      int p_columns, int p_level, int p_verticalSpacing,
                                      int p_horizontalSpacing, bool)

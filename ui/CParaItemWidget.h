@@ -38,6 +38,7 @@ class CParaItemWidget : public QFrame
 
 public:
     explicit CParaItemWidget(QString p_objectName, QWidget *p_parent = nullptr);
+    ~CParaItemWidget() override;
 
     // Lays out entries first to last (both included) that the level shows in
     // a new grid of that many columns.  Nothing when first or last is negative.

@@ -1,7 +1,11 @@
 #include "UiHelpers.h"
 
+#include "CAxisMotionBtn.h"
 #include "CCustomTitleBar.h"
+#include "CManualCheckBtn.h"
 
+#include <QApplication>
+#include <QDesktopWidget>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -60,6 +64,54 @@ QPushButton *MakePushButton(QString p_objectName, QString p_text, QString p_tool
     return button;
 }
 
+CAxisMotionBtn *MakeAxisMotionButton(QString p_objectName, QString p_text, QString p_toolTip,
+                                     QWidget *p_parent)
+{
+    auto *button = new CAxisMotionBtn(p_parent);
+    button->setObjectName(p_objectName);
+    button->setText(p_text);
+    button->setToolTip(p_toolTip);
+    return button;
+}
+
+CAxisMotionBtn *MakeAxisMotionButton(QString p_objectName, const QIcon &p_icon, QSize p_iconSize,
+                                     QWidget *p_parent, const QRect &p_geometry)
+{
+    auto *button = new CAxisMotionBtn(p_parent);
+    button->setGeometry(p_geometry);
+    button->setIcon(p_icon);
+    button->setIconSize(p_iconSize);
+    button->setObjectName(p_objectName);
+    return button;
+}
+
+CManualCheckBtn *MakeManualCheckButton(QString p_objectName, QString p_text, QString p_toolTip,
+                                       QString p_offImage, QString p_onImage, QSize p_iconSize,
+                                       QWidget *p_parent)
+{
+    QIcon icon;
+    icon.addFile(p_offImage, QSize(), QIcon::Normal, QIcon::Off);
+    icon.addFile(p_onImage, QSize(), QIcon::Normal, QIcon::On);
+    auto *button = new CManualCheckBtn(p_parent);
+    button->setToolTip(p_toolTip);
+    button->setObjectName(p_objectName);
+    button->setText(p_text);
+    button->setIcon(icon);
+    button->setIconSize(p_iconSize);
+    button->setCheckable(true);
+    return button;
+}
+
+CManualCheckBtn *MakeManualCheckButton(QString p_objectName, QString p_text, QString p_toolTip,
+                                       QString p_offImage, QString p_onImage, QSize p_iconSize,
+                                       QWidget *p_parent, const QRect &p_geometry)
+{
+    CManualCheckBtn *button = MakeManualCheckButton(p_objectName, p_text, p_toolTip, p_offImage,
+                                                    p_onImage, p_iconSize, p_parent);
+    button->setGeometry(p_geometry);
+    return button;
+}
+
 void AddToolBarSpacer(QToolBar *p_bar)
 {
     auto *spacer = new QWidget(p_bar);
@@ -84,4 +136,15 @@ CCustomTitleBar *MakeDialogTitleBar(QDialog *p_dialog, const std::function<void(
     AddToolBarSpacer(bar);
     bar->addWidget(exit);
     return bar;
+}
+
+QPoint CentredTopLeft(const QRect &p_desktop, const QSize &p_size)
+{
+    return QPoint(qMax(0, (p_desktop.width() - p_size.width()) / 2),
+                  qMax(0, (p_desktop.height() - p_size.height()) / 2));
+}
+
+void MoveToDesktopCentre(QWidget *p_window)
+{
+    p_window->move(CentredTopLeft(QApplication::desktop()->geometry(), p_window->size()));
 }

@@ -7,7 +7,9 @@
 
 #include <functional>
 
+class CAxisMotionBtn;
 class CCustomTitleBar;
+class CManualCheckBtn;
 class QDialog;
 class QLabel;
 class QPushButton;
@@ -38,6 +40,23 @@ QPushButton *MakePushButton(QString p_objectName, QString p_text, QString p_tool
                             const QIcon &p_icon, QSize p_iconSize, QWidget *p_parent,
                             const QRect &p_geometry);
 
+// A jog button with a caption.
+CAxisMotionBtn *MakeAxisMotionButton(QString p_objectName, QString p_text, QString p_toolTip,
+                                     QWidget *p_parent);
+// A jog button with a picture at a fixed place (the manual panel's).
+CAxisMotionBtn *MakeAxisMotionButton(QString p_objectName, const QIcon &p_icon, QSize p_iconSize,
+                                     QWidget *p_parent, const QRect &p_geometry);
+
+// A checkable toggle that shows p_offImage while unchecked and p_onImage
+// while checked.
+CManualCheckBtn *MakeManualCheckButton(QString p_objectName, QString p_text, QString p_toolTip,
+                                       QString p_offImage, QString p_onImage, QSize p_iconSize,
+                                       QWidget *p_parent);
+// The same at a fixed place (the manual panel's).
+CManualCheckBtn *MakeManualCheckButton(QString p_objectName, QString p_text, QString p_toolTip,
+                                       QString p_offImage, QString p_onImage, QSize p_iconSize,
+                                       QWidget *p_parent, const QRect &p_geometry);
+
 // Appends an expanding widget: what is added after it sits at the bar's right end.
 void AddToolBarSpacer(QToolBar *p_bar);
 
@@ -47,6 +66,12 @@ QLabel *MakeLabel(QString p_objectName, QString p_text, QWidget *p_parent);
 // (icon size 16 x 16) whose exit button "ToolBarBtn" sits at its right end and
 // calls p_onExit.  The caller puts the bar first in its layout.
 CCustomTitleBar *MakeDialogTitleBar(QDialog *p_dialog, const std::function<void()> &p_onExit);
+
+// Where a window of that size sits centred on the desktop: (desktop - size)
+// / 2 in whole pixels, never at a negative position.
+QPoint CentredTopLeft(const QRect &p_desktop, const QSize &p_size);
+// Moves a window of fixed size to the centre of the application's desktop.
+void MoveToDesktopCentre(QWidget *p_window);
 
 // The exit button's picture.
 extern const char *const ExitButtonImage;

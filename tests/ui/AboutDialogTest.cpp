@@ -6,6 +6,7 @@
 #include "platform/DesktopOpener.h"
 
 #include "ScopedRegistration.h"
+#include "UiTestSupport.h"
 #include "WaitFor.h"
 
 #include <QDir>
@@ -15,16 +16,6 @@
 #include <QTest>
 
 namespace {
-
-QPushButton *ButtonOf(QWidget &p_dialog, const QString &p_text)
-{
-    for (QPushButton *button : p_dialog.findChildren<QPushButton *>()) {
-        if (button->text() == p_text)
-            return button;
-    }
-    ADD_FAILURE() << "no button " << p_text.toStdString();
-    return nullptr;
-}
 
 // A stand-in opener that writes the number of its arguments and each
 // argument on a line of its own.
@@ -53,8 +44,8 @@ TEST(AboutDialog, ShowsTheVersionAndItsLayout)
     EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
 
     dialog.open();
-    ASSERT_NE(ButtonOf(dialog, "Param Folder"), nullptr);
-    QTest::mouseClick(ButtonOf(dialog, "Cancel"), Qt::LeftButton);
+    ASSERT_NE(ButtonNamed(dialog, "Param Folder"), nullptr);
+    QTest::mouseClick(ButtonNamed(dialog, "Cancel"), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
 }
@@ -74,7 +65,7 @@ TEST(AboutDialog, SystemLogHandsTheWholeLogPathToTheOpener)
 
     CAboutDlg dialog(nullptr);
     dialog.open();
-    QTest::mouseClick(ButtonOf(dialog, "System Log"), Qt::LeftButton);
+    QTest::mouseClick(ButtonNamed(dialog, "System Log"), Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_TRUE(WaitFor([&] { return QFile::exists(record); }, 30000));
     QFile recorded(record);
@@ -94,7 +85,7 @@ TEST(AboutDialog, AnOpenerThatCannotStartIsReported)
     QSignalSpy messages(CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg);
     CAboutDlg dialog(nullptr);
     dialog.open();
-    QTest::mouseClick(ButtonOf(dialog, "System Log"), Qt::LeftButton);
+    QTest::mouseClick(ButtonNamed(dialog, "System Log"), Qt::LeftButton);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_THAT(messages[0][0].value<CMsgInfo>().text.toStdString(),
                 ::testing::HasSubstr("The system log cannot be opened"));

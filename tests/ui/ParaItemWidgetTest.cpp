@@ -101,15 +101,6 @@ std::tuple<int, int, int> CellOf(const CParaItemWidget &p_page, QWidget *p_widge
     return {row, column, columnSpan};
 }
 
-// Replaces the text of a field as an operator does: select all, type, Return.
-void RetypeAndFinish(QLineEdit *p_edit, const QString &p_text)
-{
-    p_edit->setFocus();
-    p_edit->selectAll();
-    QTest::keyClicks(p_edit, p_text);
-    QTest::keyClick(p_edit, Qt::Key_Return);
-}
-
 QStringList TextsOf(const QSignalSpy &p_spy)
 {
     QStringList texts;
@@ -591,4 +582,24 @@ TEST_F(ParaPage, StoreConvertsByType)
     EXPECT_EQ(LiveValue<double>(own.entries[1]), 2.5);
     EXPECT_EQ(LiveValue<QString>(own.entries[2]), "t");
     EXPECT_EQ(LiveValue<QString>(own.entries[3]), "kept");
+}
+
+// Closing a window while one of its fields has the focus finishes that edit
+// as the page goes: nothing is reported from a page being destroyed.
+TEST_F(ParaPage, APageClosedWhileAFieldHasTheFocusReportsNothing)
+{
+    OwnTable own;
+    own.Add("Axis.Count", ParaTypeInt, 0, 1000);
+    auto page = std::make_unique<CParaItemWidget>("Page");
+    page->BuildParaItems(own.Table(), 0, 0);
+    page->UpdateItems(0);
+    page->show();
+    QApplication::setActiveWindow(page.get());
+    auto *edit = page->findChild<QLineEdit *>("Axis.Count");
+    edit->setFocus();
+    QTest::keyClicks(edit, "5");
+    ASSERT_TRUE(edit->hasFocus());
+    QSignalSpy finished(page.get(), &CParaItemWidget::SignalItemEditFinished);
+    page.reset();
+    EXPECT_EQ(finished.count(), 0);
 }

@@ -102,14 +102,6 @@ struct BuiltTable
     }
 };
 
-void TypeIntoCell(QLineEdit *p_edit, const QString &p_text)
-{
-    p_edit->setFocus();
-    p_edit->selectAll();
-    QTest::keyClicks(p_edit, p_text);
-    QTest::keyClick(p_edit, Qt::Key_Return);
-}
-
 using TableEditor = ParaStoreFixture;
 
 } // namespace
@@ -133,7 +125,7 @@ TEST_F(TableEditor, TheCustomOutputTableReportsEveryRowAndCell)
     QLineEdit *description = built.Edit(3, 0);
     ASSERT_NE(description, nullptr);
     EXPECT_FALSE(description->isReadOnly());
-    TypeIntoCell(description, "Blower");
+    RetypeAndFinish(description, "Blower");
 
     ASSERT_EQ(built.changed->count(), 1);
     const QString text = built.LastReport();
@@ -161,7 +153,7 @@ TEST_F(TableEditor, AFixedFirstColumnShowsItsOptionsReadOnly)
 
     // A combo box without a default contributes -1; counts start at their
     // default and switches checked by theirs.
-    TypeIntoCell(built.Edit(4, 2), "12");
+    RetypeAndFinish(built.Edit(4, 2), "12");
     const QStringList rows = built.LastReport().split("#-#");
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[0], "Small|-|-1|-|5|-|1");
@@ -204,7 +196,7 @@ TEST_F(TableEditor, ACellRefusesTheTablesSeparators)
     OwnTableItem own(true, 4);
     BuiltTable built(own.Table(), 0);
     QLineEdit *free = built.Edit(3, 0);
-    TypeIntoCell(free, "a#-#b|-|c");
+    RetypeAndFinish(free, "a#-#b|-|c");
     EXPECT_EQ(free->text(), "a#-b|-c");
     const QStringList rows = built.LastReport().split("#-#");
     ASSERT_EQ(rows.size(), 4);

@@ -2,10 +2,15 @@
 
 #include "params/ParaDataInfo.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -78,4 +83,27 @@ print(found)
 template <typename T> T &LiveValue(const CParaDataInfo &p_entry)
 {
     return *static_cast<T *>(p_entry.valuePtr);
+}
+
+// The push button of a dialog with that caption.
+inline QPushButton *ButtonNamed(QWidget &p_dialog, const QString &p_text)
+{
+    for (QPushButton *button : p_dialog.findChildren<QPushButton *>()) {
+        if (button->text() == p_text)
+            return button;
+    }
+    ADD_FAILURE() << "no button " << p_text.toStdString();
+    return nullptr;
+}
+
+// Replaces the text of a field as an operator does: select all, type, then
+// Return, or Tab in a dialog, where Return presses the default button.
+inline void RetypeAndFinish(QLineEdit *p_edit, const QString &p_text,
+                            Qt::Key p_finish = Qt::Key_Return)
+{
+    QApplication::setActiveWindow(p_edit->window());
+    p_edit->setFocus();
+    p_edit->selectAll();
+    QTest::keyClicks(p_edit, p_text);
+    QTest::keyClick(p_edit, p_finish);
 }

@@ -1,0 +1,3 @@
+#include "AccessLevel.h"
+
+int UserAccessLevel = 0;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+#include <QMap>
+
+class CParaItemWidget;
+struct CParaDataInfo;
+
+// A one-page parameter dialog over a stretch of a table: edits are collected
+// while it is open and applied to the live values, with a save of the Manual
+// parameters, only on OK; Cancel and the exit button forget them.  Built on
+// the stack for one modal run.
+class CSoftParamDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The parent is not used: the dialog is a window of its own, centred on
+    // the desktop.
+    CSoftParamDlg(const CParaDataInfo *p_table, int p_first, int p_last,
+                  QWidget *p_parent = nullptr);
+
+protected:
+    CParaItemWidget *Page() const { return m_page; }
+    void SetRecording(bool p_recording) { m_recording = p_recording; }
+    // Called after every edit the page reports, recorded or not.
+    virtual void OnEditReported() {}
+
+private:
+    void recordEdit(const CParaDataInfo *p_item, const QString &p_text);
+    void applyAndAccept();
+    void forgetAndReject();
+
+    CParaItemWidget *m_page;
+    // The last text of each edited parameter, in catalogue order.
+    QMap<const CParaDataInfo *, QString> m_pendingValues;
+    bool m_recording = false;
+};
