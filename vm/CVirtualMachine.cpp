@@ -198,6 +198,11 @@ int CVirtualMachine::MapToPhysicalAxis(int p_logicalAxis) const
     return p_logicalAxis;
 }
 
+bool CVirtualMachine::IsInterpPaused() const
+{
+    return g_deformProbeWaiting.load();
+}
+
 void CVirtualMachine::SetActiveAxes(int p_yAxis, int p_bAxis)
 {
     m_activeYAxis.store(p_yAxis);
@@ -1044,6 +1049,7 @@ void CVirtualMachine::dispatchPlcHalt(bool p_refresh)
 int CVirtualMachine::stepResumeFifo(std::vector<QVariant> &p_arguments)
 {
     const int threshold = p_arguments.at(0).toInt();
+    m_feedInitRunning.store(false);
     if (!m_card)
         return StepDone;
     m_card->SetPCOutputControl(0);

@@ -115,6 +115,20 @@ public:
     int GetActiveBAxis() const { return m_activeBAxis.load(); }
     // The drives switched to the card's Y and B channels (1, 5 or 6; 3 or 4).
     void SetActiveAxes(int p_yAxis, int p_bAxis);
+    bool IsB3AxisActive() const { return GetActiveBAxis() == 4; }
+
+    // Run flags: set by the procedures on one thread, read by the kernel
+    // cycle and the queries on others.  The interpolation's pause is the
+    // planner's probe hand-shake, g_deformProbeWaiting.
+    bool IsInterpPaused() const;
+    bool IsLaserProcess() const { return m_laserProcess.load(); }
+    void SetLaserProcess(bool p_laser) { m_laserProcess.store(p_laser); }
+    bool IsZeroTailModeStarted() const { return m_zeroTailModeStarted.load(); }
+    void SetZeroTailModeStarted(bool p_started) { m_zeroTailModeStarted.store(p_started); }
+    // The feed-in sequence is built and running; the resume of the FIFO ends it.
+    bool IsFeedInitRunning() const { return m_feedInitRunning.load(); }
+    void SetFeedInitRunning(bool p_running) { m_feedInitRunning.store(p_running); }
+    int GetActionStepIndex() { return m_steps.ActionIndex(); }
     bool HasDrillPoint(const CAxisCoord &p_point) const;
     void SetDrillPoints(const QVector<CAxisCoord> &p_points);
 
@@ -201,9 +215,9 @@ public:
     // The offloader's lift; until the offloader steps exist it runs what is set here.
     void SetOffloaderLift(std::function<void()> p_lift) { m_offloaderLift = std::move(p_lift); }
 
-    // The last step of every PLC sequence: lets the FIFO run on, at once for a
-    // negative argument, else once the card's free space is below it or the
-    // plan has ended; state 3 when the card continues.
+    // The last step of every PLC sequence: ends the feed-in, lets the FIFO run
+    // on, at once for a negative argument, else once the card's free space is
+    // below it or the plan has ended; state 3 when the card continues.
     int stepResumeFifo(std::vector<QVariant> &p_arguments);
 
     // Sets the active Y and B drives from the axis-switch inputs (or, for a
@@ -420,6 +434,9 @@ private:
     std::atomic<int> m_state{VMStateIdle};
     std::atomic<int> m_activeYAxis{1};
     std::atomic<int> m_activeBAxis{3};
+    std::atomic<bool> m_laserProcess{false};
+    std::atomic<bool> m_zeroTailModeStarted{false};
+    std::atomic<bool> m_feedInitRunning{false};
 
     mutable std::mutex m_drillPointMutex;
     QVector<CAxisCoord> m_drillPoints;

@@ -200,6 +200,15 @@ TEST_F(FifoFeeder, ItemsOtherThanPlcCommandsNeverHaltTheRun)
     EXPECT_EQ(Halts(), (std::vector<std::pair<int, int>>{{CInterpItem::PlcResumeInterp, 0}}));
 }
 
+TEST_F(FifoFeeder, TheResumeOfTheFifoEndsTheFeedInAndTheCardRunsOn)
+{
+    machine.SetFeedInitRunning(true);
+    CVMStep resume{&CVirtualMachine::stepResumeFifo, {-1}, QString()};
+    EXPECT_EQ(machine.CallStep(resume), 1);
+    EXPECT_FALSE(machine.IsFeedInitRunning());
+    EXPECT_EQ(machine.State(), VMStateFifoRunning);
+}
+
 // The card peer refuses one FIFO frame in 100.  The refused frames go again,
 // and the card gets every item once, in order, with the frequency and the
 // directions it was planned with.  Frames are whole (the minimum FIFO size a
