@@ -7,6 +7,7 @@
 // block (registers 1200 + 4 j).
 namespace CardStatus {
 constexpr int DIState = 2;
+constexpr int AxisGoOriginState = 3; // bit n: card axis n homed
 constexpr int WarningState = 4;
 constexpr int RunState = 5;
 constexpr int FifoSpace = 6;

@@ -22,6 +22,7 @@ struct CLayerStage
     int curveFrequency = 0;
     int gasType = 0;
     double gasPressure = 0.0;
+    int preEmissionDelay = 0;    // ms before the laser is switched on; no parameter of its own
     int dwellDelay = 0;          // ms after the laser is switched on
     int beforeLaserOffDelay = 0; // ms
     int afterLaserOffDelay = 0;  // ms

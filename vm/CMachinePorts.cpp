@@ -71,12 +71,13 @@ bool CMachinePorts::IsWritable(int p_port) const
     return (isCardPort(p_port) && m_card) || (p_port > ExtensionPortBase && m_extensionCard);
 }
 
-void CMachinePorts::WriteOutput(int p_port, bool p_on) const
+int CMachinePorts::WriteOutput(int p_port, bool p_on) const
 {
     if (isCardPort(p_port) && m_card)
-        m_card->SetDO(p_port, p_on);
-    else if (p_port > ExtensionPortBase && m_extensionCard)
-        m_extensionCard->SetDO(p_port - ExtensionPortBase, p_on);
+        return m_card->SetDO(p_port, p_on);
+    if (p_port > ExtensionPortBase && m_extensionCard)
+        return m_extensionCard->SetDO(p_port - ExtensionPortBase, p_on);
+    return 1;
 }
 
 void CMachinePorts::Activate(const CIOInfo &p_output) const

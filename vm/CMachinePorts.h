@@ -25,7 +25,9 @@ public:
     bool GetOutputBit(int p_port) const;
     // Whether the port can be written (configured, its device present).
     bool IsWritable(int p_port) const;
-    void WriteOutput(int p_port, bool p_on) const;
+    // The device's result; 1 for a port that is not written (not configured,
+    // or on a missing extension card).
+    int WriteOutput(int p_port, bool p_on) const;
     // The active level, the record's delay, then the inactive level again
     // when the record pulses.  Waits on the calling thread.
     void Activate(const CIOInfo &p_output) const;

@@ -1,6 +1,8 @@
 #include "vm/CVirtualMachine.h"
 
 #include "devices/CAtlasMCDevice.h"
+#include "devices/CCobaltECDevice.h"
+#include "devices/CPCSerialLaserDevice.h"
 #include "devices/CLumaZFDevice.h"
 #include "devices/CLumaZFUDevice.h"
 #include "devices/CSimMCDevice.h"
@@ -15,6 +17,7 @@
 #include "params/ParaLiveValues.h"
 #include "devices/CardRegisterMap.h"
 #include "vm/CVMKernelThread.h"
+#include "vm/MachineSettingCodes.h"
 #include "vm/VMColors.h"
 #include "vm/VMMetaTypes.h"
 
@@ -47,10 +50,6 @@ constexpr int MostFifoWriteFailures = 3;
 constexpr int FirstPlcCommand = CInterpItem::PlcStandardCut;
 constexpr int WorkPartPlcCommand = CInterpItem::WorkPartPlc;
 constexpr int WorkPartCommandRows = 8;
-// "Hardware.ZF Connect Type" of the follower inside the card.
-constexpr int FollowerInsideCard = 2;
-// "General.Offload Mode" of the offloader lifted by the processed length.
-constexpr int OffloadByLength = 1;
 // Two drill points within this in every element are the same point.
 constexpr double DrillPointTolerance = 1e-4;
 
@@ -152,6 +151,20 @@ void CVirtualMachine::createCardAndFollower()
         m_follower = std::make_unique<CLumaZFUDevice>();
     else
         m_follower = std::make_unique<CLumaZFDevice>();
+}
+
+IECDevice *CVirtualMachine::CreateExtensionCard()
+{
+    if (!m_extensionCard)
+        m_extensionCard = std::make_unique<CCobaltECDevice>();
+    return m_extensionCard.get();
+}
+
+ILaserDevice *CVirtualMachine::CreateLaser()
+{
+    if (!m_laser)
+        m_laser = std::make_unique<CPCSerialLaserDevice>();
+    return m_laser.get();
 }
 
 double CVirtualMachine::GetAxisPulseEquivalent(int p_logicalAxis) const
@@ -659,10 +672,7 @@ bool CVirtualMachine::isChuckActionDone(int p_chuck, bool p_clamp, bool p_defaul
 {
     if (p_chuck < 0 || p_chuck >= ChuckCount)
         return false;
-    const CChuckPara &chuck = GetHardPara()->m_chucks[p_chuck];
-    // A main chuck of the other logic clamps with its loose output and the reverse.
-    const bool swapped = p_chuck == ChuckMain && GetRawSysPara()->m_mainChuckLogic != 0;
-    const CChuckAction &action = p_clamp != swapped ? chuck.clamp : chuck.loose;
+    const CChuckAction &action = chuckAction(p_chuck, p_clamp);
     return IsInputActive(action.doneInput, true) && IsOutputActive(action.output, p_default);
 }
 
@@ -1064,13 +1074,13 @@ int CVirtualMachine::stepResumeFifo(std::vector<QVariant> &p_arguments)
 void CVirtualMachine::CheckOffloaderLift()
 {
     const CHardPara &hard = *GetHardPara();
-    if (hard.m_offloadMode != OffloadByLength)
+    if (hard.m_offloadMode != OffloadModeIO)
         return;
     const CSysPara &sys = *GetRawSysPara();
     const double processed = sys.m_fedLength > 0 ? hard.m_y1CutEndPosition - sys.m_lastCutY + sys.m_fedLength
                                                  : GetAxisCoord(true)[1] - sys.m_lastCutY;
     const bool beyond = processed >= hard.m_offloaderLiftUpYLength;
-    if (beyond && !m_offloaderLifted && m_offloaderLift)
-        m_offloaderLift();
+    if (beyond && !m_offloaderLifted)
+        AutoLiftTubeOffloader();
     m_offloaderLifted = beyond;
 }

@@ -2,7 +2,9 @@
 
 #include "geometry/AxisCoord.h"
 #include "devices/CAxisPulse.h"
+#include "devices/CAxisRunRecord.h"
 #include "nc/InterpItemQueue.h"
+#include "params/HardPara.h"
 #include "params/IOInfo.h"
 #include "vm/CCycleLatenessRecorder.h"
 #include "vm/CEdgeSeekData.h"
@@ -212,8 +214,6 @@ public:
     // once the processed length reaches "General.Tube Offloader Lift Up Y Axis
     // Length": once per crossing, not again in every cycle after it.
     void CheckOffloaderLift();
-    // The offloader's lift; until the offloader steps exist it runs what is set here.
-    void SetOffloaderLift(std::function<void()> p_lift) { m_offloaderLift = std::move(p_lift); }
 
     // The last step of every PLC sequence: ends the feed-in, lets the FIFO run
     // on, at once for a negative argument, else once the card's free space is
@@ -377,6 +377,94 @@ public:
     // milliseconds); tests set their own before Init.
     void SetMonotonicClock(std::function<qint64()> p_clock) { m_monotonicClock = std::move(p_clock); }
 
+    // The extension card's and the laser's objects: made by the first
+    // connection that needs them and kept for every later one.
+    IECDevice *CreateExtensionCard();
+    ILaserDevice *CreateLaser();
+
+    // Axis move and basic output steps (CVirtualMachineAxisSteps.cpp).
+    // Logical axes 0 X, 1 Y, 2 Z, 3 B; units become pulses through the
+    // axis's pulse equivalent (at least 1), truncated toward zero.  A move
+    // that the card did not confirm, or whose pulses do not fit the card's
+    // int, fails (-2): it is never sent again, as the card may have run it.
+    int stepSetState(std::vector<QVariant> &p_arguments);
+    int stepClearWarning(std::vector<QVariant> &p_arguments);
+    int stepSetOutput(std::vector<QVariant> &p_arguments);
+    int stepSetDA(std::vector<QVariant> &p_arguments);
+    int stepSetPWM(std::vector<QVariant> &p_arguments);
+    int stepComputeProcessFrame(std::vector<QVariant> &p_arguments);
+    int stepComputeProcessFrameAt(std::vector<QVariant> &p_arguments);
+    int stepAxisMoveRel(std::vector<QVariant> &p_arguments);
+    int stepAxisMoveRelAlt(std::vector<QVariant> &p_arguments);
+    int stepAxisMoveRelDirect(std::vector<QVariant> &p_arguments);
+    int stepAxisMoveRelCoord(std::vector<QVariant> &p_arguments);
+    int stepAxisMoveAbs(std::vector<QVariant> &p_arguments);
+    int stepAxisMoveTo(std::vector<QVariant> &p_arguments);
+    int stepAxisMoveToGroup(std::vector<QVariant> &p_arguments);
+    int stepAxisMoveToPulses(std::vector<QVariant> &p_arguments);
+    int stepAxisMovePulseAbs(std::vector<QVariant> &p_arguments);
+    int stepAxisDistanceJogAll(std::vector<QVariant> &p_arguments);
+    // Sets bit p_bit of p_mask when p_value is 1, clears it otherwise; returns p_value.
+    static int SetMaskBit(int p_value, int p_bit, int &p_mask);
+    // An NC coordinate (rotation in radians at element 4) as a machine
+    // coordinate (element 3 the rotation in degrees).
+    static CAxisCoord ToMachineCoord(const CAxisCoord &p_coord);
+    // The work frame of the current cut: origin and two axes, as pairs.
+    CAxisCoord WorkFrame() const;
+    // The command hub computes the work frame of a machine coordinate; it
+    // registers both forms at start-up.
+    using ProcessFrameSource = std::function<CAxisCoord(const CAxisCoord &, bool, double)>;
+    using ProcessFrameAtSource = std::function<CAxisCoord(const CAxisCoord &)>;
+    void SetProcessFrameSources(ProcessFrameSource p_frame, ProcessFrameAtSource p_frameAt);
+
+    // Output, chuck, holder and offloader steps (CVirtualMachineOutputSteps.cpp).
+    // Chucks 0 to 4 (a type outside them does nothing and returns 1),
+    // holders 1 to 4, offloaders 1 to 3; outputs written synchronously.
+    int stepLoadTubeOutputsPulse(std::vector<QVariant> &p_arguments);
+    int stepLoadTubeOutputsOff(std::vector<QVariant> &p_arguments);
+    int stepClearDustOn(std::vector<QVariant> &p_arguments);
+    int stepClearDustOff(std::vector<QVariant> &p_arguments);
+    int stepAutoLoadDoneOutputOn(std::vector<QVariant> &p_arguments);
+    int stepAutoLoadDoneOutputOff(std::vector<QVariant> &p_arguments);
+    int stepReleasePressCylinders(std::vector<QVariant> &p_arguments);
+    int stepNormalModeDoneOutput(std::vector<QVariant> &p_arguments);
+    int stepTailModeDoneOutput(std::vector<QVariant> &p_arguments);
+    int stepBasicLoadDoneOutput(std::vector<QVariant> &p_arguments);
+    int stepSeekTubeDoneOutput(std::vector<QVariant> &p_arguments);
+    int stepChuckClamp(std::vector<QVariant> &p_arguments);
+    int stepWaitChuckClamped(std::vector<QVariant> &p_arguments);
+    int stepChuckLoose(std::vector<QVariant> &p_arguments);
+    int stepWaitChuckLoose(std::vector<QVariant> &p_arguments);
+    int stepExtendYSoftLimit(std::vector<QVariant> &p_arguments);
+    int stepAllHolderLiftUp(std::vector<QVariant> &p_arguments);
+    int stepWaitAllHolderUp(std::vector<QVariant> &p_arguments);
+    int stepAllHolderLayDown(std::vector<QVariant> &p_arguments);
+    int stepWaitAllHolderDown(std::vector<QVariant> &p_arguments);
+    int stepOffloaderDown(std::vector<QVariant> &p_arguments);
+    int stepDelay(std::vector<QVariant> &p_arguments);
+    // Argument 0 a bool's address (void*), 1 the step to go back to, 2 the
+    // most jumps in a row; counts with the action list's loop counter.
+    int stepLoopBack(std::vector<QVariant> &p_arguments);
+    // Raises the three offloaders on tasks of the global thread pool and
+    // returns at once: the feeder calls it.
+    void AutoLiftTubeOffloader();
+
+    // Gas and laser steps (CVirtualMachineGasLaserSteps.cpp).  Argument 0 of
+    // the stage steps: 0 the layer's cut stage, 1 to 3 its pierce stages,
+    // 4 explicit values in the further arguments.
+    int stepGasOn(std::vector<QVariant> &p_arguments);
+    int stepAllGasOff(std::vector<QVariant> &p_arguments);
+    int stepSideProtectGasOn(std::vector<QVariant> &p_arguments);
+    int stepSideProtectGasOff(std::vector<QVariant> &p_arguments);
+    int stepLaserGateOn(std::vector<QVariant> &p_arguments);
+    int stepLaserGateOff(std::vector<QVariant> &p_arguments);
+    int stepSetPeakCurrent(std::vector<QVariant> &p_arguments);
+    int stepResetPeakCurrent(std::vector<QVariant> &p_arguments);
+    int stepLaserOn(std::vector<QVariant> &p_arguments);
+    int stepLaserOff(std::vector<QVariant> &p_arguments);
+    int stepRedLightOn(std::vector<QVariant> &p_arguments);
+    int stepRedLightOff(std::vector<QVariant> &p_arguments);
+
 signals:
     void SignalAdjustFlatDone();
     void SignalSeekCenterDone();
@@ -446,7 +534,6 @@ private:
     std::function<void(int, int)> m_plcCommandBuilder;
     int m_fifoWriteFailures = 0; // kernel thread only
     bool m_unknownHaltReported = false; // kernel thread only
-    std::function<void()> m_offloaderLift;
     bool m_offloaderLifted = false; // kernel thread only: beyond the lift length
     std::atomic<bool> m_cardVersionAccepted{false};
     std::atomic<bool> m_followerVersionAccepted{false};
@@ -469,6 +556,39 @@ private:
     int m_lastVibrationFactor = 0; // kernel thread only
     std::function<qint64()> m_monotonicClock;
     std::atomic<qint64> m_signalCorrectionMark{0};
+
+    // Axis steps: a move the card is asked for, and its result as a step's.
+    struct PulseMove;
+    int moveAxisBy(int p_axis, double p_distance, double p_speed, double p_acceleration);
+    int moveToCoord(std::vector<QVariant> &p_arguments, bool p_group);
+    bool commonRate(const double p_distances[4], double p_rate, int &p_pulseRate) const;
+    bool toPulses(const double p_distances[4], PulseMove &p_move) const;
+    int sendMove(const PulseMove &p_move);
+    int sendGroupMove(const CAxisRunGroup &p_group);
+    int moveResult(int p_cardResult);
+    int reportNoAxis(int p_axis);
+    int reportPulseRange();
+    int writePwm(int p_frequency, int p_duty);
+    void setWorkFrame(const CAxisCoord &p_frame);
+    int reportNoFrameSource();
+
+    // Output steps.
+    const CChuckAction &chuckAction(int p_chuck, bool p_clamp) const;
+    int finishChuckAction(int p_chuck, bool p_clamp);
+    int writeYSoftLimit(double p_extraLength);
+    bool isYAxisHomed();
+    int waitHolders(bool p_up);
+
+    // Gas and laser steps.
+    int openGas(int p_gas, double p_pressure, bool p_wait);
+    int reportNoStage(int p_kind);
+    int setPeakCurrent(int p_percent);
+    bool laserControlled() const;
+
+    mutable std::mutex m_workFrameMutex;
+    CAxisCoord m_workFrame;
+    ProcessFrameSource m_processFrameSource;
+    ProcessFrameAtSource m_processFrameAtSource;
 
     std::unique_ptr<IMCDevice> m_card;
     std::unique_ptr<IZFDevice> m_follower;

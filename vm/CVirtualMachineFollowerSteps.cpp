@@ -32,8 +32,6 @@ constexpr int FollowerOnCardChannel = 2;
 // "Hardware.ZF Model" of the follower inside the card, which the card must
 // hand over to for a firmware transfer.
 constexpr int FollowerModelInsideCard = 0;
-// The stage kind of explicit values.
-constexpr int ExplicitStage = 4;
 // "General.Process Mode" of circles cut at a fixed height: a cutting height
 // above the limit is replaced by the fixed one.
 constexpr int CircleFixHeightMode = 1;
@@ -55,11 +53,6 @@ constexpr int FollowerFirmwareBlockBytes = 1000;
 int StageKind(const std::vector<QVariant> &p_arguments)
 {
     return p_arguments.empty() ? ExplicitStage : p_arguments.at(0).toInt();
-}
-
-bool IsLayerStage(int p_kind)
-{
-    return p_kind >= LayerStageCut && p_kind <= LayerStagePierce3;
 }
 
 // Stage 0 is the cutting height, stages 1 to 3 the pierce heights.

@@ -9,6 +9,8 @@
 #include "devices/CardFifoEncoder.h"
 #include "devices/IMCDevice.h"
 
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -156,11 +158,20 @@ TEST_F(FifoFeeder, TheOffloaderIsLiftedOncePerCrossingOfItsLength)
     hard.m_axes[AxisSlotY1].pulsesPerUnit = 10.0;
     GetRawSysPara()->m_lastCutY = 20.0;
     GetRawSysPara()->m_fedLength = 0.0;
+    // The lift raises the offloader outputs on the card; the test lowers
+    // them again after counting each lift.
+    constexpr int OffloaderPort = 5;
+    hard.m_offloaderOutputs[1].port = OffloaderPort;
     int lifts = 0;
-    machine.SetOffloaderLift([&] { ++lifts; });
     const auto checkCycles = [&](int p_cycles) {
-        for (int cycle = 0; cycle < p_cycles; ++cycle)
+        for (int cycle = 0; cycle < p_cycles; ++cycle) {
             machine.CheckOffloaderLift();
+            QThreadPool::globalInstance()->waitForDone();
+            if (machine.Card()->GetDO(OffloaderPort)) {
+                ++lifts;
+                machine.Card()->SetDO(OffloaderPort, false);
+            }
+        }
     };
     checkCycles(5);
     EXPECT_EQ(lifts, 0);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+// A count of pulses as the card takes it: truncated toward zero.  False when
+// it does not fit the card's 32-bit int (or is no number): a length of the
+// catalogue's range times a fine pulse equivalent easily passes 2^31.
+inline bool ToCardPulses(double p_pulses, int &p_result)
+{
+    if (!(std::fabs(p_pulses) <= double(std::numeric_limits<int>::max())))
+        return false;
+    p_result = int(p_pulses);
+    return true;
+}
+
+// The same for a difference of two pulse positions.
+inline bool ToCardPulses(int64_t p_pulses, int &p_result)
+{
+    if (p_pulses > std::numeric_limits<int>::max() || p_pulses < std::numeric_limits<int>::min())
+        return false;
+    p_result = int(p_pulses);
+    return true;
+}

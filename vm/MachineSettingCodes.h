@@ -1,0 +1,9 @@
+#pragma once
+
+// Option values of machine parameters that several machine sources test.
+
+// "Hardware.ZF Connect Type": the height follower inside the card.
+constexpr int FollowerInsideCard = 2;
+// "General.Offload Mode" 1 ("IO"): the offloaders are outputs, lifted by the
+// processed length and with the holders.
+constexpr int OffloadModeIO = 1;

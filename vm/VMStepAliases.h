@@ -1,0 +1,60 @@
+#pragma once
+
+#include "vm/CVirtualMachine.h"
+
+// The names under which the machine procedures and PLC sequences know the
+// steps whose members are named otherwise here, each mapped to the one
+// member with its behaviour.  A builder names such a step by its alias:
+// CVMStep{StepAlias::stepGasOff, {}, tr("Gas Off")}.
+//
+// Two aliases are also members' names with another behaviour:
+// StepAlias::stepAxisMoveTo moves one axis to a position (the member
+// stepAxisMoveTo moves to a coordinate, StepAlias::stepAxisMoveToCoord), and
+// StepAlias::stepSetPeakCurrent resets the current (the member
+// stepSetPeakCurrent sets it, StepAlias::stepSetCutPeakCurrent).
+//
+// Steps whose names agree (stepAxisMoveRel, stepGasOn, stepChuckClamp, ...)
+// have no row: the builders name the member itself.
+namespace StepAlias {
+
+using Step = CVMStep::Callback;
+
+// Axes and the card.
+inline constexpr Step stepAxisDistanceJog = &CVirtualMachine::stepAxisDistanceJogAll;
+inline constexpr Step stepAxisMoveRelByCoord = &CVirtualMachine::stepAxisMoveRelCoord;
+inline constexpr Step stepAxisMoveTo = &CVirtualMachine::stepAxisMoveAbs;
+inline constexpr Step stepAxisMoveToCoord = &CVirtualMachine::stepAxisMoveTo;
+inline constexpr Step stepAxisMoveToCoordEx = &CVirtualMachine::stepAxisMoveToGroup;
+inline constexpr Step stepSingleAxisMoveRel = &CVirtualMachine::stepAxisMoveRelAlt;
+inline constexpr Step stepYAxisStartSeekHead = &CVirtualMachine::stepAxisMoveRelDirect;
+inline constexpr Step stepClearCardWarning = &CVirtualMachine::stepClearWarning;
+inline constexpr Step stepExtendYAxisDistance = &CVirtualMachine::stepExtendYSoftLimit;
+
+// The work frame.
+inline constexpr Step stepSetProcessFrame = &CVirtualMachine::stepComputeProcessFrame;
+inline constexpr Step stepSetDeterminationFrame = &CVirtualMachine::stepComputeProcessFrameAt;
+
+// Outputs, chucks, holders, loading and offloading.
+inline constexpr Step stepWaitAllHolderLiftUp = &CVirtualMachine::stepWaitAllHolderUp;
+inline constexpr Step stepWaitAllHolderLayDown = &CVirtualMachine::stepWaitAllHolderDown;
+inline constexpr Step stepOpenAfterLoadTubeOutput = &CVirtualMachine::stepAutoLoadDoneOutputOn;
+inline constexpr Step stepCloseAfterLoadTubeOutput = &CVirtualMachine::stepAutoLoadDoneOutputOff;
+inline constexpr Step stepOpenClearDust = &CVirtualMachine::stepClearDustOn;
+inline constexpr Step stepCloseClearDust = &CVirtualMachine::stepClearDustOff;
+inline constexpr Step stepOpenLoadTubeOutputs = &CVirtualMachine::stepLoadTubeOutputsPulse;
+inline constexpr Step stepCloseLoadTubeOutputs = &CVirtualMachine::stepLoadTubeOutputsOff;
+inline constexpr Step stepLayDownTubeOffloader = &CVirtualMachine::stepOffloaderDown;
+inline constexpr Step stepOpenDOAfterLoadTube = &CVirtualMachine::stepBasicLoadDoneOutput;
+inline constexpr Step stepOpenDOAfterSeekHead = &CVirtualMachine::stepSeekTubeDoneOutput;
+inline constexpr Step stepReleasePressTubeCylinders = &CVirtualMachine::stepReleasePressCylinders;
+inline constexpr Step stepAfterSwitchNormalModeDone = &CVirtualMachine::stepNormalModeDoneOutput;
+inline constexpr Step stepAfterSwitchTailModeDone = &CVirtualMachine::stepTailModeDoneOutput;
+
+// Gas and laser.
+inline constexpr Step stepGasOff = &CVirtualMachine::stepAllGasOff;
+inline constexpr Step stepOpenProtectGas = &CVirtualMachine::stepSideProtectGasOn;
+inline constexpr Step stepCloseProtectGas = &CVirtualMachine::stepSideProtectGasOff;
+inline constexpr Step stepSetCutPeakCurrent = &CVirtualMachine::stepSetPeakCurrent;
+inline constexpr Step stepSetPeakCurrent = &CVirtualMachine::stepResetPeakCurrent;
+
+} // namespace StepAlias
