@@ -4,18 +4,11 @@
 
 #include "devices/CPCSerialLaserDevice.h"
 #include "devices/SerialPortPath.h"
-#include "params/ParaDirs.h"
-
-#include <QCoreApplication>
-#include <QSettings>
+#include "PseudoTerminal.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
 #include <termios.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,37 +16,11 @@ const QByteArray LaserOnBytes("\x1B\x4F\x0D", 3);
 const QByteArray LaserOffBytes("\x1B\x53\x0D", 3);
 const QByteArray Power75Bytes("\x1B\x43\x50\x4B\x0D", 5);
 
-// A serial port number of this process alone: test processes of this suite
-// may run side by side and share the settings file.
-int uniqueComNumber()
-{
-    return 1000 + int(QCoreApplication::applicationPid() % 100000);
-}
-
-void mapComPort(int p_number, const QString &p_path)
-{
-    QSettings settings(GetAppConfigDir() + "/SysConfig.ini", QSettings::IniFormat);
-    settings.setValue(QString("SerialPorts/COM%1").arg(p_number), p_path);
-    settings.sync();
-}
-
 class SerialLaser : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char name[256] = {};
-        ASSERT_EQ(openpty(&m_controller, &m_terminal, name, nullptr, nullptr), 0);
-        fcntl(m_controller, F_SETFL, fcntl(m_controller, F_GETFL) | O_NONBLOCK);
-        mapComPort(m_comNumber, QString::fromLocal8Bit(name));
-    }
-    void TearDown() override
-    {
-        m_laser.Close();
-        if (m_controller >= 0)
-            close(m_controller);
-        close(m_terminal);
-    }
+    void SetUp() override { ASSERT_TRUE(m_peer.Opened()); }
+    void TearDown() override { m_laser.Close(); }
 
     CDeviceSettings settings(int p_writes) const
     {
@@ -67,25 +34,10 @@ protected:
         return settings;
     }
 
-    // Everything the driver has written so far: the writes are done when the
-    // driver returns, so the bytes already wait on the controlling side.
-    QByteArray received()
-    {
-        QByteArray bytes;
-        char buffer[256];
-        pollfd ready{m_controller, POLLIN, 0};
-        while (poll(&ready, 1, 200) > 0 && (ready.revents & POLLIN)) {
-            const ssize_t size = read(m_controller, buffer, sizeof buffer);
-            if (size <= 0)
-                break;
-            bytes.append(buffer, int(size));
-        }
-        return bytes;
-    }
+    QByteArray received() { return m_peer.Received(); }
 
-    const int m_comNumber = uniqueComNumber();
-    int m_controller = -1;
-    int m_terminal = -1;
+    const int m_comNumber = UniqueComNumber();
+    PseudoTerminal m_peer{m_comNumber};
     CPCSerialLaserDevice m_laser;
 };
 
@@ -96,7 +48,7 @@ TEST_F(SerialLaser, OpenSetsTheLineTo8N1AtTheBaudRate)
     m_laser.Open(settings(1));
     ASSERT_EQ(m_laser.IsOpen(), 1);
     termios line{};
-    ASSERT_EQ(tcgetattr(m_terminal, &line), 0);
+    ASSERT_EQ(tcgetattr(m_peer.Terminal(), &line), 0);
     EXPECT_EQ(cfgetospeed(&line), speed_t(B9600));
     EXPECT_EQ(line.c_cflag & CSIZE, tcflag_t(CS8));
     EXPECT_EQ(line.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
@@ -163,7 +115,7 @@ TEST_F(SerialLaser, OnAClosedPortCommandsFailAndLeaveTheFlag)
 
 TEST_F(SerialLaser, APortThatCannotBeOpenedLeavesTheDriverClosed)
 {
-    mapComPort(m_comNumber, "/nonexistent/tty");
+    MapComPort(m_comNumber, "/nonexistent/tty");
     m_laser.Open(settings(1));
     EXPECT_EQ(m_laser.IsOpen(), 0);
     EXPECT_FALSE(m_laser.LaserOn());
@@ -175,16 +127,15 @@ TEST_F(SerialLaser, AFailedWriteFailsTheCommandAndLeavesTheFlag)
 {
     m_laser.Open(settings(1));
     ASSERT_EQ(m_laser.IsOpen(), 1);
-    close(m_controller);
-    m_controller = -1;
+    m_peer.CloseController();
     EXPECT_FALSE(m_laser.LaserOn());
     EXPECT_EQ(m_laser.IsLaserOn(), 0);
 }
 
 TEST(SerialPortPath, ComNamesMapThroughTheSettingOrToTheOnBoardPorts)
 {
-    mapComPort(uniqueComNumber(), "/dev/ttyUSB3");
-    EXPECT_EQ(SerialPortPath(uniqueComNumber()), QString("/dev/ttyUSB3"));
+    MapComPort(UniqueComNumber(), "/dev/ttyUSB3");
+    EXPECT_EQ(SerialPortPath(UniqueComNumber()), QString("/dev/ttyUSB3"));
     EXPECT_EQ(SerialPortPath(3), QString("/dev/ttyS2"));
     EXPECT_EQ(SerialPortPath(0), QString());
 }
