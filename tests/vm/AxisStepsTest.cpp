@@ -134,8 +134,8 @@ TEST_F(AxisSteps, PulsesBeyondTheCardsRangeFailTheMoveWithNothingSent)
     CAxisPulse far;
     far[0] = 2000000000;
     EXPECT_EQ(Run(&CVirtualMachine::stepAxisMoveToPulses, {QVariant::fromValue(far), 1, 1}), -2);
-    EXPECT_TRUE(WritesTo(cardPeer, CardAxisRunRegister).empty());
-    EXPECT_TRUE(WritesTo(cardPeer, CardAxisRunGroupRegister).empty());
+    EXPECT_TRUE(WritesTo(cardPeer, CardAxisMoveRel).empty());
+    EXPECT_TRUE(WritesTo(cardPeer, CardAxisMoveGroup).empty());
     // The largest move that fits still goes.
     EXPECT_EQ(Run(&CVirtualMachine::stepAxisMoveRel, {0, 2147483.0, 1.0, 1.0}), 1);
     EXPECT_EQ(Moves(), (std::vector<Words>{{2147483000, 0, 0, 0, 1000, 1000}}));
@@ -158,9 +158,9 @@ TEST_F(AxisSteps, AMoveTheCardDidNotConfirmFailsItsListAndIsNotSentAgain)
         int moveRegister;
     };
     const Case cases[] = {
-        {CVMStep{&CVirtualMachine::stepAxisMoveRel, {0, 5.0, 1.0, 1.0}, "Move"}, 0, CardAxisRunRegister},
+        {CVMStep{&CVirtualMachine::stepAxisMoveRel, {0, 5.0, 1.0, 1.0}, "Move"}, 0, CardAxisMoveRel},
         {CVMStep{&CVirtualMachine::stepAxisMoveToPulses, {QVariant::fromValue(CAxisPulse()), 1, 1}, "Move"}, 1,
-         CardAxisRunGroupRegister},
+         CardAxisMoveGroup},
     };
     for (const CardPeer::Fault fault : {CardPeer::Fault::Exception, CardPeer::Fault::WrongFunction}) {
         for (const Case &c : cases) {
@@ -234,7 +234,7 @@ TEST_F(AxisSteps, GroupedMovesCarryEachAxisItsOwnSpeed)
         }
         return words;
     };
-    EXPECT_EQ(WritesTo(cardPeer, CardAxisRunGroupRegister),
+    EXPECT_EQ(WritesTo(cardPeer, CardAxisMoveGroup),
               (std::vector<Words>{group({10, 12, 14, 0, 18, 21, 360, 24, 28, -200, 900, 5000}),
                                   group({8, 11, 12, 10, 11, 12, 0, 11, 12, -100, 11, 12}),
                                   group({3, 4, 6, 0, 3, 3, 0, 4, 4, -40, 50, 60}),
@@ -249,11 +249,11 @@ TEST_F(AxisSteps, BasicOutputStepsWriteTheCard)
     EXPECT_EQ(Run(&CVirtualMachine::stepSetOutput, {3, false}), 1);
     EXPECT_EQ(OutputWrites(), (std::vector<std::pair<int, bool>>{{3, true}, {3, false}}));
     EXPECT_EQ(Run(&CVirtualMachine::stepSetDA, {2, 1.5}), 1);
-    EXPECT_EQ(WritesTo(cardPeer, CardDA1Register + 4), (std::vector<Words>{{1500}}));
+    EXPECT_EQ(WritesTo(cardPeer, CardDA1 + 4), (std::vector<Words>{{1500}}));
     EXPECT_EQ(Run(&CVirtualMachine::stepSetPWM, {5000, 40}), 1);
-    EXPECT_EQ(WritesTo(cardPeer, CardPwmRegister), (std::vector<Words>{{62500 / 5000, 40}}));
+    EXPECT_EQ(WritesTo(cardPeer, CardPwm), (std::vector<Words>{{62500 / 5000, 40}}));
     EXPECT_EQ(Run(&CVirtualMachine::stepClearWarning), 1);
-    EXPECT_EQ(WritesTo(cardPeer, 124), (std::vector<Words>{{1}}));
+    EXPECT_EQ(WritesTo(cardPeer, CardStandardControl), (std::vector<Words>{{1}}));
     EXPECT_EQ(Run(&CVirtualMachine::stepSetState, {VMStatePaused}), 1);
     EXPECT_EQ(machine.State(), VMStatePaused);
     machine.SetState(VMStateIdle);
@@ -268,7 +268,7 @@ TEST_F(AxisSteps, AnOutputAbove16GoesToTheExtensionCardAndWithoutOneNowhere)
     EXPECT_EQ(cardPeer.requestCount(), 0);
     OpenExtensionCard();
     EXPECT_EQ(Run(&CVirtualMachine::stepSetOutput, {20, true}), 1);
-    EXPECT_EQ(WritesTo(extensionPeer, ExtensionOutputRegister), (std::vector<Words>{{(1 << 19) + 4, 1 << 3}}));
+    EXPECT_EQ(WritesTo(extensionPeer, ExtensionOutputs), (std::vector<Words>{{(1 << 19) + 4, 1 << 3}}));
     EXPECT_EQ(cardPeer.requestCount(), 0);
 }
 

@@ -1,34 +1,22 @@
 #pragma once
 
-// A machine whose card (and, when a case opens it, extension card) is the
-// card peer of the driver tests on the loopback interface: the steps' effects
-// are read from the registers the peer received.
+// The machine with its peers, and an extension card on a peer of its own when
+// a case opens it; the steps' effects are read from the register writes the
+// peers received.
 
-#include "VMTestSupport.h"
+#include "MachineWithPeers.h"
+#include "PeerRegisters.h"
 
-#include "CardPeer.h"
-#include "DeviceTestSupport.h"
 #include "devices/IECDevice.h"
-#include "devices/IMCDevice.h"
 
-#include <QThreadPool>
-
-#include <gtest/gtest.h>
-
-// Card registers: inputs, the homed bits, the pulse counters (X, Y, Z, B),
-// outputs, DA 1 and the writes of the steps.
-constexpr int CardInputRegister = 1008;
-constexpr int CardHomedRegister = 1012;
-constexpr int CardPulseRegister = 1032;
-constexpr int CardOutputRegister = 1112;
-constexpr int CardDA1Register = 1208;
-constexpr int CardOutputControlRegister = 108;
-constexpr int CardAxisRunRegister = 116;
-constexpr int CardAxisRunGroupRegister = 118;
-constexpr int CardPwmRegister = 1216;
-constexpr int CardYSoftLimitRegister = 1260;
-// The extension card's output command.
-constexpr int ExtensionOutputRegister = 106;
+// Card registers the steps write: grouped moves, PWM, the standard control,
+// the Y soft limit; the extension card's output command.
+constexpr int CardAxisMoveGroup = 118;
+constexpr int CardPwm = 1216;
+constexpr int CardStandardControl = 124;
+constexpr int CardHomedAxes = 1012;
+constexpr int CardYSoftLimit = 1260;
+constexpr int ExtensionOutputs = 106;
 
 inline int PortBit(int p_port)
 {
@@ -43,25 +31,19 @@ inline CIOInfo PortRecord(int p_port, int p_logic = 0)
     return record;
 }
 
-class PeerMachine : public ::testing::Test
+class PeerMachine : public MachineWithPeers
 {
 protected:
-    void SetUp() override
+    void BeforeInit() override
     {
         CHardPara &hard = *GetHardPara();
-        hard.m_enableVirtualMode = false;
-        hard.m_zfModel = 1;
         hard.m_machineType = MachineOneChuck;
         for (CAxisPara &axis : hard.m_axes)
             axis.pulsesPerUnit = 1.0;
-        machine.Init();
-        ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.start())), 1);
     }
     void TearDown() override
     {
-        // Output tasks of the pool use the machine's devices.
-        QThreadPool::globalInstance()->waitForDone();
-        machine.Card()->Close();
+        MachineWithPeers::TearDown();
         if (machine.ExtensionCard())
             machine.ExtensionCard()->Close();
     }
@@ -71,17 +53,12 @@ protected:
         ASSERT_EQ(machine.CreateExtensionCard()->Open(loopbackSettings(extensionPeer.start())), 1);
     }
 
-    int Run(CVMStep::Callback p_step, std::vector<QVariant> p_arguments = {})
-    {
-        return (machine.*p_step)(p_arguments);
-    }
-
     // The card's pulse counters X, Y, Z and B.
     void SetCardPulses(int p_x, int p_y, int p_z, int p_b)
     {
         const int pulses[4] = {p_x, p_y, p_z, p_b};
         for (int axis = 0; axis < 4; ++axis)
-            cardPeer.setRegister(CardPulseRegister + 4 * axis, pulses[axis]);
+            cardPeer.setRegister(CardPulses + 4 * axis, pulses[axis]);
     }
 
     // The words written to p_register, one entry per write, in order.
@@ -98,7 +75,7 @@ protected:
     std::vector<std::vector<int32_t>> Moves()
     {
         std::vector<std::vector<int32_t>> moves;
-        for (const auto &words : WritesTo(cardPeer, CardAxisRunRegister))
+        for (const auto &words : WritesTo(cardPeer, CardAxisMoveRel))
             moves.push_back({words[3], words[4], words[5], words[6], words[0], words[1]});
         return moves;
     }
@@ -107,7 +84,7 @@ protected:
     std::vector<std::pair<int, bool>> OutputWrites()
     {
         std::vector<std::pair<int, bool>> outputs;
-        for (const auto &words : WritesTo(cardPeer, CardOutputControlRegister)) {
+        for (const auto &words : WritesTo(cardPeer, CardOutputControl)) {
             int port = 1;
             while (port < 16 && words[0] != PortBit(port))
                 ++port;
@@ -116,9 +93,5 @@ protected:
         return outputs;
     }
 
-    SavedMachineValues saved;
-    CardPeer cardPeer{4};
     CardPeer extensionPeer{2, false};
-    ConsoleRecord console;
-    TestMachine machine{console};
 };
