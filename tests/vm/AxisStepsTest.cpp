@@ -38,6 +38,20 @@ protected:
     }
 };
 
+// The kernel thread runs its cycle: the action list with it.
+class AxisStepsOnTheKernel : public AxisSteps
+{
+protected:
+    void BeforeInit() override
+    {
+        AxisSteps::BeforeInit();
+        machine.SetLoopBody([this] { machine.RunKernelCycle(); });
+        machine.SetStopProcedure([this] { ++stops; });
+    }
+
+    std::atomic<int> stops{0};
+};
+
 } // namespace
 
 // The rotation from 10 to 350 degrees: the shorter way is 20 back.
@@ -145,12 +159,9 @@ TEST_F(AxisSteps, PulsesBeyondTheCardsRangeFailTheMoveWithNothingSent)
 // stops the procedure) instead of counting as "not yet" and being sent
 // again in the next cycle.  The
 // link's own tries of the one exchange are all the card sees.
-TEST_F(AxisSteps, AMoveTheCardDidNotConfirmFailsItsListAndIsNotSentAgain)
+TEST_F(AxisStepsOnTheKernel, AMoveTheCardDidNotConfirmFailsItsListAndIsNotSentAgain)
 {
     constexpr int TriesOfOneExchange = 3; // the loopback settings' tries
-    std::atomic<int> stops{0};
-    machine.SetStopProcedure([&] { ++stops; });
-    machine.SetVersionsAccepted(false, false);
     struct Case
     {
         CVMStep step;
