@@ -11,6 +11,17 @@ class CCustomComboBox : public QComboBox
 public:
     explicit CCustomComboBox(QWidget *p_parent = nullptr);
 
+    // Shows the options in a plain list view (which the style sheets style
+    // item by item) instead of the platform's popup.  The view is made when
+    // the popup first opens: a page holds hundreds of boxes, and a popup
+    // frame made for each at once would take most of the page's build time.
+    void UseListViewPopup();
+
+    void showPopup() override;
+
 protected:
     void wheelEvent(QWheelEvent *p_event) override;
+
+private:
+    bool m_listViewPending = false;
 };

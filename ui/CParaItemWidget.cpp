@@ -18,7 +18,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -298,7 +297,7 @@ QWidget *CParaItemWidget::makeEditor(const CParaDataInfo &p_item, const QString 
     case ParaTypeOption: {
         auto *combo = new CCustomComboBox(this);
         combo->setObjectName(p_name);
-        combo->setView(new QListView(combo));
+        combo->UseListViewPopup();
         combo->setMaximumWidth(120);
         combo->addItems(optionTexts(p_item));
         combo->setCurrentIndex(p_item.defaultText.toInt());
@@ -592,7 +591,7 @@ QWidget *CParaItemWidget::makeCellEditor(const CParaDataInfo &p_column, const QS
         }
         auto *combo = new CCustomComboBox;
         combo->setObjectName(p_name);
-        combo->setView(new QListView(combo));
+        combo->UseListViewPopup();
         combo->addItems(optionTexts(p_column));
         combo->setCurrentIndex(defaultText.isEmpty() ? -1 : defaultText.toInt());
         connect(combo, &QComboBox::currentTextChanged, this,

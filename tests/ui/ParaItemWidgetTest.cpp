@@ -206,6 +206,18 @@ TEST(ComboBoxEditor, TheWheelLeavesTheChoice)
     }
 }
 
+TEST(ComboBoxEditor, APageBoxOpensAPlainListView)
+{
+    CCustomComboBox combo;
+    combo.addItems({"a", "b"});
+    combo.UseListViewPopup();
+    combo.show();
+    combo.showPopup();
+    EXPECT_STREQ(combo.view()->metaObject()->className(), "QListView");
+    combo.hidePopup();
+    EXPECT_EQ(combo.currentIndex(), 0);
+}
+
 TEST(CheckBoxFrameEditor, CentresOneNamedCheckBoxWithoutAParent)
 {
     QWidget parent;
