@@ -19,65 +19,9 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include <deque>
 #include <memory>
 
 namespace {
-
-// A small table of its own, with its own live values, for cases the
-// catalogue has no entry for.
-struct OwnTable
-{
-    std::vector<CParaDataInfo> entries;
-    std::deque<int> ints;
-    std::deque<double> doubles;
-    std::deque<QString> texts;
-    std::deque<bool> bools;
-
-    CParaDataInfo &Add(const QString &p_key, int p_type, double p_min = 0, double p_max = 0,
-                       int p_unit = UnitNone, int p_level = 1)
-    {
-        CParaDataInfo entry;
-        entry.groupText = "Manual";
-        entry.guid = QString("{00000000-0000-0000-0000-%1}").arg(entries.size(), 12, 10, QChar('0'));
-        entry.keyText = p_key;
-        entry.typeCode = p_type;
-        entry.minValue = p_min;
-        entry.maxValue = p_max;
-        entry.unitCode = p_unit;
-        entry.accessLevel = p_level;
-        switch (p_type) {
-        case ParaTypeInt:
-        case ParaTypeOption:
-        case ParaTypeRadio:
-            entry.valuePtr = &ints.emplace_back(0);
-            break;
-        case ParaTypeDouble:
-        case ParaTypeFineDouble:
-            entry.valuePtr = &doubles.emplace_back(0.0);
-            break;
-        case ParaTypeBool:
-            entry.valuePtr = &bools.emplace_back(false);
-            break;
-        default:
-            entry.valuePtr = &texts.emplace_back();
-            break;
-        }
-        entries.push_back(entry);
-        return entries.back();
-    }
-    const CParaDataInfo *Table() const { return entries.data(); }
-    int Last() const { return int(entries.size()) - 1; }
-};
-
-const QString ThreeOptions[] = {"Red", "Green", "Blue"};
-
-void WithOptions(CParaDataInfo &p_entry)
-{
-    p_entry.optionList = ThreeOptions;
-    p_entry.optionCount = 3;
-    p_entry.optionListSize = 3;
-}
 
 QStringList TitlesOf(const CParaItemWidget &p_page)
 {
