@@ -70,6 +70,18 @@ inline EdgeSeekRecordView EdgeSeekView(SeekCenterResult &p_pass)
             p_pass.CenterB,   p_pass.TubeWidth, p_pass.SearchDistance};
 }
 
+// The flattening of a face: the X jog either side of the centre, the two
+// surface points probed there and the angle between them (degrees).
+struct FlatteningValues
+{
+    double jogStep = 0.0;
+    double x1 = 0.0;
+    double x2 = 0.0;
+    double z1 = 0.0;
+    double z2 = 0.0;
+    double rotateAngle = 0.0;
+};
+
 enum { AxisLimitX = 0, AxisLimitY = 1, AxisLimitZ = 2, AxisLimitB = 3, AxisLimitCount = 4 };
 enum { PLCProcessPointCount = 4, PortNameCount = 16, SeekCenterResultCount = 4 };
 enum { JoystickIdCount = 5, EdgeSeekRecordCount = 2 };
@@ -542,6 +554,16 @@ struct CSysPara
     double SeekRotateCenterZ = 0.0;
     std::vector<double> SeekMeasuredZList;
     double TubeHeadPosition = std::numeric_limits<double>::max();
+    // The X at which a seek started, the flattening in progress and its
+    // repeat flag (cleared once the face is flat), and what the seek
+    // procedures hand the follower's edge seek: the uplift and target
+    // heights (set by the remote levelling command) and the seek mode.
+    double SeekStartX = 0.0;
+    FlatteningValues m_flattening;
+    bool m_flatRepeat = false;
+    double m_edgeSeekUpliftHeight = 0.0;
+    double m_edgeSeekTargetHeight = 0.0;
+    int m_seekMode = 0;
     // Offsets added to the multi-point origin; nothing sets them yet.
     double m_multiPtOffsetX = 0.0;
     double m_multiPtOffsetZ = 0.0;

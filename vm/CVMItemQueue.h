@@ -39,6 +39,8 @@ public:
     // The plan has produced everything: the feeder may send a last short frame.
     void EndPlanning() { m_planning.store(false); }
     void MarkPlanEnd() { m_planEnd.store(true); }
+    // When interpolation resumes, the plan's end lies ahead again.
+    void ClearPlanEnd() { m_planEnd.store(false); }
     bool IsPlanning() const { return m_planning.load(); }
     bool IsPlanEnd() const { return m_planEnd.load(); }
 

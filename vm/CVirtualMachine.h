@@ -465,6 +465,29 @@ public:
     int stepRedLightOn(std::vector<QVariant> &p_arguments);
     int stepRedLightOff(std::vector<QVariant> &p_arguments);
 
+    // Process-flow, return and signal steps.  The start procedure stores the
+    // index of its "All Process Done" step, where the feed-stop sensor ends a run.
+    int stepStartFifoRun(std::vector<QVariant> &p_arguments);
+    int stepWaitFifoDone(std::vector<QVariant> &p_arguments);
+    int stepProcessStop(std::vector<QVariant> &p_arguments);
+    int stepClearPlanEnd(std::vector<QVariant> &p_arguments);
+    int stepStartWeldSeamSeek(std::vector<QVariant> &p_arguments);
+    int stepWaitWeldSeamResult(std::vector<QVariant> &p_arguments);
+    int stepReturnMarkPoint(std::vector<QVariant> &p_arguments);
+    int stepReturnDockPoint(std::vector<QVariant> &p_arguments);
+    int stepEmitAllProcessDone(std::vector<QVariant> &p_arguments);
+    int stepEmitAdjustFlatDone(std::vector<QVariant> &p_arguments);
+    int stepEmitSeekCenterDone(std::vector<QVariant> &p_arguments);
+    int stepEmitSeekRotateMechCenterDone(std::vector<QVariant> &p_arguments);
+    int stepEmitFourPtSeekCenterDone(std::vector<QVariant> &p_arguments);
+    int stepEmitFourPtSeekCenterExDone(std::vector<QVariant> &p_arguments);
+    int stepEmitFivePtSeekCenterExDone(std::vector<QVariant> &p_arguments);
+    int stepEmitSeekHeadDone(std::vector<QVariant> &p_arguments);
+    int stepEmitStopManuDone(std::vector<QVariant> &p_arguments);
+    int stepEmitMoveToBreakPtDone(std::vector<QVariant> &p_arguments);
+    void SetFeedStopJumpTarget(int p_stepIndex) { m_feedStopJumpTarget.store(p_stepIndex); }
+    int WeldSeamResult() const { return m_weldSeamResult.load(); }
+
 signals:
     void SignalAdjustFlatDone();
     void SignalSeekCenterDone();
@@ -550,6 +573,11 @@ private:
     bool cardAxesStill();
     int waitFollowerState(std::vector<QVariant> &p_arguments, int p_state);
     qint64 monotonicNow() const;
+    // Flow steps (CVirtualMachineFlowSteps.cpp): a grouped move of the card's
+    // channels back to a point, at the return speeds.
+    int returnByPulses(const int p_pulses[4]);
+    std::atomic<int> m_feedStopJumpTarget{-1};
+    std::atomic<int> m_weldSeamResult{0};
     CEdgeSeekData m_edgeSeekData;
     int m_edgeSeekInputPort = 0;
     int m_lastVibrationMode = -1;  // kernel thread only
