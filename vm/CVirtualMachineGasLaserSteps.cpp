@@ -53,11 +53,10 @@ int CVirtualMachine::openGas(int p_gas, double p_pressure, bool p_wait)
         ReportLine(tr("Gas type %1 does not exist; no gas was opened.").arg(p_gas), VMAlarmColor());
         return StepFailed;
     }
-    const CHardPara &hard = *GetHardPara();
     CSysPara &sys = *GetRawSysPara();
     const CMachinePorts machinePorts = ports();
     const int previous = sys.m_curGas;
-    machinePorts.WriteOutput(hard.m_gasOutputs[p_gas].port, true);
+    machinePorts.WriteOutput(GetGasDOPort(p_gas), true);
     if (previous != NoGas && previous != p_gas && previous < ValveCount && GetValvePowerDOPort(previous) > 0)
         machinePorts.WriteOutput(GetValvePowerDOPort(previous), false);
     int result = StepDone;
