@@ -465,6 +465,22 @@ public:
     int stepRedLightOn(std::vector<QVariant> &p_arguments);
     int stepRedLightOff(std::vector<QVariant> &p_arguments);
 
+    // Centre-seeking, tube-head and flattening steps.  Seek indexes 0 to 3
+    // name the machine block's seek records; a step given another fails.
+    int stepSaveSeekEdge(std::vector<QVariant> &p_arguments);
+    int stepSaveSeekStart(std::vector<QVariant> &p_arguments);
+    int stepMoveToSeekStart(std::vector<QVariant> &p_arguments);
+    int stepComputeSeekCenter(std::vector<QVariant> &p_arguments);
+    int stepMoveToFirstSideCenter(std::vector<QVariant> &p_arguments);
+    int stepWriteSeekCenterLog(std::vector<QVariant> &p_arguments);
+    int stepSaveSeekHead(std::vector<QVariant> &p_arguments);
+    int stepMoveToTubeHead(std::vector<QVariant> &p_arguments);
+    int stepAdjustFlatInit(std::vector<QVariant> &p_arguments);
+    int stepAdjustFlatInitFixed(std::vector<QVariant> &p_arguments);
+    int stepAdjustFlatXJog(std::vector<QVariant> &p_arguments);
+    int stepSaveFlatPoint(std::vector<QVariant> &p_arguments);
+    int stepFlatJudgeAndRotate(std::vector<QVariant> &p_arguments);
+
     // Process-flow, return and signal steps.  The start procedure stores the
     // index of its "All Process Done" step, where the feed-stop sensor ends a run.
     int stepStartFifoRun(std::vector<QVariant> &p_arguments);
@@ -573,6 +589,19 @@ private:
     bool cardAxesStill();
     int waitFollowerState(std::vector<QVariant> &p_arguments, int p_state);
     qint64 monotonicNow() const;
+    // Seek steps (CVirtualMachineSeekSteps.cpp).
+    struct EdgePosition
+    {
+        double axis; // X or Y
+        double z;
+        bool latched; // where the card latched the axes, not where they are
+    };
+    // Where the follower found an edge along logical axis p_axis.
+    EdgePosition edgePosition(int p_axis);
+    // Moves one axis of the current coordinate, at p_speed and ten times that acceleration.
+    int moveAxisOfCoord(int p_axis, double p_position, double p_speed);
+    // An edge search whose axis stopped without an edge failed.
+    int failWhenAxesStopWithoutEdge(const QString &p_message);
     // Flow steps (CVirtualMachineFlowSteps.cpp): a grouped move of the card's
     // channels back to a point, at the return speeds.
     int returnByPulses(const int p_pulses[4]);

@@ -12,10 +12,10 @@
 #include "devices/IZFDevice.h"
 #include "params/ParaLiveValues.h"
 #include "vm/CurrentLayer.h"
+#include "vm/StepWait.h"
 #include "vm/VMColors.h"
 
 #include <QDateTime>
-#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -551,7 +551,7 @@ int CVirtualMachine::stepWriteFollowerFirmware(std::vector<QVariant> &p_argument
         if (!throughCard)
             return;
         m_card->WriteRegister(CardForwardRegister, p_mode, 0);
-        QThread::msleep(ForwardSettleMs);
+        StepWait(ForwardSettleMs);
     };
     forward(ForwardToFollower);
     for (int offset = 0; offset < image.size();) {

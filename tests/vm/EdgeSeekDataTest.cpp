@@ -39,17 +39,6 @@ protected:
     }
 };
 
-QStringList FileLines(const QString &p_path)
-{
-    QFile file(p_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromLatin1(file.readAll()).split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 } // namespace
 
 TEST_F(EdgeSeekDataRead, TwoHundredPairsReadThreeHundredWordsFromEachDevice)
@@ -135,11 +124,11 @@ TEST_F(EdgeSeekDataRead, TheLogHoldsTheCardsPairsThreeEmptyLinesThenTheFollowers
     const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
     ASSERT_TRUE(machine.EdgeSeekData().Save(folder.path(), when));
     const QString path = folder.path() + "/20260304-050607-EdgeSeekDataFile.csv";
-    EXPECT_EQ(FileLines(path), (QStringList{"3,30", "9,-1", "", "", "", "4,44"}));
+    EXPECT_EQ(TextFileLines(path), (QStringList{"3,30", "9,-1", "", "", "", "4,44"}));
 
     machine.EdgeSeekData().Clear();
     EXPECT_FALSE(machine.EdgeSeekData().Save(folder.path(), when.addMSecs(900)));
-    EXPECT_EQ(FileLines(path), (QStringList{"3,30", "9,-1", "", "", "", "4,44"}));
+    EXPECT_EQ(TextFileLines(path), (QStringList{"3,30", "9,-1", "", "", "", "4,44"}));
 
     // The machine's own save goes into the system log folder, named by the time.
     const QDateTime before = QDateTime::currentDateTime();

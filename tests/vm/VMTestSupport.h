@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QFile>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
@@ -19,6 +20,18 @@
 #include <memory>
 #include <mutex>
 #include <vector>
+
+// The lines of a text file, without their line ends; none for a missing file.
+inline QStringList TextFileLines(const QString &p_path)
+{
+    QFile file(p_path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
 
 // How long a test waits for what the kernel thread does, far beyond its time
 // on a loaded machine.
