@@ -4,6 +4,7 @@
 #include "ui/CPulseEqFrame.h"
 #include "ui/CRadioGroup.h"
 #include "ui/ParaValueWriters.h"
+#include "params/ParaTextForms.h"
 
 #include "ParaTestSupport.h"
 #include "UiTestSupport.h"
@@ -259,6 +260,24 @@ TEST_F(ParaPage, EachTypeGetsItsEditor)
     page.BuildParaItems(other.Table(), 0, 0);
     EXPECT_EQ(page.ItemCount(), 0);
     EXPECT_EQ(page.findChildren<QLabel *>("ParaDescLabel").size(), 2);
+}
+
+// An option entry without options offers the custom PLC groups.
+TEST_F(ParaPage, AnOptionEntryWithoutOptionsListsTheCustomPLCGroups)
+{
+    QList<CPLCGroupInfo> &groups = GetSysPara()->m_customPLCGroups;
+    const QList<CPLCGroupInfo> before = groups;
+    groups = ParsePLCGroupJson("[{\"groupName\": \"Disabled\", \"dataList\": []},"
+                               " {\"groupName\": \"Oil Pump\", \"dataList\": []}]");
+    OwnTable own;
+    own.Add("Process.Custom PLC", ParaTypeOption);
+    CParaItemWidget page("Page");
+    page.BuildParaItems(own.Table(), 0, 0);
+    auto *combo = page.findChild<CCustomComboBox *>("Process.Custom PLC");
+    groups = before;
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(1), "Oil Pump");
 }
 
 // Stored value x factor is shown, a typed value / factor reported, both ways.
