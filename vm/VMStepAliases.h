@@ -57,4 +57,38 @@ inline constexpr Step stepCloseProtectGas = &CVirtualMachine::stepSideProtectGas
 inline constexpr Step stepSetCutPeakCurrent = &CVirtualMachine::stepSetPeakCurrent;
 inline constexpr Step stepSetPeakCurrent = &CVirtualMachine::stepResetPeakCurrent;
 
+// The height follower.
+inline constexpr Step stepZFPierceFollow = &CVirtualMachine::stepZFMoveRel;
+inline constexpr Step stepZFLiftToHeight = &CVirtualMachine::stepZFLiftUp;
+inline constexpr Step stepZFGradualMove = &CVirtualMachine::stepZFStageMove;
+inline constexpr Step stepZFMoveUp = &CVirtualMachine::stepZFJog;
+inline constexpr Step stepZFStop = &CVirtualMachine::stepZFLiftToSafe;
+inline constexpr Step stepZFMoveToSafePos = &CVirtualMachine::stepZMoveToSafePosition;
+inline constexpr Step stepZFWaitFollowDone = &CVirtualMachine::stepZFWaitFollow;
+inline constexpr Step stepZFWaitMoveDone = &CVirtualMachine::stepZWaitMoveDone;
+inline constexpr Step stepZFWaitPierceFollowDone = &CVirtualMachine::stepZWaitLiftDone;
+inline constexpr Step stepZFWaitGoOriginDone = &CVirtualMachine::stepZWaitOriginDone;
+inline constexpr Step stepZFSaveFollowPosition = &CVirtualMachine::stepZFSavePosition;
+inline constexpr Step stepStoreFollowerHeight = &CVirtualMachine::stepZFSaveDepth;
+inline constexpr Step stepZFSetRealTimeMonitor = &CVirtualMachine::stepZFRealTimeMonitor;
+inline constexpr Step stepZFSetCurveSampling = &CVirtualMachine::stepZFCurveSampling;
+inline constexpr Step stepZFFollowForSeek = &CVirtualMachine::stepZFEdgeSeek;
+inline constexpr Step stepZFOpenSuppression = &CVirtualMachine::stepZFVibrationRestrain;
+inline constexpr Step stepZFUpdateStatus = &CVirtualMachine::stepZFRefreshStatus;
+inline constexpr Step stepZFUpdateParams = &CVirtualMachine::stepZFRefreshParams;
+inline constexpr Step stepZFStartCalibration = &CVirtualMachine::stepZFCalibrate;
+inline constexpr Step stepZFWaitCalibrationDone = &CVirtualMachine::stepZFWaitCalibration;
+inline constexpr Step stepZFCorrectSignal = &CVirtualMachine::stepZFSignalCorrection;
+inline constexpr Step stepZFSetSignalCompensation = &CVirtualMachine::stepZFSignalCompensation;
+inline constexpr Step stepWriteZFFirmware = &CVirtualMachine::stepWriteFollowerFirmware;
+
+// The process flow.
+inline constexpr Step stepStartFifoManu = &CVirtualMachine::stepStartFifoRun;
+inline constexpr Step stepStopFifoMotion = &CVirtualMachine::stepProcessStop;
+inline constexpr Step stepResumeInterp = &CVirtualMachine::stepClearPlanEnd;
+inline constexpr Step stepStartSeekWeldSeam = &CVirtualMachine::stepStartWeldSeamSeek;
+inline constexpr Step stepWaitWeldSeamSeekDone = &CVirtualMachine::stepWaitWeldSeamResult;
+inline constexpr Step stepAllProcessDone = &CVirtualMachine::stepEmitAllProcessDone;
+inline constexpr Step stepSeekTubeHeadDone = &CVirtualMachine::stepEmitSeekHeadDone;
+
 } // namespace StepAlias
