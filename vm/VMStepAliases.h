@@ -91,4 +91,9 @@ inline constexpr Step stepWaitWeldSeamSeekDone = &CVirtualMachine::stepWaitWeldS
 inline constexpr Step stepAllProcessDone = &CVirtualMachine::stepEmitAllProcessDone;
 inline constexpr Step stepSeekTubeHeadDone = &CVirtualMachine::stepEmitSeekHeadDone;
 
+// Centre and tube-head seeking.
+inline constexpr Step stepSaveSeekCenterLog = &CVirtualMachine::stepWriteSeekCenterLog;
+inline constexpr Step stepYAxisSeekHeadDone = &CVirtualMachine::stepSaveSeekHead;
+inline constexpr Step stepYAxisMoveToHeadOffset = &CVirtualMachine::stepMoveToTubeHead;
+
 } // namespace StepAlias
