@@ -28,6 +28,8 @@ constexpr double SpeedResolution = 1e-9;
 // simulated reach stays below 95 % of the bound in generated profiles.
 constexpr double ReachMargin = 1.05;
 constexpr double ReachMarginCycles = 10;
+// The longest easing of the acceleration the quick braking bound runs.
+constexpr int MaxEasingCycles = 16;
 
 struct Kinematics
 {
@@ -180,7 +182,13 @@ struct Kinematics
         const double easing = -k.a + 2.0 * jT;
         if (k.a < 0.0 && easing * easing >= twoJ * (k.v - p_slowTo))
             return std::numeric_limits<double>::infinity();
-        while (k.a > 0.0) {
+        // Still accelerating, the braking is first run down to zero
+        // acceleration; only when that takes a few cycles: a longer run
+        // costs what the look-ahead's closed form costs, and near the
+        // point that is needed anyway.
+        for (int easing = 0; k.a > 0.0; ++easing) {
+            if (easing == MaxEasingCycles)
+                return std::numeric_limits<double>::infinity();
             k.Integrate(Track);
             reach += k.v * T;
             p_peak = std::max(p_peak, k.v);
