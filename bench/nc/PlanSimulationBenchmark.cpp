@@ -7,7 +7,8 @@
 // that the planner produces.  With the estimate beside it, a time estimate
 // runs clones of the same parts on its own thread at the same time, as it
 // does beside a simulation; the two share the cut-path lock.
-// "estimate_s" is how long the estimate took to report.
+// "estimate_s" is how long the estimate took to report; alone, the estimate
+// runs with no plan beside it.
 
 #include "SquareRowPlan.h"
 
@@ -36,6 +37,29 @@ void EnsureApplication()
     (void)application;
 }
 
+void SetUpPlanner(WorkPlanner &p_planner, CountingReceiver &p_receiver, const SquareRow &p_row)
+{
+    p_planner.SetItemReceiver(&p_receiver);
+    p_planner.SetLaserOffFlag(false);
+    p_planner.SetAxisConfigs(DispatchAxes());
+    p_planner.SetOrigin(CAxisCoord(), CAxisCoord());
+    p_planner.SetContourGroups(p_row.groups);
+}
+
+// The clones a time estimate runs; the first part starts where the planner
+// will start it.
+std::vector<std::shared_ptr<IWorkPart>> EstimateClones(WorkPlanner &p_planner)
+{
+    IWorkPart &first = *p_planner.WorkParts().front();
+    first.SetOrigin(p_planner.GetOrigin());
+    first.SetAxisConfigs(p_planner.GetAxisConfigs());
+    first.SetAxisPos(p_planner.GetAxisPos());
+    std::vector<std::shared_ptr<IWorkPart>> clones;
+    for (const std::shared_ptr<IWorkPart> &part : p_planner.WorkParts())
+        clones.push_back(part->Clone());
+    return clones;
+}
+
 void RunPlan(benchmark::State &p_state, bool p_estimateBeside)
 {
     EnsureApplication();
@@ -53,21 +77,10 @@ void RunPlan(benchmark::State &p_state, bool p_estimateBeside)
         clock.start();
         CountingReceiver receiver;
         WorkPlanner planner(row.document, false);
-        planner.SetItemReceiver(&receiver);
-        planner.SetLaserOffFlag(false);
-        planner.SetAxisConfigs(DispatchAxes());
-        planner.SetOrigin(CAxisCoord(), CAxisCoord());
-        planner.SetContourGroups(row.groups);
+        SetUpPlanner(planner, receiver, row);
         std::unique_ptr<WorkPartTimeEstimater> estimater;
         if (p_estimateBeside) {
-            // The first part starts where the planner will start it.
-            IWorkPart &first = *planner.WorkParts().front();
-            first.SetOrigin(planner.GetOrigin());
-            first.SetAxisConfigs(planner.GetAxisConfigs());
-            first.SetAxisPos(planner.GetAxisPos());
-            std::vector<std::shared_ptr<IWorkPart>> clones;
-            for (const std::shared_ptr<IWorkPart> &part : planner.WorkParts())
-                clones.push_back(part->Clone());
+            std::vector<std::shared_ptr<IWorkPart>> clones = EstimateClones(planner);
             estimater = std::make_unique<WorkPartTimeEstimater>(clones);
             estimater->start();
         }
@@ -106,7 +119,44 @@ void PlanWithEstimateBeside(benchmark::State &p_state)
     RunPlan(p_state, true);
 }
 
+// The anchor of the estimate beside a simulation: the same estimate with no
+// plan running.  "machine_s" is the machine time it estimates, "share_percent"
+// how long it took as a share of that.
+void EstimateAlone(benchmark::State &p_state)
+{
+    EnsureApplication();
+    DispatchParameters parameters;
+    const CHardPara savedHard = *GetHardPara();
+    const double savedTubeLength = GetRawSysPara()->m_autoFeedSingleTubeLength;
+    SetSquareRowPlanParameters();
+    const SquareRow row = MakeSquareRow();
+
+    double estimateSeconds = 0.0;
+    double machineSeconds = 0.0;
+    for (auto _ : p_state) {
+        CountingReceiver receiver;
+        WorkPlanner planner(row.document, false);
+        SetUpPlanner(planner, receiver, row);
+        std::vector<std::shared_ptr<IWorkPart>> clones = EstimateClones(planner);
+        QElapsedTimer clock;
+        clock.start();
+        WorkPartTimeEstimater estimater(clones);
+        estimater.start();
+        estimater.wait();
+        estimateSeconds += clock.nsecsElapsed() * 1e-9;
+        machineSeconds = estimater.Receiver().TotalSeconds();
+    }
+    *GetHardPara() = savedHard;
+    GetRawSysPara()->m_autoFeedSingleTubeLength = savedTubeLength;
+
+    const double runs = double(p_state.iterations());
+    p_state.counters["estimate_s"] = estimateSeconds / runs;
+    p_state.counters["machine_s"] = machineSeconds;
+    p_state.counters["share_percent"] = 100.0 * estimateSeconds / runs / machineSeconds;
+}
+
 } // namespace
 
+BENCHMARK(EstimateAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(PlanAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(PlanWithEstimateBeside)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
