@@ -17,11 +17,26 @@
 // the cycles in which the card ran dry while items waited or were being
 // produced (target: none), and the halts.
 //
+// PeerCut: the same cut against the card peer of the driver tests over
+// loopback, through the card driver; the producer adds the items at the
+// simulated card's pace (51 every 10 ms, a minute in all), as the peer runs
+// its FIFO at once: the cycle's lateness, and the card's reads and FIFO
+// frames per kernel cycle.  No PLC halts but the plan's end: the peer keeps
+// the last halt's command after the FIFO continues (the simulated card
+// clears it), so a FIFO run empty would be taken for the same halt again.
+//
+// LateQueryHold: the kernel cycle runs against the card peer while the GUI
+// thread reads an input every 100 ms, which the peer answers 50 ms late; how long the longest kernel cycle took (it
+// waits for the card link's lock while the query holds it), against the
+// longest cycle without the late answers.
+//
 // ConsolePost: the console's writer is stalled 200 ms a line and the GUI
 // thread floods the message sink, while the kernel thread posts a line every
 // millisecond; how long each post takes (target: p99 below 50 us), and how
 // many lines overflowed the queue.
 
+#include "CardPeer.h"
+#include "DeviceTestSupport.h"
 #include "Tools/SysMessenger.h"
 #include "devices/IMCDevice.h"
 #include "params/ParaLiveValues.h"
@@ -198,6 +213,132 @@ void SimulatedCut(benchmark::State &p_state)
     hard = saved;
 }
 BENCHMARK(SimulatedCut)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The machine settings of the cut benchmarks; put back at the end.
+class CutSettings
+{
+public:
+    explicit CutSettings(bool p_virtual)
+        : m_saved(*GetHardPara())
+    {
+        CHardPara &hard = *GetHardPara();
+        hard.m_enableVirtualMode = p_virtual;
+        hard.m_machineType = 2;
+        hard.m_offloadMode = 1;
+        hard.m_offloaderLiftUpYLength = 1e9;
+        hard.m_zfConnectType = 1;
+        hard.m_motionCardCurveOutput.port = 0;
+    }
+    ~CutSettings() { *GetHardPara() = m_saved; }
+
+private:
+    const CHardPara m_saved;
+};
+
+void PeerCut(benchmark::State &p_state)
+{
+    EnsureApplication();
+    constexpr int Items = 300000;
+    CutSettings settings(false);
+    for (auto _ : p_state) {
+        CardPeer peer(4);
+        CVirtualMachine machine([](const QString &, const QColor &) {});
+        std::atomic<long> cycles{0};
+        std::atomic<long> halts{0};
+        machine.SetLoopBody([&] {
+            machine.RunKernelCycle();
+            ++cycles;
+        });
+        machine.SetPlcCommandBuilder([&](int, int) {
+            ++halts;
+            machine.AddPLCStep(CVMStep{&CVirtualMachine::stepResumeFifo, {-1}, QString()});
+        });
+        machine.Init();
+        machine.Card()->Open(loopbackSettings(peer.start()));
+        machine.SetVersionsAccepted(true, false);
+        machine.ResetInterpItems(0, 0);
+        peer.clearRequests();
+        const long cyclesBefore = cycles.load();
+        machine.Lateness().Clear();
+        machine.SetState(VMStateFifoRunning);
+        std::thread producer([&] {
+            constexpr int PerTick = 51;
+            Clock::time_point tick = Clock::now();
+            for (int i = 0; i < Items; ++i) {
+                machine.AddInterpItem(CInterpItem::MakeMotion({1, 1, 0, 0}));
+                if (i % PerTick == PerTick - 1) {
+                    tick += std::chrono::milliseconds(10);
+                    std::this_thread::sleep_until(tick);
+                }
+            }
+            machine.MarkPlanEnd();
+            machine.EndPlanning();
+        });
+        while (machine.State() != VMStateFifoEnded)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        producer.join();
+        const double cutCycles = double(cycles.load() - cyclesBefore);
+        long reads = 0;
+        long frames = 0;
+        for (const CardPeer::Request &request : peer.requests()) {
+            reads += request.function == 0x30;
+            frames += request.function == 0x40 && (request.address == 100 || request.address == 101);
+        }
+        const CCycleLatenessRecorder::Figures figures = machine.Lateness().Read();
+        p_state.counters["late_p50_us"] = double(figures.p50Us);
+        p_state.counters["late_p99_us"] = double(figures.p99Us);
+        p_state.counters["late_max_us"] = double(figures.maxUs);
+        p_state.counters["cycles"] = cutCycles;
+        p_state.counters["card_reads_per_cycle"] = double(reads) / cutCycles;
+        p_state.counters["fifo_frames_per_cycle"] = double(frames) / cutCycles;
+        p_state.counters["halts"] = double(halts.load());
+        machine.StopKernelThread(60000);
+        machine.Card()->Close();
+    }
+}
+BENCHMARK(PeerCut)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void LateQueryHold(benchmark::State &p_state)
+{
+    EnsureApplication();
+    constexpr int Queries = 50;
+    constexpr int LateMs = 50;
+    CutSettings settings(false);
+    for (auto _ : p_state) {
+        CardPeer peer(4);
+        CVirtualMachine machine([](const QString &, const QColor &) {});
+        std::atomic<qint64> longestUs{0};
+        machine.SetLoopBody([&] {
+            const Clock::time_point start = Clock::now();
+            machine.RunKernelCycle();
+            const qint64 took = MicrosecondsSince(start);
+            if (took > longestUs.load())
+                longestUs.store(took);
+        });
+        machine.Init();
+        machine.Card()->Open(loopbackSettings(peer.start()));
+        // No status polls of the kernel's own: the late answer is the query's.
+        machine.SetVersionsAccepted(false, false);
+        CIOInfo input;
+        input.port = 3;
+        const auto query = [&](bool p_late) {
+            for (int i = 0; i < Queries; ++i) {
+                if (p_late)
+                    peer.pushFault({CardPeer::Fault::Delay, LateMs, 0});
+                machine.IsInputActive(input, false);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        };
+        query(false);
+        p_state.counters["longest_cycle_prompt_us"] = double(longestUs.exchange(0));
+        query(true);
+        p_state.counters["longest_cycle_late_us"] = double(longestUs.load());
+        p_state.counters["late_ms"] = LateMs;
+        machine.StopKernelThread(60000);
+        machine.Card()->Close();
+    }
+}
+BENCHMARK(LateQueryHold)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void ConsolePost(benchmark::State &p_state)
 {
