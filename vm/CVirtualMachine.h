@@ -504,6 +504,31 @@ public:
     void SetFeedStopJumpTarget(int p_stepIndex) { m_feedStopJumpTarget.store(p_stepIndex); }
     int WeldSeamResult() const { return m_weldSeamResult.load(); }
 
+    // Axis, sensor and homing steps (CVirtualMachineHomingSteps.cpp).  Axis
+    // masks have bit n for logical axis n; a drive record is one of the
+    // machine's axis records, Y1, Y2, Y3, B1 and B3 being the switchable ones.
+    int stepMoveUntilSensor(std::vector<QVariant> &p_arguments);
+    int stepStopAtSensor(std::vector<QVariant> &p_arguments);
+    int stepAxisStop(std::vector<QVariant> &p_arguments);
+    int stepGoOrigin(std::vector<QVariant> &p_arguments);
+    int stepWaitMotionDone(std::vector<QVariant> &p_arguments);
+    int stepResetCardAxes(std::vector<QVariant> &p_arguments);
+    int stepSoftLimitOn(std::vector<QVariant> &p_arguments);
+    int stepSoftLimitOff(std::vector<QVariant> &p_arguments);
+    int stepSetSoftLimits(std::vector<QVariant> &p_arguments);
+    int stepYDoubleDriverOn(std::vector<QVariant> &p_arguments);
+    int stepYDoubleDriverOff(std::vector<QVariant> &p_arguments);
+    int stepBDoubleDriverOn(std::vector<QVariant> &p_arguments);
+    int stepBDoubleDriverOff(std::vector<QVariant> &p_arguments);
+    int stepEnableAxis(std::vector<QVariant> &p_arguments);
+    int stepWaitAxisEnabled(std::vector<QVariant> &p_arguments);
+    int stepSendCardCommand6(std::vector<QVariant> &p_arguments);
+    int stepRestartCard(std::vector<QVariant> &p_arguments);
+    int stepWriteCardFirmware(std::vector<QVariant> &p_arguments);
+    // "Enable Flag 2 Para" with the soft limits switched on (bits 8 and 9) or
+    // off (bits 8 to 11 cleared).
+    static int SoftLimitFlags(int p_flags, bool p_on);
+
 signals:
     void SignalAdjustFlatDone();
     void SignalSeekCenterDone();
@@ -635,6 +660,14 @@ private:
     int writeYSoftLimit(double p_extraLength);
     bool isYAxisHomed();
     int waitHolders(bool p_up);
+
+    // Homing steps.
+    bool softLimitPulses(int p_axis, double p_extraLength, int &p_positive, int &p_negative) const;
+    bool yPassesMiddleChuck();
+    int changeDualDriverBits(int p_set, int p_clear);
+    bool isSwitchableDrive(int p_record) const;
+    bool isActiveDrive(int p_record) const;
+    int m_stillPolls = 0; // kernel thread only: still polls in a row
 
     // Gas and laser steps.
     int openGas(int p_gas, double p_pressure, bool p_wait);

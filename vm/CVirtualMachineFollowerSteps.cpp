@@ -12,6 +12,7 @@
 #include "devices/IZFDevice.h"
 #include "params/ParaLiveValues.h"
 #include "vm/CurrentLayer.h"
+#include "vm/FirmwareTransfer.h"
 #include "vm/StepWait.h"
 #include "vm/VMColors.h"
 
@@ -543,9 +544,6 @@ int CVirtualMachine::stepWriteFollowerFirmware(std::vector<QVariant> &p_argument
     const QByteArray image = p_arguments.at(0).toByteArray();
     if (!isFollowerReady())
         return StepDone;
-    CSysPara &sys = *GetRawSysPara();
-    sys.m_firmwareProgress = 0;
-    sys.m_firmwareContinue = true;
     const bool throughCard = GetHardPara()->m_zfModel == FollowerModelInsideCard && m_card;
     const auto forward = [&](int p_mode) {
         if (!throughCard)
@@ -554,28 +552,10 @@ int CVirtualMachine::stepWriteFollowerFirmware(std::vector<QVariant> &p_argument
         StepWait(ForwardSettleMs);
     };
     forward(ForwardToFollower);
-    for (int offset = 0; offset < image.size();) {
-        if (!sys.m_firmwareContinue) {
-            sys.m_firmwareProgress = 0;
-            forward(ForwardBack);
-            return StepDone;
-        }
-        const int size = std::min(FollowerFirmwareBlockBytes, int(image.size()) - offset);
-        QList<int> bytes;
-        bytes.reserve(size);
-        for (int i = 0; i < size; ++i)
-            bytes << int(uint8_t(image[offset + i]));
-        const int result = m_follower->WriteFirmwareBlock(offset, bytes);
-        if (result != 1) {
-            sys.m_firmwareProgress = -1;
-            sys.m_firmwareContinue = false;
-            forward(ForwardBack);
-            return result;
-        }
-        offset += size;
-        sys.m_firmwareProgress = int(qint64(offset) * 100 / image.size());
-    }
-    sys.m_firmwareProgress = 100;
+    IZFDevice &follower = *m_follower;
+    const int result = TransferFirmware(image, FollowerFirmwareBlockBytes, [&follower](int p_offset, const QList<int> &p_bytes) {
+        return follower.WriteFirmwareBlock(p_offset, p_bytes);
+    });
     forward(ForwardBack);
-    return StepDone;
+    return result;
 }

@@ -192,9 +192,9 @@ int CVirtualMachine::finishChuckAction(int p_chuck, bool p_clamp)
 // The write's result; -2 when the limit does not fit the card's int.
 int CVirtualMachine::writeYSoftLimit(double p_extraLength)
 {
-    const CAxisPara &y1 = GetHardPara()->m_axes[AxisSlotY1];
     int limit = 0;
-    if (!ToCardPulses(GetAxisPulseEquivalent(1) * (y1.maxLength + y1.startPosition + 0.5 + p_extraLength), limit)) {
+    int negative = 0;
+    if (!softLimitPulses(1, p_extraLength, limit, negative)) {
         ReportLine(tr("The Y axis soft limit does not fit the card's pulse range; it was not written."),
                    VMAlarmColor());
         return StepFailed;
