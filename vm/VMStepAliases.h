@@ -96,4 +96,19 @@ inline constexpr Step stepSaveSeekCenterLog = &CVirtualMachine::stepWriteSeekCen
 inline constexpr Step stepYAxisSeekHeadDone = &CVirtualMachine::stepSaveSeekHead;
 inline constexpr Step stepYAxisMoveToHeadOffset = &CVirtualMachine::stepMoveToTubeHead;
 
+// Sensors, homing, soft limits, double drives and the card.
+inline constexpr Step stepLoadTubeMoveToSensor = &CVirtualMachine::stepMoveUntilSensor;
+inline constexpr Step stepLoadTubeWaitSensor = &CVirtualMachine::stepStopAtSensor;
+inline constexpr Step stepAxisGoOrigin = &CVirtualMachine::stepGoOrigin;
+inline constexpr Step stepWaitAxisMoveDone = &CVirtualMachine::stepWaitMotionDone;
+inline constexpr Step stepZeroAxisPositions = &CVirtualMachine::stepResetCardAxes;
+inline constexpr Step stepEnableSoftLimit = &CVirtualMachine::stepSoftLimitOn;
+inline constexpr Step stepDisableSoftLimit = &CVirtualMachine::stepSoftLimitOff;
+inline constexpr Step stepWriteSoftLimits = &CVirtualMachine::stepSetSoftLimits;
+inline constexpr Step stepEnableY1Y2DoubleDriver = &CVirtualMachine::stepYDoubleDriverOn;
+inline constexpr Step stepDisableY1Y2DoubleDriver = &CVirtualMachine::stepYDoubleDriverOff;
+inline constexpr Step stepEnableBDoubleDriver = &CVirtualMachine::stepBDoubleDriverOn;
+inline constexpr Step stepDisableBDoubleDriver = &CVirtualMachine::stepBDoubleDriverOff;
+inline constexpr Step stepCardCommand6 = &CVirtualMachine::stepSendCardCommand6;
+
 } // namespace StepAlias

@@ -3,6 +3,7 @@
 #include "MachineWithPeers.h"
 #include "PeerRegisters.h"
 #include "vm/VMMetaTypes.h"
+#include "vm/VMStepAliases.h"
 
 #include <gtest/gtest.h>
 
@@ -169,4 +170,13 @@ TEST_F(HomingSteps, TheFirmwareGoesInBlocksOf1400Bytes)
         }
     EXPECT_EQ(blocks, (std::vector<std::pair<int, size_t>>{{0, 1400}, {1400, 1400}, {2800, 200}}));
     EXPECT_EQ(GetRawSysPara()->m_firmwareProgress, 100);
+}
+
+TEST_F(HomingSteps, ZeroingTheAxesPulsesTheResetBitsAndClearsTheOffsets)
+{
+    cardPeer.setRegister(1240, 0x12);
+    machine.PollMCStatus(true);
+    cardPeer.clearRequests();
+    EXPECT_EQ(Run(StepAlias::stepZeroAxisPositions), 1);
+    EXPECT_EQ(cardPeer.writes(), (Writes{{1240, {0xF012}}, {1240, {0}}, {1412, {0, 0, 0, 0}}}));
 }
