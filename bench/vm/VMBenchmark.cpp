@@ -151,19 +151,33 @@ void ItemQueueTake(benchmark::State &p_state)
 }
 BENCHMARK(ItemQueueTake)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The machine settings of the cut benchmarks; put back at the end.
+class CutSettings
+{
+public:
+    explicit CutSettings(bool p_virtual)
+        : m_saved(*GetHardPara())
+    {
+        CHardPara &hard = *GetHardPara();
+        hard.m_enableVirtualMode = p_virtual;
+        hard.m_machineType = 2;
+        hard.m_offloadMode = 1;
+        hard.m_offloaderLiftUpYLength = 1e9;
+        hard.m_zfConnectType = 1;
+        hard.m_motionCardCurveOutput.port = 0;
+    }
+    ~CutSettings() { *GetHardPara() = m_saved; }
+
+private:
+    const CHardPara m_saved;
+};
+
 void SimulatedCut(benchmark::State &p_state)
 {
     EnsureApplication();
     constexpr int Items = 300000;
     constexpr int ItemsPerContour = 1000;
-    CHardPara &hard = *GetHardPara();
-    const CHardPara saved = hard;
-    hard.m_enableVirtualMode = true;
-    hard.m_machineType = 2;
-    hard.m_offloadMode = 1;
-    hard.m_offloaderLiftUpYLength = 1e9;
-    hard.m_zfConnectType = 1;
-    hard.m_motionCardCurveOutput.port = 0;
+    CutSettings settings(true);
     for (auto _ : p_state) {
         CVirtualMachine machine([](const QString &, const QColor &) {});
         std::atomic<long> underruns{0};
@@ -210,30 +224,8 @@ void SimulatedCut(benchmark::State &p_state)
         p_state.counters["halts"] = double(halts.load());
         p_state.counters["items_done"] = double(machine.Card()->GetAxisPulses(false)[0]);
     }
-    hard = saved;
 }
 BENCHMARK(SimulatedCut)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-
-// The machine settings of the cut benchmarks; put back at the end.
-class CutSettings
-{
-public:
-    explicit CutSettings(bool p_virtual)
-        : m_saved(*GetHardPara())
-    {
-        CHardPara &hard = *GetHardPara();
-        hard.m_enableVirtualMode = p_virtual;
-        hard.m_machineType = 2;
-        hard.m_offloadMode = 1;
-        hard.m_offloaderLiftUpYLength = 1e9;
-        hard.m_zfConnectType = 1;
-        hard.m_motionCardCurveOutput.port = 0;
-    }
-    ~CutSettings() { *GetHardPara() = m_saved; }
-
-private:
-    const CHardPara m_saved;
-};
 
 void PeerCut(benchmark::State &p_state)
 {
