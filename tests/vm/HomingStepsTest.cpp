@@ -14,7 +14,7 @@ constexpr int CardGoOriginBlock = 112;
 constexpr int CardDualDriver = 1228;
 constexpr int CardSoftLimits = 1252;
 
-using Writes = std::vector<std::pair<int, std::vector<int32_t>>>;
+using CardWrites = std::vector<std::pair<int, std::vector<int32_t>>>;
 
 class HomingSteps : public MachineWithPeers
 {
@@ -37,9 +37,9 @@ protected:
         GetRawSysPara()->m_shortTailEnable = false;
     }
 
-    Writes WritesTo(int p_register)
+    CardWrites WritesTo(int p_register)
     {
-        Writes found;
+        CardWrites found;
         for (const auto &write : cardPeer.writes())
             if (write.first == p_register)
                 found.push_back(write);
@@ -58,7 +58,7 @@ TEST_F(HomingSteps, OnlyUnhomedAxesAreHomedWithoutAllAndEveryChosenOneWithIt)
 
     // All (also when the argument is missing): Y is homed again.
     EXPECT_EQ(Run(&CVirtualMachine::stepGoOrigin, {2}), 1);
-    const Writes writes = WritesTo(CardGoOriginBlock);
+    const CardWrites writes = WritesTo(CardGoOriginBlock);
     ASSERT_EQ(writes.size(), 1u);
     std::vector<int32_t> expected{0b0010};
     for (int axis = 0; axis < 4; ++axis)
@@ -78,7 +78,7 @@ TEST_F(HomingSteps, TheCommandWordCarriesDirectionSignalsAndTheDoubleMode)
     hard.m_axes[AxisSlotY1].axisType = 1;              // disabled: never homed
     hard.m_useDoubleGoOriginMode = true;
     EXPECT_EQ(Run(&CVirtualMachine::stepGoOrigin, {15, true}), 1);
-    const Writes writes = WritesTo(CardGoOriginBlock);
+    const CardWrites writes = WritesTo(CardGoOriginBlock);
     ASSERT_EQ(writes.size(), 1u);
     const uint32_t x = 0x1 | 0x100 | 0x10000 | 0x1000;
     const uint32_t z = 0x4 | 0x4000 | 0x400000;
@@ -94,14 +94,14 @@ TEST_F(HomingSteps, SoftLimitsAreWrittenOnlyForHomedXAndY)
     SetHomed(0b1101); // X, Z and B homed, Y not
     EXPECT_EQ(Run(&CVirtualMachine::stepSetSoftLimits, {15}), 1);
     // X: 100 x (1000 + 0 + 0.5) and 100 x (0 - 0.5).
-    EXPECT_EQ(WritesTo(CardSoftLimits), (Writes{{CardSoftLimits, {100050, -50}}}));
+    EXPECT_EQ(WritesTo(CardSoftLimits), (CardWrites{{CardSoftLimits, {100050, -50}}}));
     EXPECT_TRUE(WritesTo(CardSoftLimits + 8).empty());
 
     cardPeer.clearRequests();
     SetHomed(0b0010);
     GetHardPara()->m_axes[AxisSlotY1].startPosition = -1000.0; // homing positive
     EXPECT_EQ(Run(&CVirtualMachine::stepSetSoftLimits, {2}), 1);
-    EXPECT_EQ(WritesTo(CardSoftLimits + 8), (Writes{{CardSoftLimits + 8, {50, -100050}}}));
+    EXPECT_EQ(WritesTo(CardSoftLimits + 8), (CardWrites{{CardSoftLimits + 8, {50, -100050}}}));
     EXPECT_TRUE(WritesTo(CardSoftLimits).empty());
 }
 
@@ -178,5 +178,5 @@ TEST_F(HomingSteps, ZeroingTheAxesPulsesTheResetBitsAndClearsTheOffsets)
     machine.PollMCStatus(true);
     cardPeer.clearRequests();
     EXPECT_EQ(Run(StepAlias::stepZeroAxisPositions), 1);
-    EXPECT_EQ(cardPeer.writes(), (Writes{{1240, {0xF012}}, {1240, {0}}, {1412, {0, 0, 0, 0}}}));
+    EXPECT_EQ(cardPeer.writes(), (CardWrites{{1240, {0xF012}}, {1240, {0}}, {1412, {0, 0, 0, 0}}}));
 }
