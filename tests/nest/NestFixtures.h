@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Graph/TubeDocument.h"
+#include "ScopedRegistration.h"
+#include "nest/DocumentPixmap.h"
+
+#include <memory>
+#include <vector>
+
+// A thumbnail renderer that records the documents it is asked to draw and
+// answers with a plain picture of the thumbnail's size.
+class RecordingPixmapRenderer : public IDocumentPixmapRenderer
+{
+public:
+    QPixmap DrawDocumentPixMap(CTubeDocument *p_document) override;
+
+    std::vector<CTubeDocument *> drawn;
+};
+
+// Registers a recording renderer for the scope of a test.
+struct RecordedThumbnails
+{
+    RecordingPixmapRenderer renderer;
+    ScopedRegistration<IDocumentPixmapRenderer> registration{RegisterDocumentPixmapRenderer,
+                                                             &renderer};
+};
+
+// Side and corner radius of the square tube of the cases, wall 2.
+constexpr double SquareSide = 40.0;
+
+// A part of the square tube, its ends cut at the angles (radians; 0 square
+// to the axis), built as the operator builds one.
+std::shared_ptr<CTubeDocument> MakeSquarePart(double p_length, double p_startAngle = 0.0,
+                                              double p_endAngle = 0.0, double p_cornerRadius = 4.0);
+// A part of a round tube of radius 25, wall 2.
+std::shared_ptr<CTubeDocument> MakeRoundPart(double p_length, double p_startAngle = 0.0,
+                                             double p_endAngle = 0.0);
+// A part of an equal angle 50 x 50, 5 thick.
+std::shared_ptr<CTubeDocument> MakeAnglePart(double p_length);
+
+// The Y extent of the document's contours.
+double ContoursLength(CTubeDocument &p_document);
