@@ -47,8 +47,7 @@ bool SameKey(const std::vector<double> &p_a, const std::vector<double> &p_b)
 
 CCutOffCrossingCache::CCutOffCrossingCache(const std::vector<gp_XY> &p_samples)
     : m_samples(p_samples)
-{
-}
+{}
 
 int CCutOffCrossingCache::ShapeOf(const CTubeEdgeList &p_path)
 {

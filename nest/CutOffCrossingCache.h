@@ -35,7 +35,10 @@ public:
 
     // The number of the path's shape; computes its crossings when the shape is new.
     int ShapeOf(const CTubeEdgeList &p_path);
-    const PathCrossings &Crossings(int p_shape) const { return m_shapes[size_t(p_shape)].crossings; }
+    const PathCrossings &Crossings(int p_shape) const
+    {
+        return m_shapes[size_t(p_shape)].crossings;
+    }
     int ShapeCount() const { return int(m_shapes.size()); }
 
     const Join *FindJoin(int p_front, int p_behind) const;

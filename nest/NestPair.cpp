@@ -114,8 +114,8 @@ struct RotationResult
 // taken (of an even run the later of the two middle ones), as it is one of
 // the section's own symmetries: an average of them need not be.
 CCutOffCrossingCache::Join SearchRotation(const std::vector<gp_Pnt> &p_front,
-                                          const std::vector<gp_Pnt> &p_behind,
-                                          int p_symmetryOrder, bool p_eitherThin)
+                                          const std::vector<gp_Pnt> &p_behind, int p_symmetryOrder,
+                                          bool p_eitherThin)
 {
     CCutOffCrossingCache::Join join{NestPair::NoJoin, 0.0, 0.0};
     std::vector<RotationResult> tied;
@@ -170,8 +170,7 @@ NestPair::NestPair(std::shared_ptr<CTubeNestEntity> p_first, int p_firstTurned,
     , firstTurned(p_firstTurned != 0)
     , second(std::move(p_second))
     , secondTurned(p_secondTurned != 0)
-{
-}
+{}
 
 const CTubeEdgeList &NestPair::FirstRear() const
 {
@@ -241,7 +240,8 @@ void NestPair::Evaluate(const std::vector<gp_XY> &p_samples, int p_symmetryOrder
 }
 
 void NestPair::CollectFacingPoints(CCutOffCrossingCache &p_cache, double p_shift,
-                                   std::vector<gp_Pnt> &p_front, std::vector<gp_Pnt> &p_behind) const
+                                   std::vector<gp_Pnt> &p_front,
+                                   std::vector<gp_Pnt> &p_behind) const
 {
     const PathCrossings &front = p_cache.Crossings(p_cache.ShapeOf(FirstRear()));
     const PathCrossings &behind = p_cache.Crossings(p_cache.ShapeOf(SecondFront()));

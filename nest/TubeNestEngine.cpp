@@ -51,7 +51,9 @@ bool EndsWith(const QString &p_path, const char *p_ending)
 
 } // namespace
 
-TubeNestEngine::TubeNestEngine() : m_private(std::make_unique<TubeNestEnginePrivate>(&entities, &results)) {}
+TubeNestEngine::TubeNestEngine()
+    : m_private(std::make_unique<TubeNestEnginePrivate>(&entities, &results))
+{}
 
 TubeNestEngine::~TubeNestEngine()
 {
@@ -103,8 +105,9 @@ int TubeNestEngine::CheckEntities()
 {
     if (entities.empty())
         return ShapeTypeRefused;
-    const auto reference = std::find_if(entities.begin(), entities.end(),
-                                        [](const auto &p_entity) { return p_entity->GetSelected(); });
+    const auto reference = std::find_if(entities.begin(), entities.end(), [](const auto &p_entity) {
+        return p_entity->GetSelected();
+    });
     if (reference == entities.end())
         return Accepted;
     const CTubeCore &stock = (*reference)->Document()->GetTubeCore();

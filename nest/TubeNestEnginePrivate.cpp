@@ -51,7 +51,8 @@ gp_Trsf AlongAxis(double p_distance)
 // the filled stretch.
 Bnd_Box CandidateTailBox(const NestPair &p_pair, double p_filledEnd, double p_gap)
 {
-    const double shift = p_filledEnd - p_pair.HeadBox().CornerMin().Y() - p_pair.BackOffset() + p_gap;
+    const double shift =
+        p_filledEnd - p_pair.HeadBox().CornerMin().Y() - p_pair.BackOffset() + p_gap;
     return p_pair.TailBox().Transformed(AlongAxis(shift));
 }
 
@@ -72,11 +73,11 @@ void ReverseIgnoringLock(CTubeContour &p_contour)
 
 } // namespace
 
-TubeNestEnginePrivate::TubeNestEnginePrivate(EntityList *p_entities,
-                                             std::vector<std::shared_ptr<TubeNestResult>> *p_results)
-    : entities(p_entities), results(p_results)
-{
-}
+TubeNestEnginePrivate::TubeNestEnginePrivate(
+    EntityList *p_entities, std::vector<std::shared_ptr<TubeNestResult>> *p_results)
+    : entities(p_entities)
+    , results(p_results)
+{}
 
 const CTubeCore *TubeNestEnginePrivate::StockCore() const
 {
@@ -115,9 +116,10 @@ void TubeNestEnginePrivate::Nest(const EntityList &p_entities, int p_maxTubeCoun
         }
         if (pending.empty())
             break;
-        std::stable_sort(pending.begin(), pending.end(), [&](const Pending &p_a, const Pending &p_b) {
-            return LongerNestPart(selected[size_t(p_a.entity)], selected[size_t(p_b.entity)]);
-        });
+        std::stable_sort(
+            pending.begin(), pending.end(), [&](const Pending &p_a, const Pending &p_b) {
+                return LongerNestPart(selected[size_t(p_a.entity)], selected[size_t(p_b.entity)]);
+            });
         const std::shared_ptr<TubeNestResult> result =
             NestOneTube(pending, p_tubeLength + TubeLengthAllowance, p_partGap, stock.Type());
         const std::vector<NestResultElement> elements = result->NestElements();
@@ -194,9 +196,9 @@ const NestPair &TubeNestEnginePrivate::BestTurn(const Placed &p_last, int p_enti
     return turned;
 }
 
-std::shared_ptr<TubeNestResult>
-TubeNestEnginePrivate::NestOneTube(std::vector<Pending> p_pending,
-                                   double p_limit, double p_gap, int p_stockType) const
+std::shared_ptr<TubeNestResult> TubeNestEnginePrivate::NestOneTube(std::vector<Pending> p_pending,
+                                                                   double p_limit, double p_gap,
+                                                                   int p_stockType) const
 {
     std::vector<const NestPair *> links;
     Placed last{m_selectedCount, false};

@@ -21,7 +21,8 @@ public:
     using EntityPtr = std::shared_ptr<CTubeNestEntity>;
     using EntityList = std::vector<EntityPtr>;
 
-    TubeNestEnginePrivate(EntityList *p_entities, std::vector<std::shared_ptr<TubeNestResult>> *p_results);
+    TubeNestEnginePrivate(EntityList *p_entities,
+                          std::vector<std::shared_ptr<TubeNestResult>> *p_results);
 
     // The tube of the first entity; null while there is none.
     const CTubeCore *StockCore() const;
@@ -51,7 +52,8 @@ private:
     void PrepareTurn(const EntityList &p_selected, const CTubeCore &p_stock);
     void MakeStockStart(const EntityPtr &p_first);
     void BuildPairTable(const EntityList &p_selected);
-    const NestPair &PairOf(int p_front, bool p_frontTurned, int p_behind, bool p_behindTurned) const;
+    const NestPair &PairOf(int p_front, bool p_frontTurned, int p_behind,
+                           bool p_behindTurned) const;
     // The record by which a copy of the entity would follow the placed part:
     // turned unless that leaves more waste or cannot be turned.
     const NestPair &BestTurn(const Placed &p_last, int p_entity) const;

@@ -3,7 +3,9 @@
 #include "nest/DocumentPixmap.h"
 #include "nest/TubeNestEntityPrivate.h"
 
-CTubeNestEntity::CTubeNestEntity() : m_private(std::make_shared<CTubeNestEntityPrivate>()) {}
+CTubeNestEntity::CTubeNestEntity()
+    : m_private(std::make_shared<CTubeNestEntityPrivate>())
+{}
 
 CTubeNestEntity::CTubeNestEntity(std::shared_ptr<CTubeDocument> p_document)
     : m_private(std::make_shared<CTubeNestEntityPrivate>(p_document))

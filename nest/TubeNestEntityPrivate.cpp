@@ -30,8 +30,7 @@ CTubeEdgeList Transformed(CTubeEdgeList p_path, const gp_Trsf &p_trsf)
 
 CTubeNestEntityPrivate::CTubeNestEntityPrivate(std::shared_ptr<CTubeDocument> p_document)
     : document(std::move(p_document))
-{
-}
+{}
 
 void CTubeNestEntityPrivate::PrepareCutOffPaths()
 {

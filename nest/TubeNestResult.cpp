@@ -4,8 +4,7 @@
 
 TubeNestResult::TubeNestResult(const std::vector<NestResultElement> &p_elements)
     : m_private(std::make_shared<TubeNestResultPrivate>(p_elements))
-{
-}
+{}
 
 TubeNestResult::~TubeNestResult() = default;
 

@@ -31,6 +31,14 @@ std::shared_ptr<CTubeDocument> MakeSquarePart(double p_length, double p_startAng
     return BuildPart(builder);
 }
 
+std::shared_ptr<CTubeDocument> MakeRectanglePart(double p_width, double p_height,
+                                                 double p_cornerRadius, double p_length)
+{
+    TubeBuilder builder(p_length, 0.0, 0.0);
+    EXPECT_TRUE(builder.BuildRectTube(p_width, p_height, p_cornerRadius, 2));
+    return BuildPart(builder);
+}
+
 std::shared_ptr<CTubeDocument> MakeRoundPart(double p_length, double p_startAngle,
                                              double p_endAngle)
 {
@@ -39,10 +47,10 @@ std::shared_ptr<CTubeDocument> MakeRoundPart(double p_length, double p_startAngl
     return BuildPart(builder);
 }
 
-std::shared_ptr<CTubeDocument> MakeAnglePart(double p_length)
+std::shared_ptr<CTubeDocument> MakeAnglePart(double p_length, double p_width, double p_height)
 {
     TubeBuilder builder(p_length, 0.0, 0.0);
-    EXPECT_TRUE(builder.BuildLTube(50, 50, 5, 45, 0));
+    EXPECT_TRUE(builder.BuildLTube(p_width, p_height, 5, p_height - 5, 0));
     return BuildPart(builder);
 }
 
