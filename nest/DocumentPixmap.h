@@ -4,22 +4,11 @@
 
 class CTubeDocument;
 
-// The thumbnail of a document: its contours rendered off screen into a
-// picture of 280 x 100 pixels.  Rendering needs the program's 3-D view, so
-// the library reaches it through this interface, which the program
-// registers at start-up.
-class IDocumentPixmapRenderer
-{
-public:
-    virtual ~IDocumentPixmapRenderer();
-    virtual QPixmap DrawDocumentPixMap(CTubeDocument *p_document) = 0;
-};
-
-// Replaces the renderer (null withdraws it).  The caller keeps ownership and
-// must withdraw the renderer before destroying it.
-void RegisterDocumentPixmapRenderer(IDocumentPixmapRenderer *p_renderer);
-IDocumentPixmapRenderer *GetDocumentPixmapRenderer();
-
-// The thumbnail by the registered renderer; throws MissingService when the
-// program registered none.
+// The thumbnail of a document: its contours, labels and section outline
+// rendered off screen into a picture of 280 x 100 pixels, whatever the
+// part's proportions.  Every call reuses one hidden painter, made on the
+// first call and kept until the application ends.  The document is left
+// attached to the painter's context with only its contours shown by its
+// flags: a caller that shows it elsewhere sets its context and flags again.
+// GUI thread only.
 QPixmap DrawDocumentPixMap(CTubeDocument *p_document);

@@ -60,7 +60,6 @@ protected:
         return engine.results[p_result]->NestElements().size();
     }
 
-    RecordedThumbnails thumbnails;
     TubeNestEngine engine;
 };
 
@@ -260,8 +259,7 @@ TEST_F(NestEngineTest, AResultIsOneSortedDocumentOfThePlacedCopies)
     EXPECT_TRUE(merged->IsNestResult());
     EXPECT_NEAR(merged->GetTubeCore().TubeLength(), 5 + 200 + 5 + 150 + 5 + 100 - 5, 1e-6);
     EXPECT_NEAR(merged->GetTubeCore().TubeLength(), ContoursLength(*merged), 1e-9);
-    EXPECT_EQ(thumbnails.renderer.drawn.back(), merged.get());
-    EXPECT_FALSE(result.GetShortCut().isNull());
+    EXPECT_EQ(result.GetShortCut().size(), QSize(280, 100));
     // The offered parts stay where they were.
     EXPECT_NEAR(ContoursLength(*shortPart), 100, 1e-6);
     EXPECT_FALSE(shortPart->IsNestResult());

@@ -4,14 +4,6 @@
 
 #include <gtest/gtest.h>
 
-QPixmap RecordingPixmapRenderer::DrawDocumentPixMap(CTubeDocument *p_document)
-{
-    drawn.push_back(p_document);
-    QPixmap picture(280, 100);
-    picture.fill(Qt::darkGray);
-    return picture;
-}
-
 namespace {
 
 std::shared_ptr<CTubeDocument> BuildPart(TubeBuilder &p_builder)

@@ -1,29 +1,9 @@
 #pragma once
 
 #include "Graph/TubeDocument.h"
-#include "ScopedRegistration.h"
-#include "nest/DocumentPixmap.h"
 
 #include <memory>
 #include <vector>
-
-// A thumbnail renderer that records the documents it is asked to draw and
-// answers with a plain picture of the thumbnail's size.
-class RecordingPixmapRenderer : public IDocumentPixmapRenderer
-{
-public:
-    QPixmap DrawDocumentPixMap(CTubeDocument *p_document) override;
-
-    std::vector<CTubeDocument *> drawn;
-};
-
-// Registers a recording renderer for the scope of a test.
-struct RecordedThumbnails
-{
-    RecordingPixmapRenderer renderer;
-    ScopedRegistration<IDocumentPixmapRenderer> registration{RegisterDocumentPixmapRenderer,
-                                                             &renderer};
-};
 
 // Side and corner radius of the square tube of the cases, wall 2.
 constexpr double SquareSide = 40.0;

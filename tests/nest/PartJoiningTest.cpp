@@ -96,7 +96,6 @@ TEST(SectionSamplesTest, WithoutSymmetryTheWholeSectionOnItsFaceCurvesOnly)
 
 TEST(PartJoiningTest, TwoFlatCutOffsLeaveNothingAndAreNotProbed)
 {
-    RecordedThumbnails thumbnails;
     const auto part = MakeSquarePart(200);
     const EntityPtr entity = PreparedEntity(part);
     // No samples at all: flat against flat needs no line.
@@ -116,7 +115,6 @@ TEST(PartJoiningTest, TwoFlatCutOffsLeaveNothingAndAreNotProbed)
 // part behind leaves the same, so only the first is tried.
 TEST(PartJoiningTest, FlatAgainstSlantedTriesOnlyTheFirstRotation)
 {
-    RecordedThumbnails thumbnails;
     const double mitre = 0.3;
     const EntityPtr flat = PreparedEntity(MakeSquarePart(200));
     const EntityPtr mitred = PreparedEntity(MakeSquarePart(200, mitre));
@@ -132,7 +130,6 @@ TEST(PartJoiningTest, FlatAgainstSlantedTriesOnlyTheFirstRotation)
 // itself half a turn round, moved back by the whole height of the mitre.
 TEST(PartJoiningTest, MitredEndsJoinWithoutWasteAtTheirRotation)
 {
-    RecordedThumbnails thumbnails;
     const double mitre = 0.3;
     const double height = SquareSide * std::tan(mitre);
     const EntityPtr parallel = PreparedEntity(MakeSquarePart(200, mitre, -mitre));
@@ -153,7 +150,6 @@ TEST(PartJoiningTest, MitredEndsJoinWithoutWasteAtTheirRotation)
 
 TEST(PartJoiningTest, CutOffsMeetingTooFewLinesGiveNoJoin)
 {
-    RecordedThumbnails thumbnails;
     const EntityPtr flat = PreparedEntity(MakeSquarePart(200));
     const EntityPtr mitred = PreparedEntity(MakeSquarePart(200, 0.3));
     // Lines round a section twice as wide meet neither cut-off.
@@ -169,7 +165,6 @@ TEST(PartJoiningTest, CutOffsMeetingTooFewLinesGiveNoJoin)
 
 TEST(PartJoiningTest, ATurnThePartCannotTakeIsNotEvaluated)
 {
-    RecordedThumbnails thumbnails;
     const EntityPtr part = PreparedEntity(MakeSquarePart(200, 0.3));
     part->PrivatePointer()->ClearTurn();
     const NestPair pair = Evaluated(part, part, part->Document()->GetTubeCore(), true);
