@@ -15,11 +15,12 @@
 #include <memory>
 
 // The screenshot check: a widget's grab against a reference picture in
-// tests/data/ui.  Pixels may differ by a few levels per channel (anti-aliasing
-// of one font build against another) and a small share of pixels may differ
-// more; anything else fails.  A failed or missing comparison leaves the
-// actual picture and a difference picture (differing pixels in red) in
-// "screenshot-failures" beside the test executable's folder.  With
+// tests/data/ui, or any picture against its reference file.  Pixels may
+// differ by a few levels per channel (anti-aliasing of one font build
+// against another) and a small share of pixels may differ more; anything
+// else fails.  A failed or missing comparison leaves the actual picture and
+// a difference picture (differing pixels in red) in "screenshot-failures"
+// beside the test executable's folder.  With
 // PELMORA_UPDATE_SCREENSHOTS=1 in the environment the check writes the
 // references instead (tests/data/ui/update-references.sh).
 
@@ -62,11 +63,14 @@ inline QString ScreenshotFailureFolder()
     return folder;
 }
 
-inline ::testing::AssertionResult MatchesReferenceScreenshot(
-    QWidget &p_widget, const QString &p_name, ScreenshotTolerance p_tolerance = {})
+// A picture against its reference file (a rendering, say); p_name names the
+// pictures a failure leaves.
+inline ::testing::AssertionResult MatchesReferencePicture(
+    const QImage &p_picture, const QString &p_reference, const QString &p_name,
+    ScreenshotTolerance p_tolerance = {})
 {
-    const QImage actual = p_widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QString reference = QString(PELMORA_TEST_DATA_DIR) + "/ui/" + p_name + ".png";
+    const QImage actual = p_picture.convertToFormat(QImage::Format_RGB32);
+    const QString &reference = p_reference;
     if (qEnvironmentVariable("PELMORA_UPDATE_SCREENSHOTS") == "1") {
         QDir().mkpath(QFileInfo(reference).path());
         return actual.save(reference) ? ::testing::AssertionSuccess()
@@ -105,4 +109,12 @@ inline ::testing::AssertionResult MatchesReferenceScreenshot(
            << differing << " pixels (" << share * 100 << " %) differ from "
            << reference.toStdString() << "; see " << actualPath.toStdString() << " and "
            << differencePath.toStdString();
+}
+
+inline ::testing::AssertionResult MatchesReferenceScreenshot(
+    QWidget &p_widget, const QString &p_name, ScreenshotTolerance p_tolerance = {})
+{
+    return MatchesReferencePicture(p_widget.grab().toImage(),
+                                   QString(PELMORA_TEST_DATA_DIR) + "/ui/" + p_name + ".png", p_name,
+                                   p_tolerance);
 }

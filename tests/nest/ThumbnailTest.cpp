@@ -1,5 +1,6 @@
 #include "Graph/TubeDocument.h"
 #include "NestFixtures.h"
+#include "ScreenshotCheck.h"
 #include "nest/DocumentPixmap.h"
 
 #include <AIS_InteractiveContext.hxx>
@@ -83,15 +84,7 @@ TEST(ThumbnailTest, AThumbnailIsAlways280By100)
 TEST(ThumbnailTest, AMitredSquarePartLooksAsItDid)
 {
     const auto part = MakeSquarePart(300, 0.3, -0.3);
-    const QImage picture = Thumbnail(*part);
-    const QString path = QStringLiteral(PELMORA_TEST_DATA_DIR "/nest/mitred_square_part.png");
-    if (qEnvironmentVariableIsSet("PELMORA_WRITE_THUMBNAIL")) {
-        ASSERT_TRUE(picture.save(path));
-        return;
-    }
-    QImage reference(path);
-    ASSERT_FALSE(reference.isNull()) << path.toStdString();
-    reference = reference.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(reference.size(), picture.size());
-    EXPECT_LT(DifferingPixels(reference, picture, 24), picture.width() * picture.height() / 50);
+    EXPECT_TRUE(MatchesReferencePicture(
+        Thumbnail(*part), QStringLiteral(PELMORA_TEST_DATA_DIR "/nest/mitred_square_part.png"),
+        QStringLiteral("mitred_square_part"), {24, 0.02}));
 }

@@ -6,5 +6,5 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../../.." && pwd)
 build_dir=$(cd "${1:-$source_dir/build}" && pwd)
 cd "$build_dir/tests/nest"
-PELMORA_WRITE_THUMBNAIL=1 QT_QPA_PLATFORM=xcb "$source_dir/scripts/with-xvfb.sh" \
+PELMORA_UPDATE_SCREENSHOTS=1 QT_QPA_PLATFORM=xcb "$source_dir/scripts/with-xvfb.sh" \
     ./test_nest --gtest_filter=ThumbnailTest.AMitredSquarePartLooksAsItDid
