@@ -40,9 +40,11 @@ test: build
 	cd $(BUILD) && env $(RUN_ENV) $(CURDIR)/scripts/with-xvfb.sh \
 	    ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# On a private X server too: the nesting benchmark renders thumbnails.
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
-	@for b in $(BUILD)/bench/bin/*; do echo "== $$b"; env $(RUN_ENV) $$b || exit 1; done
+	@for b in $(BUILD)/bench/bin/*; do echo "== $$b"; \
+	    env $(RUN_ENV) $(CURDIR)/scripts/with-xvfb.sh $$b || exit 1; done
 
 # Undefined behaviour stops a test; leaks of third-party libraries are listed
 # in tests/sanitizer/lsan.supp.
