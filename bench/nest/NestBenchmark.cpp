@@ -1,8 +1,11 @@
 // The nest engine on realistic orders onto 6 m stock, against a plain greedy
 // first fit: parts in list order, each by its bounding length plus the gap
 // into the first tube with room, never turned or rotated.  Reported per set:
-// the tubes each uses and its material use (the parts' length over the
-// stock used).  The parts are built before the timing.
+// the tubes each uses, the stock each consumes (the full tubes and what the
+// last one gives) and the material use: the parts' own material (body
+// volume over the section's area, so that mitres nested into each other
+// count once) over the stock of the tubes used.  The parts are built before
+// the timing.
 #include "Graph/TubeDocument.h"
 #include "import/TubeBuilder.h"
 #include "nest/TubeNestEngine.h"
@@ -10,6 +13,8 @@
 #include "nest/TubeNestResult.h"
 #include "platform/OcctSignals.h"
 
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
 #include <QApplication>
 #include <QString>
 #include <benchmark/benchmark.h>
@@ -68,12 +73,26 @@ double BoundingLength(CTubeDocument &p_document)
     return box.CornerMax().Y() - box.CornerMin().Y();
 }
 
+double BodyVolume(const CTubeDocument &p_document)
+{
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(p_document.GetTubeCore().Shape(), properties);
+    return properties.Mass();
+}
+
+// The part's material as a length of the tube.
+double MaterialLength(const CTubeDocument &p_document)
+{
+    static const double sectionArea = BodyVolume(*BuildPart({1000.0, 0.0, 0.0})) / 1000.0;
+    return BodyVolume(p_document) / sectionArea;
+}
+
 // The order: a few kinds with copies, or every part a kind of its own.
 struct Order
 {
     std::vector<std::shared_ptr<CTubeDocument>> parts;
     std::vector<int> copies;
-    double placedLength = 0.0;
+    double material = 0.0;
 };
 
 Order MakeOrder(Ends p_ends, int p_partCount, bool p_distinct)
@@ -85,12 +104,24 @@ Order MakeOrder(Ends p_ends, int p_partCount, bool p_distinct)
         const double length = 300.0 + std::fmod(kind * 367.0, 1400.0);
         order.parts.push_back(BuildPart(SpecOf(p_ends, kind, length)));
         order.copies.push_back(p_partCount / kinds + (kind < p_partCount % kinds ? 1 : 0));
-        order.placedLength += order.copies.back() * BoundingLength(*order.parts.back());
+        order.material += order.copies.back() * MaterialLength(*order.parts.back());
     }
     return order;
 }
 
-int FirstFitTubes(const Order &p_order)
+struct Usage
+{
+    int tubes = 0;
+    double stock = 0.0;
+};
+
+// The full tubes and the stretch of the last one that was used.
+Usage UsageOf(int p_tubes, double p_lastEnd)
+{
+    return {p_tubes, p_tubes == 0 ? 0.0 : (p_tubes - 1) * StockLength + p_lastEnd};
+}
+
+Usage FirstFit(const Order &p_order)
 {
     std::vector<double> filled;
     for (size_t kind = 0; kind < p_order.parts.size(); ++kind) {
@@ -105,13 +136,21 @@ int FirstFitTubes(const Order &p_order)
                 *tube += need;
         }
     }
-    return int(filled.size());
+    return UsageOf(int(filled.size()), filled.empty() ? 0.0 : filled.back());
+}
+
+Usage NestedUsage(const TubeNestEngine &p_engine)
+{
+    if (p_engine.results.empty())
+        return {};
+    const Bnd_Box last = p_engine.results.back()->Document()->GetContoursBox();
+    return UsageOf(int(p_engine.results.size()), last.CornerMax().Y());
 }
 
 void BM_Nest(benchmark::State &p_state, Ends p_ends, bool p_distinct)
 {
     const Order order = MakeOrder(p_ends, int(p_state.range(0)), p_distinct);
-    int tubes = 0;
+    Usage nested;
     for (auto _ : p_state) {
         p_state.PauseTiming();
         TubeNestEngine engine;
@@ -119,13 +158,18 @@ void BM_Nest(benchmark::State &p_state, Ends p_ends, bool p_distinct)
             engine.AddDocument(order.parts[kind], order.copies[kind]);
         p_state.ResumeTiming();
         engine.Nest(engine.entities, 10000000, StockLength, PartGap);
-        tubes = int(engine.results.size());
+        p_state.PauseTiming();
+        nested = NestedUsage(engine);
+        p_state.ResumeTiming();
     }
-    const int baseline = FirstFitTubes(order);
-    p_state.counters["tubes"] = tubes;
-    p_state.counters["use_%"] = 100 * order.placedLength / (tubes * StockLength);
-    p_state.counters["firstfit_tubes"] = baseline;
-    p_state.counters["firstfit_use_%"] = 100 * order.placedLength / (baseline * StockLength);
+    const Usage baseline = FirstFit(order);
+    p_state.counters["tubes"] = nested.tubes;
+    p_state.counters["stock_m"] = nested.stock / 1000;
+    p_state.counters["use_%"] = 100 * order.material / (nested.tubes * StockLength);
+    p_state.counters["firstfit_tubes"] = baseline.tubes;
+    p_state.counters["firstfit_stock_m"] = baseline.stock / 1000;
+    p_state.counters["firstfit_use_%"] = 100 * order.material / (baseline.tubes * StockLength);
+    p_state.counters["stock_saved_%"] = 100 * (1 - nested.stock / baseline.stock);
 }
 
 void Sizes(benchmark::internal::Benchmark *p_benchmark)
