@@ -202,6 +202,12 @@ int CVMStepLists::ActionCount()
     return int(m_actions.size());
 }
 
+CVMStep CVMStepLists::ActionStepAt(int p_index)
+{
+    std::lock_guard<std::mutex> lock(m_actionMutex);
+    return p_index >= 0 && p_index < int(m_actions.size()) ? m_actions[size_t(p_index)] : CVMStep();
+}
+
 int CVMStepLists::ActionLoopCounter()
 {
     std::lock_guard<std::mutex> lock(m_actionMutex);

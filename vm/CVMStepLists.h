@@ -62,6 +62,8 @@ public:
 
     int ActionIndex();
     int ActionCount();
+    // A copy of action step p_index; a step without a callback outside the list.
+    CVMStep ActionStepAt(int p_index);
     int ActionLoopCounter();
     // The loop counter as an action step sees it: only from inside a running
     // action step, which holds the list's lock already.

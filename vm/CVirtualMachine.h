@@ -350,6 +350,7 @@ public:
     int stepZFLiftToSafe(std::vector<QVariant> &p_arguments);
     int stepZWaitMoveDone(std::vector<QVariant> &p_arguments);
     int stepZWaitLiftDone(std::vector<QVariant> &p_arguments);
+    int stepZGoOrigin(std::vector<QVariant> &p_arguments);
     int stepZWaitOriginDone(std::vector<QVariant> &p_arguments);
     int stepZFSavePosition(std::vector<QVariant> &p_arguments);
     int stepZFSaveDepth(std::vector<QVariant> &p_arguments);
@@ -480,6 +481,14 @@ public:
     int stepAdjustFlatXJog(std::vector<QVariant> &p_arguments);
     int stepSaveFlatPoint(std::vector<QVariant> &p_arguments);
     int stepFlatJudgeAndRotate(std::vector<QVariant> &p_arguments);
+
+    // Builders of the centre-seeking and flattening chains: each appends its
+    // steps to the action list (GUI thread, while the list is idle) and
+    // neither clears nor starts it.  21 steps for one seek pass of a record,
+    // 23 or 24 for a stand-alone flattening, 20 for a levelling of a record.
+    void AppendSeekCenterSteps(int p_seekIndex);
+    void AppendAdjustFlatSteps();
+    void AppendLevelingSteps(int p_seekIndex);
 
     // Process-flow, return and signal steps.  The start procedure stores the
     // index of its "All Process Done" step, where the feed-stop sensor ends a run.
@@ -627,6 +636,11 @@ private:
     int moveAxisOfCoord(int p_axis, double p_position, double p_speed);
     // An edge search whose axis stopped without an edge failed.
     int failWhenAxesStopWithoutEdge(const QString &p_message);
+    // Builders (CVirtualMachineSeekBuilders.cpp).
+    int appendStep(CVMStep::Callback p_callback, std::vector<QVariant> p_arguments = {},
+                   const QString &p_description = QString());
+    void appendFlatProbes(int p_seekIndex, const std::vector<QVariant> &p_edgeSeek,
+                          const std::vector<QVariant> &p_backOff);
     // Flow steps (CVirtualMachineFlowSteps.cpp): a grouped move of the card's
     // channels back to a point, at the return speeds.
     int returnByPulses(const int p_pulses[4]);

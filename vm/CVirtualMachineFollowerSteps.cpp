@@ -319,6 +319,15 @@ int CVirtualMachine::stepZWaitLiftDone(std::vector<QVariant> &p_arguments)
     return waitFollowerState(p_arguments, LiftEndedState);
 }
 
+int CVirtualMachine::stepZGoOrigin(std::vector<QVariant> &)
+{
+    if (GetHardPara()->m_zfConnectType == FollowerOnCardChannel) {
+        std::vector<QVariant> homing{4, true}; // the third channel, homed again
+        return stepGoOrigin(homing);
+    }
+    return isFollowerPresent() ? m_follower->GoOrigin() : StepDone;
+}
+
 int CVirtualMachine::stepZWaitOriginDone(std::vector<QVariant> &)
 {
     if (GetHardPara()->m_zfConnectType == FollowerOnCardChannel)

@@ -81,6 +81,7 @@ inline constexpr Step stepZFWaitCalibrationDone = &CVirtualMachine::stepZFWaitCa
 inline constexpr Step stepZFCorrectSignal = &CVirtualMachine::stepZFSignalCorrection;
 inline constexpr Step stepZFSetSignalCompensation = &CVirtualMachine::stepZFSignalCompensation;
 inline constexpr Step stepWriteZFFirmware = &CVirtualMachine::stepWriteFollowerFirmware;
+inline constexpr Step stepZFGoOrigin = &CVirtualMachine::stepZGoOrigin;
 
 // The process flow.
 inline constexpr Step stepStartFifoManu = &CVirtualMachine::stepStartFifoRun;

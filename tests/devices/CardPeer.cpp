@@ -147,6 +147,12 @@ void CardPeer::setRegister(int p_address, int32_t p_value)
     m_registers[p_address] = p_value;
 }
 
+void CardPeer::setWriteHook(WriteHook p_hook)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_writeHook = std::move(p_hook);
+}
+
 int32_t CardPeer::getRegister(int p_address)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -328,6 +334,8 @@ bool CardPeer::handleFrame(int p_fd, const std::vector<uint8_t> &p_frame)
             ++m_fifoFramesRefused;
         } else if (request.function == 0x40) {
             applyWrite(request);
+            if (m_writeHook)
+                m_writeHook(request, m_registers);
         }
         m_requests.push_back(request);
         reply = answer(request, plan);

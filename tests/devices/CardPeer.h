@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -84,6 +85,14 @@ public:
     void pushFault(const FaultPlan &p_plan);
     // Every request without a reply until cleared.
     void setDropAll(bool p_drop);
+    // Called for each register write once the peer has applied it and before
+    // it replies, with the peer's registers, so that a script can make the
+    // device answer the next request as a real one would (an axis that
+    // reaches an edge, a follower that starts following).  It runs under the
+    // peer's lock: it may set another peer's registers, never this one's
+    // through setRegister.
+    using WriteHook = std::function<void(const Request &p_request, std::map<int, int32_t> &p_registers)>;
+    void setWriteHook(WriteHook p_hook);
     // Every p_every-th FIFO data frame (0: none) is refused with an exception
     // reply and not taken, as a card does with a frame it cannot hold; so are
     // the driver's further tries of that request.  The count is of tries.
@@ -138,6 +147,7 @@ private:
     std::map<int, int32_t> m_registers;
     std::deque<FaultPlan> m_faults;
     bool m_dropAll = false;
+    WriteHook m_writeHook;
     int m_refuseFifoEvery = 0;
     int m_fifoFramesSeen = 0;
     int m_fifoFramesRefused = 0;

@@ -231,7 +231,9 @@ TEST_F(FollowerSteps, AnEdgeFollowStartsFromTheLastRecordedPositionAndFromOneWit
     EXPECT_EQ(GetRawSysPara()->m_followPositionQueue, (QList<double>{2.5}));
 }
 
-struct RunStateCase
+namespace {
+
+struct FollowerWaitCase
 {
     const char *name;
     Callback callback;
@@ -240,9 +242,11 @@ struct RunStateCase
     int expected;
 };
 
+} // namespace
+
 TEST_F(FollowerSteps, TheWaitsEndAtTheirRunStates)
 {
-    const std::vector<RunStateCase> cases{
+    const std::vector<FollowerWaitCase> cases{
         {"follow 3/4", &CVirtualMachine::stepZFWaitFollow, 0x80000003u, 4, 1},
         {"follow 3/17", &CVirtualMachine::stepZFWaitFollow, 3, 17, 1},
         {"follow 3/5", &CVirtualMachine::stepZFWaitFollow, 3, 5, 0},
@@ -257,7 +261,7 @@ TEST_F(FollowerSteps, TheWaitsEndAtTheirRunStates)
         {"origin word", &CVirtualMachine::stepZWaitOriginDone, 0x80000001u, 0, 1},
         {"origin low byte only", &CVirtualMachine::stepZWaitOriginDone, 1, 0, 0},
     };
-    for (const RunStateCase &c : cases) {
+    for (const FollowerWaitCase &c : cases) {
         SetRunState(c.state, c.subState);
         EXPECT_EQ(Run(c.callback, {4}), c.expected) << c.name;
     }
@@ -316,6 +320,22 @@ TEST_F(FollowerSteps, TheRetreatAndTheLiftToSafeGoNoHigherThanTheSafePosition)
     SetRunState(0x80000000u, 3);
     EXPECT_EQ(Run(&CVirtualMachine::stepZFLiftToSafe, {3.0}), 1);
     EXPECT_EQ(LastCommand(), (std::vector<int32_t>{1}));
+}
+
+TEST_F(FollowerSteps, HomingGoesToTheFollowerOrToTheCardsThirdChannel)
+{
+    EXPECT_EQ(Run(&CVirtualMachine::stepZGoOrigin), 1);
+    EXPECT_EQ(LastCommand(), (std::vector<int32_t>{2}));
+    GetHardPara()->m_zfConnectType = 2;
+    GetHardPara()->m_axes[AxisSlotB2ZV].axisType = 0;
+    GetHardPara()->m_axes[AxisSlotB2ZV].goOriginSampleSignal = 0;
+    cardPeer.clearRequests();
+    EXPECT_EQ(Run(&CVirtualMachine::stepZGoOrigin), 1);
+    bool homed = false;
+    for (const auto &write : cardPeer.writes())
+        homed = homed || (write.first == 112 && !write.second.empty() && (write.second[0] & 4));
+    EXPECT_TRUE(homed);
+    EXPECT_EQ(Commands().size(), 1u);
 }
 
 TEST_F(FollowerSteps, RecordedPositionsAndDepths)

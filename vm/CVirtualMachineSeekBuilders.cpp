@@ -1,0 +1,134 @@
+// The chains of probing moves that the centre-seeking, flattening and
+// levelling procedures append to the action list: they add their own opening
+// and closing steps and start the list themselves.
+
+#include "vm/CVirtualMachine.h"
+
+#include "params/ParaLiveValues.h"
+
+#include <algorithm>
+
+namespace {
+
+// The edge seek's mode in a levelling.
+constexpr int LevelSeekMode = 2;
+constexpr int SettleAfterFollowMs = 200;
+// The follower backs off by these shares of its safe-up height after a touch.
+constexpr double FirstSideBackOff = 0.2;
+constexpr double FlatBackOff = 0.5;
+// The rotate-axis mode whose flattening turns the double-driven B off first.
+constexpr int NoRotateAxisMode = 0;
+
+QVariant RepeatFlag()
+{
+    return QVariant::fromValue(static_cast<void *>(&GetRawSysPara()->m_flatRepeat));
+}
+
+// The eight arguments of the follower's edge seek, from the seek set of
+// follower settings, ending with p_mode.
+std::vector<QVariant> SeekEdgeArguments(int p_mode)
+{
+    const CSysPara &sys = *GetRawSysPara();
+    return {sys.m_seekCenterHvtDownSpeed,    sys.m_seekCenterHvtFollowHeight, sys.m_edgeSeekUpliftHeight,
+            sys.m_seekCenterHvtFollowSpeed,  sys.m_seekCenterHvtMoveOutCheckTime,
+            sys.m_seekCenterHvtMoveOutTolerance, sys.m_edgeSeekTargetHeight, p_mode};
+}
+
+// The same from the levelling set of a stand-alone flattening.
+std::vector<QVariant> FlatEdgeArguments()
+{
+    const CSysPara &sys = *GetRawSysPara();
+    return {sys.m_flattenHvtDownSpeed,    sys.m_flattenHvtFollowHeight, sys.m_edgeSeekUpliftHeight,
+            sys.m_flattenHvtFollowSpeed,  sys.m_seekCenterHvtMoveOutCheckTime,
+            sys.m_seekCenterHvtMoveOutTolerance, sys.m_edgeSeekTargetHeight, LevelSeekMode};
+}
+
+} // namespace
+
+int CVirtualMachine::appendStep(CVMStep::Callback p_callback, std::vector<QVariant> p_arguments,
+                                const QString &p_description)
+{
+    return AddActionStep(CVMStep{p_callback, std::move(p_arguments), p_description});
+}
+
+void CVirtualMachine::AppendSeekCenterSteps(int p_seekIndex)
+{
+    const CSysPara &sys = *GetRawSysPara();
+    const bool known = p_seekIndex >= 0 && p_seekIndex < SeekCenterResultCount;
+    const double distance = known ? sys.m_seekCenterResults[p_seekIndex].SearchDistance : 0.0;
+    const double slow = sys.m_seekCenterXSlowSpeed;
+    const double safeUp = sys.m_seekCenterHvtSafeUpHeight;
+    const std::vector<QVariant> edgeSeek = SeekEdgeArguments(sys.m_seekMode);
+    appendStep(&CVirtualMachine::stepSaveSeekStart);
+    // First side: towards negative X until the follower finds the edge.
+    appendStep(&CVirtualMachine::stepZFEdgeSeek, edgeSeek);
+    appendStep(&CVirtualMachine::stepZFWaitFollow, {4});
+    appendStep(&CVirtualMachine::stepDelay, {SettleAfterFollowMs});
+    appendStep(&CVirtualMachine::stepAxisMoveRelDirect, {0, -distance, slow, slow * 10.0, 0});
+    appendStep(&CVirtualMachine::stepSaveSeekEdge, {p_seekIndex, 0});
+    appendStep(&CVirtualMachine::stepWaitMotionDone);
+    appendStep(&CVirtualMachine::stepZFJog, {4, sys.m_hvtFollowSpeed, -FirstSideBackOff * safeUp});
+    appendStep(&CVirtualMachine::stepZWaitMoveDone);
+    appendStep(&CVirtualMachine::stepMoveToSeekStart);
+    appendStep(&CVirtualMachine::stepWaitMotionDone);
+    // Second side: towards positive X.
+    appendStep(&CVirtualMachine::stepZFEdgeSeek, edgeSeek);
+    appendStep(&CVirtualMachine::stepZFWaitFollow, {4});
+    appendStep(&CVirtualMachine::stepDelay, {SettleAfterFollowMs});
+    appendStep(&CVirtualMachine::stepAxisMoveRelDirect, {0, distance, slow, slow * 10.0, 0});
+    appendStep(&CVirtualMachine::stepSaveSeekEdge, {p_seekIndex, 1});
+    appendStep(&CVirtualMachine::stepWaitMotionDone);
+    appendStep(&CVirtualMachine::stepZFJog, {4, sys.m_hvtFollowSpeed, -safeUp});
+    appendStep(&CVirtualMachine::stepZWaitMoveDone);
+    appendStep(&CVirtualMachine::stepComputeSeekCenter, {p_seekIndex});
+    appendStep(&CVirtualMachine::stepWaitMotionDone);
+}
+
+void CVirtualMachine::AppendAdjustFlatSteps()
+{
+    const CSysPara &sys = *GetRawSysPara();
+    const bool rotateAxisMode = sys.m_rotateAxisMode != NoRotateAxisMode;
+    const std::vector<QVariant> backOff{4, sys.m_hvtFollowSpeed, -FlatBackOff * sys.m_flattenHvtSafeUpHeight};
+    appendStep(rotateAxisMode ? &CVirtualMachine::stepBDoubleDriverOff : &CVirtualMachine::stepBDoubleDriverOn);
+    const int loopStart = appendStep(&CVirtualMachine::stepAdjustFlatInitFixed, {0});
+    appendFlatProbes(0, FlatEdgeArguments(), backOff);
+    appendStep(&CVirtualMachine::stepFlatJudgeAndRotate, {RepeatFlag(), 0});
+    appendStep(&CVirtualMachine::stepWaitMotionDone);
+    appendStep(&CVirtualMachine::stepLoopBack, {RepeatFlag(), loopStart, std::max(1, sys.m_flattenMaxRotateTime)});
+    appendStep(&CVirtualMachine::stepAdjustFlatXJog, {0, 0.0});
+    appendStep(&CVirtualMachine::stepWaitMotionDone);
+    appendStep(&CVirtualMachine::stepZMoveToSafePosition, {}, tr("ZF Move to Safe Position"));
+    appendStep(&CVirtualMachine::stepZWaitMoveDone, {}, tr("ZF Wait Move Done"));
+    if (rotateAxisMode)
+        appendStep(&CVirtualMachine::stepBDoubleDriverOn);
+}
+
+void CVirtualMachine::AppendLevelingSteps(int p_seekIndex)
+{
+    const CSysPara &sys = *GetRawSysPara();
+    const std::vector<QVariant> backOff{4, sys.m_hvtFollowSpeed, -FlatBackOff * sys.m_seekCenterHvtSafeUpHeight};
+    const int loopStart = appendStep(&CVirtualMachine::stepAdjustFlatInit, {p_seekIndex});
+    appendFlatProbes(p_seekIndex, SeekEdgeArguments(LevelSeekMode), backOff);
+    appendStep(&CVirtualMachine::stepFlatJudgeAndRotate, {RepeatFlag(), 1});
+    appendStep(&CVirtualMachine::stepWaitMotionDone);
+    appendStep(&CVirtualMachine::stepLoopBack,
+               {RepeatFlag(), loopStart, std::max(1, sys.m_seekCenterMaxRotateTime)});
+    appendStep(&CVirtualMachine::stepAdjustFlatXJog, {p_seekIndex, 0.0});
+    appendStep(&CVirtualMachine::stepWaitMotionDone);
+}
+
+// One touch of the face on each side of the centre: jog X, seek the face,
+// record the point, back off.
+void CVirtualMachine::appendFlatProbes(int p_seekIndex, const std::vector<QVariant> &p_edgeSeek,
+                                       const std::vector<QVariant> &p_backOff)
+{
+    for (int point = 0; point < 2; ++point) {
+        appendStep(&CVirtualMachine::stepAdjustFlatXJog, {p_seekIndex, point == 0 ? -1.0 : 1.0});
+        appendStep(&CVirtualMachine::stepWaitMotionDone);
+        appendStep(&CVirtualMachine::stepZFEdgeSeek, p_edgeSeek);
+        appendStep(&CVirtualMachine::stepZFWaitFollow);
+        appendStep(&CVirtualMachine::stepSaveFlatPoint, {point});
+        appendStep(&CVirtualMachine::stepZFJog, p_backOff);
+        appendStep(&CVirtualMachine::stepZWaitMoveDone);
+    }
+}
