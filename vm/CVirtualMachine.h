@@ -487,7 +487,8 @@ public:
     // neither clears nor starts it.  21 steps for one seek pass of a record,
     // 23 or 24 for a stand-alone flattening, 20 for a levelling of a record.
     void AppendSeekCenterSteps(int p_seekIndex);
-    void AppendAdjustFlatSteps();
+    // On seek record 0 unless the procedure names another.
+    void AppendAdjustFlatSteps(int p_seekIndex = 0);
     void AppendLevelingSteps(int p_seekIndex);
 
     // Process-flow, return and signal steps.  The start procedure stores the

@@ -84,18 +84,18 @@ void CVirtualMachine::AppendSeekCenterSteps(int p_seekIndex)
     appendStep(&CVirtualMachine::stepWaitMotionDone);
 }
 
-void CVirtualMachine::AppendAdjustFlatSteps()
+void CVirtualMachine::AppendAdjustFlatSteps(int p_seekIndex)
 {
     const CSysPara &sys = *GetRawSysPara();
     const bool rotateAxisMode = sys.m_rotateAxisMode != NoRotateAxisMode;
     const std::vector<QVariant> backOff{4, sys.m_hvtFollowSpeed, -FlatBackOff * sys.m_flattenHvtSafeUpHeight};
     appendStep(rotateAxisMode ? &CVirtualMachine::stepBDoubleDriverOff : &CVirtualMachine::stepBDoubleDriverOn);
-    const int loopStart = appendStep(&CVirtualMachine::stepAdjustFlatInitFixed, {0});
-    appendFlatProbes(0, FlatEdgeArguments(), backOff);
+    const int loopStart = appendStep(&CVirtualMachine::stepAdjustFlatInitFixed, {p_seekIndex});
+    appendFlatProbes(p_seekIndex, FlatEdgeArguments(), backOff);
     appendStep(&CVirtualMachine::stepFlatJudgeAndRotate, {RepeatFlag(), 0});
     appendStep(&CVirtualMachine::stepWaitMotionDone);
     appendStep(&CVirtualMachine::stepLoopBack, {RepeatFlag(), loopStart, std::max(1, sys.m_flattenMaxRotateTime)});
-    appendStep(&CVirtualMachine::stepAdjustFlatXJog, {0, 0.0});
+    appendStep(&CVirtualMachine::stepAdjustFlatXJog, {p_seekIndex, 0.0});
     appendStep(&CVirtualMachine::stepWaitMotionDone);
     appendStep(&CVirtualMachine::stepZMoveToSafePosition, {}, tr("ZF Move to Safe Position"));
     appendStep(&CVirtualMachine::stepZWaitMoveDone, {}, tr("ZF Wait Move Done"));

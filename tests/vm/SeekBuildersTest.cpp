@@ -107,6 +107,12 @@ TEST_F(SeekBuilders, AFlatteningIsTwentyThreeStepsOrTwentyFourWithTheRotateAxisM
     ASSERT_EQ(machine.Steps().ActionCount(), 24);
     EXPECT_TRUE(IsStep(StepAt(0), &CVirtualMachine::stepBDoubleDriverOff));
     EXPECT_TRUE(IsStep(StepAt(23), &CVirtualMachine::stepBDoubleDriverOn));
+    // The procedures' form names the seek record the face is probed around.
+    machine.ClearActionSteps();
+    machine.AppendAdjustFlatSteps(2);
+    EXPECT_EQ(StepAt(1).arguments, std::vector<QVariant>{2});
+    EXPECT_EQ(StepAt(2).arguments, (std::vector<QVariant>{2, -1.0}));
+    EXPECT_EQ(StepAt(19).arguments, (std::vector<QVariant>{2, 0.0}));
 }
 
 TEST_F(SeekBuilders, ALevellingAfterSevenStepsLoopsBackToIndexSevenAtLeastOnce)
