@@ -47,25 +47,77 @@ bool SlowingPhase::Solve(const Kinematics &p_kin, double p_target)
     long pushes = 0;
     if (!CountPushes(pushes))
         return false;
-    m_land = Pushed(pushes);
+    m_ease = Pushed(pushes);
     const State lastPush = Pushed(std::max(pushes - 1, 0L));
+    if (!(m_ease.c > SpeedResolution + ClearChange)
+        || !Clear([&](double p_scale) { return Pushes(m_ease, p_scale); })
+        || !Clear([&](double p_scale) { return Pushes(lastPush, p_scale); }))
+        return false;
+    long eases = 0;
+    if (!CountEases(eases))
+        return false;
+    m_land = Eased(eases);
     if (!(m_land.c > SpeedResolution + ClearChange)
-        || !Clear([&](double p_scale) { return Pushes(m_land, p_scale); })
-        || !Clear([&](double p_scale) { return Pushes(lastPush, p_scale); })
         || !Clear([&](double p_scale) {
                long ramp = 0;
                Landing(m_land, p_scale, ramp);
                return ramp;
            }))
         return false;
-    // The landing must be one the jerk allows from here: a lower one means
-    // the slowing braked harder than it needs and eases off first.
+    // The landing must be one the jerk allows from here.
     const double lo = std::max(m_land.u - jT, -A);
     m_x = Landing(m_land, 1.0, m_ramp);
-    if (m_x < lo - LandingRounding * std::max(1.0, std::abs(lo)) || m_ramp < 1 || m_x <= 0.0)
+    if (LandsBelow(m_x, lo) || m_ramp < 1 || m_x <= 0.0)
         return false;
     m_cycles = m_land.cycle + m_ramp;
     return Change(m_cycles - 1) > ClearChange;
+}
+
+bool SlowingPhase::LandsBelow(double p_landing, double p_lower)
+{
+    return p_landing < p_lower - LandingRounding * std::max(1.0, std::abs(p_lower));
+}
+
+// Braked harder than a landing needs, the rule eases the deceleration off by
+// one jerk step a cycle until a landing is within reach.  Its landing ramp
+// shortens by steps while the speed falls, so that moment is no root of one
+// series: the cycles are scanned, on the closed-form states, with the
+// shortest ramp carried from cycle to cycle.  A landing within rounding of
+// the rule's lower acceleration, an ease that passes the target or turns
+// the deceleration into acceleration is left to the simulation.
+bool SlowingPhase::CountEases(long &p_eases) const
+{
+    const double jT = m_rule.jT;
+    State state = m_ease;
+    double ramp = m_rule.ShortestRamp(2.0 * state.c * m_rule.inverseT);
+    for (long eases = 0; eases <= MaxPhaseCycles; ++eases) {
+        const double q = 2.0 * state.c * m_rule.inverseT;
+        while (ramp > 1.0 && m_rule.RampFits(q, ramp - 1.0))
+            ramp -= 1.0;
+        const double lo = std::max(state.u - jT, -m_rule.maxAcc);
+        const double landing = q / (ramp + 1.0);
+        if (std::abs(landing - lo) <= 2 * LandingRounding * std::max(1.0, std::abs(lo)))
+            return false;
+        if (!LandsBelow(landing, lo)) {
+            p_eases = eases;
+            return true;
+        }
+        state.u -= jT;
+        state.c -= m_rule.T * state.u;
+        if (state.u < 0.0 || !(state.c > SpeedResolution + ClearChange))
+            return false;
+    }
+    return false;
+}
+
+SlowingPhase::State SlowingPhase::Eased(long p_i) const
+{
+    const double i = double(p_i);
+    const double jT = m_rule.jT;
+    const double decelerationSum = i * m_ease.u - jT * i * (i + 1) / 2;
+    const double decelerationSums = m_ease.u * i * (i + 1) / 2 - jT * i * (i + 1) * (i + 2) / 6;
+    return State{m_ease.cycle + p_i, m_ease.u - i * jT, m_ease.c - m_rule.T * decelerationSum,
+                 m_ease.sumC + i * m_ease.c - m_rule.T * decelerationSums};
 }
 
 double SlowingPhase::Distance(long p_cycle) const
@@ -77,7 +129,7 @@ double SlowingPhase::Peak() const
 {
     if (m_start.u >= 0.0)
         return Speed(0);
-    const long rising = std::min(long(std::floor(-m_start.u / m_rule.jT)), m_land.cycle);
+    const long rising = std::min(long(std::floor(-m_start.u / m_rule.jT)), m_ease.cycle);
     return std::max(Speed(0), Speed(std::max(rising, 0L)));
 }
 
@@ -97,16 +149,20 @@ long SlowingPhase::FirstCycleReaching(double p_distance) const
 
 double SlowingPhase::Deceleration(long p_cycle) const
 {
-    if (p_cycle <= m_land.cycle)
+    if (p_cycle <= m_ease.cycle)
         return Pushed(p_cycle).u;
+    if (p_cycle <= m_land.cycle)
+        return Eased(p_cycle - m_ease.cycle).u;
     const long i = p_cycle - m_land.cycle;
     return i > m_ramp ? 0.0 : m_x * double(m_ramp + 1 - i) / double(m_ramp);
 }
 
 double SlowingPhase::Change(long p_cycle) const
 {
-    if (p_cycle <= m_land.cycle)
+    if (p_cycle <= m_ease.cycle)
         return Pushed(p_cycle).c;
+    if (p_cycle <= m_land.cycle)
+        return Eased(p_cycle - m_ease.cycle).c;
     // The ramp's change left after i of its n cycles: c (n - i) (n - i + 1) / (n (n + 1)).
     const double left = double(std::max(m_ramp - (p_cycle - m_land.cycle), 0L));
     const double n = double(m_ramp);
@@ -115,8 +171,10 @@ double SlowingPhase::Change(long p_cycle) const
 
 double SlowingPhase::SumOfChanges(long p_cycle) const
 {
-    if (p_cycle <= m_land.cycle)
+    if (p_cycle <= m_ease.cycle)
         return PushedChangeSum(p_cycle);
+    if (p_cycle <= m_land.cycle)
+        return Eased(p_cycle - m_ease.cycle).sumC;
     const double i = double(std::min(p_cycle - m_land.cycle, m_ramp));
     const double n = double(m_ramp);
     return m_land.sumC + m_land.c * (RampTriangle(n - 1) - RampTriangle(n - i - 1)) / (n * (n + 1));

@@ -7,15 +7,16 @@ namespace NCAlgorithm {
 // A slowing of the planner's greedy rule (Kinematics::TrackAcceleration) to
 // a lower speed, in closed form.  The rule pushes the deceleration up by one
 // jerk step a cycle (to the acceleration limit at most) while the cycle
-// after the push can still land, then lands by a ramp of n equal steps down
-// to zero acceleration, which ends exactly on the target.  With u the
-// deceleration and c the speed above the target after each cycle, both
+// after the push can still land; having braked harder than a landing needs,
+// it eases off by one jerk step a cycle; then it lands by a ramp of n equal
+// steps down to zero acceleration, which ends exactly on the target.  With u
+// the deceleration and c the speed above the target after each cycle, the
 // phases are arithmetic series, so the speed and the distance of any cycle
-// follow without running the cycles: the planner's look-ahead judges a
-// braking of hundreds of cycles with a few dozen evaluations of the rule.
-// A slowing of another shape (one that brakes harder than its landing needs
-// and eases off first, a landing the jerk limit cuts, a choice of the rule
-// that rounding could turn) is not solved; the caller simulates it.
+// follow without running the rule: the planner's look-ahead judges a
+// braking of hundreds of cycles with a few dozen evaluations of it.  A
+// slowing of another shape (a landing the jerk limit cuts, an ease past the
+// target, a choice of the rule that rounding could turn) is not solved; the
+// caller simulates it.
 class SlowingPhase
 {
 public:
@@ -57,6 +58,10 @@ private:
     // The number of pushes: the first state the rule does not push from,
     // found by bisection; false past any real slowing's length.
     bool CountPushes(long &p_pushes) const;
+    // The state after p_i eases from the end of the push, and their number.
+    State Eased(long p_i) const;
+    bool CountEases(long &p_eases) const;
+    static bool LandsBelow(double p_landing, double p_lower);
     // The rule's choices at a state, with its change of speed scaled by
     // p_scale: whether it pushes, where it lands.
     bool Pushes(const State &p_state, double p_scale) const;
@@ -70,6 +75,8 @@ private:
     double m_target = 0.0;
     long m_cycles = 0;
     State m_start;
+    // Where the push ends and the ease begins, and where the landing begins.
+    State m_ease;
     State m_land;
     // The first push that reaches the acceleration limit.
     long m_capAt = 0;

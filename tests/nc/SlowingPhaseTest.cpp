@@ -75,6 +75,22 @@ TEST(SlowingPhase, CyclesOfTheClosedFormAreThoseOfTheRule)
     EXPECT_GE(solved, 4);
 }
 
+TEST(SlowingPhase, ABrakingHarderThanItsLandingNeedsEasesOffFirst)
+{
+    // Candidates' first cycles in the braking of the 200-square plan: the
+    // rule eases the deceleration off by a jerk step a cycle for over 40
+    // cycles before its landing ramp is within reach.
+    const SlowingCase easing[] = {
+        {0.00025, 2000, 20000, -1226.8649319794918, 40.177644846883183, 2.5},
+        {0.00025, 2000, 20000, -1201.8649319795145, 38.662813681908801, 2.5},
+    };
+    for (const SlowingCase &c : easing) {
+        SlowingPhase phase;
+        ASSERT_TRUE(phase.Solve(StateOf(c), c.target)) << c.a;
+        ExpectSameAsTheRule(c, phase);
+    }
+}
+
 TEST(SlowingPhase, AnAccelerationBeyondTheLimitIsLeftToTheRule)
 {
     for (double a : {-2500.0, 2500.0}) {
