@@ -45,14 +45,21 @@ public:
     {
         return [this](const QString &p_text, const QColor &p_color) {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_lines << p_text;
+            m_lines.push_back(p_text);
             m_colors.push_back(p_color);
         };
     }
+    // A list of its own: a copy that shared the record's list would be
+    // released on the reader's thread while the writer grows the list, which
+    // the thread sanitizer cannot see through Qt's uninstrumented count.
     QStringList Lines()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return m_lines;
+        QStringList lines;
+        lines.reserve(int(m_lines.size()));
+        for (const QString &line : m_lines)
+            lines << line;
+        return lines;
     }
     std::vector<QColor> Colors()
     {
@@ -62,7 +69,7 @@ public:
 
 private:
     std::mutex m_mutex;
-    QStringList m_lines;
+    std::vector<QString> m_lines;
     std::vector<QColor> m_colors;
 };
 
