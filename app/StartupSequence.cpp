@@ -143,8 +143,8 @@ int RunApplication(VorlanApplication &p_app)
     // application's native event filter here.
     StartModbusServer();
     StartVirtualMachine();
-    // Not yet connected: the device connection is posted here
-    // (CVirtualMachine::ConnectDevices).
+    // Opens, checks and configures the devices on the kernel thread.
+    g_virtualMachine.ConnectDevices();
     std::unique_ptr<QMainWindow> window = createMainWindow();
     setIcons(p_app, *window);
     watchHidDevices(*window);

@@ -22,3 +22,16 @@ CFollowerCodes ReadFollowerCodes()
     codes.factoryReset = readCode("ZF_FactoryResetCode", 0x5AA50004);
     return codes;
 }
+
+CAutoFocusCodes ReadAutoFocusCodes()
+{
+    CAutoFocusCodes codes;
+    codes.save = readCode("AF_SaveCode", 0x5AA50002);
+    codes.restart = readCode("AF_RestartCode", 0x5AA50003);
+    return codes;
+}
+
+int ReadExtensionCardSetupCommand()
+{
+    return readCode("EC_AxisSetupCommand", 0x5AA50010);
+}

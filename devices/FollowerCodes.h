@@ -16,3 +16,15 @@ struct CFollowerCodes
 };
 
 CFollowerCodes ReadFollowerCodes();
+
+// The same for the auto-focus head ("AF_SaveCode", "AF_RestartCode", the
+// follower's defaults), and the command that makes the extension card take
+// an axis's new settings ("EC_AxisSetupCommand").
+struct CAutoFocusCodes
+{
+    int save;
+    int restart;
+};
+
+CAutoFocusCodes ReadAutoFocusCodes();
+int ReadExtensionCardSetupCommand();

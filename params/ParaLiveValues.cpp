@@ -75,6 +75,13 @@ void DeriveParaValues()
         limits.first.jerk = ratio * limits.first.acc;
         limits.second.jerk = ratio * limits.second.acc;
     }
+    // The travel of the card's four axes starts at 0, or at minus its length
+    // for an axis that homes at its positive end.
+    CHardPara &hard = *GetHardPara();
+    for (int axis = AxisSlotX; axis <= AxisSlotB1; ++axis) {
+        CAxisPara &record = hard.m_axes[axis];
+        record.startPosition = record.goOriginDirection != 0 ? -record.maxLength : 0.0;
+    }
 }
 
 CSysPara *GetSysPara()

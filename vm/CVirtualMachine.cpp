@@ -9,6 +9,7 @@
 #include "devices/CSimZFDevice.h"
 #include "devices/FollowerRegisters.h"
 #include "devices/IAFDevice.h"
+#include "devices/PRXSerialAFDevice.h"
 #include "devices/IECDevice.h"
 #include "devices/ILaserDevice.h"
 #include "nc/VMItemReceiver.h"
@@ -67,9 +68,6 @@ constexpr int FollowerStateCodeIndex = 4;
 constexpr int FollowerPositionIndex = 9;
 constexpr int AutoFocusPositionIndex = 7;
 constexpr int ExtensionRunStateIndex = 4;
-// "Hardware.AF Connect Type": the head on its own link, or its axis on the extension card.
-constexpr int AutoFocusOwnLink = 1;
-constexpr int AutoFocusOnExtensionCard = 2;
 constexpr int GasCount = 6;
 constexpr int ValveGasCount = 3;
 
@@ -156,15 +154,22 @@ void CVirtualMachine::createCardAndFollower()
 IECDevice *CVirtualMachine::CreateExtensionCard()
 {
     if (!m_extensionCard)
-        m_extensionCard = std::make_unique<CCobaltECDevice>();
+        m_extensionCard.publish(new CCobaltECDevice());
     return m_extensionCard.get();
 }
 
 ILaserDevice *CVirtualMachine::CreateLaser()
 {
     if (!m_laser)
-        m_laser = std::make_unique<CPCSerialLaserDevice>();
+        m_laser.publish(new CPCSerialLaserDevice());
     return m_laser.get();
+}
+
+IAFDevice *CVirtualMachine::CreateAutoFocus()
+{
+    if (!m_autoFocus)
+        m_autoFocus.publish(new PRXSerialAFDevice());
+    return m_autoFocus.get();
 }
 
 double CVirtualMachine::GetAxisPulseEquivalent(int p_logicalAxis) const
@@ -921,9 +926,9 @@ int CVirtualMachine::GetAFStateCode()
 double CVirtualMachine::GetAFPosition()
 {
     const int connectType = GetHardPara()->m_afConnectType;
-    if (connectType == AutoFocusOwnLink && m_autoFocus && m_autoFocus->IsConnected() == 1)
+    if (connectType == FocusOnHead && m_autoFocus && m_autoFocus->IsConnected() == 1)
         return m_autoFocus->GetStatusValue(0, AutoFocusPositionIndex) * 0.001;
-    if (connectType == AutoFocusOnExtensionCard && m_extensionCard && m_extensionCard->IsConnected() == 1) {
+    if (connectType == FocusOnExtensionCard && m_extensionCard && m_extensionCard->IsConnected() == 1) {
         const int index = GetHardPara()->m_axes[AxisSlotAutoFocus].axisIndex;
         const CAxisPulse positions = m_extensionCard->GetAxisPositions(false);
         return positions[index >= 1 && index <= 5 ? index : 0] / 1000.0;

@@ -2,6 +2,7 @@
 
 #include "geometry/AxisCoord.h"
 #include "devices/CAxisPulse.h"
+#include "devices/CDeviceSettings.h"
 #include "devices/CAxisRunRecord.h"
 #include "nc/InterpItemQueue.h"
 #include "params/HardPara.h"
@@ -15,6 +16,7 @@
 #include "vm/CVMState.h"
 #include "vm/CVMStep.h"
 #include "vm/CVMStepLists.h"
+#include "vm/PublishedDevice.h"
 
 #include <QObject>
 #include <QVector>
@@ -76,6 +78,24 @@ public:
     bool StopKernelThread(int p_timeoutMs);
     int stepConnectDevices(std::vector<QVariant> &p_arguments);
     int stepDisconnectDevices(std::vector<QVariant> &p_arguments);
+    // The link settings a connection reads from "SysConfig.ini", with their
+    // defaults (the laser's port is "PC Serial.Serial Port").
+    enum LinkedDevice { LinkCard, LinkFollower, LinkAutoFocus, LinkExtensionCard, LinkLaser };
+    static CDeviceSettings LinkSettingsOf(LinkedDevice p_device);
+    // The firmware versions the last connection found, against their
+    // minimums; the command hub offers an update for a refused one.
+    struct CDeviceVersions
+    {
+        int cardMajor = 0;
+        int cardFirmware = 0;
+        bool cardAccepted = false;
+        int cardMinimum = 0;
+        int followerMajor = 0;
+        int followerFirmware = 0;
+        bool followerAccepted = false;
+        int followerMinimum = 0;
+    };
+    CDeviceVersions DeviceVersions() const;
 
     // Settings read by Init.
     int MaxFifoItemPerFrame() const { return m_maxFifoItemPerFrame; }
@@ -382,6 +402,7 @@ public:
     // connection that needs them and kept for every later one.
     IECDevice *CreateExtensionCard();
     ILaserDevice *CreateLaser();
+    IAFDevice *CreateAutoFocus();
 
     // Axis move and basic output steps (CVirtualMachineAxisSteps.cpp).
     // Logical axes 0 X, 1 Y, 2 Z, 3 B; units become pulses through the
@@ -539,6 +560,20 @@ public:
     // off (bits 8 to 11 cleared).
     static int SoftLimitFlags(int p_flags, bool p_on);
 
+    // Auto-focus and extension-axis steps (CVirtualMachineFocusSteps.cpp).
+    // The focus axis is the head of its own or an extension-card axis, by
+    // "Hardware.AF Connect Type"; lengths and speeds go in thousandths.
+    int stepAFRefreshParams(std::vector<QVariant> &p_arguments);
+    int stepAFWriteParam(std::vector<QVariant> &p_arguments);
+    int stepAFSaveParams(std::vector<QVariant> &p_arguments);
+    int stepAFRestart(std::vector<QVariant> &p_arguments);
+    int stepAFJog(std::vector<QVariant> &p_arguments);
+    int stepAFMoveToFocus(std::vector<QVariant> &p_arguments);
+    int stepAFWaitMoveDone(std::vector<QVariant> &p_arguments);
+    int stepAFStop(std::vector<QVariant> &p_arguments);
+    int stepAFGoOrigin(std::vector<QVariant> &p_arguments);
+    int stepExtAxisStop(std::vector<QVariant> &p_arguments);
+
 signals:
     void SignalAdjustFlatDone();
     void SignalSeekCenterDone();
@@ -569,6 +604,17 @@ private:
     qint64 m_disconnectsPosted = 0;
     qint64 m_disconnectsRun = 0;
     bool refuseWhileBusy(const QString &p_what);
+    void closeConnectedDevices();
+    bool connectCard();
+    bool connectFollower();
+    void configureCard();
+    void writeAxisConfiguration();
+    int limitTypeWord() const;
+    int dualDriverWord() const;
+    int dualDriverTolerance() const;
+    void setUpFocusAxisOnExtensionCard();
+    mutable std::mutex m_versionMutex;
+    CDeviceVersions m_versions;
     std::function<void()> m_loopBody;
 
     CMachinePorts ports() const { return CMachinePorts(m_card.get(), m_extensionCard.get()); }
@@ -684,6 +730,13 @@ private:
     bool isActiveDrive(int p_record) const;
     int m_stillPolls = 0; // kernel thread only: still polls in a row
 
+    // Focus steps: the head (of connect type 1, or of any type but 0) and the
+    // extension card of connect type 2, each when connected; null otherwise.
+    IAFDevice *connectedFocusHead(bool p_anyConnectType) const;
+    IECDevice *connectedFocusCard() const;
+    bool focusAxisIndex(int &p_axis);
+    int reportFocusRange();
+
     // Gas and laser steps.
     int openGas(int p_gas, double p_pressure, bool p_wait);
     int reportNoStage(int p_kind);
@@ -697,9 +750,9 @@ private:
 
     std::unique_ptr<IMCDevice> m_card;
     std::unique_ptr<IZFDevice> m_follower;
-    std::unique_ptr<IAFDevice> m_autoFocus;
-    std::unique_ptr<IECDevice> m_extensionCard;
-    std::unique_ptr<ILaserDevice> m_laser;
+    CPublishedDevice<IAFDevice> m_autoFocus;
+    CPublishedDevice<IECDevice> m_extensionCard;
+    CPublishedDevice<ILaserDevice> m_laser;
 };
 
 extern CVirtualMachine g_virtualMachine;

@@ -51,11 +51,6 @@ constexpr int ForwardBack = 3;
 constexpr int ForwardSettleMs = 200;
 constexpr int FollowerFirmwareBlockBytes = 1000;
 
-int StageKind(const std::vector<QVariant> &p_arguments)
-{
-    return p_arguments.empty() ? ExplicitStage : p_arguments.at(0).toInt();
-}
-
 // Stage 0 is the cutting height, stages 1 to 3 the pierce heights.
 double StageFollowHeight(int p_stage)
 {

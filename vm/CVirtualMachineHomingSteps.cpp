@@ -13,8 +13,6 @@
 #include "vm/VMMetaTypes.h"
 #include "vm/VMColors.h"
 
-#include <limits>
-
 namespace {
 
 constexpr int CardChannelCount = 4;
@@ -44,14 +42,6 @@ bool IsYDrive(int p_record)
 bool IsBDrive(int p_record)
 {
     return p_record == AxisSlotB1 || p_record == AxisSlotB3;
-}
-
-// A stop must reach the card: a deceleration beyond the card's range is
-// sent as the steepest it takes.
-int StopPulses(double p_pulses)
-{
-    int pulses = 0;
-    return ToCardPulses(p_pulses, pulses) ? pulses : std::numeric_limits<int>::max();
 }
 
 // The go-origin command word's bits of logical axis n that takes part.
@@ -107,7 +97,7 @@ int CVirtualMachine::stepStopAtSensor(std::vector<QVariant> &p_arguments)
     if (!m_card)
         return StepDone;
     if (IsInputActive(sensor, false)) {
-        m_card->AxisStop(StopPulses(GetAxisPulseEquivalent(axis) * deceleration));
+        m_card->AxisStop(ToStopPulses(GetAxisPulseEquivalent(axis) * deceleration));
         ReportLine(tr("Wait sensor is valid, the axis stop move"), VMNormalColor());
         StepWait(SensorStopSettleMs);
         return StepDone;
@@ -122,7 +112,7 @@ int CVirtualMachine::stepAxisStop(std::vector<QVariant> &p_arguments)
 {
     const int axis = p_arguments.at(0).toInt();
     const double deceleration = p_arguments.at(1).toDouble();
-    return m_card ? m_card->AxisStop(StopPulses(GetAxisPulseEquivalent(axis) * deceleration)) : StepDone;
+    return m_card ? m_card->AxisStop(ToStopPulses(GetAxisPulseEquivalent(axis) * deceleration)) : StepDone;
 }
 
 int CVirtualMachine::stepGoOrigin(std::vector<QVariant> &p_arguments)

@@ -23,3 +23,11 @@ inline bool ToCardPulses(int64_t p_pulses, int &p_result)
     p_result = int(p_pulses);
     return true;
 }
+
+// A stop's deceleration must reach the card: beyond the card's range it is
+// sent as the steepest the card takes.
+inline int ToStopPulses(double p_pulses)
+{
+    int pulses = 0;
+    return ToCardPulses(p_pulses, pulses) ? pulses : std::numeric_limits<int>::max();
+}

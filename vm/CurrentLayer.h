@@ -2,7 +2,10 @@
 
 #include "params/ParaLiveValues.h"
 
+#include <QVariant>
+
 #include <algorithm>
+#include <vector>
 
 // The process layer the machine cuts with: the machine block's current layer,
 // limited to the seven layers.
@@ -20,6 +23,12 @@ inline CLayerPara &CurrentLayerPara()
 // layer's cutting stage, 1 to 3 its pierce stages, 4 explicit values in the
 // step's further arguments.
 constexpr int ExplicitStage = 4;
+
+// The stage argument of a step: its first, explicit values when absent.
+inline int StageKind(const std::vector<QVariant> &p_arguments)
+{
+    return p_arguments.empty() ? ExplicitStage : p_arguments.at(0).toInt();
+}
 
 inline bool IsLayerStage(int p_kind)
 {

@@ -7,3 +7,8 @@ constexpr int FollowerInsideCard = 2;
 // "General.Offload Mode" 1 ("IO"): the offloaders are outputs, lifted by the
 // processed length and with the holders.
 constexpr int OffloadModeIO = 1;
+
+// "Hardware.AF Connect Type": the auto-focus head on a link of its own, or
+// its axis on the extension card.
+constexpr int FocusOnHead = 1;
+constexpr int FocusOnExtensionCard = 2;

@@ -112,4 +112,9 @@ inline constexpr Step stepEnableBDoubleDriver = &CVirtualMachine::stepBDoubleDri
 inline constexpr Step stepDisableBDoubleDriver = &CVirtualMachine::stepBDoubleDriverOff;
 inline constexpr Step stepCardCommand6 = &CVirtualMachine::stepSendCardCommand6;
 
+// The focus axis.
+inline constexpr Step stepAFUpdateParams = &CVirtualMachine::stepAFRefreshParams;
+inline constexpr Step stepAFMoveToFocusPos = &CVirtualMachine::stepAFMoveToFocus;
+inline constexpr Step stepAFWaitFocusPosDone = &CVirtualMachine::stepAFWaitMoveDone;
+
 } // namespace StepAlias

@@ -99,7 +99,19 @@ TEST_F(ParaLiveValues, JerksAreDerivedWhereTheAccelerationsAreStored)
     EXPECT_EQ(GetSysParaExt(), &sys->m_ext);
     EXPECT_DOUBLE_EQ(GetSysPara()->m_cutJerk, 0.0) << "reading wrote the block";
 
+    CHardPara &hard = *GetHardPara();
+    const CAxisPara savedX = hard.m_axes[AxisSlotX];
+    const CAxisPara savedY = hard.m_axes[AxisSlotY1];
+    hard.m_axes[AxisSlotX].maxLength = 3000.0;
+    hard.m_axes[AxisSlotX].goOriginDirection = 0;
+    hard.m_axes[AxisSlotY1].maxLength = 1200.0;
+    hard.m_axes[AxisSlotY1].goOriginDirection = 1;
     DeriveParaValues();
+    // The travel starts at 0, or at minus the length when homing positive.
+    EXPECT_DOUBLE_EQ(hard.m_axes[AxisSlotX].startPosition, 0.0);
+    EXPECT_DOUBLE_EQ(hard.m_axes[AxisSlotY1].startPosition, -1200.0);
+    hard.m_axes[AxisSlotX] = savedX;
+    hard.m_axes[AxisSlotY1] = savedY;
     EXPECT_DOUBLE_EQ(sys->m_cutJerk, 10000.0);
     EXPECT_DOUBLE_EQ(sys->m_jumpJerk, 3000.0);
     EXPECT_DOUBLE_EQ(sys->m_seekWeldSeamJerk, 40000.0);
