@@ -5,6 +5,7 @@
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <Standard_Failure.hxx>
 #include <TopoDS_Edge.hxx>
 
 #include <cmath>
@@ -15,6 +16,20 @@ constexpr double CrossingSquaredDistance = 0.1;
 constexpr double SampledCrossingSquaredDistance = 0.01;
 constexpr double SegmentSampleStep = 0.01;
 constexpr double LineOverhang = 1.0;
+
+// The nearest approach of the line and the segment within the crossing
+// distance; a segment the modelling library fails on has none, and its
+// samples decide.
+bool NearApproach(const TopoDS_Edge &p_line, const PathSegment &p_segment, double &p_onLine)
+{
+    double onSegment = 0.0;
+    try {
+        return NearestPointsOnEdges(p_line, p_segment.Edge(), p_onLine, onSegment,
+                                    CrossingSquaredDistance);
+    } catch (const Standard_Failure &) {
+        return false;
+    }
+}
 
 double SquaredDistanceAcross(const gp_Pnt &p_point, const gp_Pnt &p_onLine)
 {
@@ -33,9 +48,7 @@ bool FindPathCrossing(const Bnd_Box &p_lineBox, const TopoDS_Edge &p_line,
         if (segment.Edge().IsNull() || p_lineBox.IsOut(segment.Box()))
             continue;
         double onLineParameter = 0.0;
-        double onSegmentParameter = 0.0;
-        if (NearestPointsOnEdges(p_line, segment.Edge(), onLineParameter, onSegmentParameter,
-                                 CrossingSquaredDistance)) {
+        if (NearApproach(p_line, segment, onLineParameter)) {
             p_point = PointOnEdge(p_line, onLineParameter);
             return true;
         }
