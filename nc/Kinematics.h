@@ -28,8 +28,6 @@ constexpr double SpeedResolution = 1e-9;
 // simulated reach stays below 95 % of the bound in generated profiles.
 constexpr double ReachMargin = 1.05;
 constexpr double ReachMarginCycles = 10;
-// The longest easing of the acceleration the quick braking bound runs.
-constexpr int MaxEasingCycles = 16;
 
 struct Kinematics
 {
@@ -165,9 +163,12 @@ struct Kinematics
     // when its first cycle takes p_mode, and the highest speed it passes.
     // The braking slows to p_slowTo first, lands there, and then stops.
     // While the acceleration is still positive the cycles are run exactly as
-    // the look-ahead runs them; from there on the continuous jerk-limited
-    // speed changes, with a margin for the whole cycles of the simulated ones.
-    double BrakingReach(Mode p_mode, double p_slowTo, double &p_peak) const
+    // the look-ahead runs them, at most p_maxEasing of them (infinity and
+    // p_easingCut when more are needed); from there on the continuous
+    // jerk-limited speed changes, with a margin for the whole cycles of the
+    // simulated ones.
+    double BrakingReach(Mode p_mode, double p_slowTo, long p_maxEasing, double &p_peak,
+                        bool &p_easingCut) const
     {
         Kinematics k = *this;
         if (p_mode == Brake)
@@ -176,19 +177,18 @@ struct Kinematics
         k.target = p_slowTo;
         double reach = k.v * T;
         p_peak = k.v;
+        p_easingCut = false;
         // Already braking, the slowing is gentle only while the deceleration
         // can still ease off before the speed falls to p_slowTo; close to
         // that the cycles must be simulated.
         const double easing = -k.a + 2.0 * jT;
         if (k.a < 0.0 && easing * easing >= twoJ * (k.v - p_slowTo))
             return std::numeric_limits<double>::infinity();
-        // Still accelerating, the braking is first run down to zero
-        // acceleration; only when that takes a few cycles: a longer run
-        // costs what the look-ahead's closed form costs, and near the
-        // point that is needed anyway.
-        for (int easing = 0; k.a > 0.0; ++easing) {
-            if (easing == MaxEasingCycles)
+        for (long easing = 0; k.a > 0.0; ++easing) {
+            if (easing == p_maxEasing) {
+                p_easingCut = true;
                 return std::numeric_limits<double>::infinity();
+            }
             k.Integrate(Track);
             reach += k.v * T;
             p_peak = std::max(p_peak, k.v);

@@ -23,6 +23,10 @@ constexpr double SmallestScale = 0.00001;
 constexpr double EndRounding = 1e-12;
 constexpr double ScaleStep = 0.005;
 constexpr size_t PredictedStepsReserve = 1000;
+// The easing of the acceleration the quick braking bound runs before the
+// closed form, and the longest it runs at all.
+constexpr long QuickEasingCycles = 64;
+constexpr long LongestEasingCycles = 1L << 24;
 
 struct CriticalPoint
 {
@@ -94,7 +98,7 @@ struct VelocityPlannerPrivate
     Mode ChooseMode();
     Mode ChooseSafeMode();
     bool LookAhead(Mode p_firstMode);
-    bool BrakingClearlySafe(Mode p_firstMode) const;
+    bool BrakingClearlySafe(Mode p_firstMode, long p_maxEasing, bool &p_easingCut) const;
     enum PhaseVerdict { SimulatePhase, PhaseFails, PhaseHolds, PhasePassed };
     PhaseVerdict SolvePhase(Kinematics &p_k, double &p_pos, int &p_idx, bool p_slowing,
                             const CriticalPoint &p_point) const;
@@ -388,11 +392,12 @@ Mode VelocityPlannerPrivate::ChooseMode()
     return kin.StandingStill() ? Lower : Brake;
 }
 
-bool VelocityPlannerPrivate::BrakingClearlySafe(Mode p_firstMode) const
+bool VelocityPlannerPrivate::BrakingClearlySafe(Mode p_firstMode, long p_maxEasing,
+                                                bool &p_easingCut) const
 {
     double peak = 0.0;
     const CriticalPoint &point = critical[currentCritical];
-    const double reach = kin.BrakingReach(p_firstMode, BrakingTarget(), peak);
+    const double reach = kin.BrakingReach(p_firstMode, BrakingTarget(), p_maxEasing, peak, p_easingCut);
     const VelocityBound &b = merged[size_t(bound)];
     return peak <= b.maxVelocity && s + reach < std::min(b.end, point.s) - tailWindow;
 }
@@ -489,8 +494,10 @@ bool VelocityPlannerPrivate::LookAhead(Mode p_firstMode)
 {
     // Far from the end of the bound and from the critical point the braking
     // cannot fail: the simulation would only confirm it.  This keeps
-    // cruising cheap.
-    if (BrakingClearlySafe(p_firstMode))
+    // cruising cheap.  A long easing of the acceleration is run only when
+    // the closed form below leaves the braking to the simulation.
+    bool easingCut = false;
+    if (BrakingClearlySafe(p_firstMode, QuickEasingCycles, easingCut))
         return true;
     Kinematics k = kin;
     double &pos = lookAheadReach;
@@ -559,6 +566,9 @@ bool VelocityPlannerPrivate::LookAhead(Mode p_firstMode)
                 phaseSolved = false;
                 continue;
             }
+            if (easingCut && BrakingClearlySafe(p_firstMode, LongestEasingCycles, easingCut))
+                return true;
+            easingCut = false;
         }
         bool enteredTooFast = false;
         const bool withinLimits = cycle(enteredTooFast);
