@@ -518,6 +518,8 @@ public:
     int stepWaitFifoDone(std::vector<QVariant> &p_arguments);
     int stepProcessStop(std::vector<QVariant> &p_arguments);
     int stepClearPlanEnd(std::vector<QVariant> &p_arguments);
+    // Argument 0 the feed axis: 3 a card axis, 4 an extension-card axis.
+    int stepWaitFeedStopSensor(std::vector<QVariant> &p_arguments);
     int stepStartWeldSeamSeek(std::vector<QVariant> &p_arguments);
     int stepWaitWeldSeamResult(std::vector<QVariant> &p_arguments);
     int stepReturnMarkPoint(std::vector<QVariant> &p_arguments);

@@ -27,6 +27,9 @@ constexpr int WeldSeamTimeoutError = 2051;
 // Untaught mark points hold 1 in all three pulse counts.
 constexpr int UntaughtPulses = 1;
 constexpr int MarkPointCount = 6;
+// The feed axis of the end-of-tube check: a card axis or an extension-card axis.
+constexpr int FeedAxisOnCard = 3;
+constexpr int FeedAxisOnExtensionCard = 4;
 // "Process Record.Process Counting Type" that counts a run's parts when it ends.
 constexpr int CountPartsAtEnd = 0;
 
@@ -74,6 +77,24 @@ int CVirtualMachine::stepClearPlanEnd(std::vector<QVariant> &)
 {
     m_items.ClearPlanEnd();
     return StepDone;
+}
+
+int CVirtualMachine::stepWaitFeedStopSensor(std::vector<QVariant> &p_arguments)
+{
+    const int feedAxis = p_arguments.at(0).toInt();
+    // The tube reached the block: fed as far as it goes.
+    if (IsBlockTubeSensorActive())
+        return StepDone;
+    if (!IsFeedTubeStopSensorActive())
+        return StepNotYet;
+    // The tube's end passed the sensor: the run ends here.
+    std::vector<QVariant> stop{0, GetRawSysPara()->m_jumpAcc};
+    if (feedAxis == FeedAxisOnCard)
+        stepAxisStop(stop);
+    else if (feedAxis == FeedAxisOnExtensionCard)
+        stepExtAxisStop(stop);
+    ReportLine(tr("Feed Tube Stop Sensor Triggered"), VMAlarmColor());
+    return StepJumpBase + m_feedStopJumpTarget.load();
 }
 
 int CVirtualMachine::stepStartWeldSeamSeek(std::vector<QVariant> &p_arguments)

@@ -91,6 +91,7 @@ inline constexpr Step stepStartSeekWeldSeam = &CVirtualMachine::stepStartWeldSea
 inline constexpr Step stepWaitWeldSeamSeekDone = &CVirtualMachine::stepWaitWeldSeamResult;
 inline constexpr Step stepAllProcessDone = &CVirtualMachine::stepEmitAllProcessDone;
 inline constexpr Step stepSeekTubeHeadDone = &CVirtualMachine::stepEmitSeekHeadDone;
+inline constexpr Step stepWaitTubeAtBlock = &CVirtualMachine::stepWaitFeedStopSensor;
 
 // Centre and tube-head seeking.
 inline constexpr Step stepSaveSeekCenterLog = &CVirtualMachine::stepWriteSeekCenterLog;

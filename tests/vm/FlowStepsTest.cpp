@@ -1,7 +1,6 @@
 // The process-flow, return and signal steps against the card peer.
 
-#include "MachineWithPeers.h"
-#include "PeerRegisters.h"
+#include "PeerMachine.h"
 
 #include "devices/SeekWeldSeamInfo.h"
 #include "params/FlatConfig.h"
@@ -17,11 +16,12 @@ constexpr int CardFifoControl = 104;
 constexpr int CardAxisRunGroup = 118;
 constexpr int CardWeldSeamResult = 1612;
 
-class FlowSteps : public MachineWithPeers
+class FlowSteps : public PeerMachine
 {
 protected:
     void BeforeInit() override
     {
+        PeerMachine::BeforeInit();
         CHardPara &hard = *GetHardPara();
         for (int axis : {AxisSlotX, AxisSlotY1, AxisSlotB2ZV, AxisSlotB1})
             hard.m_axes[axis].pulsesPerUnit = 100.0;
@@ -37,7 +37,7 @@ protected:
         for (int index : {-1, 2, 4, 5, 6})
             for (const char *axis : {"X", "Y", "B"})
                 WriteUIConfig(QString("MarkPt%1_%2Pulse").arg(index).arg(axis), 1);
-        MachineWithPeers::TearDown();
+        PeerMachine::TearDown();
     }
 
     // The grouped moves the card received: per channel (pulses, speed, acceleration).
@@ -273,4 +273,98 @@ TEST_F(FlowSteps, EachSignalStepEmitsItsSignal)
         EXPECT_EQ(received, 1) << i;
         QObject::disconnect(connection);
     }
+}
+
+namespace {
+
+// The extension card's command register.
+constexpr int ExtensionCommand = 101;
+
+// The end-of-tube check: block sensor on input 3, feed-stop sensor on input 4.
+class FeedStopSensor : public FlowSteps
+{
+protected:
+    void BeforeInit() override
+    {
+        FlowSteps::BeforeInit();
+        CHardPara &hard = *GetHardPara();
+        hard.m_blockTubeSensor.port = 3;
+        hard.m_feedTubeStopSensor.port = 4;
+        GetRawSysPara()->m_jumpAcc = 700.0;
+    }
+    void SetSensors(bool p_block, bool p_feedStop)
+    {
+        cardPeer.setRegister(CardInputs, (p_block ? 1 << 2 : 0) | (p_feedStop ? 1 << 3 : 0));
+    }
+    std::vector<std::vector<int32_t>> Stops()
+    {
+        std::vector<std::vector<int32_t>> stops;
+        for (const auto &write : cardPeer.writes())
+            if (write.first == 120)
+                stops.push_back(write.second);
+        return stops;
+    }
+};
+
+class FeedStopRun : public FeedStopSensor
+{
+protected:
+    void BeforeInit() override
+    {
+        FeedStopSensor::BeforeInit();
+        machine.SetLoopBody(nullptr); // the kernel cycle runs the list
+    }
+};
+
+} // namespace
+
+TEST_F(FeedStopSensor, TheBlockSensorBeatsTheFeedStopSensor)
+{
+    SetSensors(true, true);
+    EXPECT_EQ(Run(&CVirtualMachine::stepWaitFeedStopSensor, {3}), 1);
+    SetSensors(false, false);
+    EXPECT_EQ(Run(&CVirtualMachine::stepWaitFeedStopSensor, {3}), 0);
+    EXPECT_TRUE(Stops().empty());
+}
+
+TEST_F(FeedStopSensor, TheFeedStopSensorStopsTheFeedAxisAndJumpsToTheEndOfTheRun)
+{
+    machine.SetFeedStopJumpTarget(12);
+    SetSensors(false, true);
+    EXPECT_EQ(Run(&CVirtualMachine::stepWaitFeedStopSensor, {3}), 10012);
+    EXPECT_EQ(Stops(), (std::vector<std::vector<int32_t>>{{70000, 700000}}));
+    EXPECT_EQ(Lines(1).back(), "Feed Tube Stop Sensor Triggered");
+    EXPECT_EQ(console.Colors().back(), QColor(255, 97, 2));
+    // Another feed axis kind stops nothing but still ends the run.
+    EXPECT_EQ(Run(&CVirtualMachine::stepWaitFeedStopSensor, {5}), 10012);
+    EXPECT_EQ(Stops().size(), 1u);
+}
+
+TEST_F(FeedStopRun, TheJumpLandsOnTheAllProcessDoneStep)
+{
+    QObject receiver;
+    bool done = false;
+    QObject::connect(&machine, &CVirtualMachine::SignalAllProcessDone, &receiver, [&] { done = true; });
+    machine.ClearActionSteps();
+    machine.AddActionStep(CVMStep{&CVirtualMachine::stepWaitFeedStopSensor, {3}, "Wait Feed Tube Stop"});
+    machine.AddActionStep(TestStep(&TestMachine::stepRecordPair, {1, 2}, "Skipped"));
+    const int allDone = machine.AddActionStep(CVMStep{&CVirtualMachine::stepEmitAllProcessDone, {}, "All Process Done"});
+    machine.SetFeedStopJumpTarget(allDone);
+    machine.StartProcessActionSteps();
+    SetSensors(false, true);
+    ASSERT_TRUE(WaitFor([&] { return done; }, VMPatienceMs));
+    EXPECT_TRUE(machine.Recorded().empty());
+    EXPECT_TRUE(Lines(2).contains("Feed Tube Stop Sensor Triggered"));
+    EXPECT_TRUE(WaitFor([&] { return console.Lines().contains("All Process Done"); }, VMPatienceMs));
+}
+
+TEST_F(FeedStopSensor, AnExtensionCardFeedAxisIsStoppedOnTheExtensionCard)
+{
+    OpenExtensionCard();
+    GetHardPara()->m_extendCardConnectType = 1;
+    machine.SetFeedStopJumpTarget(4);
+    SetSensors(false, true);
+    EXPECT_EQ(Run(&CVirtualMachine::stepWaitFeedStopSensor, {4}), 10004);
+    EXPECT_TRUE(Stops().empty());
+    EXPECT_FALSE(WritesTo(extensionPeer, ExtensionCommand).empty());
 }
