@@ -30,6 +30,12 @@
 // waits for the card link's lock while the query holds it), against the
 // longest cycle without the late answers.
 //
+// ConnectionHold: the connection step on the kernel thread against peers on
+// loopback for the card, the follower (on its own controller, so the step
+// has no waits of its own), the auto-focus head and the extension card; the
+// longest kernel cycle while it runs (target: 50 ms at most), then the same
+// with a follower that accepts the link but never answers.
+//
 // ConsolePost: the console's writer is stalled 200 ms a line and the GUI
 // thread floods the message sink, while the kernel thread posts a line every
 // millisecond; how long each post takes (target: p99 below 50 us), and how
@@ -37,6 +43,9 @@
 
 #include "CardPeer.h"
 #include "DeviceTestSupport.h"
+#include "ModbusRtuPeer.h"
+#include "params/FlatConfig.h"
+#include "params/ParaDirs.h"
 #include "Tools/SysMessenger.h"
 #include "devices/IMCDevice.h"
 #include "params/ParaLiveValues.h"
@@ -48,6 +57,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
 
 #include <atomic>
 #include <chrono>
@@ -331,6 +342,65 @@ void LateQueryHold(benchmark::State &p_state)
     }
 }
 BENCHMARK(LateQueryHold)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The longest kernel cycle, in microseconds, while one connection runs: the
+// cycle that runs it has ended once two more sleeps than before have.
+qint64 LongestCycleOfConnection(CVirtualMachine &p_machine, std::atomic<qint64> &p_longestUs)
+{
+    const qint64 sleepsBefore = p_machine.Lateness().Count();
+    p_longestUs.store(0);
+    p_machine.ConnectDevices();
+    while (p_machine.Lateness().Count() < sleepsBefore + 2)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return p_longestUs.exchange(0);
+}
+
+void ConnectionHold(benchmark::State &p_state)
+{
+    EnsureApplication();
+    CutSettings settings(false);
+    CHardPara &hard = *GetHardPara();
+    hard.m_zfModel = 1;
+    hard.m_afConnectType = 1;
+    hard.m_extendCardConnectType = 1;
+    for (auto _ : p_state) {
+        CardPeer card(4);
+        CardPeer follower(2, false);
+        ModbusRtuPeer focus;
+        CardPeer extension(2, false);
+        const QString config = GetAppConfigDir() + "/SysConfig.ini";
+        {
+            QSettings sysConfig(config, QSettings::IniFormat);
+            sysConfig.setValue("PRX_IP", "127.0.0.1");
+            sysConfig.setValue("PRX_Port", card.start());
+            sysConfig.setValue("ZF_IP", "127.0.0.1");
+            sysConfig.setValue("ZF_Port", follower.start());
+            sysConfig.setValue("AF_IP", "127.0.0.1");
+            sysConfig.setValue("AF_Port", focus.start());
+            sysConfig.setValue("EC_IP", "127.0.0.1");
+            sysConfig.setValue("EC_Port", extension.start());
+        }
+        card.setRegister(1004, 10123);
+        follower.setRegister(1002, 1400);
+        CVirtualMachine machine([](const QString &, const QColor &) {});
+        std::atomic<qint64> longestUs{0};
+        machine.SetLoopBody([&] {
+            const Clock::time_point start = Clock::now();
+            machine.RunKernelCycle();
+            const qint64 took = MicrosecondsSince(start);
+            if (took > longestUs.load())
+                longestUs.store(took);
+        });
+        machine.Init();
+        p_state.counters["answering_longest_cycle_ms"] = double(LongestCycleOfConnection(machine, longestUs)) / 1000.0;
+        follower.setDropAll(true);
+        p_state.counters["silent_follower_longest_cycle_ms"] =
+            double(LongestCycleOfConnection(machine, longestUs)) / 1000.0;
+        machine.StopKernelThread(60000);
+        QFile::remove(config);
+    }
+}
+BENCHMARK(ConnectionHold)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void ConsolePost(benchmark::State &p_state)
 {
