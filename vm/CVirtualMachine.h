@@ -78,6 +78,11 @@ public:
     bool StopKernelThread(int p_timeoutMs);
     int stepConnectDevices(std::vector<QVariant> &p_arguments);
     int stepDisconnectDevices(std::vector<QVariant> &p_arguments);
+    // Posts the lighter step that closes and reopens the follower, the laser
+    // and the auto-focus head as configured, without version checks and
+    // without touching the card.
+    void ReconnectPeripherals();
+    int stepReconnectPeripherals(std::vector<QVariant> &p_arguments);
     // The link settings a connection reads from "SysConfig.ini", with their
     // defaults (the laser's port is "PC Serial.Serial Port").
     enum LinkedDevice { LinkCard, LinkFollower, LinkAutoFocus, LinkExtensionCard, LinkLaser };
@@ -609,6 +614,7 @@ private:
     void closeConnectedDevices();
     bool connectCard();
     bool connectFollower();
+    void writeFollowerUpdateTimeout();
     void configureCard();
     void writeAxisConfiguration();
     int limitTypeWord() const;

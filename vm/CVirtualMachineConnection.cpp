@@ -145,6 +145,11 @@ void CVirtualMachine::ConnectDevices()
     PostImmediateStep(CVMStep{&CVirtualMachine::stepConnectDevices, {}, QString()});
 }
 
+void CVirtualMachine::ReconnectPeripherals()
+{
+    PostImmediateStep(CVMStep{&CVirtualMachine::stepReconnectPeripherals, {}, QString()});
+}
+
 void CVirtualMachine::DisconnectDevices()
 {
     {
@@ -285,7 +290,7 @@ bool CVirtualMachine::connectFollower()
         }
     }
     if (m_follower && m_follower->IsConnected() == 1) {
-        m_follower->WriteRegister(FollowerUpdateTimeoutRegister, ConfigInt("ZF_UpdateTimeout", 100000), 0);
+        writeFollowerUpdateTimeout();
         if (hard.m_zfModel == FollowerLumaP)
             m_follower->WriteRegisters(FollowerCommandRegister, {ReadFollowerCodes().commandGuard, FollowerRunCommand}, 0);
         SetFollowerCurveBatchLimit(ConfigInt("ZF_MaxItem", hard.m_zfModel == FollowerLumaP ? 50 : 300));
@@ -442,4 +447,30 @@ void CVirtualMachine::setUpFocusAxisOnExtensionCard()
     stepLaserOff(explicitStage);
     stepAllGasOff(none);
     stepSideProtectGasOff(none);
+}
+
+void CVirtualMachine::writeFollowerUpdateTimeout()
+{
+    m_follower->WriteRegister(FollowerUpdateTimeoutRegister, ConfigInt("ZF_UpdateTimeout", 100000), 0);
+}
+
+int CVirtualMachine::stepReconnectPeripherals(std::vector<QVariant> &)
+{
+    const CHardPara &hard = *GetHardPara();
+    if (m_follower && m_follower->IsConnected() == 1)
+        m_follower->Close();
+    if (m_laser && m_laser->IsOpen() == 1)
+        m_laser->Close();
+    if (m_autoFocus && m_autoFocus->IsConnected() == 1)
+        m_autoFocus->Close();
+    if (hard.m_zfConnectType == FollowerLinked && m_follower) {
+        m_follower->Open(LinkSettingsOf(LinkFollower));
+        if (m_follower->IsConnected() == 1)
+            writeFollowerUpdateTimeout();
+    }
+    if (hard.m_laserConnectType == LaserOnSerialPort)
+        CreateLaser()->Open(LinkSettingsOf(LinkLaser));
+    if (hard.m_afConnectType == FocusOnHead)
+        CreateAutoFocus()->Open(LinkSettingsOf(LinkAutoFocus));
+    return StepDone;
 }

@@ -355,3 +355,24 @@ TEST_F(DeviceConnection, TheFocusHeadMovesToTheStagesFocusInThousandths)
     EXPECT_EQ(machine.CallStep(move), 1);
     EXPECT_TRUE(focusPeer.requests().empty());
 }
+
+TEST_F(DeviceConnection, ReconnectingThePeripheralsLeavesTheCardAlone)
+{
+    GetHardPara()->m_afConnectType = 1;
+    GetHardPara()->m_laserConnectType = 4;
+    Connect();
+    ASSERT_NE(machine.AutoFocus(), nullptr);
+    cardPeer.clearRequests();
+    followerPeer.clearRequests();
+    machine.ReconnectPeripherals();
+    WaitForKernel();
+    EXPECT_EQ(machine.Follower()->IsConnected(), 1);
+    EXPECT_EQ(machine.AutoFocus()->IsConnected(), 1);
+    EXPECT_EQ(machine.Laser()->IsOpen(), 1);
+    EXPECT_EQ(machine.Card()->IsConnected(), 1);
+    EXPECT_TRUE(ParameterWrites().empty()) << "the card is not configured again";
+    // No version check (the kernel's status polls aside): only the update time-out.
+    for (const CardPeer::Request &request : followerPeer.requests())
+        EXPECT_NE(request.address, FollowerVersionRegister);
+    EXPECT_EQ(followerPeer.writes(), (std::vector<std::pair<int, std::vector<int32_t>>>{{2066, {100000}}}));
+}
