@@ -523,6 +523,10 @@ public:
     int stepWaitFifoDone(std::vector<QVariant> &p_arguments);
     int stepProcessStop(std::vector<QVariant> &p_arguments);
     int stepClearPlanEnd(std::vector<QVariant> &p_arguments);
+    // First step of the resume-interpolation sequence: clears the plan-end
+    // flag and, when the planner waits for a deformation probe, hands it the
+    // follower positions the probe's find-height steps saved, which releases it.
+    int stepResumeInterp(std::vector<QVariant> &p_arguments);
     // Argument 0 the feed axis: 3 a card axis, 4 an extension-card axis.
     int stepWaitFeedStopSensor(std::vector<QVariant> &p_arguments);
     int stepStartWeldSeamSeek(std::vector<QVariant> &p_arguments);

@@ -7,6 +7,7 @@
 
 #include "devices/IMCDevice.h"
 #include "devices/SeekWeldSeamInfo.h"
+#include "params/DeformProbeHeights.h"
 #include "params/FlatConfig.h"
 #include "params/ParaLiveValues.h"
 #include "params/ParaOwnerThread.h"
@@ -76,6 +77,18 @@ int CVirtualMachine::stepProcessStop(std::vector<QVariant> &)
 int CVirtualMachine::stepClearPlanEnd(std::vector<QVariant> &)
 {
     m_items.ClearPlanEnd();
+    return StepDone;
+}
+
+int CVirtualMachine::stepResumeInterp(std::vector<QVariant> &p_arguments)
+{
+    stepClearPlanEnd(p_arguments);
+    // Outside a probe the saved positions belong to the edge cuts still to come.
+    if (g_deformProbeWaiting.load()) {
+        QList<double> positions;
+        positions.swap(GetRawSysPara()->m_followPositionQueue);
+        DeliverDeformProbeHeights(positions);
+    }
     return StepDone;
 }
 

@@ -86,7 +86,6 @@ inline constexpr Step stepZFGoOrigin = &CVirtualMachine::stepZGoOrigin;
 // The process flow.
 inline constexpr Step stepStartFifoManu = &CVirtualMachine::stepStartFifoRun;
 inline constexpr Step stepStopFifoMotion = &CVirtualMachine::stepProcessStop;
-inline constexpr Step stepResumeInterp = &CVirtualMachine::stepClearPlanEnd;
 inline constexpr Step stepStartSeekWeldSeam = &CVirtualMachine::stepStartWeldSeamSeek;
 inline constexpr Step stepWaitWeldSeamSeekDone = &CVirtualMachine::stepWaitWeldSeamResult;
 inline constexpr Step stepAllProcessDone = &CVirtualMachine::stepEmitAllProcessDone;

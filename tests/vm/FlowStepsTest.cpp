@@ -3,7 +3,9 @@
 #include "PeerMachine.h"
 
 #include "devices/SeekWeldSeamInfo.h"
+#include "params/DeformProbeHeights.h"
 #include "params/FlatConfig.h"
+#include "params/SysPara.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +121,34 @@ TEST_F(FlowSteps, AStartedFifoRunsInStateThreeAndIsDoneOnceItHasDrained)
     for (const auto &write : cardPeer.writes())
         stopped = stopped || (write.first == 120 && write.second.front() == 70000);
     EXPECT_TRUE(stopped);
+}
+
+TEST_F(FlowSteps, ResumingInterpolationHandsTheProbedHeightsToTheWaitingPlanAndReleasesIt)
+{
+    TakeDeformProbeHeights();
+    GetRawSysPara()->m_followPositionQueue = {2.5, 0.75};
+    g_deformProbeWaiting.store(true);
+    machine.MarkPlanEnd();
+
+    EXPECT_EQ(Run(&CVirtualMachine::stepResumeInterp), 1);
+    EXPECT_FALSE(g_deformProbeWaiting.load());
+    EXPECT_FALSE(machine.IsPlanEnd());
+    EXPECT_TRUE(GetRawSysPara()->m_followPositionQueue.isEmpty());
+    EXPECT_EQ(TakeDeformProbeHeights(), (QList<double>{2.5, 0.75}));
+}
+
+TEST_F(FlowSteps, ResumingInterpolationWithoutAWaitingProbeLeavesTheSavedPositions)
+{
+    TakeDeformProbeHeights();
+    GetRawSysPara()->m_followPositionQueue = {1.25};
+    g_deformProbeWaiting.store(false);
+    machine.MarkPlanEnd();
+
+    EXPECT_EQ(Run(&CVirtualMachine::stepResumeInterp), 1);
+    EXPECT_FALSE(machine.IsPlanEnd());
+    EXPECT_EQ(GetRawSysPara()->m_followPositionQueue, (QList<double>{1.25}));
+    EXPECT_TRUE(TakeDeformProbeHeights().isEmpty());
+    GetRawSysPara()->m_followPositionQueue.clear();
 }
 
 TEST_F(FlowSteps, TheWeldSeamWaitPollsUntilTheCardEndsTheSearchAndReportsHowItEnded)
