@@ -8,6 +8,8 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -69,6 +71,28 @@ int statusIndex(int p_register)
 int parameterIndex(int p_register)
 {
     return (p_register - RegParameterBase) / 4;
+}
+
+// The card derives a move's ramp and a stop's second word from the caller's
+// acceleration by a factor.  Computed wide: false when the card's 32-bit word
+// cannot hold the product, which in int would wrap into a wrong ramp.
+bool scaledCardWord(int p_value, int p_factor, int &p_word)
+{
+    const int64_t word = int64_t(p_value) * p_factor;
+    if (word > std::numeric_limits<int32_t>::max() || word < std::numeric_limits<int32_t>::min())
+        return false;
+    p_word = int(word);
+    return true;
+}
+
+// The same for a stop, which must reach the card: beyond its range the word
+// is sent as the steepest it takes.
+int saturatedCardWord(int p_value, int p_factor)
+{
+    int word = 0;
+    if (scaledCardWord(p_value, p_factor, word))
+        return word;
+    return (p_value < 0) != (p_factor < 0) ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
 }
 
 } // namespace
@@ -210,24 +234,34 @@ int CAtlasMCDevice::SetDateTime(int p_value)
 int CAtlasMCDevice::AxisMoveGroup(const CAxisRunGroup &p_axes)
 {
     QList<int> words;
-    for (const CAxisRunRecord &axis : p_axes)
-        words << axis.speed << axis.acceleration << axis.acceleration * 20 << axis.pulses;
+    for (const CAxisRunRecord &axis : p_axes) {
+        int ramp = 0;
+        if (!scaledCardWord(axis.acceleration, 20, ramp))
+            return 0;
+        words << axis.speed << axis.acceleration << ramp << axis.pulses;
+    }
     return WriteRegisters(RegAxisRunGroup, words, 0);
 }
 
 int CAtlasMCDevice::AxisMoveRel(int p_x, int p_y, int p_b2, int p_b1, int p_speed, int p_acceleration)
 {
-    return WriteRegisters(RegAxisRun, {p_speed, p_acceleration, p_acceleration * 20, p_x, p_y, p_b2, p_b1}, 0);
+    int ramp = 0;
+    if (!scaledCardWord(p_acceleration, 20, ramp))
+        return 0;
+    return WriteRegisters(RegAxisRun, {p_speed, p_acceleration, ramp, p_x, p_y, p_b2, p_b1}, 0);
 }
 
 int CAtlasMCDevice::AxisMoveRelEx(int p_x, int p_y, int p_b2, int p_b1, int p_speed, int p_acceleration, int p_extra)
 {
-    return WriteRegisters(RegAxisRun, {p_speed, p_acceleration, p_acceleration * 10, p_x, p_y, p_b2, p_b1, p_extra}, 0);
+    int ramp = 0;
+    if (!scaledCardWord(p_acceleration, 10, ramp))
+        return 0;
+    return WriteRegisters(RegAxisRun, {p_speed, p_acceleration, ramp, p_x, p_y, p_b2, p_b1, p_extra}, 0);
 }
 
 int CAtlasMCDevice::AxisStop(int p_deceleration)
 {
-    return WriteRegisters(RegAxisStop, {p_deceleration, p_deceleration * 10}, 0);
+    return WriteRegisters(RegAxisStop, {p_deceleration, saturatedCardWord(p_deceleration, 10)}, 0);
 }
 
 int CAtlasMCDevice::ZeroAxisPositions()

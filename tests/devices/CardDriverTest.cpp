@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -249,6 +250,31 @@ TEST_F(CardDriverTest, EachOperationWritesItsRegister)
     EXPECT_EQ(requests[0].function, 0x26);
     EXPECT_EQ(requests[0].address, 512);
     EXPECT_EQ(requests[0].values, (Words{0x12, 0x34}));
+}
+
+TEST_F(CardDriverTest, AMoveWhoseRampTheCardsWordCannotHoldIsRefusedUnsent)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    // The ramp word is the acceleration times 20 (times 10 for the extended move).
+    EXPECT_EQ(card->AxisMoveRel(1, 2, 3, 4, 100, most / 20), 1);
+    EXPECT_EQ(peer.writes(), (std::vector<std::pair<int, Words>>{{116, {100, most / 20, most / 20 * 20, 1, 2, 3, 4}}}));
+
+    peer.clearRequests();
+    EXPECT_EQ(card->AxisMoveRel(1, 2, 3, 4, 100, most / 20 + 1), 0);
+    EXPECT_EQ(card->AxisMoveRel(1, 2, 3, 4, 100, least / 20 - 1), 0);
+    EXPECT_EQ(card->AxisMoveRel(1, 2, 3, 4, 100, most), 0);
+    EXPECT_EQ(card->AxisMoveRelEx(1, 2, 3, 4, 100, most / 10 + 1, 7), 0);
+    const CAxisRunGroup group{{{10, 100, 5}, {-20, 200, most / 20 + 1}, {30, 300, 7}, {0, 400, 8}}};
+    EXPECT_EQ(card->AxisMoveGroup(group), 0);
+    EXPECT_TRUE(peer.writes().empty());
+}
+
+TEST_F(CardDriverTest, AStopBeyondTheCardsRangeIsSentAsTheSteepestItTakes)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    EXPECT_EQ(card->AxisStop(most), 1);
+    EXPECT_EQ(peer.writes(), (std::vector<std::pair<int, Words>>{{120, {most, most}}}));
 }
 
 TEST_F(CardDriverTest, OutputsAndZeroingReadBeforeTheyWrite)
