@@ -165,7 +165,9 @@ int CVMStepLists::RunPLCStep()
         !m_plcSteps[size_t(m_plcIndex)].callback)
         return StepNotYet;
     CVMStep &step = m_plcSteps[size_t(m_plcIndex)];
+    m_plcStepRunning = true;
     const int result = m_machine.CallStep(step);
+    m_plcStepRunning = false;
     if (result == StepDone) {
         m_machine.ReportLine(step.description, VMNormalColor());
         ++m_plcIndex;
@@ -220,7 +222,12 @@ int CVMStepLists::ImmediateCount()
     return int(m_immediate.size());
 }
 
+qint64 CVMStepLists::Now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
 void CVMStepLists::touchStartTime()
 {
-    m_stepStartTime.store(QDateTime::currentMSecsSinceEpoch());
+    m_stepStartTime.store(Now());
 }

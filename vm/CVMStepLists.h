@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -72,6 +73,14 @@ public:
     int PLCCount() const { return int(m_plcSteps.size()); }
     int ImmediateCount();
     qint64 StepStartTime() const { return m_stepStartTime.load(); }
+    // The clock of the step start times, milliseconds since the epoch; tests
+    // set their own before the kernel thread starts.
+    void SetClock(std::function<qint64()> p_clock) { m_clock = std::move(p_clock); }
+    qint64 Now() const;
+    // The loop counter of the list whose step is running: the PLC list's
+    // while a PLC step runs, else the action list's (see
+    // LoopCounterOfRunningActionStep).
+    int &LoopCounterOfRunningStep() { return m_plcStepRunning ? m_plcLoopCounter : m_actionLoopCounter; }
 
 private:
     void touchStartTime();
@@ -91,4 +100,6 @@ private:
     int m_plcLoopCounter = 0;
 
     std::atomic<qint64> m_stepStartTime{0};
+    std::function<qint64()> m_clock;
+    bool m_plcStepRunning = false; // kernel thread only
 };

@@ -18,6 +18,7 @@
 #include "params/ParaLiveValues.h"
 #include "devices/CardRegisterMap.h"
 #include "vm/CVMKernelThread.h"
+#include "vm/PLCCommandTables.h"
 #include "vm/MachineSettingCodes.h"
 #include "vm/VMColors.h"
 #include "vm/VMMetaTypes.h"
@@ -50,7 +51,6 @@ constexpr int MostFifoWriteFailures = 3;
 // Command codes of a halted FIFO: process sequences, then the work-part table.
 constexpr int FirstPlcCommand = CInterpItem::PlcStandardCut;
 constexpr int WorkPartPlcCommand = CInterpItem::WorkPartPlc;
-constexpr int WorkPartCommandRows = 8;
 // Two drill points within this in every element are the same point.
 constexpr double DrillPointTolerance = 1e-4;
 
@@ -1038,7 +1038,8 @@ void CVirtualMachine::dispatchPlcHalt(bool p_refresh)
         m_unknownHaltReported = false;
         return;
     }
-    if (code == WorkPartPlcCommand && value >= WorkPartCommandRows) {
+    const PLCCommandEntry *entry = FindPLCCommand(code, value);
+    if (!entry) {
         // No sequence would ever let the FIFO go on.  Once per halt: the
         // card stays halted at it while the pause runs.
         if (!m_unknownHaltReported) {
@@ -1053,7 +1054,9 @@ void CVirtualMachine::dispatchPlcHalt(bool p_refresh)
     m_steps.ClearPLCSteps();
     if (code == CInterpItem::PlcStandardCut || code == CInterpItem::PlcPierce || code == CInterpItem::PlcEdgeCut)
         GetRawSysPara()->m_curProcessLayer = value;
-    if (m_plcCommandBuilder)
+    if (entry->builder)
+        (this->*entry->builder)();
+    else if (m_plcCommandBuilder)
         m_plcCommandBuilder(code, value);
     else
         AddPLCStep(CVMStep{&CVirtualMachine::stepResumeFifo, {-1}, tr("Resume Fifo(%1)").arg(code)});

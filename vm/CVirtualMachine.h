@@ -12,6 +12,7 @@
 #include "vm/CFollowCurveTracker.h"
 #include "vm/CKernelConsole.h"
 #include "vm/CMachinePorts.h"
+#include "vm/CVMActionRegistry.h"
 #include "vm/CVMItemQueue.h"
 #include "vm/CVMState.h"
 #include "vm/CVMStep.h"
@@ -585,6 +586,107 @@ public:
     int stepAFGoOrigin(std::vector<QVariant> &p_arguments);
     int stepExtAxisStop(std::vector<QVariant> &p_arguments);
 
+    // Named actions of user-defined PLC sequences.  Init registers them (its
+    // registrars below) before the kernel thread starts; afterwards the
+    // registry never changes, so the lookups take no lock.
+    const CVMActionInfo *GetActionInfo(const QString &p_name) const { return m_actionRegistry.Find(p_name); }
+    const CVMActionInfo *ActionInfoAt(int p_index) const { return m_actionRegistry.At(p_index); }
+    int ActionCount() const { return m_actionRegistry.Count(); }
+    // Appends the tube-head seek steps to the action list (true) or the PLC
+    // list (false) being built; returns 1.  Until the seek sequence exists
+    // the call is recorded (SeekTubeHeadAppends) and reported on the console.
+    int AppendSeekTubeHeadSteps(bool p_actionList);
+    std::vector<bool> SeekTubeHeadAppends() const;
+
+    // The actions (CVirtualMachineAxisActions.cpp, ...OutputActions.cpp,
+    // ...LogicActions.cpp).  An option value out of its range fails (-2) with
+    // a message naming the action.
+    int actAxisMoveRel(std::vector<QVariant> &p_arguments);
+    int actAxisMoveAbs(std::vector<QVariant> &p_arguments);
+    int actAxisSingleGoOrigin(std::vector<QVariant> &p_arguments);
+    int actAxisWaitMotionDone(std::vector<QVariant> &p_arguments);
+    int actAxisReturnCenter(std::vector<QVariant> &p_arguments);
+    int actAxisReturnMarkPt(std::vector<QVariant> &p_arguments);
+    int actAxisChange(std::vector<QVariant> &p_arguments);
+    int actDOOpen(std::vector<QVariant> &p_arguments);
+    int actDOClose(std::vector<QVariant> &p_arguments);
+    int actDIWaitOn(std::vector<QVariant> &p_arguments);
+    int actDAOpen(std::vector<QVariant> &p_arguments);
+    int actDAClose(std::vector<QVariant> &p_arguments);
+    int actGasOpen(std::vector<QVariant> &p_arguments);
+    int actGasClose(std::vector<QVariant> &p_arguments);
+    int actZFCustomFollow(std::vector<QVariant> &p_arguments);
+    int actZFWaitCustomFollowDone(std::vector<QVariant> &p_arguments);
+    int actZFMoveUp(std::vector<QVariant> &p_arguments);
+    int actZFAbsoluteMove(std::vector<QVariant> &p_arguments);
+    int actZFWaitZFMoveDone(std::vector<QVariant> &p_arguments);
+    int actLaserGateOpen(std::vector<QVariant> &p_arguments);
+    int actLaserGateClose(std::vector<QVariant> &p_arguments);
+    int actLaserSetPeakPower(std::vector<QVariant> &p_arguments);
+    int actLaserEmissionOn(std::vector<QVariant> &p_arguments);
+    int actLaserEmissionOff(std::vector<QVariant> &p_arguments);
+    int actChuckClampOn(std::vector<QVariant> &p_arguments);
+    int actChuckWaitClampOn(std::vector<QVariant> &p_arguments);
+    int actChuckLooseOff(std::vector<QVariant> &p_arguments);
+    int actChuckWaitLooseOff(std::vector<QVariant> &p_arguments);
+    int actHolderLiftUp(std::vector<QVariant> &p_arguments);
+    int actHolderWaitLiftUpDone(std::vector<QVariant> &p_arguments);
+    int actHolderLayDown(std::vector<QVariant> &p_arguments);
+    int actHolderWaitLayDownDone(std::vector<QVariant> &p_arguments);
+    int actLogicDelay(std::vector<QVariant> &p_arguments);
+    int actLogicLoop(std::vector<QVariant> &p_arguments);
+    int actLogicResumeProcess(std::vector<QVariant> &p_arguments);
+    int actAuxiliaryFunctionSeekTubeHead(std::vector<QVariant> &p_arguments);
+    int actECAxisMoveRel(std::vector<QVariant> &p_arguments);
+    int actECAxisMoveAbs(std::vector<QVariant> &p_arguments);
+    int actECAxisGoOrigin(std::vector<QVariant> &p_arguments);
+    int actECAxisWaitMoveDone(std::vector<QVariant> &p_arguments);
+    // The "Loop Times" of the last loop action run.
+    int LoopLimit() const { return m_loopLimit.load(); }
+
+    // The registrars, in the order of the action list: Init invokes every
+    // method whose name holds "addActionInfo" (CVirtualMachineActionRegistry.cpp).
+    Q_INVOKABLE void addActionInfoactAxisMoveRel();
+    Q_INVOKABLE void addActionInfoactAxisMoveAbs();
+    Q_INVOKABLE void addActionInfoactAxisSingleGoOrigin();
+    Q_INVOKABLE void addActionInfoactAxisWaitMotionDone();
+    Q_INVOKABLE void addActionInfoactAxisReturnCenter();
+    Q_INVOKABLE void addActionInfoactAxisReturnMarkPt();
+    Q_INVOKABLE void addActionInfoactAxisChange();
+    Q_INVOKABLE void addActionInfoactDOOpen();
+    Q_INVOKABLE void addActionInfoactDOClose();
+    Q_INVOKABLE void addActionInfoactDIWaitOn();
+    Q_INVOKABLE void addActionInfoactDAOpen();
+    Q_INVOKABLE void addActionInfoactDAClose();
+    Q_INVOKABLE void addActionInfoactGasOpen();
+    Q_INVOKABLE void addActionInfoactGasClose();
+    Q_INVOKABLE void addActionInfoactZFCustomFollow();
+    Q_INVOKABLE void addActionInfoactZFWaitCustomFollowDone();
+    Q_INVOKABLE void addActionInfoactZFMoveUp();
+    Q_INVOKABLE void addActionInfoactZFAbsoluteMove();
+    Q_INVOKABLE void addActionInfoactZFWaitZFMoveDone();
+    Q_INVOKABLE void addActionInfoactLaserGateOpen();
+    Q_INVOKABLE void addActionInfoactLaserGateClose();
+    Q_INVOKABLE void addActionInfoactLaserSetPeakPower();
+    Q_INVOKABLE void addActionInfoactLaserEmissionOn();
+    Q_INVOKABLE void addActionInfoactLaserEmissionOff();
+    Q_INVOKABLE void addActionInfoactChuckClampOn();
+    Q_INVOKABLE void addActionInfoactChuckWaitClampOn();
+    Q_INVOKABLE void addActionInfoactChuckLooseOff();
+    Q_INVOKABLE void addActionInfoactChuckWaitLooseOff();
+    Q_INVOKABLE void addActionInfoactHolderLiftUp();
+    Q_INVOKABLE void addActionInfoactHolderWaitLiftUpDone();
+    Q_INVOKABLE void addActionInfoactHolderLayDown();
+    Q_INVOKABLE void addActionInfoactHolderWaitLayDownDone();
+    Q_INVOKABLE void addActionInfoactLogicDelay();
+    Q_INVOKABLE void addActionInfoactLogicLoop();
+    Q_INVOKABLE void addActionInfoactLogicResumeProcess();
+    Q_INVOKABLE void addActionInfoactAuxiliaryFunctionSeekTubeHead();
+    Q_INVOKABLE void addActionInfoactECAxisMoveRel();
+    Q_INVOKABLE void addActionInfoactECAxisMoveAbs();
+    Q_INVOKABLE void addActionInfoactECAxisGoOrigin();
+    Q_INVOKABLE void addActionInfoactECAxisWaitMoveDone();
+
 signals:
     void SignalAdjustFlatDone();
     void SignalSeekCenterDone();
@@ -734,7 +836,13 @@ private:
     bool isYAxisHomed();
     int waitHolders(bool p_up);
 
-    // Homing steps.
+    // Homing steps.  The go-origin block of the card's axes in p_mask (all,
+    // or only those not homed yet), each channel's six values ending in
+    // p_channelTail; 1 when no axis takes part.
+    int writeGoOriginBlock(int p_mask, bool p_all, int p_channelTail);
+    // Switches the card's channel to the drive of axis record p_record
+    // through its two enable outputs (a port of 0 is left alone).
+    void switchCardDrive(int p_record);
     bool softLimitPulses(int p_axis, double p_extraLength, int &p_positive, int &p_negative) const;
     bool yPassesMiddleChuck();
     int changeDualDriverBits(int p_set, int p_clear);
@@ -748,6 +856,26 @@ private:
     IECDevice *connectedFocusCard() const;
     bool focusAxisIndex(int &p_axis);
     int reportFocusRange();
+
+    // Actions.
+    CVMActionRegistry m_actionRegistry;
+    std::atomic<int> m_loopLimit{0};
+    mutable std::mutex m_seekTubeHeadMutex;
+    std::vector<bool> m_seekTubeHeadAppends;
+    // The card channel of an action's axis (0 to 6); -2 for the extension
+    // axes 7 to 10 when they pass; -1, reported with p_refusal, for an axis
+    // that is not switched in, has no channel or does not exist.
+    int cardChannelOfAction(int p_axis, const QString &p_refusal, bool p_extensionAxesPass);
+    int reportBadOption(const QString &p_action, const QString &p_option, int p_value);
+    void closeAfterDone(const CIOInfo &p_output);
+    int writeCardOutput(int p_port, bool p_on, const QString &p_message);
+    int writeCardDA(int p_channel, double p_volts, const QString &p_message);
+    int waitChuckAction(const QString &p_action, int p_chuck, bool p_clamp);
+    int waitHolderAction(const QString &p_action, int p_holder, bool p_up);
+    // The follower actions act only with a follower connected and no dry cut.
+    bool followerActionsApply() const;
+    // Milliseconds since the running step started, on the step lists' clock.
+    qint64 stepElapsedMs() const;
 
     // Gas and laser steps.
     int openGas(int p_gas, double p_pressure, bool p_wait);

@@ -10,6 +10,7 @@
 #include "vm/CardPulses.h"
 #include "vm/FirmwareTransfer.h"
 #include "vm/StepWait.h"
+#include "vm/SwitchableDrives.h"
 #include "vm/VMMetaTypes.h"
 #include "vm/VMColors.h"
 
@@ -32,16 +33,6 @@ constexpr int AxisResetBits = 0xF000;
 bool IsCardChannel(int p_axis)
 {
     return p_axis >= 0 && p_axis < CardChannelCount;
-}
-
-bool IsYDrive(int p_record)
-{
-    return p_record == AxisSlotY1 || p_record == AxisSlotY2 || p_record == AxisSlotY3;
-}
-
-bool IsBDrive(int p_record)
-{
-    return p_record == AxisSlotB1 || p_record == AxisSlotB3;
 }
 
 // The go-origin command word's bits of logical axis n that takes part.
@@ -120,6 +111,13 @@ int CVirtualMachine::stepGoOrigin(std::vector<QVariant> &p_arguments)
     const int mask = p_arguments.at(0).toInt();
     // Without "all" only the axes not yet homed are homed again.
     const bool all = p_arguments.size() < 2 || p_arguments.at(1).toBool();
+    return writeGoOriginBlock(mask, all, 0);
+}
+
+int CVirtualMachine::writeGoOriginBlock(int p_mask, bool p_all, int p_channelTail)
+{
+    const int mask = p_mask;
+    const bool all = p_all;
     if (!m_card)
         return StepDone;
     if (!all)
@@ -144,7 +142,7 @@ int CVirtualMachine::stepGoOrigin(std::vector<QVariant> &p_arguments)
             !ToCardPulses(int64_t(fast) * 10, fastTimes10) || !ToCardPulses(int64_t(fast) * 100, fastTimes100) ||
             !ToCardPulses(perUnit * axis.goOriginOffset, offset))
             return reportPulseRange();
-        block << fast << slow << fastTimes10 << fastTimes100 << offset << 0;
+        block << fast << slow << fastTimes10 << fastTimes100 << offset << p_channelTail;
     }
     if (command == 0)
         return StepDone;
@@ -290,14 +288,19 @@ int CVirtualMachine::stepEnableAxis(std::vector<QVariant> &p_arguments)
     const int record = p_arguments.at(0).toInt();
     if (!isSwitchableDrive(record) || isActiveDrive(record) || !m_card)
         return StepDone;
-    const CAxisPara &axis = GetHardPara()->m_axes[record];
+    switchCardDrive(record);
+    return StepDone;
+}
+
+void CVirtualMachine::switchCardDrive(int p_record)
+{
+    const CAxisPara &axis = GetHardPara()->m_axes[p_record];
     m_card->AxisSwitchBegin();
     ActivateOutput(axis.enableLowBitOutput, true);
     ActivateOutput(axis.enableHighBitOutput, true);
     StepWait(AxisSwitchSettleMs);
     m_card->AxisSwitchEnd();
     m_card->ClearWarning();
-    return StepDone;
 }
 
 // The drive watch of the kernel cycle reports the switch; a record that does

@@ -168,9 +168,7 @@ int CVirtualMachine::stepWaitChuckLoose(std::vector<QVariant> &p_arguments)
 // done, the Y soft limit of the middle chuck set, then the chuck's own wait.
 int CVirtualMachine::finishChuckAction(int p_chuck, bool p_clamp)
 {
-    const CIOInfo &output = chuckAction(p_chuck, p_clamp).output;
-    if (output.closeAfterDone)
-        ports().WriteOutput(output.port, !CMachinePorts::ActiveSignal(output));
+    closeAfterDone(chuckAction(p_chuck, p_clamp).output);
     if (p_chuck == ChuckMiddle) {
         const CHardPara &hard = *GetHardPara();
         const CSysPara &sys = *GetSysPara();
@@ -241,8 +239,7 @@ int CVirtualMachine::waitHolders(bool p_up)
         const CIOInfo &done = p_up ? holder.liftUpDoneInput : holder.layDownDoneInput;
         if (!IsInputActive(done, true) || !IsOutputActive(output, true))
             return StepNotYet;
-        if (output.closeAfterDone)
-            ports().WriteOutput(output.port, !CMachinePorts::ActiveSignal(output));
+        closeAfterDone(output);
     }
     return StepDone;
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "vm/CVMActionInfo.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+// The action groups in the order of the records' group field.
+enum VMActionGroup {
+    ActionGroupVM = 0,
+    ActionGroupAxisMotion,
+    ActionGroupZFollower,
+    ActionGroupAutoFocus,
+    ActionGroupExtendCard,
+    ActionGroupLaser,
+    ActionGroupGas,
+    ActionGroupDI,
+    ActionGroupDO,
+    ActionGroupDA,
+    ActionGroupChuck,
+    ActionGroupHolder,
+    ActionGroupLogic,
+    ActionGroupAuxiliaryFunction,
+    ActionGroupCount
+};
+
+// The translated group names, indexed by VMActionGroup.
+QStringList VMActionGroupNames();
+
+// A stored action parameter: the catalogue GUID and the value as text.
+using StoredActionValue = QPair<QString, QString>;
+
+// The argument list of a stored action, in the stored order: each value read
+// by its catalogue type ("Manual" entries: integers and option indexes as a
+// base-10 int, doubles as a double, bools true for "1"); a value whose GUID
+// the catalogue does not know, or of another type, is left out.
+std::vector<QVariant> ActionArgumentsFromStored(const QList<StoredActionValue> &p_values);
+
+// The registered actions in registration order, and by name.  Filled once,
+// before anything looks an action up, and never changed afterwards; the name
+// map points into the list, whose records keep their addresses (QList holds
+// records this large by pointer).
+class CVMActionRegistry
+{
+public:
+    void Add(const CVMActionInfo &p_info);
+    // Null for a name not registered (names are compared case-sensitively).
+    const CVMActionInfo *Find(const QString &p_name) const { return m_byName.value(p_name, nullptr); }
+    // Null outside 0 to Count() - 1.
+    const CVMActionInfo *At(int p_index) const;
+    int Count() const { return m_actions.size(); }
+
+private:
+    QList<CVMActionInfo> m_actions;
+    QMap<QString, const CVMActionInfo *> m_byName;
+};
