@@ -1,8 +1,8 @@
 #include "vm/CVMActionRegistry.h"
 
 #include "params/ParaCatalogue.h"
-#include "params/ParaLiveValues.h"
 
+#include <QHash>
 #include <QObject>
 
 QStringList VMActionGroupNames()
@@ -16,13 +16,17 @@ QStringList VMActionGroupNames()
 
 namespace {
 
-// The "Manual" catalogue entry of a GUID, or null.
+// The "Manual" catalogue entry of a GUID, or null.  The catalogue never
+// changes, so the index is built once, on first use.
 const CParaDataInfo *ManualEntryOf(const QString &p_guid)
 {
-    const int index = GetParaIndex(p_guid);
-    if (index < 0 || index >= ManualParaCount || ManualParaTable[index].guid != p_guid)
-        return nullptr;
-    return &ManualParaTable[index];
+    static const QHash<QString, const CParaDataInfo *> entries = [] {
+        QHash<QString, const CParaDataInfo *> byGuid;
+        for (const CParaDataInfo &entry : ManualParaTable)
+            byGuid.insert(entry.guid, &entry);
+        return byGuid;
+    }();
+    return entries.value(p_guid, nullptr);
 }
 
 } // namespace

@@ -36,6 +36,13 @@
 // longest kernel cycle while it runs (target: 50 ms at most), then the same
 // with a follower that accepts the link but never answers.
 //
+// ActionSequence: the kernel cycle itself runs on the simulated card a
+// custom sequence of actions that never sleep (DO open, DA open, an input
+// wait that times out into "Continue", DO close, a delay of 0, a loop back
+// for ever) until 20,000 cycles have slept; the cycle's lateness beyond its
+// 1 ms sleep (target: p99 below 200 us, as CycleLateness), and the passes
+// through the sequence.
+//
 // ConsolePost: the console's writer is stalled 200 ms a line and the GUI
 // thread floods the message sink, while the kernel thread posts a line every
 // millisecond; how long each post takes (target: p99 below 50 us), and how
@@ -115,6 +122,48 @@ void CycleLateness(benchmark::State &p_state)
     GetHardPara()->m_enableVirtualMode = savedVirtual;
 }
 BENCHMARK(CycleLateness)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The step of a stored action with its arguments.
+CVMStep ActionStep(const CVirtualMachine &p_machine, const char *p_name, std::vector<QVariant> p_arguments)
+{
+    const CVMActionInfo *info = p_machine.GetActionInfo(p_name);
+    return CVMStep{info->callback, std::move(p_arguments), info->description};
+}
+
+void ActionSequence(benchmark::State &p_state)
+{
+    EnsureApplication();
+    constexpr int Cycles = 20000;
+    const bool savedVirtual = GetHardPara()->m_enableVirtualMode;
+    GetHardPara()->m_enableVirtualMode = true;
+    for (auto _ : p_state) {
+        CVirtualMachine machine([](const QString &, const QColor &) {});
+        machine.Init();
+        machine.Card()->Open(CDeviceSettings());
+        machine.ClearActionSteps();
+        for (const CVMStep &step :
+             {ActionStep(machine, "actDOOpen", {0}), ActionStep(machine, "actDAOpen", {0, 2.0}),
+              ActionStep(machine, "actDIWaitOn", {3, 0, 0}), ActionStep(machine, "actDOClose", {0}),
+              ActionStep(machine, "actLogicDelay", {0}), ActionStep(machine, "actLogicLoop", {-1, 0})})
+            machine.AddActionStep(step);
+        machine.Lateness().Clear();
+        machine.StartActionSteps();
+        while (machine.Lateness().Count() < Cycles)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const CCycleLatenessRecorder::Figures figures = machine.Lateness().Read();
+        const int passes = machine.Steps().ActionLoopCounter();
+        machine.SetState(8); // paused: the loop ends
+        p_state.counters["p50_us"] = double(figures.p50Us);
+        p_state.counters["p99_us"] = double(figures.p99Us);
+        p_state.counters["p99.9_us"] = double(figures.p999Us);
+        p_state.counters["max_us"] = double(figures.maxUs);
+        p_state.counters["samples"] = double(figures.count);
+        p_state.counters["passes"] = double(passes);
+        machine.Card()->Close();
+    }
+    GetHardPara()->m_enableVirtualMode = savedVirtual;
+}
+BENCHMARK(ActionSequence)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void ItemQueueTake(benchmark::State &p_state)
 {
