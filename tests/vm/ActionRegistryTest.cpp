@@ -38,15 +38,7 @@ protected:
             return CVMStep();
         return CVMStep{info->callback, ActionArgumentsFromStored(p_values), info->description};
     }
-    // Runs the list on the kernel thread until it is through.
-    void RunList(const std::vector<CVMStep> &p_steps)
-    {
-        machine.ClearActionSteps();
-        for (const CVMStep &step : p_steps)
-            machine.AddActionStep(step);
-        machine.StartActionSteps();
-        ASSERT_TRUE(WaitFor([&] { return machine.Steps().ActionIndex() >= int(p_steps.size()); }, VMPatienceMs));
-    }
+    void RunList(const std::vector<CVMStep> &p_steps) { RunActionList(machine, p_steps); }
 
     SavedMachineValues saved;
     ConsoleRecord console;

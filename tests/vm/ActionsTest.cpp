@@ -1,60 +1,26 @@
 // The named actions against the card, extension card and follower peers and
 // the laser source's pseudo-terminal: what each writes, prints and returns.
 
-#include "PeerMachine.h"
-#include "PseudoTerminal.h"
+#include "GasLaserMachine.h"
 
-#include "devices/ILaserDevice.h"
 #include "vm/VMColors.h"
 
 #include <atomic>
 
 namespace {
 
-using Writes = std::vector<std::pair<int, bool>>;
-using Words = std::vector<int32_t>;
-
-constexpr int CardDA2 = CardDA1 + 4;
 constexpr int CardGoOriginBlock = 112;
 constexpr int ExtensionCommand = 101;
-constexpr int GatePort = 12;
-constexpr int LaserPort = 6;
-enum { Air = 0, O2 = 1, HighO2 = 4 };
 
-class Actions : public PeerMachine
+class Actions : public GasLaserMachine
 {
 protected:
     void BeforeInit() override
     {
-        PeerMachine::BeforeInit();
-        CHardPara &hard = *GetHardPara();
-        for (int gas = 0; gas < GasSlotCount; ++gas)
-            hard.m_gasOutputs[gas] = PortRecord(1 + gas);
-        for (int valve = 0; valve < ValveCount; ++valve) {
-            hard.m_valvePowerOutputs[valve] = PortRecord(7 + valve);
-            hard.m_valveOutputs[valve].maxPressure = 10.0;
-        }
-        hard.m_valveOutputs[Air].daIndex = 1;
-        hard.m_valveOutputs[O2].daIndex = 2;
-        hard.m_valveDaRange = 1;
-        hard.m_laserConnectType = 4;
-        hard.m_laserOutput.port = LaserPort;
-        hard.m_laserGateOutput.port = GatePort;
-        hard.m_daIndex = 1;
-        hard.m_daRange = 1;
-        CSysPara &sys = *GetRawSysPara();
-        sys.m_dryCut = false;
-        sys.m_curGas = -1;
+        GasLaserMachine::BeforeInit();
         // The step lists' clock is the test's: spans are exact.
         machine.Steps().SetClock([this] { return now.load(); });
     }
-    void TearDown() override
-    {
-        if (machine.Laser())
-            machine.Laser()->Close();
-        PeerMachine::TearDown();
-    }
-
     // Runs an action once, as its step: its description names it in a report.
     int Act(const char *p_name, std::vector<QVariant> p_arguments = {})
     {
@@ -72,17 +38,6 @@ protected:
         machine.ClearActionSteps();
         machine.StartActionSteps();
     }
-    void OpenLaser()
-    {
-        ASSERT_TRUE(laserPeer.Opened());
-        CDeviceSettings settings;
-        settings.port = comNumber;
-        settings.SendRecvTimeout = 2000;
-        settings.SendRecvRetries = 1;
-        settings.BaudRate = 9600;
-        machine.CreateLaser()->Open(settings);
-        ASSERT_EQ(machine.Laser()->IsOpen(), 1);
-    }
     // The console's line p_index, once it has been written.
     QString Line(int p_index)
     {
@@ -91,8 +46,6 @@ protected:
     }
 
     std::atomic<qint64> now{1000};
-    const int comNumber = UniqueComNumber();
-    PseudoTerminal laserPeer{comNumber};
 };
 
 } // namespace
@@ -293,7 +246,7 @@ TEST_F(Actions, WithoutLaserControlOnlyTheGateActionsWrite)
     EXPECT_EQ(Act("actLaserGateOpen"), 1);
     EXPECT_EQ(Act("actLaserGateClose"), 1);
     EXPECT_EQ(OutputWrites(), (Writes{{GatePort, true}, {GatePort, false}}));
-    EXPECT_EQ(laserPeer.Received(), QByteArray("\x1B\x4F\x0D\x1B\x53\x0D", 6));
+    EXPECT_EQ(laserPeer.Received(), LaserOnBytes + LaserOffBytes);
 }
 
 TEST_F(Actions, LaserEmissionWithDutyZeroDisablesThePwmOutputAndStillSendsTheFrequency)

@@ -1,89 +1,36 @@
 // The gas and laser steps against the card peer, and the laser source's exact
 // bytes over a pseudo-terminal pair.
 
-#include "PeerMachine.h"
-#include "PseudoTerminal.h"
+#include "GasLaserMachine.h"
 
-#include "devices/ILaserDevice.h"
 #include "vm/VMStepAliases.h"
 
 #include <QElapsedTimer>
 
 namespace {
 
-using Writes = std::vector<std::pair<int, bool>>;
-using Words = std::vector<int32_t>;
-
-enum { Air = 0, O2 = 1, N2 = 2, HighAir = 3, HighO2 = 4, HighN2 = 5 };
-constexpr int CardDA2 = CardDA1 + 4;
-constexpr int CardPwmDuty = CardPwm + 4;
-constexpr int LaserPort = 6;
-constexpr int GatePort = 12;
-
-const QByteArray LaserOnBytes("\x1B\x4F\x0D", 3);
-const QByteArray LaserOffBytes("\x1B\x53\x0D", 3);
-
 QByteArray PowerBytes(int p_percent)
 {
     return QByteArray("\x1B\x43\x50", 3) + char(p_percent) + '\x0D';
 }
 
-class GasLaserSteps : public PeerMachine
+class GasLaserSteps : public GasLaserMachine
 {
 protected:
     void BeforeInit() override
     {
-        PeerMachine::BeforeInit();
+        GasLaserMachine::BeforeInit();
         CHardPara &hard = *GetHardPara();
-        // Valves 1 to 6; the proportional valves' power on 7 to 9, their
-        // pressure on DA 1 and 2 (0 to 10 V for 10 bar).
-        for (int gas = 0; gas < GasSlotCount; ++gas)
-            hard.m_gasOutputs[gas] = PortRecord(1 + gas);
-        for (int valve = 0; valve < ValveCount; ++valve) {
-            hard.m_valvePowerOutputs[valve] = PortRecord(7 + valve);
-            hard.m_valveOutputs[valve].maxPressure = 10.0;
-        }
-        hard.m_valveOutputs[Air].daIndex = 1;
-        hard.m_valveOutputs[O2].daIndex = 2;
-        hard.m_valveDaRange = 1;
-        hard.m_laserConnectType = 4;
-        hard.m_laserOutput.port = LaserPort;
-        hard.m_laserGateOutput.port = GatePort;
         hard.m_redLightOutput.port = 13;
         hard.m_sideProtectGasOutput.port = 14;
-        hard.m_daIndex = 1;
-        hard.m_daRange = 1;
         hard.m_daDefaultEnable = false;
         CSysPara &sys = *GetRawSysPara();
         sys.m_curProcessLayer = 2;
-        sys.m_dryCut = false;
-        sys.m_curGas = -1;
         sys.m_initialGasDelay = 0;
         sys.m_gasDelay = 0;
         sys.m_switchGasDelay = 0;
     }
-    void TearDown() override
-    {
-        if (machine.Laser())
-            machine.Laser()->Close();
-        PeerMachine::TearDown();
-    }
-
-    void OpenLaser()
-    {
-        ASSERT_TRUE(laserPeer.Opened());
-        CDeviceSettings settings;
-        settings.port = comNumber;
-        settings.SendRecvTimeout = 2000;
-        settings.SendRecvRetries = 1;
-        settings.BaudRate = 9600;
-        machine.CreateLaser()->Open(settings);
-        ASSERT_EQ(machine.Laser()->IsOpen(), 1);
-    }
     CLayerStage &Stage(int p_stage) { return GetLayerPara(2)->m_stages[p_stage]; }
-
-    const int comNumber = UniqueComNumber();
-    PseudoTerminal laserPeer{comNumber};
 };
 
 } // namespace

@@ -324,15 +324,7 @@ protected:
     }
     void TearDown() override { machine.Card()->Close(); }
 
-    // Runs the list on the kernel thread until it is through.
-    void RunList(const std::vector<CVMStep> &p_steps)
-    {
-        machine.ClearActionSteps();
-        for (const CVMStep &step : p_steps)
-            machine.AddActionStep(step);
-        machine.StartActionSteps();
-        ASSERT_TRUE(WaitFor([&] { return machine.Steps().ActionIndex() >= int(p_steps.size()); }, VMPatienceMs));
-    }
+    void RunList(const std::vector<CVMStep> &p_steps) { RunActionList(machine, p_steps); }
 
     SavedMachineValues saved;
     ConsoleRecord console;

@@ -6,6 +6,7 @@
 #include "params/ParaDirs.h"
 #include "params/ParaLiveValues.h"
 #include "vm/CVirtualMachine.h"
+#include "WaitFor.h"
 
 #include <QColor>
 #include <QFile>
@@ -20,6 +21,8 @@
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 // The lines of a text file, without their line ends; none for a missing file.
 inline QStringList TextFileLines(const QString &p_path)
@@ -36,6 +39,16 @@ inline QStringList TextFileLines(const QString &p_path)
 // How long a test waits for what the kernel thread does, far beyond its time
 // on a loaded machine.
 constexpr int VMPatienceMs = 20000;
+
+// Runs the list on the machine's kernel thread until it is through.
+inline void RunActionList(CVirtualMachine &p_machine, const std::vector<CVMStep> &p_steps)
+{
+    p_machine.ClearActionSteps();
+    for (const CVMStep &step : p_steps)
+        p_machine.AddActionStep(step);
+    p_machine.StartActionSteps();
+    ASSERT_TRUE(WaitFor([&] { return p_machine.Steps().ActionIndex() >= int(p_steps.size()); }, VMPatienceMs));
+}
 
 // The lines the machine's console wrote, in order, with their colours.
 class ConsoleRecord
