@@ -6,6 +6,7 @@
 #include "devices/IMCDevice.h"
 #include "params/ParaLiveValues.h"
 #include "vm/CardPulses.h"
+#include "vm/MachineSettingCodes.h"
 #include "vm/SwitchableDrives.h"
 #include "vm/VMColors.h"
 
@@ -24,7 +25,6 @@ constexpr int CardChannelB = 3;
 constexpr int SingleAxisHomingTail = 10000;
 constexpr int SampleSignalHome = 0;
 constexpr int SampleSignalLimit = 1;
-constexpr int ExtensionAxisCount = 4;
 // The extension card moves in thousandths of its units.
 constexpr double ExtensionUnitsPerUnit = 1000.0;
 constexpr int MarkPointOptionCount = 7;

@@ -60,7 +60,6 @@ constexpr int FollowerRunCommand = 2;
 // its ramp at 1941, the card's setup command at 100.
 constexpr int ExtensionAxisBlock = 2000;
 constexpr int ExtensionAxisStride = 20;
-constexpr int ExtensionAxisCount = 4;
 constexpr int ExtensionRampRegister = 1941;
 constexpr int ExtensionCommandRegister = 100;
 constexpr int ExtensionBlockWait = 10;

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int FocusExtensionAxisCount = 4;
 
 // Auto-focus head registers: the command block (its first word the command),
 // the code register, and parameter i at 2000 + 2 i.
@@ -62,7 +61,7 @@ IECDevice *CVirtualMachine::connectedFocusCard() const
 bool CVirtualMachine::focusAxisIndex(int &p_axis)
 {
     p_axis = GetHardPara()->m_axes[AxisSlotAutoFocus].axisIndex;
-    if (p_axis >= 0 && p_axis < FocusExtensionAxisCount)
+    if (p_axis >= 0 && p_axis < ExtensionAxisCount)
         return true;
     ReportLine(tr("The auto-focus axis index %1 is not an axis of the extension card (0 to 3)").arg(p_axis),
                VMAlarmColor());

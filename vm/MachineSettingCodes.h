@@ -12,3 +12,5 @@ constexpr int OffloadModeIO = 1;
 // its axis on the extension card.
 constexpr int FocusOnHead = 1;
 constexpr int FocusOnExtensionCard = 2;
+// The extension card's axes, "Ext Axis 1" to "Ext Axis 4" (0 to 3).
+constexpr int ExtensionAxisCount = 4;
