@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int CardGoOriginBlock = 112;
-constexpr int ExtensionCommand = 101;
 
 class Actions : public GasLaserMachine
 {

@@ -307,9 +307,6 @@ TEST_F(FlowSteps, EachSignalStepEmitsItsSignal)
 
 namespace {
 
-// The extension card's command register.
-constexpr int ExtensionCommand = 101;
-
 // The end-of-tube check: block sensor on input 3, feed-stop sensor on input 4.
 class FeedStopSensor : public FlowSteps
 {

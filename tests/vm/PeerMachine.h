@@ -17,6 +17,8 @@ constexpr int CardStandardControl = 124;
 constexpr int CardHomedAxes = 1012;
 constexpr int CardYSoftLimit = 1260;
 constexpr int ExtensionOutputs = 106;
+// The extension card's command register.
+constexpr int ExtensionCommand = 101;
 
 inline int PortBit(int p_port)
 {
