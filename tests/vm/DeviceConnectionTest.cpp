@@ -163,8 +163,11 @@ protected:
     }
     void TearDown() override
     {
-        if (machine.Laser())
-            machine.Laser()->Close();
+        // The laser's port belongs to the kernel thread, which opened it.
+        if (machine.Laser() && !machine.IsStopRequested()) {
+            machine.PostImmediateStep(TestStep(&TestMachine::stepCloseLaser));
+            WaitForKernel();
+        }
         machine.StopKernelThread(VMPatienceMs);
         machine.Card()->Close();
         machine.Follower()->Close();
@@ -342,6 +345,8 @@ TEST_F(DeviceConnection, TheFocusHeadMovesToTheStagesFocusInThousandths)
     EXPECT_EQ(waitWith(2, 4), 1);
     EXPECT_EQ(waitWith(3, 0), 0);
 
+    // Switched off (with the kernel thread stopped, which reads the type).
+    ASSERT_TRUE(machine.StopKernelThread(VMPatienceMs));
     GetHardPara()->m_afConnectType = 0;
     focusPeer.clearRequests();
     for (CVMStep::Callback step : {&CVirtualMachine::stepAFRefreshParams, &CVirtualMachine::stepAFSaveParams,

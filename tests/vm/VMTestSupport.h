@@ -3,6 +3,7 @@
 // A virtual machine with a few steps of the tests' own and a console that
 // records its lines, and a guard of the live values the machine reads.
 
+#include "devices/ILaserDevice.h"
 #include "params/ParaDirs.h"
 #include "params/ParaLiveValues.h"
 #include "vm/CVirtualMachine.h"
@@ -122,6 +123,14 @@ public:
     int stepCountLoop(std::vector<QVariant> &)
     {
         ++Steps().LoopCounterOfRunningActionStep();
+        return StepDone;
+    }
+
+    // Closes the laser source on the thread that opened it.
+    int stepCloseLaser(std::vector<QVariant> &)
+    {
+        if (Laser())
+            Laser()->Close();
         return StepDone;
     }
 
