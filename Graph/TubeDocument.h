@@ -226,6 +226,8 @@ public:
         return m_travelLines;
     }
     opencascade::handle<AIS_Shape> GetSectionOutline() const;
+    const opencascade::handle<AIS_Shape> &ShadedPresentation() const { return m_shadedPrs; }
+    const opencascade::handle<AIS_Shape> &WireframePresentation() const { return m_wireframePrs; }
     const opencascade::handle<AIS_TextLabel> &GetChamferLabel() const { return m_chamferLabel; }
     const opencascade::handle<AIS_TextLabel> &GetFileNameLabel() const { return m_fileNameLabel; }
     const opencascade::handle<AIS_TextLabel> &GetDescriptionLabel() const

@@ -374,7 +374,7 @@ void FillManualParaTable(CParaDataInfo *t)
     t[348] = r.Bool("{EF859395-7F90-494D-B053-7CE7BAD245D9}", TR("Show Path Direction"), &s.m_showPathDirection, "1");
     t[349] = r.Bool("{AB2AA9D9-B9C7-46C4-845A-2FDC892A8170}", TR("Show Path Index"), &s.m_showPathIndex, "0");
     t[350] = r.Bool("{DBB42D1F-93F6-44DA-9575-AB05B48F8434}", TR("Show Jump Path"), &s.m_showJumpPath, "0");
-    t[351] = r.Bool("{C18BE742-E0DC-46A6-8A0A-FBAEFC90631E}", TR("Show Path Direction"), &s.m_showJumpPathDirection, "0");
+    t[351] = r.Bool("{C18BE742-E0DC-46A6-8A0A-FBAEFC90631E}", TR("Show Path Direction"), &s.m_showCrossSection, "0");
     t[352] = r.Int("{FA9E0714-7B9E-4F69-9715-D4BB3A25C2E4}", TR("Sort Type"), &s.m_sortType, "0", 0, 1);
     t[353] = r.Bool("{DA2298C2-7D38-491D-A209-2791E5CAC494}", TR("Auto Sort By Surface"), &s.m_autoSortBySurface, "0");
     t[354] = r.Bool("{1107D434-70A1-4B47-B795-6E6BE8B81CC9}", TR("Enable Slag Remove Axis"), &s.m_enableSlagRemoveAxis, "0");

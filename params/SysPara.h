@@ -457,7 +457,8 @@ struct CSysPara
     bool m_showPathDirection = false;
     bool m_showPathIndex = false;
     bool m_showJumpPath = false;
-    bool m_showJumpPathDirection = false;
+    // The section outline of the 3D view (its catalogue label repeats "Show Path Direction").
+    bool m_showCrossSection = false;
     bool m_enableSlagRemoveAxis = false;
     int m_markPointIndex = 0;
 
@@ -519,6 +520,12 @@ struct CSysPara
 
     // Run-time state, not stored in parameter files.
     int m_curProcessLayer = 0;
+    // The view modes of the 3D view (contours, shaded tube, wireframe tube),
+    // all off at start, and the select mode of single contours.
+    bool m_processViewMode = false;
+    bool m_p3DViewMode = false;
+    bool m_wireViewMode = false;
+    bool m_advancedSelect = false;
     bool m_dryCut = false;
     bool m_planReached = false;
     int m_startTubeType = 0;
