@@ -40,7 +40,8 @@ test: build
 	cd $(BUILD) && env $(RUN_ENV) $(CURDIR)/scripts/with-xvfb.sh \
 	    ctest --output-on-failure -j $(JOBS) --timeout 600
 
-# On a private X server too: the nesting benchmark renders thumbnails.
+# On a private X server too: the nesting benchmark renders thumbnails, the
+# view benchmark draws its 3D view.
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bin/*; do echo "== $$b"; \
