@@ -211,7 +211,6 @@ void CGraph3DWidget::OnLeftButtonUp(int p_flags, int p_x, int p_y)
         m_cursorY = p_y;
         if (m_contourSelect) {
             m_context->SelectDetected(AIS_SelectionScheme_XOR);
-            m_context->UpdateCurrentViewer();
             SyncSelection();
         }
         return;
@@ -233,7 +232,6 @@ void CGraph3DWidget::OnMouseMove(int p_flags, int p_x, int p_y)
             m_context->SelectRectangle(Graphic3d_Vec2i(std::min(m_pressX, p_x), std::min(m_pressY, p_y)),
                                        Graphic3d_Vec2i(std::max(m_pressX, p_x), std::max(m_pressY, p_y)),
                                        m_view, AIS_SelectionScheme_Replace);
-            m_context->UpdateCurrentViewer();
             SyncSelection();
         }
     }
@@ -314,7 +312,6 @@ void CGraph3DWidget::PickAt(int p_x, int p_y)
     }
     if (m_contourSelect) {
         m_context->SelectDetected(AIS_SelectionScheme_Replace);
-        m_context->UpdateCurrentViewer();
         SyncSelection();
     }
 }

@@ -8,7 +8,11 @@
 #include "import/DxfReader.h"
 #include "import/IgesTubeRecognizer.h"
 #include "import/SolidModelImporter.h"
+#include "import/HolePositionInfo.h"
+#include "import/HoleShapeInfo.h"
+#include "import/HoleWireCreator.h"
 #include "import/TubeBuilder.h"
+#include "import/TubeHoleMaker.h"
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
 #include "view/FlatShapeToDocument.h"
@@ -37,6 +41,33 @@ constexpr double SameTracePoint = 1e-7;
 constexpr int TraceLayer = 2;
 // The determination piece whose trace is shown on a round tube.
 constexpr int RoundTraceShape = 2;
+
+// End cuts: a round hole of the tube's size at its start (and end), by
+// angle on round tubes, on the third side of rectangular ones.
+constexpr double EndCutAngle = 90.0;
+constexpr int EndCutSide = 3;
+constexpr double RectEndCutClearance = 0.001;
+// The trajectory test piece: a short round tube of 1 mm wall, its hole in
+// the middle; the end contours are the groups shorter than this along it.
+constexpr double TestPieceWall = 1.0;
+constexpr double TestPieceMargin = 0.1;
+constexpr double EndContourSpan = 1.0;
+
+HolePositionInfo EndCutPlacement(int p_tubeType, double p_size, double p_length, int p_count)
+{
+    HolePositionInfo placement;
+    placement.m_tubeType = p_tubeType;
+    placement.m_position = p_tubeType == CircleTube ? EndCutAngle : 0.0;
+    placement.m_sideIndex = EndCutSide;
+    placement.m_size = p_size;
+    placement.m_option = 1;
+    placement.m_arrayEnabled = p_count == 2;
+    placement.m_yCount = p_count == 2 ? 2 : 1;
+    placement.m_yStep = p_length;
+    // The cut goes through the whole section.
+    placement.m_throughHole = true;
+    return placement;
+}
 
 enum ModelTubeType { NormalModel = 0, ProfileModel = 1, RevolutionModel = 2, SpecialModel = 3 };
 
@@ -201,6 +232,131 @@ bool CGraphService::NewHShapeTube(double p_a, double p_b, double p_c, double p_d
     return ShowNewPart(p_length, p_leftAngle, p_rightAngle, [&](TubeBuilder &p_builder) {
         return p_builder.BuildHBeam(p_a, p_b, p_c, p_d, p_chamferRadius);
     });
+}
+
+bool CGraphService::BuildCutPart(TubeBuilder &p_builder, CTubeDocument &p_document,
+                                 const std::function<void(HoleWireCreator &)> &p_outline,
+                                 const HolePositionInfo &p_placement)
+{
+    p_builder.BuildDocument(&p_document);
+    TubeHoleMaker maker(p_builder);
+    p_outline(maker.GetHoleWireCreator());
+    if (maker.GetHoleWireCreator().TransformedWire().IsNull())
+        return false;
+    maker.Setup(p_placement);
+    p_builder.BuildDocument(&p_document);
+    return true;
+}
+
+bool CGraphService::ShowCutPart(TubeBuilder &p_builder, std::shared_ptr<CTubeDocument> p_document,
+                                const std::function<void(HoleWireCreator &)> &p_outline,
+                                const HolePositionInfo &p_placement)
+{
+    if (!BuildCutPart(p_builder, *p_document, p_outline, p_placement))
+        return false;
+    p_document->AutoSort(AutoSortMode());
+    SetDocument(p_document);
+    return true;
+}
+
+bool CGraphService::NewRoundTubeRoundEndCut(double p_radius, double p_length, int p_count)
+{
+    TubeBuilder builder(p_length, 0.0, 0.0);
+    if (!builder.BuildRoundTube(p_radius, GetSysPara()->m_shapeTubeThickness))
+        return false;
+    return ShowCutPart(builder, std::make_shared<CTubeDocument>(),
+                       [&](HoleWireCreator &p_outline) { p_outline.CreateRoundHole(p_radius); },
+                       EndCutPlacement(CircleTube, p_radius, p_length, p_count));
+}
+
+bool CGraphService::NewRectTubeRoundEndCut(double p_width, double p_height, double p_chamferRadius,
+                                           double p_length, int p_count)
+{
+    TubeBuilder builder(p_length, 0.0, 0.0);
+    if (!builder.BuildRectTube(p_width, p_height, p_chamferRadius, GetSysPara()->m_shapeTubeThickness))
+        return false;
+    const double radius = p_height / 2 + RectEndCutClearance;
+    return ShowCutPart(builder, std::make_shared<CTubeDocument>(),
+                       [&](HoleWireCreator &p_outline) { p_outline.CreateRoundHole(radius); },
+                       EndCutPlacement(RectangleTube, p_width, p_length, p_count));
+}
+
+bool CGraphService::NewRoundTubeProfileEndCut(const HoleShapeInfo &p_hole, const HolePositionInfo &p_placement,
+                                              double p_radius, double p_length, double p_thickness)
+{
+    TubeBuilder builder(p_length, 0.0, 0.0);
+    if (!builder.BuildRoundTube(p_radius, p_thickness))
+        return false;
+    return ShowCutPart(builder, std::make_shared<CTubeDocument>(),
+                       [&](HoleWireCreator &p_outline) { p_outline.Create(p_hole); }, p_placement);
+}
+
+bool CGraphService::NewRectTubeProfileEndCut(const HoleShapeInfo &p_hole, const HolePositionInfo &p_placement,
+                                             double p_width, double p_height, double p_chamferRadius,
+                                             double p_length, double p_thickness)
+{
+    TubeBuilder builder(p_length, 0.0, 0.0);
+    if (!builder.BuildRectTube(p_width, p_height, p_chamferRadius, p_thickness))
+        return false;
+    return ShowCutPart(builder, std::make_shared<CTubeDocument>(),
+                       [&](HoleWireCreator &p_outline) { p_outline.Create(p_hole); }, p_placement);
+}
+
+bool CGraphService::NewModelTubeWithCuts(const HoleShapeInfo &p_hole, const HolePositionInfo &p_placement,
+                                         std::shared_ptr<CTubeDocument> p_document, double p_length)
+{
+    TubeBuilder builder(p_length, 0.0, 0.0);
+    if (!builder.InitFromDocument(p_document))
+        return false;
+    return ShowCutPart(builder, p_document,
+                       [&](HoleWireCreator &p_outline) { p_outline.Create(p_hole); }, p_placement);
+}
+
+bool CGraphService::NewErrorTestTube(double p_holeRadius, double p_tubeRadius)
+{
+    TubeBuilder builder(2 * (p_holeRadius + TestPieceMargin), 0.0, 0.0);
+    if (!builder.BuildRoundTube(p_tubeRadius, TestPieceWall))
+        return false;
+    HolePositionInfo placement;
+    placement.m_tubeType = CircleTube;
+    placement.m_position = EndCutAngle;
+    placement.m_yDistance = p_holeRadius + TestPieceMargin;
+    placement.m_size = p_tubeRadius;
+    // Through the upper wall only: as deep as the tube's radius.
+    placement.m_holeDepth = p_tubeRadius;
+    auto document = std::make_shared<CTubeDocument>();
+    if (!BuildCutPart(builder, *document,
+                      [&](HoleWireCreator &p_outline) { p_outline.CreateRoundHole(p_holeRadius); },
+                      placement))
+        return false;
+    // The two end contours of the short tube go; the hole stays.
+    for (const auto &group : document->GetContourGroups()) {
+        const Bnd_Box box = group->GetCutPathBox();
+        if (box.IsVoid() || box.CornerMax().Y() - box.CornerMin().Y() < EndContourSpan)
+            document->TakeGroup(group->GetGuid());
+    }
+    SetDocumentTopView(document);
+    return true;
+}
+
+bool CGraphService::ShowFlatOutline(TubeBuilder &p_builder)
+{
+    auto document = std::make_shared<CTubeDocument>();
+    p_builder.CommitToDocument(document.get());
+    SetDocumentTopView(document);
+    return true;
+}
+
+bool CGraphService::NewRoundOutline(double p_radius)
+{
+    TubeBuilder builder;
+    return builder.BuildRoundOutline(p_radius) && ShowFlatOutline(builder);
+}
+
+bool CGraphService::NewRectPlate(double p_width, double p_height, double p_cornerRadius)
+{
+    TubeBuilder builder;
+    return builder.BuildRectPlate(p_width, p_height, p_cornerRadius) && ShowFlatOutline(builder);
 }
 
 // ---- files ----

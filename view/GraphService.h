@@ -5,10 +5,15 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CGraph3DWidget;
+class HoleWireCreator;
+struct HolePositionInfo;
+struct HoleShapeInfo;
+struct TubeBuilder;
 class CTubeDocument;
 class CTubeMachine;
 class gp_Pnt;
@@ -67,6 +72,27 @@ public:
     bool NewHShapeTube(double p_a, double p_b, double p_c, double p_d, double p_chamferRadius,
                        double p_length, double p_leftAngle, double p_rightAngle);
 
+    // New parts with end cuts or a described hole.  False, the current
+    // document kept, when the body or the outline cannot be made; the hole
+    // maker's exceptions reach the caller.
+    bool NewRoundTubeRoundEndCut(double p_radius, double p_length, int p_count);
+    bool NewRectTubeRoundEndCut(double p_width, double p_height, double p_chamferRadius, double p_length,
+                                int p_count);
+    bool NewRoundTubeProfileEndCut(const HoleShapeInfo &p_hole, const HolePositionInfo &p_placement,
+                                   double p_radius, double p_length, double p_thickness);
+    bool NewRectTubeProfileEndCut(const HoleShapeInfo &p_hole, const HolePositionInfo &p_placement,
+                                  double p_width, double p_height, double p_chamferRadius, double p_length,
+                                  double p_thickness);
+    // The model document itself is cut and becomes current.
+    bool NewModelTubeWithCuts(const HoleShapeInfo &p_hole, const HolePositionInfo &p_placement,
+                              std::shared_ptr<CTubeDocument> p_document, double p_length);
+    // The trajectory test piece: a round hole in a short round tube, seen
+    // from above without the tube's end contours.
+    bool NewErrorTestTube(double p_holeRadius, double p_tubeRadius);
+    // The flat outlines of the determination pieces, seen from above.
+    bool NewRoundOutline(double p_radius);
+    bool NewRectPlate(double p_width, double p_height, double p_cornerRadius);
+
     // Files.  False, with the reason in p_reason when given, leaves the
     // current document as it was.
     bool OpenTubeFile(const QString &p_path, QString *p_reason = nullptr);
@@ -89,6 +115,15 @@ private:
     // Sorts and shows a new document the builder filled.
     template <class Build> bool ShowNewPart(double p_length, double p_leftAngle, double p_rightAngle,
                                             Build p_build);
+    // Builds the body, cuts the outline at the placement into it and fills
+    // the document; false when the body or the outline cannot be made.
+    bool BuildCutPart(TubeBuilder &p_builder, CTubeDocument &p_document,
+                      const std::function<void(HoleWireCreator &)> &p_outline,
+                      const HolePositionInfo &p_placement);
+    bool ShowCutPart(TubeBuilder &p_builder, std::shared_ptr<CTubeDocument> p_document,
+                     const std::function<void(HoleWireCreator &)> &p_outline,
+                     const HolePositionInfo &p_placement);
+    bool ShowFlatOutline(TubeBuilder &p_builder);
     void RefreshInfoLabel();
 
     CGraph3DWidget *m_view;

@@ -38,14 +38,12 @@ bool SamePosition(const CAxisCoord &p_a, const CAxisCoord &p_b)
     return true;
 }
 
-void SetLocation(const opencascade::handle<AIS_InteractiveContext> &p_context,
-                 const opencascade::handle<AIS_InteractiveObject> &p_object, const gp_Trsf &p_trsf)
+// Only the drawing moves: nothing is selectable while the machine is shown
+// (DisplayDocument switched selection off), and the context's selection
+// update would cost as much again on every tick.
+void SetLocation(const opencascade::handle<AIS_InteractiveObject> &p_object, const gp_Trsf &p_trsf)
 {
-    if (p_object.IsNull())
-        return;
-    if (!p_context.IsNull() && p_context->IsDisplayed(p_object))
-        p_context->SetLocation(p_object, TopLoc_Location(p_trsf));
-    else
+    if (!p_object.IsNull())
         p_object->SetLocalTransformation(p_trsf);
 }
 
@@ -221,7 +219,7 @@ void CTubeMachine::UpdateMachinePose()
             head.SetTranslation(gp_Vec(m_currentPosition[CAxisCoord::X] - m_referencePosition[CAxisCoord::X],
                                        m_currentPosition[CAxisCoord::Y] - m_referencePosition[CAxisCoord::Y],
                                        m_currentPosition[CAxisCoord::Z] - m_referencePosition[CAxisCoord::Z]));
-            SetLocation(m_context, m_headMarker, head);
+            SetLocation(m_headMarker, head);
         }
         gp_Trsf shift;
         shift.SetTranslation(gp_Vec(m_tubeOffsetX, 0.0, m_tubeOffsetZ));
@@ -229,14 +227,14 @@ void CTubeMachine::UpdateMachinePose()
         const gp_Trsf tube = RotationAboutFrame() * shift;
         for (const auto &contour : m_contours) {
             for (const auto &object : PresentationsOf(contour.get()))
-                SetLocation(m_context, object, tube);
+                SetLocation(object, tube);
         }
         CollectDocumentPresentations();
         for (const auto &object : m_documentPresentations)
-            SetLocation(m_context, object, tube);
-        SetLocation(m_context, m_frameTrihedron, tube);
+            SetLocation(object, tube);
+        SetLocation(m_frameTrihedron, tube);
         for (const auto &object : m_extraObjects)
-            SetLocation(m_context, object, tube);
+            SetLocation(object, tube);
         UpdateViewer();
     } catch (const Standard_Failure &) {
     } catch (const std::exception &) {

@@ -4,6 +4,7 @@
 
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeDocument.h"
+#include "geometry/TubeEdgeList.h"
 #include "import/TubeBuilder.h"
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"

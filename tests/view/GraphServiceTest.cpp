@@ -14,9 +14,12 @@
 #include <AIS_TextLabel.hxx>
 #include <TCollection_AsciiString.hxx>
 
+#include <Bnd_Box.hxx>
+
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -226,3 +229,91 @@ INSTANTIATE_TEST_SUITE_P(Service, ProfileLeadCases,
                          [](const ::testing::TestParamInfo<ProfileLeadCase> &p_info) {
                              return std::string(p_info.param.name);
                          });
+
+namespace {
+
+// The Y extent of the cut path of the group nearest to a place along the tube.
+double SpanOfGroupNear(CTubeDocument &p_document, double p_y)
+{
+    double span = -1.0;
+    double nearest = 1e9;
+    for (const auto &group : p_document.GetContourGroups()) {
+        const Bnd_Box box = group->GetCutPathBox();
+        if (box.IsVoid())
+            continue;
+        const double middle = (box.CornerMin().Y() + box.CornerMax().Y()) / 2;
+        if (std::abs(middle - p_y) < nearest) {
+            nearest = std::abs(middle - p_y);
+            span = box.CornerMax().Y() - box.CornerMin().Y();
+        }
+    }
+    return span;
+}
+
+struct EndCutCase
+{
+    const char *name;
+    bool round;
+    int count;
+};
+
+class EndCutCases : public ViewTest, public ::testing::WithParamInterface<EndCutCase>
+{
+};
+
+constexpr double EndCutLength = 200.0;
+
+} // namespace
+
+TEST_P(EndCutCases, CutsTheStartAndWithCountTwoTheEnd)
+{
+    const EndCutCase &c = GetParam();
+    const double thickness = GetSysPara()->m_shapeTubeThickness;
+    GetSysPara()->m_shapeTubeThickness = 2.0;
+    bool built = false;
+    if (c.round)
+        built = service->NewRoundTubeRoundEndCut(20.0, EndCutLength, c.count);
+    else
+        built = service->NewRectTubeRoundEndCut(60.0, 40.0, 4.0, EndCutLength, c.count);
+    GetSysPara()->m_shapeTubeThickness = thickness;
+    ASSERT_TRUE(built);
+    CTubeDocument &part = *service->Document();
+    // A round cut at an end makes its cut-off a saddle that spans the cut's depth.
+    EXPECT_GT(SpanOfGroupNear(part, 0.0), 5.0);
+    if (c.count == 2)
+        EXPECT_GT(SpanOfGroupNear(part, EndCutLength), 5.0);
+    else
+        EXPECT_LT(SpanOfGroupNear(part, EndCutLength), 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Service, EndCutCases,
+                         ::testing::Values(EndCutCase{"RoundOnce", true, 1}, EndCutCase{"RoundTwice", true, 2},
+                                           EndCutCase{"RectOnce", false, 1}, EndCutCase{"RectTwice", false, 2}),
+                         [](const ::testing::TestParamInfo<EndCutCase> &p_info) {
+                             return std::string(p_info.param.name);
+                         });
+
+TEST_F(ViewTest, TheTestPieceKeepsItsHoleAndTheTraceBecomesAGroupOnLayerTwo)
+{
+    widget->Clear();
+    ASSERT_TRUE(service->NewErrorTestTube(10.0, 30.0));
+    auto piece = service->Document();
+    ASSERT_EQ(piece->GetContourGroups().size(), 1u) << "only the hole remains";
+    EXPECT_EQ(piece->GetDisplayFlags(), 0x261);
+    const QString hole = piece->GetContourGroups().front()->GetGuid();
+
+    std::vector<gp_Pnt> same(5, gp_Pnt(1, 2, 0));
+    service->AddTraceContour(same);
+    EXPECT_TRUE(service->TraceGroupId().isEmpty()) << "points that coincide give no edge";
+
+    std::vector<gp_Pnt> circle;
+    for (int i = 0; i <= 36; ++i)
+        circle.emplace_back(10 * std::cos(i * M_PI / 18), 10 * std::sin(i * M_PI / 18), 0.0);
+    service->AddTraceContour(circle);
+    const QString trace = service->TraceGroupId();
+    ASSERT_FALSE(trace.isEmpty());
+    EXPECT_NE(trace, hole);
+    const auto group = piece->FindGroup(trace);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->GetParent()->GetLayer(), 2);
+}
