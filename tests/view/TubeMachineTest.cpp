@@ -1,8 +1,15 @@
 #include "ViewFixture.h"
 
+#include "DispatchFixture.h"
+#include "PlanDocumentFixture.h"
+#include "WaitFor.h"
+
 #include "Graph/TubeContour.h"
 #include "Graph/TubeEdgeListInteractiveObject.h"
 #include "geometry/ColorNumber.h"
+#include "nc/Simulator.h"
+#include "params/ParaLiveValues.h"
+#include "params/SysPara.h"
 #include "view/TubeMachine.h"
 
 #include <AIS_InteractiveContext.hxx>
@@ -133,4 +140,44 @@ TEST_F(MachineTest, APosedRunTurnsTheTubeAboutItsFrame)
     ASSERT_GT(posedRow, 0.0);
     EXPECT_GT(posedRow, ViewHeight / 2.0) << "turned half a revolution, they lie below the axis";
     EXPECT_NEAR(posedRow - ViewHeight / 2.0, ViewHeight / 2.0 - uprightRow, 5.0);
+}
+
+TEST_F(ViewTest, TheSimulatorPlaysARealPlanOnTheShownMachine)
+{
+    SavedPlanParameters saved;
+    DispatchParameters dispatchParameters;
+    SetStrokePlanParameters(2);
+    CHardPara &hard = *GetHardPara();
+    hard.m_axes[AxisSlotX].pulsesPerUnit = 1000.0;
+    hard.m_axes[AxisSlotY1].pulsesPerUnit = 800.0;
+    hard.m_axes[AxisSlotY3].pulsesPerUnit = 800.0;
+    hard.m_axes[AxisSlotB2ZV].pulsesPerUnit = 500.0;
+    hard.m_axes[AxisSlotB1].pulsesPerUnit = 10.0;
+    hard.m_axes[AxisSlotB3].pulsesPerUnit = 10.0;
+    CSysPara &sys = *GetRawSysPara();
+    sys.m_axisLimits[AxisLimitX].first = {500.0, 5000.0, 0.0};
+    sys.m_axisLimits[AxisLimitY].first = {500.0, 5000.0, 0.0};
+    sys.m_axisLimits[AxisLimitZ].first = {100.0, 1000.0, 0.0};
+    sys.m_axisLimits[AxisLimitB].second = {180.0, 1800.0, 0.0};
+    const bool onlySelected = sys.m_onlyProcessSelectGraphics;
+    sys.m_onlyProcessSelectGraphics = false;
+    DeriveParaValues();
+
+    auto plan = MakePlanDocument(1300);
+    const auto first = AddTopRectangle(*plan, 10, 10, 1);
+    const auto second = AddTopRectangle(*plan, 900, 10, 2);
+    service->SetDocument(plan);
+    const std::shared_ptr<CTubeMachine> machine = service->TubeMachine();
+    CSimulator &simulator = service->Simulator();
+    ASSERT_TRUE(simulator.Start(machine));
+    const Quantity_Color finished = ColorFromNumber(CTubeMachine::FinishedColour);
+    const auto isFinished = [&](const std::shared_ptr<CContourGroup> &p_group) {
+        return WireColour(p_group->GetParent()->EdgesPresentation()).Distance(finished) < 1e-6;
+    };
+    // The run ends with every item finished: both contours take the finished colour.
+    EXPECT_TRUE(WaitFor([&] { return isFinished(first) && isFinished(second); }, 600000));
+    EXPECT_FALSE(machine->FinishedItems().empty());
+    EXPECT_FALSE(widget->Context()->HasDetected());
+    simulator.Stop();
+    sys.m_onlyProcessSelectGraphics = onlySelected;
 }
