@@ -135,3 +135,30 @@ inline void SetStrokePlanParameters(int p_machineType)
     hard.m_y3CutEndPosition = 100;
     GetRawSysPara()->m_autoFeedSingleTubeLength = 1200;
 }
+
+// The pulses per unit the simulated machine's axes have: X, Y1, Z, and the
+// main chuck's rotation in pulses per degree.
+constexpr double SimXPulses = 1000.0;
+constexpr double SimYPulses = 800.0;
+constexpr double SimZPulses = 500.0;
+constexpr double SimBPulsesPerDegree = 10.0;
+
+// The stroke machine of SetStrokePlanParameters(2) with the simulated axes'
+// scales and limits, as the simulator's plans are made on it.
+inline void SetSimulatedPlanMachine()
+{
+    SetStrokePlanParameters(2);
+    CHardPara &hard = *GetHardPara();
+    hard.m_axes[AxisSlotX].pulsesPerUnit = SimXPulses;
+    hard.m_axes[AxisSlotY1].pulsesPerUnit = SimYPulses;
+    hard.m_axes[AxisSlotY3].pulsesPerUnit = SimYPulses;
+    hard.m_axes[AxisSlotB2ZV].pulsesPerUnit = SimZPulses;
+    hard.m_axes[AxisSlotB1].pulsesPerUnit = SimBPulsesPerDegree;
+    hard.m_axes[AxisSlotB3].pulsesPerUnit = SimBPulsesPerDegree;
+    CSysPara &sys = *GetRawSysPara();
+    sys.m_axisLimits[AxisLimitX].first = {500.0, 5000.0, 0.0};
+    sys.m_axisLimits[AxisLimitY].first = {500.0, 5000.0, 0.0};
+    sys.m_axisLimits[AxisLimitZ].first = {100.0, 1000.0, 0.0};
+    sys.m_axisLimits[AxisLimitB].second = {180.0, 1800.0, 0.0};
+    DeriveParaValues();
+}

@@ -30,13 +30,6 @@ namespace {
 // Far beyond what a small plan needs on a loaded machine; only a hang reaches it.
 constexpr int SimPatienceMs = 120000;
 
-// The pulses per unit the test machine's axes have: X, Y1, Z, and the main
-// chuck's rotation in pulses per degree.
-constexpr double SimXPulses = 1000.0;
-constexpr double SimYPulses = 800.0;
-constexpr double SimZPulses = 500.0;
-constexpr double SimBPulsesPerDegree = 10.0;
-
 // A simulator whose item stream the test writes: the items of the plan's own
 // run are not played, so every tick sees exactly the scripted items, while
 // the plan (its work parts, item ids and placements) is the real one.  It
@@ -130,20 +123,7 @@ protected:
         GetSysPara()->m_onlyProcessSelectGraphics = false;
         // Feed-in 0, cut 2-4 (jump 2, contour 3, final jump 4), forward 5,
         // feed 6, hand-over 7, cut 8-10.
-        SetStrokePlanParameters(2);
-        CHardPara &hard = *GetHardPara();
-        hard.m_axes[AxisSlotX].pulsesPerUnit = SimXPulses;
-        hard.m_axes[AxisSlotY1].pulsesPerUnit = SimYPulses;
-        hard.m_axes[AxisSlotY3].pulsesPerUnit = SimYPulses;
-        hard.m_axes[AxisSlotB2ZV].pulsesPerUnit = SimZPulses;
-        hard.m_axes[AxisSlotB1].pulsesPerUnit = SimBPulsesPerDegree;
-        hard.m_axes[AxisSlotB3].pulsesPerUnit = SimBPulsesPerDegree;
-        CSysPara &sys = *GetRawSysPara();
-        sys.m_axisLimits[AxisLimitX].first = {500.0, 5000.0, 0.0};
-        sys.m_axisLimits[AxisLimitY].first = {500.0, 5000.0, 0.0};
-        sys.m_axisLimits[AxisLimitZ].first = {100.0, 1000.0, 0.0};
-        sys.m_axisLimits[AxisLimitB].second = {180.0, 1800.0, 0.0};
-        DeriveParaValues();
+        SetSimulatedPlanMachine();
         document = MakePlanDocument(1300);
         groups = {AddTopRectangle(*document, 10, 10, 1), AddTopRectangle(*document, 900, 10, 2)};
         machine->document = document;

@@ -146,22 +146,10 @@ TEST_F(ViewTest, TheSimulatorPlaysARealPlanOnTheShownMachine)
 {
     SavedPlanParameters saved;
     DispatchParameters dispatchParameters;
-    SetStrokePlanParameters(2);
-    CHardPara &hard = *GetHardPara();
-    hard.m_axes[AxisSlotX].pulsesPerUnit = 1000.0;
-    hard.m_axes[AxisSlotY1].pulsesPerUnit = 800.0;
-    hard.m_axes[AxisSlotY3].pulsesPerUnit = 800.0;
-    hard.m_axes[AxisSlotB2ZV].pulsesPerUnit = 500.0;
-    hard.m_axes[AxisSlotB1].pulsesPerUnit = 10.0;
-    hard.m_axes[AxisSlotB3].pulsesPerUnit = 10.0;
+    SetSimulatedPlanMachine();
     CSysPara &sys = *GetRawSysPara();
-    sys.m_axisLimits[AxisLimitX].first = {500.0, 5000.0, 0.0};
-    sys.m_axisLimits[AxisLimitY].first = {500.0, 5000.0, 0.0};
-    sys.m_axisLimits[AxisLimitZ].first = {100.0, 1000.0, 0.0};
-    sys.m_axisLimits[AxisLimitB].second = {180.0, 1800.0, 0.0};
     const bool onlySelected = sys.m_onlyProcessSelectGraphics;
     sys.m_onlyProcessSelectGraphics = false;
-    DeriveParaValues();
 
     auto plan = MakePlanDocument(1300);
     const auto first = AddTopRectangle(*plan, 10, 10, 1);
