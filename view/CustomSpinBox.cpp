@@ -1,0 +1,3 @@
+#include "view/CustomSpinBox.h"
+
+void CustomSpinBox::wheelEvent(QWheelEvent *) {}
