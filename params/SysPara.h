@@ -534,8 +534,10 @@ struct CSysPara
     double m_fedLength = 0.0;
     QList<double> m_followPositionQueue;
     double m_processOriginB = 0.0;
-    int m_firmwareProgress = 0;
-    bool m_firmwareContinue = false;
+    // A firmware download's progress and continue flag: written by the kernel
+    // thread, polled (and the flag cleared to cancel) by the update dialog.
+    std::atomic<int> m_firmwareProgress{0};
+    std::atomic<bool> m_firmwareContinue{false};
     // The identity words of the last report of the hand-held remote (words 1
     // to 5), read by its reader thread and written on this block's owner's
     // thread.

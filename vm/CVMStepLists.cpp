@@ -222,6 +222,12 @@ int CVMStepLists::ImmediateCount()
     return int(m_immediate.size());
 }
 
+std::vector<CVMStep> CVMStepLists::ImmediateSteps()
+{
+    std::lock_guard<std::mutex> lock(m_immediateMutex);
+    return std::vector<CVMStep>(m_immediate.begin(), m_immediate.end());
+}
+
 qint64 CVMStepLists::Now() const
 {
     return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();

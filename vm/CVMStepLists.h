@@ -72,6 +72,8 @@ public:
     int PLCIndex() const { return m_plcIndex; }
     int PLCCount() const { return int(m_plcSteps.size()); }
     int ImmediateCount();
+    // A copy of the queued immediate steps, in posting order.
+    std::vector<CVMStep> ImmediateSteps();
     qint64 StepStartTime() const { return m_stepStartTime.load(); }
     // The clock of the step start times, milliseconds since the epoch; tests
     // set their own before the kernel thread starts.

@@ -341,6 +341,55 @@ public:
     int GetExtRunState();
     int GetExtStatusValue(int p_index);
 
+    // One-step device commands (CVirtualMachineImmediateCommands.cpp): any
+    // thread; each posts its step (two for a few) to the immediate queue and
+    // returns at once.  Card axes 0 X, 1 Y, 2 the third, 3 B; output ports
+    // 1-16 the card's, above 16 the extension card's.
+    void RestartCard();
+    void ClearWarning();
+    void WriteCardFirmware(const QByteArray &p_image);
+    void AxisMoveRel(int p_cardAxis, double p_distance, double p_speed, double p_acceleration);
+    void AxisMoveTo(const CAxisCoord &p_target, double p_speed, double p_acceleration);
+    void AxisStop(int p_cardAxis, double p_deceleration);
+    void AxisGoOrigin(int p_axisMask);
+    void ZeroAxisPositions();
+    void SetOutput(int p_port, bool p_on);
+    void SetDA(int p_channel, double p_volts);
+    void SetPWM(int p_frequency, int p_duty);
+    void EnableSoftLimit();
+    void DisableSoftLimit();
+    void SetAxisSync();
+    void ClearAxisSync();
+    void SetY1Y2AxisSync();
+    void ClearY1Y2AxisSync();
+    void SendCardCommand6();
+    void StartZFFollow(double p_height, double p_speed);
+    void ZFMoveAbs(double p_position, double p_speed);
+    void ZFJog(double p_distance, double p_speed);
+    void ZFJogDebug(double p_speed);
+    void ZFStop();
+    void SetZFMode2(int p_value);
+    void SetZFRealTimeMonitor(bool p_on);
+    void SetZFCurveSampling(int p_on, int p_period);
+    void RefreshZFStatus();
+    void RefreshZFParams();
+    void WriteZFParam(int p_index, int p_value);
+    void SaveZFParams();
+    void RestartZF();
+    void SetZFSignalCompensation(bool p_on);
+    void StartZFServoCalibration();
+    void ResetZFFactorySettings();
+    void WriteZFFirmware(const QByteArray &p_image);
+    // Gas index 0-5: normal-pressure air, O2, N2, then high-pressure air, O2, N2.
+    void SetGas(int p_gasIndex, double p_pressure);
+    void GasOff();
+    void StartManualLaser(int p_current, int p_duty, int p_frequency);
+    void SetLaserEmission();
+    void LaserGateOn();
+    void LaserGateOff();
+    void RedLightOn();
+    void RedLightOff();
+
     // The stop and pause procedures' entry points, run on the kernel thread;
     // until the procedures are built they run what is set here.
     void StopProcess();
@@ -729,6 +778,10 @@ private:
     void setUpFocusAxisOnExtensionCard();
     mutable std::mutex m_versionMutex;
     CDeviceVersions m_versions;
+    // A firmware download refuses to start in states 2 and above.
+    bool refuseFirmwareWhileBusy();
+    void postImmediate(CVMStep::Callback p_callback, std::vector<QVariant> p_arguments = {},
+                       const QString &p_description = QString());
     std::function<void()> m_loopBody;
 
     CMachinePorts ports() const { return CMachinePorts(m_card.get(), m_extensionCard.get()); }

@@ -546,6 +546,8 @@ int CVirtualMachine::stepZFSignalCompensation(std::vector<QVariant> &p_arguments
 int CVirtualMachine::stepWriteFollowerFirmware(std::vector<QVariant> &p_arguments)
 {
     const QByteArray image = p_arguments.at(0).toByteArray();
+    if (refuseFirmwareWhileBusy())
+        return RefuseFirmwareTransfer();
     if (!isFollowerReady())
         return StepDone;
     const bool throughCard = GetHardPara()->m_zfModel == FollowerModelInsideCard && m_card;

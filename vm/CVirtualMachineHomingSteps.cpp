@@ -337,9 +337,23 @@ int CVirtualMachine::stepRestartCard(std::vector<QVariant> &)
 int CVirtualMachine::stepWriteCardFirmware(std::vector<QVariant> &p_arguments)
 {
     const QByteArray image = p_arguments.at(0).toByteArray();
+    if (refuseFirmwareWhileBusy())
+        return RefuseFirmwareTransfer();
     if (!m_card)
         return StepDone;
     IMCDevice &card = *m_card;
     return TransferFirmware(image, CardFirmwareBlockBytes,
                             [&card](int p_offset, const QList<int> &p_bytes) { return card.WriteFirmwareBlock(p_offset, p_bytes); });
+}
+
+bool CVirtualMachine::refuseFirmwareWhileBusy()
+{
+    // A download holds the kernel cycle: no FIFO feeding, no polls, no list.
+    const int state = State();
+    if (state < VMStateActionList)
+        return false;
+    ReportLine(tr("The firmware can not be downloaded while the machine is busy (state %1), please stop process first")
+                   .arg(state),
+               VMAlarmColor());
+    return true;
 }

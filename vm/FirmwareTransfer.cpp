@@ -32,3 +32,11 @@ int TransferFirmware(const QByteArray &p_image, int p_blockBytes,
     sys.m_firmwareProgress = 100;
     return 1;
 }
+
+int RefuseFirmwareTransfer()
+{
+    CSysPara &sys = *GetRawSysPara();
+    sys.m_firmwareContinue = false;
+    sys.m_firmwareProgress = -1;
+    return -2;
+}

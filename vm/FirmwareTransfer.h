@@ -13,3 +13,7 @@
 // an empty image and a cancel), or the failed block's result.
 int TransferFirmware(const QByteArray &p_image, int p_blockBytes,
                      const std::function<int(int p_offset, const QList<int> &p_bytes)> &p_writeBlock);
+
+// A download refused before it began: progress -1 and the continue flag
+// cleared, so that the dialog waiting on them ends.  Returns -2 (a failure).
+int RefuseFirmwareTransfer();
