@@ -18,8 +18,17 @@
 // - QWaitCondition: the wait releases and retakes its lock; a wake happens
 //   before the wait returns.
 // - QSemaphore: a release happens before the acquire that takes it.
-// - QThread: the thread's end (its finished signal, emitted on the thread
-//   after run) happens before a wait() that returns true.
+// - QThread: the thread's end happens before a wait() that returns true.
+//   Qt tells wait() through a wait condition of its own, after the finished
+//   signal and after it has torn down the thread's event dispatcher and data,
+//   none of which the sanitizer sees: the threads our code starts run their
+//   start routine through RunThread below, which marks the real end (the
+//   routine returned or was unwound), and a wait that returns true waits for
+//   that mark too.  (A connection to the finished signal would not do: it
+//   comes before Qt's last work on the thread, and owners disconnect their
+//   threads' signals before they wait.)
+// - QThreadPool: a task handed to start() happens after what its starter did
+//   before, and before a waitForDone() that returns true.
 // - Queued calls and posted events: every signal emission, invokeMethod,
 //   posted event and single-shot timer from our code happens before every
 //   event our objects receive and every return from an event loop our code
@@ -35,6 +44,7 @@
 #include <QReadWriteLock>
 #include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVariant>
 #include <QWaitCondition>
@@ -43,12 +53,27 @@
 #include <sanitizer/tsan_interface.h>
 
 #include <dlfcn.h>
+#include <pthread.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+// The sanitizer's own annotations (not in its public header): the record of
+// running threads, its lock and its condition must add no order of their own.
+extern "C" void AnnotateIgnoreSyncBegin(const char *p_file, int p_line);
+extern "C" void AnnotateIgnoreSyncEnd(const char *p_file, int p_line);
+extern "C" void AnnotateIgnoreReadsBegin(const char *p_file, int p_line);
+extern "C" void AnnotateIgnoreReadsEnd(const char *p_file, int p_line);
+extern "C" void AnnotateIgnoreWritesBegin(const char *p_file, int p_line);
+extern "C" void AnnotateIgnoreWritesEnd(const char *p_file, int p_line);
 
 namespace {
 
@@ -117,20 +142,117 @@ unsigned TryResult(unsigned p_flags, bool p_taken)
     return p_taken ? p_flags : p_flags | __tsan_mutex_try_lock_failed;
 }
 
-// Marks a QThread's end for the waits on it: connected once per thread,
-// called directly on the thread itself after its run.  (QObject::sender()
-// is not valid in a direct call from another thread: the thread is bound.)
-const char *const EndMarkedProperty = "pelmoraTsanEndMarked";
+// ---- Thread ends
 
-void MarkThreadEnd(QThread *p_thread)
+// The QThreads our code has started whose start routine has not yet ended,
+// counted per QThread (a thread object may be started again after a wait).
+// Never destroyed: threads may end while the process exits.
+struct RunningThreads
 {
-    if (p_thread->property(EndMarkedProperty).toBool())
-        return;
-    p_thread->setProperty(EndMarkedProperty, true);
-    QObject::connect(p_thread, &QThread::finished, [p_thread] { __tsan_release(p_thread); });
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::unordered_map<const void *, int> counts;
+};
+
+RunningThreads &Running()
+{
+    static auto *running = new RunningThreads;
+    return *running;
+}
+
+// Runs a block on the record unseen: it adds no order between the threads
+// that touch it (the order a thread's end gives is released and acquired on
+// the thread object alone), so its own accesses are not checked either.
+template <typename Block>
+void OnRunningThreads(Block p_block)
+{
+    AnnotateIgnoreSyncBegin(__FILE__, __LINE__);
+    AnnotateIgnoreReadsBegin(__FILE__, __LINE__);
+    AnnotateIgnoreWritesBegin(__FILE__, __LINE__);
+    p_block(Running());
+    AnnotateIgnoreWritesEnd(__FILE__, __LINE__);
+    AnnotateIgnoreReadsEnd(__FILE__, __LINE__);
+    AnnotateIgnoreSyncEnd(__FILE__, __LINE__);
+}
+
+void NoteThreadStarting(const void *p_thread)
+{
+    OnRunningThreads([p_thread](RunningThreads &p_running) {
+        std::lock_guard<std::mutex> lock(p_running.mutex);
+        ++p_running.counts[p_thread];
+    });
+}
+
+void NoteThreadEnded(const void *p_thread)
+{
+    OnRunningThreads([p_thread](RunningThreads &p_running) {
+        {
+            std::lock_guard<std::mutex> lock(p_running.mutex);
+            if (--p_running.counts[p_thread] == 0)
+                p_running.counts.erase(p_thread);
+        }
+        p_running.ended.notify_all();
+    });
+}
+
+void WaitForThreadEnd(const void *p_thread)
+{
+    OnRunningThreads([p_thread](RunningThreads &p_running) {
+        std::unique_lock<std::mutex> lock(p_running.mutex);
+        p_running.ended.wait(lock, [&] { return p_running.counts.count(p_thread) == 0; });
+    });
+    __tsan_acquire(const_cast<void *>(p_thread));
+}
+
+// The QThread whose start() this thread is in: Qt passes the thread object
+// to pthread_create as the start routine's argument.
+thread_local const QThread *t_startingThread = nullptr;
+
+struct ThreadStart
+{
+    void *(*routine)(void *);
+    void *argument;
+};
+
+// The end mark is made on the way out, also when the thread is unwound.
+struct ThreadEndMark
+{
+    void *thread;
+    ~ThreadEndMark()
+    {
+        __tsan_release(thread);
+        NoteThreadEnded(thread);
+    }
+};
+
+void *RunThread(void *p_start)
+{
+    const std::unique_ptr<ThreadStart> start(static_cast<ThreadStart *>(p_start));
+    const ThreadEndMark mark{start->argument};
+    return start->routine(start->argument);
 }
 
 } // namespace
+
+// Every pthread_create of the process comes here (the executable's
+// definition comes first); only the start of a QThread our code starts is
+// wrapped, the others go on unchanged.
+extern "C" int pthread_create(pthread_t *p_thread, const pthread_attr_t *p_attributes,
+                              void *(*p_routine)(void *), void *p_argument)
+{
+    using Create = int (*)(pthread_t *, const pthread_attr_t *, void *(*)(void *), void *);
+    static const auto own = reinterpret_cast<Create>(::dlsym(RTLD_NEXT, "pthread_create"));
+    if (!t_startingThread || p_argument != t_startingThread)
+        return own(p_thread, p_attributes, p_routine, p_argument);
+    NoteThreadStarting(p_argument);
+    auto *start = new ThreadStart{p_routine, p_argument};
+    const int result = own(p_thread, p_attributes, RunThread, start);
+    if (result != 0) {
+        delete start;
+        NoteThreadEnded(p_argument);
+    }
+    return result;
+}
 
 // ---- QMutex
 
@@ -348,8 +470,9 @@ bool QSemaphore::tryAcquire(int n, int timeout)
 void QThread::start(Priority priority)
 {
     QT_OWN(void (*)(QThread *, Priority), "_ZN7QThread5startENS_8PriorityE");
-    MarkThreadEnd(this);
+    t_startingThread = this;
     own(this, priority);
+    t_startingThread = nullptr;
 }
 
 bool QThread::wait(QDeadlineTimer deadline)
@@ -357,7 +480,7 @@ bool QThread::wait(QDeadlineTimer deadline)
     QT_OWN(bool (*)(QThread *, QDeadlineTimer), "_ZN7QThread4waitE14QDeadlineTimer");
     const bool ended = own(this, deadline);
     if (ended)
-        __tsan_acquire(this);
+        WaitForThreadEnd(this);
     return ended;
 }
 
@@ -366,8 +489,33 @@ bool QThread::wait(unsigned long time)
     QT_OWN(bool (*)(QThread *, unsigned long), "_ZN7QThread4waitEm");
     const bool ended = own(this, time);
     if (ended)
-        __tsan_acquire(this);
+        WaitForThreadEnd(this);
     return ended;
+}
+
+// ---- QThreadPool
+
+void QThreadPool::start(std::function<void()> functionToRun, int priority)
+{
+    QT_OWN(void (*)(QThreadPool *, std::function<void()>, int),
+           "_ZN11QThreadPool5startESt8functionIFvvEEi");
+    __tsan_release(this);
+    own(this,
+        [this, task = std::move(functionToRun)] {
+            __tsan_acquire(this);
+            task();
+            __tsan_release(this);
+        },
+        priority);
+}
+
+bool QThreadPool::waitForDone(int msecs)
+{
+    QT_OWN(bool (*)(QThreadPool *, int), "_ZN11QThreadPool11waitForDoneEi");
+    const bool done = own(this, msecs);
+    if (done)
+        __tsan_acquire(this);
+    return done;
 }
 
 // ---- Queued calls: the posting side
