@@ -65,10 +65,11 @@ private:
     std::string m_reason;
 };
 
-// Not under AddressSanitizer, whose shadow memory alone reserves far more.
+// Not under AddressSanitizer or ThreadSanitizer, whose shadow memory alone
+// reserves far more.
 void LimitAddressSpace()
 {
-#ifndef __SANITIZE_ADDRESS__
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     rlimit limit{AddressSpaceLimit, AddressSpaceLimit};
     setrlimit(RLIMIT_AS, &limit);
 #endif
@@ -81,6 +82,23 @@ void TurnOffCoreFiles()
     rlimit none{0, 0};
     setrlimit(RLIMIT_CORE, &none);
 }
+
+} // namespace
+
+#ifdef __SANITIZE_THREAD__
+// Under ThreadSanitizer (make tsan) a crash on damaged data stays a crash,
+// as the program expects of the reader, instead of becoming the sanitizer's
+// report and exit code; and as the address space cannot be limited beside
+// the sanitizer's shadow memory, an allocation beyond the limit fails as it
+// would under the limit.
+extern "C" const char *__tsan_default_options()
+{
+    return "handle_segv=0:handle_sigbus=0:handle_sigill=0:handle_sigfpe=0:"
+           "max_allocation_size_mb=2048:allocator_may_return_null=1";
+}
+#endif
+
+namespace {
 
 void CheckShapeSet(std::istream &p_input, bool p_withBody)
 {
