@@ -134,21 +134,13 @@ struct CSysParaExt
 
 extern CHardPara g_hardPara;
 
-// The live machine block: the Manual values, the software, unit and weld seam
-// values of the machine table, the PLC texts with their parsed steps, the
-// derived jerks and the run-time state that other subsystems share.  One
-// global instance (g_sysPara) whose members never move: views and references
-// into it stay valid, so it is never copied.
-//
-// Every live machine value is reached through GetSysPara(): the manual values
-// and the run-time state directly, the software, unit and weld seam values of
-// the machine table through m_ext, the rest of the machine table through m_hard.
-struct CSysPara
+// The values of the live machine block: the Manual values, the software,
+// unit and weld seam values of the machine table, the PLC texts with their
+// parsed steps, the derived jerks and the run-time state that other
+// subsystems share.  Copyable: a test keeps the whole block and puts it back
+// in one assignment.
+struct CSysParaValues
 {
-    CSysPara() = default;
-    CSysPara(const CSysPara &) = delete;
-    CSysPara &operator=(const CSysPara &) = delete;
-
     // Manual values.
     bool m_fastMode = false;
     bool m_stepMove = false;
@@ -546,8 +538,6 @@ struct CSysPara
     // (micrometres x 1000) instead of two 16-bit values per word.
     bool m_followerCurveWordPerValue = false;
     SeekCenterResult m_seekCenterResults[SeekCenterResultCount];
-    EdgeSeekRecordView EdgeSeekRecord[EdgeSeekRecordCount] = {
-        EdgeSeekView(m_seekCenterResults[0]), EdgeSeekView(m_seekCenterResults[1])};
 
     // Centre seeking: the probed face's angle, the start request, the results
     // of the last edge seek, the heights the multi-point procedures measured
@@ -577,11 +567,6 @@ struct CSysPara
     double m_multiPtOffsetX = 0.0;
     double m_multiPtOffsetZ = 0.0;
 
-    // The remote's pairing dialog runs (read by the remote's reader thread):
-    // the remote then signals only its pairing combination.  One flag under
-    // the two names its callers use.
-    std::atomic<bool> JoystickMatchActive{false};
-    std::atomic<bool> &JoystickMatchFlag = JoystickMatchActive;
     // The gas last opened, -1 for none.
     int m_curGas = -1;
     // The follower drivers send curve data as one 32-bit word per value.
@@ -589,6 +574,30 @@ struct CSysPara
     // Heights of a section-deformation probe: the machine appends one per
     // target, then clears g_deformProbeWaiting; the NC planner takes them.
     QList<double> m_deformProbeHeights;
+};
+
+// The live machine block.  One global instance (g_sysPara) whose members
+// never move: views and references into it stay valid, so it is never
+// copied (its values are, as CSysParaValues).
+//
+// Every live machine value is reached through GetSysPara(): the manual values
+// and the run-time state directly, the software, unit and weld seam values of
+// the machine table through m_ext, the rest of the machine table through m_hard.
+struct CSysPara : CSysParaValues
+{
+    CSysPara() = default;
+    CSysPara(const CSysPara &) = delete;
+    CSysPara &operator=(const CSysPara &) = delete;
+
+    // The two edge seek passes as the centre commands see them.
+    EdgeSeekRecordView EdgeSeekRecord[EdgeSeekRecordCount] = {
+        EdgeSeekView(m_seekCenterResults[0]), EdgeSeekView(m_seekCenterResults[1])};
+
+    // The remote's pairing dialog runs (read by the remote's reader thread):
+    // the remote then signals only its pairing combination.  One flag under
+    // the two names its callers use.
+    std::atomic<bool> JoystickMatchActive{false};
+    std::atomic<bool> &JoystickMatchFlag = JoystickMatchActive;
 
     // The rest of the machine table.
     CHardPara &m_hard = g_hardPara;

@@ -38,25 +38,14 @@ inline NCAlgorithm::AxisConfigs DispatchAxes()
     return axes;
 }
 
-// The machine and process values a dispatch run reads, set to known values
-// and put back afterwards.
+// The machine and process values a dispatch run reads, set to known values;
+// every live value is put back afterwards.
 class DispatchParameters
 {
 public:
     DispatchParameters()
-        : m_hardSaved(*GetHardPara())
     {
         CSysPara &sys = *GetSysPara();
-        m_sysSaved = {sys.m_jumpSpeed, sys.m_jumpAcc, sys.m_cutAcc, sys.m_coolPointDelay,
-                      sys.m_enableCurveSmooth, sys.m_enableDynamicAdjust, sys.m_shortTailEnable,
-                      sys.m_enableSingleSidedCenter, sys.m_accRatio, sys.m_continueAndRePuncture,
-                      sys.m_dynamicAdjustFromFirstPoint, sys.m_dynamicAdjustSpacing,
-                      {sys.m_singleSidedCenterDeviationA, sys.m_singleSidedCenterDeviationB,
-                       sys.m_singleSidedCenterDeviationC, sys.m_singleSidedCenterDeviationD}};
-        m_jumpLimitSaved = sys.m_axisLimits[AxisLimitB].first;
-        for (int layer = 0; layer < LayerCount; ++layer)
-            m_layersSaved[layer] = *GetLayerPara(layer);
-
         sys.m_jumpSpeed = 500.0;
         sys.m_jumpAcc = 5000.0;
         sys.m_cutAcc = 2000.0;
@@ -96,50 +85,8 @@ public:
         }
     }
 
-    ~DispatchParameters()
-    {
-        *GetHardPara() = m_hardSaved;
-        CSysPara &sys = *GetSysPara();
-        sys.m_jumpSpeed = m_sysSaved.jumpSpeed;
-        sys.m_jumpAcc = m_sysSaved.jumpAcc;
-        sys.m_cutAcc = m_sysSaved.cutAcc;
-        sys.m_coolPointDelay = m_sysSaved.coolPointDelay;
-        sys.m_enableCurveSmooth = m_sysSaved.curveSmooth;
-        sys.m_enableDynamicAdjust = m_sysSaved.dynamicAdjust;
-        sys.m_shortTailEnable = m_sysSaved.shortTail;
-        sys.m_enableSingleSidedCenter = m_sysSaved.singleSided;
-        sys.m_accRatio = m_sysSaved.accRatio;
-        sys.m_continueAndRePuncture = m_sysSaved.rePuncture;
-        sys.m_dynamicAdjustFromFirstPoint = m_sysSaved.adjustFromFirstPoint;
-        sys.m_dynamicAdjustSpacing = m_sysSaved.adjustSpacing;
-        sys.m_singleSidedCenterDeviationA = m_sysSaved.singleSidedDeviations[0];
-        sys.m_singleSidedCenterDeviationB = m_sysSaved.singleSidedDeviations[1];
-        sys.m_singleSidedCenterDeviationC = m_sysSaved.singleSidedDeviations[2];
-        sys.m_singleSidedCenterDeviationD = m_sysSaved.singleSidedDeviations[3];
-        sys.m_axisLimits[AxisLimitB].first = m_jumpLimitSaved;
-        DeriveParaValues();
-        for (int layer = 0; layer < LayerCount; ++layer)
-            *GetLayerPara(layer) = m_layersSaved[layer];
-    }
-
-    DispatchParameters(const DispatchParameters &) = delete;
-    DispatchParameters &operator=(const DispatchParameters &) = delete;
-
 private:
-    struct SysValues
-    {
-        double jumpSpeed, jumpAcc, cutAcc;
-        int coolPointDelay;
-        bool curveSmooth, dynamicAdjust, shortTail, singleSided;
-        int accRatio;
-        bool rePuncture, adjustFromFirstPoint;
-        double adjustSpacing;
-        double singleSidedDeviations[4];
-    };
-    CHardPara m_hardSaved;
-    SysValues m_sysSaved;
-    CAxisLimit m_jumpLimitSaved;
-    CLayerPara m_layersSaved[LayerCount];
+    ScopedLiveParameters m_saved;
 };
 
 // A dispatcher set up on the document with the groups, its coordinate

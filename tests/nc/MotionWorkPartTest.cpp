@@ -1,4 +1,5 @@
 #include "RecordingReceiver.h"
+#include "ScopedLiveParameters.h"
 
 #include "nc/FeedInitWorkPart.h"
 #include "nc/FeedTubeWorkPart.h"
@@ -199,8 +200,7 @@ TEST_F(MotionWorkPartTest, TailHandOverWritesFourTargetsAndSwitchesToTheTailAxes
 // short of the cut end, its origin measured from the cut box in mode 1.
 TEST_F(MotionWorkPartTest, FeedInEndsAtTheCutStartOrShortOfTheCutEnd)
 {
-    const CHardPara savedHard = *GetHardPara();
-    const int savedMode = GetSysPara()->m_yAxisCoordinateMode;
+    ScopedLiveParameters saved;
     CHardPara &hard = *GetHardPara();
     hard.m_y1CutStartPosition = 150.0;
     hard.m_y1CutEndPosition = 1000.0;
@@ -232,8 +232,6 @@ TEST_F(MotionWorkPartTest, FeedInEndsAtTheCutStartOrShortOfTheCutEnd)
     }
     EXPECT_TRUE(store.values.empty());
     g_cutBoxMinY = 0.0;
-    GetSysPara()->m_yAxisCoordinateMode = savedMode;
-    *GetHardPara() = savedHard;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Graph/TubeDocument.h"
 #include "Tools/SysMessenger.h"
 #include "PolylineFixture.h"
+#include "ScopedLiveParameters.h"
 #include "import/TubeBuilder.h"
 #include "params/ParaLiveValues.h"
 
@@ -11,9 +12,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
-
-#include <algorithm>
-#include <iterator>
 
 #include <memory>
 #include <stdexcept>
@@ -56,37 +54,6 @@ inline PlanSpan CutPathSpan(const CContourGroup &p_group)
     p_group.GetCutPathBox().Get(xMin, yMin, zMin, xMax, yMax, zMax);
     return {yMin, yMax};
 }
-
-// Keeps the live machine values and the manual values a plan reads, and
-// puts the saved ones back afterwards.
-class SavedPlanParameters
-{
-public:
-    SavedPlanParameters()
-        : m_hard(*GetHardPara()), m_tubeLength(GetRawSysPara()->m_autoFeedSingleTubeLength),
-          m_accRatio(GetRawSysPara()->m_accRatio), m_yMode(GetRawSysPara()->m_yAxisCoordinateMode)
-    {
-        std::copy(std::begin(GetRawSysPara()->m_axisLimits), std::end(GetRawSysPara()->m_axisLimits),
-                  std::begin(m_limits));
-    }
-    ~SavedPlanParameters()
-    {
-        *GetHardPara() = m_hard;
-        CSysPara &sys = *GetRawSysPara();
-        sys.m_autoFeedSingleTubeLength = m_tubeLength;
-        sys.m_accRatio = m_accRatio;
-        sys.m_yAxisCoordinateMode = m_yMode;
-        std::copy(std::begin(m_limits), std::end(m_limits), std::begin(sys.m_axisLimits));
-        DeriveParaValues();
-    }
-
-private:
-    CHardPara m_hard;
-    double m_tubeLength;
-    decltype(CSysPara::m_accRatio) m_accRatio;
-    int m_yMode;
-    CAxisLimitRecord m_limits[AxisLimitCount];
-};
 
 // The texts of the console messages said while it lives, from any thread.
 class PlanMessageLog

@@ -56,7 +56,6 @@ protected:
         groups = {AddTopRectangle(*document, 10, 10, 1), AddTopRectangle(*document, 900, 10, 2)};
     }
 
-    SavedPlanParameters saved;
     DispatchParameters dispatchParameters;
     std::shared_ptr<CTubeDocument> document;
     std::vector<std::shared_ptr<CContourGroup>> groups;

@@ -1,4 +1,5 @@
 #include "RecordingReceiver.h"
+#include "ScopedLiveParameters.h"
 #include "TubeCoreFixture.h"
 
 #include "geometry/DeformProbePlan.h"
@@ -130,9 +131,8 @@ TEST(SectionDeformation, AStoppedRunLeavesTheWaitAtOnce)
 
 TEST(SectionDeformation, SingleSidedCentreDeviationPerFace)
 {
+    ScopedLiveParameters saved;
     CSysPara *para = GetSysPara();
-    const double saved[4] = {para->m_singleSidedCenterDeviationA, para->m_singleSidedCenterDeviationB,
-                             para->m_singleSidedCenterDeviationC, para->m_singleSidedCenterDeviationD};
     para->m_singleSidedCenterDeviationA = 1.5;
     para->m_singleSidedCenterDeviationB = 2.5;
     para->m_singleSidedCenterDeviationC = 3.5;
@@ -146,17 +146,12 @@ TEST(SectionDeformation, SingleSidedCentreDeviationPerFace)
     for (const auto &c : cases)
         EXPECT_TRUE(SectionDeformation::SingleSidedCentreDeformation(c.face).IsEqual(c.expected, 0.0))
             << c.face;
-    para->m_singleSidedCenterDeviationA = saved[0];
-    para->m_singleSidedCenterDeviationB = saved[1];
-    para->m_singleSidedCenterDeviationC = saved[2];
-    para->m_singleSidedCenterDeviationD = saved[3];
 }
 
 TEST(SectionDeformation, ZeroTailWindowFromTheMachineTable)
 {
+    ScopedLiveParameters saved;
     CHardPara &hard = GetSysPara()->m_hard;
-    const double savedLength = hard.m_axes[AxisSlotY1].maxLength;
-    const double savedTrigger = hard.m_shortTailTriggerYPosition;
     hard.m_axes[AxisSlotY1].maxLength = 3000.0;
     hard.m_shortTailTriggerYPosition = 2500.0;
     const ZeroTailWindow window = SectionDeformation::ZeroTailWindowFor(1600.0);
@@ -165,8 +160,6 @@ TEST(SectionDeformation, ZeroTailWindowFromTheMachineTable)
     hard.m_shortTailTriggerYPosition = 3600.0;
     EXPECT_DOUBLE_EQ(SectionDeformation::ZeroTailWindowFor(1600.0).lo, 1400.0);
     EXPECT_DOUBLE_EQ(SectionDeformation::ZeroTailWindowFor(1600.0).hi, 2000.0);
-    hard.m_axes[AxisSlotY1].maxLength = savedLength;
-    hard.m_shortTailTriggerYPosition = savedTrigger;
 }
 
 TEST(SectionDeformation, ZeroTailStartsAtTheFirstContourReachingTheWindow)

@@ -27,8 +27,10 @@
 
 namespace {
 
-// Far beyond what a small plan needs on a loaded machine; only a hang reaches it.
-constexpr int SimPatienceMs = 120000;
+// Far beyond what a small plan needs on a loaded machine, also under
+// ThreadSanitizer (make tsan), where the long plan's estimate took 120 s
+// beside other suites; only a hang reaches it.
+constexpr int SimPatienceMs = 600000;
 
 // A simulator whose item stream the test writes: the items of the plan's own
 // run are not played, so every tick sees exactly the scripted items, while
@@ -157,7 +159,6 @@ protected:
         return c;
     }
 
-    SavedPlanParameters saved;
     DispatchParameters dispatchParameters;
     std::shared_ptr<CTubeDocument> document;
     std::vector<std::shared_ptr<CContourGroup>> groups;

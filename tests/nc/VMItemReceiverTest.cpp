@@ -1,4 +1,5 @@
 #include "RecordingItemQueue.h"
+#include "ScopedLiveParameters.h"
 #include "ScopedRegistration.h"
 #include "Tools/MissingService.h"
 #include "Tools/SysMessenger.h"
@@ -21,7 +22,6 @@ class VMItemReceiverTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_saved = *GetHardPara();
         CHardPara &hard = *GetHardPara();
         hard.m_zfConnectType = 0;
         hard.m_interpCycle = 250;
@@ -34,7 +34,6 @@ protected:
     void TearDown() override
     {
         QObject::disconnect(m_messageConnection);
-        *GetHardPara() = m_saved;
     }
 
     RecordingItemQueue queue;
@@ -42,7 +41,7 @@ protected:
     std::vector<CMsgInfo> messages;
 
 private:
-    CHardPara m_saved;
+    ScopedLiveParameters m_saved;
     QMetaObject::Connection m_messageConnection;
 };
 

@@ -88,7 +88,7 @@ protected:
         return planner;
     }
 
-    SavedPlanParameters saved;
+    ScopedLiveParameters saved;
     std::shared_ptr<CTubeDocument> document;
 
 private:

@@ -317,8 +317,6 @@ protected:
         QMetaObject::invokeMethod(&p_planner, []() {}, Qt::BlockingQueuedConnection);
     }
 
-    // Saved first, so that it puts back what the dispatch values replaced.
-    SavedPlanParameters saved;
     DispatchParameters dispatchParameters;
     std::shared_ptr<CTubeDocument> document;
     std::vector<std::shared_ptr<CContourGroup>> groups;

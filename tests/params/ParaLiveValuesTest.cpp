@@ -1,9 +1,11 @@
 #include "ParaTestSupport.h"
+#include "ScopedLiveParameters.h"
 
 #include <QSet>
 
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -227,6 +229,62 @@ TEST_F(ParaLiveValues, GasAndValveLookups)
     EXPECT_EQ(GetValvePowerDOPort(3), 0);
     EXPECT_EQ(GetValveDAIndex(1), 2);
     EXPECT_EQ(GetValveDAIndex(3), 0);
+}
+
+// Every catalogued value of every block is changed inside the guard's scope
+// (and some run-time state beside them): all come back when it ends.
+TEST_F(ParaLiveValues, TheLiveParameterGuardPutsEveryBlockBack)
+{
+    std::vector<const CParaDataInfo *> entries;
+    const auto collect = [&entries](const CParaDataInfo *p_table, int p_count) {
+        for (int i = 0; i < p_count; ++i)
+            if (p_table[i].valuePtr && HasTextForm(p_table[i].typeCode))
+                entries.push_back(&p_table[i]);
+    };
+    collect(ManualParaTable, ManualParaCount);
+    collect(HardParaTable, HardParaCount);
+    collect(PLCParaTable, PLCParaCount);
+    collect(CustomPLCParaTable, CustomPLCParaCount);
+    for (int layer = 0; layer < LayerCount; ++layer)
+        collect(GetLayerParaTableOf(layer), LayerParaCount);
+    QStringList before;
+    for (const CParaDataInfo *entry : entries)
+        before << LiveText(*entry);
+    const bool dryCut = GetSysPara()->m_dryCut;
+    const int followPositions = GetSysPara()->m_followPositionQueue.size();
+
+    {
+        ScopedLiveParameters guard;
+        for (const CParaDataInfo *entry : entries) {
+            switch (entry->typeCode) {
+            case ParaTypeInt:
+            case ParaTypeOption:
+            case ParaTypeRadio:
+                ++Live<int>(entry);
+                break;
+            case ParaTypeDouble:
+            case ParaTypeFineDouble:
+                Live<double>(entry) += 1.5;
+                break;
+            case ParaTypeBool:
+                Live<bool>(entry) = !Live<bool>(entry);
+                break;
+            default:
+                Live<QString>(entry) += "x";
+            }
+        }
+        GetSysPara()->m_dryCut = !dryCut;
+        GetSysPara()->m_followPositionQueue << 1.0;
+        int changed = 0;
+        for (size_t i = 0; i < entries.size(); ++i)
+            changed += LiveText(*entries[i]) != before[int(i)];
+        ASSERT_GT(changed, 1000);
+    }
+
+    for (size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(LiveText(*entries[i]), before[int(i)]) << entries[i]->keyText.toStdString();
+    EXPECT_EQ(GetSysPara()->m_dryCut, dryCut);
+    EXPECT_EQ(GetSysPara()->m_followPositionQueue.size(), followPositions);
 }
 
 } // namespace

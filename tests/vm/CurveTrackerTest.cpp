@@ -47,7 +47,6 @@ protected:
         GetRawSysPara()->m_dryCut = false;
         GetRawSysPara()->m_followerCurveWordPerValue = false;
         GetLayerPara(0)->m_disableFollow = false;
-        savedHeight = GetLayerPara(0)->m_stages[LayerStageCut].curveFollowHeight;
         GetLayerPara(0)->m_stages[LayerStageCut].curveFollowHeight = 1.5;
 
         ASSERT_EQ(card.Open(loopbackSettings(cardPeer.start())), 1);
@@ -66,7 +65,6 @@ protected:
     {
         card.Close();
         follower.Close();
-        GetLayerPara(0)->m_stages[LayerStageCut].curveFollowHeight = savedHeight;
     }
 
     void ReachStretch(int p_contour)
@@ -91,8 +89,7 @@ protected:
         return false;
     }
 
-    SavedMachineValues saved;
-    double savedHeight = 0.0;
+    ScopedLiveParameters saved;
     CardPeer cardPeer{4};
     CardPeer followerPeer{2, false};
     CAtlasMCDevice card;

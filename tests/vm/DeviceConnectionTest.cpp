@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override { machine.Card()->Close(); }
 
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     CardPeer cardPeer{4};
     ConsoleRecord console;
     TestMachine machine{console};

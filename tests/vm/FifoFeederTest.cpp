@@ -66,7 +66,7 @@ protected:
         return halts;
     }
 
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     ConsoleRecord console;
     TestMachine machine{console};
     std::mutex haltMutex;
@@ -232,7 +232,7 @@ TEST(FifoResend, RefusedFramesGoAgainAndTheCardGetsEveryItemOnceWithItsFrequency
     constexpr int PerFrame = 158;
     constexpr int Frames = 450;
     constexpr int Frequencies[2] = {2500, 1000};
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     ScopedSysConfig config({{"MaxFifoItemPerFrame", PerFrame}, {"MinFifoSize", 20 * PerFrame}});
     CHardPara &hard = *GetHardPara();
     hard.m_enableVirtualMode = false;

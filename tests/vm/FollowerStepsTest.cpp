@@ -537,7 +537,7 @@ TEST_F(FollowerSteps, TheFirmwareGoesInBlocksOfAThousandBytesThroughTheCardForTh
 
 TEST(FollowerStepsSimulated, InADryCutTheSimulatedFollowerFollowsOnlyToExplicitValues)
 {
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     GetHardPara()->m_enableVirtualMode = true;
     GetHardPara()->m_zfConnectType = 1;
     GetRawSysPara()->m_dryCut = true;

@@ -55,7 +55,7 @@ protected:
             queue.Add(item);
     }
 
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     CVMItemQueue queue;
 };
 

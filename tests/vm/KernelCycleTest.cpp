@@ -59,7 +59,7 @@ protected:
         return clock.elapsed();
     }
 
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     CardPeer cardPeer{4};
     ConsoleRecord console;
     TestMachine machine{console};

@@ -35,7 +35,7 @@ TEST(CycleLateness, OnlyTheLatestSamplesAreKeptButTheMaximumCoversAll)
 
 TEST(CycleLateness, TheKernelLoopRecordsTheLatenessOfItsSleeps)
 {
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     GetHardPara()->m_enableVirtualMode = true;
     ConsoleRecord console;
     TestMachine machine(console);

@@ -57,7 +57,7 @@ protected:
         return console.Lines();
     }
 
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     CardPeer cardPeer{4};
     CardPeer followerPeer{2, false};
     ConsoleRecord console;

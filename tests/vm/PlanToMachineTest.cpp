@@ -19,8 +19,6 @@ constexpr int PlanPatienceMs = 120000;
 TEST(PlanToMachine, ThePlannersItemsReachTheMachinesQueueInOrderWithThePlansEnd)
 {
     DispatchParameters parameters;
-    SavedPlanParameters savedPlan;
-    SavedMachineValues saved;
     // The program's machine runs until the shutdown stops it: before the
     // live values are put back under its kernel thread.
     struct MachineShutdown

@@ -35,7 +35,7 @@ protected:
             machine.AddActionStep(step);
     }
 
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     ConsoleRecord console;
     TestMachine machine{console};
 };

@@ -1,8 +1,10 @@
 #pragma once
 
-// A virtual machine with a few steps of the tests' own and a console that
-// records its lines, and a guard of the live values the machine reads.
+// A virtual machine with a few steps of the tests' own, a console that
+// records its lines and the system settings a case writes; the guard of the
+// live values the machine reads comes with it.
 
+#include "ScopedLiveParameters.h"
 #include "devices/ILaserDevice.h"
 #include "params/ParaDirs.h"
 #include "params/ParaLiveValues.h"
@@ -16,8 +18,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <algorithm>
-#include <array>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -150,71 +150,6 @@ inline CVMStep TestStep(int (TestMachine::*p_callback)(std::vector<QVariant> &),
 {
     return CVMStep{static_cast<CVMStep::Callback>(p_callback), std::move(p_arguments), p_description};
 }
-
-// The live machine values as they were, put back at the end of a test: the
-// machine table, the layers, and the machine block's values the tests set.
-class SavedMachineValues
-{
-public:
-    SavedMachineValues()
-        : m_hard(std::make_unique<CHardPara>(*GetHardPara()))
-    {
-        for (int layer = 0; layer < LayerCount; ++layer)
-            m_layers.push_back(*GetLayerPara(layer));
-        const CSysPara &sys = *GetRawSysPara();
-        m_layer = sys.m_curProcessLayer;
-        m_dryCut = sys.m_dryCut;
-        m_lastCutY = sys.m_lastCutY;
-        m_fedLength = sys.m_fedLength;
-        m_curGas = sys.m_curGas;
-        m_mainChuckLogic = sys.m_mainChuckLogic;
-        m_enableSoftLimit = sys.m_enableSoftLimit;
-        m_shortTailEnable = sys.m_shortTailEnable;
-        m_gasDelays = {sys.m_gasDelay, sys.m_initialGasDelay, sys.m_switchGasDelay};
-        m_manualLaserCurrent = sys.m_manualLaserCurrent;
-        std::copy(std::begin(sys.m_axisLimits), std::end(sys.m_axisLimits), m_axisLimits);
-        m_seekHeadDone = {sys.m_seekHeadDonePort, sys.m_seekHeadDoneOutputDelay, int(sys.m_seekHeadDoneAutoClose)};
-    }
-    ~SavedMachineValues()
-    {
-        *GetHardPara() = *m_hard;
-        for (int layer = 0; layer < LayerCount; ++layer)
-            *GetLayerPara(layer) = m_layers[size_t(layer)];
-        CSysPara &sys = *GetRawSysPara();
-        sys.m_curProcessLayer = m_layer;
-        sys.m_dryCut = m_dryCut;
-        sys.m_lastCutY = m_lastCutY;
-        sys.m_fedLength = m_fedLength;
-        sys.m_curGas = m_curGas;
-        sys.m_mainChuckLogic = m_mainChuckLogic;
-        sys.m_enableSoftLimit = m_enableSoftLimit;
-        sys.m_shortTailEnable = m_shortTailEnable;
-        sys.m_gasDelay = m_gasDelays[0];
-        sys.m_initialGasDelay = m_gasDelays[1];
-        sys.m_switchGasDelay = m_gasDelays[2];
-        sys.m_manualLaserCurrent = m_manualLaserCurrent;
-        std::copy(std::begin(m_axisLimits), std::end(m_axisLimits), sys.m_axisLimits);
-        sys.m_seekHeadDonePort = m_seekHeadDone[0];
-        sys.m_seekHeadDoneOutputDelay = m_seekHeadDone[1];
-        sys.m_seekHeadDoneAutoClose = m_seekHeadDone[2] != 0;
-    }
-
-private:
-    std::unique_ptr<CHardPara> m_hard;
-    std::vector<CLayerPara> m_layers;
-    int m_layer = 0;
-    bool m_dryCut = false;
-    double m_lastCutY = 0.0;
-    double m_fedLength = 0.0;
-    int m_curGas = -1;
-    int m_mainChuckLogic = 0;
-    bool m_enableSoftLimit = false;
-    bool m_shortTailEnable = false;
-    std::array<int, 3> m_gasDelays{};
-    int m_manualLaserCurrent = 0;
-    CAxisLimitRecord m_axisLimits[AxisLimitCount];
-    std::array<int, 3> m_seekHeadDone{};
-};
 
 // "SysConfig.ini" of the test's application folder holding the given keys,
 // removed again at the end.

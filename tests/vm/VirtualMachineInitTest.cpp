@@ -70,7 +70,7 @@ protected:
     }
     void TearDown() override { QFile::remove(SysConfigPath()); }
 
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     ConsoleRecord console;
 };
 
@@ -123,7 +123,7 @@ struct DeviceCase
 class VirtualMachineDevices : public ::testing::TestWithParam<DeviceCase>
 {
 protected:
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     ConsoleRecord console;
 };
 
@@ -211,7 +211,7 @@ TEST(VirtualMachineMetaTypes, TheStepArgumentRecordsAreRegisteredByName)
 class VirtualMachineAxes : public ::testing::Test
 {
 protected:
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     ConsoleRecord console;
     TestMachine machine{console};
 };
