@@ -116,12 +116,30 @@ struct WorkPlanBuilder::FeedState
 };
 
 WorkPlanBuilder::WorkPlanBuilder(std::shared_ptr<CTubeDocument> p_document, bool p_simulate, bool p_laserOff)
-    : m_document(std::move(p_document)), m_simulate(p_simulate), m_laserOff(p_laserOff)
+    : m_document(std::move(p_document)), m_simulate(p_simulate), m_laserOff(p_laserOff),
+      m_settings(ReadSettings()), m_jumpFlag(p_simulate || m_settings.followerInCard)
+{
+}
+
+WorkPlanBuilder::Settings WorkPlanBuilder::ReadSettings()
 {
     const CHardPara &hard = *GetHardPara();
-    m_jumpFlag = p_simulate || hard.m_zfConnectType == BuilderZfInsideCard;
-    m_machineType = hard.m_machineType;
-    m_loopFeed = hard.m_enableLoopFeed;
+    Settings settings;
+    settings.machineType = hard.m_machineType;
+    settings.loopFeed = hard.m_enableLoopFeed;
+    settings.followerInCard = hard.m_zfConnectType == BuilderZfInsideCard;
+    settings.y1CutStart = hard.m_y1CutStartPosition;
+    settings.y1CutEnd = hard.m_y1CutEndPosition;
+    settings.dynamicFeed = hard.m_enableAdvancedDynamicFeed;
+    settings.dynamicFeedMinLength = hard.m_advancedDynamicFeedMinLength;
+    settings.tubeLength = GetSysPara()->m_autoFeedSingleTubeLength;
+    settings.y2NormalDock = hard.m_y2NormalModeDockPosition;
+    settings.y2TailDock = hard.m_y2TailModeDockPosition;
+    settings.y1Y2Distance = hard.m_y1Y2OriginDistance;
+    settings.y1Y3Distance = hard.m_y1Y3OriginDistance;
+    settings.y3CutStart = hard.m_y3CutStartPosition;
+    settings.y3CutEnd = hard.m_y3CutEndPosition;
+    return settings;
 }
 
 WorkPlanBuilder::PartList WorkPlanBuilder::Build(const GroupList &p_groups)
@@ -130,7 +148,7 @@ WorkPlanBuilder::PartList WorkPlanBuilder::Build(const GroupList &p_groups)
     m_nextId = 0;
     if (p_groups.empty())
         return m_parts;
-    if (!m_loopFeed || !PlannedInSteps(m_machineType))
+    if (!m_settings.loopFeed || !PlannedInSteps(m_settings.machineType))
         AppendNCCut(p_groups);
     else
         BuildFeedSteps(p_groups);
@@ -145,16 +163,16 @@ WorkPlanBuilder::PartList WorkPlanBuilder::Build(const GroupList &p_groups)
 
 void WorkPlanBuilder::BuildFeedSteps(const GroupList &p_groups)
 {
-    const CHardPara &hard = *GetHardPara();
     FeedState s;
-    s.y1Start = hard.m_y1CutStartPosition;
-    s.y1End = hard.m_y1CutEndPosition;
-    s.minLength = hard.m_advancedDynamicFeedMinLength;
-    s.tubeLength = GetSysPara()->m_autoFeedSingleTubeLength;
-    const double dock =
-        m_machineType == MachineThreeChuckCutterMove ? hard.m_y2NormalModeDockPosition + hard.m_y1Y2OriginDistance : 0.0;
+    s.y1Start = m_settings.y1CutStart;
+    s.y1End = m_settings.y1CutEnd;
+    s.minLength = m_settings.dynamicFeedMinLength;
+    s.tubeLength = m_settings.tubeLength;
+    const double dock = m_settings.machineType == MachineThreeChuckCutterMove
+                            ? m_settings.y2NormalDock + m_settings.y1Y2Distance
+                            : 0.0;
     const double stroke = s.y1End - s.y1Start;
-    s.dynamic = hard.m_enableAdvancedDynamicFeed && s.minLength <= std::abs(stroke);
+    s.dynamic = m_settings.dynamicFeed && s.minLength <= std::abs(stroke);
     double w0 = dock - s.y1End;
 
     Append(std::make_shared<FeedInitWorkPart>());
@@ -280,29 +298,28 @@ void WorkPlanBuilder::BuildFeedSteps(const GroupList &p_groups)
 
     if (left.empty())
         return;
-    if (m_machineType == MachineTwoChuck)
+    if (m_settings.machineType == MachineTwoChuck)
         BuilderAlarm("Some contours can not be processed in two chuck machine");
-    else if (s.tail && HasTailChuck(m_machineType))
+    else if (s.tail && HasTailChuck(m_settings.machineType))
         BuildTailStage(left, s);
 }
 
 void WorkPlanBuilder::BuildTailStage(GroupList p_left, const FeedState &p_state)
 {
-    const CHardPara &hard = *GetHardPara();
-    const double y2Normal = hard.m_y2NormalModeDockPosition;
-    const double y2Tail = hard.m_y2TailModeDockPosition;
-    const double d12 = hard.m_y1Y2OriginDistance;
-    const double d13 = hard.m_y1Y3OriginDistance;
-    const double y3Start = hard.m_y3CutStartPosition;
-    const double y3End = hard.m_y3CutEndPosition;
-    const double dockShift = m_machineType == MachineThreeChuckMiddleChuckMove ? 0.0 : y2Normal - y2Tail;
+    const double y2Normal = m_settings.y2NormalDock;
+    const double y2Tail = m_settings.y2TailDock;
+    const double d12 = m_settings.y1Y2Distance;
+    const double d13 = m_settings.y1Y3Distance;
+    const double y3Start = m_settings.y3CutStart;
+    const double y3End = m_settings.y3CutEnd;
+    const double dockShift = m_settings.machineType == MachineThreeChuckMiddleChuckMove ? 0.0 : y2Normal - y2Tail;
     const double y1 = p_state.y1End;
     // The tube Y at the feeding chuck's cut end.
     const double reachEnd = (p_state.y1End - p_state.pos) + p_state.head + dockShift;
     const double cutOffY = p_state.lastCutOff ? CutSpan(*p_state.lastCutOff).minY : p_state.base;
     const double clamp = std::min(y3Start, p_state.window - cutOffY - std::max(p_state.window - reachEnd, 0.0) +
                                                y1 - d13);
-    if (y3End > clamp || (m_machineType == MachineThreeChuckMiddleChuckMove && clamp < y2Tail + d12 - d13)) {
+    if (y3End > clamp || (m_settings.machineType == MachineThreeChuckMiddleChuckMove && clamp < y2Tail + d12 - d13)) {
         BuilderAlarm("Tail chuck has no valid position to clamp, the tail process can not start");
         return;
     }

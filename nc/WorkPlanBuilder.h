@@ -23,7 +23,7 @@ public:
     using GroupList = std::vector<std::shared_ptr<CContourGroup>>;
     using PartList = std::vector<std::shared_ptr<IWorkPart>>;
 
-    // The parameters are read here, once per plan.
+    // The parameters are read here, once per plan, on the caller's thread.
     WorkPlanBuilder(std::shared_ptr<CTubeDocument> p_document, bool p_simulate, bool p_laserOff);
 
     // The parts for the groups, in plan order, their ids numbered from 0.
@@ -32,6 +32,26 @@ public:
 
 private:
     struct FeedState;
+
+    // The machine values a plan is built from.
+    struct Settings
+    {
+        int machineType = 0;
+        bool loopFeed = false;
+        bool followerInCard = false;
+        double y1CutStart = 0.0;
+        double y1CutEnd = 0.0;
+        bool dynamicFeed = false;
+        double dynamicFeedMinLength = 0.0;
+        double tubeLength = 0.0;
+        double y2NormalDock = 0.0;
+        double y2TailDock = 0.0;
+        double y1Y2Distance = 0.0;
+        double y1Y3Distance = 0.0;
+        double y3CutStart = 0.0;
+        double y3CutEnd = 0.0;
+    };
+    static Settings ReadSettings();
 
     void BuildFeedSteps(const GroupList &p_groups);
     void BuildTailStage(GroupList p_left, const FeedState &p_state);
@@ -42,9 +62,8 @@ private:
     std::shared_ptr<CTubeDocument> m_document;
     bool m_simulate;
     bool m_laserOff;
+    const Settings m_settings;
     bool m_jumpFlag;
-    int m_machineType;
-    bool m_loopFeed;
     PartList m_parts;
     int m_nextId = 0;
 };
