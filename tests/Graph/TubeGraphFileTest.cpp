@@ -220,10 +220,13 @@ void ExpectSameContour(const CTubeContour &p_a, const CTubeContour &p_b, const s
     EXPECT_EQ(p_a.GuideLineEdgeList().Count(), p_b.GuideLineEdgeList().Count()) << p_where;
     EXPECT_EQ(p_a.GetGap(), p_b.GetGap()) << p_where;
     EXPECT_EQ(p_a.IsCutOff(), p_b.IsCutOff()) << p_where;
-    ASSERT_EQ(p_a.GetMotionBounds().size(), p_b.GetMotionBounds().size()) << p_where;
-    for (size_t i = 0; i < p_a.GetMotionBounds().size(); ++i) {
-        const ContourMotionBound &a = p_a.GetMotionBounds()[i];
-        const ContourMotionBound &b = p_b.GetMotionBounds()[i];
+    // The bounds come as copies: kept here, not referred into a temporary.
+    const std::vector<ContourMotionBound> boundsA = p_a.GetMotionBounds();
+    const std::vector<ContourMotionBound> boundsB = p_b.GetMotionBounds();
+    ASSERT_EQ(boundsA.size(), boundsB.size()) << p_where;
+    for (size_t i = 0; i < boundsA.size(); ++i) {
+        const ContourMotionBound &a = boundsA[i];
+        const ContourMotionBound &b = boundsB[i];
         ExpectSamePosition(a.range.first, b.range.first, p_where + " bound");
         ExpectSamePosition(a.range.second, b.range.second, p_where + " bound");
         EXPECT_EQ(a.vel, b.vel);

@@ -6,12 +6,10 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QMap>
 #include <QSettings>
 #include <QTcpServer>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -148,11 +146,7 @@ TEST(ProgramRun, DumpToolWatchesTheRunAndLetsGoAtExit)
     ASSERT_TRUE(folder.FilePath("hooks").contains(' '));
     QProcess program;
     ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, folder.FilePath("hooks")));
-    QElapsedTimer clock;
-    clock.start();
-    while (TracerOf(program.processId()) == 0 && clock.elapsed() < StartTimeoutMs)
-        QThread::msleep(20);
-    EXPECT_NE(TracerOf(program.processId()), 0);
+    EXPECT_TRUE(WaitFor([&] { return TracerOf(program.processId()) != 0; }, StartTimeoutMs));
 
     ASSERT_NO_FATAL_FAILURE(CloseAndWait(program, folder.FilePath("hooks")));
     EXPECT_TRUE(QDir(folder.FilePath("Dump")).entryList({"*.dmp"}, QDir::Files).isEmpty());
