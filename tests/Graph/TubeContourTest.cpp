@@ -1,6 +1,7 @@
 #include "Graph/TubeContour.h"
 
 #include "Graph/TubeDocument.h"
+#include "ScopedLiveParameters.h"
 #include "TubeFixtures.h"
 #include "geometry/SectionOutlines.h"
 #include "params/ParaLiveValues.h"
@@ -408,14 +409,10 @@ TEST(TubeContour, FlyCutEdgesGiveIntervalsWithTheCompensations)
     }
     flagged.UpdateLengths();
     CTubeContour contour(document.get(), flagged);
-    CSysPara *para = GetSysPara();
-    const double open = para->m_flyCutOpenLaserCompensate;
-    const double close = para->m_flyCutCloseLaserCompensate;
-    para->m_flyCutOpenLaserCompensate = 2;
-    para->m_flyCutCloseLaserCompensate = 1;
+    ScopedLiveParameters saved;
+    GetSysPara()->m_flyCutOpenLaserCompensate = 2;
+    GetSysPara()->m_flyCutCloseLaserCompensate = 1;
     const std::vector<NaturaRange> intervals = contour.GetFlyCutIntervals();
-    para->m_flyCutOpenLaserCompensate = open;
-    para->m_flyCutCloseLaserCompensate = close;
     ASSERT_EQ(intervals.size(), 1u);
     EXPECT_NEAR(intervals[0].first.Natura(), 19.0, 1e-9);
     EXPECT_NEAR(intervals[0].second.Natura(), 32.0, 1e-9);

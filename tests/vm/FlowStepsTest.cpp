@@ -242,7 +242,6 @@ TEST_F(FlowSteps, TheDockPointReturnMovesTheEnabledAxesAndWithoutADockPointNothi
     hard.m_returnHomeEnableX = true;
     hard.m_returnHomeEnableY = false;
     hard.m_returnHomeEnableB = true;
-    const double savedDock[3] = {sys.m_processDockX, sys.m_processDockY, sys.m_processDockA};
     sys.m_processDockX = 12.0;
     sys.m_processDockY = 30.0;
     sys.m_processDockA = 370.0;
@@ -257,16 +256,11 @@ TEST_F(FlowSteps, TheDockPointReturnMovesTheEnabledAxesAndWithoutADockPointNothi
     cardPeer.clearRequests();
     EXPECT_EQ(Run(&CVirtualMachine::stepReturnDockPoint), 1);
     EXPECT_TRUE(GroupMoves().empty());
-    sys.m_processDockX = savedDock[0];
-    sys.m_processDockY = savedDock[1];
-    sys.m_processDockA = savedDock[2];
 }
 
 TEST_F(FlowSteps, TheEndOfAProcessCountsItsPartsOnlyWhenCountingAtTheEnd)
 {
     CSysPara &sys = *GetRawSysPara();
-    const int savedTotal = sys.m_totalProcessNumber;
-    const int savedType = sys.m_processCountingType;
     sys.m_partsInFile = 3;
     sys.m_totalProcessNumber = 10;
     int done = 0;
@@ -277,8 +271,6 @@ TEST_F(FlowSteps, TheEndOfAProcessCountsItsPartsOnlyWhenCountingAtTheEnd)
     EXPECT_EQ(Run(&CVirtualMachine::stepEmitAllProcessDone), 1);
     EXPECT_TRUE(WaitFor([&] { return done == 2; }, VMPatienceMs));
     EXPECT_EQ(sys.m_totalProcessNumber, 13);
-    sys.m_totalProcessNumber = savedTotal;
-    sys.m_processCountingType = savedType;
 }
 
 TEST_F(FlowSteps, EachSignalStepEmitsItsSignal)

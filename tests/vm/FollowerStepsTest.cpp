@@ -36,13 +36,6 @@ protected:
         layer() = CLayerPara();
         machine.SetMonotonicClock([this] { return clock.load(); });
     }
-    void TearDown() override
-    {
-        MachineWithPeers::TearDown();
-        layer() = savedLayer;
-        GetRawSysPara()->m_followPositionQueue.clear();
-    }
-
     static CLayerPara &layer() { return *GetLayerPara(2); }
 
     // The words written to the follower's command register, in order.
@@ -65,7 +58,6 @@ protected:
         followerPeer.setRegister(FollowerRunCommand, p_subState);
     }
 
-    CLayerPara savedLayer = *GetLayerPara(2);
     std::atomic<qint64> clock{1000};
 };
 
