@@ -179,24 +179,6 @@ TEST_F(RemoteUpload, EntriesOfAReleasedLoggerAreDropped)
     EXPECT_EQ(requests[0]["fields"].toObject()["logID"].toString(), "Here");
 }
 
-namespace {
-
-// Waits, without handling Qt events (it may run on any thread), up to the
-// time for the condition.
-bool PollFor(const std::function<bool()> &p_condition, int p_milliseconds)
-{
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(p_milliseconds);
-    while (!p_condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
-} // namespace
-
 using SenderConfigFiles = LogLibraryTest;
 
 // Configuration files that could block their reader (a pipe, a device) are

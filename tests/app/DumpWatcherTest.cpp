@@ -2,6 +2,7 @@
 #include "AppFolder.h"
 #include "Tools/AppDirs.h"
 #include "Tools/SysLogger.h"
+#include "WaitFor.h"
 #include "app/SysLogStart.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -108,8 +108,7 @@ TEST_F(DumpWatcherTest, ToolWatchesThisProcessUntilStopped)
     StartDumpWatcher();
     const qint64 tool = DumpToolProcessId();
     ASSERT_GT(tool, 0);
-    for (int attempt = 0; attempt < 1500 && tracerOfThisProcess() == 0; ++attempt)
-        QThread::msleep(20);
+    EXPECT_TRUE(WaitFor([] { return tracerOfThisProcess() != 0; }, 30000));
     EXPECT_EQ(parentOf(tracerOfThisProcess()), tool); // the tool's debugger
     EXPECT_TRUE(QDir(QCoreApplication::applicationDirPath() + "/Dump").exists());
 

@@ -2,6 +2,7 @@
 #include "RecordingItemQueue.h"
 #include "RecordingReceiver.h"
 #include "ScopedRegistration.h"
+#include "WaitFor.h"
 
 #include "geometry/DeformProbePlan.h"
 #include "geometry/FaceProbe.h"
@@ -59,11 +60,9 @@ void StartBesideTheMachine(NCDispatcherEx &p_dispatcher, const std::function<boo
     std::atomic<bool> planEnded{false};
     std::thread machine([&p_answer, &planEnded] {
         for (size_t probe = 0;; ++probe) {
-            while (!g_deformProbeWaiting.load()) {
-                if (planEnded.load())
-                    return;
-                std::this_thread::yield();
-            }
+            PollFor([&planEnded] { return g_deformProbeWaiting.load() || planEnded.load(); }, 600000);
+            if (!g_deformProbeWaiting.load())
+                return;
             if (!p_answer(probe))
                 return;
         }

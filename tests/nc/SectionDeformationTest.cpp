@@ -1,6 +1,7 @@
 #include "RecordingReceiver.h"
 #include "ScopedLiveParameters.h"
 #include "TubeCoreFixture.h"
+#include "WaitFor.h"
 
 #include "geometry/DeformProbePlan.h"
 #include "nc/DeformProbeWait.h"
@@ -39,14 +40,16 @@ CAxisCoord Origin()
     return origin;
 }
 
+// Far beyond the planner's way to its probe on a loaded machine.
+constexpr int ProbePatienceMs = 600000;
+
 // Plays the machine on its own thread: waits until the planner has armed a
 // probe, then delivers the heights it measured.
 std::thread MachineDelivering(QList<double> p_heights)
 {
     return std::thread([p_heights] {
-        while (!g_deformProbeWaiting.load())
-            std::this_thread::yield();
-        DeliverDeformProbeHeights(p_heights);
+        if (PollFor([] { return g_deformProbeWaiting.load(); }, ProbePatienceMs))
+            DeliverDeformProbeHeights(p_heights);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "PlanDocumentFixture.h"
 #include "RecordingTubeMachine.h"
 #include "SquareRowDocument.h"
+#include "WaitFor.h"
 
 #include "Tools/SysMessenger.h"
 #include "nc/FeedInitWorkPart.h"
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSemaphore>
 
@@ -85,17 +85,6 @@ class FailingSimulator : public CSimulator
 public:
     void StartInterp() override { throw std::runtime_error("display lost"); }
 };
-
-bool ProcessEventsUntil(const std::function<bool()> &p_done)
-{
-    QDeadlineTimer patience(SimPatienceMs);
-    while (!p_done()) {
-        if (patience.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 CAxisCoord SimAxisCoord(double p_x, double p_y, double p_z, double p_a)
 {
@@ -415,13 +404,11 @@ TEST_F(SimulatorTest, AFastProducerWaitsAtTheBoundAndTheViewLosesNothing)
         simulator.Script(CInterpItem::MakeMarker(CInterpItem::PlanEnd, 0));
         producerDone = true;
     });
-    QDeadlineTimer patience(SimPatienceMs);
-    while (!simulator.Queue().HasWaitingProducer() && !patience.hasExpired())
-        std::this_thread::yield();
-    ASSERT_TRUE(simulator.Queue().HasWaitingProducer());
+    ASSERT_TRUE(PollFor([&] { return simulator.Queue().HasWaitingProducer(); }, SimPatienceMs));
     EXPECT_EQ(simulator.Queue().Size(), CSimulator::QueueCapacity);
     EXPECT_FALSE(producerDone);
 
+    QDeadlineTimer patience(SimPatienceMs);
     while (!machine->allDone && !patience.hasExpired())
         simulator.Tick();
     producer.join();
@@ -431,9 +418,7 @@ TEST_F(SimulatorTest, AFastProducerWaitsAtTheBoundAndTheViewLosesNothing)
     // A producer waiting at the bound when the simulation stops is released.
     StartScripted();
     std::thread blocked([&] { simulator.ScriptMotions(produced, {1, 0, 0, 0}); });
-    while (!simulator.Queue().HasWaitingProducer() && !patience.hasExpired())
-        std::this_thread::yield();
-    ASSERT_TRUE(simulator.Queue().HasWaitingProducer());
+    ASSERT_TRUE(PollFor([&] { return simulator.Queue().HasWaitingProducer(); }, SimPatienceMs));
     simulator.Stop();
     blocked.join();
     EXPECT_EQ(simulator.Queue().Size(), 0u);
@@ -444,7 +429,7 @@ TEST_F(SimulatorTest, APlanErrorIsReportedAndStopsTheSimulation)
     FailingSimulator failing;
     failing.SetHost(&host);
     ASSERT_TRUE(failing.Start(machine));
-    ASSERT_TRUE(ProcessEventsUntil([&] { return !host.states.empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !host.states.empty(); }, SimPatienceMs));
     EXPECT_EQ(host.states, std::vector<int>{0});
     EXPECT_TRUE(failing.IsStopped());
     EXPECT_FALSE(failing.IsAnimating());
@@ -477,7 +462,7 @@ TEST_F(SimulatorTest, APlanPlaysToItsEndAndItsTimeIsEstimated)
         }
         return CMsgInfo();
     };
-    ASSERT_TRUE(ProcessEventsUntil([&] { return machine->allDone && !estimateLine().text.isEmpty(); }));
+    ASSERT_TRUE(WaitFor([&] { return machine->allDone && !estimateLine().text.isEmpty(); }, SimPatienceMs));
     EXPECT_EQ(host.states, std::vector<int>{1});
     EXPECT_FALSE(played.IsAnimating());
 
@@ -551,10 +536,7 @@ TEST_F(SimulatorTest, TheEstimateOfALongPlanArrivesWhileTheSimulationRuns)
     QObject::disconnect(estimate);
     ASSERT_TRUE(arrived);
 
-    QDeadlineTimer patience(SimPatienceMs);
-    while (!played.Queue().HasWaitingProducer() && !patience.hasExpired())
-        std::this_thread::yield();
-    EXPECT_TRUE(played.Queue().HasWaitingProducer());
+    EXPECT_TRUE(PollFor([&] { return played.Queue().HasWaitingProducer(); }, SimPatienceMs));
     EXPECT_GE(played.Queue().Size(), CSimulator::QueueCapacity);
     EXPECT_TRUE(played.IsAnimating());
     EXPECT_FALSE(machine->allDone);

@@ -2,6 +2,7 @@
 #include "RecordingItemStore.h"
 #include "RecordingReceiver.h"
 #include "ScopedRegistration.h"
+#include "WaitFor.h"
 
 #include "Tools/SysMessenger.h"
 #include "nc/FeedInitWorkPart.h"
@@ -206,10 +207,7 @@ TEST_F(WorkPartTimeEstimaterTest, AStoppedEstimateReportsTheTimeSummedUntilTheSt
     auto *part = static_cast<EndlessWorkPart *>(clones[0].get());
     WorkPartTimeEstimater estimater(clones);
     estimater.start();
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-    while (part->emitted.load() < 10000 && std::chrono::steady_clock::now() < limit)
-        std::this_thread::yield();
-    ASSERT_GE(part->emitted.load(), 10000);
+    ASSERT_TRUE(PollFor([part] { return part->emitted.load() >= 10000; }, 300000));
     // As the planner stops it: no more connections, the stop flag, the wait.
     QObject::disconnect(&estimater, nullptr, nullptr, nullptr);
     estimater.Receiver().Stop();
