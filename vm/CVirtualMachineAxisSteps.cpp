@@ -3,6 +3,7 @@
 #include "vm/CVirtualMachine.h"
 
 #include "devices/IMCDevice.h"
+#include "geometry/Angles.h"
 #include "params/ParaLiveValues.h"
 #include "vm/AllAxisDistanceJogInfo.h"
 #include "vm/CardPulses.h"
@@ -55,7 +56,7 @@ int CVirtualMachine::SetMaskBit(int p_value, int p_bit, int &p_mask)
 CAxisCoord CVirtualMachine::ToMachineCoord(const CAxisCoord &p_coord)
 {
     CAxisCoord machine = p_coord;
-    machine[3] = p_coord[CAxisCoord::A] * 180.0 / M_PI;
+    machine[3] = RadiansToDegrees(p_coord[CAxisCoord::A]);
     return machine;
 }
 

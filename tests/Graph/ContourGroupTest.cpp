@@ -2,6 +2,7 @@
 #include "Graph/SortIdOrdering.h"
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
+#include "geometry/Angles.h"
 #include "TubeFixtures.h"
 
 #include <gtest/gtest.h>
@@ -324,7 +325,7 @@ TEST(ContourGroupStartEdge, ASingleCurveSectionTakesAThinOrStraightEdge)
     ASSERT_EQ(round->GetTubeCore().Wire2d().CurveCount(), 1);
     const double r = 30;
     auto onSection = [r](double p_degrees, double p_y) {
-        const double t = p_degrees * M_PI / 180;
+        const double t = DegreesToRadians(p_degrees);
         return gp_Pnt(r * std::cos(t), p_y, r * std::sin(t));
     };
     const CTubeEdgeList loop = ListOf(

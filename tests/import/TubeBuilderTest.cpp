@@ -1,5 +1,6 @@
 #include "import/TubeBuilder.h"
 #include "ShapeMeasures.h"
+#include "geometry/Angles.h"
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -18,11 +19,6 @@
 #include <string>
 
 namespace {
-
-double Deg(double p_degrees)
-{
-    return p_degrees * M_PI / 180.0;
-}
 
 // Area of a rounded rectangle.
 double RoundedRectArea(double p_w, double p_h, double p_r)
@@ -125,7 +121,7 @@ TEST(TubeBuilder, BodiesWithSquareEnds)
 TEST(TubeBuilder, BodiesWithInclinedEnds)
 {
     for (const BodyCase &bodyCase : BodyCases())
-        CheckBody(bodyCase, Deg(30), Deg(-20));
+        CheckBody(bodyCase, DegreesToRadians(30), DegreesToRadians(-20));
 }
 
 TEST(TubeBuilder, RoundTubeSections)
@@ -199,13 +195,13 @@ TEST(TubeBuilder, RefusedSizesLeaveBuilderUnchanged)
 TEST(TubeBuilder, EndAnglesMustStayBelowRightAngle)
 {
     TubeBuilder builder;
-    builder.m_startCutAngle = Deg(90);
+    builder.m_startCutAngle = DegreesToRadians(90);
     EXPECT_FALSE(builder.BuildRoundTube(20, 2));
-    builder.m_startCutAngle = Deg(60);
-    builder.m_endCutAngle = Deg(-95);
+    builder.m_startCutAngle = DegreesToRadians(60);
+    builder.m_endCutAngle = DegreesToRadians(-95);
     EXPECT_FALSE(builder.BuildHBeam(100, 10, 45, 80, 0));
     EXPECT_FALSE(builder.m_inited);
-    builder.m_endCutAngle = Deg(-60);
+    builder.m_endCutAngle = DegreesToRadians(-60);
     EXPECT_TRUE(builder.BuildRoundTube(20, 2));
 }
 
@@ -266,13 +262,13 @@ TEST(TubeBuilder, ExtrusionKeepsExactLengthOnMidPlane)
 {
     TubeBuilder builder;
     builder.m_length = 120;
-    builder.m_startCutAngle = Deg(30);
-    builder.m_endCutAngle = Deg(30);
+    builder.m_startCutAngle = DegreesToRadians(30);
+    builder.m_endCutAngle = DegreesToRadians(30);
     ASSERT_TRUE(builder.BuildRectTube(40, 40, 2, 2));
     // The side faces at z = 0 run from y = 0 to y = 120; the ends are parallel.
     const Bnd_Box box = ExactBox(builder.m_tubeCore.Shape());
-    EXPECT_NEAR(box.CornerMin().Y(), -20 * std::tan(Deg(30)), 1e-6);
-    EXPECT_NEAR(box.CornerMax().Y(), 120 + 20 * std::tan(Deg(30)), 1e-6);
+    EXPECT_NEAR(box.CornerMin().Y(), -20 * std::tan(DegreesToRadians(30)), 1e-6);
+    EXPECT_NEAR(box.CornerMax().Y(), 120 + 20 * std::tan(DegreesToRadians(30)), 1e-6);
 }
 
 // Numbers no machine can hold, and bodies that cannot exist, are refused

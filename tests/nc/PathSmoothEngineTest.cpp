@@ -2,6 +2,7 @@
 
 #include "PathDistance.h"
 
+#include "geometry/Angles.h"
 #include "geometry/PathSegment.h"
 #include "geometry/TubeCore.h"
 #include "geometry/TubeEdgeList.h"
@@ -23,11 +24,6 @@ namespace {
 
 constexpr double Tolerance = 0.01;
 
-double Radians(double p_degrees)
-{
-    return p_degrees * M_PI / 180.0;
-}
-
 // A section of two straight curves meeting at the origin: curve 0 along -x at
 // z = 0, curve 1 going on from the origin bent down by 5 degrees.
 CTubeCore FanTube(int p_type)
@@ -35,7 +31,7 @@ CTubeCore FanTube(int p_type)
     CWire2d wire;
     wire.curves.push_back(GCE2d_MakeSegment(gp_Pnt2d(-100, 0), gp_Pnt2d(0, 0)).Value());
     wire.curves.push_back(
-        GCE2d_MakeSegment(gp_Pnt2d(0, 0), gp_Pnt2d(100, -100 * std::tan(Radians(5)))).Value());
+        GCE2d_MakeSegment(gp_Pnt2d(0, 0), gp_Pnt2d(100, -100 * std::tan(DegreesToRadians(5)))).Value());
     CTubeCore tube;
     tube.SetType(p_type);
     tube.SetOuterWire2d(wire);
@@ -60,9 +56,9 @@ CTubeEdgeList Polyline(gp_Pnt p_start, const std::vector<Leg> &p_legs)
 {
     CTubeEdgeList path;
     for (const Leg &leg : p_legs) {
-        const gp_Vec direction(std::cos(Radians(leg.heading)) * std::cos(Radians(leg.slope)),
-                               std::sin(Radians(leg.heading)) * std::cos(Radians(leg.slope)),
-                               -std::sin(Radians(leg.slope)));
+        const gp_Vec direction(std::cos(DegreesToRadians(leg.heading)) * std::cos(DegreesToRadians(leg.slope)),
+                               std::sin(DegreesToRadians(leg.heading)) * std::cos(DegreesToRadians(leg.slope)),
+                               -std::sin(DegreesToRadians(leg.slope)));
         const gp_Pnt end = p_start.Translated(direction * leg.length);
         path.Append(Line(p_start, end));
         p_start = end;
@@ -203,7 +199,7 @@ TEST(PathSmoothEngine, ClosedPathIsNotSmoothedAcrossItsSeam)
     const CTubeCore tube = FanTube(PlaneTube);
     // A thin closed triangle whose only gentle joint, 5 degrees, is its seam.
     const gp_Pnt a(0, 0, 0), b(10, 0, 0);
-    const gp_Pnt c(-10 * std::cos(Radians(5)), 10 * std::sin(Radians(5)), 0);
+    const gp_Pnt c(-10 * std::cos(DegreesToRadians(5)), 10 * std::sin(DegreesToRadians(5)), 0);
     CTubeEdgeList path;
     path.Append(Line(a, b));
     path.Append(Line(b, c));
