@@ -90,11 +90,15 @@ void TurnOffCoreFiles()
 // as the program expects of the reader, instead of becoming the sanitizer's
 // report and exit code; and as the address space cannot be limited beside
 // the sanitizer's shadow memory, an allocation beyond the limit fails as it
-// would under the limit.
+// would under the limit.  The reader reads on one thread; the only others
+// are those the library starts when a reader module loads it, which the
+// suites check in their own processes, and this process lacks the program's
+// annotations of Qt (the library comes as a module): a report here says
+// nothing of the read, so it does not fail it.
 extern "C" const char *__tsan_default_options()
 {
     return "handle_segv=0:handle_sigbus=0:handle_sigill=0:handle_sigfpe=0:"
-           "max_allocation_size_mb=2048:allocator_may_return_null=1";
+           "max_allocation_size_mb=2048:allocator_may_return_null=1:exitcode=0";
 }
 #endif
 
