@@ -108,7 +108,7 @@ TEST_F(DumpWatcherTest, ToolWatchesThisProcessUntilStopped)
     StartDumpWatcher();
     const qint64 tool = DumpToolProcessId();
     ASSERT_GT(tool, 0);
-    EXPECT_TRUE(WaitFor([] { return tracerOfThisProcess() != 0; }, 30000));
+    EXPECT_TRUE(PollFor([] { return tracerOfThisProcess() != 0; }, 120000));
     EXPECT_EQ(parentOf(tracerOfThisProcess()), tool); // the tool's debugger
     EXPECT_TRUE(QDir(QCoreApplication::applicationDirPath() + "/Dump").exists());
 

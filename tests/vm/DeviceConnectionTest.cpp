@@ -87,7 +87,7 @@ TEST(DeviceDisconnectionWait, WithoutAKernelThreadThereIsNothingToWaitFor)
 
 TEST(DeviceLinks, WithoutSysConfigEachDeviceTakesItsDefaults)
 {
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     QFile::remove(ScopedSysConfig::Path());
     const CDeviceSettings card = CVirtualMachine::LinkSettingsOf(CVirtualMachine::LinkCard);
     EXPECT_EQ(card.port, 502);
@@ -199,7 +199,7 @@ protected:
         return writes;
     }
 
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     CardPeer cardPeer{4};
     CardPeer followerPeer{2, false};
     ModbusRtuPeer focusPeer;
