@@ -40,7 +40,7 @@ protected:
     }
     void RunList(const std::vector<CVMStep> &p_steps) { RunActionList(machine, p_steps); }
 
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     ConsoleRecord console;
     TestMachine machine{console};
 };
