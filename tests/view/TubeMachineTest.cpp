@@ -144,7 +144,6 @@ TEST_F(MachineTest, APosedRunTurnsTheTubeAboutItsFrame)
 
 TEST_F(ViewTest, TheSimulatorPlaysARealPlanOnTheShownMachine)
 {
-    SavedPlanParameters saved;
     DispatchParameters dispatchParameters;
     SetSimulatedPlanMachine();
     CSysPara &sys = *GetRawSysPara();
