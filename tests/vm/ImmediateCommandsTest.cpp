@@ -120,7 +120,7 @@ std::vector<PostCase> PostCases()
 // Without Init there is no kernel thread: what a command posts stays queued.
 TEST(ImmediateCommands, EachCommandPostsItsStepsWithTheirArgumentsInOrder)
 {
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     GetRawSysPara()->m_enableSignalCorrection = false;
     for (const PostCase &row : PostCases()) {
         SCOPED_TRACE(row.name);
@@ -133,7 +133,7 @@ TEST(ImmediateCommands, EachCommandPostsItsStepsWithTheirArgumentsInOrder)
 
 TEST(ImmediateCommands, TheFollowWithSignalCorrectionCorrectsFirst)
 {
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     const bool correction = GetRawSysPara()->m_enableSignalCorrection;
     GetRawSysPara()->m_enableSignalCorrection = true;
     ConsoleRecord console;
@@ -169,7 +169,7 @@ protected:
         machine.Follower()->Close();
     }
 
-    SavedMachineValues saved;
+    ScopedLiveParameters saved;
     CardPeer cardPeer{4};
     CardPeer followerPeer{2, false};
     ConsoleRecord console;
