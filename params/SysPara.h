@@ -526,10 +526,6 @@ struct CSysParaValues
     double m_fedLength = 0.0;
     QList<double> m_followPositionQueue;
     double m_processOriginB = 0.0;
-    // A firmware download's progress and continue flag: written by the kernel
-    // thread, polled (and the flag cleared to cancel) by the update dialog.
-    std::atomic<int> m_firmwareProgress{0};
-    std::atomic<bool> m_firmwareContinue{false};
     // The identity words of the last report of the hand-held remote (words 1
     // to 5), read by its reader thread and written on this block's owner's
     // thread.
@@ -592,6 +588,11 @@ struct CSysPara : CSysParaValues
     // The two edge seek passes as the centre commands see them.
     EdgeSeekRecordView EdgeSeekRecord[EdgeSeekRecordCount] = {
         EdgeSeekView(m_seekCenterResults[0]), EdgeSeekView(m_seekCenterResults[1])};
+
+    // A firmware download's progress and continue flag: written by the kernel
+    // thread, polled (and the flag cleared to cancel) by the update dialog.
+    std::atomic<int> m_firmwareProgress{0};
+    std::atomic<bool> m_firmwareContinue{false};
 
     // The remote's pairing dialog runs (read by the remote's reader thread):
     // the remote then signals only its pairing combination.  One flag under
