@@ -350,6 +350,18 @@ void PeerCut(benchmark::State &p_state)
 }
 BENCHMARK(PeerCut)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// The kernel runs its own cycle and keeps the longest one it took.
+void KeepLongestCycle(CVirtualMachine &p_machine, std::atomic<qint64> &p_longestUs)
+{
+    p_machine.SetLoopBody([&p_machine, &p_longestUs] {
+        const Clock::time_point start = Clock::now();
+        p_machine.RunKernelCycle();
+        const qint64 took = MicrosecondsSince(start);
+        if (took > p_longestUs.load())
+            p_longestUs.store(took);
+    });
+}
+
 void LateQueryHold(benchmark::State &p_state)
 {
     EnsureApplication();
@@ -360,13 +372,7 @@ void LateQueryHold(benchmark::State &p_state)
         CardPeer peer(4);
         CVirtualMachine machine([](const QString &, const QColor &) {});
         std::atomic<qint64> longestUs{0};
-        machine.SetLoopBody([&] {
-            const Clock::time_point start = Clock::now();
-            machine.RunKernelCycle();
-            const qint64 took = MicrosecondsSince(start);
-            if (took > longestUs.load())
-                longestUs.store(took);
-        });
+        KeepLongestCycle(machine, longestUs);
         machine.Init();
         machine.Card()->Open(loopbackSettings(peer.start()));
         // No status polls of the kernel's own: the late answer is the query's.
@@ -433,13 +439,7 @@ void ConnectionHold(benchmark::State &p_state)
         follower.setRegister(1002, 1400);
         CVirtualMachine machine([](const QString &, const QColor &) {});
         std::atomic<qint64> longestUs{0};
-        machine.SetLoopBody([&] {
-            const Clock::time_point start = Clock::now();
-            machine.RunKernelCycle();
-            const qint64 took = MicrosecondsSince(start);
-            if (took > longestUs.load())
-                longestUs.store(took);
-        });
+        KeepLongestCycle(machine, longestUs);
         machine.Init();
         p_state.counters["answering_longest_cycle_ms"] = double(LongestCycleOfConnection(machine, longestUs)) / 1000.0;
         follower.setDropAll(true);
