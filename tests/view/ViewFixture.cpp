@@ -62,7 +62,9 @@ void ViewTest::SetUp()
     }
     para.m_processViewMode = true;
     CCommandHistory::Instance()->Clear();
-    m_messageConnection = QObject::connect(CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg,
+    // Received on the test's thread: lines from the simulator's thread are
+    // queued rather than pushed while the test reads them.
+    m_messageConnection = QObject::connect(CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg, qApp,
                                            [this](const CMsgInfo &p_message) { messages.push_back(p_message); });
     widget = std::make_unique<CGraph3DWidget>();
     widget->resize(ViewWidth, ViewHeight);
