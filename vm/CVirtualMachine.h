@@ -389,6 +389,18 @@ public:
     void LaserGateOff();
     void RedLightOn();
     void RedLightOff();
+    // The auto-focus head: lengths in millimetres, as the focus steps take them.
+    void AFJog(double p_distance, double p_speed);
+    void AFStop();
+    void AFGoOrigin();
+    void WriteAFParam(int p_index, int p_value);
+    void RefreshAFParams();
+    void SaveAFParams();
+    void RestartAF();
+    // The extension card's axes: 0 U, 1 V.
+    void ExtAxisJog(int p_axis, double p_distance, double p_speed);
+    void ExtAxisMoveTo(int p_axis, double p_position, double p_speed);
+    void ExtAxisStop(int p_axis, int p_deceleration);
 
     // The stop and pause procedures' entry points, run on the kernel thread;
     // until the procedures are built they run what is set here.

@@ -152,3 +152,36 @@ void CVirtualMachine::LaserGateOn() { postImmediate(&CVirtualMachine::stepLaserG
 void CVirtualMachine::LaserGateOff() { postImmediate(&CVirtualMachine::stepLaserGateOff); }
 void CVirtualMachine::RedLightOn() { postImmediate(&CVirtualMachine::stepRedLightOn); }
 void CVirtualMachine::RedLightOff() { postImmediate(&CVirtualMachine::stepRedLightOff); }
+
+void CVirtualMachine::AFJog(double p_distance, double p_speed)
+{
+    // The focus steps take the speed first.
+    postImmediate(&CVirtualMachine::stepAFJog, {p_speed, p_distance});
+}
+
+void CVirtualMachine::AFStop() { postImmediate(&CVirtualMachine::stepAFStop); }
+void CVirtualMachine::AFGoOrigin() { postImmediate(&CVirtualMachine::stepAFGoOrigin); }
+
+void CVirtualMachine::WriteAFParam(int p_index, int p_value)
+{
+    postImmediate(&CVirtualMachine::stepAFWriteParam, {p_index, p_value});
+}
+
+void CVirtualMachine::RefreshAFParams() { postImmediate(StepAlias::stepAFUpdateParams); }
+void CVirtualMachine::SaveAFParams() { postImmediate(&CVirtualMachine::stepAFSaveParams); }
+void CVirtualMachine::RestartAF() { postImmediate(&CVirtualMachine::stepAFRestart); }
+
+void CVirtualMachine::ExtAxisJog(int p_axis, double p_distance, double p_speed)
+{
+    postImmediate(&CVirtualMachine::actECAxisMoveRel, {p_axis, p_distance, p_speed});
+}
+
+void CVirtualMachine::ExtAxisMoveTo(int p_axis, double p_position, double p_speed)
+{
+    postImmediate(&CVirtualMachine::actECAxisMoveAbs, {p_axis, p_position, p_speed});
+}
+
+void CVirtualMachine::ExtAxisStop(int p_axis, int p_deceleration)
+{
+    postImmediate(&CVirtualMachine::stepExtAxisStop, {p_axis, p_deceleration});
+}

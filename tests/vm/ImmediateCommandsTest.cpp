@@ -112,6 +112,17 @@ std::vector<PostCase> PostCases()
         {"LaserGateOff", [](VM &m) { m.LaserGateOff(); }, {{&VM::stepLaserGateOff, {}, ""}}},
         {"RedLightOn", [](VM &m) { m.RedLightOn(); }, {{&VM::stepRedLightOn, {}, ""}}},
         {"RedLightOff", [](VM &m) { m.RedLightOff(); }, {{&VM::stepRedLightOff, {}, ""}}},
+        {"AFJog", [](VM &m) { m.AFJog(-0.5, 2.0); }, {{&VM::stepAFJog, {2.0, -0.5}, ""}}},
+        {"AFStop", [](VM &m) { m.AFStop(); }, {{&VM::stepAFStop, {}, ""}}},
+        {"AFGoOrigin", [](VM &m) { m.AFGoOrigin(); }, {{&VM::stepAFGoOrigin, {}, ""}}},
+        {"WriteAFParam", [](VM &m) { m.WriteAFParam(12, -3); }, {{&VM::stepAFWriteParam, {12, -3}, ""}}},
+        {"RefreshAFParams", [](VM &m) { m.RefreshAFParams(); }, {{StepAlias::stepAFUpdateParams, {}, ""}}},
+        {"SaveAFParams", [](VM &m) { m.SaveAFParams(); }, {{&VM::stepAFSaveParams, {}, ""}}},
+        {"RestartAF", [](VM &m) { m.RestartAF(); }, {{&VM::stepAFRestart, {}, ""}}},
+        {"ExtAxisJog", [](VM &m) { m.ExtAxisJog(1, -25.0, 8.0); }, {{&VM::actECAxisMoveRel, {1, -25.0, 8.0}, ""}}},
+        {"ExtAxisMoveTo", [](VM &m) { m.ExtAxisMoveTo(0, 120.0, 15.0); },
+         {{&VM::actECAxisMoveAbs, {0, 120.0, 15.0}, ""}}},
+        {"ExtAxisStop", [](VM &m) { m.ExtAxisStop(1, 900); }, {{&VM::stepExtAxisStop, {1, 900}, ""}}},
     };
 }
 
