@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geometry/CurveParam.h"
+
 #include <QString>
 #include <QWidget>
 #include <Standard_Handle.hxx>
@@ -72,7 +74,7 @@ public:
     // The last pick: the contour hit (null when none), the edge index and
     // curve parameter on its edge list, and the pixel on the view plane.
     CTubeContour *SelectedContour() const { return m_pickedContour; }
-    std::pair<int, double> SelectedPoint() const { return {m_pickedEdge, m_pickedParameter}; }
+    CurveParam SelectedPoint() const { return {m_pickedEdge, m_pickedParameter}; }
     gp_Pnt SelectedPlanePoint() const { return m_pickedViewPoint; }
 
     // Selection.

@@ -35,6 +35,30 @@ void GraphOperateCommand::Log(const QString &p_text) const
     CSysMessenger::GetInstance()->OutputMsg(p_text, CommandLogColour, false, true);
 }
 
+void GraphOperateCommand::PickPointsOnClick() const
+{
+    m_view->EnableVertexSelect(true);
+    m_view->EnableContourSelect(false);
+}
+
+void GraphOperateCommand::SelectContoursOnClick() const
+{
+    m_view->EnableVertexSelect(false);
+    m_view->EnableContourSelect(true);
+}
+
+void GraphOperateCommand::RefreshSortDisplay() const
+{
+    if (m_view->Document())
+        m_view->Document()->RefreshSortDisplay();
+    Repaint();
+}
+
+void GraphOperateCommand::Repaint() const
+{
+    m_view->update();
+}
+
 void GraphOperateCommand::LogStart() const
 {
     if (!m_name.isEmpty())

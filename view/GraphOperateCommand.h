@@ -104,6 +104,14 @@ public:
 
 protected:
     void Log(const QString &p_text) const;
+    // The view's two selection switches: clicks pick points on contours (the
+    // click tools), or select whole contours (the commands on the selection).
+    void PickPointsOnClick() const;
+    void SelectContoursOnClick() const;
+    // Shows the view's current document's cut order, start points and
+    // directions again and repaints the view.
+    void RefreshSortDisplay() const;
+    void Repaint() const;
 
     QString m_name;
     std::shared_ptr<CTubeDocument> m_document;

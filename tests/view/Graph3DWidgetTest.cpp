@@ -76,12 +76,12 @@ TEST_P(PickCases, SnapsToAnEdgeEndOrTakesThePointUnderTheCursor)
     }
     ASSERT_EQ(widget->SelectedContour(), parent);
     const auto picked = widget->SelectedPoint();
-    const BRepAdaptor_Curve curve(parent->EdgeList().Segment(picked.first).Edge());
-    const gp_Pnt point = curve.Value(picked.second);
+    const BRepAdaptor_Curve curve(parent->EdgeList().Segment(picked.index).Edge());
+    const gp_Pnt point = curve.Value(picked.parameter);
     if (c.expected == PickResult::EdgeEnd) {
         EXPECT_LT(point.Distance(end), 1e-9);
     } else {
-        EXPECT_EQ(picked.first, 0);
+        EXPECT_EQ(picked.index, 0);
         EXPECT_GT(point.Distance(end), 5 * perPixel);
         EXPECT_LT(point.Distance(alongEdge), 2 * perPixel);
     }
