@@ -18,10 +18,16 @@ public:
     // threads finishing together do not lose each other's share.
     virtual void AddProgress(double p_step);
     double Progress() const;
+    // The progress that means done.
+    double MaxProgress() const { return 100.0; }
 
     // 1 asks the work to stop.
     void SetStop(int p_stop) { m_stop.store(p_stop); }
     bool IsStopped() const { return m_stop.load() != 0; }
+    // The same request under the names the progress dialogs use: the
+    // dialog's Cancel sets 1, the command reads it back after the work.
+    void SetCanceled(int p_canceled) { SetStop(p_canceled); }
+    int IsCanceled() const { return m_stop.load(); }
 
 private:
     mutable QMutex m_mutex;

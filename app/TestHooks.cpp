@@ -18,6 +18,30 @@ static void appendLine(const QString &p_fileName, const QString &p_line)
         file.write((p_line + '\n').toUtf8());
 }
 
+// The first line of "answers.txt", taken out of the file: the name of the
+// button ("Yes", "No", "Ok") that answers the next box; empty when none is left.
+static QString takeAnswer()
+{
+    QFile file(QDir(hookFolder()).filePath("answers.txt"));
+    if (!file.open(QIODevice::ReadWrite))
+        return QString();
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    if (lines.isEmpty())
+        return QString();
+    const QString answer = lines.takeFirst().trimmed();
+    file.resize(0);
+    file.write(lines.join('\n').toUtf8());
+    return answer;
+}
+
+static QAbstractButton *buttonNamed(QMessageBox &p_box, const QString &p_name)
+{
+    for (QAbstractButton *button : p_box.buttons())
+        if (button->text().remove('&').compare(p_name, Qt::CaseInsensitive) == 0)
+            return button;
+    return nullptr;
+}
+
 int ExecModalBox(QMessageBox &p_box)
 {
     if (hookFolder().isEmpty())
@@ -25,6 +49,8 @@ int ExecModalBox(QMessageBox &p_box)
     // Answered without showing: a box clicked while it opens would leave its
     // event loop running.
     appendLine("boxes.txt", p_box.windowTitle() + '\t' + p_box.text());
+    if (QAbstractButton *named = buttonNamed(p_box, takeAnswer()))
+        return int(p_box.standardButton(named));
     QAbstractButton *answer = p_box.defaultButton();
     if (!answer && !p_box.buttons().isEmpty())
         answer = p_box.buttons().constFirst();

@@ -11,6 +11,8 @@ class QWidget;
 // In that folder:
 //   boxes.txt  one line per modal box: its title, a tab, its text; the box
 //              is not shown but answered with its default (else first) button
+//   answers.txt  written by the test: one button name a line ("Yes", "No");
+//              each box takes the first line as its answer
 //   shown      written once the main window is shown and the event loop runs
 //   close      created by the test to close the main window
 

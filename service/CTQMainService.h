@@ -1,29 +1,213 @@
 #pragma once
 
+#include "geometry/AxisCoord.h"
+#include "nc/ISimulatorHost.h"
+#include "nc/RecoveryInfo.h"
+#include "nest/TubeNestEngine.h"
+
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMap>
 #include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
 
-class VorlanMainWindow;
+#include <memory>
+#include <vector>
 
-// The command hub of the operator console: one file-level object.
+class CAxisMotionBtn;
+class CContourGroup;
+class CGraph3DWidget;
+class CGraphService;
+class CManualCheckBtn;
+class CVirtualMachine;
+class IProcessRecovery;
+class IProgressWatcher;
+class QAbstractButton;
+class QAction;
+class QJsonObject;
+class QTextEdit;
+class QTimer;
+class QWidget;
+class WorkPlanner;
+struct CMsgInfo;
+
+// The command hub of the operator console: every ribbon button, menu action,
+// manual-panel button, remote key and remote request ends in one of its
+// members.  The program has one, g_mainService, constructed before the entry
+// point; tests make their own on a machine of their own.  GUI thread only,
+// except ComputeProcessFrame, which the machine's kernel thread calls.
 //
-// Not yet connected: only the operations of the start-up are declared; the hub
-// itself is built later, and until then the start-up leaves out the steps
-// that call it.
-class CTQMainService : public QObject, public QAbstractNativeEventFilter
+// The members are split by family: CTQMainService.cpp (core, registries,
+// Undo/Redo), ...Console.cpp, ...Process.cpp, ...Origin.cpp, ...Status.cpp.
+class CTQMainService : public QObject, public QAbstractNativeEventFilter, public ISimulatorHost
 {
+    Q_OBJECT
+
 public:
+    using Command = void (CTQMainService::*)();
+    using FreeCommand = void (*)();
+
+    explicit CTQMainService(CVirtualMachine &p_machine);
+    CTQMainService();
+    ~CTQMainService() override;
+
+    CVirtualMachine &Machine() const { return m_machine; }
+
     // Installed as the application's native event filter before the main
     // window exists; always lets the event through.
     bool nativeEventFilter(const QByteArray &p_eventType, void *p_message, long *p_result) override;
 
-    // Called once by the main window's constructor, before it builds its bars.
-    void Init(VorlanMainWindow *p_window);
+    // Once, from the main window's constructor, before it builds its bars.
+    void Init(QWidget *p_mainWindow);
 
     // Arrival (0x8000) or completed removal (0x8004) of a HID device, given by
     // its device interface name; the HID remote is opened or marked
     // disconnected.  The device watcher of the main window reports here.
     void SlotDeviceChanged(int p_eventCode, const QString &p_deviceName);
+
+    // Set-up operations of the main window.
+    void SetConsoleEdit(QTextEdit *p_console);
+    void CreateGraphService(CGraph3DWidget *p_view);
+    void ConnectWarningFrame(QObject *p_warningFrame);
+    void SetFuncFrame(QWidget *p_funcFrame) { m_funcFrame = p_funcFrame; }
+    void SetNestFrame(QWidget *p_nestFrame);
+    void SetViewButtons(QList<QWidget *> *p_buttons) { m_viewButtons = p_buttons; }
+    CGraphService *GetGraphService() const { return m_graphService; }
+    QTextEdit *Console() const { return m_console; }
+    TubeNestEngine &NestEngine() { return m_nestEngine; }
+
+    // The recovery manager that keeps the backups; until one is registered
+    // real runs write no backup and nothing can be resumed from one.
+    void SetRecoveryManager(IProcessRecovery *p_recovery) { m_recovery = p_recovery; }
+
+    // Registries by object name: the first registration of a name wins, the
+    // handler of every registration is connected.
+    void RegisterButton(QString p_name, QAbstractButton *p_button, Command p_handler);
+    void RegisterButtonFn(QString p_name, QAbstractButton *p_button, FreeCommand p_handler);
+    void RegisterAction(QString p_name, QAction *p_action, Command p_handler);
+    void RegisterAxisMotionButton(QString p_name, CAxisMotionBtn *p_button, Command p_press, Command p_release);
+    void RegisterManualCheckButton(QString p_name, CManualCheckBtn *p_button, Command p_press, Command p_release);
+    void RegisterWidget(QString p_name, QWidget *p_widget);
+    QAbstractButton *Button(const QString &p_name) const;
+    QAction *Action(const QString &p_name) const;
+    QWidget *Widget(const QString &p_name) const;
+
+    // Operations by name; a name that no registry holds changes nothing.
+    void SetWidgetText(QString p_name, const QString &p_text);
+    void SetButtonText(QString p_name, const QString &p_text);
+    void SetButtonChecked(QString p_name, bool p_checked);
+    void SetActionChecked(QString p_name, bool p_checked);
+    void SetCommandEnabled(QString p_name, bool p_enabled);
+    void SetCommandVisible(QString p_name, bool p_visible);
+    void SetActionVisible(QString p_name, bool p_visible);
+
+    // The machine state guards.
+    bool IsIdle() const;
+    bool IsPlanDone() const;
+    bool CanMove() const;
+    bool IsPaused() const;
+    bool IsRunning() const;
+
+    // ISimulatorHost.
+    void SetMachineState(int p_state) override;
+    std::vector<std::shared_ptr<CContourGroup>> SelectedContourGroups() const override;
+
+    // Long operations: the watcher of the running one.
+    std::shared_ptr<IProgressWatcher> ProgressWatcher() const { return m_progressWatcher; }
+    void SetProgressWatcher(std::shared_ptr<IProgressWatcher> p_watcher);
+
+    // Devices were reconnected on request: the start-up question is not asked.
+    void SetReconnecting(bool p_reconnecting) { m_reconnecting = p_reconnecting; }
+    // The lubrication timer that Init starts (none while the interval is 0).
+    QTimer *LubricateTimer() const { return m_lubricateTimer; }
+
+    // Pings each address with an argument list, stopping at the first
+    // failure; each result goes to the console.
+    static bool PingAddresses(const QStringList &p_addresses);
+    static QStringList NetTestAddresses();
+
+    static QString JsonObjectToText(const QJsonObject &p_object);
+
+signals:
+    void SignalStartOpenFile(QString p_fileName);
+    void SignalWarningStateChanged(std::vector<int> p_warningList, QString AlertgStr = QString());
+    void SignalUpdateOpenFileList(QStringList p_fileList);
+    void SignalSystemStart();
+    void SignalAllProcessDone();
+    void SignalNestPartChanged();
+    void SignalNestResultChanged();
+    void SignalReconnectDone();
+
+public slots:
+    void SlotSignalCorrection(bool p_on);
+
+public:
+    Q_INVOKABLE void NullCmd() {}
+    Q_INVOKABLE void SendWndID() {}
+    Q_INVOKABLE void Undo();
+    Q_INVOKABLE void Redo();
+    Q_INVOKABLE void NetTest();
+
+    // Console, start-up question and lubrication.
+    void OnOutputMsg(const CMsgInfo &p_message);
+    void OnSystemStart();
+    void OnLubricateTimer();
+
+private:
+    void connectMachineSignals();
+    void startLubricateTimer();
+    void emptyViewCommand();
+    CGraph3DWidget *view() const;
+
+    CVirtualMachine &m_machine;
+
+    QMap<QString, QPointer<QAbstractButton>> m_buttons;
+    QMap<QString, QPointer<QAction>> m_actions;
+    QMap<QString, QPointer<QWidget>> m_widgets;
+
+    QWidget *m_mainWindow = nullptr;
+    QWidget *m_funcFrame = nullptr;
+    QWidget *m_nestFrame = nullptr;
+    QList<QWidget *> *m_viewButtons = nullptr;
+    QTimer *m_statusTimer = nullptr;
+    QTimer *m_lubricateTimer = nullptr;
+    QTextEdit *m_console = nullptr;
+    CGraphService *m_graphService = nullptr;
+    CGraphService *m_determinationGraphService = nullptr;
+    IProcessRecovery *m_recovery = nullptr;
+
+    // Alarm sources of the previous tick.
+    int m_cardWarning = 0;
+    int m_followerWarning = 0;
+    int m_laserWarning = 0;
+    QString m_inputWarnings;
+    QString m_outputWarnings;
+    int m_focusWarning = 0;
+    int m_extensionWarning = 0;
+    bool m_warningCleared = false;
+    bool m_alarmActive = false;
+
+    bool m_saveDone = false;
+    int m_prevState = 0;
+    bool m_reconnecting = false;
+    int m_tickCount = 0;
+    int m_followerRunState = 0;
+
+    QSharedPointer<WorkPlanner> m_planner;
+    QSharedPointer<WorkPlanner> m_determinationPlanner;
+    CAxisCoord m_breakPoint;
+    bool m_busy = false;
+
+    TubeNestEngine m_nestEngine;
+    std::shared_ptr<IProgressWatcher> m_progressWatcher;
+    CAxisCoord m_processOrigin;
+    std::vector<int> m_determinationSamples;
+    int m_jogActive = 0;
+    QElapsedTimer m_statusClock;
 };
 
 extern CTQMainService g_mainService;

@@ -39,6 +39,15 @@ public:
     RecordedBoxes(const RecordedBoxes &) = delete;
     RecordedBoxes &operator=(const RecordedBoxes &) = delete;
 
+    // The buttons that answer the next boxes, in order ("Yes", "No", "Ok");
+    // a box beyond them takes its default button.
+    void Answer(const QStringList &p_buttons)
+    {
+        QFile file(QDir(m_folder.path()).filePath("answers.txt"));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(p_buttons.join('\n').toUtf8());
+    }
+
     // The texts of the boxes shown so far.
     QStringList Texts() const
     {

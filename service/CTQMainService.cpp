@@ -1,0 +1,307 @@
+#include "service/CTQMainService.h"
+
+#include "Tools/IProgressWatcher.h"
+#include "arvola/SettingsRegistry.h"
+#include "Tools/SysMessenger.h"
+#include "params/ParaLiveValues.h"
+#include "params/SysPara.h"
+#include "ui/CAxisMotionBtn.h"
+#include "ui/CManualCheckBtn.h"
+#include "view/CommandHistory.h"
+#include "view/Graph3DWidget.h"
+#include "view/GraphService.h"
+#include "view/NestFrame.h"
+#include "vm/CVMState.h"
+#include "vm/CVirtualMachine.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QTextEdit>
+#include <QTimer>
+
+CTQMainService g_mainService;
+
+CTQMainService::CTQMainService(CVirtualMachine &p_machine)
+    : m_machine(p_machine)
+{
+    // The alarm list crosses to the alarm panel and to queued receivers.
+    qRegisterMetaType<std::vector<int>>("std::vector<int>");
+}
+
+CTQMainService::CTQMainService()
+    : CTQMainService(g_virtualMachine)
+{
+}
+
+CTQMainService::~CTQMainService() = default;
+
+bool CTQMainService::nativeEventFilter(const QByteArray &, void *, long *)
+{
+    return false;
+}
+
+void CTQMainService::Init(QWidget *p_mainWindow)
+{
+    qRegisterMetaType<CAxisCoord>("CAxisCoord");
+    m_mainWindow = p_mainWindow;
+    connect(this, &CTQMainService::SignalSystemStart, this, &CTQMainService::OnSystemStart);
+    connectMachineSignals();
+    startLubricateTimer();
+    // The getters of the library read the live values from now on, so an edit
+    // in the parameter dialogs is seen by the next read.
+    CSysPara &sys = *GetSysPara();
+    RegSortType(&sys.m_sortType, &sys.m_autoSortBySurface);
+    RegEdgeCutGuideLength(&sys.m_edgeCutGuideLineLength);
+}
+
+// Signals of the machine's kernel thread arrive queued on the GUI thread.
+void CTQMainService::connectMachineSignals()
+{
+    connect(&m_machine, &CVirtualMachine::SignalAllProcessDone, this, &CTQMainService::SignalAllProcessDone);
+}
+
+void CTQMainService::SetConsoleEdit(QTextEdit *p_console)
+{
+    m_console = p_console;
+    m_console->setContextMenuPolicy(Qt::NoContextMenu);
+    m_console->setReadOnly(true);
+    m_console->document()->setMaximumBlockCount(200);
+    connect(CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg, this, &CTQMainService::OnOutputMsg,
+            Qt::QueuedConnection);
+}
+
+void CTQMainService::CreateGraphService(CGraph3DWidget *p_view)
+{
+    if (m_graphService)
+        return;
+    m_graphService = new CGraphService(p_view);
+    m_graphService->setParent(this);
+    m_graphService->Simulator().SetHost(this);
+    if (auto *nest = qobject_cast<NestFrame *>(m_nestFrame))
+        nest->SetGraphService(m_graphService);
+}
+
+void CTQMainService::ConnectWarningFrame(QObject *p_warningFrame)
+{
+    connect(this, SIGNAL(SignalWarningStateChanged(std::vector<int>, QString)), p_warningFrame,
+            SLOT(OnWarningStateChanged(std::vector<int>, QString)));
+}
+
+void CTQMainService::SetNestFrame(QWidget *p_nestFrame)
+{
+    m_nestFrame = p_nestFrame;
+    auto *nest = qobject_cast<NestFrame *>(p_nestFrame);
+    if (!nest)
+        return;
+    nest->SetEngine(&m_nestEngine);
+    nest->SetGraphService(m_graphService);
+    connect(this, &CTQMainService::SignalNestPartChanged, nest, &NestFrame::RefreshParts);
+    connect(this, &CTQMainService::SignalNestResultChanged, nest, &NestFrame::RefreshResults);
+}
+
+void CTQMainService::SetProgressWatcher(std::shared_ptr<IProgressWatcher> p_watcher)
+{
+    m_progressWatcher = std::move(p_watcher);
+}
+
+// Registries ---------------------------------------------------------------
+
+void CTQMainService::RegisterButton(QString p_name, QAbstractButton *p_button, Command p_handler)
+{
+    if (!m_buttons.contains(p_name))
+        m_buttons.insert(p_name, p_button);
+    if (p_button && p_handler)
+        connect(p_button, &QAbstractButton::clicked, this, p_handler);
+}
+
+void CTQMainService::RegisterButtonFn(QString p_name, QAbstractButton *p_button, FreeCommand p_handler)
+{
+    if (!m_buttons.contains(p_name))
+        m_buttons.insert(p_name, p_button);
+    if (p_button && p_handler)
+        connect(p_button, &QAbstractButton::clicked, this, p_handler);
+}
+
+void CTQMainService::RegisterAction(QString p_name, QAction *p_action, Command p_handler)
+{
+    if (!m_actions.contains(p_name))
+        m_actions.insert(p_name, p_action);
+    if (p_action && p_handler)
+        connect(p_action, &QAction::triggered, this, p_handler);
+}
+
+void CTQMainService::RegisterAxisMotionButton(QString p_name, CAxisMotionBtn *p_button, Command p_press,
+                                              Command p_release)
+{
+    if (!m_buttons.contains(p_name))
+        m_buttons.insert(p_name, p_button);
+    if (p_button && p_press)
+        connect(p_button, &CAxisMotionBtn::SignalMousePress, this, p_press);
+    if (p_button && p_release)
+        connect(p_button, &CAxisMotionBtn::SignalMouseRelease, this, p_release);
+}
+
+void CTQMainService::RegisterManualCheckButton(QString p_name, CManualCheckBtn *p_button, Command p_press,
+                                               Command p_release)
+{
+    if (!m_buttons.contains(p_name))
+        m_buttons.insert(p_name, p_button);
+    if (p_button && p_press)
+        connect(p_button, &CManualCheckBtn::SignalMousePress, this, p_press);
+    if (p_button && p_release)
+        connect(p_button, &CManualCheckBtn::SignalMouseRelease, this, p_release);
+}
+
+void CTQMainService::RegisterWidget(QString p_name, QWidget *p_widget)
+{
+    if (!m_widgets.contains(p_name))
+        m_widgets.insert(p_name, p_widget);
+}
+
+QAbstractButton *CTQMainService::Button(const QString &p_name) const
+{
+    return m_buttons.value(p_name);
+}
+
+QAction *CTQMainService::Action(const QString &p_name) const
+{
+    return m_actions.value(p_name);
+}
+
+QWidget *CTQMainService::Widget(const QString &p_name) const
+{
+    return m_widgets.value(p_name);
+}
+
+void CTQMainService::SetWidgetText(QString p_name, const QString &p_text)
+{
+    // Every status widget is a label; one that is not is left alone.
+    if (auto *label = qobject_cast<QLabel *>(Widget(p_name)))
+        label->setText(p_text);
+}
+
+void CTQMainService::SetButtonText(QString p_name, const QString &p_text)
+{
+    if (QAbstractButton *button = Button(p_name))
+        button->setText(p_text);
+}
+
+void CTQMainService::SetButtonChecked(QString p_name, bool p_checked)
+{
+    if (QAbstractButton *button = Button(p_name))
+        button->setChecked(p_checked);
+}
+
+void CTQMainService::SetActionChecked(QString p_name, bool p_checked)
+{
+    if (QAction *action = Action(p_name))
+        action->setChecked(p_checked);
+}
+
+void CTQMainService::SetCommandEnabled(QString p_name, bool p_enabled)
+{
+    if (QAbstractButton *button = Button(p_name))
+        button->setEnabled(p_enabled);
+    if (QAction *action = Action(p_name))
+        action->setEnabled(p_enabled);
+}
+
+void CTQMainService::SetCommandVisible(QString p_name, bool p_visible)
+{
+    if (QAbstractButton *button = Button(p_name))
+        button->setVisible(p_visible);
+    if (QAction *action = Action(p_name))
+        action->setVisible(p_visible);
+}
+
+void CTQMainService::SetActionVisible(QString p_name, bool p_visible)
+{
+    if (QAction *action = Action(p_name))
+        action->setVisible(p_visible);
+}
+
+// Guards -------------------------------------------------------------------
+
+bool CTQMainService::IsIdle() const
+{
+    return unsigned(m_machine.State()) <= VMStateBusy;
+}
+
+bool CTQMainService::IsPlanDone() const
+{
+    return m_machine.State() == VMStateBusy;
+}
+
+bool CTQMainService::CanMove() const
+{
+    const int state = m_machine.State();
+    return (state & ~(VMStateBusy | VMStatePaused)) == 0 && state != VMStateHalting;
+}
+
+bool CTQMainService::IsPaused() const
+{
+    return m_machine.State() == VMStatePaused;
+}
+
+bool CTQMainService::IsRunning() const
+{
+    const int state = m_machine.State();
+    return state >= VMStateFifoRunning && state <= VMStateFifoEnded;
+}
+
+// ISimulatorHost -------------------------------------------------------------
+
+void CTQMainService::SetMachineState(int p_state)
+{
+    m_machine.SetState(p_state);
+}
+
+std::vector<std::shared_ptr<CContourGroup>> CTQMainService::SelectedContourGroups() const
+{
+    if (CGraph3DWidget *widget = view())
+        return widget->SelectedContourGroups();
+    return {};
+}
+
+// Undo and Redo ----------------------------------------------------------------
+
+CGraph3DWidget *CTQMainService::view() const
+{
+    return m_graphService ? m_graphService->Widget() : nullptr;
+}
+
+// The view cancels a command in progress as it becomes idle, so an editing
+// command never acts on a state that Undo or a run wrote back under it.
+void CTQMainService::emptyViewCommand()
+{
+    if (CGraph3DWidget *widget = view())
+        widget->SetGraphOperateCmd(nullptr);
+}
+
+void CTQMainService::Undo()
+{
+    CCommandHistory &history = *CCommandHistory::Instance();
+    if (!IsIdle() || !history.CanUndo())
+        return;
+    emptyViewCommand();
+    history.Undo();
+    if (CGraph3DWidget *widget = view())
+        widget->update();
+}
+
+void CTQMainService::Redo()
+{
+    CCommandHistory &history = *CCommandHistory::Instance();
+    if (!IsIdle() || !history.CanRedo())
+        return;
+    emptyViewCommand();
+    history.Redo();
+    if (CGraph3DWidget *widget = view())
+        widget->update();
+}
+
+void CTQMainService::SlotSignalCorrection(bool p_on)
+{
+    m_machine.SetZFSignalCompensation(p_on);
+}
