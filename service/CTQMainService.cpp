@@ -131,26 +131,29 @@ void CTQMainService::RegisterAction(QString p_name, QAction *p_action, Command p
         connect(p_action, &QAction::triggered, this, p_handler);
 }
 
-void CTQMainService::RegisterAxisMotionButton(QString p_name, CAxisMotionBtn *p_button, Command p_press,
-                                              Command p_release)
+// The manual panel's buttons act while held: press starts, release ends.
+template <class PressButton>
+void CTQMainService::registerHoldButton(const QString &p_name, PressButton *p_button, Command p_press,
+                                        Command p_release)
 {
     if (!m_buttons.contains(p_name))
         m_buttons.insert(p_name, p_button);
     if (p_button && p_press)
-        connect(p_button, &CAxisMotionBtn::SignalMousePress, this, p_press);
+        connect(p_button, &PressButton::SignalMousePress, this, p_press);
     if (p_button && p_release)
-        connect(p_button, &CAxisMotionBtn::SignalMouseRelease, this, p_release);
+        connect(p_button, &PressButton::SignalMouseRelease, this, p_release);
+}
+
+void CTQMainService::RegisterAxisMotionButton(QString p_name, CAxisMotionBtn *p_button, Command p_press,
+                                              Command p_release)
+{
+    registerHoldButton(p_name, p_button, p_press, p_release);
 }
 
 void CTQMainService::RegisterManualCheckButton(QString p_name, CManualCheckBtn *p_button, Command p_press,
                                                Command p_release)
 {
-    if (!m_buttons.contains(p_name))
-        m_buttons.insert(p_name, p_button);
-    if (p_button && p_press)
-        connect(p_button, &CManualCheckBtn::SignalMousePress, this, p_press);
-    if (p_button && p_release)
-        connect(p_button, &CManualCheckBtn::SignalMouseRelease, this, p_release);
+    registerHoldButton(p_name, p_button, p_press, p_release);
 }
 
 void CTQMainService::RegisterWidget(QString p_name, QWidget *p_widget)

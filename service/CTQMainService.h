@@ -158,6 +158,8 @@ public:
     void OnLubricateTimer();
 
 private:
+    template <class PressButton>
+    void registerHoldButton(const QString &p_name, PressButton *p_button, Command p_press, Command p_release);
     void connectMachineSignals();
     void startLubricateTimer();
     void emptyViewCommand();
