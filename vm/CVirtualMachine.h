@@ -579,6 +579,35 @@ public:
     void AppendAdjustFlatSteps(int p_seekIndex = 0);
     void AppendLevelingSteps(int p_seekIndex);
 
+    // Procedures of the GUI thread: each replaces the action list, starts it
+    // and ends it by restoring the state word of its start.  They refuse, with
+    // a message and the running list untouched, while the machine is busy
+    // (state 2 or above; the return to the mark point also runs while paused).
+    // True, after the message, when p_procedure may not start now.
+    bool RefuseProcedureWhileBusy(const QString &p_procedure, bool p_allowedWhilePaused = false);
+    // Returns, marking and border (CVirtualMachineReturnProcedures.cpp).
+    // p_origin: X, Y, Z, then the origin's rotation in radians at index 4.
+    void StartReturnMarkPoint();
+    void StartReturnDockPoint();
+    void StartReturnRotateCenter(const CAxisCoord &p_origin);
+    void StartReturnRotateCenterEx();
+    // Refused, with a message, for values that are not finite, a power
+    // outside 0 to 100, a width or speed not above 0, or a stroke or camera
+    // target outside the travel of X or Y.
+    void MarkCross(const CAxisCoord &p_centerAxisCoord, double p_crossWidth, double p_markSpeed, int p_markLaserPower,
+                   double p_camOffsetX, double p_camOffsetY, double p_camOffsetZ);
+    void StartBorder(double p_xMin, double p_xMax, double p_yMin, double p_yMax);
+    // Flattening and centre seeking (CVirtualMachineCentreSeekProcedures.cpp).
+    // Probe targets: X, Y, Z, and the rotation in radians at index 4.  In fast
+    // mode at most four passes are built, one per seek record.
+    void StartAdjustFlat();
+    void StartSeekCenter();
+    void StartRotateMechCenter();
+    void StartSingleSideSeekCenter();
+    void StartMultiPtSeekCenter(const std::vector<CAxisCoord> &p_targets, const CAxisCoord &p_returnPos);
+    void StartFourPtSeekCenterEx(const std::vector<CAxisCoord> &p_targets, const CAxisCoord &p_returnPos);
+    void StartFivePtSeekCenterEx(const std::vector<CAxisCoord> &p_targets);
+
     // Process-flow, return and signal steps.  The start procedure stores the
     // index of its "All Process Done" step, where the feed-stop sensor ends a run.
     int stepStartFifoRun(std::vector<QVariant> &p_arguments);
@@ -867,6 +896,20 @@ private:
                    const QString &p_description = QString());
     void appendFlatProbes(int p_seekIndex, const std::vector<QVariant> &p_edgeSeek,
                           const std::vector<QVariant> &p_backOff);
+    // Procedures: the follower lifted to its safe position, a move to a
+    // coordinate and its wait, the travel check of MarkCross.
+    void appendLiftToSafe();
+    void appendMoveToCoord(CVMStep::Callback p_move, const CAxisCoord &p_target, double p_speed,
+                           double p_acceleration, bool p_shortest);
+    void startReturnToPoint(CVMStep::Callback p_return, std::vector<QVariant> p_arguments);
+    void startReturnToCentre(const QString &p_procedure, double p_x, double p_bDegrees);
+    QString markCrossRefusal(const CAxisCoord &p_center, double p_width, double p_speed, int p_power,
+                             const CAxisCoord &p_camera, bool p_cameraMove) const;
+    QString travelRefusal(int p_axis, double p_position) const;
+    void startSeekPasses(const QString &p_procedure, CVMStep::Callback p_signal);
+    void appendHeightMeasurement();
+    void startHeightProbes(const QString &p_procedure, const std::vector<CAxisCoord> &p_targets,
+                           const CAxisCoord &p_returnPos, CVMStep::Callback p_signal);
     // Flow steps (CVirtualMachineFlowSteps.cpp): a grouped move of the card's
     // channels back to a point, at the return speeds.
     int returnByPulses(const int p_pulses[4]);

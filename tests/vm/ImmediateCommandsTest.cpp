@@ -3,6 +3,7 @@
 // the update dialog watches them.
 
 #include "MachineWithPeers.h"
+#include "StepListCheck.h"
 
 #include "vm/VMMetaTypes.h"
 #include "vm/VMStepAliases.h"
@@ -28,29 +29,6 @@ CAxisCoord Target()
     CAxisCoord target;
     target.values = {10, 20, 3, 45, 0, 0};
     return target;
-}
-
-bool SameArgument(const QVariant &p_actual, const QVariant &p_expected)
-{
-    if (p_actual.userType() != p_expected.userType())
-        return false;
-    if (p_expected.userType() == qMetaTypeId<CAxisCoord>())
-        return p_actual.value<CAxisCoord>().values == p_expected.value<CAxisCoord>().values;
-    return p_actual == p_expected;
-}
-
-void ExpectSameSteps(const std::vector<CVMStep> &p_actual, const std::vector<CVMStep> &p_expected)
-{
-    ASSERT_EQ(p_actual.size(), p_expected.size());
-    for (size_t i = 0; i < p_expected.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_TRUE(p_actual[i].callback == p_expected[i].callback);
-        EXPECT_EQ(p_actual[i].description, p_expected[i].description);
-        ASSERT_EQ(p_actual[i].arguments.size(), p_expected[i].arguments.size());
-        for (size_t a = 0; a < p_expected[i].arguments.size(); ++a)
-            EXPECT_TRUE(SameArgument(p_actual[i].arguments[a], p_expected[i].arguments[a]))
-                << "argument " << a << ": " << p_actual[i].arguments[a].toString().toStdString();
-    }
 }
 
 using VM = CVirtualMachine;
