@@ -12,18 +12,24 @@ namespace {
 
 using VM = CVirtualMachine;
 
+void SetMoveSpeeds()
+{
+    CSysPara &sys = *GetRawSysPara();
+    sys.m_jumpSpeed = 300.0;
+    sys.m_jumpAcc = 1000.0;
+    sys.m_returnJumpSpeed = 250.0;
+    sys.m_cutAcc = 800.0;
+}
+
 class ReturnLists : public ProcedureMachine
 {
 protected:
     void BeforeInit() override
     {
         ProcedureMachine::BeforeInit();
+        SetMoveSpeeds();
         CSysPara &sys = *GetRawSysPara();
         sys.m_markPointIndex = 2;
-        sys.m_jumpSpeed = 300.0;
-        sys.m_jumpAcc = 1000.0;
-        sys.m_returnJumpSpeed = 250.0;
-        sys.m_cutAcc = 800.0;
         sys.m_mechCenterX = 120.0;
         sys.m_levelFaceB = 350.0;
     }
@@ -36,11 +42,7 @@ protected:
     void BeforeInit() override
     {
         ProcedureRun::BeforeInit();
-        CSysPara &sys = *GetRawSysPara();
-        sys.m_jumpSpeed = 300.0;
-        sys.m_jumpAcc = 1000.0;
-        sys.m_returnJumpSpeed = 250.0;
-        sys.m_cutAcc = 800.0;
+        SetMoveSpeeds();
     }
     void TearDown() override
     {
