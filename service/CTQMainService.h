@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -43,6 +44,8 @@ struct CMsgInfo;
 //
 // The members are split by family: CTQMainService.cpp (core, registries,
 // Undo/Redo), ...Console.cpp, ...Process.cpp, ...Origin.cpp, ...Status.cpp.
+class CTubeDocument;
+
 class CTQMainService : public QObject, public QAbstractNativeEventFilter, public ISimulatorHost
 {
     Q_OBJECT
@@ -125,6 +128,35 @@ public:
     // The lubrication timer that Init starts (none while the interval is 0).
     QTimer *LubricateTimer() const { return m_lubricateTimer; }
 
+    // Process control helpers shared with the run-time commands.
+    bool CheckProcessStart(bool p_documentOnly, bool p_resuming, bool p_checkYRange);
+    bool CheckGraphRange(bool p_checkYRange);
+    std::vector<std::shared_ptr<CContourGroup>> ProcessGroups() const;
+    QSharedPointer<WorkPlanner> CreateWorkPlanner();
+    // The planner of the process run: set by a fresh start and a recovery.
+    QSharedPointer<WorkPlanner> Planner() const { return m_planner; }
+    void SetProcessPlanner(QSharedPointer<WorkPlanner> p_planner) { m_planner = std::move(p_planner); }
+    bool IsAlarmActive() const { return m_alarmActive; }
+    const CAxisCoord &BreakPoint() const { return m_breakPoint; }
+    // The clock of the run, restarted at every fresh start.
+    QElapsedTimer &StatusClock() { return m_statusClock; }
+    void ReportProcessTime();
+    void OnViewLeftClick();
+    // The next cycle of circular processing waits for its interval.
+    bool IsCycleRestartPending() const;
+    // The guards of the process commands.
+    bool IsMainWindowActive();
+    bool IsDocumentEmpty() const;
+
+    // The process origin; the two frame computations run on the kernel thread
+    // as steps of the machine's start and determination procedures.
+    CAxisCoord MechanicalOrigin();
+    CAxisCoord ProcessOrigin();
+    CAxisCoord ComputeProcessFrame(CAxisCoord p_axisPos, bool p_keepGroups, double p_yShift);
+    CAxisCoord ComputeProcessFrameAt(CAxisCoord p_axisPos);
+    CAxisCoord LastProcessOrigin() const;
+    void SetDeterminationRun(CGraphService *p_graphService, QSharedPointer<WorkPlanner> p_planner);
+
     // Pings each address with an argument list, stopping at the first
     // failure; each result goes to the console.
     static bool PingAddresses(const QStringList &p_addresses);
@@ -152,6 +184,14 @@ public:
     Q_INVOKABLE void Redo();
     Q_INVOKABLE void NetTest();
 
+    Q_INVOKABLE void CuttingOff();
+    Q_INVOKABLE void Pause();
+    Q_INVOKABLE void Stop();
+    Q_INVOKABLE void StopDetermination();
+    Q_INVOKABLE void EStop() { Stop(); }
+    Q_INVOKABLE void stopManuDone();
+    Q_INVOKABLE void ProcessPathPlanError(QString p_str);
+
     // Console, start-up question and lubrication.
     void OnOutputMsg(const CMsgInfo &p_message);
     void OnSystemStart();
@@ -164,6 +204,14 @@ private:
     void startLubricateTimer();
     void emptyViewCommand();
     CGraph3DWidget *view() const;
+    std::shared_ptr<CTubeDocument> processDocument() const;
+    void setPlannerFrame(WorkPlanner &p_planner, const CAxisCoord &p_origin) const;
+    CAxisCoord startAxisPosition(const CAxisCoord &p_axisPos) const;
+    void storeDockPoint(const CAxisCoord &p_axisPos);
+    void setProcessOrigin(const CAxisCoord &p_origin);
+    void closeStopDisplay();
+    bool recoverState(bool p_fromDisk, NCAlgorithm::RecoveryInfo &p_info);
+    void cancelCycleRestart();
 
     CVirtualMachine &m_machine;
 
@@ -201,15 +249,19 @@ private:
 
     QSharedPointer<WorkPlanner> m_planner;
     QSharedPointer<WorkPlanner> m_determinationPlanner;
+    mutable QMutex m_originMutex;
+    CAxisCoord m_processOrigin;
     CAxisCoord m_breakPoint;
     bool m_busy = false;
 
     TubeNestEngine m_nestEngine;
     std::shared_ptr<IProgressWatcher> m_progressWatcher;
-    CAxisCoord m_processOrigin;
     std::vector<int> m_determinationSamples;
     int m_jogActive = 0;
     QElapsedTimer m_statusClock;
+    // The wait between two cycles of circular processing: a single shot that
+    // Stop, Pause and an alarm cancel, never a sleep deaf to them.
+    QTimer *m_cycleTimer = nullptr;
 };
 
 extern CTQMainService g_mainService;

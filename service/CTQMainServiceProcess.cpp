@@ -1,0 +1,331 @@
+// The checks and the planner of a process run.
+
+#include "service/CTQMainService.h"
+
+#include "Graph/TubeDocument.h"
+#include "nc/NCDispatcherEx.h"
+#include "nc/OpenDocumentPath.h"
+#include "nc/WorkPlanner.h"
+#include "params/ParaLiveValues.h"
+#include "service/OriginRules.h"
+#include "service/IProcessRecovery.h"
+#include "ui/MessageBoxes.h"
+#include "view/Graph3DWidget.h"
+#include "view/GraphService.h"
+#include "view/TubeMachine.h"
+#include "view/ViewConstants.h"
+#include "vm/CVMState.h"
+#include "Tools/SysMessenger.h"
+#include "vm/CVirtualMachine.h"
+
+#include <Bnd_Box.hxx>
+#include <AIS_InteractiveContext.hxx>
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+// Bits of the card's "Axis Go Origin State" (bank 0, index 3).
+constexpr int XHomedBit = 0x1;
+constexpr int YHomedBit = 0x2;
+// Beyond the travel by more than this refuses a start.
+constexpr double TravelTolerance = 0.001;
+constexpr double GapTolerance = 1e-7;
+
+bool AxisNeedsHoming(const CAxisPara &p_axis)
+{
+    constexpr int NormalAxis = 0;
+    constexpr int NoSampleSignal = 2;
+    return p_axis.axisType == NormalAxis && p_axis.goOriginSampleSignal != NoSampleSignal;
+}
+
+// [min, max] of an axis's travel: negative when it homes in the positive direction.
+std::pair<double, double> Travel(double p_length, int p_homingDirection)
+{
+    constexpr int PositiveDirection = 1;
+    return p_homingDirection == PositiveDirection ? std::make_pair(-p_length, 0.0)
+                                                  : std::make_pair(0.0, p_length);
+}
+
+bool Leaves(double p_min, double p_max, const std::pair<double, double> &p_travel)
+{
+    return p_min < p_travel.first - TravelTolerance || p_max > p_travel.second + TravelTolerance;
+}
+
+} // namespace
+
+bool IsDxfPath(const QString &p_path)
+{
+    return p_path.endsWith(".dxf", Qt::CaseInsensitive);
+}
+
+bool CTQMainService::IsMainWindowActive()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (!active)
+        return false;
+    if (active->windowModality() != Qt::NonModal) {
+        CSysMessenger::GetInstance()->OutputMsg(tr("Main window is not active, please active the main window first"),
+                                                WarningColour, 0, 0, false, true);
+        return false;
+    }
+    return true;
+}
+
+bool CTQMainService::IsDocumentEmpty() const
+{
+    const std::shared_ptr<CTubeDocument> doc = m_graphService ? m_graphService->Document() : nullptr;
+    return !doc || doc->IsContourListEmpty();
+}
+
+std::vector<std::shared_ptr<CContourGroup>> CTQMainService::ProcessGroups() const
+{
+    if (GetSysPara()->m_onlyProcessSelectGraphics)
+        return SelectedContourGroups();
+    const std::shared_ptr<CTubeDocument> doc = m_graphService ? m_graphService->Document() : nullptr;
+    return doc ? doc->GetContourGroups() : std::vector<std::shared_ptr<CContourGroup>>();
+}
+
+QSharedPointer<WorkPlanner> CTQMainService::CreateWorkPlanner()
+{
+    QSharedPointer<WorkPlanner> planner(new WorkPlanner(m_graphService->Document(), false));
+    connect(planner.data(), &WorkPlanner::SignalWorkPlanError, this, &CTQMainService::ProcessPathPlanError,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    if (m_recovery)
+        m_recovery->ConnectPlanner(*planner);
+    connect(this, &CTQMainService::SignalAllProcessDone, planner.data(), &WorkPlanner::SlotManuEnd);
+    return planner;
+}
+
+bool CTQMainService::CheckGraphRange(bool p_checkYRange)
+{
+    const CSysPara &sys = *GetSysPara();
+    const CHardPara &hard = *GetHardPara();
+    if (!sys.m_enableGraphSizeCheck)
+        return true;
+    const std::vector<std::shared_ptr<CContourGroup>> groups = ProcessGroups();
+    if (groups.empty()) {
+        ShowWarningBox(tr("No valid graphic data, process can not start"));
+        return false;
+    }
+    // Without homed axes the positions mean nothing.
+    const int homed = m_machine.GetCardStatusValue(0, 3);
+    if ((homed & (XHomedBit | YHomedBit)) != (XHomedBit | YHomedBit))
+        return true;
+    const CAxisCoord origin = ProcessOrigin();
+    Bnd_Box box = NCAlgorithm::ComputeDocumentCutBox(m_graphService->Document().get(), groups);
+    if (box.IsVoid())
+        return true;
+    double minX, minY, minZ, maxX, maxY, maxZ;
+    box.Get(minX, minY, minZ, maxX, maxY, maxZ);
+    const double gap = box.GetGap();
+    if (gap > GapTolerance) {
+        minX += gap;
+        minY += gap;
+        maxX -= gap;
+        maxY -= gap;
+    }
+    double y0 = origin[1];
+    if (sys.m_yAxisCoordinateMode == YAxisCoordinateFloat)
+        y0 -= minY;
+    double x0 = origin[0];
+    if (IsDxfPath(OpenDocumentPath())) {
+        x0 -= minX;
+        y0 -= minY;
+    }
+    const CAxisPara &xAxis = hard.m_axes[AxisSlotX];
+    const CAxisPara &yAxis = hard.m_axes[AxisSlotY1];
+    double yLength = yAxis.maxLength;
+    if (hard.m_machineType == MachineTwoChuck && hard.m_enableShortTail)
+        yLength += hard.m_shortTailYExtraDistance;
+    if (Leaves(minX + x0, maxX + x0, Travel(xAxis.maxLength, xAxis.goOriginDirection))) {
+        ShowWarningBox(tr("Current graphics size is not in X axis normal range, process can not start"));
+        return false;
+    }
+    if (p_checkYRange && Leaves(minY + y0, maxY + y0, Travel(yLength, yAxis.goOriginDirection))) {
+        ShowWarningBox(tr("Current graphics size is not in Y axis normal range, process can not start"));
+        return false;
+    }
+    return true;
+}
+
+bool CTQMainService::CheckProcessStart(bool p_documentOnly, bool p_resuming, bool p_checkYRange)
+{
+    if (IsDocumentEmpty()) {
+        ShowWarningBox(tr("Please load graphics before start"));
+        return false;
+    }
+    if (p_documentOnly)
+        return true;
+    if (!p_resuming) {
+        if (!CheckGraphRange(p_checkYRange))
+            return false;
+        const CHardPara &hard = *GetHardPara();
+        int required = 0;
+        if (AxisNeedsHoming(hard.m_axes[AxisSlotX]))
+            required |= XHomedBit;
+        const int yAxis = m_machine.GetActiveYAxis();
+        if (yAxis >= 0 && yAxis < AxisSlotCount && AxisNeedsHoming(hard.m_axes[yAxis]))
+            required |= YHomedBit;
+        if ((m_machine.GetCardStatusValue(0, 3) & required) != required
+            && RunFramelessBox(QMessageBox::Question,
+                               tr("The XY axis has not go origin, the axis has the risk of crash, are you sure "
+                                  "continue to process?"),
+                               QMessageBox::Yes | QMessageBox::No)
+                   != QMessageBox::Yes)
+            return false;
+    }
+    CIOInfo autoOpen = GetHardPara()->m_systemStartAutoOpenOutput;
+    if (!m_machine.IsOutputActive(autoOpen, false)) {
+        autoOpen.pulseTime = 200;
+        m_machine.ActivateOutput(autoOpen, true);
+    }
+    return true;
+}
+
+void CTQMainService::ReportProcessTime()
+{
+    const QString path = OpenDocumentPath();
+    const QString name = path.isEmpty() ? QStringLiteral("new file") : QFileInfo(path).fileName();
+    const double seconds = m_statusClock.isValid() ? m_statusClock.elapsed() / 1000.0 : 0.0;
+    CSysMessenger::GetInstance()->OutputMsg(tr("%1: Actual Time: %2 s").arg(name).arg(seconds, 0, 'f', 1),
+                                            ResultColour, 0, 0, false, true);
+}
+
+// The document's presentations built anew and shown by the view switches,
+// the machine presentation cleared: the view of a run is left.
+static void RedisplayDocument(CGraphService *p_service)
+{
+    if (!p_service)
+        return;
+    p_service->TubeMachine()->Clear();
+    const std::shared_ptr<CTubeDocument> doc = p_service->Document();
+    if (!doc || doc->GetContext().IsNull())
+        return;
+    doc->DisplayAll(false);
+    doc->SetDisplayFlags(CGraphService::DisplayFlagsFromSwitches());
+    doc->DisplayAll(true);
+    doc->GetContext()->DisplayAll(true);
+}
+
+void CTQMainService::closeStopDisplay()
+{
+    if (!m_graphService)
+        return;
+    const std::shared_ptr<CTubeDocument> doc = m_graphService->Document();
+    if (doc && !doc->GetContext().IsNull()) {
+        doc->SetDisplayFlags(CGraphService::DisplayFlagsFromSwitches());
+        doc->DisplayContours(false);
+        doc->DisplayContours(GetSysPara()->m_processViewMode);
+    }
+    if (CGraph3DWidget *widget = view())
+        widget->update();
+}
+
+void CTQMainService::Stop()
+{
+    cancelCycleRestart();
+    const int state = m_machine.State();
+    if (state == VMStateSimulation) {
+        if (m_graphService)
+            m_graphService->Simulator().Stop();
+        m_machine.SetState(VMStateIdle);
+        RedisplayDocument(m_graphService);
+    } else if (state == VMStateBusy) {
+        m_machine.StopProcess();
+        RedisplayDocument(m_graphService);
+    } else {
+        if (m_planner)
+            m_planner->StopWorkParts();
+        m_machine.StopProcess();
+    }
+    closeStopDisplay();
+    m_jogActive = 0;
+}
+
+void CTQMainService::StopDetermination()
+{
+    if (m_machine.State() == VMStateBusy) {
+        m_machine.StopProcess();
+        RedisplayDocument(m_determinationGraphService);
+    } else {
+        if (m_determinationPlanner)
+            m_determinationPlanner->StopWorkParts();
+        m_machine.StopProcess();
+    }
+    closeStopDisplay();
+    m_jogActive = 0;
+}
+
+void CTQMainService::OnViewLeftClick()
+{
+    if (m_machine.State() != VMStateBusy)
+        return;
+    m_machine.StopProcess();
+    RedisplayDocument(m_graphService);
+}
+
+void CTQMainService::Pause()
+{
+    cancelCycleRestart();
+    if (!IsRunning() && m_machine.State() != VMStateSimulation)
+        return;
+    if (!m_machine.IsLaserProcess())
+        return;
+    if (m_planner)
+        m_planner->PauseWorkParts();
+    m_machine.PauseProcess();
+    m_jogActive = 0;
+}
+
+void CTQMainService::CuttingOff()
+{
+    if (IsIdle())
+        return;
+    ShowWarningBox(tr("Currently in processing or paused state"));
+    m_busy = false;
+}
+
+void CTQMainService::ProcessPathPlanError(QString p_str)
+{
+    if (IsRunning())
+        Stop();
+    CSysMessenger::GetInstance()->OutputMsg(tr("Path plan error: %1").arg(p_str), WarningColour, 0, 0, false,
+                                            true);
+}
+
+// The resume record of the run: without one nothing can be resumed.
+bool CTQMainService::recoverState(bool p_fromDisk, NCAlgorithm::RecoveryInfo &p_info)
+{
+    if (m_recovery && m_recovery->recoverWorkState(p_fromDisk, p_info))
+        return true;
+    CSysMessenger::GetInstance()->OutputMsg(tr("No recorded process state was found, the process can not be resumed"),
+                                            WarningColour, 0, 0, false, true);
+    return false;
+}
+
+void CTQMainService::stopManuDone()
+{
+    if (!m_machine.IsLaserProcess())
+        return;
+    NCAlgorithm::RecoveryInfo info;
+    if (!m_recovery || !m_recovery->recoverWorkState(false, info))
+        return;
+    if (m_planner)
+        m_planner->SetRecoveryInfo(info);
+    m_breakPoint = info.axisPosition;
+}
+
+// Stop, a pause and an alarm end the wait between two cycles: the next cycle
+// never starts behind them.
+void CTQMainService::cancelCycleRestart()
+{
+    if (m_cycleTimer)
+        m_cycleTimer->stop();
+}
+
+bool CTQMainService::IsCycleRestartPending() const
+{
+    return m_cycleTimer && m_cycleTimer->isActive();
+}

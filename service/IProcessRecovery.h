@@ -1,0 +1,32 @@
+#pragma once
+
+#include "nc/RecoveryInfo.h"
+
+#include <QSharedPointer>
+
+class WorkPlanner;
+
+// What the hub's process commands need of the recovery manager, which keeps
+// the numbered backup folders of real runs and the resume record.  The
+// manager registers itself with CTQMainService::SetRecoveryManager.
+class IProcessRecovery
+{
+public:
+    virtual ~IProcessRecovery() = default;
+
+    // Connects the planner's recorders (deformation, start position, work
+    // part origin and axis configs), run on the planner's thread.
+    virtual void ConnectPlanner(WorkPlanner &p_planner) = 0;
+    // The numbered backup folder of a new real run.
+    virtual void backupWorkState(const QSharedPointer<WorkPlanner> &p_planner) = 0;
+    // The backup file of the run, once its frame is known (any thread).
+    virtual void CreateBackupFile() = 0;
+    // The run's state, saved on the manager's own thread.
+    virtual void SaveProcessState() = 0;
+    // The resume record, from the backup on disk or live from the card;
+    // false when none was found (no backup, nothing recorded).
+    virtual bool recoverWorkState(bool p_fromDisk, NCAlgorithm::RecoveryInfo &p_info) = 0;
+    virtual void ClearLists() = 0;
+    // Reopens the backed-up file and its parameters; reports its own failure.
+    virtual bool RestoreRecentFile() = 0;
+};

@@ -1,0 +1,3 @@
+#include "service/ProcessVars.h"
+
+ProcessVars g_processVars;
