@@ -210,6 +210,7 @@ private:
     void storeDockPoint(const CAxisCoord &p_axisPos);
     void setProcessOrigin(const CAxisCoord &p_origin);
     void closeStopDisplay();
+    void stopRunOf(CGraphService *p_service, const QSharedPointer<WorkPlanner> &p_planner);
     bool recoverState(bool p_fromDisk, NCAlgorithm::RecoveryInfo &p_info);
     void cancelCycleRestart();
 

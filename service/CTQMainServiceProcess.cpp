@@ -223,39 +223,39 @@ void CTQMainService::closeStopDisplay()
         widget->update();
 }
 
-void CTQMainService::Stop()
+// A finished run (state 1) leaves its view; any other is stopped with its plan.
+void CTQMainService::stopRunOf(CGraphService *p_service, const QSharedPointer<WorkPlanner> &p_planner)
 {
-    cancelCycleRestart();
-    const int state = m_machine.State();
-    if (state == VMStateSimulation) {
-        if (m_graphService)
-            m_graphService->Simulator().Stop();
-        m_machine.SetState(VMStateIdle);
-        RedisplayDocument(m_graphService);
-    } else if (state == VMStateBusy) {
+    if (m_machine.State() == VMStateBusy) {
         m_machine.StopProcess();
-        RedisplayDocument(m_graphService);
+        RedisplayDocument(p_service);
     } else {
-        if (m_planner)
-            m_planner->StopWorkParts();
+        if (p_planner)
+            p_planner->StopWorkParts();
         m_machine.StopProcess();
     }
     closeStopDisplay();
     m_jogActive = 0;
 }
 
-void CTQMainService::StopDetermination()
+void CTQMainService::Stop()
 {
-    if (m_machine.State() == VMStateBusy) {
-        m_machine.StopProcess();
-        RedisplayDocument(m_determinationGraphService);
-    } else {
-        if (m_determinationPlanner)
-            m_determinationPlanner->StopWorkParts();
-        m_machine.StopProcess();
+    cancelCycleRestart();
+    if (m_machine.State() != VMStateSimulation) {
+        stopRunOf(m_graphService, m_planner);
+        return;
     }
+    if (m_graphService)
+        m_graphService->Simulator().Stop();
+    m_machine.SetState(VMStateIdle);
+    RedisplayDocument(m_graphService);
     closeStopDisplay();
     m_jogActive = 0;
+}
+
+void CTQMainService::StopDetermination()
+{
+    stopRunOf(m_determinationGraphService, m_determinationPlanner);
 }
 
 void CTQMainService::OnViewLeftClick()
