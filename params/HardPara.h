@@ -61,6 +61,16 @@ enum {
     ChuckCount = 5
 };
 
+inline bool IsChuckIndex(int p_chuck)
+{
+    return p_chuck >= 0 && p_chuck < ChuckCount;
+}
+
+inline bool IsHolderIndex(int p_holder)
+{
+    return p_holder >= 0 && p_holder < HolderCount;
+}
+
 // A tube holder: its positions and the outputs and confirmation inputs of
 // lifting it up and laying it down.
 struct CHolderPara

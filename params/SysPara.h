@@ -134,6 +134,9 @@ struct CSysParaExt
 
 extern CHardPara g_hardPara;
 
+// The tube-head seek's result when no head was found: the largest double.
+constexpr double NoTubeHeadPosition = std::numeric_limits<double>::max();
+
 // The values of the live machine block: the Manual values, the software,
 // unit and weld seam values of the machine table, the PLC texts with their
 // parsed steps, the derived jerks and the run-time state that other
@@ -548,7 +551,7 @@ struct CSysParaValues
     double SeekRotateCenterX = 0.0;
     double SeekRotateCenterZ = 0.0;
     std::vector<double> SeekMeasuredZList;
-    double TubeHeadPosition = std::numeric_limits<double>::max();
+    double TubeHeadPosition = NoTubeHeadPosition;
     // The X at which a seek started, the flattening in progress and its
     // repeat flag (cleared once the face is flat), and what the seek
     // procedures hand the follower's edge seek: the uplift and target

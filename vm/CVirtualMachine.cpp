@@ -19,6 +19,7 @@
 #include "devices/CardRegisterMap.h"
 #include "vm/CVMKernelThread.h"
 #include "vm/PLCCommandTables.h"
+#include "vm/SwitchableDrives.h"
 #include "vm/MachineSettingCodes.h"
 #include "vm/VMColors.h"
 #include "vm/VMMetaTypes.h"
@@ -381,8 +382,7 @@ bool CVirtualMachine::isDriveSwitchedIn(int p_axis, bool p_default)
 void CVirtualMachine::WatchInputs()
 {
     const int machineType = GetHardPara()->m_machineType;
-    if ((machineType != MachineThreeChuckCutterMove && machineType != MachineThreeChuckMiddleChuckMove) || !m_card ||
-        m_card->IsConnected() != 1)
+    if (!SwitchesDrives(machineType) || !m_card || m_card->IsConnected() != 1)
         return;
     // In this order, a later drive found switched in overriding an earlier one.
     if (isDriveSwitchedIn(AxisSlotY1, true))

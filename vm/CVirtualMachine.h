@@ -607,6 +607,46 @@ public:
     void StartMultiPtSeekCenter(const std::vector<CAxisCoord> &p_targets, const CAxisCoord &p_returnPos);
     void StartFourPtSeekCenterEx(const std::vector<CAxisCoord> &p_targets, const CAxisCoord &p_returnPos);
     void StartFivePtSeekCenterEx(const std::vector<CAxisCoord> &p_targets);
+    // Homing (also while paused), the follower's calibration, mode switches,
+    // chucks, holders and loading (CVirtualMachineHomingProcedures.cpp,
+    // ...ModeSwitch.cpp, ...ChuckProcedures.cpp, ...TubeLoading.cpp).  Homing
+    // masks: bit 0 X, 1 the active Y drive, 2 the third channel, 3 the active
+    // B drive, 4 and 5 the extension axes U and V.
+    void StartGoOrigin(int p_axisMask);
+    void StartZFGoOrigin();
+    void StartExtAxisGoOrigin(int p_extAxis);
+    void StartZFCalibration();
+    // A mode switch or drive change that would wait for a drive this machine
+    // type never switches in is refused (see SwitchesDrives).
+    void SwitchTailMode();
+    void SwitchNormalMode();
+    void ChangeEnableAxis(int p_drive);
+    // Chucks 0 to 4, holders 0 to 3; another index does nothing.  The clamp
+    // returns -2 when it refuses (a middle chuck where a homed Y beyond its
+    // length would clash, or a busy machine), else 1.
+    int ChuckClamp(int p_chuck);
+    void ChuckLoose(int p_chuck);
+    void HolderLiftUp(int p_holder);
+    void HolderLayDown(int p_holder);
+    void AllHolderLiftUp();
+    void AllHolderLayDown();
+    // The toggles remember what they did last (chucks start clamped, holders
+    // down), also when the procedure refused; the command hub's switches
+    // read the same flags.
+    void ToggleChuck(int p_chuck);
+    void ToggleHolder(int p_holder);
+    // Lifts all holders or lays them all down, by holder 1's flag; returns
+    // whether they were lifted.
+    bool ToggleAllHolders();
+    bool IsChuckLoosened(int p_chuck) const;
+    bool IsHolderLifted(int p_holder) const;
+    // The three offloader outputs, on tasks of the global thread pool.
+    void TubeOffloaderLift();
+    void TubeOffloaderDown();
+    // Every head seek starts with no result (NoTubeHeadPosition).
+    void StartSeekTubeHead();
+    void StartBasicLoadTube();
+    void StartSeekWeldSeam();
 
     // Process-flow, return and signal steps.  The start procedure stores the
     // index of its "All Process Done" step, where the feed-stop sensor ends a run.
@@ -910,6 +950,9 @@ private:
     void appendHeightMeasurement();
     void startHeightProbes(const QString &p_procedure, const std::vector<CAxisCoord> &p_targets,
                            const CAxisCoord &p_returnPos, CVMStep::Callback p_signal);
+    // The tube-head search and the move to the head offset: the first ten
+    // steps of every tube-head seek.
+    std::vector<CVMStep> seekTubeHeadSearchSteps() const;
     // Flow steps (CVirtualMachineFlowSteps.cpp): a grouped move of the card's
     // channels back to a point, at the return speeds.
     int returnByPulses(const int p_pulses[4]);
@@ -942,7 +985,23 @@ private:
     int finishChuckAction(int p_chuck, bool p_clamp);
     int writeYSoftLimit(double p_extraLength);
     bool isYAxisHomed();
-    int waitHolders(bool p_up);
+    int waitHolders(std::vector<QVariant> &p_arguments, bool p_up);
+    bool refuseMiddleChuckClamp();
+
+    // Procedures.
+    void startProcedure(const std::vector<CVMStep> &p_steps);
+    CVMStep restoreStateStep(const QString &p_description = QString()) const;
+    void appendSwitchMoveOffs(std::vector<CVMStep> &p_steps, int p_axisMask, bool p_doubleDrive);
+    void appendRotateCenterMove(std::vector<CVMStep> &p_steps, int p_axisMask);
+    void appendModeSwitchOpening(std::vector<CVMStep> &p_steps, bool p_tailMode);
+    void appendEnableDrive(std::vector<CVMStep> &p_steps, int p_record);
+    void appendParkY2(std::vector<CVMStep> &p_steps, double p_position, double p_acceleration,
+                      const QString &p_description);
+    void appendHomeBPair(std::vector<CVMStep> &p_steps, bool p_tailMode);
+    void appendXToCutPosition(std::vector<CVMStep> &p_steps, double p_acceleration);
+    void startModeSwitch(const std::vector<CVMStep> &p_steps);
+    bool m_chuckLoosened[ChuckCount] = {};  // GUI thread only
+    bool m_holderLifted[HolderCount] = {};  // GUI thread only
 
     // Homing steps.  The go-origin block of the card's axes in p_mask (all,
     // or only those not homed yet), each channel's six values ending in

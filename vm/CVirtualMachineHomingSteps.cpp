@@ -318,7 +318,7 @@ int CVirtualMachine::stepWaitAxisEnabled(std::vector<QVariant> &p_arguments)
         return StepNotYet;
     const int machineType = GetHardPara()->m_machineType;
     // After a switch the channel's position belongs to another drive.
-    if ((machineType == MachineThreeChuckCutterMove || machineType == MachineThreeChuckMiddleChuckMove) && m_card)
+    if (SwitchesDrives(machineType) && m_card)
         m_card->SetAxisHomed(IsYDrive(record) ? 1 : 3, 0);
     return StepDone;
 }

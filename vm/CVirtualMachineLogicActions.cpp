@@ -15,16 +15,6 @@ using FollowerRegisters::FollowingSubState;
 using FollowerRegisters::MoveEndedState;
 constexpr int MoveEndedSubState = 0;
 
-bool IsChuckOption(int p_chuck)
-{
-    return p_chuck >= 0 && p_chuck < ChuckCount;
-}
-
-bool IsHolderOption(int p_holder)
-{
-    return p_holder >= 0 && p_holder < HolderCount;
-}
-
 } // namespace
 
 bool CVirtualMachine::followerActionsApply() const
@@ -85,7 +75,7 @@ void CVirtualMachine::closeAfterDone(const CIOInfo &p_output)
 int CVirtualMachine::actChuckClampOn(std::vector<QVariant> &p_arguments)
 {
     const int chuck = p_arguments.at(0).toInt();
-    if (IsChuckOption(chuck))
+    if (IsChuckIndex(chuck))
         ActivateOutput(chuckAction(chuck, true).output, true);
     return StepDone;
 }
@@ -93,7 +83,7 @@ int CVirtualMachine::actChuckClampOn(std::vector<QVariant> &p_arguments)
 int CVirtualMachine::actChuckLooseOff(std::vector<QVariant> &p_arguments)
 {
     const int chuck = p_arguments.at(0).toInt();
-    if (IsChuckOption(chuck))
+    if (IsChuckIndex(chuck))
         ActivateOutput(chuckAction(chuck, false).output, true);
     return StepDone;
 }
@@ -101,7 +91,7 @@ int CVirtualMachine::actChuckLooseOff(std::vector<QVariant> &p_arguments)
 // A wait for a chuck or holder that does not exist would never end.
 int CVirtualMachine::waitChuckAction(const QString &p_action, int p_chuck, bool p_clamp)
 {
-    if (!IsChuckOption(p_chuck))
+    if (!IsChuckIndex(p_chuck))
         return reportBadOption(p_action, tr("chuck"), p_chuck);
     const bool reached = p_clamp ? IsChuckClamped(p_chuck, true) : IsChuckLoose(p_chuck, true);
     if (!reached)
@@ -124,7 +114,7 @@ int CVirtualMachine::actChuckWaitLooseOff(std::vector<QVariant> &p_arguments)
 int CVirtualMachine::actHolderLiftUp(std::vector<QVariant> &p_arguments)
 {
     const int holder = p_arguments.at(0).toInt();
-    if (IsHolderOption(holder))
+    if (IsHolderIndex(holder))
         ActivateOutput(GetHardPara()->m_holders[holder].liftUpOutput, false);
     return StepDone;
 }
@@ -132,14 +122,14 @@ int CVirtualMachine::actHolderLiftUp(std::vector<QVariant> &p_arguments)
 int CVirtualMachine::actHolderLayDown(std::vector<QVariant> &p_arguments)
 {
     const int holder = p_arguments.at(0).toInt();
-    if (IsHolderOption(holder))
+    if (IsHolderIndex(holder))
         ActivateOutput(GetHardPara()->m_holders[holder].layDownOutput, false);
     return StepDone;
 }
 
 int CVirtualMachine::waitHolderAction(const QString &p_action, int p_holder, bool p_up)
 {
-    if (!IsHolderOption(p_holder))
+    if (!IsHolderIndex(p_holder))
         return reportBadOption(p_action, tr("holder"), p_holder);
     if (!(p_up ? IsHolderUp(p_holder) : IsHolderDown(p_holder)))
         return StepNotYet;

@@ -17,11 +17,6 @@ namespace {
 constexpr int CardYPositiveSoftLimit = 1260;
 constexpr int YHomedBit = 1 << 1;
 
-bool IsChuck(int p_chuck)
-{
-    return p_chuck >= 0 && p_chuck < ChuckCount;
-}
-
 } // namespace
 
 void CVirtualMachine::AutoLiftTubeOffloader()
@@ -119,19 +114,24 @@ bool CVirtualMachine::isYAxisHomed()
     return (GetCardStatusValue(0, CardStatus::AxisGoOriginState) & YHomedBit) != 0;
 }
 
+// A homed Y beyond its length stands where the middle chuck closes.
+bool CVirtualMachine::refuseMiddleChuckClamp()
+{
+    // The coordinate read refreshes the card's status, the homed bits too.
+    const double y = GetAxisCoord(true)[1];
+    if (!isYAxisHomed() || !(y > GetHardPara()->m_axes[AxisSlotY1].maxLength))
+        return false;
+    ReportLine(tr("Y axis may have the risk of clash, the middle chuck can not clamp"), VMAlarmColor());
+    return true;
+}
+
 int CVirtualMachine::stepChuckClamp(std::vector<QVariant> &p_arguments)
 {
     const int chuck = p_arguments.at(0).toInt();
-    if (!IsChuck(chuck))
+    if (!IsChuckIndex(chuck))
         return StepDone;
-    if (chuck == ChuckMiddle) {
-        // The coordinate read refreshes the card's status, the homed bits too.
-        const double y = GetAxisCoord(true)[1];
-        if (isYAxisHomed() && y > GetHardPara()->m_axes[AxisSlotY1].maxLength) {
-            ReportLine(tr("Y axis may have the risk of clash, the middle chuck can not clamp"), VMAlarmColor());
-            return StepFailed;
-        }
-    }
+    if (chuck == ChuckMiddle && refuseMiddleChuckClamp())
+        return StepFailed;
     ActivateOutput(chuckAction(chuck, true).output, true);
     return StepDone;
 }
@@ -139,7 +139,7 @@ int CVirtualMachine::stepChuckClamp(std::vector<QVariant> &p_arguments)
 int CVirtualMachine::stepChuckLoose(std::vector<QVariant> &p_arguments)
 {
     const int chuck = p_arguments.at(0).toInt();
-    if (IsChuck(chuck))
+    if (IsChuckIndex(chuck))
         ActivateOutput(chuckAction(chuck, false).output, true);
     return StepDone;
 }
@@ -147,7 +147,7 @@ int CVirtualMachine::stepChuckLoose(std::vector<QVariant> &p_arguments)
 int CVirtualMachine::stepWaitChuckClamped(std::vector<QVariant> &p_arguments)
 {
     const int chuck = p_arguments.at(0).toInt();
-    if (!IsChuck(chuck))
+    if (!IsChuckIndex(chuck))
         return StepDone;
     if (!IsChuckClamped(chuck, true))
         return StepNotYet;
@@ -157,7 +157,7 @@ int CVirtualMachine::stepWaitChuckClamped(std::vector<QVariant> &p_arguments)
 int CVirtualMachine::stepWaitChuckLoose(std::vector<QVariant> &p_arguments)
 {
     const int chuck = p_arguments.at(0).toInt();
-    if (!IsChuck(chuck))
+    if (!IsChuckIndex(chuck))
         return StepDone;
     if (!IsChuckLoose(chuck, true))
         return StepNotYet;
@@ -230,28 +230,42 @@ int CVirtualMachine::stepAllHolderLayDown(std::vector<QVariant> &)
     return StepDone;
 }
 
-// Holder by holder in order: the first one not yet confirmed keeps the step
-// waiting; a holder without ports counts as confirmed.
-int CVirtualMachine::waitHolders(bool p_up)
+// Every holder must confirm, each in its own poll: a holder confirmed once
+// counts for the rest of this wait, as an output that closes after done no
+// longer reads active.  The confirmed holders are kept in the step's own
+// argument (a bit each) and forgotten once the wait ends, so that a list
+// that comes back to the step waits again.  A holder without ports counts
+// as confirmed.
+int CVirtualMachine::waitHolders(std::vector<QVariant> &p_arguments, bool p_up)
 {
-    for (const CHolderPara &holder : GetHardPara()->m_holders) {
-        const CIOInfo &output = p_up ? holder.liftUpOutput : holder.layDownOutput;
-        const CIOInfo &done = p_up ? holder.liftUpDoneInput : holder.layDownDoneInput;
+    if (p_arguments.empty())
+        p_arguments.push_back(0);
+    int confirmed = p_arguments[0].toInt();
+    const CHolderPara *holders = GetHardPara()->m_holders;
+    for (int index = 0; index < HolderCount; ++index) {
+        const int bit = 1 << index;
+        if (confirmed & bit)
+            continue;
+        const CIOInfo &output = p_up ? holders[index].liftUpOutput : holders[index].layDownOutput;
+        const CIOInfo &done = p_up ? holders[index].liftUpDoneInput : holders[index].layDownDoneInput;
         if (!IsInputActive(done, true) || !IsOutputActive(output, true))
-            return StepNotYet;
+            continue;
+        confirmed |= bit;
         closeAfterDone(output);
     }
-    return StepDone;
+    const bool all = confirmed == (1 << HolderCount) - 1;
+    p_arguments[0] = all ? 0 : confirmed;
+    return all ? StepDone : StepNotYet;
 }
 
-int CVirtualMachine::stepWaitAllHolderUp(std::vector<QVariant> &)
+int CVirtualMachine::stepWaitAllHolderUp(std::vector<QVariant> &p_arguments)
 {
-    return waitHolders(true);
+    return waitHolders(p_arguments, true);
 }
 
-int CVirtualMachine::stepWaitAllHolderDown(std::vector<QVariant> &)
+int CVirtualMachine::stepWaitAllHolderDown(std::vector<QVariant> &p_arguments)
 {
-    return waitHolders(false);
+    return waitHolders(p_arguments, false);
 }
 
 int CVirtualMachine::stepOffloaderDown(std::vector<QVariant> &)

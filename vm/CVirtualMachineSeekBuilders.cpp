@@ -5,6 +5,7 @@
 #include "vm/CVirtualMachine.h"
 
 #include "params/ParaLiveValues.h"
+#include "vm/VMStepAliases.h"
 
 #include <algorithm>
 
@@ -18,6 +19,10 @@ constexpr double FirstSideBackOff = 0.2;
 constexpr double FlatBackOff = 0.5;
 // The rotate-axis mode whose flattening turns the double-driven B off first.
 constexpr int NoRotateAxisMode = 0;
+// "General.Seek Direction" 0 searches the tube's head towards negative Y.
+constexpr int SeekHeadTowardsNegative = 0;
+// The follower's edge-seek jog output has no setting: the head seek passes 0.
+constexpr int NoEdgeSeekJogOutput = 0;
 
 QVariant RepeatFlag()
 {
@@ -131,4 +136,29 @@ void CVirtualMachine::appendFlatProbes(int p_seekIndex, const std::vector<QVaria
         appendStep(&CVirtualMachine::stepZFJog, p_backOff);
         appendStep(&CVirtualMachine::stepZWaitMoveDone);
     }
+}
+
+// Y drives the tube towards the head while the follower watches for its
+// front edge; the edge's Y is the result, Y then stops at the result plus
+// the head offset.  The procedures add what follows the search.
+std::vector<CVMStep> CVirtualMachine::seekTubeHeadSearchSteps() const
+{
+    const CSysPara &sys = *GetRawSysPara();
+    const double length =
+        sys.m_seekTubeHeadDirection == SeekHeadTowardsNegative ? -sys.m_seekHeadYMaxLength : sys.m_seekHeadYMaxLength;
+    const double speed = sys.m_seekHeadYMoveSpeed;
+    return {{StepAlias::stepZFFollowForSeek,
+             {sys.m_seekHeadHvtDownSpeed, sys.m_seekHeadHvtFollowHeight, 0.0, sys.m_seekHeadHvtFollowSpeed,
+              sys.m_seekHeadHvtMoveOutCheckTime, sys.m_seekHeadHvtMoveOutTolerance, 0.0, sys.m_seekMode},
+             tr("ZF Follow")},
+            {StepAlias::stepZFWaitFollowDone, {4}, tr("Wait ZF Follow Done")},
+            {&CVirtualMachine::stepDelay, {SettleAfterFollowMs}, QString()},
+            {StepAlias::stepYAxisStartSeekHead, {1, length, speed, speed * 10.0, NoEdgeSeekJogOutput},
+             tr("Y Axis Start Seek Head")},
+            {StepAlias::stepYAxisSeekHeadDone, {}, tr("Y Axis Seek Head Done")},
+            {StepAlias::stepWaitAxisMoveDone, {}, QString()},
+            {StepAlias::stepZFMoveUp, {4, sys.m_hvtFollowSpeed, -sys.m_seekHeadHvtSafeUpHeight}, tr("ZF Move Up")},
+            {StepAlias::stepZFWaitMoveDone, {4}, tr("Wait ZF Move Up Done")},
+            {StepAlias::stepYAxisMoveToHeadOffset, {}, tr("Y Axis Move To Head Offset Position")},
+            {StepAlias::stepWaitAxisMoveDone, {}, tr("Y Axis Move Done")}};
 }

@@ -189,8 +189,13 @@ int CVirtualMachine::stepWriteSeekCenterLog(std::vector<QVariant> &)
     return StepDone;
 }
 
+// Only this seek's head counts: until it is found, and in a seek without
+// the follower, the result is "none", so the move to the head offset never
+// goes to an earlier tube's head.
 int CVirtualMachine::stepSaveSeekHead(std::vector<QVariant> &)
 {
+    double &result = GetRawSysPara()->TubeHeadPosition;
+    result = NoTubeHeadPosition;
     if (!isFollowerReady())
         return StepDone;
     int state[2] = {0, 0};
@@ -198,7 +203,7 @@ int CVirtualMachine::stepSaveSeekHead(std::vector<QVariant> &)
     if (unsigned(state[0]) != FollowerRegisters::EdgeFoundWord)
         return failWhenAxesStopWithoutEdge(tr("Seek length is larger than max tube head seek length, seek failed"));
     const EdgePosition head = edgePosition(1);
-    GetRawSysPara()->TubeHeadPosition = head.axis;
+    result = head.axis;
     ReportLine(tr("Seek Head Y Pos %1").arg(Number(head.axis)), VMNormalColor());
     m_card->AxisStop(int(GetAxisPulseEquivalent(1) * EdgeStopDeceleration));
     return StepDone;
@@ -207,7 +212,7 @@ int CVirtualMachine::stepSaveSeekHead(std::vector<QVariant> &)
 int CVirtualMachine::stepMoveToTubeHead(std::vector<QVariant> &)
 {
     const CSysPara &sys = *GetRawSysPara();
-    if (sys.TubeHeadPosition == std::numeric_limits<double>::max())
+    if (sys.TubeHeadPosition == NoTubeHeadPosition)
         return StepDone;
     return moveAxisOfCoord(1, sys.m_seekTubeHeadOffset + sys.TubeHeadPosition, sys.m_seekHeadYMoveSpeed);
 }

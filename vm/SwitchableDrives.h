@@ -13,3 +13,10 @@ inline bool IsBDrive(int p_record)
 {
     return p_record == AxisSlotB1 || p_record == AxisSlotB3;
 }
+
+// Only these machine types switch the drives of a channel (the kernel's
+// drive watch follows them there); elsewhere Y1 and B1 stay switched in.
+inline bool SwitchesDrives(int p_machineType)
+{
+    return p_machineType == MachineThreeChuckCutterMove || p_machineType == MachineThreeChuckMiddleChuckMove;
+}
