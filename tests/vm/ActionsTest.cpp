@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int CardGoOriginBlock = 112;
 
 class Actions : public GasLaserMachine
 {

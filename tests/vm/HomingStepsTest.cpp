@@ -10,9 +10,7 @@
 namespace {
 
 constexpr int CardHomed = 1012;
-constexpr int CardGoOriginBlock = 112;
 constexpr int CardDualDriver = 1228;
-constexpr int CardSoftLimits = 1252;
 
 using CardWrites = std::vector<std::pair<int, std::vector<int32_t>>>;
 

@@ -15,6 +15,9 @@ constexpr int CardTubeCurveFlag = 1552;
 constexpr int CardOutputControl = 108;
 constexpr int CardDateTime = 148;
 constexpr int CardAxisMoveRel = 116;
+constexpr int CardGoOriginBlock = 112;
+constexpr int CardEnableFlag2 = 1244;
+constexpr int CardSoftLimits = 1252; // X upper and lower, then Y 8 further
 
 constexpr int FollowerCommand = 101;
 constexpr int FollowerCurve = 103;

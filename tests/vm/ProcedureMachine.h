@@ -10,6 +10,8 @@
 
 #include "vm/VMStepAliases.h"
 
+#include <QStringList>
+
 class ProcedureMachine : public PeerMachine
 {
 protected:
@@ -54,6 +56,46 @@ protected:
         for (int i = 0; i < machine.Steps().ActionCount(); ++i)
             steps.push_back(machine.Steps().ActionStepAt(i));
         return steps;
+    }
+    std::vector<CVMStep::Callback> Callbacks()
+    {
+        std::vector<CVMStep::Callback> callbacks;
+        for (const CVMStep &step : ActionList())
+            callbacks.push_back(step.callback);
+        return callbacks;
+    }
+    QStringList Descriptions()
+    {
+        QStringList descriptions;
+        for (const CVMStep &step : ActionList())
+            descriptions << step.description;
+        return descriptions;
+    }
+    // The first step of the action list with this callback, from p_from on.
+    CVMStep Find(CVMStep::Callback p_callback, int p_from = 0)
+    {
+        const std::vector<CVMStep> steps = ActionList();
+        for (size_t index = size_t(p_from); index < steps.size(); ++index)
+            if (steps[index].callback == p_callback)
+                return steps[index];
+        return CVMStep();
+    }
+    // Runs the started list on this thread, as the kernel cycle would, until
+    // it ends or fails, at most p_calls step calls; the last result (1 when
+    // the list ran through, -2 when a step failed, 0 when it still waits).
+    int RunList(int p_calls = 200)
+    {
+        int result = StepNotYet;
+        for (int call = 0; call < p_calls; ++call) {
+            if (machine.Steps().ActionIndex() >= machine.Steps().ActionCount())
+                return result;
+            const int stepResult = machine.RunActionStep();
+            if (stepResult != StepNotYet)
+                result = stepResult;
+            if (stepResult == StepFailed)
+                return result;
+        }
+        return StepNotYet;
     }
 };
 

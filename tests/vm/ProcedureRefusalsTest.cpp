@@ -39,6 +39,21 @@ std::vector<Builder> Builders()
          false},
         {"StartFivePtSeekCenterEx", [=](VM &m) { m.StartFivePtSeekCenterEx(targets); }, "Five Pt Level Seek Center",
          false},
+        // Homing also starts from a paused cut.
+        {"StartGoOrigin", [](VM &m) { m.StartGoOrigin(11); }, "Go origin", true},
+        {"StartZFGoOrigin", [](VM &m) { m.StartZFGoOrigin(); }, "Follower go origin", true},
+        {"StartExtAxisGoOrigin", [](VM &m) { m.StartExtAxisGoOrigin(1); }, "Ext axis go origin", true},
+        {"StartZFCalibration", [](VM &m) { m.StartZFCalibration(); }, "Follower calibration", true},
+        {"ChangeEnableAxis", [](VM &m) { m.ChangeEnableAxis(AxisSlotY1); }, "Change of the enabled axis", false},
+        {"ChuckClamp", [](VM &m) { m.ChuckClamp(ChuckMain); }, "Chuck clamp", false},
+        {"ChuckLoose", [](VM &m) { m.ChuckLoose(ChuckTail); }, "Chuck loose", false},
+        {"HolderLiftUp", [](VM &m) { m.HolderLiftUp(0); }, "Holder lift up", false},
+        {"HolderLayDown", [](VM &m) { m.HolderLayDown(3); }, "Holder lay down", false},
+        {"AllHolderLiftUp", [](VM &m) { m.AllHolderLiftUp(); }, "All holders lift up", false},
+        {"AllHolderLayDown", [](VM &m) { m.AllHolderLayDown(); }, "All holders lay down", false},
+        {"StartSeekTubeHead", [](VM &m) { m.StartSeekTubeHead(); }, "Seek tube head", false},
+        {"StartBasicLoadTube", [](VM &m) { m.StartBasicLoadTube(); }, "Basic load tube", false},
+        {"StartSeekWeldSeam", [](VM &m) { m.StartSeekWeldSeam(); }, "Seek weld seam", false},
     };
 }
 
