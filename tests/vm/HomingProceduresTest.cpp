@@ -302,7 +302,7 @@ TEST_F(HomingProcedures, TheCardHomesTheMaskedAxesAndGetsTheirSoftLimits)
     cardPeer.setRegister(CardHomedAxes, 0b11);
     followerPeer.setRegister(FollowerRunState, FollowerHomedWord);
     machine.StartGoOrigin(3);
-    ASSERT_EQ(RunActionList(), StepDone);
+    ASSERT_EQ(RunList(), StepDone);
     EXPECT_EQ(machine.State(), VMStateIdle);
     EXPECT_EQ(WritesTo(followerPeer, FollowerCommand).front(), std::vector<int32_t>{2});
     const auto homing = WritesTo(cardPeer, CardGoOriginBlock);
@@ -353,7 +353,7 @@ TEST_F(HomingProcedures, EachCalibrationGradeReportsItsTextAndWritesTheTable)
         EXPECT_EQ(RunList(20), StepNotYet);
         EXPECT_EQ(machine.Steps().ActionIndex(), 1);
         followerPeer.setRegister(FollowerRunState, int(word));
-        ASSERT_EQ(RunActionList(), StepDone);
+        ASSERT_EQ(RunList(), StepDone);
         EXPECT_EQ(WritesTo(followerPeer, FollowerCommand).front(), (std::vector<int32_t>{7, 2000}));
         EXPECT_TRUE(WaitFor([&] { return console.Lines().contains(text); }, VMPatienceMs));
         const QStringList rows = TextFileLines(GetSysLoggerDir() + "/calib.csv");
