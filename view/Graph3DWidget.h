@@ -184,6 +184,8 @@ private:
     void MoveCamera(int p_x, int p_y);
     void PanBy(int p_x, int p_y);
     bool HandleKey(int p_key, Qt::KeyboardModifiers p_modifiers);
+    // Alt with a letter or an arrow: the editing command of that key.
+    bool HandleAltCommandKey(int p_key);
     void UndoOrRedo(bool p_undo);
     static HubKeyCommands &HubKeys();
     static int MouseFlags(Qt::MouseButtons p_buttons, Qt::KeyboardModifiers p_modifiers);

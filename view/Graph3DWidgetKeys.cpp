@@ -5,8 +5,23 @@
 #include "view/Graph3DWidget.h"
 
 #include "Graph/TubeDocument.h"
+#include "params/ParaLiveValues.h"
+#include "params/SysPara.h"
+#include "view/BreakContourCmd.h"
+#include "view/CombineContourCmd.h"
 #include "view/CommandHistory.h"
-#include "view/GraphOperateCommand.h"
+#include "view/ContourEdgeGapCmd.h"
+#include "view/ContourReplacePtCmd.h"
+#include "view/CustomSortCmd.h"
+#include "view/FlipTubeCmd.h"
+#include "view/InnerContourCutCmd.h"
+#include "view/OffsetContourCmd.h"
+#include "view/RemoveSurfaceCorrectCmd.h"
+#include "view/TubeSurfaceCorrectCmd.h"
+#include "view/WeldJointCmd.h"
+#include "view/XDirTranslateCmd.h"
+#include "view/XYPlnCutCmd.h"
+#include "view/YDirTranslateCmd.h"
 #include "vm/CVirtualMachine.h"
 
 #include <QKeyEvent>
@@ -94,7 +109,7 @@ bool CGraph3DWidget::HandleKey(int p_key, Qt::KeyboardModifiers p_modifiers)
             SetContourGroupSelectMode(m_selectMode == WholeGroupSelect ? SingleContourSelect : WholeGroupSelect);
             return true;
         default:
-            return false;
+            return HandleAltCommandKey(p_key);
         }
     }
     if (Only(p_modifiers, Qt::ShiftModifier) && p_key != Qt::Key_Shift) {
@@ -102,6 +117,72 @@ bool CGraph3DWidget::HandleKey(int p_key, Qt::KeyboardModifiers p_modifiers)
         return true;
     }
     return false;
+}
+
+bool CGraph3DWidget::HandleAltCommandKey(int p_key)
+{
+    const double step = GetSysPara()->m_ext.m_contourMoveStepLength;
+    std::shared_ptr<GraphOperateCommand> command;
+    switch (p_key) {
+    case Qt::Key_T:
+        command = std::make_shared<COffsetContourCmd>(this, 1.0);
+        break;
+    case Qt::Key_C:
+        command = std::make_shared<CXYPlnCutCmd>(this, true);
+        break;
+    case Qt::Key_R:
+        command = std::make_shared<CContourReplacePtCmd>(this, true, 20.0);
+        break;
+    case Qt::Key_W:
+        command = std::make_shared<CWeldJointCmd>(this, true);
+        break;
+    case Qt::Key_M:
+        command = std::make_shared<CCombineContourCmd>(this, true, true, true);
+        break;
+    case Qt::Key_Y:
+        command = std::make_shared<CYDirTranslateCmd>(this, 5.0);
+        break;
+    case Qt::Key_X:
+        command = std::make_shared<CXDirTranslateCmd>(this, 5.0);
+        break;
+    case Qt::Key_Up:
+        command = std::make_shared<CYDirTranslateCmd>(this, step);
+        break;
+    case Qt::Key_Down:
+        command = std::make_shared<CYDirTranslateCmd>(this, -step);
+        break;
+    case Qt::Key_Right:
+        command = std::make_shared<CXDirTranslateCmd>(this, step);
+        break;
+    case Qt::Key_Left:
+        command = std::make_shared<CXDirTranslateCmd>(this, -step);
+        break;
+    case Qt::Key_G:
+        command = std::make_shared<CContourEdgeGapCmd>(this, 10.0, false);
+        break;
+    case Qt::Key_I:
+        command = std::make_shared<CInnerContourCutCmd>(this, true);
+        break;
+    case Qt::Key_H:
+        command = std::make_shared<CBreakContourCmd>(this);
+        break;
+    case Qt::Key_S:
+        command = std::make_shared<CCustomSortCmd>(this, 4, true);
+        break;
+    case Qt::Key_F:
+        command = std::make_shared<CFlipTubeCmd>(this);
+        break;
+    case Qt::Key_Q:
+        command = std::make_shared<CTubeSurfaceCorrectCmd>(this);
+        break;
+    case Qt::Key_K:
+        command = std::make_shared<CRemoveSurfaceCorrectCmd>(this);
+        break;
+    default:
+        return false;
+    }
+    SetGraphOperateCmd(command);
+    return true;
 }
 
 void CGraph3DWidget::UndoOrRedo(bool p_undo)

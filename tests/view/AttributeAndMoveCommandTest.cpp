@@ -1,0 +1,228 @@
+// The commands that set attributes of the selected contours and those that
+// move them over the tube surface: their own rules.
+
+#include "SelectionEditFixture.h"
+
+#include "Graph/ContourGroup.h"
+#include "Graph/TubeContour.h"
+#include "Graph/TubeDocument.h"
+#include "TubeFixtures.h"
+#include "view/BDirRotateCmd.h"
+#include "view/ContourGapCmd.h"
+#include "view/ContourHGapCmd.h"
+#include "view/InnerContourCutCmd.h"
+#include "view/OffsetContourCmd.h"
+#include "view/XDirTranslateCmd.h"
+#include "view/YDirTranslateCmd.h"
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <gp_Vec.hxx>
+
+#include <cmath>
+
+namespace {
+
+gp_Pnt FirstCorner(const CTubeContour &p_contour)
+{
+    const PathSegment &edge = p_contour.EdgeList().Segment(0);
+    return edge.PointAt(edge.FirstParameter());
+}
+
+::testing::AssertionResult Near(const gp_Pnt &p_expected, const gp_Pnt &p_actual)
+{
+    if (p_expected.Distance(p_actual) < 1e-9)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << p_actual.X() << ", " << p_actual.Y() << ", " << p_actual.Z()
+                                         << ") instead of (" << p_expected.X() << ", " << p_expected.Y() << ", "
+                                         << p_expected.Z() << ")";
+}
+
+} // namespace
+
+// ---- attributes ----
+
+TEST_F(SelectionEditTest, AGapIsSetOnTheSelectionAndUndoneContourByContour)
+{
+    single->SetGap(1.5);
+    widget->SetContourGroupSelectMode(SingleContourSelect);
+    SelectOnly({single, child});
+    auto command = std::dynamic_pointer_cast<CContourGapCmd>(Start(std::make_shared<CContourGapCmd>(widget.get(), 2.5)));
+    EXPECT_EQ(Recorded(), 1);
+    EXPECT_DOUBLE_EQ(single->GetGap(), 2.5);
+    EXPECT_DOUBLE_EQ(child->GetGap(), 2.5);
+    EXPECT_DOUBLE_EQ(parent->GetGap(), 0.0);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(single->GetGap(), 1.5);
+    EXPECT_DOUBLE_EQ(child->GetGap(), 0.0);
+}
+
+TEST_F(SelectionEditTest, AGapTheContourRefusesIsKeptTheSameBeforeAndAfter)
+{
+    single->SetGap(1.5);
+    single->SetGapLock(true);
+    SelectOnly({single});
+    auto command = std::dynamic_pointer_cast<CContourGapCmd>(Start(std::make_shared<CContourGapCmd>(widget.get(), 2.5)));
+    ASSERT_TRUE(command);
+    ASSERT_EQ(command->After().size(), 1u);
+    EXPECT_DOUBLE_EQ(command->Before().front().second, 1.5);
+    EXPECT_DOUBLE_EQ(command->After().front().second, 1.5);
+}
+
+TEST_F(SelectionEditTest, WithNothingSelectedAnAttributeCommandChangesNothingAndIsRecorded)
+{
+    widget->ClearSelected();
+    Start(std::make_shared<CInnerContourCutCmd>(widget.get(), true));
+    EXPECT_EQ(Recorded(), 1);
+    for (CTubeContour *contour : CutOrder())
+        EXPECT_FALSE(contour->IsInnerCut());
+}
+
+TEST_F(SelectionEditTest, UndoOfAnEdgeGapPutsTheOldGapBackPastTheLockAndKeepsTheLock)
+{
+    widget->SetContourGroupSelectMode(SingleContourSelect);
+    single->SetEdgeGapExist(true);
+    single->SetGap(1.0);
+    SelectOnly({single, parent});
+    Start(std::make_shared<CContourHGapCmd>(widget.get(), 3.0, true));
+    EXPECT_DOUBLE_EQ(single->GetGap(), 3.0);
+    EXPECT_DOUBLE_EQ(parent->GetGap(), 0.0) << "a contour without edge gaps is no target";
+    single->SetGapLock(true);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(single->GetGap(), 1.0);
+    EXPECT_TRUE(single->IsGapLock());
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(single->GetGap(), 3.0);
+    EXPECT_TRUE(single->IsGapLock());
+}
+
+TEST_F(SelectionEditTest, ClearingAnOffsetAndUndoingItComputesTheOffsetPathAgain)
+{
+    SelectOnly({single});
+    ASSERT_TRUE(single->SetOffset(0.5));
+    const double offsetLength = single->OffsetEdgeList().Length();
+    ASSERT_GT(offsetLength, 0.0);
+    Start(std::make_shared<COffsetContourCmd>(widget.get(), 0.0));
+    EXPECT_DOUBLE_EQ(single->GetOffset(), 0.0);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(single->GetOffset(), 0.5);
+    EXPECT_NEAR(single->OffsetEdgeList().Length(), offsetLength, 1e-9);
+}
+
+// ---- moves ----
+
+TEST_F(SelectionEditTest, AMoveTooSmallToSeeStaysPendingAndIsNotRecorded)
+{
+    SelectOnly({single});
+    for (const auto &command : {std::shared_ptr<GraphOperateCommand>(std::make_shared<CYDirTranslateCmd>(widget.get(), 5e-5)),
+                                std::shared_ptr<GraphOperateCommand>(std::make_shared<CXDirTranslateCmd>(widget.get(), -5e-5)),
+                                std::shared_ptr<GraphOperateCommand>(std::make_shared<CBDirRotateCmd>(widget.get(), 9e-5))}) {
+        Start(command);
+        EXPECT_TRUE(command->IsPending());
+        EXPECT_EQ(widget->GetGraphOperateCmd(), command);
+    }
+    EXPECT_EQ(Recorded(), 0);
+    EXPECT_TRUE(Near(gp_Pnt(-10, 20, 20), FirstCorner(*single)));
+}
+
+TEST_F(SelectionEditTest, AnAxisMoveOfAGroupIsUndoneToTheExactPlaceAndTheLengthFollows)
+{
+    SelectOnly({child});
+    const double length = document->UpdateContoursLength();
+    Start(std::make_shared<CYDirTranslateCmd>(widget.get(), 25.0));
+    EXPECT_TRUE(Near(gp_Pnt(-10, 65, 20), FirstCorner(*parent)));
+    EXPECT_TRUE(Near(gp_Pnt(-10, 85, 20), FirstCorner(*child)));
+    EXPECT_TRUE(Near(gp_Pnt(-10, 20, 20), FirstCorner(*single)));
+    EXPECT_DOUBLE_EQ(document->GetTubeCore().TubeLength(), length + 25.0);
+    std::vector<CTubeContour *> selected = widget->SelectedContours();
+    std::sort(selected.begin(), selected.end());
+    std::vector<CTubeContour *> pair{parent, child};
+    std::sort(pair.begin(), pair.end());
+    EXPECT_EQ(selected, pair) << "the moved group is selected again";
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Near(gp_Pnt(-10, 40, 20), FirstCorner(*parent)));
+    EXPECT_TRUE(Near(gp_Pnt(-10, 60, 20), FirstCorner(*child)));
+    EXPECT_DOUBLE_EQ(document->GetTubeCore().TubeLength(), length);
+}
+
+TEST_F(SelectionEditTest, ARotationAboutTheAxisIsUndoneByTheInverseRotation)
+{
+    widget->SetContourGroupSelectMode(SingleContourSelect);
+    SelectOnly({single});
+    Start(std::make_shared<CBDirRotateCmd>(widget.get(), M_PI / 2));
+    const gp_Pnt turned = FirstCorner(*single);
+    EXPECT_NEAR(turned.Y(), 20.0, 1e-9);
+    EXPECT_NEAR(std::hypot(turned.X(), turned.Z()), std::hypot(-10.0, 20.0), 1e-9);
+    EXPECT_GT(std::fabs(turned.Z() - 20.0), 1.0);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_LT(FirstCorner(*single).Distance(gp_Pnt(-10, 20, 20)), 1e-9);
+}
+
+// The X move slides a contour along its face only while it stays on it.
+struct FaceShiftCase
+{
+    const char *name;
+    double distance;
+    double expectedShift;
+};
+
+class FaceShiftCases : public SelectionEditTest, public ::testing::WithParamInterface<FaceShiftCase>
+{
+};
+
+TEST_P(FaceShiftCases, SlideTheContourAlongItsFaceOrLeaveIt)
+{
+    widget->SetContourGroupSelectMode(SingleContourSelect);
+    SelectOnly({single});
+    Start(std::make_shared<CXDirTranslateCmd>(widget.get(), GetParam().distance));
+    EXPECT_EQ(Recorded(), 1) << "recorded also when nothing moves";
+    EXPECT_TRUE(Near(gp_Pnt(-10 + GetParam().expectedShift, 20, 20), FirstCorner(*single)));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Near(gp_Pnt(-10, 20, 20), FirstCorner(*single)));
+}
+
+// The contour spans x -10 to 10 on the top wall, whose flat part ends
+// 4 mm (the corner radius) short of the 60 mm width.
+INSTANTIATE_TEST_SUITE_P(Moves, FaceShiftCases,
+                         ::testing::Values(FaceShiftCase{"Right", 5.0, 5.0}, FaceShiftCase{"Left", -7.5, -7.5},
+                                           FaceShiftCase{"UpToTheFaceEnd", 16.0, 16.0},
+                                           FaceShiftCase{"PastTheFaceEnd", 16.01, 0.0},
+                                           FaceShiftCase{"FarPastTheFaceEnd", -40.0, 0.0}),
+                         [](const ::testing::TestParamInfo<FaceShiftCase> &p_info) { return std::string(p_info.param.name); });
+
+TEST_F(SelectionEditTest, TheXMoveMovesAGroupOnlyWhenEveryContourMayMove)
+{
+    SelectOnly({parent});
+    Start(std::make_shared<CXDirTranslateCmd>(widget.get(), 4.0));
+    EXPECT_TRUE(Near(gp_Pnt(-6, 40, 20), FirstCorner(*parent)));
+    EXPECT_TRUE(Near(gp_Pnt(-6, 60, 20), FirstCorner(*child)));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Near(gp_Pnt(-10, 60, 20), FirstCorner(*child)));
+}
+
+TEST(FaceShiftTransform, RefusesARoundTubeAndAContourReachingOverAnEdgeOfTheSection)
+{
+    HoleFixture round = MakeHoleFixture(TubeKind::Round, 5.0, 2.0);
+    auto onRound = round.document->CreateGroupFromEdges(round.outer);
+    gp_Trsf shift;
+    EXPECT_FALSE(FaceShiftTransform(*onRound->GetParent(), 1.0, shift));
+
+    // A path from the top wall over the rounded corner down the side wall.
+    auto rectangle = MakeTubeDocument(TubeKind::Rectangle, 2.0);
+    CTubeEdgeList overTheEdge;
+    overTheEdge.Append(PathSegment(BRepBuilderAPI_MakeEdge(gp_Pnt(20, 40, 20), gp_Pnt(25, 40, 20)).Edge()));
+    overTheEdge.Append(PathSegment(BRepBuilderAPI_MakeEdge(gp_Pnt(30, 40, 15), gp_Pnt(30, 40, 10)).Edge()));
+    overTheEdge.UpdateLengths();
+    EXPECT_FALSE(FaceShiftTransform(CTubeContour(rectangle.get(), overTheEdge), 1.0, shift));
+    // Each piece alone lies on its face and slides along it.
+    CTubeEdgeList onSide;
+    onSide.Append(overTheEdge.Segment(1));
+    onSide.UpdateLengths();
+    ASSERT_TRUE(FaceShiftTransform(CTubeContour(rectangle.get(), onSide), 1.0, shift));
+    EXPECT_NEAR(std::fabs(gp_Pnt(0, 0, 0).Transformed(shift).Z()), 1.0, 1e-12);
+
+    HoleFixture top = MakeHoleFixture(TubeKind::Rectangle, 6.0, 2.0);
+    auto onTop = top.document->CreateGroupFromEdges(top.outer);
+    ASSERT_TRUE(FaceShiftTransform(*onTop->GetParent(), 1.0, shift));
+    EXPECT_TRUE(Near(gp_Pnt(1, 0, 0), gp_Pnt(0, 0, 0).Transformed(shift)) ||
+                Near(gp_Pnt(-1, 0, 0), gp_Pnt(0, 0, 0).Transformed(shift)));
+}

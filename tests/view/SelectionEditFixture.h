@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ViewFixture.h"
+
+#include <memory>
+#include <vector>
+
+// The fixture's tube with its three contours, ordered for cutting, and the
+// operator's input for the commands that act on the selection.
+class SelectionEditTest : public ViewTest
+{
+protected:
+    void SetUp() override;
+
+    std::shared_ptr<GraphOperateCommand> Start(std::shared_ptr<GraphOperateCommand> p_command);
+    void ClickAt(const gp_Pnt &p_point);
+    // Selects exactly these contours (group mode widens them to their groups).
+    void SelectOnly(const std::vector<CTubeContour *> &p_contours);
+    // The document's contours in cutting order.
+    std::vector<CTubeContour *> CutOrder() const;
+    int Recorded() const;
+};
+
+// Points on the first edge of each fixture contour.
+inline const gp_Pnt OnParentEdge(0, 40, 20);
+inline const gp_Pnt OnChildEdge(0, 60, 20);
+inline const gp_Pnt OnSingleEdge(0, 20, 20);
+inline const gp_Pnt BesideEveryContour(25, 90, 20);

@@ -1,0 +1,19 @@
+#include "view/ContourAttributeCmd.h"
+
+#include "view/EmptyCmd.h"
+#include "view/Graph3DWidget.h"
+
+CContourAttributeCmd::CContourAttributeCmd(CGraph3DWidget *p_view)
+    : GraphOperateCommand(p_view)
+{
+}
+
+std::shared_ptr<GraphOperateCommand> CContourAttributeCmd::NextCommand()
+{
+    return std::make_shared<CEmptyCmd>(m_view);
+}
+
+std::vector<CTubeContour *> CContourAttributeCmd::SelectedContours() const
+{
+    return m_view->SelectedContours();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "view/GraphOperateCommand.h"
+
+#include <vector>
+
+class CTubeContour;
+
+// What the commands that set one attribute on a set of contours share: the
+// selection they work on and the idle successor.
+class CContourAttributeCmd : public GraphOperateCommand
+{
+public:
+    std::shared_ptr<GraphOperateCommand> NextCommand() override;
+
+protected:
+    explicit CContourAttributeCmd(CGraph3DWidget *p_view);
+
+    std::vector<CTubeContour *> SelectedContours() const;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "view/ContourAttributeCmd.h"
+
+#include <set>
+#include <utility>
+#include <vector>
+
+// A command that sets one value on a set of contours and keeps each
+// contour's value before and after.  The after value is read back from the
+// contour, since the contour's setter may refuse the change; undo and redo
+// only write the kept values back.
+template <typename Value>
+class CContourValueCmd : public CContourAttributeCmd
+{
+public:
+    using ValueList = std::vector<std::pair<CTubeContour *, Value>>;
+
+    void Activate() override
+    {
+        std::set<CTubeContour *> seen;
+        for (CTubeContour *contour : Targets()) {
+            // A contour listed twice is changed and recorded once.
+            if (!seen.insert(contour).second)
+                continue;
+            m_before.emplace_back(contour, Read(*contour));
+            Apply(*contour);
+            m_after.emplace_back(contour, Read(*contour));
+        }
+        Refresh();
+        m_pending = 0;
+    }
+    void Undo() override { WriteBack(m_before); }
+    void Redo() override { WriteBack(m_after); }
+
+    const ValueList &Before() const { return m_before; }
+    const ValueList &After() const { return m_after; }
+
+protected:
+    CContourValueCmd(CGraph3DWidget *p_view, const Value &p_value)
+        : CContourAttributeCmd(p_view), m_value(p_value)
+    {
+    }
+
+    virtual std::vector<CTubeContour *> Targets() { return SelectedContours(); }
+    virtual Value Read(const CTubeContour &p_contour) const = 0;
+    // Sets the command's value.
+    virtual void Apply(CTubeContour &p_contour) { Write(p_contour, m_value); }
+    // Sets a kept value.
+    virtual void Write(CTubeContour &p_contour, const Value &p_value) = 0;
+    virtual void Refresh() { Repaint(); }
+
+    const Value m_value;
+
+private:
+    void WriteBack(const ValueList &p_values)
+    {
+        for (const auto &entry : p_values)
+            Write(*entry.first, entry.second);
+        Refresh();
+    }
+
+    ValueList m_before;
+    ValueList m_after;
+};
