@@ -50,6 +50,12 @@ protected:
         CVMStep step{p_callback, std::move(p_arguments), QString()};
         return machine.CallStep(step);
     }
+    // Whether the console writes p_line (waited for, as its writer is a
+    // thread of its own).
+    bool Written(const QString &p_line)
+    {
+        return WaitFor([&] { return console.Lines().contains(p_line); }, VMPatienceMs);
+    }
     // The console's lines once it has written at least p_count.
     QStringList Lines(int p_count)
     {

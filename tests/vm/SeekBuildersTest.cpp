@@ -155,7 +155,7 @@ TEST_F(SeekCenterRun, TheKernelFindsBothSidesMovesToTheCentreAndThenSignalsTheGu
     EXPECT_DOUBLE_EQ(GetRawSysPara()->m_seekCenterResults[0].MinX, 10.0);
     EXPECT_DOUBLE_EQ(GetRawSysPara()->m_seekCenterResults[0].MaxX, 50.0);
     EXPECT_EQ(cardPeer.getRegister(CardPulses), 3050); // X at the centre
-    EXPECT_TRUE(Lines(1).contains("Seek Index 1 Center Pos 30.5, Tube Width 40"));
+    EXPECT_TRUE(Written("Seek Index 1 Center Pos 30.5, Tube Width 40"));
 }
 
 TEST_F(SeekCenterRun, AFlatteningWhosePointsShareOneXEndsTheList)
