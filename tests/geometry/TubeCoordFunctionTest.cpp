@@ -14,12 +14,7 @@ namespace {
 
 CTubeCore MakeRectangleCore(double p_width, double p_height)
 {
-    CTubeCore core;
-    core.SetType(RectangleTube);
-    core.SetOuterWire2d(MakeRectangleWire2d(p_width, p_height, 2).Normalized());
-    core.SetSizeX(p_width);
-    core.SetSizeZ(p_height);
-    return core;
+    return MakeRectangleTubeCore(p_width, p_height, 2);
 }
 
 CAxisCoord MachineOrigin()

@@ -5,9 +5,9 @@
 
 #include "ProcedureMachine.h"
 
-#include "geometry/SectionOutlines.h"
+#include "TubeCoreFixture.h"
+
 #include "geometry/SeekCenterPlanner.h"
-#include "geometry/TubeCore.h"
 #include "Tools/AppDirs.h"
 #include "geometry/Angles.h"
 
@@ -371,25 +371,11 @@ TEST_F(SeekRuns, TheSingleSideSeekFindsAnOffCentreCircle)
     EXPECT_NEAR(script->X(), CentreX + 6.5, Tolerance);
 }
 
-namespace {
-
-CTubeCore RectangleCore(double p_width, double p_height)
-{
-    CTubeCore core;
-    core.SetType(RectangleTube);
-    core.SetOuterWire2d(MakeRectangleWire2d(p_width, p_height, 0.0).Normalized());
-    core.SetSizeX(p_width);
-    core.SetSizeZ(p_height);
-    return core;
-}
-
-} // namespace
-
 // The planner's targets turn each face of the section up under the head;
 // the heights measured there give the planner back the section's offset.
 TEST_F(SeekRuns, TheFourPointProbeMeasuresThePlannersTargetsAndReturns)
 {
-    const CTubeCore core = RectangleCore(60, 40);
+    const CTubeCore core = MakeRectangleTubeCore(60, 40, 0);
     // Stored heights stand the follow height above the surface: the
     // rotation centre, at Z 0, stands that high for the planner.
     const CAxisCoord origin = Coord(CentreX, 0, FollowHeight, 0, 0);
