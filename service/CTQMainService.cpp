@@ -34,7 +34,11 @@ CTQMainService::CTQMainService()
 {
 }
 
-CTQMainService::~CTQMainService() = default;
+CTQMainService::~CTQMainService()
+{
+    if (m_frameSourceSet)
+        m_machine.SetProcessFrameSources({}, {});
+}
 
 bool CTQMainService::nativeEventFilter(const QByteArray &, void *, long *)
 {
@@ -45,7 +49,10 @@ void CTQMainService::Init(QWidget *p_mainWindow)
 {
     qRegisterMetaType<CAxisCoord>("CAxisCoord");
     m_mainWindow = p_mainWindow;
+    m_statusTimer = new QTimer(this);
+    connect(m_statusTimer, &QTimer::timeout, this, &CTQMainService::updateStatusLabels);
     connect(this, &CTQMainService::SignalSystemStart, this, &CTQMainService::OnSystemStart);
+    m_statusTimer->start(StatusIntervalMs);
     connectMachineSignals();
     startLubricateTimer();
     // The getters of the library read the live values from now on, so an edit
@@ -55,10 +62,18 @@ void CTQMainService::Init(QWidget *p_mainWindow)
     RegEdgeCutGuideLength(&sys.m_edgeCutGuideLineLength);
 }
 
-// Signals of the machine's kernel thread arrive queued on the GUI thread.
+// Signals of the machine's kernel thread arrive queued on the GUI thread; the
+// start step asks for the frame of a run on the kernel thread itself.
 void CTQMainService::connectMachineSignals()
 {
+    connect(&m_machine, &CVirtualMachine::SignalStopManuDone, this, &CTQMainService::stopManuDone);
     connect(&m_machine, &CVirtualMachine::SignalAllProcessDone, this, &CTQMainService::SignalAllProcessDone);
+    m_machine.SetProcessFrameSources(
+        [this](const CAxisCoord &p_axisPos, bool p_keepGroups, double p_yShift) {
+            return ComputeProcessFrame(p_axisPos, p_keepGroups, p_yShift);
+        },
+        [this](const CAxisCoord &p_axisPos) { return ComputeProcessFrameAt(p_axisPos); });
+    m_frameSourceSet = true;
 }
 
 void CTQMainService::SetConsoleEdit(QTextEdit *p_console)
@@ -78,6 +93,7 @@ void CTQMainService::CreateGraphService(CGraph3DWidget *p_view)
     m_graphService = new CGraphService(p_view);
     m_graphService->setParent(this);
     m_graphService->Simulator().SetHost(this);
+    connect(p_view, &CGraph3DWidget::SignalMouseLeftBtnDown, this, &CTQMainService::OnViewLeftClick);
     if (auto *nest = qobject_cast<NestFrame *>(m_nestFrame))
         nest->SetGraphService(m_graphService);
 }

@@ -4,6 +4,8 @@
 #include "nc/ISimulatorHost.h"
 #include "nc/RecoveryInfo.h"
 #include "nest/TubeNestEngine.h"
+#include "service/AlarmList.h"
+#include "service/LampBlink.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
@@ -51,6 +53,7 @@ class CTQMainService : public QObject, public QAbstractNativeEventFilter, public
     Q_OBJECT
 
 public:
+    static constexpr int StatusIntervalMs = 100;
     using Command = void (CTQMainService::*)();
     using FreeCommand = void (*)();
 
@@ -157,6 +160,19 @@ public:
     CAxisCoord LastProcessOrigin() const;
     void SetDeterminationRun(CGraphService *p_graphService, QSharedPointer<WorkPlanner> p_planner);
 
+    // The status timer, started by Init.
+    QTimer *StatusTimer() const { return m_statusTimer; }
+    int TickCount() const { return m_tickCount; }
+    // A reconnect starts the count again: the start signal comes once more.
+    void ResetTickCount() { m_tickCount = 0; }
+    // The next tick publishes the alarm list even when nothing changed.
+    void SetWarningCleared() { m_warningCleared = true; }
+    // The alarm codes of the last change (the Modbus server reports them).
+    const std::vector<int> &CurrentAlarmList() const { return m_alarmList; }
+    // The status lamps: 0 running, 1 idle, 2 alarm; -1 set by the exit.
+    int LampState() const { return m_lamps->Current(); }
+    void SetLampState(int p_state) { m_lamps->Set(p_state); }
+
     // Pings each address with an argument list, stopping at the first
     // failure; each result goes to the console.
     static bool PingAddresses(const QStringList &p_addresses);
@@ -196,6 +212,8 @@ public:
     void OnOutputMsg(const CMsgInfo &p_message);
     void OnSystemStart();
     void OnLubricateTimer();
+    // The status timer's tick.
+    void updateStatusLabels();
 
 private:
     template <class PressButton>
@@ -214,6 +232,20 @@ private:
     bool recoverState(bool p_fromDisk, NCAlgorithm::RecoveryInfo &p_info);
     void cancelCycleRestart();
 
+    // Steps of the status tick (CTQMainServiceStatus.cpp).
+    void tickStartSignal();
+    void tickRotationRecord();
+    void tickRunProgress(int p_state);
+    void tickLabels(const CAxisCoord &p_coords, int p_syncBits);
+    void tickRunEnd(int p_state);
+    AlarmSources readAlarmSources();
+    void tickAlarms(int p_state);
+    void tickCommandChecks();
+    void tickCommandStates(int p_state);
+    void tickDeviceChecks();
+    void tickInputFunctions();
+    void tickLamps(int p_state);
+
     CVirtualMachine &m_machine;
 
     QMap<QString, QPointer<QAbstractButton>> m_buttons;
@@ -231,17 +263,13 @@ private:
     CGraphService *m_determinationGraphService = nullptr;
     IProcessRecovery *m_recovery = nullptr;
 
-    // Alarm sources of the previous tick.
-    int m_cardWarning = 0;
-    int m_followerWarning = 0;
-    int m_laserWarning = 0;
-    QString m_inputWarnings;
-    QString m_outputWarnings;
-    int m_focusWarning = 0;
-    int m_extensionWarning = 0;
+    // Alarm sources of the previous tick and the list they gave.
+    AlarmSources m_alarmSources;
+    std::vector<int> m_alarmList;
     bool m_warningCleared = false;
     bool m_alarmActive = false;
 
+    bool m_frameSourceSet = false;
     bool m_saveDone = false;
     int m_prevState = 0;
     bool m_reconnecting = false;
@@ -263,6 +291,10 @@ private:
     // The wait between two cycles of circular processing: a single shot that
     // Stop, Pause and an alarm cancel, never a sleep deaf to them.
     QTimer *m_cycleTimer = nullptr;
+    // The inputs of the digital-input functions at the previous tick.
+    bool m_diLastState[CustomListRowCount] = {};
+    std::shared_ptr<CLampState> m_lamps = std::make_shared<CLampState>();
+    int m_previousLamp = 0;
 };
 
 extern CTQMainService g_mainService;

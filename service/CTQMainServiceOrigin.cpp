@@ -18,13 +18,13 @@
 #include "service/IProcessRecovery.h"
 #include "service/ProcessVars.h"
 #include "vm/CVirtualMachine.h"
+#include "vm/MachineSettingCodes.h"
 
 #include <Bnd_Box.hxx>
 #include <gp_Ax1.hxx>
 
 namespace {
 
-constexpr int ZFConnectTypeOnCard = 2;
 
 gp_Ax1 AxisAlongY(double p_x, double p_z)
 {
@@ -93,7 +93,7 @@ void CTQMainService::setPlannerFrame(WorkPlanner &p_planner, const CAxisCoord &p
 CAxisCoord CTQMainService::startAxisPosition(const CAxisCoord &p_axisPos) const
 {
     CAxisCoord start = p_axisPos;
-    if (GetHardPara()->m_zfConnectType == ZFConnectTypeOnCard)
+    if (GetHardPara()->m_zfConnectType == FollowerInsideCard)
         start[2] = -start[2];
     start[4] = DegreesToRadians(start[3]);
     return start;

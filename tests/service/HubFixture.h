@@ -1,15 +1,26 @@
 #pragma once
 
+#include "CardPeer.h"
+#include "DeviceTestSupport.h"
 #include "ScopedLiveParameters.h"
 #include "UiTestSupport.h"
 #include "ViewFixture.h"
 #include "WaitFor.h"
 #include "service/CTQMainService.h"
+#include "devices/IMCDevice.h"
+#include "devices/IZFDevice.h"
 #include "vm/CVirtualMachine.h"
+
+#include <QThreadPool>
+
+#include <chrono>
+#include <thread>
 
 #include <memory>
 
 constexpr int HubPatienceMs = 120000; // milliseconds
+// The follower peer's run word (status value 5).
+constexpr int FollowerRunStateRegister = 1010;
 
 // A hub of its own on a machine of its own (not started), with the 3D view
 // of the view tests as its graph service's view.  The live parameters are
@@ -33,4 +44,45 @@ protected:
     ScopedLiveParameters live;
     CVirtualMachine machine;
     std::unique_ptr<CTQMainService> hub;
+};
+
+// The hub on a machine whose card and follower (over TCP) are the peers of
+// the driver tests on 127.0.0.1.  The kernel thread only idles: a tick reads
+// what the case set after Tick has polled both devices.
+class HubWithPeers : public HubTest
+{
+protected:
+    void SetUp() override
+    {
+        CHardPara &hard = *GetHardPara();
+        hard.m_enableVirtualMode = false;
+        hard.m_zfModel = 1;
+        hard.m_zfConnectType = 1;
+        machine.SetLoopBody([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+        machine.Init();
+        ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.start())), 1);
+        ASSERT_EQ(machine.Follower()->Open(loopbackSettings(followerPeer.start())), 1);
+        // A follower that runs without an alarm (a non-negative run word is one).
+        followerPeer.setRegister(FollowerRunStateRegister, int32_t(0x80000000u));
+        HubTest::SetUp();
+    }
+    void TearDown() override
+    {
+        HubTest::TearDown();
+        // Output and blink tasks of the pool use the machine's card.
+        hub.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        machine.Card()->Close();
+        machine.Follower()->Close();
+    }
+
+    void Tick()
+    {
+        machine.PollMCStatus(true);
+        machine.PollZFStatus(true);
+        hub->updateStatusLabels();
+    }
+
+    CardPeer cardPeer{4};
+    CardPeer followerPeer{2, false};
 };

@@ -1,0 +1,400 @@
+// The status timer: every 100 ms the labels, the run's progress, the alarms,
+// the command states and the machine's small automations.
+
+#include "service/CTQMainService.h"
+
+#include "Tools/SysMessenger.h"
+#include "geometry/Angles.h"
+#include "nc/WorkPlanner.h"
+#include "params/ParaLiveValues.h"
+#include "params/ParaVocabulary.h"
+#include "service/AlarmList.h"
+#include "service/LampBlink.h"
+#include "view/CommandHistory.h"
+#include "view/Graph3DWidget.h"
+#include "view/GraphOperateCommand.h"
+#include "view/GraphService.h"
+#include "view/TubeMachine.h"
+#include "view/ViewConstants.h"
+#include "vm/CVMState.h"
+#include "vm/CVirtualMachine.h"
+#include "vm/MachineSettingCodes.h"
+
+#include <QThread>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+// The tick before the start signal: devices have had 1.5 s to come up.
+constexpr int SystemStartTick = 14;
+constexpr int ConnectTypeOn = 1;
+// Card status bank 0.
+constexpr int CardHomingStatus = 3;
+constexpr int CardRunStatus = 5;
+// Card status bank 1, word 7: both drives of an axis pair in step.
+constexpr int DualServoWord = 7;
+constexpr int BServosInStep = 0xC0;
+constexpr int YServosInStep = 0x60;
+constexpr int FollowerWarningValue = 4;
+constexpr int FollowerHeightValue = 9;
+constexpr int FollowerRunStateAlarm = 5;
+constexpr int FollowerAlarmBit = 0x8000;
+// The digital-input functions that name a command (ManualButtonIds).
+constexpr int DIFunctionCount = 18;
+constexpr int DIFunctionWaitMs = 100;
+constexpr int ItemReadPauseMs = 10;
+// Lamp states and the state each indicator row shows (rows 1 to 4).
+constexpr int LampRunning = 0;
+constexpr int LampIdle = 1;
+constexpr int LampAlarm = 2;
+constexpr int LampOfRow[IndicatorRowCount] = {LampIdle, LampRunning, LampAlarm, LampAlarm};
+
+bool StateIn(int p_state, std::initializer_list<int> p_states)
+{
+    return std::find(p_states.begin(), p_states.end(), p_state) != p_states.end();
+}
+
+QString Value3(double p_value)
+{
+    return QString::number(p_value, 'f', 3);
+}
+
+} // namespace
+
+void CTQMainService::updateStatusLabels()
+{
+    const int state = m_machine.State();
+    tickStartSignal();
+    SetWidgetText("FifoLabel", tr("Fifo: %1").arg(m_machine.GetFifoSpace()));
+    const CAxisCoord coords = m_machine.GetAxisCoord(false);
+    tickRotationRecord();
+    if (StateIn(state, {1, 3, 5, 6, 9}))
+        tickRunProgress(state);
+    const int syncBits = m_machine.GetCardStatusValue(1, DualServoWord);
+    tickLabels(coords, syncBits);
+    tickRunEnd(state);
+    m_prevState = state;
+    tickAlarms(state);
+    tickCommandChecks();
+    tickCommandStates(state);
+    tickDeviceChecks();
+    tickInputFunctions();
+    tickLamps(m_machine.State());
+}
+
+void CTQMainService::tickStartSignal()
+{
+    if (m_tickCount++ == SystemStartTick)
+        emit SignalSystemStart();
+}
+
+void CTQMainService::tickRotationRecord()
+{
+    const CHardPara &hard = *GetHardPara();
+    const int bAxis = m_machine.GetActiveBAxis();
+    if (bAxis < 0 || bAxis >= AxisSlotCount)
+        return;
+    const CAxisPara &axis = hard.m_axes[bAxis];
+    constexpr int NoSampleSignal = 2;
+    if (axis.axisType != 0 || axis.goOriginSampleSignal == NoSampleSignal)
+        return;
+    if (!(m_machine.GetCardStatusValue(0, CardHomingStatus) & 0x8) || !GetSysPara()->m_enableRotateSoftLimit)
+        return;
+    GetSysPara()->m_axisBRecordPulse = m_machine.GetAxisPulses(false)[3];
+}
+
+void CTQMainService::tickRunProgress(int p_state)
+{
+    const bool feeding = p_state == VMStateFifoRunning || p_state == VMStatePlcList;
+    if (m_determinationPlanner && feeding) {
+        QList<int> values;
+        if (m_machine.ReadEncoderFifo(values) == 1 && values.size() >= 2)
+            m_determinationSamples.insert(m_determinationSamples.end(), values.begin(), values.end());
+    } else if (m_planner && feeding && m_graphService) {
+        // The card's item id settles within a cycle: the second read counts.
+        m_machine.GetCurrentItemIndex();
+        QThread::msleep(ItemReadPauseMs);
+        const int item = m_machine.GetCurrentItemIndex();
+        if (m_planner->FindWorkPart(item))
+            m_graphService->TubeMachine()->SetCurrentItem(item);
+    }
+    if (m_machine.IsLaserProcess() && StateIn(p_state, {3, 5, 6}) && m_recovery)
+        m_recovery->SaveProcessState();
+}
+
+void CTQMainService::tickLabels(const CAxisCoord &p_coords, int p_syncBits)
+{
+    const CHardPara &hard = *GetHardPara();
+    const int machineType = hard.m_machineType;
+    const bool bSync = (p_syncBits & BServosInStep) == BServosInStep;
+    SetWidgetText("XPosLabel", tr("X: %1").arg(Value3(p_coords[0])));
+    switch (machineType) {
+    case MachineThreeChuckCutterMove:
+    case MachineThreeChuckMiddleChuckMove:
+        SetWidgetText("B1PosLabel", QString("%1: %2").arg(AxisNames[m_machine.GetActiveBAxis()], Value3(p_coords[3])));
+        SetWidgetText("YPosLabel", QString("%1: %2").arg(AxisNames[m_machine.GetActiveYAxis()], Value3(p_coords[1])));
+        break;
+    case MachineOneChuckThreeAxesAutoFeed:
+        SetWidgetText("B1PosLabel", tr("B: %1").arg(Value3(p_coords[3])));
+        SetWidgetText("YPosLabel", tr("Y: %1").arg(Value3(p_coords[1])));
+        break;
+    case MachineOneChuckSixAxes:
+        SetWidgetText("B1PosLabel", tr("B: %1").arg(Value3(p_coords[3])));
+        SetWidgetText("YPosLabel", tr("Y1: %1").arg(Value3(p_coords[1])));
+        SetWidgetText("B2PosLabel", QString());
+        SetWidgetText("Y2PosLabel", tr("Y2: %1").arg(Value3(p_coords[2])));
+        break;
+    default:
+        SetWidgetText("B1PosLabel", (hard.m_zfConnectType == FollowerInsideCard ? tr("B: %1") : tr("B1: %1"))
+                                        .arg(Value3(p_coords[3])));
+        SetWidgetText("YPosLabel", tr("Y: %1").arg(Value3(p_coords[1])));
+        break;
+    }
+    if (bSync || hard.m_zfConnectType == FollowerInsideCard)
+        SetWidgetText("B2PosLabel", QString());
+    else if (machineType == MachineOneChuckThreeAxesAutoFeed)
+        SetWidgetText("B2PosLabel", tr("V: %1").arg(Value3(p_coords[2])));
+    else if (machineType != MachineOneChuckSixAxes)
+        SetWidgetText("B2PosLabel", tr("B2: %1").arg(Value3(p_coords[2])));
+    switch (hard.m_zfConnectType) {
+    case 0:
+        SetWidgetText("HVTPosLabel", tr("HVT: Disabled"));
+        break;
+    case ConnectTypeOn:
+        SetWidgetText("HVTPosLabel", tr("HVT: %1").arg(m_machine.GetZFStatusValue(0, FollowerHeightValue) * 0.001, 0,
+                                                        'f', 2));
+        break;
+    case FollowerInsideCard:
+        SetWidgetText("HVTPosLabel", tr("Z: %1").arg(Value3(p_coords[2])));
+        break;
+    default:
+        break;
+    }
+    if (hard.m_afConnectType == 0)
+        SetWidgetText("ECHPosLabel", tr("ECH: Disabled"));
+    else
+        SetWidgetText("ECHPosLabel", tr("ECH: %1").arg(m_machine.GetAFPosition(), 0, 'f', 2));
+    const CSysPara &sys = *GetSysPara();
+    SetButtonText("ProcessRecordBtn", tr("Process Number: %1").arg(sys.m_totalProcessNumber));
+    SetButtonText("CircularProcessRecordBtn", tr("Cycle Index Number: %1").arg(sys.m_completedCycleNumber));
+}
+
+void CTQMainService::tickRunEnd(int p_state)
+{
+    if (!StateIn(m_prevState, {3, 5, 6}) || !StateIn(p_state, {0, 1}))
+        return;
+    if (m_determinationPlanner) {
+        const CSysPara &sys = *GetSysPara();
+        const CHardPara &hard = *GetHardPara();
+        const CAxisCoord origin = LastProcessOrigin();
+        const double yPulses = qMax(1.0, hard.m_axes[m_machine.GetActiveYAxis()].pulsesPerUnit);
+        std::vector<gp_Pnt> points;
+        constexpr int RoundTubeShape = 2;
+        for (size_t i = 0; i + 1 < m_determinationSamples.size(); i += 2) {
+            int &first = m_determinationSamples[i];
+            int &second = m_determinationSamples[i + 1];
+            if (hard.m_axes[AxisSlotY1].encoderReversed)
+                second = -second;
+            const double y = second / yPulses - origin[1];
+            if (sys.m_trajectoryTestShape == RoundTubeShape) {
+                if (hard.m_axes[AxisSlotB1].encoderReversed)
+                    first = -first;
+                const double bPulses = qMax(1.0, hard.m_axes[m_machine.GetActiveBAxis()].pulsesPerUnit);
+                points.emplace_back(-std::sin(DegreesToRadians(first / bPulses - origin[3])) * sys.m_contourCircleTubeRadius,
+                                    y, 0.0);
+            } else {
+                if (hard.m_axes[AxisSlotX].encoderReversed)
+                    first = -first;
+                const double xPulses = qMax(1.0, hard.m_axes[AxisSlotX].pulsesPerUnit);
+                points.emplace_back(first / xPulses - origin[0], y, 0.0);
+            }
+        }
+        if (m_prevState == VMStateFifoEnded && m_determinationGraphService)
+            m_determinationGraphService->AddTraceContour(points);
+        m_determinationSamples.clear();
+        m_determinationPlanner.reset();
+    } else if (m_planner && m_graphService) {
+        m_graphService->TubeMachine()->MarkAllItemsDone();
+        CSysMessenger::GetInstance()->OutputMsg("Manu End", CommandLogColour, 0, 0, false, true);
+        if (CGraph3DWidget *widget = view())
+            widget->update();
+    }
+}
+
+AlarmSources CTQMainService::readAlarmSources()
+{
+    const CHardPara &hard = *GetHardPara();
+    AlarmSources sources;
+    sources.card = m_machine.GetWarningState();
+    m_followerRunState = 0;
+    if (hard.m_zfConnectType == ConnectTypeOn) {
+        sources.follower = m_machine.GetZFStatusValue(0, FollowerWarningValue);
+        m_followerRunState = m_machine.GetZFRunState();
+        if (m_followerRunState == FollowerRunStateAlarm)
+            sources.follower |= FollowerAlarmBit;
+    }
+    if (m_machine.Laser() && !m_machine.IsLaserConnected())
+        sources.laser = -1;
+    sources.customWarnings = m_machine.FormatInputStates();
+    sources.inputWarnings = m_machine.FormatOutputStates();
+    if (hard.m_afConnectType == ConnectTypeOn)
+        sources.focus = m_machine.GetAFStateCode();
+    if (hard.m_extendCardConnectType == ConnectTypeOn)
+        sources.extension = m_machine.GetExtStatusValue(4);
+    return sources;
+}
+
+void CTQMainService::tickAlarms(int p_state)
+{
+    const AlarmSources sources = readAlarmSources();
+    const bool changed = sources != m_alarmSources;
+    m_alarmSources = sources;
+    if (!changed && !m_warningCleared)
+        return;
+    m_warningCleared = false;
+    const CHardPara &hard = *GetHardPara();
+    AlarmDevices devices;
+    devices.follower = hard.m_zfConnectType == ConnectTypeOn;
+    devices.focus = hard.m_afConnectType == ConnectTypeOn;
+    devices.extension = hard.m_extendCardConnectType == ConnectTypeOn;
+    m_alarmList = BuildAlarmList(sources, devices);
+    m_alarmActive = sources.AnyActive();
+    if (m_alarmActive) {
+        // A paused run stays paused; a running one pauses, a procedure stops.
+        if (StateIn(p_state, {3, 4, 5, 6}))
+            Pause();
+        else if (StateIn(p_state, {2, 9}))
+            Stop();
+        if (m_machine.GetCardStatusValue(0, CardRunStatus) == 2)
+            Stop();
+    }
+    emit SignalWarningStateChanged(m_alarmList, QString());
+}
+
+void CTQMainService::tickCommandChecks()
+{
+    const CGraph3DWidget *widget = view();
+    const std::shared_ptr<GraphOperateCommand> command = widget ? widget->GetGraphOperateCmd() : nullptr;
+    const int id = command ? command->CommandId() : EmptyCmdId;
+    SetButtonChecked("SelectModeBtn", id == EmptyCmdId);
+    if (widget)
+        SetButtonText("SelectModeBtn",
+                      widget->GetContourGroupSelectMode() == WholeGroupSelect ? tr("Select") : tr("Adv Select"));
+    SetButtonChecked("MicroLinkBtn", id == MicroLinkCmdId);
+    SetButtonChecked("StartPtBtn", id == StartPointCmdId);
+    SetButtonChecked("CoolPtBtn", id == ColdPointCmdId);
+    SetButtonChecked("BreakContourBtn", id == BreakContourCmdId);
+    SetButtonChecked("MeasureBtn", id == RulerCmdId);
+    const CSysPara &sys = *GetSysPara();
+    SetActionChecked("ShowPathStartBtn", sys.m_showPathStart);
+    SetActionChecked("ShowPathDirBtn", sys.m_showPathDirection);
+    SetActionChecked("ShowPathIndexBtn", sys.m_showPathIndex);
+    SetActionChecked("ShowJumpPathBtn", sys.m_showJumpPath);
+    SetActionChecked("ShowCrossSectionBtn", sys.m_showCrossSection);
+    SetActionChecked("SortBySurfaceBtn", sys.m_autoSortBySurface);
+    SetButtonChecked("ProcessViewBtn", sys.m_processViewMode);
+    SetButtonChecked("ContourViewBtn", sys.m_wireViewMode);
+    SetButtonChecked("3DViewBtn", sys.m_p3DViewMode);
+    const bool zOnCard = GetHardPara()->m_zfConnectType == FollowerInsideCard;
+    SetActionVisible("SeekCenterBtn", !zOnCard);
+    SetActionVisible("CalibCenterBtn", zOnCard);
+    SetActionVisible("VisionCalibBtn", zOnCard);
+}
+
+void CTQMainService::tickCommandStates(int p_state)
+{
+    const bool idle = StateIn(p_state, {0, 1});
+    const bool paused = p_state == VMStatePaused;
+    const bool motion = idle || paused;
+    const bool noAlarm = !m_alarmActive;
+    const CCommandHistory &history = *CCommandHistory::Instance();
+    SetCommandEnabled("UndoBtn", idle && history.CanUndo());
+    SetCommandEnabled("RedoBtn", idle && history.CanRedo());
+    SetCommandEnabled("OptionsBtn", idle);
+    SetCommandEnabled("AboutBtn", motion);
+    for (const char *name : {"AllOriginBtn", "XOriginBtn", "YOriginBtn", "ZOriginBtn", "XSubBtn", "XPlusBtn",
+                             "YSubBtn", "YPlusBtn", "ZSubBtn", "ZPlusBtn", "ASubBtn", "APlusBtn"})
+        SetCommandEnabled(name, motion);
+    SetCommandEnabled("SimBtn", idle);
+    SetCommandEnabled("StartBtn", motion && noAlarm);
+    SetButtonText("StartBtn", paused ? tr("Resume") : tr("Start"));
+    SetCommandEnabled("PauseBtn", StateIn(p_state, {3, 4, 5}) && m_machine.IsLaserProcess());
+    for (const char *name : {"DryCutBtn", "BorderBtn", "DockPtBtn", "RotateCenterBtn"})
+        SetCommandEnabled(name, idle && noAlarm);
+    SetCommandEnabled("BackBtn", paused && noAlarm);
+    SetCommandEnabled("ForwardBtn", paused && noAlarm);
+    const bool breakPointSet = std::any_of(m_breakPoint.values.begin(), m_breakPoint.values.end(),
+                                           [](double p_value) { return p_value != 0.0; });
+    SetCommandEnabled("BreakPtBtn", idle && breakPointSet && noAlarm);
+    const bool nested = !m_nestEngine.results.empty();
+    SetCommandEnabled("ExportNestResultBtn", nested);
+    SetCommandEnabled("ClearNestResultBtn", nested);
+}
+
+void CTQMainService::tickDeviceChecks()
+{
+    const CHardPara &hard = *GetHardPara();
+    SetButtonChecked("ZFollowBtn", hard.m_zfConnectType == ConnectTypeOn && m_followerRunState == 1);
+    SetButtonChecked("LaserGateBtn", m_machine.IsLaserGateOpen());
+    SetButtonChecked("LaserBtn", m_machine.IsLaserOn());
+    SetButtonChecked("RedLightBtn", m_machine.IsRedLightOn());
+    SetButtonChecked("GasBtn", m_machine.IsGasOpen(GetSysPara()->m_manualGasType));
+    SetCommandVisible("ExtendCardBtn", hard.m_extendCardConnectType == ConnectTypeOn);
+}
+
+// A configured input whose function names a command fires at its edge, once.
+void CTQMainService::tickInputFunctions()
+{
+    const CHardPara &hard = *GetHardPara();
+    for (int i = 0; i < CustomListRowCount; ++i) {
+        const CustomActionRow &row = hard.m_customActionRows[i];
+        if (row.action <= 0 || row.port <= 0)
+            continue;
+        if (m_machine.Card())
+            m_machine.UpdateCardStatus();
+        const bool active = m_machine.GetCardDI(row.port);
+        const bool rising = !m_diLastState[i] && active;
+        const bool falling = m_diLastState[i] && !active;
+        m_diLastState[i] = active;
+        if (!(row.logic == 0 ? rising : falling) || row.action >= DIFunctionCount)
+            continue;
+        const QString command = ManualButtonIds[row.action];
+        QThread::msleep(DIFunctionWaitMs);
+        CSysMessenger::GetInstance()->OutputMsg(tr("DI function (%1) is triggered").arg(command), CommandLogColour,
+                                                0, 0, false, true);
+        QMetaObject::invokeMethod(this, command.toLatin1().constData());
+    }
+}
+
+void CTQMainService::tickLamps(int p_state)
+{
+    const CHardPara &hard = *GetHardPara();
+    const int cardRun = m_machine.GetCardStatusValue(0, CardRunStatus);
+    int lamp = LampIdle;
+    if (p_state == VMStateFifoRunning || p_state == VMStatePlcList || StateIn(cardRun, {1, 2, 4}))
+        lamp = LampRunning;
+    else if (m_alarmActive)
+        lamp = LampAlarm;
+    if (m_lamps->Current() == -1) {
+        // Only the exit writes -1: the rows that are always on stay lit.
+        for (const IndicatorRow &row : hard.m_indicatorRows)
+            if (row.alwaysOn && row.port > 0)
+                m_machine.SetOutput(row.port, row.logic == 0);
+        return;
+    }
+    m_lamps->Set(lamp);
+    if (lamp == m_previousLamp)
+        return;
+    m_previousLamp = lamp;
+    for (int i = 0; i < IndicatorRowCount; ++i) {
+        const IndicatorRow &row = hard.m_indicatorRows[i];
+        if (row.alwaysOn || row.port <= 0)
+            continue;
+        const bool own = lamp == LampOfRow[i];
+        m_machine.SetOutput(row.port, own != (row.logic == 1));
+        if (row.enableTwinkle && own)
+            StartLampBlink(m_machine, row, lamp, m_lamps);
+    }
+}

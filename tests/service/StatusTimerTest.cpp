@@ -1,0 +1,190 @@
+// The hub's 100 ms status tick: the start signal, the alarm list and what it
+// enables, the digital-input functions and the status lamps.
+
+#include "HubFixture.h"
+
+#include "service/AlarmList.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+// The card's and the follower's status words as the peers keep them.
+constexpr int CardWarningRegister = 1016;
+constexpr int CardInputsRegister = 1008;
+constexpr int FollowerWarningRegister = 1008;
+
+int PortBit(int p_port)
+{
+    return 1 << (p_port - 1);
+}
+
+struct AlarmListCase
+{
+    const char *name;
+    AlarmSources sources;
+    AlarmDevices devices;
+    std::vector<int> codes;
+};
+
+AlarmSources Sources(int p_card, int p_follower, const QString &p_custom, const QString &p_inputs,
+                     int p_extension = 0, int p_laser = 0)
+{
+    AlarmSources sources;
+    sources.card = p_card;
+    sources.follower = p_follower;
+    sources.customWarnings = p_custom;
+    sources.inputWarnings = p_inputs;
+    sources.extension = p_extension;
+    sources.laser = p_laser;
+    return sources;
+}
+
+class AlarmListCases : public ::testing::TestWithParam<AlarmListCase>
+{
+};
+
+} // namespace
+
+TEST_P(AlarmListCases, SourcesBecomeCodesInThePanelsOrder)
+{
+    EXPECT_EQ(BuildAlarmList(GetParam().sources, GetParam().devices), GetParam().codes);
+}
+
+// Custom warnings follow the input warnings (87 to 98) from 99 on: no custom
+// warning shows an input warning's code.
+INSTANTIATE_TEST_SUITE_P(
+    Hub, AlarmListCases,
+    ::testing::Values(
+        AlarmListCase{"CardNotConnected", Sources(-1, 0, "", ""), {}, {0}},
+        AlarmListCase{"CardBits", Sources(0x5, 0, "", ""), {}, {1, 3}},
+        AlarmListCase{"FollowerBitsAfterCard", Sources(0x2, 0x5, "", ""), {true, false, false}, {2, 34, 36}},
+        AlarmListCase{"FollowerNotReportingIgnored", Sources(0, 0x5, "", ""), {}, {}},
+        AlarmListCase{"FollowerNotConnected", Sources(0, -1, "", ""), {true, false, false}, {33}},
+        AlarmListCase{"CustomWarningRows", Sources(0, 0, "3,7,", ""), {}, {102, 106}},
+        AlarmListCase{"FirstCustomWarningIsNotAnInputWarning", Sources(0, 0, "0,", "11,"), {}, {99, 98}},
+        AlarmListCase{"InputWarnings", Sources(0, 0, "", "3,7,"), {}, {90, 94}},
+        AlarmListCase{"LaserNotOpen", Sources(0, 0, "", "", 0, -1), {}, {64}},
+        AlarmListCase{"ExtensionColumns", Sources(0, 0, "", "", (1 << 0) | (1 << 5) | (1 << 1)), {false, false, true},
+                      {67, 72, 68}},
+        AlarmListCase{"Nothing", Sources(0, 0, "", ""), {true, true, true}, {}}),
+    [](const ::testing::TestParamInfo<AlarmListCase> &p_info) { return p_info.param.name; });
+
+TEST_F(HubTest, TheStartSignalComesOnceAtTheFifteenthTickAndAgainAfterAReconnect)
+{
+    QSignalSpy starts(hub.get(), &CTQMainService::SignalSystemStart);
+    for (int tick = 1; tick <= 14; ++tick)
+        hub->updateStatusLabels();
+    EXPECT_EQ(starts.count(), 0);
+    hub->updateStatusLabels();
+    EXPECT_EQ(starts.count(), 1);
+    for (int tick = 0; tick < 30; ++tick)
+        hub->updateStatusLabels();
+    EXPECT_EQ(starts.count(), 1);
+    hub->ResetTickCount();
+    for (int tick = 0; tick < 15; ++tick)
+        hub->updateStatusLabels();
+    EXPECT_EQ(starts.count(), 2);
+}
+
+TEST_F(HubTest, StartReadsResumeWhilePaused)
+{
+    QPushButton start;
+    hub->RegisterButton("StartBtn", &start, nullptr);
+    machine.SetState(8);
+    hub->updateStatusLabels();
+    EXPECT_EQ(start.text(), "Resume");
+    EXPECT_TRUE(start.isEnabled());
+    machine.SetState(3);
+    hub->updateStatusLabels();
+    EXPECT_EQ(start.text(), "Start");
+    EXPECT_FALSE(start.isEnabled());
+    machine.SetState(0);
+    hub->updateStatusLabels();
+    EXPECT_TRUE(start.isEnabled());
+}
+
+TEST_F(HubWithPeers, ADisconnectedCardGivesCodeZeroAndDisablesTheRunsButNotTheSimulation)
+{
+    std::map<QString, std::unique_ptr<QPushButton>> buttons;
+    for (const char *name : {"StartBtn", "DryCutBtn", "BorderBtn", "SimBtn"}) {
+        buttons[name] = std::make_unique<QPushButton>();
+        hub->RegisterButton(name, buttons[name].get(), nullptr);
+    }
+    QSignalSpy lists(hub.get(), SIGNAL(SignalWarningStateChanged(std::vector<int>, QString)));
+    Tick();
+    ASSERT_TRUE(hub->CurrentAlarmList().empty());
+    // The link notices the lost peer at its next exchange.
+    cardPeer.stop();
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            Tick();
+            return hub->CurrentAlarmList() == std::vector<int>{0};
+        },
+        HubPatienceMs));
+    ASSERT_GE(lists.count(), 1);
+    EXPECT_EQ(lists.last().at(0).value<std::vector<int>>(), std::vector<int>{0});
+    EXPECT_EQ(hub->CurrentAlarmList(), std::vector<int>{0});
+    EXPECT_TRUE(hub->IsAlarmActive());
+    EXPECT_FALSE(buttons["StartBtn"]->isEnabled());
+    EXPECT_FALSE(buttons["DryCutBtn"]->isEnabled());
+    EXPECT_FALSE(buttons["BorderBtn"]->isEnabled());
+    EXPECT_TRUE(buttons["SimBtn"]->isEnabled());
+    // Unchanged sources publish nothing new, unless a warning was cleared.
+    const int published = lists.count();
+    Tick();
+    EXPECT_EQ(lists.count(), published);
+    hub->SetWarningCleared();
+    Tick();
+    EXPECT_EQ(lists.count(), published + 1);
+}
+
+TEST_F(HubWithPeers, FollowerAlarmBitsFollowTheCardsCodes)
+{
+    cardPeer.setRegister(CardWarningRegister, 0x2);
+    followerPeer.setRegister(FollowerWarningRegister, 0x5);
+    Tick();
+    EXPECT_EQ(hub->CurrentAlarmList(), (std::vector<int>{2, 34, 36}));
+    cardPeer.setRegister(CardWarningRegister, 0);
+    followerPeer.setRegister(FollowerWarningRegister, 0);
+    Tick();
+    EXPECT_TRUE(hub->CurrentAlarmList().empty());
+    EXPECT_FALSE(hub->IsAlarmActive());
+}
+
+TEST_F(HubWithPeers, AnInputFunctionFiresOnceAtEachRisingEdge)
+{
+    CustomActionRow &row = GetHardPara()->m_customActionRows[0];
+    row.action = 1; // "Start": refused here (no main window), it only has to be called
+    row.port = 3;
+    row.logic = 0;
+    const QString fired = "DI function (Start) is triggered";
+    Tick();
+    cardPeer.setRegister(CardInputsRegister, PortBit(3));
+    for (int i = 0; i < 3; ++i)
+        Tick();
+    EXPECT_EQ(MessagesWith(fired).size(), 1u);
+    cardPeer.setRegister(CardInputsRegister, 0);
+    Tick();
+    cardPeer.setRegister(CardInputsRegister, PortBit(3));
+    Tick();
+    EXPECT_EQ(MessagesWith(fired).size(), 2u);
+}
+
+TEST_F(HubWithPeers, TheLampsShowIdleAndAlarmAndABlinkEndsWhenTheStateChanges)
+{
+    IndicatorRow &idle = GetHardPara()->m_indicatorRows[0];
+    idle.port = 5;
+    idle.enableTwinkle = true;
+    idle.onTime = 5;
+    idle.offTime = 5;
+    Tick();
+    EXPECT_EQ(hub->LampState(), 1);
+    cardPeer.setRegister(CardWarningRegister, 0x1);
+    Tick();
+    EXPECT_EQ(hub->LampState(), 2);
+    // The idle lamp's blink task sees the new state and ends.
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(HubPatienceMs));
+    cardPeer.setRegister(CardWarningRegister, 0);
+}
