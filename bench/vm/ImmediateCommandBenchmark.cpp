@@ -13,6 +13,7 @@
 // bytes) over loopback; the seconds from the post until the progress reads
 // 100, and the blocks per second.
 
+#include "BenchApplication.h"
 #include "CardPeer.h"
 #include "DeviceTestSupport.h"
 
@@ -35,15 +36,6 @@
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-
-void EnsureCommandApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_vm";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
 
 qint64 SteadyNanoseconds()
 {
@@ -90,7 +82,7 @@ private:
 
 void MeasureImmediateLatency(benchmark::State &p_state, bool p_withCard, int p_posts)
 {
-    EnsureCommandApplication();
+    EnsureBenchApplication();
     KeptHardPara settings;
     for (auto _ : p_state) {
         CardPeer peer(4);
@@ -134,7 +126,7 @@ BENCHMARK(ImmediateLatencyWithoutCard)->Iterations(1)->Unit(benchmark::kSecond)-
 
 void FirmwareDownload(benchmark::State &p_state)
 {
-    EnsureCommandApplication();
+    EnsureBenchApplication();
     KeptHardPara settings;
     constexpr int ImageBytes = 1 << 20;
     const QByteArray image(ImageBytes, '\x5a');

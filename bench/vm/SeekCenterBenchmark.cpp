@@ -7,6 +7,7 @@
 // 200 ms) may hold it beyond 5 ms (target: no other call beyond 5 ms on an
 // idle machine; on a loaded one the longest calls are the scheduler's).
 
+#include "BenchApplication.h"
 #include "CardPeer.h"
 #include "SeekCenterScript.h"
 
@@ -64,11 +65,7 @@ const char *SeekStepName(CVMStep::Callback p_callback)
 
 void SeekCenterStall(benchmark::State &p_state)
 {
-    static int argc = 1;
-    static char name[] = "bench_vm";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+    EnsureBenchApplication();
     constexpr int Passes = 20;
     CHardPara &hard = *GetHardPara();
     hard.m_enableVirtualMode = false;

@@ -48,6 +48,7 @@
 // millisecond; how long each post takes (target: p99 below 50 us), and how
 // many lines overflowed the queue.
 
+#include "BenchApplication.h"
 #include "CardPeer.h"
 #include "DeviceTestSupport.h"
 #include "ModbusRtuPeer.h"
@@ -76,16 +77,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_vm";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication *application =
-        QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    (void)application;
-}
-
 qint64 MicrosecondsSince(Clock::time_point p_start)
 {
     return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - p_start).count();
@@ -102,7 +93,7 @@ void ReportPercentiles(benchmark::State &p_state, const std::vector<qint64> &p_s
 
 void CycleLateness(benchmark::State &p_state)
 {
-    EnsureApplication();
+    EnsureBenchApplication();
     constexpr int Cycles = 60000;
     const bool savedVirtual = GetHardPara()->m_enableVirtualMode;
     GetHardPara()->m_enableVirtualMode = true;
@@ -132,7 +123,7 @@ CVMStep ActionStep(const CVirtualMachine &p_machine, const char *p_name, std::ve
 
 void ActionSequence(benchmark::State &p_state)
 {
-    EnsureApplication();
+    EnsureBenchApplication();
     constexpr int Cycles = 20000;
     const bool savedVirtual = GetHardPara()->m_enableVirtualMode;
     GetHardPara()->m_enableVirtualMode = true;
@@ -167,7 +158,7 @@ BENCHMARK(ActionSequence)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime(
 
 void ItemQueueTake(benchmark::State &p_state)
 {
-    EnsureApplication();
+    EnsureBenchApplication();
     constexpr int Items = 300000;
     CHardPara &hard = *GetHardPara();
     const int savedConnect = hard.m_zfConnectType;
@@ -234,7 +225,7 @@ private:
 
 void SimulatedCut(benchmark::State &p_state)
 {
-    EnsureApplication();
+    EnsureBenchApplication();
     constexpr int Items = 300000;
     constexpr int ItemsPerContour = 1000;
     CutSettings settings(true);
@@ -289,7 +280,7 @@ BENCHMARK(SimulatedCut)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void PeerCut(benchmark::State &p_state)
 {
-    EnsureApplication();
+    EnsureBenchApplication();
     constexpr int Items = 300000;
     CutSettings settings(false);
     for (auto _ : p_state) {
@@ -364,7 +355,7 @@ void KeepLongestCycle(CVirtualMachine &p_machine, std::atomic<qint64> &p_longest
 
 void LateQueryHold(benchmark::State &p_state)
 {
-    EnsureApplication();
+    EnsureBenchApplication();
     constexpr int Queries = 50;
     constexpr int LateMs = 50;
     CutSettings settings(false);
@@ -412,7 +403,7 @@ qint64 LongestCycleOfConnection(CVirtualMachine &p_machine, std::atomic<qint64> 
 
 void ConnectionHold(benchmark::State &p_state)
 {
-    EnsureApplication();
+    EnsureBenchApplication();
     CutSettings settings(false);
     CHardPara &hard = *GetHardPara();
     hard.m_zfModel = 1;
@@ -453,7 +444,7 @@ BENCHMARK(ConnectionHold)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime(
 
 void ConsolePost(benchmark::State &p_state)
 {
-    EnsureApplication();
+    EnsureBenchApplication();
     constexpr int Posts = 5000;
     for (auto _ : p_state) {
         std::atomic<bool> stalled{true};
