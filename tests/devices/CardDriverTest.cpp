@@ -398,6 +398,25 @@ TEST_F(CardDriverTest, FifoWriteStopsAtTheFirstFailedFrame)
     EXPECT_EQ(peer.requestCount(), 1);
 }
 
+// The card took the first frame, but its reply was lost: the driver's next try
+// is the same frame under the same index, which the card holds already, so
+// every item reaches the card once.
+TEST_F(CardDriverTest, AFrameWhoseReplyWasLostIsHeldOnce)
+{
+    QList<CInterpItem> items;
+    for (int i = 0; i < 316; ++i)
+        items << motion(1 + i % 100, 1, 0, 1);
+    peer.pushFault({Fault::Drop, 0, 0});
+    ASSERT_EQ(card->AddFifoItems(items, 41, 158), 1);
+    const auto requests = peer.requests();
+    ASSERT_GE(requests.size(), 3u);
+    EXPECT_EQ(requests[0].values.at(0), 42);
+    EXPECT_EQ(requests[1].values.at(0), 42) << "the lost frame goes again under its index";
+    EXPECT_EQ(peer.frameIndexes(), (std::vector<int>{42, 43}));
+    EXPECT_EQ(peer.decodedItems().size(), size_t(items.size()));
+    EXPECT_EQ(card->GetFifoFrameIndex(true), 43);
+}
+
 TEST_F(CardDriverTest, FifoHaltsAtAPlcItemAndResumes)
 {
     const QList<CInterpItem> items{motion(10, 20, 0, 1), motion(5, -4, 0, 1),

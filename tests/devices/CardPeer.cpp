@@ -434,8 +434,13 @@ void CardPeer::applyWrite(const Request &p_request)
     switch (p_request.address) {
     case 100:
     case 101:
+        // A frame whose index is not beyond the last one taken is one the
+        // card holds already (a further try of a frame whose reply was
+        // lost): acknowledged, not taken again.
+        if (values[0] <= m_registers[FifoFrameIndexRegister])
+            break;
         m_frameIndexes.push_back(values[0]);
-        m_registers[1088] = values[0];
+        m_registers[FifoFrameIndexRegister] = values[0];
         decodeFifo(p_request.address, std::vector<int32_t>(values.begin() + 1, values.end()));
         break;
     case 104:

@@ -4,8 +4,9 @@
 // 127.0.0.1 running on a thread of its own, written from the protocol
 // description and not from the driver's code (it has its own CRC, framing
 // and FIFO decoder).  It keeps a register bank, answers reads and writes,
-// decodes FIFO frames into items, runs the FIFO up to the next PLC-command
-// item, and can drop, delay, split, corrupt or misaddress its replies.
+// decodes FIFO frames into items (each frame index once), runs the FIFO up to
+// the next PLC-command item, and can drop, delay, split, corrupt or
+// misaddress its replies.
 
 #include <netinet/in.h>
 
@@ -117,6 +118,8 @@ public:
     int fifoState();
 
     static constexpr int FifoCapacity = 8000;
+    // The index of the last FIFO frame taken.
+    static constexpr int FifoFrameIndexRegister = 1088;
 
 private:
     void serve();
