@@ -100,7 +100,7 @@ void CTubeDocument::LoadFromFile(const std::string &p_path)
     std::vector<PathSegment> wires;
     GroupList groups;
     try {
-        scratch.m_tube = TubeCoreFromMessage(message.attrib(), body);
+        scratch.m_tube = TubeCoreFromMessage(message.attrib(), body, shapes.curves);
         for (const Vorlan::TubeEdge &wire : message.wires())
             wires.push_back(TubeEdgeFromMessage(wire, shapes));
         std::set<QString> guids;

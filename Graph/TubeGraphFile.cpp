@@ -116,12 +116,13 @@ void EdgesToMessages(const CTubeEdgeList &p_list, Edges *p_edges, BRepTools_Shap
         TubeEdgeToMessage(segment, p_edges->Add(), p_shapeSet);
 }
 
-template<class Texts>
-CWire2d SectionFromTexts(const Texts &p_texts)
+// The section of p_count curves from p_first on.
+CWire2d SectionFromCurves(const std::vector<opencascade::handle<Geom2d_Curve>> &p_curves, size_t p_first,
+                          size_t p_count)
 {
     CWire2d section;
-    for (const std::string &text : p_texts)
-        section.curves.push_back(TextToCurve2d(text));
+    section.curves.assign(p_curves.begin() + std::ptrdiff_t(p_first),
+                          p_curves.begin() + std::ptrdiff_t(p_first + p_count));
     return section;
 }
 
@@ -273,8 +274,12 @@ CTubeEdgeList TubeEdgeListFromMessage(const Vorlan::TubeEdgeList &p_message, con
     return EdgesFromMessages(p_message.edges(), p_shapes);
 }
 
-CTubeCore TubeCoreFromMessage(const Vorlan::TubeShapeAttribute &p_message, const TopoDS_Shape &p_shape)
+CTubeCore TubeCoreFromMessage(const Vorlan::TubeShapeAttribute &p_message, const TopoDS_Shape &p_shape,
+                              const std::vector<opencascade::handle<Geom2d_Curve>> &p_curves)
 {
+    const size_t outerCount = size_t(p_message.wire2d_size());
+    if (p_curves.size() != outerCount + size_t(p_message.innerwire2d_size()))
+        throw std::runtime_error("the section curves of the tube were not all read.");
     CTubeCore tube;
     tube.SetType(p_message.type());
     if (p_message.attrs_size() < StoredSizeCount)
@@ -299,12 +304,12 @@ CTubeCore TubeCoreFromMessage(const Vorlan::TubeShapeAttribute &p_message, const
     if (gp_Vec(axis[3], axis[4], axis[5]).Magnitude() <= gp::Resolution())
         throw FieldError("rotation axis", "has no direction.");
     tube.SetAxis(gp_Ax1(gp_Pnt(axis[0], axis[1], axis[2]), gp_Dir(axis[3], axis[4], axis[5])));
-    tube.SetOuterWire2d(SectionFromTexts(p_message.wire2d()));
+    tube.SetOuterWire2d(SectionFromCurves(p_curves, 0, outerCount));
     RequireFinite(p_message.squarechamfer(), "square chamfer");
     RequireFinite(p_message.thickness(), "tube thickness");
     tube.SetSquareChamfer(p_message.squarechamfer());
     tube.SetThickness(p_message.thickness());
-    tube.SetInnerWire2d(SectionFromTexts(p_message.innerwire2d()));
+    tube.SetInnerWire2d(SectionFromCurves(p_curves, outerCount, p_curves.size() - outerCount));
     return tube;
 }
 

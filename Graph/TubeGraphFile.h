@@ -4,6 +4,7 @@
 #include "geometry/TubeCore.h"
 #include "geometry/TubeEdgeList.h"
 
+#include <Geom2d_Curve.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <memory>
@@ -45,15 +46,16 @@ void ContourGroupToMessage(const std::shared_ptr<CContourGroup> &p_group, Vorlan
                            BRepTools_ShapeSet &p_shapeSet);
 
 // Message to model.  The shapes are those the shape reader process read from
-// the file's shape set; the curve texts of the body must have passed its
-// check as well (BodyCurveTexts).
+// the file's shape set, the body's section curves those it read from the
+// body's curve texts (BodyCurveTexts).
 PathSegment TubeEdgeFromMessage(const Vorlan::TubeEdge &p_message, const ShapeSetContents &p_shapes);
 CTubeEdgeList TubeEdgeListFromMessage(const Vorlan::TubeEdgeList &p_message,
                                       const ShapeSetContents &p_shapes);
-// The body's shape comes read by the shape reader process (its binary form
-// is data from outside like the shape set); NaN or negative sizes and a NaN
-// or null axis fail.
-CTubeCore TubeCoreFromMessage(const Vorlan::TubeShapeAttribute &p_message, const TopoDS_Shape &p_shape);
+// The body's shape and its section curves (outer, then inner) come read by
+// the shape reader process (they are data from outside like the shape set);
+// NaN or negative sizes and a NaN or null axis fail.
+CTubeCore TubeCoreFromMessage(const Vorlan::TubeShapeAttribute &p_message, const TopoDS_Shape &p_shape,
+                              const std::vector<opencascade::handle<Geom2d_Curve>> &p_curves);
 // The contour refers to the given document and takes its section profiles.
 std::shared_ptr<CTubeContour> TubeContourFromMessage(const Vorlan::TubeContour &p_message,
                                                      CTubeDocument *p_document,

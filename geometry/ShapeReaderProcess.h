@@ -1,31 +1,25 @@
 #pragma once
 
-#include <QByteArray>
+#include "geometry/ShapeSetHandBack.h"
+
 #include <QString>
-#include <TopLoc_Location.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <string>
 #include <vector>
 
-// What a shape-set text holds: shape n of the set at index n - 1, location n
-// of its location table at index n - 1.
-struct ShapeSetContents
-{
-    std::vector<TopoDS_Shape> shapes;
-    std::vector<TopLoc_Location> locations;
-};
-
 // Reads shape data that came from outside the program (a ".tbf" shape set, an
 // IGES or DXF file) in the separate reader process "shapereader" beside the library,
 // under a time-out.  The modelling library's text readers loop for ever or
 // crash on some damaged inputs; here that ends as a failed read with a reason
-// in ErrorText(), and the program goes on.  Texts the reader read to the end
-// are read again here; IGES and DXF shapes come back in the library's binary
-// form.
+// in ErrorText(), and the program goes on.  What the reader read comes back
+// in the library's binary forms (ShapeSetHandBack.h); no byte from outside is
+// parsed in the program.
 //
-// One object per read or per series of reads; each read starts its own
-// process, so objects on different threads do not meet.
+// Shape sets go to the program's persistent reader (CShapeReaderChannel),
+// started on first use and started again after a failed read; IGES and DXF
+// files each get a reader of their own.  One object per read or per series
+// of reads; objects on different threads never share a reader.
 class CShapeReaderProcess
 {
 public:
@@ -33,13 +27,13 @@ public:
     // megabyte of input.
     explicit CShapeReaderProcess(int p_timeoutMs = 0);
 
-    // Reads a shape-set text (the form BRepTools_ShapeSet writes).  The 2-D
-    // curve texts (the form GeomTools writes) are checked in the same run:
-    // each must read into a curve, so that reading them here is safe.
+    // Reads a shape-set text (the form BRepTools_ShapeSet writes) and the
+    // 2-D curve texts (the form GeomTools writes) beside it: each must read
+    // into a curve, given back in p_contents.curves.
     bool ReadShapeSet(const std::string &p_text, const std::vector<std::string> &p_curveTexts,
                       ShapeSetContents &p_contents);
     // The same, with a shape in the library's binary form (a ".tbf" body)
-    // checked in the same run and then read into p_body.
+    // read in the same run into p_body.
     bool ReadShapeSet(const std::string &p_text, const std::string &p_binaryShape,
                       const std::vector<std::string> &p_curveTexts, ShapeSetContents &p_contents,
                       TopoDS_Shape &p_body);
@@ -58,12 +52,12 @@ public:
     static QString ReaderPath();
 
 private:
-    bool Run(const QStringList &p_arguments, const std::string &p_input, size_t p_inputSize,
-             QByteArray &p_answer);
-    bool ReadCheckedShapeSet(const std::string &p_text, ShapeSetContents &p_contents);
+    bool ReadShapeSet(const std::string &p_text, const std::string *p_binaryShape,
+                      const std::vector<std::string> &p_curveTexts, ShapeSetContents &p_contents,
+                      TopoDS_Shape *p_body);
+    bool ReadOnce(const std::string &p_command, const std::string &p_input, size_t p_inputSize,
+                  size_t p_recordCount, std::vector<std::string> &p_answer);
     bool ShapeFromAnswer(const std::string &p_bytes, TopoDS_Shape &p_shape);
-    bool CheckShapeSet(const std::string &p_text, const std::string *p_binaryShape,
-                       const std::vector<std::string> &p_curveTexts);
     int TimeoutFor(size_t p_inputSize) const;
     bool Fail(const QString &p_reason);
 

@@ -1,13 +1,15 @@
 // The tube graph file of a part with 2,000 contours: save, and load through
-// the shape reader process, against the in-process reference for the same
+// the program's shape reader, against the in-process reference for the same
 // bytes (the protoc-generated parser plus the modelling library's own
-// shape-set reader), and the reader process alone and empty (its start-up
-// cost).  Time per operation; the file size is a counter.
+// shape-set reader); an empty request to the running reader, and the start of
+// a reader (what the first open of a run pays once more).  Time per
+// operation; the file size is a counter.
 
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeDocument.h"
 #include "Graph/TubeDocument.pb.h"
 #include "geometry/TubeEdgeList.h"
+#include "geometry/ShapeReaderChannel.h"
 #include "geometry/ShapeReaderProcess.h"
 #include "geometry/ShapeSerialization.h"
 #include "import/TubeBuilder.h"
@@ -131,8 +133,9 @@ void BM_ShapeSetThroughReaderProcess(benchmark::State &p_state)
 }
 BENCHMARK(BM_ShapeSetThroughReaderProcess)->Unit(benchmark::kMillisecond);
 
-// The hand-back that the reader's check with a read here replaces: the
-// binary form of the same shapes, rebuilt.
+// The binary form of the same shapes as one compound, rebuilt: slower to read
+// than the binary shape set the reader hands back (BM_ShapeSetThroughReaderProcess
+// includes that read).
 void BM_BinaryFormOfTheShapeSetRead(benchmark::State &p_state)
 {
     Vorlan::TubeDocument message;
@@ -160,6 +163,17 @@ void BM_EmptyReaderProcessRun(benchmark::State &p_state)
     }
 }
 BENCHMARK(BM_EmptyReaderProcessRun)->Unit(benchmark::kMillisecond);
+
+void BM_ReaderStartAndEmptyRequest(benchmark::State &p_state)
+{
+    for (auto _ : p_state) {
+        QString error;
+        std::unique_ptr<CShapeReaderChannel> reader = CShapeReaderChannel::StartOwn(error);
+        std::vector<std::string> answer;
+        reader->Exchange("shape-set", std::string(8, '\0'), 30000, answer, error);
+    }
+}
+BENCHMARK(BM_ReaderStartAndEmptyRequest)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,36 +1,37 @@
 // Shape reader of the program.
 //
-//     shapereader shape-set    (records on standard input: a shape-set text,
-//                               then any number of 2-D curve texts)
-//     shapereader shape-set body  (the same, with a shape in the library's
-//                               binary form after the shape-set text)
-//     shapereader iges <file>
-//     shapereader dxf          (one record on standard input: the file's bytes)
+//     shapereader serve        (requests on standard input, answers on
+//                               standard output, until the input ends)
+//     shapereader shape-set   (one request, its input records on standard
+//                               input: the form the damaged-text fixtures
+//                               of the tests are sorted with)
 //
 // Reads shape data that came from outside the program.  The modelling
 // library's text readers can loop for ever or crash on damaged input; run in
 // a process of their own under the caller's time-out, such a file costs only
 // this process.
-//   shape-set: a check only.  The set and each curve text are read as the
-//              program will read them; exit code 0 says that every read
-//              finished and each curve text held a curve, and the program then
-//              reads the same bytes itself (the same reader on the same bytes
-//              gives the same result, and the text is cheaper to read twice
-//              than to hand back in any other form).
-//   iges:      one record on standard output, the visible roots of the file
-//              (null when nothing transferred) in the library's binary
-//              format, whose reader checks what it reads.  The IGES libraries
-//              are loaded for this mode only, from "shapereader-iges.so"
-//              beside this executable.
-//   dxf:       two records on standard output, the edges of the drawing
-//              (empty when there are none) in the library's binary format and
-//              the DXF reader's report; the DXF reader (the library with its
-//              parser) is loaded for this mode only, through
+//
+// A request is two records, the command and its input; the answer is two
+// records, "ok" and the records of the answer, or "failed" and the reason.
+// The one-request form writes the answer's records, exit code 0 on success,
+// otherwise the reason on standard error.  The commands:
+//   shape-set [body]: input records: a shape-set text, with "body" a shape
+//              in the library's binary form, then any number of 2-D curve
+//              texts; the answer is what they read into, in the library's
+//              binary forms (geometry/ShapeSetHandBack.h).
+//   iges:      input: the file's path.  One record, the visible roots of the
+//              file (null when nothing transferred) in the library's binary
+//              format.  The IGES libraries are loaded for this command only,
+//              from "shapereader-iges.so" beside this executable.
+//   dxf:       input: the file's bytes.  Two records, the edges of the
+//              drawing (empty when there are none) in the library's binary
+//              format and the DXF reader's report; the DXF reader (the library
+//              with its parser) is loaded for this command only, through
 //              "shapereader-dxf.so" beside this executable.
-// Exit code 0 on success; otherwise the reason is on standard error.
 
 #include "geometry/ShapeReaderRecords.h"
 #include "geometry/ShapeSerialization.h"
+#include "geometry/ShapeSetHandBack.h"
 
 #include <BRepTools_ShapeSet.hxx>
 #include <Standard_Failure.hxx>
@@ -38,9 +39,9 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <exception>
 #include <iostream>
 #include <sstream>
@@ -54,6 +55,8 @@ namespace {
 // A reader that runs away with memory ends here rather than pressing the
 // machine; real tube files need a small fraction of it.
 constexpr rlim_t AddressSpaceLimit = rlim_t(2) << 30;
+// Free memory a serving reader keeps for its next read.
+constexpr int KeptHeapBytes = 128 << 20;
 
 class ReadFailure : public std::exception
 {
@@ -104,28 +107,19 @@ extern "C" const char *__tsan_default_options()
 
 namespace {
 
-void CheckShapeSet(std::istream &p_input, bool p_withBody)
+std::vector<std::string> ReadShapeSet(std::istream &p_input, bool p_withBody)
 {
     std::string text;
     if (!ReadRecord(p_input, text))
         throw ReadFailure("no shape-set text was given");
-    BRepTools_ShapeSet set(Standard_True);
-    set.SetFormatNb(2);
-    ShapeSetFromText(text, set);
-    if (p_withBody) {
-        std::string body;
-        if (!ReadRecord(p_input, body))
-            throw ReadFailure("no body shape was given");
-        BytesToShape(body);
-    }
-
+    std::string body;
+    if (p_withBody && !ReadRecord(p_input, body))
+        throw ReadFailure("no body shape was given");
+    std::vector<std::string> curveTexts;
     std::string curveText;
-    int curveNumber = 0;
-    while (ReadRecord(p_input, curveText)) {
-        ++curveNumber;
-        if (TextToCurve2d(curveText).IsNull())
-            throw ReadFailure("curve text " + std::to_string(curveNumber) + " holds no curve");
-    }
+    while (ReadRecord(p_input, curveText))
+        curveTexts.push_back(curveText);
+    return HandBackShapeSet(text, p_withBody ? &body : nullptr, curveTexts);
 }
 
 // The function of a reader module beside this executable.
@@ -146,30 +140,63 @@ void *LoadReaderFunction(const char *p_module, const char *p_function)
 
 using ReadIgesFunction = bool (*)(const char *, TopoDS_Shape *);
 
-void ReadIges(const std::string &p_path, std::ostream &p_output)
+std::vector<std::string> ReadIges(const std::string &p_path)
 {
     const auto read = reinterpret_cast<ReadIgesFunction>(
         LoadReaderFunction("shapereader-iges.so", "ShapeReaderReadIges"));
     TopoDS_Shape shape;
     if (!read(p_path.c_str(), &shape))
         throw ReadFailure("the file cannot be read as IGES");
-    WriteRecord(p_output, ShapeToBytes(shape));
+    return {ShapeToBytes(shape)};
 }
 
 using ReadDxfFunction = void (*)(const std::string &, std::string &, std::string &);
 
-void ReadDxf(std::istream &p_input, std::ostream &p_output)
+std::vector<std::string> ReadDxf(const std::string &p_content)
 {
-    std::string content;
-    if (!ReadRecord(p_input, content))
-        throw ReadFailure("no DXF file was given");
     const auto read = reinterpret_cast<ReadDxfFunction>(
         LoadReaderFunction("shapereader-dxf.so", "ShapeReaderReadDxf"));
     std::string shape;
     std::string report;
-    read(content, shape, report);
-    WriteRecord(p_output, shape);
-    WriteRecord(p_output, report);
+    read(p_content, shape, report);
+    return {shape, report};
+}
+
+// The answer's records to one command.
+std::vector<std::string> Answer(const std::string &p_command, const std::string &p_input)
+{
+    std::istringstream input(p_input, std::ios::in | std::ios::binary);
+    if (p_command == "shape-set")
+        return ReadShapeSet(input, false);
+    if (p_command == "shape-set body")
+        return ReadShapeSet(input, true);
+    if (p_command == "iges")
+        return ReadIges(p_input);
+    if (p_command == "dxf")
+        return ReadDxf(p_input);
+    throw ReadFailure("unknown command \"" + p_command + "\"");
+}
+
+std::string Framed(const std::vector<std::string> &p_records)
+{
+    std::ostringstream bytes(std::ios::out | std::ios::binary);
+    for (const std::string &record : p_records)
+        WriteRecord(bytes, record);
+    return bytes.str();
+}
+
+// The answer to one command, or the reason why there is none.
+bool TryAnswer(const std::string &p_command, const std::string &p_input, std::string &p_answer)
+{
+    try {
+        p_answer = Framed(Answer(p_command, p_input));
+        return true;
+    } catch (const Standard_Failure &failure) {
+        p_answer = std::string("the modelling library refused the data: ") + failure.GetMessageString();
+    } catch (const std::exception &failure) {
+        p_answer = failure.what();
+    }
+    return false;
 }
 
 // The modelling library reports progress and warnings on standard output:
@@ -205,33 +232,55 @@ int Fail(const std::string &p_reason)
     return 1;
 }
 
+// Answers request after request until the program closes its end.  The
+// memory of one read is kept for the next (up to a bound), rather than given
+// back to the system and faulted in again page by page, which cost more than
+// the read itself.
+int Serve(int p_answer)
+{
+    mallopt(M_MMAP_THRESHOLD, KeptHeapBytes / 2);
+    mallopt(M_TRIM_THRESHOLD, KeptHeapBytes);
+    std::string command;
+    std::string input;
+    while (ReadRecord(std::cin, command) && ReadRecord(std::cin, input)) {
+        std::string answer;
+        const bool answered = TryAnswer(command, input, answer);
+        if (!WriteAll(p_answer, Framed({answered ? "ok" : "failed", answer})))
+            return Fail("the answer cannot be handed back");
+    }
+    return 0;
+}
+
+// One request from the command line, its input records on standard input.
+int AnswerOnce(const std::string &p_command, const std::string &p_input, int p_answer)
+{
+    std::string answer;
+    if (!TryAnswer(p_command, p_input, answer))
+        return Fail(answer);
+    return WriteAll(p_answer, answer) ? 0 : Fail("the answer cannot be handed back");
+}
+
+std::string StandardInput()
+{
+    std::ostringstream bytes(std::ios::out | std::ios::binary);
+    bytes << std::cin.rdbuf();
+    return bytes.str();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    std::ios::sync_with_stdio(false);
     TurnOffCoreFiles();
     LimitAddressSpace();
     const int answer = TakeOverStandardOutput();
     if (answer < 0)
         return Fail("the answer channel cannot be opened");
-    std::ostringstream output(std::ios::out | std::ios::binary);
-    try {
-        if (argc == 2 && std::strcmp(argv[1], "shape-set") == 0)
-            CheckShapeSet(std::cin, false);
-        else if (argc == 3 && std::strcmp(argv[1], "shape-set") == 0 &&
-                 std::strcmp(argv[2], "body") == 0)
-            CheckShapeSet(std::cin, true);
-        else if (argc == 3 && std::strcmp(argv[1], "iges") == 0)
-            ReadIges(argv[2], output);
-        else if (argc == 2 && std::strcmp(argv[1], "dxf") == 0)
-            ReadDxf(std::cin, output);
-        else
-            return Fail("usage: shapereader shape-set [body] | shapereader iges <file> | shapereader dxf");
-    } catch (const Standard_Failure &failure) {
-        return Fail(std::string("the modelling library refused the data: ") +
-                    failure.GetMessageString());
-    } catch (const std::exception &failure) {
-        return Fail(failure.what());
-    }
-    return WriteAll(answer, output.str()) ? 0 : Fail("the answer cannot be handed back");
+    const std::string mode = argc >= 2 ? argv[1] : "";
+    if (argc == 2 && mode == "serve")
+        return Serve(answer);
+    if (argc == 2 && mode == "shape-set")
+        return AnswerOnce(mode, StandardInput(), answer);
+    return Fail("usage: shapereader serve | shapereader shape-set");
 }

@@ -11,6 +11,7 @@
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 
+#include "ShapeSetFixtures.h"
 #include "ShapeText.h"
 
 #include <gtest/gtest.h>
@@ -20,26 +21,8 @@
 
 namespace {
 
-const QString FixtureDir = PELMORA_TEST_DATA_DIR "/geometry/shape_sets/";
-
 // Short enough for a test, far above what a good text takes to read.
 constexpr int HangTimeoutMs = 4000;
-
-std::string ReadFixture(const QString &p_name)
-{
-    QFile file(FixtureDir + p_name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << p_name.toStdString();
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), size_t(bytes.size()));
-}
-
-// The shape-set text of the drilled tube that the modelling library's own
-// test harness wrote (see make_tube.tcl).
-std::string TubeShapeSetText()
-{
-    const std::string file = ReadFixture("tube.brep");
-    return file.substr(file.find("CASCADE Topology"));
-}
 
 } // namespace
 
@@ -143,10 +126,10 @@ TEST(ShapeReaderProcess, DamagedTextsFailCleanlyWithTheirReason)
     };
     int filesSeen = 0;
     for (const Case &test : cases) {
-        const QStringList files = QDir(FixtureDir).entryList({test.pattern}, QDir::Files);
+        const QStringList files = QDir(ShapeSetFixtureDir()).entryList({test.pattern}, QDir::Files);
         for (const QString &file : files) {
             ++filesSeen;
-            const std::string damaged = ReadFixture(file);
+            const std::string damaged = ReadShapeSetFixture(file);
             CShapeReaderProcess reader(HangTimeoutMs);
             ShapeSetContents contents;
             const bool read = test.curve ? reader.ReadShapeSet(std::string(), {damaged}, contents)

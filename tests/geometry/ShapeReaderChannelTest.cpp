@@ -1,0 +1,119 @@
+#include "geometry/ShapeReaderChannel.h"
+#include "geometry/ShapeReaderProcess.h"
+#include "geometry/ShapeSerialization.h"
+
+#include <BRepTools_ShapeSet.hxx>
+#include <QString>
+
+#include "ShapeSetFixtures.h"
+#include "WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// The pid of the reader the next read would use, given back unused.
+pid_t IdleReader()
+{
+    QString error;
+    std::unique_ptr<CShapeReaderChannel> channel = CShapeReaderChannel::Acquire(error);
+    EXPECT_TRUE(channel) << error.toStdString();
+    const pid_t pid = channel ? channel->ProcessId() : 0;
+    CShapeReaderChannel::Release(std::move(channel));
+    return pid;
+}
+
+// A process that has ended but is not yet reaped is a zombie ("Z").
+bool IsZombie(pid_t p_pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(p_pid) + "/stat");
+    std::string pid;
+    std::string name;
+    std::string state;
+    stat >> pid >> name >> state;
+    return state == "Z";
+}
+
+bool ReadsTheTube()
+{
+    CShapeReaderProcess reader;
+    ShapeSetContents contents;
+    const bool read = reader.ReadShapeSet(TubeShapeSetText(), {}, contents);
+    EXPECT_TRUE(read) << reader.ErrorText().toStdString();
+    return read && contents.shapes.size() > 40;
+}
+
+// The text a set of the shapes, added in order, writes: the same text for
+// the same shapes, geometry and locations.
+std::string SetText(const std::vector<TopoDS_Shape> &p_shapes)
+{
+    BRepTools_ShapeSet set(Standard_True);
+    set.SetFormatNb(2);
+    for (const TopoDS_Shape &shape : p_shapes)
+        set.Add(shape);
+    return ShapeSetToText(set);
+}
+
+} // namespace
+
+// One reader serves read after read; a read it fails on ends it, and the
+// next read starts another.
+TEST(ShapeReaderChannel, TheReaderIsKeptBetweenReadsAndReplacedAfterACrash)
+{
+    ASSERT_TRUE(ReadsTheTube());
+    const pid_t first = IdleReader();
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(ReadsTheTube());
+    EXPECT_EQ(IdleReader(), first);
+
+    CShapeReaderProcess reader;
+    ShapeSetContents contents;
+    EXPECT_FALSE(reader.ReadShapeSet(std::string(), {ReadShapeSetFixture("curve_crash_1.txt")}, contents));
+    EXPECT_TRUE(reader.ErrorText().contains("crashed")) << reader.ErrorText().toStdString();
+    ASSERT_TRUE(ReadsTheTube());
+    const pid_t second = IdleReader();
+    EXPECT_NE(second, first);
+    EXPECT_GT(second, 0);
+}
+
+// A reader killed while it waits for the next read is replaced, and the read
+// goes through.
+TEST(ShapeReaderChannel, AReaderKilledWhileIdleIsReplaced)
+{
+    ASSERT_TRUE(ReadsTheTube());
+    const pid_t idle = IdleReader();
+    ASSERT_GT(idle, 0);
+    ASSERT_EQ(kill(idle, SIGKILL), 0);
+    ASSERT_TRUE(PollFor([&] { return IsZombie(idle); }, 60000));
+    EXPECT_TRUE(ReadsTheTube());
+    EXPECT_NE(IdleReader(), idle);
+}
+
+// What comes back in the binary forms is what the text reads into here: a set
+// of the shapes written again is the same text, byte for byte, and each
+// curve writes the text its own reading writes.
+TEST(ShapeReaderChannel, TheBinaryHandBackGivesWhatTheTextsReadInto)
+{
+    const std::string text = TubeShapeSetText();
+    BRepTools_ShapeSet inProcess(Standard_True);
+    std::istringstream stream(text);
+    inProcess.Read(stream);
+    std::vector<TopoDS_Shape> theirs;
+    for (int i = 1; i <= inProcess.NbShapes(); ++i)
+        theirs.push_back(inProcess.Shape(i));
+
+    const std::vector<std::string> curveTexts = {"2 0 0 1 0 -0 1 20\n", "9 2\n8 0 6.28\n2 0 0 1 0 -0 1 20\n",
+                                                 "1 0 100 1 0\n"};
+    CShapeReaderProcess reader;
+    ShapeSetContents contents;
+    ASSERT_TRUE(reader.ReadShapeSet(text, curveTexts, contents)) << reader.ErrorText().toStdString();
+    ASSERT_EQ(contents.shapes.size(), theirs.size());
+    EXPECT_EQ(SetText(contents.shapes), SetText(theirs));
+    ASSERT_EQ(contents.curves.size(), curveTexts.size());
+    for (size_t i = 0; i < curveTexts.size(); ++i)
+        EXPECT_EQ(Curve2dToText(contents.curves[i]), Curve2dToText(TextToCurve2d(curveTexts[i]))) << i;
+}
