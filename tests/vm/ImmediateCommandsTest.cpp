@@ -194,14 +194,24 @@ INSTANTIATE_TEST_SUITE_P(CardConnectedOrNot, ImmediateCommandsRun, ::testing::Bo
 
 namespace {
 
-class FirmwareProgress : public KernelWithPeers
+// The card's download and the follower's (on its own controller), each
+// against its peer.
+class FirmwareProgress : public KernelWithPeers, public ::testing::WithParamInterface<bool>
 {
 protected:
     void SetUp() override { Start(true); }
+    bool Follower() const { return GetParam(); }
+    CardPeer &Peer() { return Follower() ? followerPeer : cardPeer; }
+    void Download(const QByteArray &p_image)
+    {
+        if (Follower())
+            machine.WriteZFFirmware(p_image);
+        else
+            machine.WriteCardFirmware(p_image);
+    }
     // The update dialog: a reader on this thread every 100 ms until the
     // download is complete or no longer goes on; p_onRead sees each value.
-    std::vector<int> WatchDownload(const std::function<void()> &p_post,
-                                   const std::function<void(int)> &p_onRead = {})
+    std::vector<int> WatchDownload(const QByteArray &p_image, const std::function<void(int)> &p_onRead = {})
     {
         CSysPara &sys = *GetRawSysPara();
         sys.m_firmwareProgress = 0;
@@ -219,7 +229,7 @@ protected:
                 loop.quit();
         });
         QTimer::singleShot(VMPatienceMs, &loop, &QEventLoop::quit);
-        p_post();
+        Download(p_image);
         reader.start();
         loop.exec();
         return seen;
@@ -227,11 +237,11 @@ protected:
     int BlocksWritten()
     {
         int blocks = 0;
-        for (const CardPeer::Request &request : cardPeer.requests())
+        for (const CardPeer::Request &request : Peer().requests())
             blocks += request.function == 0x26;
         return blocks;
     }
-    static QByteArray ImageOfBlocks(int p_blocks) { return QByteArray(1400 * p_blocks, '\x5a'); }
+    QByteArray ImageOfBlocks(int p_blocks) const { return QByteArray((Follower() ? 1000 : 1400) * p_blocks, '\x5a'); }
 };
 
 bool NonDecreasing(const std::vector<int> &p_values)
@@ -241,32 +251,32 @@ bool NonDecreasing(const std::vector<int> &p_values)
 
 } // namespace
 
-TEST_F(FirmwareProgress, RisesToAHundredForACompleteDownload)
+TEST_P(FirmwareProgress, RisesToAHundredForACompleteDownload)
 {
-    const std::vector<int> seen = WatchDownload([&] { machine.WriteCardFirmware(ImageOfBlocks(40)); });
+    const std::vector<int> seen = WatchDownload(ImageOfBlocks(40));
     ASSERT_FALSE(seen.empty());
     EXPECT_TRUE(NonDecreasing(seen));
     EXPECT_EQ(seen.back(), 100);
     EXPECT_EQ(BlocksWritten(), 40);
 }
 
-TEST_F(FirmwareProgress, EndsAtMinusOneAfterAFailedBlock)
+TEST_P(FirmwareProgress, EndsAtMinusOneAfterAFailedBlock)
 {
     for (int i = 0; i < 10; ++i) // every try of the first block
-        cardPeer.pushFault({CardPeer::Fault::Exception, 0, 4});
-    const std::vector<int> seen = WatchDownload([&] { machine.WriteCardFirmware(ImageOfBlocks(5)); });
+        Peer().pushFault({CardPeer::Fault::Exception, 0, 4});
+    const std::vector<int> seen = WatchDownload(ImageOfBlocks(5));
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), -1);
     EXPECT_FALSE(GetRawSysPara()->m_firmwareContinue);
 }
 
-TEST_F(FirmwareProgress, EndsAtZeroAfterACancel)
+TEST_P(FirmwareProgress, EndsAtZeroAfterACancel)
 {
     constexpr int Blocks = 200;
     // Slow blocks, so that the reader's cancel lands well inside the download.
     for (int i = 0; i < Blocks; ++i)
-        cardPeer.pushFault({CardPeer::Fault::Delay, 40, 0});
-    const std::vector<int> seen = WatchDownload([&] { machine.WriteCardFirmware(ImageOfBlocks(Blocks)); }, [](int p_progress) {
+        Peer().pushFault({CardPeer::Fault::Delay, 40, 0});
+    const std::vector<int> seen = WatchDownload(ImageOfBlocks(Blocks), [](int p_progress) {
         if (p_progress > 0)
             GetRawSysPara()->m_firmwareContinue = false; // the dialog's Cancel
     });
@@ -275,6 +285,11 @@ TEST_F(FirmwareProgress, EndsAtZeroAfterACancel)
     ASSERT_FALSE(seen.empty());
     EXPECT_GT(seen.back(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(CardOrFollower, FirmwareProgress, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &p_info) {
+                             return p_info.param ? "Follower" : "Card";
+                         });
 
 namespace {
 
