@@ -6,7 +6,9 @@
 // parameter store while other threads read them.  A QString or a list read
 // during such a replacement may refer to freed data, so both sides go through
 // one lock: the store and the parsers assign under it, and readers on other
-// threads take a copy under it.  Plain numbers need no lock.
+// threads take a copy under it.  Plain numbers are read without it: one
+// aligned field is stored and loaded whole, and numbers that must agree are
+// copied into a run's snapshot on the owner's thread (README, "Threads").
 
 QReadWriteLock &ParaValueLock();
 
