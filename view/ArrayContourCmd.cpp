@@ -26,6 +26,7 @@ void CArrayContourCmd::Activate()
     const CTubeDocument::GroupList groups =
         m_selectedOnly ? m_view->SelectedContourGroups() : m_document->GetContourGroups();
     m_before = m_document->SaveSortState();
+    m_lengthBefore = m_document->GetTubeCore().TubeLength();
     m_wiresBefore = m_document->GetWires();
     m_copies = m_document->ArrayGroups(groups, m_spacing, double(m_count));
     m_wiresAfter = m_document->GetWires();
@@ -34,7 +35,8 @@ void CArrayContourCmd::Activate()
         copy->Display(true);
     m_document->DisplayInfoLabel(false);
     m_document->DisplayInfoLabel(true);
-    RefreshAfterChange();
+    m_lengthAfter = m_document->UpdateContoursLength();
+    m_document->RefreshSortDisplay();
     SetImmediateUpdate(true);
     m_after = m_document->SaveSortState();
     m_pending = 0;
@@ -49,9 +51,9 @@ void CArrayContourCmd::ShowWires(const std::vector<PathSegment> &p_wires)
     m_document->DisplayWires(true);
 }
 
-void CArrayContourCmd::RefreshAfterChange()
+void CArrayContourCmd::RefreshAfterChange(double p_length)
 {
-    m_document->UpdateContoursLength();
+    m_document->GetTubeCore().SetTubeLength(p_length);
     m_document->RefreshSortDisplay();
 }
 
@@ -64,7 +66,7 @@ void CArrayContourCmd::Undo()
     }
     m_document->RestoreSortState(m_before);
     ShowWires(m_wiresBefore);
-    RefreshAfterChange();
+    RefreshAfterChange(m_lengthBefore);
     SetImmediateUpdate(true);
     Repaint();
 }
@@ -78,7 +80,7 @@ void CArrayContourCmd::Redo()
     }
     m_document->RestoreSortState(m_after);
     ShowWires(m_wiresAfter);
-    RefreshAfterChange();
+    RefreshAfterChange(m_lengthAfter);
     SetImmediateUpdate(true);
     Repaint();
 }

@@ -31,7 +31,7 @@ public:
 private:
     // Shows the wires anew when the array changed them.
     void ShowWires(const std::vector<PathSegment> &p_wires);
-    void RefreshAfterChange();
+    void RefreshAfterChange(double p_length);
     void SetImmediateUpdate(bool p_on);
 
     std::vector<std::shared_ptr<CContourGroup>> m_copies;
@@ -39,6 +39,9 @@ private:
     DocumentSortState m_after;
     std::vector<PathSegment> m_wiresBefore;
     std::vector<PathSegment> m_wiresAfter;
+    // The tube length follows the contours' extent; undo puts it back.
+    double m_lengthBefore = 0.0;
+    double m_lengthAfter = 0.0;
     int m_count;
     double m_spacing;
     bool m_selectedOnly;

@@ -1,5 +1,6 @@
 #include "view/ContourAttributeCmd.h"
 
+#include "Graph/TubeDocument.h"
 #include "view/EmptyCmd.h"
 #include "view/Graph3DWidget.h"
 
@@ -16,4 +17,14 @@ std::shared_ptr<GraphOperateCommand> CContourAttributeCmd::NextCommand()
 std::vector<CTubeContour *> CContourAttributeCmd::SelectedContours() const
 {
     return m_view->SelectedContours();
+}
+
+double CContourAttributeCmd::TubeLength() const
+{
+    return m_document->GetTubeCore().TubeLength();
+}
+
+void CContourAttributeCmd::SetTubeLength(double p_length) const
+{
+    m_document->GetTubeCore().SetTubeLength(p_length);
 }

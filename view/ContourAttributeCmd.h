@@ -17,4 +17,8 @@ protected:
     explicit CContourAttributeCmd(CGraph3DWidget *p_view);
 
     std::vector<CTubeContour *> SelectedContours() const;
+    // The tube length, which some attributes change with the cut paths'
+    // extent: undo and redo put the kept length back.
+    double TubeLength() const;
+    void SetTubeLength(double p_length) const;
 };

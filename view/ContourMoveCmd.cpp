@@ -20,6 +20,7 @@ bool CContourMoveCmd::IsMove() const
 
 void CContourMoveCmd::TakeSelection()
 {
+    m_lengthBefore = m_document->GetTubeCore().TubeLength();
     m_groupMode = m_view->GetContourGroupSelectMode() == WholeGroupSelect;
     if (m_groupMode) {
         for (const std::shared_ptr<CContourGroup> &group : m_view->SelectedContourGroups()) {
@@ -43,8 +44,16 @@ void CContourMoveCmd::Move(bool p_forward)
         entry.first->Display(false);
         entry.first->Display(true);
     }
-    m_document->UpdateContoursLength();
-    if (!m_contourMoves.empty() || !m_groupMoves.empty())
+}
+
+bool CContourMoveCmd::MovedAnything() const
+{
+    return !m_contourMoves.empty() || !m_groupMoves.empty();
+}
+
+void CContourMoveCmd::ShowMoved()
+{
+    if (MovedAnything())
         m_document->RefreshSortDisplay();
     Repaint();
 }
@@ -60,6 +69,9 @@ void CContourMoveCmd::Reselect()
 void CContourMoveCmd::Finish()
 {
     Move(true);
+    // A move that moved nothing leaves the tube length as it is.
+    m_lengthAfter = MovedAnything() ? m_document->UpdateContoursLength() : m_lengthBefore;
+    ShowMoved();
     Reselect();
     m_pending = 0;
 }
@@ -67,11 +79,15 @@ void CContourMoveCmd::Finish()
 void CContourMoveCmd::Undo()
 {
     Move(false);
+    m_document->GetTubeCore().SetTubeLength(m_lengthBefore);
+    ShowMoved();
 }
 
 void CContourMoveCmd::Redo()
 {
     Move(true);
+    m_document->GetTubeCore().SetTubeLength(m_lengthAfter);
+    ShowMoved();
 }
 
 std::shared_ptr<GraphOperateCommand> CContourMoveCmd::NextCommand()

@@ -34,6 +34,9 @@ protected:
     void TakeSelection();
     // Applies each kept transform (or its inverse) and redraws what moved.
     void Move(bool p_forward);
+    bool MovedAnything() const;
+    // Shows the cut order again when anything moved, and repaints.
+    void ShowMoved();
     // Selects again what was selected at Activate.
     void Reselect();
     void Finish();
@@ -44,4 +47,7 @@ protected:
     std::vector<std::shared_ptr<CContourGroup>> m_selectedGroups;
     std::map<CTubeContour *, gp_Trsf> m_contourMoves;
     std::map<std::shared_ptr<CContourGroup>, gp_Trsf> m_groupMoves;
+    // The tube length follows the contours' extent; undo puts it back.
+    double m_lengthBefore = 0.0;
+    double m_lengthAfter = 0.0;
 };

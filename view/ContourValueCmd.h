@@ -18,6 +18,7 @@ public:
 
     void Activate() override
     {
+        m_lengthBefore = TubeLength();
         std::set<CTubeContour *> seen;
         for (CTubeContour *contour : Targets()) {
             // A contour listed twice is changed and recorded once.
@@ -28,10 +29,11 @@ public:
             m_after.emplace_back(contour, Read(*contour));
         }
         Refresh();
+        m_lengthAfter = TubeLength();
         m_pending = 0;
     }
-    void Undo() override { WriteBack(m_before); }
-    void Redo() override { WriteBack(m_after); }
+    void Undo() override { WriteBack(m_before, m_lengthBefore); }
+    void Redo() override { WriteBack(m_after, m_lengthAfter); }
 
     const ValueList &Before() const { return m_before; }
     const ValueList &After() const { return m_after; }
@@ -53,13 +55,16 @@ protected:
     const Value m_value;
 
 private:
-    void WriteBack(const ValueList &p_values)
+    void WriteBack(const ValueList &p_values, double p_length)
     {
         for (const auto &entry : p_values)
             Write(*entry.first, entry.second);
         Refresh();
+        SetTubeLength(p_length);
     }
 
     ValueList m_before;
     ValueList m_after;
+    double m_lengthBefore = 0.0;
+    double m_lengthAfter = 0.0;
 };

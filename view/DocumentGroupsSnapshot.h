@@ -9,6 +9,7 @@
 
 class CContourGroup;
 class CGraph3DWidget;
+class CTubeContour;
 class CTubeDocument;
 
 // The undo state of an edit that gathers contours into groups anew: the
@@ -32,6 +33,9 @@ public:
 
 private:
     std::map<std::shared_ptr<CContourGroup>, ContourGroupState> m_groups;
+    // Combining marks the contours that end a part; the group states do not
+    // keep that mark.
+    std::map<CTubeContour *, bool> m_partsEnds;
     DocumentSortState m_sort;
     bool m_taken = false;
 };
