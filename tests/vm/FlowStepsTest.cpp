@@ -16,7 +16,6 @@ namespace {
 constexpr int CardFifoSpace = 1024;
 constexpr int CardFifoControl = 104;
 constexpr int CardAxisRunGroup = 118;
-constexpr int CardWeldSeamResult = 1612;
 
 class FlowSteps : public PeerMachine
 {

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int CardAxisRun = 116;
 constexpr int CardAxisStop = 120;
-constexpr int CardEdgeSeekFlag = 1528;
-constexpr int CardEdgeSeekCoords = 1532;
 constexpr int FollowerSignalHeight = 1016;
 constexpr int FollowerEdgeZ = 1062;
 constexpr int CardEdgeSeekInput = 9;
