@@ -33,10 +33,7 @@ protected:
     {
         ProcedureMachine::SetUp();
         CHardPara &hard = *GetHardPara();
-        hard.m_chucks[ChuckMain].clamp = {PortRecord(1), PortRecord(9), 0};
-        hard.m_chucks[ChuckMain].loose = {PortRecord(2), PortRecord(10), 0};
-        hard.m_chucks[ChuckMiddle].clamp = {PortRecord(3), PortRecord(11), 0};
-        hard.m_chucks[ChuckMiddle].loose = {PortRecord(4), PortRecord(12), 0};
+        WireMainAndMiddleChucks(hard);
         for (int holder = 0; holder < 2; ++holder) {
             hard.m_holders[holder].liftUpOutput = PortRecord(5 + holder);
             hard.m_holders[holder].liftUpDoneInput = PortRecord(13 + holder);

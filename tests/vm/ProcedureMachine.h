@@ -28,6 +28,16 @@ protected:
         GetRawSysPara()->m_enableSignalCorrection = false;
     }
 
+    // The main and middle chucks on the card's ports: clamp 1 and 3, loose
+    // 2 and 4, their done inputs 8 further on.
+    static void WireMainAndMiddleChucks(CHardPara &p_hard)
+    {
+        p_hard.m_chucks[ChuckMain].clamp = {PortRecord(1), PortRecord(9), 0};
+        p_hard.m_chucks[ChuckMain].loose = {PortRecord(2), PortRecord(10), 0};
+        p_hard.m_chucks[ChuckMiddle].clamp = {PortRecord(3), PortRecord(11), 0};
+        p_hard.m_chucks[ChuckMiddle].loose = {PortRecord(4), PortRecord(12), 0};
+    }
+
     // The card's position in units.
     void PlaceAxes(double p_x, double p_y, double p_z, double p_b)
     {

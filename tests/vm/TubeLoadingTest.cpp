@@ -120,10 +120,7 @@ protected:
     {
         ProcedureMachine::SetUp();
         CHardPara &hard = *GetHardPara();
-        hard.m_chucks[ChuckMain].clamp = {PortRecord(1), PortRecord(9), 0};
-        hard.m_chucks[ChuckMain].loose = {PortRecord(2), PortRecord(10), 0};
-        hard.m_chucks[ChuckMiddle].clamp = {PortRecord(3), PortRecord(11), 0};
-        hard.m_chucks[ChuckMiddle].loose = {PortRecord(4), PortRecord(12), 0};
+        WireMainAndMiddleChucks(hard);
         hard.m_loadTubeCheckSensor = PortRecord(6);
         hard.m_loadTubeYBasicPosition = 300.0;
         hard.m_loadTubeYFinalPosition = 800.0;
