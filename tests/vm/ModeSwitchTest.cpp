@@ -3,9 +3,14 @@
 // list that would wait for a drive the machine type never switches in, and
 // the homed flag a drive change clears.
 
+#include "CardIOModel.h"
 #include "ProcedureMachine.h"
 
+#include "vm/SwitchableDrives.h"
+
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -191,4 +196,89 @@ TEST_F(ModeSwitch, ChangingToTheActiveY2ClearsTheYHomedFlagOnThreeChuckMachines)
         EXPECT_EQ(WritesTo(cardPeer, CardStandardControl), expected);
         EXPECT_EQ(machine.GetActiveYAxis(), AxisSlotY2);
     }
+}
+
+namespace {
+
+// A three-chuck machine on the kernel cycle: the IO model answers the chucks'
+// outputs and each drive's enable output with its check input, which the
+// drive watch of the kernel cycle follows.  Outputs: main chuck clamp 1 and
+// loose 2, tail chuck clamp 3 and loose 4, the enables of Y1, Y2, Y3, B1 and
+// B3 on 5 to 9, the tail mode's done output 10; each done or check input on
+// the port of its output.
+class ModeSwitchRun : public ProcedureRun
+{
+protected:
+    static constexpr int TailModeDone = 10;
+
+    void BeforeInit() override
+    {
+        ProcedureRun::BeforeInit();
+        CHardPara &hard = *GetHardPara();
+        hard.m_machineType = MachineThreeChuckCutterMove;
+        hard.m_enableXAvoid = false;
+        hard.m_chucks[ChuckMain].clamp = {PortRecord(1), PortRecord(1), 0};
+        hard.m_chucks[ChuckMain].loose = {PortRecord(2), PortRecord(2), 0};
+        hard.m_chucks[ChuckTail].clamp = {PortRecord(3), PortRecord(3), 0};
+        hard.m_chucks[ChuckTail].loose = {PortRecord(4), PortRecord(4), 0};
+        int port = 5;
+        for (int drive : Drives()) {
+            CAxisPara &axis = hard.m_axes[drive];
+            axis.axisType = 0;
+            axis.enableLowBitOutput = PortRecord(port);
+            axis.enableHighBitOutput = PortRecord(0);
+            axis.enableCheckInput = PortRecord(port);
+            ++port;
+        }
+        hard.m_afterTailModeOutput = PortRecord(TailModeDone);
+        hard.m_y2TailModeDockPosition = 25.0;
+        hard.m_axes[AxisSlotY2].pulsesPerUnit = 10.0;
+        GetRawSysPara()->m_enableSignalCorrection = false;
+        GetRawSysPara()->m_jumpSpeed = 10.0;
+    }
+    void SetUp() override
+    {
+        ProcedureRun::SetUp();
+        const CHardPara &hard = *GetHardPara();
+        model.AnswerChucks(hard);
+        for (int drive : Drives())
+            for (int other : Drives())
+                if (IsYDrive(drive) == IsYDrive(other))
+                    model.Answer(hard.m_axes[drive].enableLowBitOutput.port, true, hard.m_axes[other].enableCheckInput,
+                                 other == drive);
+        // The state word when the done output is switched on.
+        model.Install(cardPeer, [this](const CardPeer::Request &p_request, std::map<int, int32_t> &) {
+            if (p_request.address == CardIOModel::OutputControl && p_request.values.size() >= 2 &&
+                p_request.values[0] == PortBit(TailModeDone) && p_request.values[1] != 0)
+                stateAtDoneOutput.store(machine.State());
+        });
+        cardPeer.setRegister(CardRunState, 0);
+        cardPeer.setRegister(CardInputs, PortBit(5) | PortBit(8)); // Y1 and B1 switched in
+        followerPeer.setRegister(FollowerRunState, int32_t(0x80000002u)); // its moves end at once
+    }
+    static std::vector<int> Drives() { return {AxisSlotY1, AxisSlotY2, AxisSlotY3, AxisSlotB1, AxisSlotB3}; }
+
+    CardIOModel model;
+    std::atomic<int> stateAtDoneOutput{-1};
+};
+
+} // namespace
+
+// The switch to tail mode parks Y2, switches Y3 and B3 in, homes them and
+// sets its done output once the machine is idle again.
+TEST_F(ModeSwitchRun, TheTailSwitchRunsThroughAndSignalsWhenIdleAgain)
+{
+    ASSERT_TRUE(WaitFor([&] { return machine.GetActiveYAxis() == AxisSlotY1; }, VMPatienceMs));
+    machine.SwitchTailMode();
+    WaitListDone();
+    EXPECT_EQ(machine.GetActiveYAxis(), AxisSlotY3);
+    EXPECT_EQ(machine.GetActiveBAxis(), AxisSlotB3);
+    EXPECT_TRUE(machine.IsChuckLoose(ChuckMain, false));
+    EXPECT_TRUE(machine.IsChuckLoose(ChuckTail, false));
+    EXPECT_TRUE(WaitFor([&] { return stateAtDoneOutput.load() != -1; }, VMPatienceMs));
+    EXPECT_EQ(stateAtDoneOutput.load(), VMStateIdle);
+    // Y2 went to its dock while it was switched in: 25 units of its 10 pulses.
+    const auto moves = Moves();
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.front()[1], 250);
 }
