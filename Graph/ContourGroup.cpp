@@ -6,11 +6,9 @@
 #include "Graph/TubeDocument.h"
 #include "arvola/SettingsRegistry.h"
 #include "geometry/EdgeCurveHelpers.h"
+#include "geometry/FaceNearPoint.h"
 
-#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
-#include <BRepBuilderAPI_MakeVertex.hxx>
-#include <BRepExtrema_ExtPF.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <QUuid>
 
@@ -162,20 +160,8 @@ void ChooseOutsideSide(CTubeContour &p_contour)
     if (edge.Face().IsNull())
         return;
     const double tolerance = tube.Type() == RevolutionTube ? 0.1414 : 0.1;
-    BRepExtrema_ExtPF extrema(BRepBuilderAPI_MakeVertex(probe).Vertex(), edge.Face(),
-                              Extrema_ExtFlag_MIN, Extrema_ExtAlgo_Grad);
-    if (!extrema.IsDone())
-        return;
-    BRepAdaptor_Surface surface(edge.Face());
-    for (int i = 1; i <= extrema.NbExt(); ++i) {
-        double u = 0.0;
-        double v = 0.0;
-        extrema.Parameter(i, u, v);
-        if (surface.Value(u, v).Distance(probe) < tolerance) {
-            p_contour.ToggleOutSideReverse();
-            return;
-        }
-    }
+    if (FaceComesWithin(edge.Face(), probe, tolerance))
+        p_contour.ToggleOutSideReverse();
 }
 
 std::shared_ptr<CTubeContour> BuildContourOnSurface(CTubeDocument *p_document,
