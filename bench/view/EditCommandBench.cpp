@@ -1,0 +1,188 @@
+// The editing commands on a part of 2,000 contours in a shown 3D view: each
+// class's Activate, Undo and Redo, each step up to the redrawn view.  The
+// commands on the selection work on every contour.  Run by `make bench`
+// under Xvfb.
+
+#include "ManyContoursView.h"
+
+#include "Graph/TubeContour.h"
+#include "view/ArrayContourCmd.h"
+#include "view/AutoSortCmd.h"
+#include "view/BDirRotateCmd.h"
+#include "view/BreakContourCmd.h"
+#include "view/ClearMotionBoundCmd.h"
+#include "view/CombineContourCmd.h"
+#include "view/CombineLinkContourCmd.h"
+#include "view/CommandHistory.h"
+#include "view/ContourEdgeGapCmd.h"
+#include "view/ContourGapCmd.h"
+#include "view/ContourHGapCmd.h"
+#include "view/ContourReplacePtCmd.h"
+#include "view/CustomSortCmd.h"
+#include "view/FlipTubeCmd.h"
+#include "view/FlyCutCmd.h"
+#include "view/InnerContourCutCmd.h"
+#include "view/MotionBoundCmd.h"
+#include "view/OffsetContourCmd.h"
+#include "view/RemoveSurfaceCorrectCmd.h"
+#include "view/TubeGeneralEditCmd.h"
+#include "view/TubeSurfaceCorrectCmd.h"
+#include "view/WeldJointCmd.h"
+#include "view/XDirTranslateCmd.h"
+#include "view/XYPlnCutCmd.h"
+#include "view/YDirTranslateCmd.h"
+
+#include <V3d_View.hxx>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace ManyContours;
+
+using Maker = std::function<std::shared_ptr<GraphOperateCommand>(CGraph3DWidget *)>;
+
+// One command class: how it is made, and the operator's click for the tools.
+struct CommandCase
+{
+    const char *name;
+    Maker make;
+    bool click = false;
+};
+
+template <class Command, class... Arguments>
+Maker Making(Arguments... p_arguments)
+{
+    return [=](CGraph3DWidget *p_view) { return std::make_shared<Command>(p_view, p_arguments...); };
+}
+
+double Milliseconds(const QElapsedTimer &p_clock)
+{
+    return p_clock.nsecsElapsed() / 1e6;
+}
+
+// Runs one step and draws the view as the operator sees it afterwards.
+double TimedStep(ShownView &p_shown, const std::function<void()> &p_step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    p_step();
+    p_shown.widget.View()->Redraw();
+    return Milliseconds(clock);
+}
+
+void RunCase(benchmark::State &p_state, const CommandCase &p_case)
+{
+    ShownView shown;
+    shown.service.SetDocument(Part());
+    shown.widget.View()->Redraw();
+    CCommandHistory &history = *CCommandHistory::Instance();
+    // A click on a square half-way along the tube, away from its start point.
+    const QPoint awayFromStart = shown.PixelOf(OnSquare(100, 5).Translated(gp_Vec(-0.6, 0, 0)));
+    double activate = 0.0;
+    double undo = 0.0;
+    double redo = 0.0;
+    for (auto _ : p_state) {
+        history.Clear();
+        shown.widget.SetGraphOperateCmd(nullptr);
+        shown.widget.SelectAll();
+        const std::shared_ptr<GraphOperateCommand> command = p_case.make(&shown.widget);
+        const double activated = TimedStep(shown, [&] {
+            shown.widget.SetGraphOperateCmd(command);
+            if (p_case.click)
+                shown.Click(awayFromStart);
+        });
+        if (history.Count() != 1) {
+            p_state.SkipWithError("the command was not recorded");
+            break;
+        }
+        const double undone = TimedStep(shown, [&] { history.Undo(); });
+        const double redone = TimedStep(shown, [&] { history.Redo(); });
+        history.Undo();
+        activate += activated;
+        undo += undone;
+        redo += redone;
+        p_state.SetIterationTime((activated + undone + redone) / 1e3);
+    }
+    const double runs = double(p_state.iterations());
+    p_state.counters["activate_ms"] = activate / runs;
+    p_state.counters["undo_ms"] = undo / runs;
+    p_state.counters["redo_ms"] = redo / runs;
+    history.Clear();
+}
+
+// The hole and wrap edits swap whole documents: undo and redo show the other
+// document of 2,000 contours.
+void BM_GeneralEditUndoRedo(benchmark::State &p_state)
+{
+    ShownView shown;
+    const std::shared_ptr<CTubeDocument> before = Part();
+    const std::shared_ptr<CTubeDocument> after = Part();
+    shown.service.SetDocument(after);
+    CCommandHistory &history = *CCommandHistory::Instance();
+    history.Clear();
+    history.Push(std::make_shared<CTubeGeneralEditCmd>(&shown.widget, before, after, HoleTubeCmdId));
+    double undo = 0.0;
+    double redo = 0.0;
+    for (auto _ : p_state) {
+        const double undone = TimedStep(shown, [&] { history.Undo(); });
+        const double redone = TimedStep(shown, [&] { history.Redo(); });
+        undo += undone;
+        redo += redone;
+        p_state.SetIterationTime((undone + redone) / 1e3);
+    }
+    p_state.counters["undo_ms"] = undo / double(p_state.iterations());
+    p_state.counters["redo_ms"] = redo / double(p_state.iterations());
+    history.Clear();
+}
+BENCHMARK(BM_GeneralEditUndoRedo)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    static const CommandCase cases[] = {
+        {"Combine", Making<CCombineContourCmd>(false, true, true)},
+        {"ClearFlyCut", Making<CFlyCutCmd>(false, true, 0, 0.0, 0.0)},
+        {"Break", Making<CBreakContourCmd>(), true},
+        {"CombineLink", Making<CCombineLinkContourCmd>(false)},
+        {"AutoSort", Making<CAutoSortCmd>(2)},
+        {"CustomSortStep", Making<CCustomSortCmd>(0, false)},
+        {"PureCustomSortClick", Making<CCustomSortCmd>(0, true), true},
+        {"Gap", Making<CContourGapCmd>(0.5)},
+        {"Offset", Making<COffsetContourCmd>(0.2)},
+        {"PlaneCut", Making<CXYPlnCutCmd>(true)},
+        {"WeldJoint", Making<CWeldJointCmd>(true)},
+        {"InnerCut", Making<CInnerContourCutCmd>(true)},
+        {"EdgeGap", Making<CContourEdgeGapCmd>(10.0, false)},
+        {"HGap", Making<CContourHGapCmd>(1.0, false)},
+        {"AxisMove", Making<CYDirTranslateCmd>(5.0)},
+        {"Rotation", Making<CBDirRotateCmd>(0.1)},
+        {"FaceMove", Making<CXDirTranslateCmd>(0.5)},
+        {"Flip", Making<CFlipTubeCmd>()},
+        {"ArrayOfOne", Making<CArrayContourCmd>(1, 1000.0, false)},
+        {"MotionBound", Making<CMotionBoundCmd>(0.5, 100.0, 1000.0, 10000.0), true},
+        {"ClearMotionBound", Making<CClearMotionBoundCmd>()},
+        {"SurfaceCorrection", Making<CTubeSurfaceCorrectCmd>(), true},
+        {"RemoveSurfaceCorrection", Making<CRemoveSurfaceCorrectCmd>()},
+        {"ReplaceByPoints", Making<CContourReplacePtCmd>(false, 5.0)},
+    };
+    for (const CommandCase &command : cases) {
+        benchmark::RegisterBenchmark(command.name, [&command](benchmark::State &p_state) { RunCase(p_state, command); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(2)
+            ->UseManualTime();
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
