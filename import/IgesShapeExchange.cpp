@@ -15,6 +15,7 @@
 #include <gp_Trsf.hxx>
 
 #include <algorithm>
+#include <cstring>
 
 #include <QColor>
 #include <QFile>
@@ -36,25 +37,39 @@ bool IsTrailingPadding(char p_byte)
     return p_byte == '\x1a' || p_byte == '\0' || p_byte == ' ' || p_byte == '\r' || p_byte == '\n';
 }
 
-// The 80-column records of the file: its lines, or, in a file written
-// without line ends, its 80-byte pieces.
-QList<QByteArray> IgesRecords(const QByteArray &p_text)
+// A record of nothing but white space (as QByteArray::trimmed sees it).
+bool IsBlankRecord(const char *p_start, int p_length)
 {
-    QList<QByteArray> records;
-    if (p_text.contains('\n')) {
-        for (const QByteArray &line : p_text.split('\n'))
-            if (!line.trimmed().isEmpty())
-                records << (line.endsWith('\r') ? line.chopped(1) : line);
-        return records;
-    }
-    for (int start = 0; start < p_text.size(); start += IgesRecordLength)
-        records << p_text.mid(start, IgesRecordLength);
-    return records;
+    return std::all_of(p_start, p_start + p_length, [](char p_byte) {
+        return p_byte == ' ' || (p_byte >= '\t' && p_byte <= '\r');
+    });
 }
 
-char SectionOf(const QByteArray &p_record)
+// Calls p_visit(start, length) for each 80-column record of the first p_end
+// bytes: each line that is not blank (without a carriage return at its end),
+// or, in a file written without line ends, each 80-byte piece.  The records
+// are only looked at, never copied: a file of a large part holds some
+// hundred thousand of them.
+template <class Visit>
+void ForEachIgesRecord(const QByteArray &p_text, int p_end, Visit p_visit)
 {
-    return p_record.size() > IgesSectionColumn ? p_record.at(IgesSectionColumn) : '\0';
+    const char *data = p_text.constData();
+    if (std::memchr(data, '\n', size_t(p_end)) == nullptr) {
+        for (int start = 0; start < p_end; start += IgesRecordLength)
+            p_visit(start, std::min(IgesRecordLength, p_end - start));
+        return;
+    }
+    for (int start = 0; start <= p_end;) {
+        const void *newline = std::memchr(data + start, '\n', size_t(p_end - start));
+        const int stop = newline ? int(static_cast<const char *>(newline) - data) : p_end;
+        int length = stop - start;
+        if (!IsBlankRecord(data + start, length)) {
+            if (data[start + length - 1] == '\r')
+                --length;
+            p_visit(start, length);
+        }
+        start = stop + 1;
+    }
 }
 
 } // namespace
@@ -64,27 +79,35 @@ QString IgesRecordCountProblem(const QByteArray &p_content)
     int end = p_content.size();
     while (end > 0 && IsTrailingPadding(p_content.at(end - 1)))
         --end;
-    const QList<QByteArray> records = IgesRecords(p_content.left(end));
-    if (records.isEmpty() || SectionOf(records.last()) != 'T')
-        return QObject::tr("it does not end with its terminate section");
     // The terminate record counts the start, global, directory and
     // parameter records in fields of 8 columns: a letter and 7 digits.
-    const QByteArray &terminate = records.last();
     const char sections[] = {'S', 'G', 'D', 'P'};
+    int present[4] = {0, 0, 0, 0};
+    int lastStart = -1;
+    int lastLength = 0;
+    ForEachIgesRecord(p_content, end, [&](int p_start, int p_length) {
+        lastStart = p_start;
+        lastLength = p_length;
+        if (p_length <= IgesSectionColumn)
+            return;
+        const char *section = std::find(sections, sections + 4, p_content.at(p_start + IgesSectionColumn));
+        if (section != sections + 4)
+            ++present[section - sections];
+    });
+    if (lastStart < 0 || lastLength <= IgesSectionColumn || p_content.at(lastStart + IgesSectionColumn) != 'T')
+        return QObject::tr("it does not end with its terminate section");
+    const QByteArray terminate = p_content.mid(lastStart, lastLength);
     for (int i = 0; i < 4; ++i) {
         const QByteArray field = terminate.mid(8 * i, 8);
         bool isNumber = false;
         const int stated = field.mid(1).trimmed().toInt(&isNumber);
         if (field.isEmpty() || field.at(0) != sections[i] || !isNumber)
             return QObject::tr("its terminate record cannot be read");
-        const int present = int(std::count_if(records.begin(), records.end(), [&](const QByteArray &r) {
-            return SectionOf(r) == sections[i];
-        }));
-        if (present != stated)
+        if (present[i] != stated)
             return QObject::tr("its terminate record states %1 records of section %2, the file holds %3")
                 .arg(stated)
                 .arg(QChar(sections[i]))
-                .arg(present);
+                .arg(present[i]);
     }
     return QString();
 }
@@ -125,6 +148,9 @@ void ReportIgesFailure(const QString &p_error)
 
 namespace {
 
+// Below the largest section by more than this, the quick box decides alone.
+constexpr double HoldableCheckMargin = 1.0;
+
 gp_Trsf RotationOntoY(int p_direction)
 {
     gp_Trsf rotation;
@@ -146,19 +172,46 @@ Bnd_Box ShapeEdgeBox(const TopoDS_Shape &p_shape)
     return box;
 }
 
+namespace {
+
+// How far a shape spans across, lying any way: the middle extent of its box.
+double MiddleExtent(const Bnd_Box &p_box)
+{
+    const gp_XYZ size = p_box.CornerMax().XYZ() - p_box.CornerMin().XYZ();
+    double extents[3] = {size.X(), size.Y(), size.Z()};
+    std::sort(extents, extents + 3);
+    return extents[1];
+}
+
+// A box of the edges that holds the optimal one (the curves' poles, with the
+// edges' tolerances), at a fraction of its cost.
+Bnd_Box ShapeEdgeOuterBox(const TopoDS_Shape &p_shape)
+{
+    Bnd_Box box;
+    for (TopExp_Explorer edges(p_shape, TopAbs_EDGE); edges.More(); edges.Next())
+        BRepBndLib::Add(edges.Current(), box, false);
+    return box;
+}
+
+} // namespace
+
 QString UnholdableTubeReason(const TopoDS_Shape &p_shape)
 {
+    // Every extent of the optimal box is at most that of a box around it, so
+    // a shape whose outer box fits fits; the margin keeps the optimal box's
+    // own rounding out of the answer.
+    const Bnd_Box outer = ShapeEdgeOuterBox(p_shape);
+    if (!outer.IsVoid() && MiddleExtent(outer) <= MaxTubeSectionSize - HoldableCheckMargin)
+        return QString();
     const Bnd_Box box = ShapeEdgeBox(p_shape);
     if (box.IsVoid())
         return QString();
-    const gp_XYZ size = box.CornerMax().XYZ() - box.CornerMin().XYZ();
-    double extents[3] = {size.X(), size.Y(), size.Z()};
-    std::sort(extents, extents + 3);
     // Lying any way, the section spans at least the middle extent.
-    if (extents[1] <= MaxTubeSectionSize)
+    const double across = MiddleExtent(box);
+    if (across <= MaxTubeSectionSize)
         return QString();
     return QObject::tr("the model is %1 mm across, and no machine holds a tube wider than %2 mm.")
-        .arg(extents[1], 0, 'f', 0)
+        .arg(across, 0, 'f', 0)
         .arg(MaxTubeSectionSize, 0, 'f', 0);
 }
 

@@ -89,13 +89,16 @@ ContourAboveChain(const CTubeEdgeList &p_chain,
                   const std::vector<std::shared_ptr<CTubeContour>> &p_contours,
                   const CWire2d &p_outer, double p_wall)
 {
+    // The chain's points on the outer surface, once for all contours.
+    std::vector<gp_Pnt> onSurfacePoints;
+    for (const PathSegment &segment : p_chain.Segments())
+        onSurfacePoints.emplace_back(p_outer.Point2Surface(MiddlePoint(segment).XYZ()));
     std::shared_ptr<CTubeContour> best;
     double nearest = 1e10;
     for (const std::shared_ptr<CTubeContour> &contour : p_contours) {
         if (contour->HasInnerEdgeList())
             continue;
-        for (const PathSegment &segment : p_chain.Segments()) {
-            const gp_Pnt onSurface(p_outer.Point2Surface(MiddlePoint(segment).XYZ()));
+        for (const gp_Pnt &onSurface : onSurfacePoints) {
             std::vector<CurveParam> hits;
             if (FindPointOnEdgeList(contour->EdgeList(), onSurface, &hits, 5 * p_wall)) {
                 for (const CurveParam &hit : hits) {
@@ -210,7 +213,7 @@ bool IgesTubeRecognizer::ImportRecognisedTube(const TopoDS_Shape &p_shape, const
                                               CTubeDocument &p_document, QString &p_failure)
 {
     CTubeCore core;
-    if (!RecognizeTubeCore(p_shape, p_direction, p_tubeType, core, true)) {
+    if (!RecognizeHoldableTubeCore(p_shape, p_direction, p_tubeType, core, true)) {
         // The operator learns why the part stays empty.
         p_failure = QObject::tr("No tube was recognised in the IGES file %1.").arg(p_path);
         return false;

@@ -225,8 +225,16 @@ bool IgesTubeRecognizer::RecognizeTubeCore(const TopoDS_Shape &p_shape, int p_di
                                            int p_tubeTypeHint, CTubeCore &p_out,
                                            bool p_withInnerSection)
 {
-    if (p_shape.IsNull() || p_tubeTypeHint == kHintRevolution ||
-        !UnholdableTubeReason(p_shape).isEmpty())
+    if (p_shape.IsNull() || !UnholdableTubeReason(p_shape).isEmpty())
+        return false;
+    return RecognizeHoldableTubeCore(p_shape, p_direction, p_tubeTypeHint, p_out, p_withInnerSection);
+}
+
+bool IgesTubeRecognizer::RecognizeHoldableTubeCore(const TopoDS_Shape &p_shape, int p_direction,
+                                                   int p_tubeTypeHint, CTubeCore &p_out,
+                                                   bool p_withInnerSection)
+{
+    if (p_tubeTypeHint == kHintRevolution)
         return false;
     const int direction = p_direction == 3 ? DetectStretchDirection(p_shape) : p_direction;
     const TopoDS_Shape oriented = OrientImportedShape(p_shape, direction);

@@ -64,8 +64,12 @@ public:
 
 private:
     CTubeFaceTopology &FaceTopologyFor(const CTubeCore &p_core);
-    // The recognised tube and its contours into the document; false with
-    // the operator's reason otherwise.
+    // RecognizeTubeCore of a shape known to be no null shape and no wider
+    // than a machine holds (UnholdableTubeReason), as an import has checked.
+    bool RecognizeHoldableTubeCore(const TopoDS_Shape &p_shape, int p_direction, int p_tubeTypeHint,
+                                   CTubeCore &p_out, bool p_withInnerSection);
+    // The recognised tube of a shape OpenIgesTube found holdable and its
+    // contours into the document; false with the operator's reason otherwise.
     bool ImportRecognisedTube(const TopoDS_Shape &p_shape, const QString &p_path, int p_direction,
                               int p_tubeType, CTubeDocument &p_document, QString &p_failure);
     QSharedPointer<IGESTubePreviewer> RecognisedPreviewer(const TopoDS_Shape &p_shape,
