@@ -38,6 +38,7 @@ AllAxisDistanceJogInfo::Axis MoveOffSwitch(const CAxisPara &p_axis)
     return entry;
 }
 
+// Half a turn back towards the search's start: the reverse of the move-off.
 AllAxisDistanceJogInfo::Axis HalfTurnBack(const CAxisPara &p_axis)
 {
     AllAxisDistanceJogInfo::Axis entry = MoveOffSwitch(p_axis);
