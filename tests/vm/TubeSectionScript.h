@@ -176,23 +176,31 @@ private:
         } else {
             return;
         }
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const double from = (p_registers[CardPulses] - move[0]) / m_perUnit;
-        double x = p_registers[CardPulses] / m_perUnit;
-        const double b = p_registers[CardPulses + 12] / m_perUnit;
-        if (m_seeking && move[0] != 0) {
-            // The follower loses the surface at the side the head moves to.
-            const std::array<double, 2> sides = SidesAt(b);
-            const double side = move[0] < 0 ? sides[0] : sides[1];
-            if ((move[0] < 0 && side >= x && side <= from) || (move[0] > 0 && side <= x && side >= from)) {
-                p_registers[CardPulses] = int(std::lround(side * m_perUnit));
-                x = p_registers[CardPulses] / m_perUnit;
-                m_seeking = false;
-                p_follower.setRegister(FollowerRunState, int32_t(EdgeFound));
-                p_follower.setRegister(FollowerRunCommand, 0);
+        bool edgeFound = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const double from = (p_registers[CardPulses] - move[0]) / m_perUnit;
+            double x = p_registers[CardPulses] / m_perUnit;
+            const double b = p_registers[CardPulses + 12] / m_perUnit;
+            if (m_seeking && move[0] != 0) {
+                // The follower loses the surface at the side the head moves to.
+                const std::array<double, 2> sides = SidesAt(b);
+                const double side = move[0] < 0 ? sides[0] : sides[1];
+                if ((move[0] < 0 && side >= x && side <= from) || (move[0] > 0 && side <= x && side >= from)) {
+                    p_registers[CardPulses] = int(std::lround(side * m_perUnit));
+                    x = p_registers[CardPulses] / m_perUnit;
+                    m_seeking = false;
+                    edgeFound = true;
+                }
             }
+            m_axes = {x, p_registers[CardPulses + 4] / m_perUnit, p_registers[CardPulses + 8] / m_perUnit, b};
         }
-        m_axes = {x, p_registers[CardPulses + 4] / m_perUnit, p_registers[CardPulses + 8] / m_perUnit, b};
+        // The follower's lock after the script's is released: its own hook
+        // takes them the other way round.
+        if (edgeFound) {
+            p_follower.setRegister(FollowerRunState, int32_t(EdgeFound));
+            p_follower.setRegister(FollowerRunCommand, 0);
+        }
     }
 
     void onFollowerCommand(const CardPeer::Request &p_request, std::map<int, int32_t> &p_registers)
