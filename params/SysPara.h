@@ -521,6 +521,9 @@ struct CSysParaValues
     bool m_p3DViewMode = false;
     bool m_wireViewMode = false;
     bool m_advancedSelect = false;
+    // The layer (0 to 5) the layer bar and the 3D view's Ctrl+1 to Ctrl+6
+    // chose last, which the layer command gives the selection.
+    int m_currentLayer = 0;
     bool m_dryCut = false;
     bool m_planReached = false;
     int m_startTubeType = 0;

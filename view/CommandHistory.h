@@ -28,6 +28,11 @@ public:
     int Count() const { return int(m_entries.size()); }
     // The index of the last executed command; -1 when nothing can be undone.
     int Current() const { return m_current; }
+    // The recorded command at the index (0 is the oldest); empty beyond.
+    std::shared_ptr<GraphOperateCommand> Entry(int p_index) const
+    {
+        return p_index >= 0 && p_index < Count() ? m_entries[size_t(p_index)] : nullptr;
+    }
     // Drops every command made in the view, which is going: no undo or redo
     // may reach a destroyed view.  The others keep their order.
     void DropCommandsOf(const CGraph3DWidget *p_view);

@@ -7,6 +7,7 @@
 #include "Graph/TubeDocument.h"
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
+#include "view/AttachLayerCmd.h"
 #include "view/BreakContourCmd.h"
 #include "view/CombineContourCmd.h"
 #include "view/CommandHistory.h"
@@ -14,8 +15,10 @@
 #include "view/ContourReplacePtCmd.h"
 #include "view/CustomSortCmd.h"
 #include "view/FlipTubeCmd.h"
+#include "view/GraphOperateCommand.h"
 #include "view/InnerContourCutCmd.h"
 #include "view/OffsetContourCmd.h"
+#include "view/RemoveContourCmd.h"
 #include "view/RemoveSurfaceCorrectCmd.h"
 #include "view/TubeSurfaceCorrectCmd.h"
 #include "view/WeldJointCmd.h"
@@ -64,7 +67,16 @@ bool CGraph3DWidget::HandleKey(int p_key, Qt::KeyboardModifiers p_modifiers)
         update();
         return true;
     }
+    if (p_key == Qt::Key_Delete) {
+        SetGraphOperateCmd(std::make_shared<CRemoveContourCmd>(this));
+        return true;
+    }
     if (Only(p_modifiers, Qt::ControlModifier)) {
+        if (p_key >= Qt::Key_1 && p_key <= Qt::Key_6) {
+            GetSysPara()->m_currentLayer = p_key - Qt::Key_1;
+            SetGraphOperateCmd(std::make_shared<CAttachLayerCmd>(this, GetSysPara()->m_currentLayer));
+            return true;
+        }
         switch (p_key) {
         case Qt::Key_A:
             SelectAll();

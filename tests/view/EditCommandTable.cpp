@@ -3,7 +3,19 @@
 
 #include "EditCommandTest.h"
 
+#include "Graph/ContourGroup.h"
+#include "Graph/TubeContour.h"
+#include "view/AttachLayerCmd.h"
+#include "view/ClearColdPointCmd.h"
+#include "view/ClearGuideLineCmd.h"
+#include "view/ClearMicroLinkCmd.h"
+#include "view/ColdPointCmd.h"
+#include "view/GuideLineCmd.h"
+#include "view/MicroLinkCmd.h"
 #include "view/NodePointCmd.h"
+#include "view/RemoveContourCmd.h"
+#include "view/ReverseContourCmd.h"
+#include "view/ReverseOutSideCmd.h"
 #include "view/StartPointCmd.h"
 
 namespace {
@@ -14,18 +26,61 @@ std::shared_ptr<GraphOperateCommand> Make(EditCommandTest &p_test, Arguments... 
     return p_test.Start(std::make_shared<Command>(&p_test.View(), p_arguments...));
 }
 
+// The parent's start point lies in the middle of its front edge (OnParent);
+// this point is 5 further along it.
+const gp_Pnt BesideParentStart(5, 40, 20);
+const gp_Pnt BesideEveryContour(25, 90, 20);
+
+NaturaRange Stretch(const CTubeContour *p_contour, double p_from, double p_to)
+{
+    const double total = p_contour->EdgeList().Length();
+    return {NaturaPosition(p_from, true, total), NaturaPosition(p_to, true, total)};
+}
+
+NaturaPosition At(const CTubeContour *p_contour, double p_natura)
+{
+    return NaturaPosition(p_natura, true, p_contour->EdgeList().Length());
+}
+
+void GiveMarkers(EditCommandTest &t)
+{
+    for (CTubeContour *contour : {t.Parent(), t.Child(), t.Single()}) {
+        contour->AddMicroLinks({Stretch(contour, 20, 21), Stretch(contour, 40, 41.5)});
+        contour->AddColdPoints({At(contour, 25), At(contour, 45)});
+    }
+}
+
+void GiveLeadLines(EditCommandTest &t)
+{
+    t.Parent()->SetGuideLine(0.0, 3.0, 0);
+    t.Child()->SetGuideLine(1.0, 4.0, 1);
+    t.Child()->SetGuideLineFixedHeight(true);
+    t.Single()->SetGuideLineFixedHeight(true);
+}
+
+// The deletions make the tube as long as its contours reach; so is it before.
+void TubeAsLongAsItsContours(EditCommandTest &t)
+{
+    t.Document().UpdateContoursLength();
+}
+
+void SingleContourMode(EditCommandTest &t)
+{
+    t.View().SetContourGroupSelectMode(SingleContourSelect);
+}
+
 const EditCommandCase ClickToolCases[] = {
     {"StartPointOnAContour", StartPointCmdId, "Set Start Point",
      [](EditCommandTest &t) {
          auto command = Make<CStartPointCmd>(t);
-         t.ClickAt(OnParent);
+         t.ClickAt(BesideParentStart);
          return command;
      },
      Successor::SameClass},
     {"StartPointBesideEveryContour", StartPointCmdId, "Set Start Point",
      [](EditCommandTest &t) {
          auto command = Make<CStartPointCmd>(t);
-         t.ClickAt(gp_Pnt(25, 90, 20));
+         t.ClickAt(BesideEveryContour);
          return command;
      },
      Successor::Itself, false, false},
@@ -43,8 +98,133 @@ const EditCommandCase ClickToolCases[] = {
          return command;
      },
      Successor::Itself, false, false},
+    {"MicroLinkOnAContour", MicroLinkCmdId, "Manual Micro Link",
+     [](EditCommandTest &t) {
+         auto command = Make<CMicroLinkCmd>(t, 2.0);
+         t.ClickAt(BesideParentStart);
+         return command;
+     },
+     Successor::SameClass},
+    {"MicroLinkOverTheStartPoint", MicroLinkCmdId, "Manual Micro Link",
+     [](EditCommandTest &t) {
+         auto command = Make<CMicroLinkCmd>(t, 2.0);
+         t.ClickAt(OnParent);
+         return command;
+     },
+     Successor::SameClass, true, false},
+    {"MicroLinkClickedInsideOne", MicroLinkCmdId, "Manual Micro Link",
+     [](EditCommandTest &t) {
+         auto command = Make<CMicroLinkCmd>(t, 2.0);
+         t.ClickAt(BesideParentStart);
+         return command;
+     },
+     Successor::SameClass, true, true,
+     [](EditCommandTest &t) { t.Parent()->AddMicroLinks({Stretch(t.Parent(), 14, 16)}); }},
+    {"MicroLinkBesideEveryContour", MicroLinkCmdId, "Manual Micro Link",
+     [](EditCommandTest &t) {
+         auto command = Make<CMicroLinkCmd>(t, 2.0);
+         t.ClickAt(BesideEveryContour);
+         return command;
+     },
+     Successor::Itself, false, false},
+    {"ColdPointOnAContour", ColdPointCmdId, "Add Cold Point",
+     [](EditCommandTest &t) {
+         auto command = Make<CColdPointCmd>(t);
+         t.ClickAt(BesideParentStart);
+         return command;
+     },
+     Successor::SameClass},
+    {"ColdPointClickedNextToOne", ColdPointCmdId, "Add Cold Point",
+     [](EditCommandTest &t) {
+         auto command = Make<CColdPointCmd>(t);
+         t.ClickAt(BesideParentStart);
+         return command;
+     },
+     Successor::SameClass, true, true, [](EditCommandTest &t) { t.Parent()->AddColdPoints({At(t.Parent(), 15.3)}); }},
+};
+
+const EditCommandCase SelectionCommandCases[] = {
+    {"ClearMicroLinksOfTwoGroups", ClearMicroLinkCmdId, "Clear Micro Link",
+     [](EditCommandTest &t) {
+         t.SelectOnly({t.Parent(), t.Single()});
+         return Make<CClearMicroLinkCmd>(t);
+     },
+     Successor::Idle, true, true, GiveMarkers},
+    {"ClearMicroLinksOfNothing", ClearMicroLinkCmdId, "Clear Micro Link",
+     [](EditCommandTest &t) { return Make<CClearMicroLinkCmd>(t); }, Successor::Idle, true, false, GiveMarkers},
+    {"ClearColdPointsOfOneGroup", ClearColdPointCmdId, "Clear Cold Point",
+     [](EditCommandTest &t) {
+         t.SelectOnly({t.Child()});
+         return Make<CClearColdPointCmd>(t);
+     },
+     Successor::Idle, true, true, GiveMarkers},
+    {"ClearColdPointsOfNothing", ClearColdPointCmdId, "Clear Cold Point",
+     [](EditCommandTest &t) { return Make<CClearColdPointCmd>(t); }, Successor::Idle, true, false, GiveMarkers},
+    {"LeadLineOnTheWholePart", GuideLineCmdId, "Auto Lead Line",
+     [](EditCommandTest &t) {
+         t.SelectOnly({t.Single()});
+         return Make<CGuideLineCmd>(t, 1, 5.0, 0.8);
+     },
+     Successor::Idle, true, true, GiveLeadLines},
+    {"LeadLineOfLengthZero", GuideLineCmdId, "Auto Lead Line",
+     [](EditCommandTest &t) { return Make<CGuideLineCmd>(t, 0, 0.0, 0.0); }, Successor::Idle, true, true,
+     GiveLeadLines},
+    {"ClearLeadLines", ClearGuideLineCmdId, "Clear Lead Line",
+     [](EditCommandTest &t) {
+         t.SelectOnly({t.Parent()});
+         return Make<CClearGuideLineCmd>(t);
+     },
+     Successor::Idle, true, true, GiveLeadLines},
+    {"LayerByControlThree", AttachLayerCmdId, "Set Layer",
+     [](EditCommandTest &t) {
+         t.SelectOnly({t.Single()});
+         t.PressKey(Qt::Key_3, Qt::ControlModifier);
+         return t.LastRecorded();
+     }},
+    {"LayerNotCut", AttachLayerCmdId, "Set Layer",
+     [](EditCommandTest &t) {
+         t.SelectOnly({t.Parent()});
+         return Make<CAttachLayerCmd>(t, CTubeContour::BackgroundLayer);
+     }},
+    {"LayerOfNothing", AttachLayerCmdId, "Set Layer",
+     [](EditCommandTest &t) { return Make<CAttachLayerCmd>(t, CTubeContour::BackgroundLayer); }, Successor::Idle,
+     true, false},
+    {"ReverseWholeGroups", ReverseContourCmdId, "Reverse Direction",
+     [](EditCommandTest &t) {
+         t.SelectOnly({t.Parent(), t.Single()});
+         return Make<CReverseContourCmd>(t);
+     }},
+    {"ReverseOneContour", ReverseContourCmdId, "Reverse Direction",
+     [](EditCommandTest &t) {
+         t.SelectOnly({t.Child()});
+         return Make<CReverseContourCmd>(t);
+     },
+     Successor::Idle, true, true, SingleContourMode},
+    {"ReverseInOut", ReverseOutSideCmdId, "Reverse In/Out",
+     [](EditCommandTest &t) {
+         t.SelectOnly({t.Child(), t.Single()});
+         return Make<CReverseOutSideCmd>(t);
+     }},
+    {"DeleteAWholeGroupByTheDeleteKey", RemoveContourCmdId, "Delete Line",
+     [](EditCommandTest &t) {
+         t.SelectOnly({t.Single()});
+         t.PressKey(Qt::Key_Delete);
+         return t.LastRecorded();
+     },
+     Successor::Idle, true, true, TubeAsLongAsItsContours},
+    {"DeleteAParent", RemoveContourCmdId, "Delete Line",
+     [](EditCommandTest &t) {
+         SingleContourMode(t);
+         t.SelectOnly({t.Parent()});
+         return Make<CRemoveContourCmd>(t);
+     },
+     Successor::Idle, true, true, TubeAsLongAsItsContours},
+    {"DeleteNothing", RemoveContourCmdId, "Delete Line", [](EditCommandTest &t) { return Make<CRemoveContourCmd>(t); },
+     Successor::Idle, true, false, TubeAsLongAsItsContours},
 };
 
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(ClickTools, EditCommandTest, ::testing::ValuesIn(ClickToolCases), EditCommandCaseName);
+INSTANTIATE_TEST_SUITE_P(SelectionCommands, EditCommandTest, ::testing::ValuesIn(SelectionCommandCases),
+                         EditCommandCaseName);

@@ -45,6 +45,12 @@ void EditCommandTest::SelectOnly(const std::vector<CTubeContour *> &p_contours)
     widget->SelectContours(p_contours);
 }
 
+std::shared_ptr<GraphOperateCommand> EditCommandTest::LastRecorded() const
+{
+    const CCommandHistory &history = *CCommandHistory::Instance();
+    return history.Entry(history.Current());
+}
+
 namespace {
 
 void ExpectOneLine(const std::vector<QString> &p_lines, const QString &p_line)

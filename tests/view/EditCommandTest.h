@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentComparison.h"
+#include "ScopedLiveParameters.h"
 #include "ViewFixture.h"
 
 #include <functional>
@@ -78,6 +79,13 @@ public:
     void DoubleClickAt(const gp_Pnt &p_point);
     // Selects exactly these contours (group mode widens them to their groups).
     void SelectOnly(const std::vector<CTubeContour *> &p_contours);
+    void PressKey(int p_key, Qt::KeyboardModifiers p_modifiers = Qt::NoModifier) { Key(p_key, p_modifiers); }
+    // The command the history recorded last (for commands made by the view's keys).
+    std::shared_ptr<GraphOperateCommand> LastRecorded() const;
+
+private:
+    // The rows may set live parameters; each case gets them back.
+    ScopedLiveParameters m_liveParameters;
 };
 
 // A point on the middle of the first edge of each fixture contour: the
