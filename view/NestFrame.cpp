@@ -5,6 +5,7 @@
 #include "nest/TubeNestEngine.h"
 #include "nest/TubeNestEntity.h"
 #include "nest/TubeNestResult.h"
+#include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
 #include "ui/MessageBoxes.h"
 #include "ui/UiHelpers.h"
