@@ -10,13 +10,17 @@
 #include "view/ClearGuideLineCmd.h"
 #include "view/ClearMicroLinkCmd.h"
 #include "view/ColdPointCmd.h"
+#include "view/CutContourCmd.h"
 #include "view/GuideLineCmd.h"
 #include "view/MicroLinkCmd.h"
 #include "view/NodePointCmd.h"
 #include "view/RemoveContourCmd.h"
 #include "view/ReverseContourCmd.h"
 #include "view/ReverseOutSideCmd.h"
+#include "view/RulerCmd.h"
 #include "view/StartPointCmd.h"
+
+#include <cmath>
 
 namespace {
 
@@ -141,6 +145,21 @@ const EditCommandCase ClickToolCases[] = {
          return command;
      },
      Successor::SameClass, true, true, [](EditCommandTest &t) { t.Parent()->AddColdPoints({At(t.Parent(), 15.3)}); }},
+    {"RulerMeasuresTwoPoints", RulerCmdId, "",
+     [](EditCommandTest &t) {
+         auto command = Make<CRulerCmd>(t);
+         t.ClickAt(gp_Pnt(-10, 40, 20));
+         t.ClickAt(gp_Pnt(10, 50, 20));
+         return command;
+     },
+     Successor::SameClass, false, false},
+    {"CutOffWhereClicked", CutContourCmdId, "Cut Contour Command",
+     [](EditCommandTest &t) {
+         auto command = Make<CCutContourCmd>(t, false, gp_Ax1(gp::Origin(), -gp::DY()));
+         t.ClickAt(gp_Pnt(0, 85, 20));
+         return command;
+     },
+     Successor::Idle, true, true, TubeAsLongAsItsContours},
 };
 
 const EditCommandCase SelectionCommandCases[] = {
@@ -219,6 +238,14 @@ const EditCommandCase SelectionCommandCases[] = {
          return Make<CRemoveContourCmd>(t);
      },
      Successor::Idle, true, true, TubeAsLongAsItsContours},
+    {"CutOffAtATiltedPlane", CutContourCmdId, "Cut Contour Command",
+     [](EditCommandTest &t) {
+         return Make<CCutContourCmd>(t, true, gp_Ax1(gp_Pnt(0, 85, 0), gp_Dir(0, -std::cos(0.5), std::sin(0.5))));
+     },
+     Successor::Idle, true, true, TubeAsLongAsItsContours},
+    {"CutOffAlongTheAxis", CutContourCmdId, "Cut Contour Command",
+     [](EditCommandTest &t) { return Make<CCutContourCmd>(t, true, gp_Ax1(gp_Pnt(0, 85, 0), gp::DX())); },
+     Successor::Idle, true, false, TubeAsLongAsItsContours},
     {"DeleteNothing", RemoveContourCmdId, "Delete Line", [](EditCommandTest &t) { return Make<CRemoveContourCmd>(t); },
      Successor::Idle, true, false, TubeAsLongAsItsContours},
 };
