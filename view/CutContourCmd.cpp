@@ -117,9 +117,9 @@ void CCutContourCmd::OnMouseMove(int p_x, int p_y)
     m_view->Context()->SetLocation(m_sectionPreview, TopLoc_Location(move));
     if (!m_positionLabel.IsNull())
         m_view->Context()->Remove(m_positionLabel, false);
+    m_positionLabel = MakeViewLabel(QString("%1").arg(position, 0, 'g', 6), PositionLabelColour, PositionLabelHeight);
     Standard_Real x = 0, y = 0, z = 0, dx = 0, dy = 0, dz = 0;
     m_view->View()->ConvertWithProj(p_x + PositionLabelShift, p_y - PositionLabelShift, x, y, z, dx, dy, dz);
-    m_positionLabel = MakeViewLabel(QString("%1").arg(position, 0, 'g', 6), PositionLabelColour, PositionLabelHeight);
     m_positionLabel->SetPosition(gp_Pnt(x, y, z));
     m_view->Context()->Display(m_positionLabel, false);
     Repaint();
@@ -127,19 +127,24 @@ void CCutContourCmd::OnMouseMove(int p_x, int p_y)
 
 double CCutContourCmd::TubePositionAt(int p_x, int p_y) const
 {
+    return RayPointNearestTubeAxisOrigin(p_x, p_y).Y();
+}
+
+gp_Pnt CCutContourCmd::RayPointNearestTubeAxisOrigin(int p_x, int p_y) const
+{
     const BRepAdaptor_Curve ray(m_view->ComputeDetechRay(p_x, p_y, TubeRayLength));
     const Extrema_ExtPC extrema(gp_Pnt(0, 0, 0), ray, 1e-10);
+    gp_Pnt nearest(0, 0, 0);
     if (!extrema.IsDone() || extrema.NbExt() < 1)
-        return 0.0;
+        return nearest;
     double bestSquare = 2e100;
-    double position = 0.0;
     for (int i = 1; i <= extrema.NbExt(); ++i) {
         if (extrema.SquareDistance(i) < bestSquare) {
             bestSquare = extrema.SquareDistance(i);
-            position = extrema.Point(i).Value().Y();
+            nearest = extrema.Point(i).Value();
         }
     }
-    return position;
+    return nearest;
 }
 
 void CCutContourCmd::CutAt(const gp_Ax1 &p_plane)

@@ -42,6 +42,9 @@ private:
     void RemovePreviews();
     // The Y position on the tube axis nearest to the view ray through the pixel.
     double TubePositionAt(int p_x, int p_y) const;
+    // The point of the view ray through the pixel nearest to the origin; the
+    // origin itself when there is none.
+    gp_Pnt RayPointNearestTubeAxisOrigin(int p_x, int p_y) const;
     void CutAt(const gp_Ax1 &p_plane);
     std::shared_ptr<CContourGroup> MakeCutGroup(const gp_Ax1 &p_plane, double p_tilt);
     std::shared_ptr<CContourGroup> MakeRoundCutGroup();

@@ -6,6 +6,7 @@
 #include "nest/TubeNestEngine.h"
 #include "nest/TubeNestEntity.h"
 #include "nest/TubeNestResult.h"
+#include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
 #include "view/CommandHistory.h"
 #include "view/CustomSpinBox.h"
