@@ -150,6 +150,7 @@ gp_Pnt CCutContourCmd::RayPointNearestTubeAxisOrigin(int p_x, int p_y) const
 void CCutContourCmd::CutAt(const gp_Ax1 &p_plane)
 {
     m_sortBefore = m_document->SaveSortState();
+    m_lengthBefore = m_document->GetTubeCore().TubeLength();
     RemovePreviews();
     const double tilt = p_plane.Direction().Angle(gp_Dir(0.0, 1.0, 0.0));
     if (std::fabs(M_PI / 2.0 - tilt) > AlongAxisTolerance)
@@ -163,7 +164,7 @@ void CCutContourCmd::CutAt(const gp_Ax1 &p_plane)
         m_document->AutoSort(SortModeFromSettings());
         m_cutGroup->Display(true);
     }
-    m_document->UpdateContoursLength();
+    m_lengthAfter = m_document->UpdateContoursLength();
     m_document->RefreshSortDisplay();
     m_sortAfter = m_document->SaveSortState();
     m_pending = 0;
@@ -232,7 +233,7 @@ void CCutContourCmd::Undo()
         m_cutGroup->Display(false);
     }
     m_document->RestoreSortState(m_sortBefore);
-    RefreshAfterChange();
+    RefreshAfterChange(m_lengthBefore);
 }
 
 void CCutContourCmd::Redo()
@@ -242,12 +243,12 @@ void CCutContourCmd::Redo()
     m_document->RestoreSortState(m_sortAfter);
     if (m_cutGroup)
         m_cutGroup->Display(true);
-    RefreshAfterChange();
+    RefreshAfterChange(m_lengthAfter);
 }
 
-void CCutContourCmd::RefreshAfterChange()
+void CCutContourCmd::RefreshAfterChange(double p_tubeLength)
 {
-    m_document->UpdateContoursLength();
+    m_document->GetTubeCore().SetTubeLength(p_tubeLength);
     m_document->RefreshSortDisplay();
     Repaint();
 }

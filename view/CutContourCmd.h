@@ -17,7 +17,8 @@ class CContourGroup;
 // operator's sort settings.  With a plane it cuts there at once; without one
 // a section outline and its position follow the mouse along the tube and a
 // click cuts there.  A plane along the tube axis adds nothing; the command
-// is recorded all the same.
+// is recorded all the same.  The tube length follows the contours; undo and
+// redo put back the lengths of before and after.
 class CCutContourCmd : public GraphOperateCommand
 {
     Q_DECLARE_TR_FUNCTIONS(CCutContourCmd)
@@ -49,13 +50,15 @@ private:
     std::shared_ptr<CContourGroup> MakeCutGroup(const gp_Ax1 &p_plane, double p_tilt);
     std::shared_ptr<CContourGroup> MakeRoundCutGroup();
     std::shared_ptr<CContourGroup> MakeSectionCutGroup(const gp_Ax1 &p_plane, double p_tilt);
-    void RefreshAfterChange();
+    void RefreshAfterChange(double p_tubeLength);
 
     opencascade::handle<AIS_Shape> m_sectionPreview;
     opencascade::handle<AIS_TextLabel> m_positionLabel;
     std::shared_ptr<CContourGroup> m_cutGroup;
     DocumentSortState m_sortBefore;
     DocumentSortState m_sortAfter;
+    double m_lengthBefore = 0.0;
+    double m_lengthAfter = 0.0;
     bool m_planeGiven;
     gp_Ax1 m_plane;
 };

@@ -22,11 +22,17 @@ void CRemoveContourCmd::Activate()
     m_view->setCursor(Qt::ArrowCursor);
     SetImmediateUpdate(false);
     m_sortBefore = m_document->SaveSortState();
-    const std::vector<CTubeContour *> selected = m_view->SelectedContours();
+    m_lengthBefore = m_document->GetTubeCore().TubeLength();
+    // The selected contours by their group, so that each group finds its own
+    // at once however many are selected.
+    std::map<QString, std::vector<CTubeContour *>> selectedByGroup;
+    for (CTubeContour *contour : m_view->SelectedContours())
+        selectedByGroup[contour->GroupID()].push_back(contour);
     for (const auto &group : m_view->SelectedContourGroups()) {
         if (group)
-            RemoveFrom(group, selected);
+            RemoveFrom(group, selectedByGroup[group->GetGuid()]);
     }
+    m_lengthAfter = m_document->UpdateContoursLength();
     RefreshDocument();
     m_sortAfter = m_document->SaveSortState();
     SetImmediateUpdate(true);
@@ -40,9 +46,11 @@ void CRemoveContourCmd::RemoveFrom(const std::shared_ptr<CContourGroup> &p_group
 {
     m_groupsBefore[p_group] = p_group->SaveState();
     p_group->Display(false);
-    for (CTubeContour *contour : p_selected) {
-        if (contour->GroupID() == p_group->GetGuid())
-            p_group->RemoveContour(m_document->FindContourPtr(contour));
+    // The group's own pointers: the document's flat list is rebuilt at every
+    // look-up once a group has left it.
+    for (const auto &contour : p_group->GetContours()) {
+        if (std::find(p_selected.begin(), p_selected.end(), contour.get()) != p_selected.end())
+            p_group->RemoveContour(contour);
     }
     const auto contours = p_group->GetContours();
     if (std::none_of(contours.begin(), contours.end(),
@@ -79,6 +87,7 @@ void CRemoveContourCmd::PutBack(bool p_before)
         group->Display(true);
     }
     m_document->RestoreSortState(p_before ? m_sortBefore : m_sortAfter);
+    m_document->GetTubeCore().SetTubeLength(p_before ? m_lengthBefore : m_lengthAfter);
     RefreshDocument();
     SetImmediateUpdate(true);
     Repaint();
@@ -86,7 +95,6 @@ void CRemoveContourCmd::PutBack(bool p_before)
 
 void CRemoveContourCmd::RefreshDocument()
 {
-    m_document->UpdateContoursLength();
     m_document->RebuildContourList();
     m_document->RefreshSortDisplay();
 }

@@ -12,8 +12,9 @@ class CContourGroup;
 
 // Deletes the selected contours.  A deleted parent stays in its group,
 // disabled and hidden; a group left without an enabled contour leaves the
-// document.  The tube length follows the remaining contours.  The view
-// redraws once, at the end.
+// document.  The tube length follows the remaining contours; undo and redo
+// put back the lengths of before and after.  The view redraws once, at the
+// end.
 class CRemoveContourCmd : public GraphOperateCommand
 {
     Q_DECLARE_TR_FUNCTIONS(CRemoveContourCmd)
@@ -28,9 +29,11 @@ public:
     int CommandId() const override { return RemoveContourCmdId; }
 
 private:
+    // Removes the group's selected contours; the group leaves the document
+    // when none of its contours is enabled any more.
     void RemoveFrom(const std::shared_ptr<CContourGroup> &p_group, const std::vector<CTubeContour *> &p_selected);
     void PutBack(bool p_before);
-    // The tube length, the flat list and the order display after a change.
+    // The flat list and the order display after a change.
     void RefreshDocument();
     void SetImmediateUpdate(bool p_on) const;
 
@@ -39,4 +42,6 @@ private:
     std::map<std::shared_ptr<CContourGroup>, ContourGroupState> m_groupsAfter;
     DocumentSortState m_sortBefore;
     DocumentSortState m_sortAfter;
+    double m_lengthBefore = 0.0;
+    double m_lengthAfter = 0.0;
 };

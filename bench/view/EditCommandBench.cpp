@@ -7,10 +7,15 @@
 
 #include "Graph/TubeContour.h"
 #include "view/ArrayContourCmd.h"
+#include "view/AttachLayerCmd.h"
 #include "view/AutoSortCmd.h"
 #include "view/BDirRotateCmd.h"
 #include "view/BreakContourCmd.h"
+#include "view/ClearColdPointCmd.h"
+#include "view/ClearGuideLineCmd.h"
+#include "view/ClearMicroLinkCmd.h"
 #include "view/ClearMotionBoundCmd.h"
+#include "view/ColdPointCmd.h"
 #include "view/CombineContourCmd.h"
 #include "view/CombineLinkContourCmd.h"
 #include "view/CommandHistory.h"
@@ -19,12 +24,20 @@
 #include "view/ContourHGapCmd.h"
 #include "view/ContourReplacePtCmd.h"
 #include "view/CustomSortCmd.h"
+#include "view/CutContourCmd.h"
 #include "view/FlipTubeCmd.h"
 #include "view/FlyCutCmd.h"
+#include "view/GuideLineCmd.h"
 #include "view/InnerContourCutCmd.h"
+#include "view/MicroLinkCmd.h"
 #include "view/MotionBoundCmd.h"
+#include "view/NodePointCmd.h"
 #include "view/OffsetContourCmd.h"
+#include "view/RemoveContourCmd.h"
 #include "view/RemoveSurfaceCorrectCmd.h"
+#include "view/ReverseContourCmd.h"
+#include "view/ReverseOutSideCmd.h"
+#include "view/StartPointCmd.h"
 #include "view/TubeGeneralEditCmd.h"
 #include "view/TubeSurfaceCorrectCmd.h"
 #include "view/WeldJointCmd.h"
@@ -54,6 +67,7 @@ struct CommandCase
     const char *name;
     Maker make;
     bool click = false;
+    bool doubleClick = false;
 };
 
 template <class Command, class... Arguments>
@@ -97,6 +111,8 @@ void RunCase(benchmark::State &p_state, const CommandCase &p_case)
             shown.widget.SetGraphOperateCmd(command);
             if (p_case.click)
                 shown.Click(awayFromStart);
+            if (p_case.doubleClick)
+                shown.DoubleClick(awayFromStart);
         });
         if (history.Count() != 1) {
             p_state.SkipWithError("the command was not recorded");
@@ -174,6 +190,20 @@ int main(int argc, char **argv)
         {"SurfaceCorrection", Making<CTubeSurfaceCorrectCmd>(), true},
         {"RemoveSurfaceCorrection", Making<CRemoveSurfaceCorrectCmd>()},
         {"ReplaceByPoints", Making<CContourReplacePtCmd>(false, 5.0)},
+        {"StartPoint", Making<CStartPointCmd>(), true},
+        {"NodePoint", Making<CNodePointCmd>(), false, true},
+        {"MicroLink", Making<CMicroLinkCmd>(0.3), true},
+        {"ColdPoint", Making<CColdPointCmd>(), true},
+        {"ClearMicroLink", Making<CClearMicroLinkCmd>()},
+        {"ClearColdPoint", Making<CClearColdPointCmd>()},
+        {"LeadLine", Making<CGuideLineCmd>(0, 1.0, 0.0)},
+        {"ClearLeadLine", Making<CClearGuideLineCmd>()},
+        {"Layer", Making<CAttachLayerCmd>(2)},
+        {"LayerNotCut", Making<CAttachLayerCmd>(CTubeContour::BackgroundLayer)},
+        {"Reverse", Making<CReverseContourCmd>()},
+        {"ReverseInOut", Making<CReverseOutSideCmd>()},
+        {"Remove", Making<CRemoveContourCmd>()},
+        {"CutOff", Making<CCutContourCmd>(true, gp_Ax1(gp_Pnt(0, 500, 0), gp_Dir(0, -1, 0)))},
     };
     for (const CommandCase &command : cases) {
         benchmark::RegisterBenchmark(command.name, [&command](benchmark::State &p_state) { RunCase(p_state, command); })

@@ -95,4 +95,11 @@ void ShownView::Click(const QPoint &p_pixel)
     SendMouse(widget, QEvent::MouseButtonRelease, p_pixel, Qt::NoButton);
 }
 
+void ShownView::DoubleClick(const QPoint &p_pixel)
+{
+    Click(p_pixel);
+    SendMouse(widget, QEvent::MouseButtonDblClick, p_pixel, Qt::LeftButton);
+    SendMouse(widget, QEvent::MouseButtonRelease, p_pixel, Qt::NoButton);
+}
+
 } // namespace ManyContours

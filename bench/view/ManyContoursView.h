@@ -33,6 +33,8 @@ struct ShownView
     QPoint PixelOf(const gp_Pnt &p_point) const;
     // A left click at the pixel, the cursor moved there first.
     void Click(const QPoint &p_pixel);
+    // A click followed by a double-click at the pixel.
+    void DoubleClick(const QPoint &p_pixel);
 
     CGraph3DWidget widget;
     CGraphService service{&widget};

@@ -204,6 +204,7 @@ TEST_F(ContourEditRules, ReversingAnOpenContourAndUndoingPutsItsStartPointBack)
 TEST_F(ContourEditRules, DeletingTheLastEnabledContourOfAGroupRemovesTheGroupAndTheTubeLengthFollows)
 {
     const QString guid = singleGroup->GetGuid();
+    const double tubeLength = document->GetTubeCore().TubeLength();
     SelectOnly({single});
     Key(Qt::Key_Delete, Qt::NoModifier);
     EXPECT_EQ(document->FindGroup(guid), nullptr);
@@ -212,7 +213,7 @@ TEST_F(ContourEditRules, DeletingTheLastEnabledContourOfAGroupRemovesTheGroupAnd
     EXPECT_NEAR(document->GetTubeCore().TubeLength(), 30.0, 1e-6);
     Undo();
     EXPECT_EQ(document->FindGroup(guid), singleGroup);
-    EXPECT_NEAR(document->GetTubeCore().TubeLength(), 50.0, 1e-6);
+    EXPECT_EQ(document->GetTubeCore().TubeLength(), tubeLength) << "the length of before";
     Redo();
     EXPECT_EQ(document->FindGroup(guid), nullptr);
     EXPECT_NEAR(document->GetTubeCore().TubeLength(), 30.0, 1e-6);

@@ -62,12 +62,6 @@ void GiveLeadLines(EditCommandTest &t)
     t.Single()->SetGuideLineFixedHeight(true);
 }
 
-// The deletions make the tube as long as its contours reach; so is it before.
-void TubeAsLongAsItsContours(EditCommandTest &t)
-{
-    t.Document().UpdateContoursLength();
-}
-
 void SingleContourMode(EditCommandTest &t)
 {
     t.View().SetContourGroupSelectMode(SingleContourSelect);
@@ -159,7 +153,7 @@ const EditCommandCase ClickToolCases[] = {
          t.ClickAt(gp_Pnt(0, 85, 20));
          return command;
      },
-     Successor::Idle, true, true, TubeAsLongAsItsContours},
+     Successor::Idle},
 };
 
 const EditCommandCase SelectionCommandCases[] = {
@@ -230,24 +224,24 @@ const EditCommandCase SelectionCommandCases[] = {
          t.PressKey(Qt::Key_Delete);
          return t.LastRecorded();
      },
-     Successor::Idle, true, true, TubeAsLongAsItsContours},
+     Successor::Idle},
     {"DeleteAParent", RemoveContourCmdId, "Delete Line",
      [](EditCommandTest &t) {
          SingleContourMode(t);
          t.SelectOnly({t.Parent()});
          return Make<CRemoveContourCmd>(t);
      },
-     Successor::Idle, true, true, TubeAsLongAsItsContours},
+     Successor::Idle},
     {"CutOffAtATiltedPlane", CutContourCmdId, "Cut Contour Command",
      [](EditCommandTest &t) {
          return Make<CCutContourCmd>(t, true, gp_Ax1(gp_Pnt(0, 85, 0), gp_Dir(0, -std::cos(0.5), std::sin(0.5))));
      },
-     Successor::Idle, true, true, TubeAsLongAsItsContours},
+     Successor::Idle},
+    // Adding or deleting nothing still makes the tube as long as its
+    // contours reach (50 of the fixture's 100).
     {"CutOffAlongTheAxis", CutContourCmdId, "Cut Contour Command",
-     [](EditCommandTest &t) { return Make<CCutContourCmd>(t, true, gp_Ax1(gp_Pnt(0, 85, 0), gp::DX())); },
-     Successor::Idle, true, false, TubeAsLongAsItsContours},
-    {"DeleteNothing", RemoveContourCmdId, "Delete Line", [](EditCommandTest &t) { return Make<CRemoveContourCmd>(t); },
-     Successor::Idle, true, false, TubeAsLongAsItsContours},
+     [](EditCommandTest &t) { return Make<CCutContourCmd>(t, true, gp_Ax1(gp_Pnt(0, 85, 0), gp::DX())); }},
+    {"DeleteNothing", RemoveContourCmdId, "Delete Line", [](EditCommandTest &t) { return Make<CRemoveContourCmd>(t); }},
 };
 
 } // namespace
