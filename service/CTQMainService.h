@@ -45,7 +45,8 @@ struct CMsgInfo;
 // except ComputeProcessFrame, which the machine's kernel thread calls.
 //
 // The members are split by family: CTQMainService.cpp (core, registries,
-// Undo/Redo), ...Console.cpp, ...Process.cpp, ...Origin.cpp, ...Status.cpp.
+// Undo/Redo), ...Console.cpp, ...Process.cpp, ...Origin.cpp, ...Status.cpp,
+// ...Files.cpp, ...Dialogs.cpp.
 class CTubeDocument;
 
 class CTQMainService : public QObject, public QAbstractNativeEventFilter, public ISimulatorHost
@@ -208,6 +209,33 @@ public:
     Q_INVOKABLE void stopManuDone();
     Q_INVOKABLE void ProcessPathPlanError(QString p_str);
 
+    // Files (CTQMainServiceFiles.cpp).  A save ends written, cancelled in
+    // its dialog, or failed (the operator told why).
+    enum class SaveOutcome { Written, Cancelled, Failed };
+    Q_INVOKABLE void Open();
+    Q_INVOKABLE void OpenRecent();
+    Q_INVOKABLE void Save();
+    Q_INVOKABLE void SaveAs();
+    // A recent-file menu entry "path||stretch||type".
+    void OpenRecentEntry(const QString &p_entryText);
+    void OpenFileWithProgress(QString p_path);
+    // False, with the operator told and nothing else changed, when the file
+    // could not be opened.
+    bool OpenFile(QString p_path);
+    SaveOutcome SaveToFile(const QString &p_fileName, const QString &p_nameFilter);
+    // The name a save writes: the suffix of the chosen filter appended
+    // unless the name ends with it already (in any case).
+    static QString SaveFileName(const QString &p_fileName, const QString &p_nameFilter);
+    // The save prompt of the commands that replace the document; false when
+    // the operator's save failed, and the replacing command stops.
+    bool AskSaveCurrentGraphics();
+    bool SaveDone() const { return m_saveDone; }
+
+    // The exit (CTQMainServiceDialogs.cpp).
+    Q_INVOKABLE void ExitSys();
+    bool confirmExitSys();
+    void closeSys();
+
     // Console, start-up question and lubrication.
     void OnOutputMsg(const CMsgInfo &p_message);
     void OnSystemStart();
@@ -231,6 +259,8 @@ private:
     void stopRunOf(CGraphService *p_service, const QSharedPointer<WorkPlanner> &p_planner);
     bool recoverState(bool p_fromDisk, NCAlgorithm::RecoveryInfo &p_info);
     void cancelCycleRestart();
+    SaveOutcome saveWithDialog();
+    bool hasUnsavedWork() const;
 
     // Steps of the status tick (CTQMainServiceStatus.cpp).
     void tickStartSignal();
@@ -271,6 +301,7 @@ private:
 
     bool m_frameSourceSet = false;
     bool m_saveDone = false;
+    bool m_multiPtCenterValid = false;
     int m_prevState = 0;
     bool m_reconnecting = false;
     int m_tickCount = 0;

@@ -1,0 +1,215 @@
+// The file commands of the hub: open, recent files, save, the save prompt.
+#include "service/CTQMainService.h"
+
+#include "Graph/TubeDocument.h"
+#include "import/IgesShapeExchange.h"
+#include "nc/OpenDocumentPath.h"
+#include "params/ParaLiveValues.h"
+#include "service/RecentFileList.h"
+#include "ui/CSaveFileDlg.h"
+#include "ui/COpenFileDlg.h"
+#include "ui/GraphLoadDlg.h"
+#include "ui/MessageBoxes.h"
+#include "view/CombineContourCmd.h"
+#include "view/CommandHistory.h"
+#include "view/Graph3DWidget.h"
+#include "view/GraphService.h"
+
+#include <V3d_View.hxx>
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace {
+const char *const OpenFilter = "Graph files (*.tbf *.iges *.igs);;Tube Graph files (*.tbf);;IGES files (*.iges *.igs)";
+const char *const SaveFilter = "Tube Graph files (*.tbf);;IGES files (*.iges *.igs)";
+
+bool hasSuffix(const QString &p_path, const char *p_suffix)
+{
+    return p_path.endsWith(QLatin1String(p_suffix), Qt::CaseInsensitive);
+}
+
+// Immediate redraw off while a file loads, on again afterwards.
+class ImmediateUpdatePause
+{
+public:
+    explicit ImmediateUpdatePause(CGraph3DWidget *p_view)
+        : m_view(p_view && !p_view->View().IsNull() ? p_view->View() : nullptr)
+    {
+        if (!m_view.IsNull())
+            m_view->SetImmediateUpdate(false);
+    }
+    ~ImmediateUpdatePause()
+    {
+        if (!m_view.IsNull())
+            m_view->SetImmediateUpdate(true);
+    }
+
+private:
+    opencascade::handle<V3d_View> m_view;
+};
+} // namespace
+
+// Edits not yet saved, or a part made in the program that has contours.
+bool CTQMainService::hasUnsavedWork() const
+{
+    return CCommandHistory::Instance()->Count() > 0 || (OpenDocumentPath().isEmpty() && !IsDocumentEmpty());
+}
+
+bool CTQMainService::AskSaveCurrentGraphics()
+{
+    if (!hasUnsavedWork())
+        return true;
+    CCommandHistory &history = *CCommandHistory::Instance();
+    bool goOn = true;
+    if (RunFramelessBox(QMessageBox::Question, tr("Do you want to save current graphics?"),
+                        QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes)
+        goOn = saveWithDialog() != SaveOutcome::Failed;
+    // A failed save keeps what it could not write undoable.
+    if (goOn)
+        history.Clear();
+    return goOn;
+}
+
+void CTQMainService::Open()
+{
+    if (!IsIdle() || !AskSaveCurrentGraphics())
+        return;
+    GetSysPara()->m_profileTubeType = 0;
+    COpenFileDlg dialog(tr(OpenFilter), QStringLiteral("LastOpenIgesDir"));
+    if (dialog.exec() != QDialog::Accepted || dialog.SelectedFiles().isEmpty())
+        return;
+    OpenFileWithProgress(dialog.SelectedFiles().front());
+}
+
+void CTQMainService::OpenRecent()
+{
+    if (sender())
+        OpenRecentEntry(sender()->objectName());
+}
+
+void CTQMainService::OpenRecentEntry(const QString &p_entryText)
+{
+    if (!IsIdle())
+        return;
+    RecentFileList::Entry entry;
+    if (!RecentFileList::ParseEntryText(p_entryText, entry) || !AskSaveCurrentGraphics())
+        return;
+    GetSysPara()->m_stretchDirection = entry.stretchDirection;
+    GetSysPara()->m_profileTubeType = entry.tubeType;
+    OpenFileWithProgress(entry.path);
+}
+
+void CTQMainService::OpenFileWithProgress(QString p_path)
+{
+    // The remote open requests come here as well: they get the Open button's guard.
+    if (m_busy || !IsIdle())
+        return;
+    m_busy = true;
+    GraphLoadDlg progress(tr("Graph Loading......"));
+    progress.setModal(true);
+    progress.show();
+    progress.raise();
+    QApplication::processEvents();
+    OpenFile(p_path);
+    m_busy = false;
+    progress.close();
+}
+
+bool CTQMainService::OpenFile(QString p_path)
+{
+    if (!m_graphService)
+        return false;
+    CSysPara &para = *GetSysPara();
+    QString reason;
+    bool opened = false;
+    {
+        ImmediateUpdatePause pause(view());
+        if (hasSuffix(p_path, ".iges") || hasSuffix(p_path, ".igs"))
+            opened = m_graphService->OpenModelFile(p_path, para.m_stretchDirection, para.m_profileTubeType);
+        else if (hasSuffix(p_path, ".tbf"))
+            opened = m_graphService->OpenTubeFile(p_path, &reason);
+        else
+            reason = tr("Unknown file type");
+    }
+    if (!opened) {
+        // The document shown stays with its own path, recent list and break point.
+        ShowWarningBox(reason.isEmpty() ? tr("Failed to open %1").arg(p_path)
+                                        : tr("Failed to open %1: %2").arg(p_path, reason));
+        return false;
+    }
+    const std::shared_ptr<CTubeDocument> document = m_graphService->Document();
+    if (document && document->IsNestResult() && para.m_autoCombineContourAfterNest && view())
+        view()->SetGraphOperateCmd(
+            std::make_shared<CCombineContourCmd>(view(), false, true, para.m_aloneEdgesCombinedSingleLead));
+    SetOpenDocumentPath(p_path);
+    m_multiPtCenterValid = false;
+    m_breakPoint = CAxisCoord();
+    const QList<RecentFileList::Entry> recent = RecentFileList::WithOpened(
+        RecentFileList::Load(), {p_path, para.m_stretchDirection, para.m_profileTubeType});
+    RecentFileList::Store(recent);
+    emit SignalUpdateOpenFileList(RecentFileList::EntryTexts(recent));
+    return true;
+}
+
+void CTQMainService::Save()
+{
+    if (IsIdle())
+        saveWithDialog();
+}
+
+void CTQMainService::SaveAs()
+{
+    Save();
+}
+
+CTQMainService::SaveOutcome CTQMainService::saveWithDialog()
+{
+    CSaveFileDlg dialog(tr(SaveFilter), QStringLiteral("LastSaveDir"), false);
+    if (dialog.exec() != QDialog::Accepted || dialog.SelectedFiles().size() != 1)
+        return SaveOutcome::Cancelled;
+    return SaveToFile(dialog.SelectedFiles().front(), dialog.SelectedNameFilter());
+}
+
+QString CTQMainService::SaveFileName(const QString &p_fileName, const QString &p_nameFilter)
+{
+    QString suffix;
+    if (p_nameFilter.contains(QLatin1String(".igs"), Qt::CaseInsensitive))
+        suffix = QStringLiteral(".igs");
+    else if (p_nameFilter.contains(QLatin1String(".tbf"), Qt::CaseInsensitive))
+        suffix = QStringLiteral(".tbf");
+    if (suffix.isEmpty() || p_fileName.endsWith(suffix, Qt::CaseInsensitive))
+        return p_fileName;
+    return p_fileName + suffix;
+}
+
+CTQMainService::SaveOutcome CTQMainService::SaveToFile(const QString &p_fileName, const QString &p_nameFilter)
+{
+    const std::shared_ptr<CTubeDocument> document = m_graphService ? m_graphService->Document() : nullptr;
+    if (!document)
+        return SaveOutcome::Failed;
+    const QString path = SaveFileName(p_fileName, p_nameFilter);
+    QString reason;
+    bool written = false;
+    if (hasSuffix(path, ".tbf")) {
+        written = m_graphService->SaveDocument(path, &reason);
+        if (written)
+            document->GetTubeCore().SetName(path);
+    } else if (hasSuffix(path, ".igs")) {
+        if (document->IsNestResult())
+            reason = tr("A nest result is saved as a tube graph file only");
+        else
+            written = writeIgesShape(path, document->GetTubeCore().Shape());
+    } else {
+        reason = tr("Unknown file type");
+    }
+    if (!written) {
+        ShowWarningBox(reason.isEmpty() ? tr("Failed to save %1").arg(path)
+                                        : tr("Failed to save %1: %2").arg(path, reason));
+        return SaveOutcome::Failed;
+    }
+    SetOpenDocumentPath(path);
+    m_saveDone = true;
+    return SaveOutcome::Written;
+}
