@@ -320,6 +320,28 @@ void CTQMainService::Redo()
         widget->update();
 }
 
+// Procedures of the machine started from the ribbon, the remote and the
+// digital-input functions: only while the machine is idle.
+void CTQMainService::startSeekTubeHead()
+{
+    if (!IsIdle())
+        return;
+    GetSysPara()->SeekStartFlag = 1;
+    m_machine.StartSeekTubeHead();
+}
+
+void CTQMainService::startBasicLoadTube()
+{
+    if (IsIdle())
+        m_machine.StartBasicLoadTube();
+}
+
+void CTQMainService::startSeekWeldSeam()
+{
+    if (IsIdle())
+        m_machine.StartSeekWeldSeam();
+}
+
 void CTQMainService::SlotSignalCorrection(bool p_on)
 {
     m_machine.SetZFSignalCompensation(p_on);

@@ -199,6 +199,10 @@ public:
     Q_INVOKABLE void SendWndID() {}
     Q_INVOKABLE void Undo();
     Q_INVOKABLE void Redo();
+    Q_INVOKABLE void startSeekTubeHead();
+    Q_INVOKABLE void startBasicLoadTube();
+    Q_INVOKABLE void startSeekWeldSeam();
+    Q_INVOKABLE void SeekWeldSeam() { startSeekWeldSeam(); }
     Q_INVOKABLE void NetTest();
 
     Q_INVOKABLE void CuttingOff();

@@ -273,3 +273,31 @@ TEST(HubProgressWatcher, ANewWatcherReportsNoProgressAMaximumOf100AndNoCancel)
     watcher->SetProgress(100.0);
     EXPECT_EQ(watcher->Progress(), watcher->MaxProgress());
 }
+
+struct ProcedureCase
+{
+    const char *name;
+    CTQMainService::Command command;
+};
+
+class ProcedureCases : public HubTest, public ::testing::WithParamInterface<ProcedureCase>
+{
+};
+
+// The machine's procedures start only from idle; refused, the state stays.
+TEST_P(ProcedureCases, AProcedureStartsOnlyWhileTheMachineIsIdle)
+{
+    machine.SetState(8);
+    (hub.get()->*GetParam().command)();
+    EXPECT_EQ(machine.State(), 8);
+    machine.SetState(0);
+    (hub.get()->*GetParam().command)();
+    EXPECT_EQ(machine.State(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hub, ProcedureCases,
+                         ::testing::Values(ProcedureCase{"SeekTubeHead", &CTQMainService::startSeekTubeHead},
+                                           ProcedureCase{"BasicLoadTube", &CTQMainService::startBasicLoadTube},
+                                           ProcedureCase{"SeekWeldSeam", &CTQMainService::startSeekWeldSeam},
+                                           ProcedureCase{"WeldSeamByItsOtherName", &CTQMainService::SeekWeldSeam}),
+                         [](const ::testing::TestParamInfo<ProcedureCase> &p_info) { return p_info.param.name; });
