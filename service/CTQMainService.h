@@ -277,6 +277,9 @@ private:
     void tickCommandChecks();
     void tickCommandStates(int p_state);
     void tickDeviceChecks();
+    void tickAxisButtons(int p_syncBits);
+    void tickHolders(int p_state, double p_y);
+    void tickPressCylinders(int p_state, double p_x);
     void tickInputFunctions();
     void tickLamps(int p_state);
 

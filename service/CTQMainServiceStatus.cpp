@@ -80,6 +80,9 @@ void CTQMainService::updateStatusLabels()
     tickCommandChecks();
     tickCommandStates(state);
     tickDeviceChecks();
+    tickAxisButtons(syncBits);
+    tickHolders(state, coords[1]);
+    tickPressCylinders(state, coords[0]);
     tickInputFunctions();
     tickLamps(m_machine.State());
 }
@@ -396,5 +399,118 @@ void CTQMainService::tickLamps(int p_state)
         m_machine.SetOutput(row.port, own != (row.logic == 1));
         if (row.enableTwinkle && own)
             StartLampBlink(m_machine, row, lamp, m_lamps);
+    }
+}
+
+// Which drives the axis buttons act on: the active B record (3 B1, 4 B3) and
+// Y record (1 Y1, 5 Y2, 6 Y3), and whether the pairs run in step.
+void CTQMainService::tickAxisButtons(int p_syncBits)
+{
+    const CHardPara &hard = *GetHardPara();
+    const int type = hard.m_machineType;
+    const bool threeChuck = type == MachineThreeChuckCutterMove || type == MachineThreeChuckMiddleChuckMove;
+    const bool sixAxes = type == MachineOneChuckSixAxes;
+    const int b = m_machine.GetActiveBAxis();
+    const int y = m_machine.GetActiveYAxis();
+    const bool bSync = (p_syncBits & BServosInStep) == BServosInStep;
+    const bool ySync = (p_syncBits & YServosInStep) == YServosInStep;
+    const bool slagAxis = GetSysPara()->m_enableSlagRemoveAxis;
+    const auto doubled = [&hard](int p_first, int p_second) {
+        return hard.m_axes[p_first].doubleDriver && hard.m_axes[p_second].doubleDriver;
+    };
+    SetCommandEnabled("B1B2AxisSyncBtn", b == AxisSlotB1 && doubled(AxisSlotB1, AxisSlotB2ZV));
+    SetButtonChecked("B1B2AxisSyncBtn", b == AxisSlotB1 && bSync);
+    SetCommandEnabled("B2B3AxisSyncBtn", b == AxisSlotB3 && doubled(AxisSlotB2ZV, AxisSlotB3));
+    SetButtonChecked("B2B3AxisSyncBtn", b == AxisSlotB3 && bSync);
+    SetButtonChecked("B1AxisEnableBtn", b == AxisSlotB1);
+    SetCommandEnabled("B3AxisEnableBtn", threeChuck);
+    SetButtonChecked("B3AxisEnableBtn", threeChuck && b == AxisSlotB3);
+    SetButtonChecked("Y1AxisEnableBtn", y == AxisSlotY1);
+    SetCommandEnabled("Y2AxisEnableBtn", threeChuck || (sixAxes && !ySync));
+    SetButtonChecked("Y2AxisEnableBtn", (threeChuck && y == AxisSlotY2) || (sixAxes && slagAxis && !ySync));
+    SetCommandEnabled("Y1Y2AxisSyncBtn", sixAxes);
+    SetButtonChecked("Y1Y2AxisSyncBtn", ySync);
+    SetCommandEnabled("Y3AxisEnableBtn", threeChuck);
+    SetButtonChecked("Y3AxisEnableBtn", threeChuck && y == AxisSlotY3);
+    const bool y2Jogs = y == AxisSlotY2 || (sixAxes && slagAxis && !ySync);
+    for (const char *suffix : {"OriginBtn", "SubBtn", "PlusBtn"}) {
+        SetCommandEnabled(QString("B1Axis") + suffix, b == AxisSlotB1);
+        SetCommandEnabled(QString("B2Axis") + suffix, !bSync);
+        SetCommandEnabled(QString("B3Axis") + suffix, b == AxisSlotB3);
+        SetCommandEnabled(QString("Y1Axis") + suffix, y == AxisSlotY1);
+        SetCommandEnabled(QString("Y2Axis") + suffix, y2Jogs);
+        SetCommandEnabled(QString("Y3Axis") + suffix, y == AxisSlotY3);
+    }
+    if (hard.m_zfConnectType == FollowerInsideCard) {
+        SetCommandVisible("YAxisChangeBtn", false);
+        SetCommandVisible("BAxisChangeBtn", false);
+    } else {
+        SetButtonText("YAxisChangeBtn", threeChuck && y >= 0 && y < 10 ? AxisNames[y] : QStringLiteral("Y"));
+        if (b >= 0 && b < 10)
+            SetButtonText("BAxisChangeBtn", AxisNames[b]);
+    }
+    const int markPoint = GetSysPara()->m_markPointIndex;
+    if (markPoint >= 0 && markPoint < 6)
+        SetButtonText("MarkPtIndexBtn", MarkPointNames[markPoint]);
+}
+
+// Holders along the tube: laid down ahead of the cut, lifted behind it; a
+// holder that does not lie down in time stops the move or pauses the run.
+void CTQMainService::tickHolders(int p_state, double p_y)
+{
+    const bool running = StateIn(p_state, {3, 4, 5, 6});
+    if (!(m_machine.GetCardStatusValue(0, CardHomingStatus) & 0x2)
+        || !(running || m_machine.GetCardStatusValue(0, CardRunStatus) == 2))
+        return;
+    const CHardPara &hard = *GetHardPara();
+    for (int i = 0; i < HolderCount; ++i) {
+        const CHolderPara &holder = hard.m_holders[i];
+        const auto down = [&] {
+            return m_machine.IsInputActive(holder.layDownDoneInput, true)
+                   && m_machine.IsOutputActive(holder.layDownOutput, true);
+        };
+        if (p_y > holder.autoDownPosition && !down())
+            m_machine.ActivateOutput(holder.layDownOutput, false);
+        if (p_y >= holder.warningPosition && !down()) {
+            if (running) {
+                Pause();
+                CSysMessenger::GetInstance()->OutputMsg(
+                    tr("Holder %1 lay down failed, the process will be paused").arg(i + 1), WarningColour, 0, 0,
+                    false, true);
+            } else {
+                m_machine.AxisStop(1, GetSysPara()->m_jumpAcc);
+                CSysMessenger::GetInstance()->OutputMsg(
+                    tr("Holder %1 lay down failed, the move will be stopped").arg(i + 1), WarningColour, 0, 0,
+                    false, true);
+            }
+        }
+        const bool liftAllowed = hard.m_allowHolderLiftUpInput.port <= 0 || !hard.m_allowHolderAutoLiftUp
+                                 || m_machine.IsInputActive(hard.m_allowHolderLiftUpInput, false);
+        if (p_y < holder.autoUpPosition && liftAllowed
+            && !(m_machine.IsInputActive(holder.liftUpDoneInput, true)
+                 && m_machine.IsOutputActive(holder.liftUpOutput, true)))
+            m_machine.ActivateOutput(holder.liftUpOutput, false);
+    }
+}
+
+// The tube-press cylinders of the auto-feed machines open where the feed
+// axis or the clamped main chuck needs them open.  (The parameters hold no
+// press-request input for them to follow otherwise.)
+void CTQMainService::tickPressCylinders(int p_state, double p_x)
+{
+    const CHardPara &hard = *GetHardPara();
+    const int type = hard.m_machineType;
+    if (type != MachineOneChuckThreeAxesAutoFeed && type != MachineOneChuckSixAxes)
+        return;
+    if (!(StateIn(p_state, {3, 4, 5, 6}) || m_machine.GetCardStatusValue(0, CardRunStatus) == 2))
+        return;
+    if (hard.m_closePressTubeGasOutsideSafePosition) {
+        const double position = type == MachineOneChuckThreeAxesAutoFeed ? p_x : m_machine.GetExtAxisCoord(false)[0];
+        for (int i = 0; i < PressCylinderCount; ++i)
+            if (hard.m_pressCylinders[i].safePosition <= position)
+                m_machine.PressCylinderRelease(i, false);
+    } else if (hard.m_closePressTubeGasOnMainChuckClamp && m_machine.IsChuckClamped(ChuckMain, true)) {
+        for (int i = 0; i < PressCylinderCount; ++i)
+            m_machine.PressCylinderRelease(i, false);
     }
 }

@@ -188,3 +188,24 @@ TEST_F(HubWithPeers, TheLampsShowIdleAndAlarmAndABlinkEndsWhenTheStateChanges)
     EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(HubPatienceMs));
     cardPeer.setRegister(CardWarningRegister, 0);
 }
+
+TEST_F(HubWithPeers, AHolderNotDownAtItsWarningPositionPausesTheRun)
+{
+    CHardPara &hard = *GetHardPara();
+    hard.m_axes[AxisSlotY1].pulsesPerUnit = 1.0;
+    CHolderPara &holder = hard.m_holders[0];
+    holder.autoDownPosition = 900.0;
+    holder.warningPosition = 950.0;
+    holder.autoUpPosition = -1e9;
+    holder.layDownOutput.port = 6;
+    holder.layDownDoneInput.port = 7;
+    cardPeer.setRegister(1012, 0x2); // Y homed
+    cardPeer.setRegister(1036, 1000); // Y pulses
+    machine.SetLaserProcess(true);
+    machine.SetState(3);
+    Tick();
+    EXPECT_EQ(MessagesWith("Holder 1 lay down failed, the process will be paused").size(), 1u);
+    machine.SetState(0);
+    Tick();
+    EXPECT_EQ(MessagesWith("Holder 1 lay down failed, the move will be stopped").size(), 0u);
+}
