@@ -159,6 +159,17 @@ public:
     CAxisCoord ComputeProcessFrame(CAxisCoord p_axisPos, bool p_keepGroups, double p_yShift);
     CAxisCoord ComputeProcessFrameAt(CAxisCoord p_axisPos);
     CAxisCoord LastProcessOrigin() const;
+    // The origin of the manual moves around the part and of the centre
+    // seeking: standard, measured, multi-point or the current position.
+    CAxisCoord UpdateProcessOrigin(bool p_useMultiPt);
+    // The result of the last multi-point centre search: its origin and the
+    // location (X, Z) of its rotation axis relative to it.
+    void SetMultiPointResult(const CAxisCoord &p_origin, double p_axisX, double p_axisZ)
+    {
+        m_multiPtOrigin = p_origin;
+        m_multiPtAxisX = p_axisX;
+        m_multiPtAxisZ = p_axisZ;
+    }
     void SetDeterminationRun(CGraphService *p_graphService, QSharedPointer<WorkPlanner> p_planner);
 
     // The status timer, started by Init.
@@ -259,6 +270,9 @@ private:
     CAxisCoord startAxisPosition(const CAxisCoord &p_axisPos) const;
     void storeDockPoint(const CAxisCoord &p_axisPos);
     void setProcessOrigin(const CAxisCoord &p_origin);
+    CAxisCoord standardOrigin(const CAxisCoord &p_position);
+    CAxisCoord multiPointOrigin(const CAxisCoord &p_position, int p_prefix);
+    CAxisCoord edgeSeekOrigin(const CAxisCoord &p_position, bool p_measuredFace);
     void closeStopDisplay();
     void stopRunOf(CGraphService *p_service, const QSharedPointer<WorkPlanner> &p_planner);
     bool recoverState(bool p_fromDisk, NCAlgorithm::RecoveryInfo &p_info);
@@ -319,6 +333,9 @@ private:
     mutable QMutex m_originMutex;
     CAxisCoord m_processOrigin;
     CAxisCoord m_breakPoint;
+    CAxisCoord m_multiPtOrigin;
+    double m_multiPtAxisX = 0.0;
+    double m_multiPtAxisZ = 0.0;
     bool m_busy = false;
 
     TubeNestEngine m_nestEngine;

@@ -5,7 +5,9 @@
 
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeDocument.h"
+#include "Tools/SysMessenger.h"
 #include "geometry/Angles.h"
+#include "geometry/CenterSeekSection.h"
 #include "geometry/TubeCore.h"
 #include "nc/FeedInitWorkPart.h"
 #include "nc/MachineAxisConfigs.h"
@@ -19,6 +21,7 @@
 #include "service/ProcessVars.h"
 #include "vm/CVirtualMachine.h"
 #include "vm/MachineSettingCodes.h"
+#include "view/ViewConstants.h"
 
 #include <Bnd_Box.hxx>
 #include <gp_Ax1.hxx>
@@ -210,4 +213,125 @@ void CTQMainService::SetDeterminationRun(CGraphService *p_graphService, QSharedP
 {
     m_determinationGraphService = p_graphService;
     m_determinationPlanner = std::move(p_planner);
+}
+
+// The Y start rule: a fixed start Y replaces the machine's.
+static void ApplyYStart(CAxisCoord &p_origin)
+{
+    const CSysPara &sys = *GetSysPara();
+    if (sys.m_enableFixedYStartPos)
+        p_origin[1] = sys.m_yStartPosition;
+}
+
+CAxisCoord CTQMainService::UpdateProcessOrigin(bool p_useMultiPt)
+{
+    const CSysPara &sys = *GetSysPara();
+    const CHardPara &hard = *GetHardPara();
+    CAxisCoord position = startAxisPosition(m_machine.GetAxisCoord(true));
+    const bool measured = sys.EdgeSeekRecord[0].seekResult > 0.0;
+    const bool standard = sys.m_enableStandardRotateCenter;
+    if (measured) {
+        if (standard)
+            return p_useMultiPt ? multiPointOrigin(position, 1) : standardOrigin(position);
+        return p_useMultiPt ? multiPointOrigin(position, 2) : edgeSeekOrigin(position, false);
+    }
+    if (hard.m_zfConnectType == FollowerInsideCard)
+        return edgeSeekOrigin(position, true);
+    if (!standard) {
+        ApplyYStart(position);
+        return position;
+    }
+    return p_useMultiPt ? multiPointOrigin(position, 3) : standardOrigin(position);
+}
+
+CAxisCoord CTQMainService::standardOrigin(const CAxisCoord &p_position)
+{
+    const CSysPara &sys = *GetSysPara();
+    const CHardPara &hard = *GetHardPara();
+    CAxisCoord origin = p_position;
+    origin[0] = sys.m_standardOriginX;
+    ApplyYStart(origin);
+    origin[2] = sys.m_standardOriginZ;
+    if (!sys.m_enableDynamicOriginB)
+        origin[4] = DegreesToRadians(sys.m_standardOriginB);
+    const bool threeChuck = hard.m_machineType == MachineThreeChuckCutterMove
+                            || hard.m_machineType == MachineThreeChuckMiddleChuckMove;
+    if (sys.m_enableTailModeRotateCenter && threeChuck && m_machine.GetActiveBAxis() == AxisSlotB3) {
+        origin[0] = sys.m_tailModeStandardOriginX;
+        if (!sys.m_enableDynamicOriginB)
+            origin[4] = DegreesToRadians(sys.m_tailModeStandardOriginB);
+        if (sys.m_tailModeEnableFixedYStartPos)
+            origin[1] = sys.m_tailModeYStartPosition;
+    }
+    if (std::shared_ptr<CTubeDocument> doc = processDocument())
+        doc->GetTubeCore().SetAxis(AxisAlongY(sys.m_standardRotateCenterX, sys.m_standardRotateCenterZ));
+    return origin;
+}
+
+// The origin of the last multi-point centre search, traced on the console
+// under its case's prefix.
+CAxisCoord CTQMainService::multiPointOrigin(const CAxisCoord &p_position, int p_prefix)
+{
+    const CSysPara &sys = *GetSysPara();
+    CAxisCoord origin = m_multiPtOrigin;
+    const double offsetX = sys.m_multiPtOffsetX;
+    const double offsetZ = sys.m_multiPtOffsetZ;
+    if (p_prefix != 1) {
+        origin[0] += offsetX;
+        origin[2] += offsetZ;
+    }
+    origin[1] = p_position[1];
+    origin[4] = p_position[4];
+    CSysMessenger &messenger = *CSysMessenger::GetInstance();
+    const auto trace = [&](const QString &p_text, double p_first, double p_second) {
+        messenger.OutputMsg(p_text.arg(p_prefix).arg(p_first).arg(p_second), CommandLogColour, 0, 0, false, true);
+    };
+    trace("%1 X Offset %2 Z Offset %3", offsetX, offsetZ);
+    const double tubeX = m_multiPtOrigin[0] + m_multiPtAxisX;
+    const double tubeZ = m_multiPtOrigin[2] + m_multiPtAxisZ;
+    trace("%1 TubeManuOrigin RotateCenter X %2 Z %3", tubeX, tubeZ);
+    const double axisX = tubeX - origin[0];
+    const double axisZ = tubeZ - origin[2];
+    trace("%1 NewManuOrigin RotateCenter X %2 Z %3", axisX, axisZ);
+    ApplyYStart(origin);
+    if (std::shared_ptr<CTubeDocument> doc = processDocument())
+        doc->GetTubeCore().SetAxis(AxisAlongY(axisX, axisZ));
+    trace("%1 MultiPt OriginPt X %2 Z %3", origin[0], origin[2]);
+    return origin;
+}
+
+// The origin from the edge measurements of the face: with both of them the
+// tube's rotation axis too.  The measured-face form (the follower inside the
+// card) takes the first alone, where it was measured.
+CAxisCoord CTQMainService::edgeSeekOrigin(const CAxisCoord &p_position, bool p_measuredFace)
+{
+    CSysPara &sys = *GetSysPara();
+    CAxisCoord origin = p_position;
+    if (!p_measuredFace)
+        ApplyYStart(origin);
+    const std::shared_ptr<CTubeDocument> doc = processDocument();
+    if (!doc)
+        return origin;
+    CenterSeekSection section;
+    InitCenterSeekSection(section, &doc->GetTubeCore());
+    const auto measurement = [&](int p_record, double p_y, double p_result) {
+        const EdgeSeekRecordView &record = sys.EdgeSeekRecord[p_record];
+        return CenterSeekMeasurement{record.originX, p_y, -record.originZ, DegreesToRadians(record.originB),
+                                     p_result};
+    };
+    const EdgeSeekRecordView &first = sys.EdgeSeekRecord[0];
+    if (p_measuredFace) {
+        section.measurement1 = measurement(0, first.originY, 0.0);
+    } else {
+        section.measurement1 = measurement(0, origin[1], first.seekResult);
+        const EdgeSeekRecordView &second = sys.EdgeSeekRecord[1];
+        if (second.seekResult > 0.0) {
+            section.measurement2 = measurement(1, origin[1], second.seekResult);
+            gp_Ax1 axis;
+            ComputeRotateCenter(section, axis);
+            doc->GetTubeCore().SetAxis(axis);
+        }
+    }
+    ComputeSeekOriginOffset(section, origin);
+    return origin;
 }

@@ -147,3 +147,57 @@ TEST_F(OriginTest, WithoutAPlannerTheFrameIsZeroAndNothingStarts)
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(origin[i], 0.0);
 }
+
+TEST_F(OriginTest, TheMultiPointOriginWithTheStandardCentreTracesItsOffsetsUnderPrefixOne)
+{
+    CSysPara &sys = *GetSysPara();
+    sys.m_enableStandardRotateCenter = true;
+    sys.EdgeSeekRecord[0].seekResult = 30.0;
+    CAxisCoord measured;
+    measured[0] = 12.0;
+    measured[2] = -4.0;
+    hub->SetMultiPointResult(measured, 1.0, 2.0);
+    const CAxisCoord origin = hub->UpdateProcessOrigin(true);
+    EXPECT_EQ(MessagesWith("1 X Offset 0 Z Offset 0").size(), 1u);
+    EXPECT_EQ(MessagesWith("1 TubeManuOrigin RotateCenter X 13 Z -2").size(), 1u);
+    EXPECT_EQ(origin[0], 12.0);
+    EXPECT_EQ(origin[2], -4.0);
+    // The tube turns about the measured centre, relative to the origin.
+    EXPECT_NEAR(document->GetTubeCore().Axis().Location().X(), 1.0, 1e-12);
+    EXPECT_NEAR(document->GetTubeCore().Axis().Location().Z(), 2.0, 1e-12);
+}
+
+TEST_F(OriginTest, WithoutAMeasurementOrStandardCentreTheOriginIsTheMachinesPositionWithTheYStart)
+{
+    CSysPara &sys = *GetSysPara();
+    sys.m_enableStandardRotateCenter = false;
+    sys.EdgeSeekRecord[0].seekResult = 0.0;
+    sys.m_enableFixedYStartPos = true;
+    sys.m_yStartPosition = 250.0;
+    const CAxisCoord origin = hub->UpdateProcessOrigin(false);
+    EXPECT_EQ(origin[0], 0.0);
+    EXPECT_EQ(origin[1], 250.0);
+    // With the standard centre the parameters' origin counts.
+    sys.m_enableStandardRotateCenter = true;
+    sys.m_standardOriginX = 33.0;
+    sys.m_standardOriginZ = 7.0;
+    sys.m_standardOriginB = 90.0;
+    sys.m_enableDynamicOriginB = false;
+    const CAxisCoord standard = hub->UpdateProcessOrigin(false);
+    EXPECT_EQ(standard[0], 33.0);
+    EXPECT_EQ(standard[1], 250.0);
+    EXPECT_EQ(standard[2], 7.0);
+    EXPECT_NEAR(standard[4], M_PI / 2, 1e-12);
+}
+
+TEST_F(OriginTest, AnEdgeSeekWithoutASecondMeasurementLeavesTheRotationAxis)
+{
+    CSysPara &sys = *GetSysPara();
+    sys.m_enableStandardRotateCenter = false;
+    sys.EdgeSeekRecord[0].seekResult = 30.0;
+    sys.EdgeSeekRecord[1].seekResult = 0.0;
+    const gp_Ax1 before(gp_Pnt(3.0, 0.0, -1.0), gp_Dir(0.0, 1.0, 0.0));
+    document->GetTubeCore().SetAxis(before);
+    hub->UpdateProcessOrigin(false);
+    EXPECT_TRUE(document->GetTubeCore().Axis().Location().IsEqual(before.Location(), 0.0));
+}
