@@ -1,6 +1,11 @@
 // Seeded sequences of random editing commands on a rectangle and a round
 // tube: undoing every recorded command gives back the document of the start,
 // attribute by attribute, and redoing them all the document of the end.
+//
+// The lead-line command is left out: showing a contour builds its lead-in
+// again from where the contour is then, so the lead-in of a contour that was
+// moved after it got one depends on when it was last shown, not only on the
+// commands undone and redone.
 
 #include "DocumentComparison.h"
 #include "ViewFixture.h"
@@ -10,22 +15,32 @@
 #include "Graph/TubeDocument.h"
 #include "TubeFixtures.h"
 #include "view/ArrayContourCmd.h"
+#include "view/AttachLayerCmd.h"
 #include "view/AutoSortCmd.h"
 #include "view/BDirRotateCmd.h"
 #include "view/BreakContourCmd.h"
+#include "view/ClearColdPointCmd.h"
+#include "view/ClearGuideLineCmd.h"
+#include "view/ClearMicroLinkCmd.h"
 #include "view/ClearMotionBoundCmd.h"
+#include "view/ColdPointCmd.h"
 #include "view/CombineContourCmd.h"
 #include "view/CommandHistory.h"
 #include "view/ContourGapCmd.h"
 #include "view/ContourHGapCmd.h"
 #include "view/ContourReplacePtCmd.h"
+#include "view/CutContourCmd.h"
 #include "view/CustomSortCmd.h"
 #include "view/FlipTubeCmd.h"
 #include "view/FlyCutCmd.h"
 #include "view/InnerContourCutCmd.h"
+#include "view/MicroLinkCmd.h"
 #include "view/MotionBoundCmd.h"
 #include "view/OffsetContourCmd.h"
+#include "view/RemoveContourCmd.h"
 #include "view/RemoveSurfaceCorrectCmd.h"
+#include "view/ReverseContourCmd.h"
+#include "view/ReverseOutSideCmd.h"
 #include "view/StartPointCmd.h"
 #include "view/TubeSurfaceCorrectCmd.h"
 #include "view/XDirTranslateCmd.h"
@@ -73,10 +88,11 @@ protected:
     double Between(double p_low, double p_high) { return std::uniform_real_distribution<double>(p_low, p_high)(m_random); }
     bool Toss() { return Pick(2) == 1; }
 
+    // Null once the part has no contour left.
     CTubeContour *AnyContour()
     {
         const std::vector<CTubeContour *> contours = document->GetContourPointers();
-        return contours[size_t(Pick(int(contours.size())))];
+        return contours.empty() ? nullptr : contours[size_t(Pick(int(contours.size())))];
     }
 
     // One to three contours in either select mode.
@@ -84,8 +100,10 @@ protected:
     {
         widget->SetContourGroupSelectMode(Toss() ? WholeGroupSelect : SingleContourSelect);
         std::vector<CTubeContour *> chosen;
-        for (int i = Pick(3); i >= 0; --i)
-            chosen.push_back(AnyContour());
+        for (int i = Pick(3); i >= 0; --i) {
+            if (CTubeContour *contour = AnyContour())
+                chosen.push_back(contour);
+        }
         widget->ClearSelected();
         widget->SelectContours(chosen);
     }
@@ -94,6 +112,8 @@ protected:
     void ClickOnAContour(std::shared_ptr<GraphOperateCommand> p_tool)
     {
         CTubeContour *contour = AnyContour();
+        if (contour == nullptr)
+            return;
         const PathSegment &edge = contour->EdgeList().Segment(Pick(contour->EdgeList().Count()));
         const gp_Pnt point = edge.PointAt(edge.FirstParameter() + Between(0.3, 0.7) * (edge.LastParameter() - edge.FirstParameter()));
         widget->SetGraphOperateCmd(std::move(p_tool));
@@ -135,6 +155,25 @@ protected:
             [&] { Run(std::make_shared<CCombineContourCmd>(view, false, true, Toss())); },
             [&] { SelectSome(); Run(std::make_shared<CFlyCutCmd>(view, false, true, 0, 0.0, 0.0)); },
             [&] { ClickOnAContour(std::make_shared<CStartPointCmd>(view)); },
+            [&] { ClickOnAContour(std::make_shared<CMicroLinkCmd>(view, 1.0)); },
+            [&] { SelectSome(); Run(std::make_shared<CClearMicroLinkCmd>(view)); },
+            [&] { ClickOnAContour(std::make_shared<CColdPointCmd>(view)); },
+            [&] { SelectSome(); Run(std::make_shared<CClearColdPointCmd>(view)); },
+            [&] { SelectSome(); Run(std::make_shared<CClearGuideLineCmd>(view)); },
+            [&] { SelectSome(); Run(std::make_shared<CAttachLayerCmd>(view, Pick(7))); },
+            [&] { SelectSome(); Run(std::make_shared<CReverseContourCmd>(view)); },
+            [&] { SelectSome(); Run(std::make_shared<CReverseOutSideCmd>(view)); },
+            [&] {
+                // Removal empties the part quickly: now and then only.
+                if (document->GetContourPointers().size() > 4 && Pick(4) == 0) {
+                    SelectSome();
+                    Run(std::make_shared<CRemoveContourCmd>(view));
+                }
+            },
+            [&] {
+                const double y = Between(10.0, 90.0);
+                Run(std::make_shared<CCutContourCmd>(view, true, gp_Ax1(gp_Pnt(0, y, 0), gp_Dir(0, 1, 0))));
+            },
         };
         commands[Pick(int(std::size(commands)))]();
         // Back to idle: a tool still waiting is left, as the operator does.
