@@ -9,6 +9,9 @@ class CRemoterRecvThread : public QThread
 {
     Q_OBJECT
 public:
+    // At most 15 characters, the system's limit.
+    static constexpr const char *ThreadName = "RemoteReader";
+
     explicit CRemoterRecvThread(CSysRemoter *p_remoter);
 
 protected:

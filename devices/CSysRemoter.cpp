@@ -48,7 +48,6 @@ CSysRemoter g_sysRemoter(std::make_unique<CHidApiReportSource>());
 CSysRemoter::CSysRemoter(std::unique_ptr<IHidReportSource> p_source)
     : m_source(std::move(p_source)), m_reader(new CRemoterRecvThread(this))
 {
-    m_reader->start(QThread::InheritPriority);
 }
 
 CSysRemoter::~CSysRemoter()
@@ -69,6 +68,10 @@ CSysRemoter *CSysRemoter::GetInstance()
 
 void CSysRemoter::Open()
 {
+    if (!m_readerStarted) {
+        m_readerStarted = true;
+        m_reader->start(QThread::InheritPriority);
+    }
     bool opened = false;
     {
         QMutexLocker lock(&m_sourceMutex);

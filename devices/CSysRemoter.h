@@ -12,8 +12,9 @@ class CRemoterRecvThread;
 class IHidReportSource;
 
 // The hand-held remote (USB HID, vendor 0x1000, product 0x2016): its reader
-// thread runs from construction on and signals each change of the pressed-key
-// word of a paired remote.  A remote is obeyed only when the five identity
+// thread runs from the first Open on (so that a process that only loads the
+// library, such as the shape reader, runs none) and signals each change of
+// the pressed-key word of a paired remote.  A remote is obeyed only when the five identity
 // words of its reports equal the parameters "Match Joystick ID 1" to "Match
 // Joystick ID 5"; in match mode (pairing dialog open) it signals only the
 // pairing combination instead.
@@ -34,9 +35,9 @@ public:
 
     static CSysRemoter *GetInstance();
 
-    // Opens the first plugged-in remote (replacing a device opened before)
-    // and reports "Remoter connected" to the console.  Nothing is reported
-    // when no remote is plugged in.
+    // Starts the reader the first time, opens the first plugged-in remote
+    // (replacing a device opened before) and reports "Remoter connected" to
+    // the console.  Nothing is reported when no remote is plugged in.
     void Open();
     // The remote was pulled: reads stop until the next Open.
     void SetDisconnected();
@@ -66,6 +67,7 @@ private:
     QMutex m_idleMutex;
     QWaitCondition m_idleWake;
     CRemoterRecvThread *m_reader = nullptr;
+    bool m_readerStarted = false; // Open's thread only
 };
 
 extern CSysRemoter g_sysRemoter;

@@ -3,12 +3,16 @@
 // pairing combination is signalled in match mode, and the reader ends at
 // destruction because every read has a time-out.
 
+#include "devices/CRemoterRecvThread.h"
 #include "devices/CSysRemoter.h"
 #include "devices/HidApiReportSource.h"
 #include "devices/HidKeyTable.h"
 #include "devices/IHidReportSource.h"
 #include "params/ParaLiveValues.h"
+#include "WaitFor.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -283,6 +287,29 @@ TEST_F(Remoter, TheReaderEndsAtDestructionWhileWaitingForReports)
     EXPECT_GE(m_shared->lastTimeoutMs, 0);
     m_remoter.reset();
     SUCCEED();
+}
+
+// Whether a thread of this process carries the remote reader's name.
+bool runsRemoteReader()
+{
+    const QDir tasks("/proc/self/task");
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + "/comm"));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == CRemoterRecvThread::ThreadName)
+            return true;
+    }
+    return false;
+}
+
+// The library's remote is made when the library loads, in every process that
+// loads it (the shape reader among them); its reader thread starts only with
+// the first Open, which only the program's start-up calls.
+TEST_F(Remoter, TheReaderThreadRunsOnlyOnceTheRemoteIsOpened)
+{
+    // The readers of earlier cases may take a moment to leave the list.
+    ASSERT_TRUE(WaitFor([] { return !runsRemoteReader(); }, 10000));
+    m_remoter->Open();
+    EXPECT_TRUE(WaitFor(runsRemoteReader, 10000));
 }
 
 TEST(HidKeyTable, KeyWordsMapToTheirCommands)
