@@ -29,6 +29,25 @@ const CParaDataInfo *ManualEntryOf(const QString &p_guid)
     return entries.value(p_guid, nullptr);
 }
 
+// The argument of a stored value by its catalogue type; invalid for a type
+// that takes none.  p_isNumber tells whether a number read as one.
+QVariant ArgumentOfType(int p_typeCode, const QString &p_text, bool &p_isNumber)
+{
+    p_isNumber = true;
+    switch (p_typeCode) {
+    case ParaTypeInt:
+    case ParaTypeOption:
+    case ParaTypeSelector:
+        return p_text.toInt(&p_isNumber, 10);
+    case ParaTypeDouble:
+        return p_text.toDouble(&p_isNumber);
+    case ParaTypeBool:
+        return p_text == "1";
+    default:
+        return QVariant();
+    }
+}
+
 } // namespace
 
 std::vector<QVariant> ActionArgumentsFromStored(const QList<StoredActionValue> &p_values)
@@ -36,25 +55,20 @@ std::vector<QVariant> ActionArgumentsFromStored(const QList<StoredActionValue> &
     std::vector<QVariant> arguments;
     for (const StoredActionValue &value : p_values) {
         const CParaDataInfo *entry = ManualEntryOf(value.first);
-        if (!entry)
-            continue;
-        switch (entry->typeCode) {
-        case ParaTypeInt:
-        case ParaTypeOption:
-        case ParaTypeSelector:
-            arguments.emplace_back(value.second.toInt(nullptr, 10));
-            break;
-        case ParaTypeDouble:
-            arguments.emplace_back(value.second.toDouble());
-            break;
-        case ParaTypeBool:
-            arguments.emplace_back(value.second == "1");
-            break;
-        default:
-            break;
-        }
+        bool isNumber = true;
+        const QVariant argument = entry ? ArgumentOfType(entry->typeCode, value.second, isNumber) : QVariant();
+        if (argument.isValid())
+            arguments.push_back(argument);
     }
     return arguments;
+}
+
+bool StoredActionArgument(const QString &p_guid, const QString &p_text, QVariant &p_argument)
+{
+    const CParaDataInfo *entry = ManualEntryOf(p_guid);
+    bool isNumber = false;
+    p_argument = entry ? ArgumentOfType(entry->typeCode, p_text, isNumber) : QVariant();
+    return p_argument.isValid() && isNumber;
 }
 
 void CVMActionRegistry::Add(const CVMActionInfo &p_info)

@@ -40,6 +40,10 @@ using StoredActionValue = QPair<QString, QString>;
 // base-10 int, doubles as a double, bools true for "1"); a value whose GUID
 // the catalogue does not know, or of another type, is left out.
 std::vector<QVariant> ActionArgumentsFromStored(const QList<StoredActionValue> &p_values);
+// The argument of one stored value, read the same way; false when the
+// catalogue does not know the GUID, its type takes no argument, or a number
+// does not read as one.
+bool StoredActionArgument(const QString &p_guid, const QString &p_text, QVariant &p_argument);
 
 // The registered actions in registration order, and by name.  Filled once,
 // before anything looks an action up, and never changed afterwards; the name

@@ -75,6 +75,14 @@ void CVMStepLists::StartHaltSteps()
     m_actionLoopCounter = 0;
 }
 
+void CVMStepLists::StartPausedSteps()
+{
+    std::lock_guard<std::mutex> lock(m_actionMutex);
+    m_machine.SetState(VMStatePaused);
+    m_actionIndex = 0;
+    m_actionLoopCounter = 0;
+}
+
 void CVMStepLists::AddPLCStep(const CVMStep &p_step)
 {
     m_plcSteps.push_back(p_step);

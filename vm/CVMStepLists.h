@@ -43,8 +43,11 @@ public:
     // Start, resume and recovery: state 2; the loop counter survives a resume
     // (state 2 or above) and starts at 0 otherwise.
     void StartProcessActionSteps();
-    // A stop or pause sequence: state 9, loop counter 0.
+    // A stop sequence: state 9, loop counter 0.
     void StartHaltSteps();
+    // The pause sequence: state 8 (paused) set with the start, so that a
+    // failing pause step is an ordinary failure and stops the machine.
+    void StartPausedSteps();
 
     // Kernel thread.
     void AddPLCStep(const CVMStep &p_step);

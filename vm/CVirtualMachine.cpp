@@ -297,18 +297,6 @@ int CVirtualMachine::stepStopRun(std::vector<QVariant> &)
     return StepDone;
 }
 
-void CVirtualMachine::StopProcess()
-{
-    if (m_stopProcedure)
-        m_stopProcedure();
-}
-
-void CVirtualMachine::PauseProcess()
-{
-    if (m_pauseProcedure)
-        m_pauseProcedure();
-}
-
 void CVirtualMachine::MarkPlanEnd()
 {
     // The mark first: the feeder then sends the last, short frame.

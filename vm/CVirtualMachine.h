@@ -180,6 +180,7 @@ public:
     void StartActionSteps() { m_steps.StartActionSteps(); }
     void StartProcessActionSteps() { m_steps.StartProcessActionSteps(); }
     void StartHaltSteps() { m_steps.StartHaltSteps(); }
+    void StartPausedSteps() { m_steps.StartPausedSteps(); }
     void AddPLCStep(const CVMStep &p_step) { m_steps.AddPLCStep(p_step); }
     int InsertPLCSteps(std::vector<CVMStep>::const_iterator p_first, std::vector<CVMStep>::const_iterator p_last)
     {
@@ -402,12 +403,36 @@ public:
     void ExtAxisMoveTo(int p_axis, double p_position, double p_speed);
     void ExtAxisStop(int p_axis, int p_deceleration);
 
-    // The stop and pause procedures' entry points, run on the kernel thread;
-    // until the procedures are built they run what is set here.
-    void StopProcess();
-    void PauseProcess();
-    void SetStopProcedure(std::function<void()> p_procedure) { m_stopProcedure = std::move(p_procedure); }
-    void SetPauseProcedure(std::function<void()> p_procedure) { m_pauseProcedure = std::move(p_procedure); }
+    // The run's procedures (CVirtualMachineProcessStart.cpp, ...PauseStop.cpp),
+    // on the caller's thread: each replaces the action list and returns at
+    // once; the kernel runs it.  The start resumes a paused run (state 8)
+    // with the steps that do not belong to a start from idle.  Pause and
+    // stop return state - 2 when the state rules them out, else 0; the pause
+    // list runs in state 8, the stop list in state 9.
+    void StartProcess();
+    void StartDetermination();
+    int PauseProcess();
+    int StopProcess();
+    void StartBackForwardManu();
+    bool IsTailAxisChanged() const { return m_tailAxisChanged.load(); }
+    bool IsFlipClutchClamped() const { return m_flipClutchClamped.load(); }
+
+    // The fixed PLC action points of a process.
+    enum PLCPoint { PLCPointBeforeStart = 0, PLCPointAfterProcessDone, PLCPointAfterProcessPaused, PLCPointCustomProcess };
+    // PLC action groups (CVirtualMachineCustomPLC.cpp): fixed points 0 to 3
+    // ("Software.Enable Custom PLC" on) or custom groups from 1.  Only
+    // registered actions with their registered parameters make steps: a
+    // group with an entry that is not is refused whole, reported with group
+    // and entry, before any of it runs.  An auxiliary function runs while the
+    // list is built and fills the list being built.
+    void StartCustomPLCProcess(int p_index, const bool &p_isCustomGroup);
+    void AppendPLCGroupActionSteps(int p_index, const bool &p_isCustomGroup);
+    // Kernel thread, inside a PLC sequence.
+    void AppendPLCGroupCommandSteps(int p_index, const bool &p_isCustomGroup);
+    void AppendFinishReturnSteps();
+    // Follower to its safe position, the move to the mechanical rotation
+    // centre and its wait (the tube-head seek of a start goes before the wait).
+    void AppendReturnMechCenterSteps();
 
     // Edge-seek data (CEdgeSeekData): read from the card and the follower,
     // written to "yyyyMMdd-hhmmss-EdgeSeekDataFile.csv" in the system log
@@ -897,8 +922,26 @@ private:
     mutable std::mutex m_drillPointMutex;
     QVector<CAxisCoord> m_drillPoints;
 
-    std::function<void()> m_stopProcedure;
-    std::function<void()> m_pauseProcedure;
+    // Procedures.
+    void resetRunValues(bool p_fromIdle);
+    // The planned part count reached: reported and acted on; true when the
+    // run stops or pauses (p_pause) instead of going on.
+    bool haltAtPlannedCount(bool p_pause);
+    void appendStartHead();
+    void appendStandardStart(bool p_fromIdle, bool p_shortTail);
+    void appendAutoLoadStart(int p_machineType);
+    void appendAutoFeedStart(int p_machineType, bool p_fromIdle);
+    void appendFeedAxisMove(int p_machineType, int p_axis, bool p_absolute, double p_position, double p_speed,
+                            const QString &p_description);
+    void appendFeedAxisWait(int p_machineType, int p_axis, const QString &p_description);
+    void appendTubeHeadSeek();
+    void appendHaltSteps(int p_firstState, bool p_stopList);
+    bool slagRemoveAxisInUse() const;
+    struct PLCGroupEntry;
+    bool checkedPLCGroup(int p_index, bool p_isCustomGroup, std::vector<PLCGroupEntry> &p_entries);
+    void appendPLCGroup(int p_index, bool p_isCustomGroup, bool p_actionList);
+    std::atomic<bool> m_tailAxisChanged{false};
+    std::atomic<bool> m_flipClutchClamped{false};
     std::function<void(int, int)> m_plcCommandBuilder;
     int m_fifoWriteFailures = 0; // kernel thread only
     bool m_unknownHaltReported = false; // kernel thread only

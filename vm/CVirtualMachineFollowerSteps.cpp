@@ -12,6 +12,7 @@
 #include "devices/IZFDevice.h"
 #include "params/ParaLiveValues.h"
 #include "vm/CurrentLayer.h"
+#include "vm/MachineSettingCodes.h"
 #include "vm/FirmwareTransfer.h"
 #include "vm/StepWait.h"
 #include "vm/VMColors.h"
@@ -26,9 +27,8 @@ using namespace FollowerRegisters;
 
 namespace {
 
-// "Hardware.ZF Connect Type": none, a follower of its own, the card's third channel.
+// "Hardware.ZF Connect Type": none, the card's third channel (a follower of its own: FollowerOnNetwork).
 constexpr int FollowerOff = 0;
-constexpr int FollowerOnNetwork = 1;
 constexpr int FollowerOnCardChannel = 2;
 // "Hardware.ZF Model" of the follower inside the card, which the card must
 // hand over to for a firmware transfer.

@@ -2,8 +2,11 @@
 
 // Option values of machine parameters that several machine sources test.
 
-// "Hardware.ZF Connect Type": the height follower inside the card.
+// "Hardware.ZF Connect Type": the height follower on the network, or inside the card.
+constexpr int FollowerOnNetwork = 1;
 constexpr int FollowerInsideCard = 2;
+// A layer's "General.Process Mode" "Circle Fix Height Cut".
+constexpr int CircleFixHeightCut = 1;
 // "General.Offload Mode" 1 ("IO"): the offloaders are outputs, lifted by the
 // processed length and with the holders.
 constexpr int OffloadModeIO = 1;

@@ -46,10 +46,7 @@ protected:
     {
         AxisSteps::BeforeInit();
         machine.SetLoopBody([this] { machine.RunKernelCycle(); });
-        machine.SetStopProcedure([this] { ++stops; });
     }
-
-    std::atomic<int> stops{0};
 };
 
 } // namespace
@@ -180,13 +177,14 @@ TEST_F(AxisStepsOnTheKernel, AMoveTheCardDidNotConfirmFailsItsListAndIsNotSentAg
                 cardPeer.pushFault({});
             for (int i = 0; i < TriesOfOneExchange; ++i)
                 cardPeer.pushFault({fault, 0, 4});
-            const int stopsBefore = stops.load();
             machine.ClearActionSteps();
             machine.AddActionStep(c.step);
             machine.StartActionSteps();
-            ASSERT_TRUE(WaitFor([&] { return stops.load() > stopsBefore; }, VMPatienceMs));
-            // A failed list is emptied: nothing can send the move again.
-            EXPECT_EQ(machine.Steps().ActionCount(), 0);
+            // The stop list replaces the failed one and runs to its end.
+            ASSERT_TRUE(
+                WaitFor([&] { return HoldsStopList(machine) && machine.State() == VMStateIdle; }, VMPatienceMs));
+            // Nothing can send the move again.
+            EXPECT_FALSE(ActionDescriptions(machine).contains("Move"));
             EXPECT_EQ(WritesTo(cardPeer, c.moveRegister).size(), size_t(TriesOfOneExchange));
             machine.SetState(VMStateIdle);
         }

@@ -41,7 +41,6 @@ protected:
             }
             machine.AddPLCStep(CVMStep{&CVirtualMachine::stepResumeFifo, {-1}, "Resume"});
         });
-        machine.SetPauseProcedure([this] { ++pauses; });
         machine.Init();
         ASSERT_EQ(machine.Card()->Open(CDeviceSettings()), 1);
         machine.SetVersionsAccepted(true, false);
@@ -73,7 +72,6 @@ protected:
     std::vector<std::pair<int, int>> halts;
     std::atomic<int> underruns{0};
     std::atomic<int> earlyEnds{0};
-    std::atomic<int> pauses{0};
 };
 
 } // namespace
@@ -137,15 +135,13 @@ TEST_F(FifoFeeder, AHaltAtAnUnknownWorkPartCommandPausesTheRun)
     machine.AddInterpItem(CInterpItem::MakeMarker(CInterpItem::WorkPartPlc, 9));
     machine.AddInterpItem(CInterpItem::MakeMotion({1, 0, 0, 0}));
     machine.EndPlanning();
-    ASSERT_TRUE(WaitFor([&] { return pauses.load() > 0; }, VMPatienceMs));
-    // Many more cycles at the same halt pause nothing more.
-    const qint64 cycles = machine.Lateness().Count();
-    ASSERT_TRUE(WaitFor([&] { return machine.Lateness().Count() > cycles + 20; }, VMPatienceMs));
-    EXPECT_EQ(pauses.load(), 1);
+    ASSERT_TRUE(WaitFor([&] { return HoldsPauseList(machine); }, VMPatienceMs));
+    // The pause list runs through, in the paused state.
+    ASSERT_TRUE(WaitFor([&] { return machine.Steps().ActionIndex() == machine.Steps().ActionCount(); }, VMPatienceMs));
     EXPECT_TRUE(Halts().empty());
-    EXPECT_EQ(machine.State(), VMStateFifoRunning);
+    EXPECT_EQ(machine.State(), VMStatePaused);
     ASSERT_TRUE(machine.Console().WaitWritten(VMPatienceMs));
-    EXPECT_TRUE(console.Lines().contains("The card halted at the unknown work-part command 9; the run is paused."));
+    EXPECT_EQ(console.Lines().count("The card halted at the unknown work-part command 9; the run is paused."), 1);
 }
 
 // Once the processed length reaches the lift length the offloader is lifted
@@ -243,8 +239,6 @@ TEST(FifoResend, RefusedFramesGoAgainAndTheCardGetsEveryItemOnceWithItsFrequency
     CardPeer peer{4};
     ConsoleRecord console;
     TestMachine machine{console};
-    std::atomic<int> pauses{0};
-    machine.SetPauseProcedure([&] { ++pauses; });
     machine.Init();
     ASSERT_EQ(machine.Card()->Open(loopbackSettings(peer.start())), 1);
     machine.SetVersionsAccepted(true, false);
@@ -274,9 +268,11 @@ TEST(FifoResend, RefusedFramesGoAgainAndTheCardGetsEveryItemOnceWithItsFrequency
     machine.MarkPlanEnd();
     machine.EndPlanning();
     machine.SetState(VMStateFifoRunning);
-    ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStateFifoEnded; }, FeederPatienceMs));
+    // Refused frames that go again pause nothing.
+    ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStateFifoEnded || machine.State() == VMStatePaused; },
+                        FeederPatienceMs));
+    EXPECT_EQ(machine.State(), VMStateFifoEnded);
     EXPECT_GE(peer.refusedFifoFrames(), 4);
-    EXPECT_EQ(pauses.load(), 0);
 
     std::vector<CardPeer::FifoItem> motion;
     for (const CardPeer::FifoItem &item : peer.decodedItems())

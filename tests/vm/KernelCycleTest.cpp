@@ -25,8 +25,6 @@ protected:
         GetHardPara()->m_machineType = 1;
         // The kernel thread only idles (recording nothing); the test runs the cycles.
         machine.SetLoopBody([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
-        machine.SetStopProcedure([this] { ++stops; });
-        machine.SetPauseProcedure([this] { ++pauses; });
         machine.Init();
     }
     void Connect()
@@ -63,8 +61,6 @@ protected:
     CardPeer cardPeer{4};
     ConsoleRecord console;
     TestMachine machine{console};
-    int stops = 0;
-    int pauses = 0;
 };
 
 } // namespace
@@ -74,9 +70,9 @@ TEST_F(KernelCycle, AFailingPlcStepPausesTheProcess)
     Connect();
     BuildPlc({-2});
     machine.RunKernelCycle();
-    EXPECT_EQ(pauses, 1);
-    EXPECT_EQ(stops, 0);
-    EXPECT_EQ(machine.State(), VMStatePlcList);
+    EXPECT_TRUE(HoldsPauseList(machine));
+    EXPECT_FALSE(HoldsStopList(machine));
+    EXPECT_EQ(machine.State(), VMStatePaused);
 }
 
 TEST_F(KernelCycle, AFailingActionStepSetsIdleAndStopsTheProcess)
@@ -84,9 +80,11 @@ TEST_F(KernelCycle, AFailingActionStepSetsIdleAndStopsTheProcess)
     Connect();
     BuildActions({-2});
     machine.RunKernelCycle();
-    EXPECT_EQ(stops, 1);
-    EXPECT_EQ(pauses, 0);
-    EXPECT_EQ(machine.State(), VMStateIdle);
+    // Set idle, the stop of an idle machine halts it (state 9) and ends idle.
+    EXPECT_TRUE(HoldsStopList(machine));
+    EXPECT_FALSE(HoldsPauseList(machine));
+    EXPECT_EQ(machine.State(), VMStateHalting);
+    EXPECT_EQ(machine.Steps().ActionStepAt(machine.Steps().ActionCount() - 1).arguments.at(0).toInt(), VMStateIdle);
 }
 
 TEST_F(KernelCycle, AFailingHaltStepEndsItsListQuietly)
@@ -95,7 +93,6 @@ TEST_F(KernelCycle, AFailingHaltStepEndsItsListQuietly)
     BuildActions({-2});
     machine.StartHaltSteps();
     machine.RunKernelCycle();
-    EXPECT_EQ(stops, 0);
     EXPECT_EQ(machine.State(), VMStateIdle);
     EXPECT_EQ(machine.Steps().ActionCount(), 0);
 }
@@ -128,8 +125,6 @@ TEST_F(KernelCycle, WithoutTheCardOnlyTheImmediateQueueAndTheActionListRunEveryT
     // The action step ran and failed; the PLC list did not run; nothing was started.
     EXPECT_EQ(machine.Steps().ActionCount(), 0);
     EXPECT_EQ(machine.Steps().PLCIndex(), 0);
-    EXPECT_EQ(stops, 0);
-    EXPECT_EQ(pauses, 0);
 }
 
 TEST_F(KernelCycle, TheCardIsPolledOnlyAfterItsVersionWasAccepted)

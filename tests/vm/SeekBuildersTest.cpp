@@ -165,12 +165,14 @@ TEST_F(SeekCenterRun, AFlatteningWhosePointsShareOneXEndsTheList)
     GetRawSysPara()->m_seekCenterResults[0].CenterX = 20.0;
     machine.ClearActionSteps();
     machine.AppendAdjustFlatSteps();
+    const int steps = machine.Steps().ActionCount();
     machine.StartActionSteps();
-    ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStateIdle; }, VMPatienceMs));
+    // The failure stops the machine: the stop list replaces the flattening's and runs through.
+    ASSERT_TRUE(WaitFor([&] { return HoldsStopList(machine) && machine.State() == VMStateIdle; }, VMPatienceMs));
     const auto written = [&](const QString &p_line) {
         return WaitFor([&] { return console.Lines().contains(p_line); }, VMPatienceMs);
     };
     EXPECT_TRUE(written("X Move Failed, Seek End")) << console.Lines().join("\n").toStdString();
     EXPECT_TRUE(written("Action Command Process Failed, RtVal Is -2"));
-    EXPECT_EQ(machine.Steps().ActionCount(), 0); // the failed list is cleared
+    EXPECT_NE(machine.Steps().ActionCount(), steps);
 }

@@ -51,6 +51,25 @@ inline void RunActionList(CVirtualMachine &p_machine, const std::vector<CVMStep>
     ASSERT_TRUE(WaitFor([&] { return p_machine.Steps().ActionIndex() >= int(p_steps.size()); }, VMPatienceMs));
 }
 
+// The descriptions of the machine's action list, in order.
+inline QStringList ActionDescriptions(CVirtualMachine &p_machine)
+{
+    QStringList descriptions;
+    for (int i = 0; i < p_machine.Steps().ActionCount(); ++i)
+        descriptions << p_machine.Steps().ActionStepAt(i).description;
+    return descriptions;
+}
+
+// Whether the action list is the one the stop (or the pause) procedure built.
+inline bool HoldsStopList(CVirtualMachine &p_machine)
+{
+    return ActionDescriptions(p_machine).contains("All Stop Done");
+}
+inline bool HoldsPauseList(CVirtualMachine &p_machine)
+{
+    return ActionDescriptions(p_machine).contains("All Pause Done");
+}
+
 // The lines the machine's console wrote, in order, with their colours.
 class ConsoleRecord
 {

@@ -1,0 +1,128 @@
+// The procedures that interrupt or end a run: the pause keeps the machine
+// ready to resume, the stop leaves it idle, and the manual back and forward
+// lets the card run the moves the command hub queued while paused.
+
+#include "vm/CVirtualMachine.h"
+
+#include "vm/CurrentLayer.h"
+#include "vm/MachineSettingCodes.h"
+#include "vm/VMStepAliases.h"
+
+namespace {
+
+// The stage argument that switches the laser's own current off.
+constexpr int LaserOffStage = ExplicitStage;
+
+} // namespace
+
+bool CVirtualMachine::slagRemoveAxisInUse() const
+{
+    const CHardPara &hard = *GetHardPara();
+    return hard.m_machineType == MachineOneChuckSixAxes && hard.m_axes[AxisSlotB2ZV].axisType == 0 &&
+           GetRawSysPara()->m_enableSlagRemoveAxis;
+}
+
+int CVirtualMachine::PauseProcess()
+{
+    if (IsFeedInitRunning())
+        return StopProcess();
+    const int state = State();
+    if (state < VMStateActionList || state > VMStateFifoEnded)
+        return state - 2;
+    SetState(VMStatePausing);
+    m_items.EndPlanning();
+    ClearInterpItems();
+    ClearActionSteps();
+    appendHaltSteps(state, false);
+    AppendPLCGroupActionSteps(PLCPointAfterProcessPaused, false);
+    StartPausedSteps();
+    return 0;
+}
+
+int CVirtualMachine::StopProcess()
+{
+    ClearActionSteps();
+    const int state = State();
+    if (state >= VMStateActionList && state <= VMStatePaused) {
+        m_items.EndPlanning();
+        ClearInterpItems();
+        appendHaltSteps(state, true);
+        StartHaltSteps();
+    } else if (state == VMStateIdle || state == VMStateHalting) {
+        appendHaltSteps(state, true);
+        StartHaltSteps();
+    } else if (state == VMStateBusy) {
+        appendStep(&CVirtualMachine::stepSetState, {int(VMStateIdle)});
+        StartProcessActionSteps();
+    } else {
+        return state - 2;
+    }
+    return 0;
+}
+
+// Lists P (pause), S (stop of a run) and Z (stop of an idle or halting
+// machine).  They share their opening; S raises the follower to its safe
+// position where Z stops it in place and switches the dust extraction off.
+void CVirtualMachine::appendHaltSteps(int p_firstState, bool p_stopList)
+{
+    const CHardPara &hard = *GetHardPara();
+    const CSysPara &sys = *GetRawSysPara();
+    const bool idleStop = p_stopList && (p_firstState == VMStateIdle || p_firstState == VMStateHalting);
+    const bool autoFeed = hard.m_machineType == MachineOneChuckThreeAxesAutoFeed || hard.m_machineType == MachineOneChuckSixAxes;
+    appendStep(StepAlias::stepStopFifoMotion, {}, tr("Process Stop"));
+    appendStep(&CVirtualMachine::stepLaserOff, {LaserOffStage}, tr("Laser Off"));
+    appendStep(StepAlias::stepSetPeakCurrent, {LaserOffStage}, tr("Set Peak Current"));
+    if (sys.m_autoLaserGate)
+        appendStep(&CVirtualMachine::stepLaserGateOff, {}, tr("Laser Gate Off"));
+    appendStep(StepAlias::stepGasOff, {}, tr("Gas Off"));
+    appendStep(StepAlias::stepCloseProtectGas, {}, tr("Close Protect Gas"));
+    if (p_stopList)
+        appendStep(StepAlias::stepZFOpenSuppression, {0}, tr("ZF Open Suppression"));
+    if (idleStop) {
+        appendStep(StepAlias::stepZFStop, {}, tr("ZF Stop"));
+        appendStep(&CVirtualMachine::stepSetOutput, {hard.m_dustExtractionOutput.port, false}, tr("Close DO"));
+    } else {
+        appendStep(StepAlias::stepWaitAxisMoveDone, {}, tr("Axis Wait Move Done"));
+        if (p_stopList || CurrentLayerPara().m_processMode != CircleFixHeightCut) {
+            appendStep(StepAlias::stepZFMoveToSafePos, {}, tr("ZF Move to Safe Position"));
+            appendStep(StepAlias::stepZFWaitMoveDone, {}, tr("ZF Wait Move Done"));
+        }
+        if (sys.m_enableSignalCorrection)
+            appendStep(StepAlias::stepZFCorrectSignal, {}, tr("ZF Correct Signal"));
+    }
+    if (autoFeed) {
+        appendStep(StepAlias::stepCloseClearDust);
+        appendStep(StepAlias::stepCloseLoadTubeOutputs);
+    }
+    if (hard.m_machineType == MachineOneChuckSixAxes) {
+        appendStep(&CVirtualMachine::stepExtAxisStop, {0, sys.m_jumpAcc});
+        appendStep(&CVirtualMachine::stepExtAxisStop, {1, sys.m_jumpAcc});
+    }
+    if (idleStop) {
+        appendStep(&CVirtualMachine::stepSetState, {int(VMStateIdle)}, tr("All Stop Done"));
+        return;
+    }
+    if (p_stopList && slagRemoveAxisInUse())
+        appendStep(StepAlias::stepDisableY1Y2DoubleDriver, {}, tr("Y1/Y2 double driver disabled"));
+    appendStep(&CVirtualMachine::stepEmitStopManuDone);
+    if (p_stopList) {
+        const int finalState = p_firstState == VMStateActionList ? VMStateIdle : VMStateBusy;
+        appendStep(&CVirtualMachine::stepSetState, {finalState}, tr("All Stop Done"));
+        return;
+    }
+    appendStep(&CVirtualMachine::stepSetOutput, {hard.m_followDoneControlOutput.port, false},
+               tr("Close Follow Done Control DO"));
+    appendStep(&CVirtualMachine::stepSetState, {int(VMStatePaused)}, tr("All Pause Done"));
+}
+
+void CVirtualMachine::StartBackForwardManu()
+{
+    const int state = State();
+    ClearActionSteps();
+    appendStep(StepAlias::stepStartFifoManu, {}, tr("Start Back/Forward Manu"));
+    appendStep(&CVirtualMachine::stepWaitFifoDone, {}, tr("Back/Forward Manu Done"));
+    appendStep(&CVirtualMachine::stepSetState, {state});
+    SetLaserProcess(false);
+    SetZeroTailModeStarted(false);
+    StartProcessActionSteps();
+}
