@@ -935,6 +935,7 @@ private:
                             const QString &p_description);
     void appendFeedAxisWait(int p_machineType, int p_axis, const QString &p_description);
     void appendTubeHeadSeek();
+    void appendSlagAxisReturn(double p_position, const QString &p_move, const QString &p_done);
     void appendHaltSteps(int p_firstState, bool p_stopList);
     bool slagRemoveAxisInUse() const;
     struct PLCGroupEntry;

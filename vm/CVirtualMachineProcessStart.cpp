@@ -194,6 +194,18 @@ void CVirtualMachine::appendAutoLoadStart(int p_machineType)
     appendStep(StepAlias::stepAllProcessDone);
 }
 
+// The slag-remove axis leaves the Y1/Y2 pair before it moves on its own.
+void CVirtualMachine::appendSlagAxisReturn(double p_position, const QString &p_move, const QString &p_done)
+{
+    const CHardPara &hard = *GetHardPara();
+    appendStep(StepAlias::stepDisableY1Y2DoubleDriver, {}, tr("Y1/Y2 double driver disabled"));
+    appendStep(&CVirtualMachine::stepDelay, {SlagAxisSettleMs}, tr("Wait Delay"));
+    appendStep(&CVirtualMachine::actAxisMoveAbs,
+               {2, p_position, hard.m_slagRemoveReturnDockSpeed, GetRawSysPara()->m_jumpAcc}, p_move);
+    appendStep(&CVirtualMachine::stepDelay, {SlagAxisSettleMs}, tr("Wait Delay"));
+    appendStep(StepAlias::stepWaitAxisMoveDone, {}, p_done);
+}
+
 void CVirtualMachine::appendAutoFeedStart(int p_machineType, bool p_fromIdle)
 {
     const CHardPara &hard = *GetHardPara();
@@ -217,15 +229,9 @@ void CVirtualMachine::appendAutoFeedStart(int p_machineType, bool p_fromIdle)
         appendStep(StepAlias::stepCloseAfterLoadTubeOutput, {}, tr("Close After Auto Load Tube Done Output"));
         appendFeedAxisMove(p_machineType, blockAxis, true, hard.m_standardBlockTubePosition, hard.m_blockTubeMoveSpeed,
                            tr("Block Tube Axis Move To Block Position"));
-        if (slagAxis) {
-            appendStep(StepAlias::stepDisableY1Y2DoubleDriver, {}, tr("Y1/Y2 double driver disabled"));
-            appendStep(&CVirtualMachine::stepDelay, {SlagAxisSettleMs}, tr("Wait Delay"));
-            appendStep(&CVirtualMachine::actAxisMoveAbs,
-                       {2, hard.m_slagRemoveSyncPosition, hard.m_slagRemoveReturnDockSpeed, jumpAcc},
-                       tr("Slag Remove Axis Return To Dual Servo Sync Position"));
-            appendStep(&CVirtualMachine::stepDelay, {SlagAxisSettleMs}, tr("Wait Delay"));
-            appendStep(StepAlias::stepWaitAxisMoveDone, {}, tr("Slag Remove Axis Return To Dual Servo Sync Position Done"));
-        }
+        if (slagAxis)
+            appendSlagAxisReturn(hard.m_slagRemoveSyncPosition, tr("Slag Remove Axis Return To Dual Servo Sync Position"),
+                                 tr("Slag Remove Axis Return To Dual Servo Sync Position Done"));
         appendFeedAxisWait(p_machineType, blockAxis, tr("Block Tube Axis Move To Block Position Done"));
         appendStep(&CVirtualMachine::stepChuckLoose, {int(ChuckMain)}, tr("Main Chuck Loose"));
         appendStep(&CVirtualMachine::stepWaitChuckLoose, {int(ChuckMain)}, tr("Main Chuck Loose Done"));
@@ -272,15 +278,9 @@ void CVirtualMachine::appendAutoFeedStart(int p_machineType, bool p_fromIdle)
     appendStep(StepAlias::stepCloseClearDust, {}, tr("Close Clear Dust"));
     appendStep(&CVirtualMachine::stepChuckLoose, {int(ChuckMain)}, tr("Main Chuck Loose"));
     appendStep(&CVirtualMachine::stepWaitChuckLoose, {int(ChuckMain)}, tr("Main Chuck Loose Done"));
-    if (slagAxis) {
-        appendStep(StepAlias::stepDisableY1Y2DoubleDriver, {}, tr("Y1/Y2 double driver disabled"));
-        appendStep(&CVirtualMachine::stepDelay, {SlagAxisSettleMs}, tr("Wait Delay"));
-        appendStep(&CVirtualMachine::actAxisMoveAbs,
-                   {2, hard.m_slagRemoveDockPosition, hard.m_slagRemoveReturnDockSpeed, jumpAcc},
-                   tr("Slag Remove Axis Return To Dock Position"));
-        appendStep(&CVirtualMachine::stepDelay, {SlagAxisSettleMs}, tr("Wait Delay"));
-        appendStep(StepAlias::stepWaitAxisMoveDone, {}, tr("Slag Remove Axis Return To Dock Position Done"));
-    }
+    if (slagAxis)
+        appendSlagAxisReturn(hard.m_slagRemoveDockPosition, tr("Slag Remove Axis Return To Dock Position"),
+                             tr("Slag Remove Axis Return To Dock Position Done"));
     AppendFinishReturnSteps();
     AppendPLCGroupActionSteps(PLCPointAfterProcessDone, false);
     appendStep(&CVirtualMachine::stepSetState, {int(VMStateBusy)}, tr("All Process Done"));
