@@ -20,6 +20,10 @@ QString ItemPropertyKey(unsigned p_id, const QString &p_name);
 // The stored number; 0 when no store is registered, the key is missing with
 // an empty default, or the value does not convert to a number.
 double ReadItemProperty(unsigned p_id, const QString &p_name, const QVariant &p_default);
+// The stored number of a property the store holds; false when no store is
+// registered, the key is missing or its value is no number, so that a
+// caller can refuse to act on a value that was never written.
+bool FindItemProperty(unsigned p_id, const QString &p_name, double &p_value);
 // Stored at once; dropped when no store is registered, and on a thread
 // where an ItemPropertyWriteBlocker lives.
 void WriteItemProperty(unsigned p_id, const QString &p_name, const QVariant &p_value);

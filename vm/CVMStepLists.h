@@ -74,6 +74,11 @@ public:
     int &LoopCounterOfRunningActionStep() { return m_actionLoopCounter; }
     int PLCIndex() const { return m_plcIndex; }
     int PLCCount() const { return int(m_plcSteps.size()); }
+    // A copy of PLC step p_index (kernel thread, or while it idles).
+    CVMStep PLCStepAt(int p_index) const
+    {
+        return p_index >= 0 && p_index < PLCCount() ? m_plcSteps[size_t(p_index)] : CVMStep();
+    }
     int ImmediateCount();
     // A copy of the queued immediate steps, in posting order.
     std::vector<CVMStep> ImmediateSteps();

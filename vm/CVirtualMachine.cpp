@@ -1017,15 +1017,23 @@ void CVirtualMachine::sendToFifo(const std::vector<CInterpItem> &p_items)
 void CVirtualMachine::dispatchPlcHalt(bool p_refresh)
 {
     IMCDevice &card = *m_card;
-    if (card.GetFifoStatus(p_refresh) & 1)
+    if (card.GetFifoStatus(p_refresh) & 1) {
+        m_dispatchedHalt = DispatchedHalt();
         return;
+    }
     const uint32_t command = uint32_t(card.GetFifoLastRunCmd(p_refresh));
     const int code = int(command >> 28);
     const int value = int(command & 0xFFFF);
     if (code < FirstPlcCommand || code > WorkPartPlcCommand) {
         m_unknownHaltReported = false;
+        m_dispatchedHalt = DispatchedHalt();
         return;
     }
+    // A card may still report the halt its sequence has already let go:
+    // the same command at the same item is the same halt.
+    const DispatchedHalt halt{command, GetCardStatusValue(0, CardStatus::CurrentItemIndex)};
+    if (halt.command == m_dispatchedHalt.command && halt.itemIndex == m_dispatchedHalt.itemIndex)
+        return;
     const PLCCommandEntry *entry = FindPLCCommand(code, value);
     if (!entry) {
         // No sequence would ever let the FIFO go on.  Once per halt: the
@@ -1039,17 +1047,18 @@ void CVirtualMachine::dispatchPlcHalt(bool p_refresh)
         return;
     }
     m_unknownHaltReported = false;
+    m_dispatchedHalt = halt;
     m_steps.ClearPLCSteps();
     if (code == CInterpItem::PlcStandardCut || code == CInterpItem::PlcPierce || code == CInterpItem::PlcEdgeCut)
         GetRawSysPara()->m_curProcessLayer = value;
-    if (entry->builder)
-        (this->*entry->builder)();
-    else if (m_plcCommandBuilder)
-        m_plcCommandBuilder(code, value);
-    else
-        AddPLCStep(CVMStep{&CVirtualMachine::stepResumeFifo, {-1}, tr("Resume Fifo(%1)").arg(code)});
+    // The list starts before it is built: a builder that pauses or stops the
+    // run instead takes the machine out of the PLC state.
     StartPLCSteps();
     SetState(VMStatePlcList);
+    if (m_plcCommandBuilder)
+        m_plcCommandBuilder(code, value);
+    else
+        (this->*entry->builder)();
 }
 
 int CVirtualMachine::stepResumeFifo(std::vector<QVariant> &p_arguments)

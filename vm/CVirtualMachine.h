@@ -6,6 +6,7 @@
 #include "devices/CAxisRunRecord.h"
 #include "nc/InterpItemQueue.h"
 #include "params/HardPara.h"
+#include "params/LayerPara.h"
 #include "params/IOInfo.h"
 #include "vm/CCycleLatenessRecorder.h"
 #include "vm/CEdgeSeekData.h"
@@ -231,8 +232,9 @@ public:
     // the builder of its sequence (state 5).  Items the card did not take go
     // again; a card that refuses them three times running pauses the run.
     void FeedFifo();
-    // Builds the PLC list of a halt (command code 4 to 13 and its value);
-    // until the PLC sequences exist the default only resumes the FIFO.
+    // Builds the PLC list of a halt (command code 4 to 13 and its value) in
+    // place of the sequences of the command tables: a test or benchmark that
+    // feeds the card without a machine behind it.
     void SetPlcCommandBuilder(std::function<void(int p_code, int p_value)> p_builder)
     {
         m_plcCommandBuilder = std::move(p_builder);
@@ -416,6 +418,33 @@ public:
     void StartBackForwardManu();
     bool IsTailAxisChanged() const { return m_tailAxisChanged.load(); }
     bool IsFlipClutchClamped() const { return m_flipClutchClamped.load(); }
+
+    // The PLC sequences (CVirtualMachinePLCCutSequences.cpp,
+    // ...PLCFeedSequences.cpp): the builders of the PLC command tables, run
+    // on the kernel thread when the card's FIFO halts at their command; each
+    // fills the PLC-command list, whose last step lets the FIFO run on.
+    void plcProcessCut();
+    void plcProcessPierce();
+    void AddPierceStageSteps(const CLayerPara &p_layer, int p_stage);
+    void plcProcessEdgeCut();
+    void plcProcessStdClose();
+    void plcProcessFindFollowPos();
+    void plcProcessFindAdjustZPos();
+    void plcProcessZMoveToSafePos();
+    void plcProcessResumeInterp();
+    void plcProcessZeroTailModeStart();
+    void plcProcessStdEnd();
+    void plcWorkPartFeedInit();
+    void plcWorkPartFeedTube();
+    void plcWorkPartTubeCutForward();
+    void plcWorkPartTailAxisChange();
+    void plcWorkPartNormalAxisChange();
+    void plcWorkPartTubeFlipActionStart();
+    void plcWorkPartTubeFlipActionEnd();
+    // Kernel thread: the height the last pierce stage left (-1 before one),
+    // the card's pulses when the zero-tail mode started.
+    double PierceHeight() const { return m_pierceHeight; }
+    CAxisPulse ZeroTailPulses() const { return m_zeroTailPulses; }
 
     // The fixed PLC action points of a process.
     enum PLCPoint { PLCPointBeforeStart = 0, PLCPointAfterProcessDone, PLCPointAfterProcessPaused, PLCPointCustomProcess };
@@ -941,11 +970,33 @@ private:
     struct PLCGroupEntry;
     bool checkedPLCGroup(int p_index, bool p_isCustomGroup, std::vector<PLCGroupEntry> &p_entries);
     void appendPLCGroup(int p_index, bool p_isCustomGroup, bool p_actionList);
+    // PLC sequences.
+    int appendPLCStep(CVMStep::Callback p_callback, std::vector<QVariant> p_arguments = {},
+                      const QString &p_description = QString());
+    // The contour the card halted in, reported as it plus p_shownOffset.
+    int reportHaltContour(int p_shownOffset);
+    void appendResumeFifo(const char *p_builder, int p_threshold);
+    bool recordContourEnd(int p_contour);
+    void countFinishedPart();
+    void appendFindHeight(const CVMStep &p_follow, const char *p_builder);
+    // False (the run paused, reported) when the plan recorded no such position.
+    bool recordedPosition(int p_contour, const char *p_name, double &p_position);
+    void appendFlipClutch(bool p_clamp);
+    bool tailDrivesReported();
+    double m_pierceHeight = -1.0;   // kernel thread only
+    CAxisPulse m_zeroTailPulses;     // kernel thread only
     std::atomic<bool> m_tailAxisChanged{false};
     std::atomic<bool> m_flipClutchClamped{false};
     std::function<void(int, int)> m_plcCommandBuilder;
     int m_fifoWriteFailures = 0; // kernel thread only
     bool m_unknownHaltReported = false; // kernel thread only
+    // The halt whose sequence was built last (kernel thread only).
+    struct DispatchedHalt
+    {
+        uint32_t command = 0;
+        int itemIndex = -1;
+    };
+    DispatchedHalt m_dispatchedHalt;
     bool m_offloaderLifted = false; // kernel thread only: beyond the lift length
     std::atomic<bool> m_cardVersionAccepted{false};
     std::atomic<bool> m_followerVersionAccepted{false};

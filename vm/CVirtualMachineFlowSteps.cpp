@@ -43,6 +43,7 @@ bool IsUnset(double p_value)
 
 int CVirtualMachine::stepStartFifoRun(std::vector<QVariant> &)
 {
+    m_dispatchedHalt = DispatchedHalt();
     SetState(VMStateFifoRunning);
     if (!m_card)
         return StepDone;

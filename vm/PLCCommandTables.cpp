@@ -1,34 +1,35 @@
 #include "vm/PLCCommandTables.h"
 
 #include "nc/InterpItem.h"
+#include "vm/CVirtualMachine.h"
 
 #include <QObject>
 
-// The builders are the machine's PLC sequences; they bind their slots.
+// The builders are the machine's PLC sequences.
 const std::array<PLCCommandEntry, PLCProcessCommandCount> PLCProcessCommandTable = {{
-    {CInterpItem::PlcStandardCut, "StandardCut", QT_TRANSLATE_NOOP("QObject", "Standard Cut"), nullptr},
-    {CInterpItem::PlcPierce, "Pierce", QT_TRANSLATE_NOOP("QObject", "Pierce"), nullptr},
-    {CInterpItem::PlcStandardClose, "StandardClose", QT_TRANSLATE_NOOP("QObject", "Standard Close"), nullptr},
-    {CInterpItem::PlcFindFollowPos, "FindFollowPos", QT_TRANSLATE_NOOP("QObject", "Find Follow Position"), nullptr},
+    {CInterpItem::PlcStandardCut, "StandardCut", QT_TRANSLATE_NOOP("QObject", "Standard Cut"), &CVirtualMachine::plcProcessCut},
+    {CInterpItem::PlcPierce, "Pierce", QT_TRANSLATE_NOOP("QObject", "Pierce"), &CVirtualMachine::plcProcessPierce},
+    {CInterpItem::PlcStandardClose, "StandardClose", QT_TRANSLATE_NOOP("QObject", "Standard Close"), &CVirtualMachine::plcProcessStdClose},
+    {CInterpItem::PlcFindFollowPos, "FindFollowPos", QT_TRANSLATE_NOOP("QObject", "Find Follow Position"), &CVirtualMachine::plcProcessFindFollowPos},
     {CInterpItem::PlcFindAdjustZPos, "FindAdjustZPos", QT_TRANSLATE_NOOP("QObject", "Find Adjust Z Position"),
-     nullptr},
+     &CVirtualMachine::plcProcessFindAdjustZPos},
     {CInterpItem::PlcZMoveToSafePos, "ZMoveToSafePos", QT_TRANSLATE_NOOP("QObject", "Z Move To Safe Position"),
-     nullptr},
-    {CInterpItem::PlcResumeInterp, "ResumeInterp", QT_TRANSLATE_NOOP("QObject", "Resume Interp"), nullptr},
-    {CInterpItem::PlcEdgeCut, "EdgeCut", QT_TRANSLATE_NOOP("QObject", "Edge Cut"), nullptr},
+     &CVirtualMachine::plcProcessZMoveToSafePos},
+    {CInterpItem::PlcResumeInterp, "ResumeInterp", QT_TRANSLATE_NOOP("QObject", "Resume Interp"), &CVirtualMachine::plcProcessResumeInterp},
+    {CInterpItem::PlcEdgeCut, "EdgeCut", QT_TRANSLATE_NOOP("QObject", "Edge Cut"), &CVirtualMachine::plcProcessEdgeCut},
     {CInterpItem::PlcZeroTailModeStart, "ZeroTailModeStart", QT_TRANSLATE_NOOP("QObject", "Zero Tail Mode Start"),
-     nullptr},
+     &CVirtualMachine::plcProcessZeroTailModeStart},
 }};
 
 const std::array<PLCCommandEntry, PLCWorkPartCommandCount> PLCWorkPartCommandTable = {{
-    {0, "StandardEnd", QT_TRANSLATE_NOOP("QObject", "Standard End"), nullptr},
-    {1, "FeedInit", QT_TRANSLATE_NOOP("QObject", "Feed Init"), nullptr},
-    {2, "FeedTube", QT_TRANSLATE_NOOP("QObject", "Feed Tube"), nullptr},
-    {3, "TubeCutForward", QT_TRANSLATE_NOOP("QObject", "Tube Cut Forward"), nullptr},
-    {4, "TailAxisChange", QT_TRANSLATE_NOOP("QObject", "Tail Axis Change"), nullptr},
-    {5, "NormalAxisChange", QT_TRANSLATE_NOOP("QObject", "Normal Axis Change"), nullptr},
-    {6, "TubeFlipActionStart", QT_TRANSLATE_NOOP("QObject", "Tube Flip Action Start"), nullptr},
-    {7, "TubeFlipActionEnd", QT_TRANSLATE_NOOP("QObject", "Tube Flip Action End"), nullptr},
+    {0, "StandardEnd", QT_TRANSLATE_NOOP("QObject", "Standard End"), &CVirtualMachine::plcProcessStdEnd},
+    {1, "FeedInit", QT_TRANSLATE_NOOP("QObject", "Feed Init"), &CVirtualMachine::plcWorkPartFeedInit},
+    {2, "FeedTube", QT_TRANSLATE_NOOP("QObject", "Feed Tube"), &CVirtualMachine::plcWorkPartFeedTube},
+    {3, "TubeCutForward", QT_TRANSLATE_NOOP("QObject", "Tube Cut Forward"), &CVirtualMachine::plcWorkPartTubeCutForward},
+    {4, "TailAxisChange", QT_TRANSLATE_NOOP("QObject", "Tail Axis Change"), &CVirtualMachine::plcWorkPartTailAxisChange},
+    {5, "NormalAxisChange", QT_TRANSLATE_NOOP("QObject", "Normal Axis Change"), &CVirtualMachine::plcWorkPartNormalAxisChange},
+    {6, "TubeFlipActionStart", QT_TRANSLATE_NOOP("QObject", "Tube Flip Action Start"), &CVirtualMachine::plcWorkPartTubeFlipActionStart},
+    {7, "TubeFlipActionEnd", QT_TRANSLATE_NOOP("QObject", "Tube Flip Action End"), &CVirtualMachine::plcWorkPartTubeFlipActionEnd},
 }};
 
 const PLCCommandEntry *FindPLCCommand(int p_code, int p_value)

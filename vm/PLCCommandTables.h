@@ -17,9 +17,7 @@ struct PLCCommandEntry
     int code;
     QString name;
     QString label; // source text, translated where it is shown (QObject::tr)
-    // The member that builds and starts the command's step list; null while
-    // the machine's PLC sequences do not bind it (the halt then falls back
-    // on the machine's command builder).
+    // The member that builds the command's step list.
     Builder builder;
 };
 
