@@ -8,6 +8,17 @@
 #include <QDateTime>
 #include <QObject>
 
+namespace {
+
+// In front of the last step; the end of a list that has none yet (a
+// sequence that opens with the inserted steps).
+std::vector<CVMStep>::iterator BeforeLast(std::vector<CVMStep> &p_steps)
+{
+    return p_steps.empty() ? p_steps.end() : p_steps.end() - 1;
+}
+
+} // namespace
+
 CVMStepLists::CVMStepLists(CVirtualMachine &p_machine)
     : m_machine(p_machine)
 {
@@ -36,7 +47,7 @@ int CVMStepLists::InsertActionSteps(std::vector<CVMStep>::const_iterator p_first
                                     std::vector<CVMStep>::const_iterator p_last)
 {
     std::lock_guard<std::mutex> lock(m_actionMutex);
-    m_actions.insert(m_actions.end() - 1, p_first, p_last);
+    m_actions.insert(BeforeLast(m_actions), p_first, p_last);
     return int(m_actions.size()) - 1;
 }
 
@@ -91,7 +102,7 @@ void CVMStepLists::AddPLCStep(const CVMStep &p_step)
 int CVMStepLists::InsertPLCSteps(std::vector<CVMStep>::const_iterator p_first,
                                  std::vector<CVMStep>::const_iterator p_last)
 {
-    m_plcSteps.insert(m_plcSteps.end() - 1, p_first, p_last);
+    m_plcSteps.insert(BeforeLast(m_plcSteps), p_first, p_last);
     return int(m_plcSteps.size()) - 1;
 }
 

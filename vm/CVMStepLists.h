@@ -32,8 +32,8 @@ public:
     void ClearActionSteps();
     // The index of the appended step.
     int AddActionStep(const CVMStep &p_step);
-    // Inserts the range before the current last step, which stays last; returns
-    // its new index.  The list must hold at least one step.
+    // Inserts the range before the current last step, which stays last (at
+    // the end of an empty list); returns the last step's new index.
     int InsertActionSteps(std::vector<CVMStep>::const_iterator p_first,
                           std::vector<CVMStep>::const_iterator p_last);
     void InsertActionStepsAt(std::vector<CVMStep>::const_iterator p_first,

@@ -776,11 +776,9 @@ public:
     const CVMActionInfo *GetActionInfo(const QString &p_name) const { return m_actionRegistry.Find(p_name); }
     const CVMActionInfo *ActionInfoAt(int p_index) const { return m_actionRegistry.At(p_index); }
     int ActionCount() const { return m_actionRegistry.Count(); }
-    // Appends the tube-head seek steps to the action list (true) or the PLC
-    // list (false) being built; returns 1.  Until the seek sequence exists
-    // the call is recorded (SeekTubeHeadAppends) and reported on the console.
+    // Puts the tube-head seek steps into the action list (true) or the PLC
+    // list (false) being built, in front of its last step; returns 1.
     int AppendSeekTubeHeadSteps(bool p_actionList);
-    std::vector<bool> SeekTubeHeadAppends() const;
 
     // The actions (CVirtualMachineAxisActions.cpp, ...OutputActions.cpp,
     // ...LogicActions.cpp).  An option value out of its range fails (-2) with
@@ -1122,8 +1120,6 @@ private:
     // Actions.
     CVMActionRegistry m_actionRegistry;
     std::atomic<int> m_loopLimit{0};
-    mutable std::mutex m_seekTubeHeadMutex;
-    std::vector<bool> m_seekTubeHeadAppends;
     // The card channel of an action's axis (0 to 6); -2 for the extension
     // axes 7 to 10 when they pass; -1, reported with p_refusal, for an axis
     // that is not switched in, has no channel or does not exist.

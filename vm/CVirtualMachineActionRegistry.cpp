@@ -3,7 +3,6 @@
 
 #include "vm/CVirtualMachine.h"
 
-#include "vm/VMColors.h"
 
 namespace {
 
@@ -274,21 +273,4 @@ void CVirtualMachine::addActionInfoactECAxisWaitMoveDone()
 {
     m_actionRegistry.Add({ActionGroupExtendCard, "actECAxisWaitMoveDone", &CVirtualMachine::actECAxisWaitMoveDone, {ExtAxisGuid},
                           QObject::tr("Wait Move Done"), QObject::tr("Axis Wait Move Done")});
-}
-
-int CVirtualMachine::AppendSeekTubeHeadSteps(bool p_actionList)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_seekTubeHeadMutex);
-        m_seekTubeHeadAppends.push_back(p_actionList);
-    }
-    ReportLine(tr("The tube-head seek steps are not available yet; the sequence goes on without them."),
-               VMAlarmColor());
-    return StepDone;
-}
-
-std::vector<bool> CVirtualMachine::SeekTubeHeadAppends() const
-{
-    std::lock_guard<std::mutex> lock(m_seekTubeHeadMutex);
-    return m_seekTubeHeadAppends;
 }

@@ -162,3 +162,19 @@ std::vector<CVMStep> CVirtualMachine::seekTubeHeadSearchSteps() const
             {StepAlias::stepYAxisMoveToHeadOffset, {}, tr("Y Axis Move To Head Offset Position")},
             {StepAlias::stepWaitAxisMoveDone, {}, tr("Y Axis Move Done")}};
 }
+
+// The seek of a list being built (the process start, a PLC group's auxiliary
+// function): the search, the done output and signal, as one block in front
+// of the list's last step.
+int CVirtualMachine::AppendSeekTubeHeadSteps(bool p_actionList)
+{
+    std::vector<CVMStep> steps = seekTubeHeadSearchSteps();
+    steps.push_back({&CVirtualMachine::actDOOpen, {GetRawSysPara()->m_seekHeadDonePort - 1, true},
+                     tr("After Seek Tube Head Done, Open DO")});
+    steps.push_back({StepAlias::stepSeekTubeHeadDone, {}, tr("Seek Tube Head Done")});
+    if (p_actionList)
+        InsertActionSteps(steps.cbegin(), steps.cend());
+    else
+        InsertPLCSteps(steps.cbegin(), steps.cend());
+    return StepDone;
+}

@@ -353,10 +353,24 @@ TEST_F(Actions, AShortArgumentListFailsTheActionWithItsName)
     EXPECT_EQ(Line(0), "The step \"Wait DI On\" needs more arguments than it was given; it failed.");
 }
 
-// Until the seek sequence exists, the hand-over is recorded and reported.
+// The seek goes into the list its argument names, in front of its last step.
 TEST_F(Actions, TheTubeHeadSeekHandsItsListToTheSeekBuilder)
 {
+    machine.ClearActionSteps();
+    machine.AddActionStep(TestStep(&TestMachine::stepReturn, {1}, "First"));
+    machine.AddActionStep(TestStep(&TestMachine::stepReturn, {1}, "Last"));
+    machine.Steps().ClearPLCSteps();
     EXPECT_EQ(Act("actAuxiliaryFunctionSeekTubeHead", {true}), 1);
     EXPECT_EQ(Act("actAuxiliaryFunctionSeekTubeHead", {false}), 1);
-    EXPECT_EQ(machine.SeekTubeHeadAppends(), (std::vector<bool>{true, false}));
+    const QStringList actions = ActionDescriptions(machine);
+    ASSERT_EQ(actions.size(), 14);
+    EXPECT_EQ(actions.first(), "First");
+    EXPECT_EQ(actions[1], "ZF Follow");
+    EXPECT_EQ(actions[11], "After Seek Tube Head Done, Open DO");
+    EXPECT_EQ(actions[12], "Seek Tube Head Done");
+    EXPECT_EQ(actions.last(), "Last");
+    // An empty PLC list (a sequence that opens with the seek) takes the block whole.
+    ASSERT_EQ(machine.Steps().PLCCount(), 12);
+    EXPECT_EQ(machine.Steps().PLCStepAt(0).description, "ZF Follow");
+    EXPECT_EQ(machine.Steps().PLCStepAt(11).description, "Seek Tube Head Done");
 }

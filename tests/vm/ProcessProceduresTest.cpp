@@ -276,3 +276,22 @@ TEST_F(ProcessProcedures, TheDeterminationRunsThePathWithoutLaserAndReturnsToThe
     EXPECT_FALSE(machine.IsLaserProcess());
     EXPECT_EQ(machine.State(), VMStateActionList);
 }
+
+// The automatic tube-head seek of a start: the follower up, the move to the
+// mechanical rotation centre, the seek, and only then the wait for the axes.
+TEST_F(ProcessProcedures, TheAutomaticTubeHeadSeekRunsBetweenTheCentreMoveAndItsWait)
+{
+    GetRawSysPara()->m_autoSeekTubeHead = true;
+    machine.SetState(VMStateIdle);
+    machine.StartProcess();
+    const Listing listing = ActionList(machine);
+    const auto centre = std::find(listing.begin(), listing.end(), Listed{A::stepAxisMoveToCoordEx, ""});
+    ASSERT_NE(centre, listing.end());
+    const size_t at = size_t(centre - listing.begin());
+    EXPECT_EQ(listing[at - 2], (Listed{A::stepZFMoveToSafePos, ""}));
+    EXPECT_EQ(listing[at - 1], (Listed{A::stepZFWaitMoveDone, ""}));
+    EXPECT_EQ(listing[at + 1].second, "ZF Follow");
+    EXPECT_EQ(listing[at + 12], (Listed{A::stepSeekTubeHeadDone, "Seek Tube Head Done"}));
+    EXPECT_EQ(listing[at + 13], (Listed{A::stepWaitAxisMoveDone, ""}));
+    EXPECT_EQ(listing[at + 14], InterpStart);
+}
