@@ -166,6 +166,26 @@ TEST_F(MeasureAndCutOff, TheRulerMeasuresADiagonalOfARectangleOnTheRectangleTube
     EXPECT_EQ(CCommandHistory::Instance()->Count(), 0) << "measurements are never recorded";
 }
 
+TEST_F(MeasureAndCutOff, ARubberLineFollowsTheCursorFromTheFirstPointUntilTheSecond)
+{
+    ShowTubeWithContours();
+    const auto shownShapes = [this] {
+        AIS_ListOfInteractive shown;
+        widget->Context()->DisplayedObjects(AIS_KOI_Shape, -1, shown);
+        return shown.Size();
+    };
+    const int before = shownShapes();
+    Start(std::make_shared<CRulerCmd>(widget.get()));
+    Hover(PixelOf(gp_Pnt(0, 90, 20)));
+    EXPECT_EQ(shownShapes(), before) << "no line before the first point";
+    ClickAt(gp_Pnt(-10, 40, 20));
+    Hover(PixelOf(gp_Pnt(0, 90, 20)));
+    Hover(PixelOf(gp_Pnt(5, 95, 20)));
+    EXPECT_EQ(shownShapes(), before + 1) << "one line, moved with the cursor";
+    ClickAt(gp_Pnt(10, 50, 20));
+    EXPECT_EQ(shownShapes(), before);
+}
+
 TEST_F(MeasureAndCutOff, TheRulerMeasuresTheDistanceOfTwoCutOffRingsOnTheRoundTube)
 {
     document = MakeTubeDocument(TubeKind::Round, 2.0);
