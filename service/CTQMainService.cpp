@@ -67,7 +67,12 @@ void CTQMainService::Init(QWidget *p_mainWindow)
 void CTQMainService::connectMachineSignals()
 {
     connect(&m_machine, &CVirtualMachine::SignalStopManuDone, this, &CTQMainService::stopManuDone);
+    connect(&m_machine, &CVirtualMachine::SignalMoveToBreakPtDone, this, &CTQMainService::moveToBreakPtDone);
+    // Re-emitted first: the planners release their time estimate before the
+    // run is closed.
     connect(&m_machine, &CVirtualMachine::SignalAllProcessDone, this, &CTQMainService::SignalAllProcessDone);
+    connect(&m_machine, &CVirtualMachine::SignalAllProcessDone, this, &CTQMainService::SlotAllProcessDone);
+    connect(&m_machine, &CVirtualMachine::SignalResumeProcess, this, &CTQMainService::resumeProcess);
     m_machine.SetProcessFrameSources(
         [this](const CAxisCoord &p_axisPos, bool p_keepGroups, double p_yShift) {
             return ComputeProcessFrame(p_axisPos, p_keepGroups, p_yShift);

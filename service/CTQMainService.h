@@ -145,6 +145,9 @@ public:
     // The clock of the run, restarted at every fresh start.
     QElapsedTimer &StatusClock() { return m_statusClock; }
     void ReportProcessTime();
+    // "<file name>: Actual Time: <seconds, one decimal> s"; "new file" for a
+    // part never saved.
+    static QString ProcessTimeText(const QString &p_path, qint64 p_elapsedMs);
     void OnViewLeftClick();
     // The next cycle of circular processing waits for its interval.
     bool IsCycleRestartPending() const;
@@ -216,6 +219,14 @@ public:
     Q_INVOKABLE void SeekWeldSeam() { startSeekWeldSeam(); }
     Q_INVOKABLE void NetTest();
 
+    Q_INVOKABLE void startProcess(bool p_isDryCut);
+    Q_INVOKABLE void resumeProcess();
+    Q_INVOKABLE void Start() { startProcess(false); }
+    Q_INVOKABLE void DryCut();
+    Q_INVOKABLE void Recovery();
+    Q_INVOKABLE bool recoveryProcess(NCAlgorithm::RecoveryInfo p_recoveryInfo);
+    Q_INVOKABLE void moveToBreakPtDone();
+    Q_INVOKABLE void SlotAllProcessDone();
     Q_INVOKABLE void CuttingOff();
     Q_INVOKABLE void Pause();
     Q_INVOKABLE void Stop();
@@ -279,6 +290,9 @@ private:
     void cancelCycleRestart();
     SaveOutcome saveWithDialog();
     bool hasUnsavedWork() const;
+    void scheduleNextCycle(int p_intervalMs);
+    bool resumeFromBackup();
+    void prepareMachinePresentation(const QSharedPointer<WorkPlanner> &p_planner);
 
     // Steps of the status tick (CTQMainServiceStatus.cpp).
     void tickStartSignal();

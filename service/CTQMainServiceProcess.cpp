@@ -184,13 +184,17 @@ bool CTQMainService::CheckProcessStart(bool p_documentOnly, bool p_resuming, boo
     return true;
 }
 
+QString CTQMainService::ProcessTimeText(const QString &p_path, qint64 p_elapsedMs)
+{
+    const QString name = p_path.isEmpty() ? QStringLiteral("new file") : QFileInfo(p_path).fileName();
+    return tr("%1: Actual Time: %2 s").arg(name).arg(p_elapsedMs / 1000.0, 0, 'f', 1);
+}
+
 void CTQMainService::ReportProcessTime()
 {
-    const QString path = OpenDocumentPath();
-    const QString name = path.isEmpty() ? QStringLiteral("new file") : QFileInfo(path).fileName();
-    const double seconds = m_statusClock.isValid() ? m_statusClock.elapsed() / 1000.0 : 0.0;
-    CSysMessenger::GetInstance()->OutputMsg(tr("%1: Actual Time: %2 s").arg(name).arg(seconds, 0, 'f', 1),
-                                            ResultColour, 0, 0, false, true);
+    const qint64 elapsed = m_statusClock.isValid() ? m_statusClock.elapsed() : 0;
+    CSysMessenger::GetInstance()->OutputMsg(ProcessTimeText(OpenDocumentPath(), elapsed), ResultColour, 0, 0, false,
+                                            true);
 }
 
 // The document's presentations built anew and shown by the view switches,

@@ -265,6 +265,7 @@ void CTQMainService::tickAlarms(int p_state)
     m_alarmList = BuildAlarmList(sources, devices);
     m_alarmActive = sources.AnyActive();
     if (m_alarmActive) {
+        cancelCycleRestart();
         // A paused run stays paused; a running one pauses, a procedure stops.
         if (StateIn(p_state, {3, 4, 5, 6}))
             Pause();

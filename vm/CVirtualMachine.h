@@ -160,6 +160,9 @@ public:
     int GetActionStepIndex() { return m_steps.ActionIndex(); }
     bool HasDrillPoint(const CAxisCoord &p_point) const;
     void SetDrillPoints(const QVector<CAxisCoord> &p_points);
+    // A recovered run waits paused (state 8) for the operator's start, which
+    // resumes it; it is no recorded run until that start.
+    void RecoverProcess();
 
     int State() const { return m_state.load(); }
     int GetState() const { return State(); }

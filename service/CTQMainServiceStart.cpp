@@ -1,0 +1,218 @@
+// Starting, resuming, recovering and closing a process run.
+
+#include "service/CTQMainService.h"
+
+#include "Graph/TubeContour.h"
+#include "Graph/TubeDocument.h"
+#include "Tools/SysMessenger.h"
+#include "geometry/TubeCore.h"
+#include "nc/WorkPlanner.h"
+#include "params/ParaLiveValues.h"
+#include "service/IProcessRecovery.h"
+#include "service/ProcessVars.h"
+#include "ui/MessageBoxes.h"
+#include "view/GraphService.h"
+#include "view/TubeMachine.h"
+#include "view/ViewConstants.h"
+#include "vm/CVMState.h"
+#include "vm/CVirtualMachine.h"
+
+#include <QTimer>
+
+namespace {
+
+// Clears the re-entry flag of a long command on every way out.
+class BusyScope
+{
+public:
+    explicit BusyScope(bool &p_busy) : m_busy(p_busy) { m_busy = true; }
+    ~BusyScope() { m_busy = false; }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    bool &m_busy;
+};
+
+// True when no contour of the document ends a part; the first one that does
+// decides.  An empty list leaves the value as it was.
+void NoteNoPartsEndContour(CTubeDocument &p_document)
+{
+    for (const auto &contour : p_document.GetContours()) {
+        if (contour->IsPartsEndContour()) {
+            g_processVars.noPartsEndContour = false;
+            return;
+        }
+        g_processVars.noPartsEndContour = true;
+    }
+}
+
+} // namespace
+
+void CTQMainService::startProcess(bool p_isDryCut)
+{
+    if (m_busy)
+        return;
+    const BusyScope busy(m_busy);
+    if (!IsMainWindowActive())
+        return;
+    const int state = m_machine.State();
+    if (!(IsIdle() || state == VMStatePaused) || m_alarmActive || IsDocumentEmpty())
+        return;
+    // A dry cut never resumes a paused run.
+    if (p_isDryCut && state == VMStatePaused)
+        return;
+    emptyViewCommand();
+    const QSharedPointer<WorkPlanner> planner = CreateWorkPlanner();
+    CSysPara &sys = *GetSysPara();
+    const std::shared_ptr<CTubeDocument> doc = m_graphService->Document();
+    sys.m_dryCut = p_isDryCut;
+    sys.m_startTubeType = doc->GetTubeCore().Type();
+    planner->SetDryCutFlag(p_isDryCut);
+    planner->SetContourGroups(ProcessGroups());
+    const bool loopFeed = GetHardPara()->m_enableLoopFeed;
+    if (loopFeed)
+        g_processVars.noPartsEndContour = false;
+    else
+        NoteNoPartsEndContour(*doc);
+    g_processVars.levelFaceB = sys.m_levelFaceB;
+    if (IsIdle() && planner->IsEmpty()) {
+        CSysMessenger::GetInstance()->OutputMsg(tr("No contour to process"), WarningColour, 0, 0, false, true);
+        return;
+    }
+    if (!CheckProcessStart(false, state == VMStatePaused, !loopFeed))
+        return;
+    if (IsIdle()) {
+        sys.m_planReached = false;
+        m_planner = planner;
+        if (!p_isDryCut && m_recovery)
+            m_recovery->backupWorkState(m_planner);
+        prepareMachinePresentation(m_planner);
+        m_planner->ResetExecuted();
+        m_machine.StartProcess();
+        m_statusClock.restart();
+    } else if (state == VMStatePaused && m_planner) {
+        resumeFromBackup();
+    }
+}
+
+void CTQMainService::DryCut()
+{
+    if (IsIdle())
+        startProcess(true);
+}
+
+// The machine presentation follows the run's items from the first one on.
+void CTQMainService::prepareMachinePresentation(const QSharedPointer<WorkPlanner> &p_planner)
+{
+    const std::shared_ptr<CTubeMachine> machine = m_graphService->TubeMachine();
+    machine->Clear();
+    machine->DisplayDocument();
+    machine->SetItemContours(p_planner->ItemContourMap(), GetSysPara()->m_onlyProcessSelectGraphics);
+    machine->ResetCurrentItem();
+}
+
+// A paused run goes on from the state its backup recorded; without a
+// recorded state it cannot, and says so.
+bool CTQMainService::resumeFromBackup()
+{
+    NCAlgorithm::RecoveryInfo info;
+    if (!recoverState(true, info))
+        return false;
+    m_recovery->ClearLists();
+    m_planner->SetRecoveryInfo(info);
+    m_planner->ResumeWorkParts();
+    m_machine.SetDrillPoints(QVector<CAxisCoord>(info.drillPoints.begin(), info.drillPoints.end()));
+    m_planner->ResetExecuted();
+    m_machine.StartProcess();
+    return true;
+}
+
+void CTQMainService::resumeProcess()
+{
+    if (!IsPaused() || m_alarmActive)
+        return;
+    emptyViewCommand();
+    if (m_planner)
+        resumeFromBackup();
+}
+
+void CTQMainService::Recovery()
+{
+    if (!IsIdle())
+        return;
+    if (RunFramelessBox(QMessageBox::Question, tr("The recent process will recovery, continue?"),
+                        QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    if (!m_recovery || !m_recovery->RestoreRecentFile())
+        return;
+    NCAlgorithm::RecoveryInfo info;
+    if (recoverState(true, info))
+        recoveryProcess(info);
+}
+
+bool CTQMainService::recoveryProcess(NCAlgorithm::RecoveryInfo p_recoveryInfo)
+{
+    if (!m_graphService)
+        return false;
+    const std::shared_ptr<CTubeMachine> machine = m_graphService->TubeMachine();
+    machine->Clear();
+    machine->DisplayDocument();
+    if (!m_graphService->Document())
+        return false;
+    m_planner = CreateWorkPlanner();
+    m_planner->SetDryCutFlag(false);
+    GetSysPara()->m_dryCut = false;
+    m_planner->SetContourGroupsByIds(
+        std::vector<QString>(p_recoveryInfo.groupIds.begin(), p_recoveryInfo.groupIds.end()));
+    prepareMachinePresentation(m_planner);
+    m_planner->SetRecoveryInfo(p_recoveryInfo);
+    m_planner->RestoreFromRecovery();
+    m_machine.RecoverProcess();
+    return true;
+}
+
+void CTQMainService::moveToBreakPtDone()
+{
+    NCAlgorithm::RecoveryInfo info;
+    if (recoverState(true, info))
+        recoveryProcess(info);
+}
+
+void CTQMainService::SlotAllProcessDone()
+{
+    m_machine.ActivateOutput(GetHardPara()->m_afterProcessDoneOutput, false);
+    CSysPara &sys = *GetSysPara();
+    if (!sys.m_enableCircularProcess) {
+        sys.m_completedCycleNumber = 0;
+        ReportProcessTime();
+        return;
+    }
+    if (sys.m_dryCut) {
+        ReportProcessTime();
+        return;
+    }
+    const int completed = sys.m_completedCycleNumber++;
+    if (completed < sys.m_plannedCycleNumber - 1)
+        scheduleNextCycle(sys.m_circularProcessInterval);
+    else
+        ReportProcessTime();
+}
+
+// The same plan runs once more after the interval, with no new checks and
+// no new backup.  The wait is a timer: Stop, Pause and an alarm cancel it.
+void CTQMainService::scheduleNextCycle(int p_intervalMs)
+{
+    if (!m_cycleTimer) {
+        m_cycleTimer = new QTimer(this);
+        m_cycleTimer->setSingleShot(true);
+        connect(m_cycleTimer, &QTimer::timeout, this, [this] {
+            if (!m_planner || !IsIdle())
+                return;
+            m_planner->ResetExecuted();
+            m_machine.StartProcess();
+        });
+    }
+    m_cycleTimer->start(qMax(0, p_intervalMs));
+}

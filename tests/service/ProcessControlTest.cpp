@@ -1,0 +1,316 @@
+// Starting, resuming, recovering and closing a run from the hub.
+
+#include "HubFixture.h"
+
+#include "Graph/ContourGroup.h"
+#include "Graph/TubeContour.h"
+#include "nc/NCDispatcherEx.h"
+#include "nc/OpenDocumentPath.h"
+#include "nc/WorkPlanner.h"
+#include "service/IProcessRecovery.h"
+
+#include <Bnd_Box.hxx>
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include <atomic>
+
+namespace {
+
+// The card peer's homed axes (status word 3).
+constexpr int CardHomedAxesRegister = 1012;
+
+class RecordingRecovery : public IProcessRecovery
+{
+public:
+    void ConnectPlanner(WorkPlanner &) override {}
+    void backupWorkState(const QSharedPointer<WorkPlanner> &) override { ++backups; }
+    void CreateBackupFile() override { ++backupFiles; }
+    void SaveProcessState() override {}
+    bool recoverWorkState(bool, NCAlgorithm::RecoveryInfo &p_info) override
+    {
+        if (!hasState)
+            return false;
+        p_info = state;
+        return true;
+    }
+    void ClearLists() override {}
+    bool RestoreRecentFile() override { return true; }
+
+    std::atomic<int> backups{0};
+    std::atomic<int> backupFiles{0};
+    bool hasState = false;
+    NCAlgorithm::RecoveryInfo state;
+};
+
+// The hub on the view's document with the tube's contours, the main window
+// active, the axes needing no homing unless a case says so.
+template <class Base>
+class ProcessFixture : public Base
+{
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        this->ShowTubeWithContours();
+        this->hub->GetGraphService()->SetDocument(this->document);
+        this->hub->SetRecoveryManager(&recovery);
+        QApplication::setActiveWindow(this->widget.get());
+        CHardPara &hard = *GetHardPara();
+        hard.m_axes[AxisSlotX].goOriginSampleSignal = 2;
+        hard.m_axes[AxisSlotY1].goOriginSampleSignal = 2;
+        hard.m_machineType = MachineTwoChuck;
+        // The planned part count is far away.
+        GetSysPara()->m_plannedProcessNumber = 1000000;
+        GetSysPara()->m_totalProcessNumber = 0;
+        SetOpenDocumentPath(QString());
+    }
+    void TearDown() override
+    {
+        if (this->hub) {
+            if (QSharedPointer<WorkPlanner> planner = this->hub->Planner())
+                planner->StopWorkParts();
+        }
+        Base::TearDown();
+    }
+
+    bool Started() const { return this->machine.State() == VMStateActionList; }
+
+    RecordingRecovery recovery;
+};
+
+using ProcessTest = ProcessFixture<HubTest>;
+using ProcessPeersTest = ProcessFixture<HubWithPeers>;
+
+} // namespace
+
+TEST_F(ProcessTest, AStartFromIdleBuildsThePlanBacksItUpAndStartsTheMachine)
+{
+    EXPECT_TRUE(hub->IsMainWindowActive());
+    hub->Start();
+    EXPECT_TRUE(Started()) << machine.State() << " " << (hub->Planner() ? 1 : 0);
+    ASSERT_TRUE(hub->Planner());
+    EXPECT_FALSE(hub->Planner()->IsEmpty());
+    EXPECT_EQ(recovery.backups.load(), 1);
+    EXPECT_TRUE(hub->StatusClock().isValid());
+}
+
+TEST_F(ProcessTest, NothingStartsWhileTheMachineRunsAndNothingIsSaid)
+{
+    machine.SetState(3);
+    const size_t before = messages.size();
+    hub->Start();
+    EXPECT_EQ(machine.State(), 3);
+    EXPECT_FALSE(hub->Planner());
+    EXPECT_EQ(messages.size(), before);
+}
+
+TEST_F(ProcessTest, ADocumentWithNothingToProcessSaysSoAndStaysIdle)
+{
+    for (CTubeContour *contour : {parent, child, single})
+        contour->SetLayer(6);
+    hub->Start();
+    EXPECT_EQ(machine.State(), 0);
+    EXPECT_EQ(MessagesWith("No contour to process").size(), 1u);
+    EXPECT_FALSE(hub->Planner());
+}
+
+TEST_F(ProcessTest, ADryCutWritesNoBackup)
+{
+    hub->DryCut();
+    EXPECT_TRUE(Started());
+    EXPECT_EQ(recovery.backups.load(), 0);
+    EXPECT_TRUE(GetSysPara()->m_dryCut);
+    // Not from a pause.
+    machine.SetState(8);
+    hub->DryCut();
+    EXPECT_EQ(machine.State(), 8);
+}
+
+TEST_F(ProcessTest, BothRegisteredStartButtonsStartTheRun)
+{
+    QPushButton first;
+    QPushButton second;
+    hub->RegisterButton("StartBtn", &first, &CTQMainService::Start);
+    hub->RegisterButton("StartBtn", &second, &CTQMainService::Start);
+    EXPECT_EQ(hub->Button("StartBtn"), &first);
+    QTest::mouseClick(&second, Qt::LeftButton);
+    EXPECT_TRUE(Started());
+    machine.SetState(0);
+    hub->SetProcessPlanner(nullptr);
+    QTest::mouseClick(&first, Qt::LeftButton);
+    EXPECT_TRUE(Started());
+}
+
+TEST_F(ProcessTest, CircularProcessingRunsThePlanThePlannedNumberOfTimes)
+{
+    CSysPara &sys = *GetSysPara();
+    sys.m_enableCircularProcess = true;
+    sys.m_plannedCycleNumber = 3;
+    sys.m_completedCycleNumber = 0;
+    sys.m_circularProcessInterval = 0;
+    hub->Start();
+    ASSERT_TRUE(Started());
+    int restarts = 0;
+    for (int run = 0; run < 3; ++run) {
+        machine.SetState(1);
+        hub->SlotAllProcessDone();
+        if (hub->IsCycleRestartPending()) {
+            ASSERT_TRUE(WaitFor([this] { return Started(); }, HubPatienceMs));
+            ++restarts;
+        }
+    }
+    EXPECT_EQ(restarts, 2);
+    EXPECT_EQ(sys.m_completedCycleNumber, 3);
+    EXPECT_EQ(MessagesWith("new file: Actual Time:").size(), 1u);
+    // Circular processing still on: the next start runs the plan once.
+    machine.SetState(0);
+    hub->Start();
+    machine.SetState(1);
+    hub->SlotAllProcessDone();
+    EXPECT_FALSE(hub->IsCycleRestartPending());
+    EXPECT_EQ(MessagesWith("new file: Actual Time:").size(), 2u);
+}
+
+// The wait between two cycles is a timer that Stop and Pause cancel; the GUI
+// stays live meanwhile.
+TEST_F(ProcessTest, StopDuringTheWaitBetweenCyclesCancelsTheNextCycle)
+{
+    CSysPara &sys = *GetSysPara();
+    sys.m_enableCircularProcess = true;
+    sys.m_plannedCycleNumber = 3;
+    sys.m_completedCycleNumber = 0;
+    sys.m_circularProcessInterval = 600000;
+    hub->Start();
+    machine.SetState(1);
+    hub->SlotAllProcessDone();
+    EXPECT_TRUE(hub->IsCycleRestartPending());
+    hub->Stop();
+    EXPECT_FALSE(hub->IsCycleRestartPending());
+}
+
+TEST(ProcessTime, ANewFileIsReportedAsNewFileWithOneDecimal)
+{
+    EXPECT_EQ(CTQMainService::ProcessTimeText(QString(), 12345), "new file: Actual Time: 12.3 s");
+    EXPECT_EQ(CTQMainService::ProcessTimeText("/parts/Tube A.tbf", 600), "Tube A.tbf: Actual Time: 0.6 s");
+}
+
+// Without a recorded state nothing is resumed or recovered: the operator is
+// told, and the plan and the machine stay as they were.
+TEST_F(ProcessTest, ResumeRecoveryAndTheBreakPointReturnRefuseWithoutARecordedState)
+{
+    RecordedBoxes boxes;
+    const QString refused = "No recorded process state was found";
+    hub->Start();
+    const QSharedPointer<WorkPlanner> planner = hub->Planner();
+    machine.SetState(8);
+    hub->resumeProcess();
+    EXPECT_EQ(machine.State(), 8);
+    EXPECT_EQ(MessagesWith(refused).size(), 1u);
+    hub->Start();
+    EXPECT_EQ(machine.State(), 8);
+    EXPECT_EQ(MessagesWith(refused).size(), 2u);
+    hub->moveToBreakPtDone();
+    EXPECT_EQ(hub->Planner(), planner);
+    EXPECT_EQ(MessagesWith(refused).size(), 3u);
+    machine.SetState(0);
+    boxes.Answer({"Yes"});
+    hub->Recovery();
+    EXPECT_EQ(hub->Planner(), planner);
+    EXPECT_EQ(MessagesWith(refused).size(), 4u);
+    // With a recorded state the run resumes.
+    recovery.hasState = true;
+    recovery.state.groupIds = QStringList{pairGroup->GetGuid()};
+    machine.SetState(8);
+    hub->resumeProcess();
+    EXPECT_TRUE(Started());
+}
+
+TEST_F(ProcessPeersTest, AnAlarmKeepsTheRunFromStartingUntilItClears)
+{
+    cardPeer.setRegister(1016, 0x1);
+    Tick();
+    ASSERT_TRUE(hub->IsAlarmActive());
+    hub->Start();
+    EXPECT_FALSE(Started());
+    cardPeer.setRegister(1016, 0);
+    Tick();
+    hub->Start();
+    EXPECT_TRUE(Started());
+}
+
+TEST_F(ProcessPeersTest, AnAlarmPausesARunningPlanButLeavesAPausedOne)
+{
+    hub->Start();
+    ASSERT_TRUE(Started());
+    machine.SetLaserProcess(true);
+    machine.SetState(8);
+    cardPeer.setRegister(1016, 0x1);
+    Tick();
+    EXPECT_EQ(machine.State(), 8);
+    cardPeer.setRegister(1016, 0);
+    Tick();
+    machine.SetState(4);
+    cardPeer.setRegister(1016, 0x1);
+    Tick();
+    EXPECT_TRUE(machine.State() == VMStatePausing || machine.State() == VMStatePaused) << machine.State();
+    cardPeer.setRegister(1016, 0);
+}
+
+TEST_F(ProcessPeersTest, AnUnhomedMachineAsksAndNoRefusesTheStart)
+{
+    RecordedBoxes boxes;
+    GetHardPara()->m_axes[AxisSlotX].goOriginSampleSignal = 0;
+    cardPeer.setRegister(CardHomedAxesRegister, 0);
+    Tick();
+    boxes.Answer({"No"});
+    hub->Start();
+    EXPECT_FALSE(Started());
+    ASSERT_EQ(boxes.Texts().size(), 1);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith("The XY axis has not go origin"));
+    boxes.Answer({"Yes"});
+    hub->Start();
+    EXPECT_TRUE(Started());
+}
+
+struct RangeCase
+{
+    const char *name;
+    double beyond; // how far the cut's X minimum lies below the travel's 0
+    bool starts;
+};
+
+class RangeCases : public ProcessPeersTest, public ::testing::WithParamInterface<RangeCase>
+{
+};
+
+TEST_P(RangeCases, ACutBeyondTheXTravelByMoreThanAThousandthIsRefused)
+{
+    RecordedBoxes boxes;
+    CSysPara &sys = *GetSysPara();
+    CHardPara &hard = *GetHardPara();
+    sys.m_enableGraphSizeCheck = true;
+    hard.m_axes[AxisSlotX].maxLength = 1000.0;
+    hard.m_axes[AxisSlotY1].maxLength = 1e6;
+    cardPeer.setRegister(CardHomedAxesRegister, 0x3);
+    Tick();
+    Bnd_Box box = NCAlgorithm::ComputeDocumentCutBox(document.get(), document->GetContourGroups());
+    double minX, minY, minZ, maxX, maxY, maxZ;
+    box.Get(minX, minY, minZ, maxX, maxY, maxZ);
+    minX += box.GetGap();
+    // The origin's X is the mechanical centre's X here.
+    sys.m_mechCenterX = -minX - GetParam().beyond;
+    hub->Start();
+    EXPECT_EQ(Started(), GetParam().starts);
+    const QStringList texts = boxes.Texts();
+    EXPECT_EQ(texts.contains("Current graphics size is not in X axis normal range, process can not start"),
+              !GetParam().starts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hub, RangeCases,
+                         ::testing::Values(RangeCase{"Inside", 0.0, true}, RangeCase{"HalfAThousandthOut", 0.0005, true},
+                                           RangeCase{"TwoThousandthsOut", 0.002, false}),
+                         [](const ::testing::TestParamInfo<RangeCase> &p_info) { return p_info.param.name; });
