@@ -1,0 +1,105 @@
+// The whole road of a cut in virtual mode: a click on the registered start
+// button, the machine's start procedure, the frame computed on the kernel
+// thread, the planner, the simulated card's FIFO, the end of the run and the
+// console's actual time.
+
+#include "HubFixture.h"
+
+#include "DispatchFixture.h"
+#include "app/StartupSequence.h"
+#include "devices/IMCDevice.h"
+#include "nc/OpenDocumentPath.h"
+#include "nc/WorkPlanner.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+namespace {
+
+constexpr int RoadPatienceMs = 300000;
+
+class HubRoad : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        SetStrokePlanParameters(MachineOneChuck);
+        CHardPara &hard = *GetHardPara();
+        hard.m_enableVirtualMode = true;
+        hard.m_interpCycle = 1000;
+        hard.m_zfConnectType = 0;
+        hard.m_enableLoopFeed = false;
+        hard.m_motionCardCurveOutput.port = 0;
+        hard.m_selfLubricateInterval = 0;
+        hard.m_axes[AxisSlotX].goOriginSampleSignal = 2;
+        hard.m_axes[AxisSlotY1].goOriginSampleSignal = 2;
+        CSysPara &sys = *GetSysPara();
+        sys.m_plannedProcessNumber = 1000000;
+        sys.m_enableCircularProcess = false;
+        sys.m_enableGraphSizeCheck = false;
+        // The axis limits and pulses of the run's frame.
+        for (int axis : {AxisLimitX, AxisLimitY, AxisLimitZ})
+            sys.m_axisLimits[axis].first = {1000.0, 10000.0, 0.0};
+        sys.m_axisLimits[AxisLimitB].second = {180.0, 1800.0, 0.0};
+        DeriveParaValues();
+        for (int slot : {AxisSlotX, AxisSlotY1, AxisSlotB2ZV})
+            hard.m_axes[slot].pulsesPerUnit = LinearPulses;
+        hard.m_axes[AxisSlotB1].pulsesPerUnit = 100.0;
+        SetOpenDocumentPath(QString());
+        StartVirtualMachine();
+        // As the start-up does: the simulated card opened on the kernel thread.
+        g_virtualMachine.ConnectDevices();
+        ASSERT_TRUE(WaitFor([] { return g_virtualMachine.Card() && g_virtualMachine.Card()->IsConnected() == 1; },
+                            RoadPatienceMs));
+        hub = std::make_unique<CTQMainService>(g_virtualMachine);
+        hub->Init(widget.get());
+        hub->CreateGraphService(widget.get());
+        QApplication::setActiveWindow(widget.get());
+    }
+    void TearDown() override
+    {
+        if (hub && hub->Planner())
+            hub->Planner()->StopWorkParts();
+        hub.reset();
+        StopVirtualMachine();
+        ViewTest::TearDown();
+    }
+
+    void ShowSquares(int p_count)
+    {
+        auto doc = MakePlanDocument(400.0);
+        for (int i = 0; i < p_count; ++i) {
+            auto group = doc->CreateGroupFromEdges(SquareOnTop(-5, 50.0 + 40.0 * i, 10.0));
+            group->SetSortID(i + 1);
+        }
+        doc->SetSorted(true);
+        hub->GetGraphService()->SetDocument(doc);
+    }
+
+    // Declared first, gone last: the machine's values outlive its kernel thread.
+    DispatchParameters parameters;
+    std::unique_ptr<CTQMainService> hub;
+};
+
+} // namespace
+
+TEST_F(HubRoad, AClickOnStartCutsThePlanOnTheSimulatedCardAndReportsTheActualTime)
+{
+    ShowSquares(3);
+    QPushButton start;
+    hub->RegisterButton("StartBtn", &start, &CTQMainService::Start);
+    QTest::mouseClick(&start, Qt::LeftButton);
+    ASSERT_TRUE(hub->Planner()) << "the start was refused";
+    const bool reported = WaitFor([this] { return !MessagesWith("new file: Actual Time:").empty(); }, RoadPatienceMs);
+    if (!reported) {
+        for (const CMsgInfo &message : messages)
+            ADD_FAILURE() << message.text.toStdString();
+    }
+    ASSERT_TRUE(reported) << "machine state " << g_virtualMachine.State();
+    // The frame came from the hub, through the machine's start step.
+    EXPECT_TRUE(hub->Planner()->IsExecuted());
+    EXPECT_EQ(MessagesWith("Path plan error").size(), 0u);
+    EXPECT_TRUE(WaitFor([] { return g_virtualMachine.State() <= 1; }, RoadPatienceMs));
+}
