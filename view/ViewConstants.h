@@ -12,7 +12,8 @@ inline const gp_Dir TubeAxisDirection(0.0, 1.0, 0.0);
 inline const gp_Dir UpDirection(0.0, 0.0, 1.0);
 
 // Console colours: plain operation lines (the editing-command log among
-// them), warnings and errors, results, and a further highlight.
+// them), warnings and errors, results, and alarms (a console line in the
+// alarm colour also raises a row of the alarm panel).
 inline const QColor CommandLogColour(80, 127, 128);
 inline const QColor WarningColour(255, 97, 2);
 inline const QColor ResultColour(0, 200, 0);
