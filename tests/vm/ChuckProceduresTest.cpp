@@ -157,6 +157,9 @@ TEST_F(ChuckProcedures, TogglesAlternateFromTheirRememberedState)
     EXPECT_EQ(Descriptions(), (QStringList{"Holder Lay Down", ""}));
     ASSERT_EQ(RunList(), StepDone);
 
+    // A single holder's action switches its output on a task of the pool:
+    // it must have switched before the next procedure's wait reads the inputs.
+    QThreadPool::globalInstance()->waitForDone();
     EXPECT_TRUE(machine.ToggleAllHolders());
     EXPECT_EQ(Descriptions(), (QStringList{"All Holder Lift Up", "Wait All Holder Lift Up Done", ""}));
     ASSERT_EQ(RunList(), StepDone);
