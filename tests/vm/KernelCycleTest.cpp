@@ -187,3 +187,35 @@ INSTANTIATE_TEST_SUITE_P(
                       DriveCase{"B3ByItsOutputs", 2, 0, (1 << 6) | (1 << 7), 1, 4},
                       DriveCase{"OtherMachinesKeepTheirDrives", 1, 1 << 2, (1 << 6) | (1 << 7), 1, 3}),
     [](const auto &p_case) { return std::string(p_case.param.name); });
+
+// The card peer, as a card may, still reports the halt its sequence has let
+// go: the same command at the same item is built once; the same command
+// after the card ran on (another item) is a new halt.
+TEST_F(KernelCycle, AHaltTheCardStillReportsIsBuiltOnce)
+{
+    Connect();
+    int builds = 0;
+    machine.SetPlcCommandBuilder([&](int, int) {
+        ++builds;
+        machine.AddPLCStep(CVMStep{&CVirtualMachine::stepResumeFifo, {-1}, "Resume"});
+    });
+    constexpr int LastRunCommand = 1116;
+    constexpr int CurrentItemIndex = 1188;
+    cardPeer.setRegister(LastRunCommand, int32_t((uint32_t(CInterpItem::PlcFindFollowPos) << 28) + 0));
+    cardPeer.setRegister(CurrentItemIndex, 7);
+    const auto feedInRunState = [&] {
+        machine.SetState(VMStateFifoRunning);
+        machine.PollMCStatus(true);
+        machine.FeedFifo();
+    };
+    feedInRunState();
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(machine.State(), VMStatePlcList);
+    feedInRunState();
+    feedInRunState();
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(machine.State(), VMStateFifoRunning);
+    cardPeer.setRegister(CurrentItemIndex, 9);
+    feedInRunState();
+    EXPECT_EQ(builds, 2);
+}
