@@ -4,10 +4,12 @@
 
 #include "DxfTestSupport.h"
 
+#include "geometry/ShapeReaderChannel.h"
 #include "import/DxfReader.h"
 #include "import/RArcEntity.h"
 #include "import/REllipseEntity.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -358,4 +360,41 @@ TEST(DxfReader, DeeplyNestedInsertsAreReadOrRefusedPastTheDeepestNesting)
     EXPECT_FALSE(LoadDxfShape(WriteDrawing(dir, "deeper.dxf", nested(100002)), shape));
     EXPECT_EQ(console.texts, QStringList{"DXF drawing refused: the insert of block \"B100001\" "
                                          "nests inserts deeper than 100000 levels"});
+}
+
+namespace {
+
+// The names of the threads of a process, as the system shows them.
+std::vector<std::string> ThreadNames(pid_t p_pid)
+{
+    std::vector<std::string> names;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(p_pid);
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + "/" + task + "/comm");
+        if (comm.open(QIODevice::ReadOnly))
+            names.push_back(comm.readAll().trimmed().toStdString());
+    }
+    return names;
+}
+
+} // namespace
+
+// The reader of a drawing loads the library, which holds the hand-held
+// remote: its reader thread (and the device it would open) belong to the
+// program, never to a reader process.
+TEST(DxfReader, TheReaderProcessRunsNoRemoteReader)
+{
+    QFile drawing(DataPath("every_kind.dxf"));
+    ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
+    const QByteArray bytes = drawing.readAll();
+    QString error;
+    std::unique_ptr<CShapeReaderChannel> reader = CShapeReaderChannel::StartOwn(error);
+    ASSERT_TRUE(reader) << error.toStdString();
+    std::vector<std::string> answer;
+    ASSERT_TRUE(reader->Exchange("dxf", std::string(bytes.constData(), size_t(bytes.size())), 60000, answer, error))
+        << error.toStdString();
+    const std::vector<std::string> threads = ThreadNames(reader->ProcessId());
+    ASSERT_FALSE(threads.empty());
+    for (const std::string &name : threads)
+        EXPECT_EQ(name.find("Remoter"), std::string::npos) << name;
 }
