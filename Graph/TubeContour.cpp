@@ -111,10 +111,10 @@ void CTubeContour::RelinkProfiles()
     CSectionProfile *outer = &tube.OuterProfile();
     CSectionProfile *inner = &tube.InnerProfile();
     const bool offsetInside = m_bInnerCut || (HasWeldJoint() && !m_bOutWeldJoint);
-    m_edgeList = WithSectionProfile(m_edgeList, outer, true);
-    m_innerEL = WithSectionProfile(m_innerEL, inner, true);
-    m_offsetEL = WithSectionProfile(m_offsetEL, offsetInside ? inner : outer, true);
-    m_weldJoint = WithSectionProfile(m_weldJoint, m_bOutWeldJoint ? outer : inner, true);
+    m_edgeList.LinkSectionProfile(outer, true);
+    m_innerEL.LinkSectionProfile(inner, true);
+    m_offsetEL.LinkSectionProfile(offsetInside ? inner : outer, true);
+    m_weldJoint.LinkSectionProfile(m_bOutWeldJoint ? outer : inner, true);
 }
 
 void CTubeContour::SetLayer(int p_layer)

@@ -402,16 +402,18 @@ bool IsSameEdgeSet(const CTubeEdgeList &p_a, const CTubeEdgeList &p_b, double p_
     return std::abs(p_a.Length() - p_b.Length()) < p_tolerance;
 }
 
+void CTubeEdgeList::LinkSectionProfile(CSectionProfile *p_profile, bool p_onlyLinked)
+{
+    for (PathSegment &segment : m_edges)
+        if (!p_onlyLinked || segment.SectionProfile())
+            segment.SetSectionProfile(p_profile);
+    UpdateLengths();
+}
+
 CTubeEdgeList WithSectionProfile(const CTubeEdgeList &p_list, CSectionProfile *p_profile,
                                  bool p_onlyLinked)
 {
-    CTubeEdgeList linked;
-    for (const PathSegment &segment : p_list.Segments()) {
-        PathSegment copy = segment;
-        if (!p_onlyLinked || copy.SectionProfile())
-            copy.SetSectionProfile(p_profile);
-        linked.Append(copy);
-    }
-    linked.UpdateLengths();
+    CTubeEdgeList linked = p_list;
+    linked.LinkSectionProfile(p_profile, p_onlyLinked);
     return linked;
 }

@@ -31,6 +31,9 @@ public:
     // A record with a null edge is ignored.
     void Append(const PathSegment &p_segment);
     void UpdateLengths();
+    // The edges take the profile (only those that have one already when
+    // p_onlyLinked), in place; the cumulative lengths are built.
+    void LinkSectionProfile(CSectionProfile *p_profile, bool p_onlyLinked);
 
     int Count() const { return int(m_edges.size()); }
     bool IsEmpty() const { return m_edges.empty(); }
