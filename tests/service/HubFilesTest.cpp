@@ -10,6 +10,7 @@
 #include "ui/CSaveFileDlg.h"
 #include "view/CommandHistory.h"
 #include "view/GraphService.h"
+#include "vm/CVMState.h"
 
 #include <QApplication>
 #include <QFile>
@@ -227,4 +228,27 @@ TEST_F(HubFiles, ACancelledSaveOnExitStays)
     EXPECT_FALSE(hub->confirmExitSys());
     EXPECT_FALSE(hub->SaveDone());
     EXPECT_EQ(CCommandHistory::Instance()->Count(), 1);
+}
+
+// The card's run word decides whether a busy machine may be left: running,
+// the exit is refused; stopped, the exit questions come as usual.
+TEST_F(HubWithPeers, TheExitIsRefusedOnlyWhileTheCardRuns)
+{
+    constexpr int CardRunStateRegister = 1000 + 4 * 5;
+    RecordedBoxes boxes;
+    CCommandHistory::Instance()->Clear();
+    SetOpenDocumentPath("/parts/a.tbf");
+    machine.SetState(VMStateFifoRunning);
+    cardPeer.setRegister(CardRunStateRegister, 1);
+    machine.PollMCStatus(true);
+    EXPECT_FALSE(hub->confirmExitSys());
+    EXPECT_EQ(boxes.Texts(), QStringList{"System is running, please stop process first"});
+
+    cardPeer.setRegister(CardRunStateRegister, 0);
+    machine.PollMCStatus(true);
+    boxes.Answer({"Yes"});
+    EXPECT_TRUE(hub->confirmExitSys());
+    EXPECT_EQ(boxes.Texts().back(), "Do you want to exit the system?");
+    machine.SetState(VMStateIdle);
+    SetOpenDocumentPath(QString());
 }
