@@ -85,8 +85,10 @@ void CTQMainService::startProcess(bool p_isDryCut)
     if (IsIdle()) {
         sys.m_planReached = false;
         m_planner = planner;
-        if (!p_isDryCut && m_recovery)
+        if (m_recovery && !p_isDryCut)
             m_recovery->backupWorkState(m_planner);
+        else if (m_recovery)
+            m_recovery->StartRunWithoutBackup();
         prepareMachinePresentation(m_planner);
         m_planner->ResetExecuted();
         m_machine.StartProcess();

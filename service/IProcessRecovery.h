@@ -19,6 +19,9 @@ public:
     virtual void ConnectPlanner(WorkPlanner &p_planner) = 0;
     // The numbered backup folder of a new real run.
     virtual void backupWorkState(const QSharedPointer<WorkPlanner> &p_planner) = 0;
+    // A run that keeps no backup (a dry cut): it must not write into the
+    // last real run's folder.
+    virtual void StartRunWithoutBackup() {}
     // The backup file of the run, once its frame is known (any thread).
     virtual void CreateBackupFile() = 0;
     // The run's state, saved on the manager's own thread.

@@ -245,12 +245,6 @@ void CVirtualMachine::SetDrillPoints(const QVector<CAxisCoord> &p_points)
     m_drillPoints = p_points;
 }
 
-void CVirtualMachine::RecoverProcess()
-{
-    SetLaserProcess(false);
-    postImmediate(&CVirtualMachine::stepSetState, {int(VMStatePaused)});
-}
-
 int CVirtualMachine::CallStep(CVMStep &p_step)
 {
     if (!p_step.callback)

@@ -160,9 +160,20 @@ public:
     int GetActionStepIndex() { return m_steps.ActionIndex(); }
     bool HasDrillPoint(const CAxisCoord &p_point) const;
     void SetDrillPoints(const QVector<CAxisCoord> &p_points);
-    // A recovered run waits paused (state 8) for the operator's start, which
+    // The recovery procedures (CVirtualMachineRecoveryProcedures.cpp).  A
+    // recovered run waits paused (state 8) for the operator's start, which
     // resumes it; it is no recorded run until that start.
     void RecoverProcess();
+    // Back to where an interrupted cut stopped, the rotary axis the shorter
+    // way; the list ends with SignalMoveToBreakPtDone.
+    void StartMoveToBreakPoint(const CAxisCoord &p_breakPt);
+    // A plain move to a position, the rotary axis by the plain difference.
+    void StartMoveToAxisCoord(const CAxisCoord &p_coord);
+    // The state word set directly.
+    void EnterSimulationState();
+    void ResetState() { SetState(VMStateIdle); }
+    void ClearState() { SetState(VMStateIdle); }
+    void SetStateOne() { SetState(VMStateBusy); }
 
     int State() const { return m_state.load(); }
     int GetState() const { return State(); }
@@ -1038,6 +1049,7 @@ private:
     void appendMoveToCoord(CVMStep::Callback p_move, const CAxisCoord &p_target, double p_speed,
                            double p_acceleration, bool p_shortest);
     void startReturnToPoint(CVMStep::Callback p_return, std::vector<QVariant> p_arguments);
+    bool middleChuckToLooseForBreakPoint(const CAxisCoord &p_breakPt);
     void startReturnToCentre(const QString &p_procedure, double p_x, double p_bDegrees);
     QString markCrossRefusal(const CAxisCoord &p_center, double p_width, double p_speed, int p_power,
                              const CAxisCoord &p_camera, bool p_cameraMove) const;

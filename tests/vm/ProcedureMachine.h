@@ -138,3 +138,21 @@ protected:
         return positions;
     }
 };
+
+// The same with the card's moves run at once by a script; no tube is in the
+// way.
+class ScriptedProcedureRun : public ProcedureRun
+{
+protected:
+    void TearDown() override
+    {
+        script.reset();
+        ProcedureRun::TearDown();
+    }
+    void StartScript()
+    {
+        script = std::make_unique<TubeSectionScript>(cardPeer, followerPeer, TubeSection::Circle(1, 0, -1000), 0.0,
+                                                     PulsesPerUnit, 1.0);
+    }
+    std::unique_ptr<TubeSectionScript> script;
+};

@@ -36,26 +36,14 @@ protected:
     const std::vector<CVMStep> Lift{Step(StepAlias::stepZFMoveToSafePos), Step(StepAlias::stepZFWaitMoveDone)};
 };
 
-class ReturnRuns : public ProcedureRun
+class ReturnRuns : public ScriptedProcedureRun
 {
 protected:
     void BeforeInit() override
     {
-        ProcedureRun::BeforeInit();
+        ScriptedProcedureRun::BeforeInit();
         SetMoveSpeeds();
     }
-    void TearDown() override
-    {
-        script.reset();
-        ProcedureRun::TearDown();
-    }
-    // The card runs every move at once; no tube is in the way.
-    void StartScript()
-    {
-        script = std::make_unique<TubeSectionScript>(cardPeer, followerPeer, TubeSection::Circle(1, 0, -1000), 0.0,
-                                                     PulsesPerUnit, 1.0);
-    }
-    std::unique_ptr<TubeSectionScript> script;
 };
 
 std::vector<CVMStep> Concat(std::vector<CVMStep> p_first, const std::vector<CVMStep> &p_second)

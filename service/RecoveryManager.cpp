@@ -1,0 +1,379 @@
+// The backup of a real run: its numbered folder, the document copy, the
+// contour groups and the resume state written while it cuts.
+
+#include "service/RecoveryManager.h"
+
+#include "Graph/TubeDocument.h"
+#include "Tools/SysMessenger.h"
+#include "devices/CardRegisterMap.h"
+#include "devices/IMCDevice.h"
+#include "nc/WorkPlanner.h"
+#include "params/FlatConfig.h"
+#include "view/ViewConstants.h"
+#include "vm/CVirtualMachine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+const QString EntrySeparator = QStringLiteral("||");
+
+// The shortest text that reads back as the same number.
+QString ExactText(double p_value)
+{
+    return QString::number(p_value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString JoinedValues(const double *p_values, int p_count)
+{
+    QStringList texts;
+    for (int i = 0; i < p_count; ++i)
+        texts << ExactText(p_values[i]);
+    return texts.join(',');
+}
+
+QString CoordText(const CAxisCoord &p_coord)
+{
+    return JoinedValues(p_coord.values.data(), int(p_coord.values.size()));
+}
+
+QString AxisConfigText(const NCAlgorithm::CAxisConfig &p_config)
+{
+    const double values[] = {p_config.maxVelocity, p_config.maxAcceleration, p_config.maxJerk,
+                             p_config.pulsesPerUnit};
+    return JoinedValues(values, 4);
+}
+
+} // namespace
+
+RecoveryManager::RecoveryManager(CVirtualMachine &p_machine, DocumentOpener p_openDocument)
+    : m_machine(p_machine)
+    , m_openDocument(std::move(p_openDocument))
+{
+    qRegisterMetaType<CAxisCoord>("CAxisCoord");
+    connect(this, &RecoveryManager::SignalCreateBackupFile, this, &RecoveryManager::SlotCreateBackupFile,
+            Qt::DirectConnection);
+    connect(this, &RecoveryManager::SignalSaveProcessState, this, &RecoveryManager::SlotSaveProcessState);
+    connect(&m_machine, &CVirtualMachine::SignalDrillPtSave, this, &RecoveryManager::SlotDrillPtSave);
+    m_thread.setObjectName(QStringLiteral("RecoveryManager"));
+    moveToThread(&m_thread);
+    m_thread.start(QThread::InheritPriority);
+}
+
+RecoveryManager::~RecoveryManager()
+{
+    m_thread.quit();
+    m_thread.wait();
+}
+
+QString RecoveryManager::BackupRootPath()
+{
+    const QString root = QCoreApplication::applicationDirPath() + QStringLiteral("/Backup");
+    QDir().mkpath(root);
+    return root;
+}
+
+QStringList RecoveryManager::ListBackupFolders()
+{
+    const QString root = BackupRootPath();
+    std::vector<std::pair<qulonglong, QString>> numbered;
+    for (const QString &name : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isNumber = false;
+        const qulonglong number = name.toULongLong(&isNumber, 10);
+        if (isNumber)
+            numbered.emplace_back(number, name);
+    }
+    std::sort(numbered.begin(), numbered.end(),
+              [](const auto &p_a, const auto &p_b) { return p_a.first < p_b.first; });
+    QStringList folders;
+    for (const auto &entry : numbered)
+        folders << root + '/' + entry.second;
+    return folders;
+}
+
+QString RecoveryManager::LatestBackupFolder()
+{
+    const QStringList folders = ListBackupFolders();
+    return folders.isEmpty() ? QString() : folders.back();
+}
+
+QString RecoveryManager::StateFileName(int p_file)
+{
+    return QStringLiteral("StateList%1.ini").arg(p_file);
+}
+
+// ".igs" and ".iges" (as written, in lower case) become ".tbf"; any other
+// name is kept, and the copy is a ".tbf" file under it.
+QString RecoveryManager::BackupDocumentName(const QString &p_sourcePath)
+{
+    QString name = p_sourcePath.isEmpty() ? QStringLiteral("new.tbf") : p_sourcePath;
+    name.replace(QStringLiteral(".igs"), QStringLiteral(".tbf"));
+    name.replace(QStringLiteral(".iges"), QStringLiteral(".tbf"));
+    return QFileInfo(name).fileName();
+}
+
+QString RecoveryManager::CurrentBackupFolder() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_stateFiles.empty() ? QString() : m_folder;
+}
+
+void RecoveryManager::ConnectPlanner(WorkPlanner &p_planner)
+{
+    connect(&p_planner, &WorkPlanner::SignalContourDeform, this, &RecoveryManager::SlotContourDeform,
+            Qt::DirectConnection);
+    connect(&p_planner, &WorkPlanner::SignalLatestStartPos, this, &RecoveryManager::SlotLatestStartPos,
+            Qt::DirectConnection);
+    connect(&p_planner, &WorkPlanner::SignalLatestWorkPartOrigin, this,
+            &RecoveryManager::SlotLatestWorkPartOrigin, Qt::DirectConnection);
+    connect(&p_planner, &WorkPlanner::SignalLatestWorkPartAxisConfig, this,
+            &RecoveryManager::SlotLatestWorkPartAxisConfig, Qt::DirectConnection);
+}
+
+void RecoveryManager::backupWorkState(const QSharedPointer<WorkPlanner> &p_planner)
+{
+    const QString latest = LatestBackupFolder();
+    const int number = latest.isEmpty() ? 1 : QFileInfo(latest).fileName().toInt() + 1;
+    const QString folder = BackupRootPath() + '/' + QString::number(number);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_planner = p_planner;
+    }
+    if (!QDir().mkpath(folder)) {
+        // No folder, no backup: this run writes into no earlier one either.
+        reportFailure(tr("The backup folder %1 could not be created, this run can not be recovered").arg(folder));
+        StartRunWithoutBackup();
+        return;
+    }
+    pruneBackupFolders();
+    m_itemStore.OpenBackup(folder);
+    openStateFiles(folder, false);
+}
+
+void RecoveryManager::StartRunWithoutBackup()
+{
+    m_itemStore.OpenInMemory();
+    closeStateFiles();
+}
+
+// The oldest folders go until "MaxBackupFolderNum" remain; the new one
+// always stays, whatever the setting says.
+void RecoveryManager::pruneBackupFolders()
+{
+    const int keep = std::max(1, ReadSysConfig(QStringLiteral("MaxBackupFolderNum"), DefaultMaxBackupFolders).toInt());
+    const QStringList folders = ListBackupFolders();
+    for (int i = 0; i < folders.size() - keep; ++i)
+        if (!QDir(folders[i]).removeRecursively())
+            reportFailure(tr("The old backup folder %1 could not be removed").arg(folders[i]));
+}
+
+void RecoveryManager::openStateFiles(const QString &p_folder, bool p_keepStored)
+{
+    QMutexLocker lock(&m_mutex);
+    m_folder = p_folder;
+    m_stateFiles.clear();
+    int nextIndex = 0;
+    for (int file = 0; file < StateFileCount; ++file) {
+        StateFile state;
+        state.path = p_folder + '/' + StateFileName(file);
+        if (p_keepStored) {
+            QSettings stored(state.path, QSettings::IniFormat);
+            for (const QString &key : stored.allKeys())
+                state.values.insert(key, stored.value(key));
+            nextIndex = std::max(nextIndex, state.values.value(QStringLiteral("SaveIndex")).toInt() + 1);
+        }
+        m_stateFiles.push_back(state);
+    }
+    if (p_keepStored)
+        m_saveIndex = nextIndex;
+}
+
+void RecoveryManager::closeStateFiles()
+{
+    QMutexLocker lock(&m_mutex);
+    m_stateFiles.clear();
+    m_folder.clear();
+}
+
+void RecoveryManager::CreateBackupFile()
+{
+    emit SignalCreateBackupFile();
+}
+
+void RecoveryManager::SaveProcessState()
+{
+    emit SignalSaveProcessState();
+}
+
+// On the kernel thread, once the run's frame is known.
+void RecoveryManager::SlotCreateBackupFile()
+{
+    QString folder;
+    QSharedPointer<WorkPlanner> planner;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_stateFiles.empty())
+            return; // a run without a backup folder
+        folder = m_folder;
+        planner = m_planner;
+    }
+    if (!planner || !planner->Document())
+        return;
+    const std::shared_ptr<CTubeDocument> document = planner->Document();
+    const QString name = BackupDocumentName(QString::fromStdString(document->GetFilePath()));
+    QString reason;
+    if (!document->SaveToFile(QFile::encodeName(folder + '/' + name).toStdString(), reason))
+        reportFailure(tr("The backup copy of the document could not be written: %1").arg(reason));
+    QSettings contours(folder + QStringLiteral("/ContourList.ini"), QSettings::IniFormat);
+    contours.setValue(QStringLiteral("FileName"), name);
+    contours.setValue(QStringLiteral("ManuGroups"), planner->ContourGroupIds().join(','));
+    contours.sync();
+    if (contours.status() != QSettings::NoError)
+        reportFailure(tr("The backup file %1 could not be written").arg(contours.fileName()));
+    QMutexLocker lock(&m_mutex);
+    m_saveIndex = 0;
+    for (QStringList &entries : m_entries)
+        entries.clear();
+}
+
+void RecoveryManager::ClearLists()
+{
+    QMutexLocker lock(&m_mutex);
+    for (QStringList &entries : m_entries)
+        entries.clear();
+}
+
+void RecoveryManager::SlotSaveProcessState()
+{
+    // The status tick asks only while a laser run cuts; a request still
+    // queued when the run ended is no state of it.
+    if (m_machine.IsLaserProcess())
+        writeState({}, true);
+}
+
+void RecoveryManager::SlotDrillPtSave(CAxisCoord p_drillPt)
+{
+    addEntry(DrillPoints, CoordText(p_drillPt));
+}
+
+void RecoveryManager::SlotContourDeform(int p_contourID, double p_x, double p_y)
+{
+    const double values[] = {p_x, p_y};
+    addEntry(Deformations, QString::number(p_contourID) + ',' + JoinedValues(values, 2));
+}
+
+void RecoveryManager::SlotLatestStartPos(int p_contourID, double p_natura)
+{
+    writeState({{QStringLiteral("LatestContourIndex"), p_contourID},
+                {QStringLiteral("LatestContourNatura"), p_natura}},
+               false);
+}
+
+void RecoveryManager::SlotLatestWorkPartOrigin(int p_contourID, CAxisCoord p_origin, CAxisCoord p_center)
+{
+    addEntry(Origins,
+             QStringLiteral("%1,%2,%3").arg(p_contourID).arg(CoordText(p_origin), CoordText(p_center)));
+}
+
+void RecoveryManager::SlotLatestWorkPartAxisConfig(int p_contourID, NCAlgorithm::CAxisConfig p_x,
+                                                   NCAlgorithm::CAxisConfig p_y, NCAlgorithm::CAxisConfig p_z,
+                                                   NCAlgorithm::CAxisConfig p_a)
+{
+    addEntry(AxisConfigList,
+             QStringLiteral("%1,%2,%3,%4,%5")
+                 .arg(p_contourID)
+                 .arg(AxisConfigText(p_x), AxisConfigText(p_y), AxisConfigText(p_z), AxisConfigText(p_a)));
+}
+
+void RecoveryManager::addEntry(EntryList p_list, const QString &p_entry)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_stateFiles.empty())
+            return;
+        m_entries[p_list] << p_entry;
+    }
+    writeState({}, false, p_list);
+}
+
+// The card's values are read for each file anew, outside the lock (the
+// contour index needs its settling pause); the lock covers each file's
+// values, the entry list as it is then, the index and the write, so that a
+// later index never goes out with an older list or is overwritten by an
+// earlier one.
+void RecoveryManager::writeState(const QVariantMap &p_eventKeys, bool p_withActionIndex, int p_list)
+{
+    static const char *const listKeys[EntryListCount] = {"DynamicResult", "WorkPartOriginStr",
+                                                         "WorkPartAxisConfigStr", "DrillPtsStr"};
+    for (int file = 0; file < StateFileCount; ++file) {
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_stateFiles.empty())
+                return;
+        }
+        const QVariantMap card = cardState(p_withActionIndex);
+        QMutexLocker lock(&m_mutex);
+        if (file >= int(m_stateFiles.size()))
+            return; // closed meanwhile
+        StateFile &state = m_stateFiles[size_t(file)];
+        for (auto key = p_eventKeys.cbegin(); key != p_eventKeys.cend(); ++key)
+            state.values.insert(key.key(), key.value());
+        if (p_list >= 0)
+            state.values.insert(QLatin1String(listKeys[p_list]), m_entries[p_list].join(EntrySeparator));
+        for (auto key = card.cbegin(); key != card.cend(); ++key)
+            state.values.insert(key.key(), key.value());
+        state.values.insert(QStringLiteral("SaveIndex"), m_saveIndex++);
+        writeStateFile(state);
+    }
+}
+
+// Written to a new file that replaces the old one, forced to the disk, so
+// that the old content goes only once the new one is whole.
+bool RecoveryManager::writeStateFile(StateFile &p_file)
+{
+    QSettings settings(p_file.path, QSettings::IniFormat);
+    settings.setAtomicSyncRequired(true);
+    settings.clear();
+    for (auto key = p_file.values.cbegin(); key != p_file.values.cend(); ++key)
+        settings.setValue(key.key(), key.value());
+    settings.sync();
+    const bool written = settings.status() == QSettings::NoError;
+    // A failing disk fails every tick: told once, until a write succeeds.
+    if (!written && !p_file.failed)
+        reportFailure(tr("The backup state file %1 could not be written").arg(p_file.path));
+    p_file.failed = !written;
+    return written;
+}
+
+QVariantMap RecoveryManager::cardState(bool p_withActionIndex)
+{
+    QVariantMap values;
+    const CAxisCoord position = m_machine.GetAxisCoord(false);
+    values.insert(QStringLiteral("X"), position[0]);
+    values.insert(QStringLiteral("Y"), position[1]);
+    values.insert(QStringLiteral("B"), position[3] * RadiansPerDegree);
+    if (p_withActionIndex)
+        values.insert(QStringLiteral("ActionCmdIndex"), m_machine.GetActionStepIndex());
+    IMCDevice *card = m_machine.Card();
+    int contour = 0;
+    int item = 0;
+    if (card) {
+        card->GetCurrentContourIndex(false);
+        QThread::msleep(ContourIndexPauseMs);
+        contour = card->GetCurrentContourIndex(false);
+        item = card->GetStatusValue(0, CardStatus::CurrentItemIndex);
+    }
+    values.insert(QStringLiteral("ContourIndex"), contour);
+    values.insert(QStringLiteral("ItemIndex"), item);
+    return values;
+}
+
+void RecoveryManager::reportFailure(const QString &p_text)
+{
+    CSysMessenger::GetInstance()->OutputMsg(p_text, WarningColour, 0, 0, false, true);
+}
