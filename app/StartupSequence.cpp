@@ -12,6 +12,8 @@
 #include "params/ParaStore.h"
 #include "platform/HidDeviceWatcher.h"
 #include "platform/QuitSignalWatcher.h"
+#include "service/CTQMainService.h"
+#include "ui/VorlanMainWindow.h"
 #include "view/ViewFlatShapeService.h"
 #include "vm/CVirtualMachine.h"
 #include "app/SysLogStart.h"
@@ -89,16 +91,6 @@ void SaveParamsOnExit()
     SaveManualParams();
 }
 
-// Not yet connected: the operator's main window (ui/VorlanMainWindow.h) is
-// built later; it will be made here from the command hub, whose Init it calls.
-// Until then a plain main window stands in its place.
-static std::unique_ptr<QMainWindow> createMainWindow()
-{
-    auto window = std::make_unique<QMainWindow>();
-    window->setWindowTitle("Pelmora");
-    return window;
-}
-
 static void setIcons(QApplication &p_app, QMainWindow &p_window)
 {
     p_app.setWindowIcon(QIcon("Resources/Images/Vorlan.ico"));
@@ -139,13 +131,14 @@ int RunApplication(VorlanApplication &p_app)
     CTranslatorManager::LoadLanguage();
     LoadHardParams(); // again, now that the translation is installed
     RegisterViewServices();
-    // Not yet connected: the command hub (service/CTQMainService.h) becomes the
-    // application's native event filter here.
+    p_app.installNativeEventFilter(&g_mainService);
     StartModbusServer();
     StartVirtualMachine();
     // Opens, checks and configures the devices on the kernel thread.
     g_virtualMachine.ConnectDevices();
-    std::unique_ptr<QMainWindow> window = createMainWindow();
+    // The window initialises the hub and registers every control with it.
+    auto window = std::make_unique<VorlanMainWindow>(&g_mainService);
+    window->setWindowTitle("Pelmora");
     setIcons(p_app, *window);
     watchHidDevices(*window);
     CSysRemoter::GetInstance()->Open();

@@ -44,7 +44,9 @@ void CAppFolder::Start(QProcess &p_process, const QString &p_hookFolder,
     QDir().mkpath(p_hookFolder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(p_environment);
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // The window's 3D view draws through OpenGL into an X window: the run
+    // takes the suite's private X server.
+    environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("XDG_CONFIG_HOME", UserFolder());
     environment.insert("XDG_RUNTIME_DIR", FilePath("run"));
     environment.insert("PELMORA_TEST_HOOKS", p_hookFolder);

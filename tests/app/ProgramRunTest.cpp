@@ -18,6 +18,8 @@
 #include <cstring>
 
 static const int StartTimeoutMs = 60000;
+// Closing the window asks the exit question (answered by the test hook).
+static const QString ExitQuestionBox = "\tDo you want to exit the system?";
 
 // Starts the program and waits for its window.
 static void StartUntilShown(const CAppFolder &p_folder, QProcess &p_program, const QString &p_hooks,
@@ -89,7 +91,8 @@ TEST(ProgramRun, SecondStartIsRefusedWhileTheFirstRunsOn)
 
     EXPECT_EQ(first.state(), QProcess::Running);
     ASSERT_NO_FATAL_FAILURE(CloseAndWait(first, folder.FilePath("first")));
-    EXPECT_FALSE(QFile::exists(folder.FilePath("first/boxes.txt")));
+    // The only box of the first run is the window's exit question.
+    EXPECT_EQ(ReadLines(folder.FilePath("first/boxes.txt")), QStringList{ExitQuestionBox});
 }
 
 TEST(ProgramRun, LogShowsStartThenExitAndOnlyTheManualParametersAreSaved)
@@ -135,8 +138,9 @@ TEST(ProgramRun, BusyModbusPortIsReportedInTheChosenLanguageAndTheRunGoesOn)
     RunUntilShownThenClose(folder, folder.FilePath("hooks"));
 
     EXPECT_EQ(ReadLines(folder.FilePath("hooks/boxes.txt")),
-              QStringList{QString("\t监听端口 %1 已被占用，现已重置 Modbus 接口的启用状态")
-                              .arg(occupant.serverPort())});
+              QStringList({QString("\t监听端口 %1 已被占用，现已重置 Modbus 接口的启用状态")
+                               .arg(occupant.serverPort()),
+                           ExitQuestionBox}));
 }
 
 TEST(ProgramRun, DumpToolWatchesTheRunAndLetsGoAtExit)

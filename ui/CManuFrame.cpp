@@ -1,0 +1,221 @@
+#include "CManuFrame.h"
+
+#include "CAxisMotionBtn.h"
+#include "CManualCheckBtn.h"
+#include "CParaItemWidget.h"
+#include "HubCommand.h"
+#include "ParaValueWriters.h"
+#include "RibbonItems.h"
+#include "UiHelpers.h"
+#include "params/ParaLiveValues.h"
+#include "params/ParaStore.h"
+#include "params/SysPara.h"
+#include "service/CTQMainService.h"
+#include "vm/CVirtualMachine.h"
+
+#include <QPushButton>
+#include <QScrollArea>
+
+#define MANUAL_TR(text) QT_TRANSLATE_NOOP("CManuFrame", text)
+
+namespace {
+
+enum class ManualKind { Jog, Toggle, Plain };
+
+// One button of a block: registry name, kind, object name, text, picture,
+// and the command of its click or press and of its release.
+struct ManualButton
+{
+    const char *registryName;
+    ManualKind kind;
+    const char *objectName;
+    const char *text;
+    const char *image;
+    const char *press;
+    const char *release;
+};
+
+using K = ManualKind;
+
+const ManualButton JogButtons[] = {
+    {"ASubBtn", K::Jog, "AxisMoveBtn", nullptr, "ASub.png", "ASub", "AStop"},
+    {"YPlusBtn", K::Jog, "AxisMoveBtn", nullptr, "YPlus.png", "YPlus", "YStop"},
+    {"APlusBtn", K::Jog, "AxisMoveBtn", nullptr, "APlus.png", "APlus", "AStop"},
+    {"YAxisChangeBtn", K::Plain, "AxisChangeBtn", MANUAL_TR("Y1"), nullptr, "NullCmd", nullptr},
+    {"ZPlusBtn", K::Jog, "AxisMoveBtn", nullptr, "ZPlus.png", "ZPlus", "ZStop"},
+    {"XSubBtn", K::Jog, "AxisMoveBtn", nullptr, "XSub.png", "XSub", "XStop"},
+    {"YSubBtn", K::Jog, "AxisMoveBtn", nullptr, "YSub.png", "YSub", "YStop"},
+    {"XPlusBtn", K::Jog, "AxisMoveBtn", nullptr, "XPlus.png", "XPlus", "XStop"},
+    {"BAxisChangeBtn", K::Plain, "AxisChangeBtn", MANUAL_TR("B1"), nullptr, "NullCmd", nullptr},
+    {"ZSubBtn", K::Jog, "AxisMoveBtn", nullptr, "ZSub.png", "ZSub", "ZStop"},
+};
+
+const ManualButton MarkPointButtons[] = {
+    {"MarkPtIndexBtn", K::Plain, "MarkPtBtn", MANUAL_TR("Mark Pt 1"), nullptr, "MarkPtIndexSet", nullptr},
+    {"SaveMarkPtBtn", K::Plain, "AxisCmdBtn", MANUAL_TR("Save"), "SavePt.png", "SaveMarkPt", nullptr},
+    {"ReturnMarkPtBtn", K::Plain, "AxisCmdBtn", MANUAL_TR("Return"), "ReturnPt.png", "ReturnMarkPt", nullptr},
+};
+
+const ManualButton IoButtons[] = {
+    {"ZFollowBtn", K::Toggle, "ManualBtn", MANUAL_TR(" ZFollow"), nullptr, "ZFollow", nullptr},
+    {"LaserGateBtn", K::Toggle, "ManualBtn", MANUAL_TR("LaserGate"), nullptr, "LaserGate", nullptr},
+    {"RedLightBtn", K::Toggle, "ManualBtn", MANUAL_TR("RedLight"), nullptr, "RedLight", nullptr},
+    {"LaserBtn", K::Toggle, "ManualBtn", MANUAL_TR(" Laser  "), nullptr, "Laser", "LaserOff"},
+    {"GasBtn", K::Toggle, "ManualBtn", MANUAL_TR("  Gas    "), nullptr, "Gas", nullptr},
+    {"QuickStandbyParamBtn", K::Plain, "ManuCmdBtn", "", "PLC.png", "QuickStandbyParam", nullptr},
+};
+
+const ManualButton CmdButtons[] = {
+    {"StartBtn", K::Plain, "ManuCmdBtn", MANUAL_TR(" Start  "), "Start.png", "Start", nullptr},
+    {"PauseBtn", K::Plain, "ManuCmdBtn", MANUAL_TR(" Pause "), "Pause.png", "Pause", nullptr},
+    {"StopBtn", K::Plain, "ManuCmdBtn", MANUAL_TR(" Stop "), "Stop.png", "Stop", nullptr},
+    {"DryCutBtn", K::Plain, "ManuCmdBtn", MANUAL_TR(" Dry Cut"), "DryCut.png", "DryCut", nullptr},
+    {"BorderBtn", K::Plain, "ManuCmdBtn", MANUAL_TR(" Border"), "Border.png", "Border", nullptr},
+    {"SimBtn", K::Plain, "ManuCmdBtn", MANUAL_TR(" Sim  "), "Sim.png", "Sim", nullptr},
+    {"BackBtn", K::Plain, "ManuCmdBtn", MANUAL_TR(" Back  "), "Back.png", "Backward", nullptr},
+    {"ForwardBtn", K::Plain, "ManuCmdBtn", MANUAL_TR("Forward"), "Forward.png", "Forward", nullptr},
+    {"BreakPtBtn", K::Plain, "ManuCmdBtn", MANUAL_TR("Break Pt"), "BreakPt.png", "BreakPt", nullptr},
+    {"DockPtBtn", K::Plain, "ManuCmdBtn", MANUAL_TR("HomePt"), "Home.png", "ReturnDockPt", nullptr},
+    {"RotateCenterBtn", K::Plain, "ManuCmdBtn", MANUAL_TR("CenterPt"), "RotateCenter.png", "ReturnRotateCenterEx",
+     nullptr},
+    {"QuickWorkDebugParamBtn", K::Plain, "ManuCmdBtn", "", "PLC.png", "QuickWorkDebugParam", nullptr},
+};
+
+const ManualButton OriginButtons[] = {
+    {"AllOriginBtn", K::Plain, "AxisMoveBtn", MANUAL_TR("All O"), nullptr, "AllGoOrigin", nullptr},
+    {"XOriginBtn", K::Plain, "AxisMoveBtn", MANUAL_TR("X O"), nullptr, "XGoOrigin", nullptr},
+    {"YOriginBtn", K::Plain, "AxisMoveBtn", MANUAL_TR("Y O"), nullptr, "YGoOrigin", nullptr},
+    {"ZOriginBtn", K::Plain, "AxisMoveBtn", MANUAL_TR("Z O"), nullptr, "HVTGoOrigin", nullptr},
+};
+
+// A block's buttons in rows: after each button x moves on by the width and
+// that column's gap; a row done, x returns to the left and y moves down.
+struct BlockLayout
+{
+    QSize size;
+    int perRow;
+    std::initializer_list<int> columnGaps;
+    int rowGap;
+};
+
+const BlockLayout JogLayout{QSize(50, 50), 5, {10, 10, 9, 9}, 10};
+const BlockLayout CommandLayout{QSize(96, 40), 3, {1, 1}, 1};
+const BlockLayout OriginLayout{QSize(50, 50), 4, {10, 10, 28}, 0};
+
+const char *const PanelStartGuid = "{ABFF235F-0FA0-43E8-9995-30BA7567A673}";     // "Fast Mode"
+const char *const PanelEndGuid = "{BC61BCD4-3DAC-48F8-A4E7-3C118A7D885F}";       // "Step Move"
+const char *const ProcessSelectedGuid = "{90A92894-73B1-48D8-889D-C096B2BCA16A}"; // "Only Process Select Graphics"
+const char *const SoftLimitGuid = "{02413144-AF52-4CE3-99E5-999112B6BEE1}";      // "Enable Soft Limit"
+
+template <size_t N>
+void BuildBlock(CManuFrame *p_frame, CTQMainService *p_hub, const ManualButton (&p_buttons)[N],
+                const BlockLayout &p_layout, const QPoint &p_origin)
+{
+    QPoint at = p_origin;
+    int column = 0;
+    for (const ManualButton &b : p_buttons) {
+        const QRect geometry(at, p_layout.size);
+        const QString text = b.text && *b.text ? CManuFrame::tr(b.text) : QString();
+        const QIcon icon = b.image ? ImageIcon(b.image) : QIcon();
+        switch (b.kind) {
+        case K::Jog: {
+            CAxisMotionBtn *button = MakeAxisMotionButton(b.objectName, icon, p_layout.size, p_frame, geometry);
+            p_hub->RegisterAxisMotionButton(b.registryName, button, nullptr, nullptr);
+            ConnectHoldCommands(button, p_hub, b.press, b.release);
+            break;
+        }
+        case K::Toggle: {
+            CManualCheckBtn *button =
+                MakeManualCheckButton(b.objectName, text, QString(), "Resources/Images/Off.png",
+                                      "Resources/Images/On.png", p_layout.size, p_frame, geometry);
+            p_hub->RegisterManualCheckButton(b.registryName, button, nullptr, nullptr);
+            ConnectHoldCommands(button, p_hub, b.press, b.release);
+            break;
+        }
+        case K::Plain: {
+            QPushButton *button = MakePushButton(b.objectName, text, QString(), icon, p_layout.size, p_frame, geometry);
+            p_hub->RegisterButton(b.registryName, button, nullptr);
+            ConnectHubCommand(button, p_hub, b.press);
+            break;
+        }
+        }
+        if (++column == p_layout.perRow) {
+            column = 0;
+            at = QPoint(p_origin.x(), at.y() + p_layout.size.height() + p_layout.rowGap);
+        } else {
+            at.rx() += p_layout.size.width() + *(p_layout.columnGaps.begin() + (column - 1));
+        }
+    }
+}
+
+} // namespace
+
+CManuFrame::CManuFrame(CTQMainService *p_hub)
+    : m_hub(p_hub)
+{
+    setObjectName("ManuFrame");
+    QPoint cursor(10, 10);
+    BuildJogButtons(cursor);
+    cursor.ry() += 120;
+    BuildMarkPointRow(cursor);
+    cursor.ry() += 50;
+    BuildIoButtons(cursor);
+    cursor.ry() += 90;
+    BuildParaItems(GetParaIndex(PanelStartGuid), GetParaIndex(PanelEndGuid), QRect(cursor, QSize(290, 50)),
+                   QSize(200, 45));
+    cursor.ry() += 60;
+    BuildCmdButtons(cursor);
+    cursor.ry() += 172;
+    const int selectedOnly = GetParaIndex(ProcessSelectedGuid);
+    BuildParaItems(selectedOnly, selectedOnly, QRect(cursor, QSize(290, 30)), QSize(200, 25));
+}
+
+void CManuFrame::BuildJogButtons(const QPoint &p_origin)
+{
+    BuildBlock(this, m_hub, JogButtons, JogLayout, p_origin);
+}
+
+void CManuFrame::BuildMarkPointRow(const QPoint &p_origin)
+{
+    BuildBlock(this, m_hub, MarkPointButtons, CommandLayout, p_origin);
+}
+
+void CManuFrame::BuildIoButtons(const QPoint &p_origin)
+{
+    BuildBlock(this, m_hub, IoButtons, CommandLayout, p_origin);
+}
+
+void CManuFrame::BuildCmdButtons(const QPoint &p_origin)
+{
+    BuildBlock(this, m_hub, CmdButtons, CommandLayout, p_origin);
+}
+
+void CManuFrame::BuildOriginButtons(const QPoint &p_origin)
+{
+    BuildBlock(this, m_hub, OriginButtons, OriginLayout, p_origin);
+}
+
+void CManuFrame::BuildParaItems(int p_first, int p_last, const QRect &p_geometry, const QSize &p_pageMinSize)
+{
+    auto *page = new CParaItemWidget("AxisParaItems", this);
+    page->BuildParaItems(GetManualParaTable(), p_first, p_last, 1, 1, 6, 2, false);
+    page->UpdateItems(0);
+    connect(page, &CParaItemWidget::SignalItemValueChanged, this, &StoreParaValueAndSave);
+    connect(page, &CParaItemWidget::SignalItemValueChanged, this, &CManuFrame::OnParaItemValueChanged);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName("ParaScrollArea");
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    page->setMinimumSize(p_pageMinSize);
+    scroll->setGeometry(p_geometry);
+}
+
+void CManuFrame::OnParaItemValueChanged(const CParaDataInfo *p_item, QString)
+{
+    if (!p_item || p_item->guid != QLatin1String(SoftLimitGuid))
+        return;
+    if (GetSysPara()->m_enableSoftLimit)
+        m_hub->Machine().EnableSoftLimit();
+    else
+        m_hub->Machine().DisableSoftLimit();
+}

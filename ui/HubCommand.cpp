@@ -1,0 +1,94 @@
+#include "HubCommand.h"
+
+#include "CAxisMotionBtn.h"
+#include "CManualCheckBtn.h"
+#include "Tools/SysLogger.h"
+#include "service/CTQMainService.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMetaObject>
+#include <QSet>
+
+namespace {
+
+std::function<bool(const char *)> &commandInterceptor()
+{
+    static std::function<bool(const char *)> interceptor;
+    return interceptor;
+}
+
+bool hubOffers(const QObject *p_hub, const char *p_command)
+{
+    const QByteArray signature = QByteArray(p_command) + "()";
+    return p_hub->metaObject()->indexOfMethod(signature.constData()) >= 0;
+}
+
+// Each missing name is logged once: a control clicked again says nothing new.
+void reportMissingCommand(const char *p_command)
+{
+    static QSet<QByteArray> reported;
+    if (reported.contains(p_command))
+        return;
+    reported.insert(p_command);
+    CSysLogger::Write(QString("The command hub offers no command \"%1\".").arg(QString::fromLatin1(p_command)));
+}
+
+template <class HoldButton>
+void connectHold(HoldButton *p_button, CTQMainService *p_hub, const char *p_press, const char *p_release)
+{
+    if (p_press && *p_press)
+        QObject::connect(p_button, &HoldButton::SignalMousePress, p_hub,
+                         [p_hub, p_press] { InvokeHubCommand(p_hub, p_press); });
+    if (p_release && *p_release)
+        QObject::connect(p_button, &HoldButton::SignalMouseRelease, p_hub,
+                         [p_hub, p_release] { InvokeHubCommand(p_hub, p_release); });
+}
+
+} // namespace
+
+bool InvokeHubCommand(QObject *p_hub, const char *p_command)
+{
+    if (!p_hub || !p_command || !*p_command)
+        return false;
+    if (commandInterceptor() && commandInterceptor()(p_command))
+        return false;
+    if (!hubOffers(p_hub, p_command)) {
+        reportMissingCommand(p_command);
+        return false;
+    }
+    return QMetaObject::invokeMethod(p_hub, p_command, Qt::DirectConnection);
+}
+
+void ConnectHubCommand(QAbstractButton *p_button, CTQMainService *p_hub, const char *p_command)
+{
+    if (!p_button || !p_command || !*p_command)
+        return;
+    QObject::connect(p_button, &QAbstractButton::clicked, p_hub,
+                     [p_hub, p_command] { InvokeHubCommand(p_hub, p_command); });
+}
+
+void ConnectHubCommand(QAction *p_action, CTQMainService *p_hub, const char *p_command)
+{
+    if (!p_action || !p_command || !*p_command)
+        return;
+    QObject::connect(p_action, &QAction::triggered, p_hub,
+                     [p_hub, p_command] { InvokeHubCommand(p_hub, p_command); });
+}
+
+void SetHubCommandInterceptor(std::function<bool(const char *)> p_interceptor)
+{
+    commandInterceptor() = std::move(p_interceptor);
+}
+
+void ConnectHoldCommands(CAxisMotionBtn *p_button, CTQMainService *p_hub, const char *p_press,
+                         const char *p_release)
+{
+    connectHold(p_button, p_hub, p_press, p_release);
+}
+
+void ConnectHoldCommands(CManualCheckBtn *p_button, CTQMainService *p_hub, const char *p_press,
+                         const char *p_release)
+{
+    connectHold(p_button, p_hub, p_press, p_release);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+class CAxisMotionBtn;
+class CManualCheckBtn;
+class CTQMainService;
+class QAbstractButton;
+class QAction;
+class QObject;
+
+// The window's controls reach the command hub by the command's name, looked
+// up in the hub's meta-object when the control is used: the names are the
+// contract between the window and the hub (as for the input functions and
+// the joystick's custom function), and a name the hub does not offer is a
+// click that does nothing, written once to the system log.
+
+// Runs the hub's invokable of that name without arguments; false when the
+// hub has none (or an interceptor took the call).
+bool InvokeHubCommand(QObject *p_hub, const char *p_command);
+
+// Connects a button's click, or an action's trigger, to the named command;
+// a null or empty name connects nothing.
+void ConnectHubCommand(QAbstractButton *p_button, CTQMainService *p_hub, const char *p_command);
+void ConnectHubCommand(QAction *p_action, CTQMainService *p_hub, const char *p_command);
+
+// A press-and-hold button: its press and the end of its hold run the two
+// named commands (either may be null).
+void ConnectHoldCommands(CAxisMotionBtn *p_button, CTQMainService *p_hub, const char *p_press,
+                         const char *p_release);
+void ConnectHoldCommands(CManualCheckBtn *p_button, CTQMainService *p_hub, const char *p_press,
+                         const char *p_release);
+
+// Sees every command name before it runs; returning true takes the call
+// (the command does not run).  For the tests that follow a click to its
+// command without running every dialog; an empty function removes it.
+void SetHubCommandInterceptor(std::function<bool(const char *)> p_interceptor);

@@ -1,0 +1,322 @@
+#include "VorlanMainWindow.h"
+
+#include "CFuncFrame.h"
+#include "CLayerFrame.h"
+#include "CManuFrame.h"
+#include "CWarningFrame.h"
+#include "HubCommand.h"
+#include "MainWindowHelpers.h"
+#include "RibbonItems.h"
+#include "UiHelpers.h"
+#include "params/ParaLiveValues.h"
+#include "params/SysPara.h"
+#include "service/CTQMainService.h"
+#include "view/Graph3DWidget.h"
+#include "view/NestFrame.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <V3d_View.hxx>
+
+#define WINDOW_TR(text) QT_TRANSLATE_NOOP("VorlanMainWindow", text)
+
+namespace {
+
+constexpr int NarrowDesktopMaxWidth = 1080;
+constexpr int AxisDockMaxWidth = 1600;
+
+struct TitleTab
+{
+    const char *text;
+    const char *registryName;
+    const char *command;
+};
+
+const TitleTab TitleTabs[] = {
+    {WINDOW_TR("START"), "StartTabBtn", "StartFunc"},
+    {WINDOW_TR("DRAW"), "DrawTabBtn", "DrawFunc"},
+    {WINDOW_TR("CRAFT"), "CraftTabBtn", "CraftFunc"},
+    {WINDOW_TR("ADV"), "AdvTabBtn", "AdvFunc"},
+    {WINDOW_TR("DYNAMICS"), "DynamicsTabBtn", "DynamicsFunc"},
+    {WINDOW_TR("NEST"), "NestTabBtn", "NestFunc"},
+};
+
+// Title-bar buttons at the right: text (also the tool tip), normal and
+// disabled pictures (none: one picture), registry name and command.
+struct TitleButton
+{
+    const char *text;
+    const char *image;
+    const char *disabledImage;
+    const char *registryName;
+    const char *command;
+};
+
+const TitleButton TitleButtons[] = {
+    {WINDOW_TR("Undo"), "Undo.png", "Undo_Disabled.png", "UndoBtn", "Undo"},
+    {WINDOW_TR("Redo"), "Redo.png", "Redo_Disabled.png", "RedoBtn", "Redo"},
+    {WINDOW_TR("Options"), "Options.png", nullptr, "OptionsBtn", "Options"},
+    {WINDOW_TR("About"), "About.png", nullptr, "AboutBtn", "About"},
+    {"", "MinWnd.png", nullptr, "MinWndBtn", "MinWnd"},
+    {"", "ExitSys.png", nullptr, "ExitSysBtn", "ExitSys"},
+};
+
+struct StatusButton
+{
+    const char *text;
+    const char *toolTip;
+    const char *registryName;
+    const char *command;
+};
+
+const StatusButton DeviceButtons[] = {
+    {WINDOW_TR("PartList"), WINDOW_TR("PartList"), "PartBtn", "TogglePartList"},
+    {WINDOW_TR("PRX"), WINDOW_TR("PRX"), "PRXBtn", "PRXStatus"},
+    {WINDOW_TR("HVT"), WINDOW_TR("HVT"), "HVTBtn", "HVTStatus"},
+    {WINDOW_TR("ECH"), WINDOW_TR("ECH"), "ECHBtn", "ECHStatus"},
+    {WINDOW_TR("Chuck Holder"), WINDOW_TR("Chuck Holder"), "ChuckHolderBtn", "ChuckHolderTest"},
+    {WINDOW_TR("EXT"), WINDOW_TR("Ext Card"), "ExtendCardBtn", "EXTStatus"},
+};
+
+const StatusButton CounterButtons[] = {
+    {WINDOW_TR("Process Number:  0"), "", "ProcessRecordBtn", "ProcessRecord"},
+    {WINDOW_TR("Circular Process Number:  0"), "", "CircularProcessRecordBtn", "CircularProcessRecord"},
+};
+
+struct AxisLabel
+{
+    const char *text;
+    const char *registryName;
+    bool sixAxesOnly;
+};
+
+const AxisLabel AxisLabels[] = {
+    {WINDOW_TR("X: 9999.999"), "XPosLabel", false},   {WINDOW_TR("Y: 9999.999"), "YPosLabel", false},
+    {WINDOW_TR("Y2: 9999.999"), "Y2PosLabel", true},  {WINDOW_TR("B1: 9999.999"), "B1PosLabel", false},
+    {WINDOW_TR("B2: 9999.999"), "B2PosLabel", false}, {WINDOW_TR("HVT: 999.999"), "HVTPosLabel", false},
+    {WINDOW_TR("ECH: 99.9"), "ECHPosLabel", false},   {WINDOW_TR("U: 9999.999"), "UPosLabel", true},
+    {WINDOW_TR("V: 9999.999"), "VPosLabel", true},
+};
+
+// The floating view buttons: text (also the tool tip), picture, checkable,
+// registry name, command, and the extra gap below the button.
+struct ViewButton
+{
+    const char *text;
+    const char *image;
+    bool checkable;
+    const char *registryName;
+    const char *command;
+    int gapBelow;
+};
+
+const ViewButton FloatingViewButtons[] = {
+    {WINDOW_TR("Process View"), "ProcessView.png", true, "ProcessViewBtn", "ProcessViewMode", 3},
+    {WINDOW_TR("3D View"), "3DView.png", true, "3DViewBtn", "P3DViewMode", 3},
+    {WINDOW_TR("Contour View"), "ContourView.png", true, "ContourViewBtn", "WireViewMode", 13},
+    {WINDOW_TR("Top View"), "TopView.png", false, "TopViewBtn", "TopView", 3},
+    {WINDOW_TR("Bottom View"), "BottomView.png", false, "BottomViewBtn", "BottomView", 3},
+    {WINDOW_TR("Front View"), "FrontView.png", false, "FrontViewBtn", "FrontView", 3},
+    {WINDOW_TR("Back View"), "BackView.png", false, "BackViewBtn", "BackView", 3},
+    {WINDOW_TR("Left View"), "LeftView.png", false, "LeftViewBtn", "LeftView", 3},
+    {WINDOW_TR("Right View"), "RightView.png", false, "RightViewBtn", "RightView", 13},
+    {WINDOW_TR("SouthWest View"), "SouthWestView.png", false, "SouthWestViewBtn", "SouthWestView", 3},
+    {WINDOW_TR("NorthEast View"), "NorthEastView.png", false, "NorthEastViewBtn", "NorthEastView", 3},
+    {WINDOW_TR("SouthEast View"), "SouthEastView.png", false, "SouthEastViewBtn", "SouthEastView", 3},
+    {WINDOW_TR("NorthWest View"), "NorthWestView.png", false, "NorthWestViewBtn", "NorthWestView", 3},
+};
+
+constexpr int ViewButtonX = 5;
+constexpr int FirstViewButtonY = 190;
+constexpr int ViewButtonSide = 32;
+
+QString Image(const char *p_file)
+{
+    return QString("Resources/Images/") + p_file;
+}
+
+} // namespace
+
+VorlanMainWindow::VorlanMainWindow(CTQMainService *p_service)
+    : QMainWindow(nullptr)
+    , m_service(p_service)
+{
+    m_service->Init(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    m_screenWidth = DesktopWidth();
+    BuildTitleToolBar();
+    BuildMainDocks();
+    BuildStatusToolBar();
+    BuildViewToolBar();
+}
+
+VorlanMainWindow::~VorlanMainWindow() = default;
+
+void VorlanMainWindow::BuildTitleToolBar()
+{
+    auto *bar = new QToolBar(this);
+    bar->setObjectName("TitleToolBar");
+    bar->setMovable(false);
+    bar->setIconSize(QSize(45, 16));
+    addToolBar(Qt::TopToolBarArea, bar);
+
+    auto *tabs = new QButtonGroup(this);
+    tabs->setExclusive(true);
+    for (const TitleTab &tab : TitleTabs) {
+        QToolButton *button = MakeToolButton("ToolBarBtn", tr(tab.text), tr(tab.text), QIcon(), this, true,
+                                             Qt::ToolButtonTextOnly);
+        button->setMinimumSize(100, 32);
+        button->setChecked(tabs->buttons().isEmpty());
+        tabs->addButton(button);
+        AddRegisteredToolBarWidget(bar, m_service, tab.registryName, button, tab.command);
+    }
+    AddToolBarSpacer(bar);
+    for (const TitleButton &item : TitleButtons) {
+        const QString text = *item.text ? tr(item.text) : QString();
+        QToolButton *button = item.disabledImage
+                                  ? MakeStatusToolButton("StartToolBarBtn", text, text, Image(item.image),
+                                                         Image(item.disabledImage), this)
+                                  : MakeToolButton("StartToolBarBtn", text, text, ImageIcon(item.image), this, false,
+                                                   Qt::ToolButtonIconOnly);
+        AddRegisteredToolBarWidget(bar, m_service, item.registryName, button, item.command);
+    }
+}
+
+void VorlanMainWindow::BuildMainDocks()
+{
+    setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+
+    auto *warnings = new CWarningFrame(m_service);
+    m_service->ConnectWarningFrame(warnings);
+    m_warningDock = MakeDock(Qt::TopDockWidgetArea, this, warnings);
+    m_warningDock->setFixedHeight(80);
+    m_warningDock->hide();
+
+    auto *ribbon = new CFuncFrame(m_service);
+    ribbon->ShowToolBar(CFuncFrame::StartPage);
+    m_service->SetFuncFrame(ribbon);
+    QDockWidget *ribbonDock = MakeDock(Qt::TopDockWidgetArea, this, ribbon);
+    ribbonDock->setFixedHeight(77);
+    splitDockWidget(ribbonDock, m_warningDock, Qt::Vertical);
+
+    if (m_screenWidth > NarrowDesktopMaxWidth)
+        MakeDock(Qt::BottomDockWidgetArea, this, new CLayerFrame(m_service));
+
+    auto *manual = new CManuFrame(m_service);
+    QDockWidget *manualDock = MakeDock(Qt::RightDockWidgetArea, this,
+                                       MakeScrollArea("ManuScrollArea", manual, QSize(200, 540), this));
+    manualDock->setMinimumWidth(310);
+    manualDock->setFixedHeight(540);
+
+    if (m_screenWidth <= AxisDockMaxWidth) {
+        auto *axes = new QToolBar(this);
+        axes->setObjectName("AxisPosToolBar");
+        axes->setMovable(false);
+        axes->setIconSize(QSize(24, 24));
+        axes->setMinimumWidth(310);
+        axes->setOrientation(Qt::Vertical);
+        RegisterLabel(axes, m_service, "CurrentPosLabel", MakeLabel("CurrentBarLabel", tr("Current Pos"), this));
+        BuildAxisPosLabels(axes);
+        MakeDock(Qt::RightDockWidgetArea, this, axes)->setFixedHeight(160);
+    }
+
+    auto *console = new QTextEdit(this);
+    console->setObjectName("ConsoleEdit");
+    m_service->SetConsoleEdit(console);
+    MakeDock(Qt::RightDockWidgetArea, this, console)->setMinimumHeight(65);
+
+    auto *nest = new NestFrame(this);
+    m_nestDock = MakeDock(Qt::LeftDockWidgetArea, this, nest);
+    m_nestDock->setMinimumWidth(310);
+    m_nestDock->hide();
+    m_service->SetNestFrame(nest);
+}
+
+void VorlanMainWindow::BuildStatusToolBar()
+{
+    auto *bar = new QToolBar(this);
+    bar->setObjectName("StatusToolBar");
+    bar->setMovable(false);
+    bar->setIconSize(QSize(24, 24));
+    bar->setFixedHeight(28);
+    addToolBar(Qt::BottomToolBarArea, bar);
+    auto addButton = [this, bar](const StatusButton &p_item) {
+        QToolButton *button = MakeToolButton("StatusBarBtn", tr(p_item.text),
+                                             *p_item.toolTip ? tr(p_item.toolTip) : QString(), QIcon(), this, false,
+                                             Qt::ToolButtonTextOnly);
+        AddRegisteredToolBarWidget(bar, m_service, p_item.registryName, button, p_item.command);
+    };
+    for (const StatusButton &item : DeviceButtons)
+        addButton(item);
+    AddToolBarSpacer(bar);
+    for (const StatusButton &item : CounterButtons)
+        addButton(item);
+    RegisterLabel(bar, m_service, "FifoLabel", MakeLabel("StatusBarLabel", tr("Fifo: 0"), this));
+    if (m_screenWidth > NarrowDesktopMaxWidth)
+        BuildAxisPosLabels(bar);
+}
+
+void VorlanMainWindow::BuildAxisPosLabels(QToolBar *p_toolBar)
+{
+    const bool sixAxes = GetHardPara()->m_machineType == MachineOneChuckSixAxes;
+    for (const AxisLabel &label : AxisLabels) {
+        if (label.sixAxesOnly && !sixAxes)
+            continue;
+        RegisterLabel(p_toolBar, m_service, label.registryName, MakeLabel("StatusBarLabel", tr(label.text), this));
+    }
+}
+
+void VorlanMainWindow::BuildViewToolBar()
+{
+    m_view3d = new CGraph3DWidget(this);
+    auto *central = new QWidget(this);
+    auto *layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view3d, 1);
+    if (m_screenWidth <= NarrowDesktopMaxWidth) {
+        layout->addWidget(new CLayerFrame(m_service), 0);
+        layout->setSpacing(5);
+    }
+    central->setLayout(layout);
+    setCentralWidget(central);
+    m_service->CreateGraphService(m_view3d);
+
+    int y = FirstViewButtonY;
+    for (const ViewButton &item : FloatingViewButtons) {
+        QToolButton *button = MakePlacedToolButton(
+            "ViewToolBtn", tr(item.text), tr(item.text), ImageIcon(item.image), QSize(24, 24), this,
+            QRect(ViewButtonX, y, ViewButtonSide, ViewButtonSide), item.checkable);
+        m_service->RegisterButton(item.registryName, button, nullptr);
+        ConnectHubCommand(button, m_service, item.command);
+        m_viewButtons.append(button);
+        y += ViewButtonSide + item.gapBelow;
+    }
+    m_service->SetViewButtons(&m_viewButtons);
+}
+
+void VorlanMainWindow::closeEvent(QCloseEvent *p_event)
+{
+    if (!m_service->confirmExitSys()) {
+        p_event->ignore();
+        return;
+    }
+    m_service->closeSys();
+    p_event->accept();
+}
+
+void VorlanMainWindow::showEvent(QShowEvent *)
+{
+    if (!m_view3d->View().IsNull())
+        m_view3d->View()->MustBeResized();
+}
