@@ -289,9 +289,10 @@ void NCDispatcherEx::RunItems(std::vector<NCDispatchItem> p_items, ItemReceiver 
         }
         started = true;
 
+        // Outside the cut-path lock (nc/CutPathLock.h): the path, its
+        // profiles and the coordinates are this dispatcher's own.
         TubeCoord end;
         {
-            const CutPathLock lock;
             CInpterpDataReceiver data(run.cutConfigs, m_maxPulsePerCycle, p_receiver, cutStage.curveCraftOn);
             data.AddCraftEvents(item.cutPath.craftEvents);
             data.SetPWMCurve(curves.pwm);

@@ -157,10 +157,10 @@ void CSimulator::Stop()
 
 void CSimulator::AddItem(const CInterpItem &p_item)
 {
-    // Inside a contour's interpolation the planner holds the cut-path lock,
-    // which the time estimate beside the simulation needs too: there the
-    // queue takes the contour's items past its bound, and the planner waits
-    // at the next item outside the lock.
+    // A producer that holds the cut-path lock must not wait here, as the
+    // time estimate beside the simulation needs the lock too: the queue
+    // takes its items past the bound, and it waits at the next item outside
+    // the lock.  The plan's interpolation itself runs outside the lock.
     if (CutPathLock::HeldByThisThread())
         m_queue.PushPastBound(p_item);
     else

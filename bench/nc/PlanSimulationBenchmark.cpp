@@ -7,8 +7,10 @@
 // that the planner produces.  With the estimate beside it, a time estimate
 // runs clones of the same parts on its own thread at the same time, as it
 // does beside a simulation; the two share the cut-path lock.
-// "estimate_s" is how long the estimate took to report; alone, the estimate
-// runs with no plan beside it.
+// "estimate_s" is how long the estimate took to report, from its start (as
+// alone, the planner's set-up and the cloning before it not counted); alone,
+// the estimate runs with no plan beside it.  The two threads need a core
+// each: on one core the estimate beside a plan gets half of it.
 
 #include "SquareRowPlan.h"
 
@@ -79,8 +81,10 @@ void RunPlan(benchmark::State &p_state, bool p_estimateBeside)
         WorkPlanner planner(row.document, false);
         SetUpPlanner(planner, receiver, row);
         std::unique_ptr<WorkPartTimeEstimater> estimater;
+        QElapsedTimer estimateClock;
         if (p_estimateBeside) {
             std::vector<std::shared_ptr<IWorkPart>> clones = EstimateClones(planner);
+            estimateClock.start();
             estimater = std::make_unique<WorkPartTimeEstimater>(clones);
             estimater->start();
         }
@@ -94,7 +98,7 @@ void RunPlan(benchmark::State &p_state, bool p_estimateBeside)
         }
         if (estimater) {
             estimater->wait();
-            estimateSeconds += clock.nsecsElapsed() * 1e-9;
+            estimateSeconds += estimateClock.nsecsElapsed() * 1e-9;
         }
         items += receiver.count;
     }

@@ -512,12 +512,11 @@ TEST_F(SimulatorTest, APlanPlaysToItsEndAndItsTimeIsEstimated)
     EXPECT_EQ(estimateLine().color, QColor(0, 200, 0));
 }
 
-// The time estimate runs beside the simulation on clones of the plan, and
-// shares the cut-path lock with the planner: it reports while the planner
-// still waits for the view to take its items.  The view plays nothing here
-// (no events are processed), so the planner waits at the queue's bound for
-// as long as the test lasts; with this document and machine the bound is
-// reached inside a contour, where the planner holds the cut-path lock.
+// The time estimate runs beside the simulation on clones of the plan: it
+// reports while the planner still waits for the view to take its items.
+// The view plays nothing here (no events are processed), so the planner
+// waits at the queue's bound for as long as the test lasts; with this
+// document and machine the bound is reached inside a contour.
 TEST_F(SimulatorTest, TheEstimateOfALongPlanArrivesWhileTheSimulationRuns)
 {
     SetSquareRowPlanParameters();

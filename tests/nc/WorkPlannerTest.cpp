@@ -12,6 +12,7 @@
 #include "nc/TailAxisChangeWorkPart.h"
 #include "nc/TubeCutForwardWorkPart.h"
 #include "nc/VMItemReceiver.h"
+#include "nc/WorkPartTimeEstimater.h"
 #include "nc/WorkPlanner.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,37 @@ private:
     std::vector<CInterpItem> m_items;
     QSet<QThread *> m_threads;
     bool m_gateReached = false;
+};
+
+// Holds the plan inside its first contour: at the first motion item after
+// the sequence that starts the cut, until the test opens the gate.
+class ContourGateReceiver : public NCAlgorithm::ItemReceiver
+{
+public:
+    void AddItem(const CInterpItem &p_item) override
+    {
+        if (p_item.type == CInterpItem::PlcStandardCut || p_item.type == CInterpItem::PlcEdgeCut)
+            m_inContour = true;
+        if (p_item.type == CInterpItem::Motion && m_inContour && !m_held) {
+            m_held = true;
+            reached.release();
+            opened.tryAcquire(1, PlannerPatienceMs);
+        }
+    }
+    void EndInterp() override { ended.release(); }
+    void AbortInterp(const QString &p_reason) override
+    {
+        ItemReceiver::AbortInterp(p_reason);
+        ended.release();
+    }
+
+    QSemaphore reached;
+    QSemaphore opened;
+    QSemaphore ended;
+
+private:
+    bool m_inContour = false;
+    bool m_held = false;
 };
 
 // The ids of the item-start markers and the work-part sequences in order.
@@ -814,4 +846,33 @@ TEST_F(WorkPlannerTest, StepMovesTheHeadAlongTheInterruptedCutWithoutLaser)
     const double moved = std::hypot(end[0] - stop[0], end[1] - stop[1]);
     EXPECT_GT(moved, 1.0);
     EXPECT_LE(moved, 3.0 + 0.01);
+}
+
+// The time estimate runs clones of the plan's parts beside the plan: while
+// the plan's thread waits inside a contour (for a simulation that takes its
+// items slowly), the estimate still runs to its end.
+TEST_F(WorkPlannerTest, TheEstimateRunsToItsEndWhileThePlanWaitsInsideAContour)
+{
+    ContourGateReceiver receiver;
+    const auto planner = MakePlanner(false, &receiver);
+    IWorkPart &first = *planner->WorkParts().front();
+    first.SetOrigin(planner->GetOrigin());
+    first.SetAxisConfigs(planner->GetAxisConfigs());
+    first.SetAxisPos(planner->GetAxisPos());
+    std::vector<std::shared_ptr<IWorkPart>> clones;
+    for (const std::shared_ptr<IWorkPart> &part : planner->WorkParts())
+        clones.push_back(part->Clone());
+    planner->StartWorkParts();
+    ASSERT_TRUE(receiver.reached.tryAcquire(1, PlannerPatienceMs));
+
+    WorkPartTimeEstimater estimater(clones);
+    estimater.start();
+    const bool estimated = estimater.wait(QDeadlineTimer(PlannerPatienceMs));
+    receiver.opened.release();
+    ASSERT_TRUE(receiver.ended.tryAcquire(1, PlannerPatienceMs));
+    estimater.wait();
+    EXPECT_TRUE(estimated);
+    EXPECT_GT(estimater.Receiver().TotalSeconds(), 0.0);
+    EXPECT_EQ(Messages().filter(QRegularExpression(": Estimate Time: \\d+\\.\\d s$")).size(), 1)
+        << Messages().join("\n").toStdString();
 }
