@@ -57,6 +57,33 @@ bool AnswerComplete(const std::string &p_bytes)
     return AnnouncedLength(p_bytes, second, body) && body <= p_bytes.size() - second - RecordHeaderBytes;
 }
 
+// The reader's allocator backs its heap with huge pages where the system
+// grants them on request: a read of a large part touches hundreds of
+// megabytes of fresh memory, and faulting it in page by page cost as much as
+// the read itself.
+const char *const HugePageTunable = "glibc.malloc.hugetlb=1";
+const char *const TunablesVariable = "GLIBC_TUNABLES=";
+
+// The program's environment for the reader, with the tunable added to any
+// tunables it already sets.
+std::vector<std::string> ReaderEnvironment()
+{
+    std::vector<std::string> environment;
+    bool tuned = false;
+    for (char **entry = environ; *entry != nullptr; ++entry) {
+        std::string variable = *entry;
+        if (variable.compare(0, std::strlen(TunablesVariable), TunablesVariable) == 0) {
+            variable += (variable.size() > std::strlen(TunablesVariable) ? ":" : "");
+            variable += HugePageTunable;
+            tuned = true;
+        }
+        environment.push_back(std::move(variable));
+    }
+    if (!tuned)
+        environment.push_back(std::string(TunablesVariable) + HugePageTunable);
+    return environment;
+}
+
 int RemainingMs(std::chrono::steady_clock::time_point p_deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -93,8 +120,13 @@ std::unique_ptr<CShapeReaderChannel> CShapeReaderChannel::Start(QString &p_error
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     const QByteArray path = QFile::encodeName(CShapeReaderProcess::ReaderPath());
     char *const arguments[] = {const_cast<char *>(path.constData()), const_cast<char *>("serve"), nullptr};
+    std::vector<std::string> environment = ReaderEnvironment();
+    std::vector<char *> variables;
+    for (std::string &variable : environment)
+        variables.push_back(&variable[0]);
+    variables.push_back(nullptr);
     pid_t pid = 0;
-    const int failure = posix_spawn(&pid, path.constData(), &actions, nullptr, arguments, environ);
+    const int failure = posix_spawn(&pid, path.constData(), &actions, nullptr, arguments, variables.data());
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     if (failure != 0) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -116,4 +117,75 @@ TEST(ShapeReaderChannel, TheBinaryHandBackGivesWhatTheTextsReadInto)
     ASSERT_EQ(contents.curves.size(), curveTexts.size());
     for (size_t i = 0; i < curveTexts.size(); ++i)
         EXPECT_EQ(Curve2dToText(contents.curves[i]), Curve2dToText(TextToCurve2d(curveTexts[i]))) << i;
+}
+
+namespace {
+
+// The variables a running process was started with.
+std::vector<std::string> EnvironmentOf(pid_t p_pid)
+{
+    std::ifstream file("/proc/" + std::to_string(p_pid) + "/environ", std::ios::binary);
+    std::vector<std::string> variables;
+    std::string variable;
+    while (std::getline(file, variable, '\0'))
+        variables.push_back(variable);
+    return variables;
+}
+
+// Puts the program's tunables back as they were, however the case ends.
+class SavedTunables
+{
+public:
+    SavedTunables() : m_set(qEnvironmentVariableIsSet("GLIBC_TUNABLES")), m_value(qgetenv("GLIBC_TUNABLES")) {}
+    ~SavedTunables()
+    {
+        if (m_set)
+            qputenv("GLIBC_TUNABLES", m_value);
+        else
+            qunsetenv("GLIBC_TUNABLES");
+    }
+
+private:
+    bool m_set;
+    QByteArray m_value;
+};
+
+struct TunablesCase
+{
+    const char *program;  // nullptr: the program sets no tunables
+    const char *reader;
+};
+
+} // namespace
+
+// The reader's allocator backs its heap with huge pages where the system
+// grants them, and the tunables the program was started with stay.
+TEST(ShapeReaderChannel, TheReaderAsksForHugePagesBesideTheProgramsTunables)
+{
+    const SavedTunables saved;
+    const TunablesCase cases[] = {
+        {nullptr, "GLIBC_TUNABLES=glibc.malloc.hugetlb=1"},
+        {"", "GLIBC_TUNABLES=glibc.malloc.hugetlb=1"},
+        // The reader's C library rewrites the variable as it takes the
+        // tunables and shows only the first: the program's, which stays.
+        {"glibc.malloc.check=0", "GLIBC_TUNABLES=glibc.malloc.check=0"},
+    };
+    for (const TunablesCase &tunables : cases) {
+        if (tunables.program)
+            qputenv("GLIBC_TUNABLES", tunables.program);
+        else
+            qunsetenv("GLIBC_TUNABLES");
+        QString error;
+        std::unique_ptr<CShapeReaderChannel> reader = CShapeReaderChannel::StartOwn(error);
+        ASSERT_TRUE(reader) << error.toStdString();
+        // Once it answers, the reader runs with the environment it was given.
+        std::vector<std::string> answer;
+        ASSERT_TRUE(reader->Exchange("shape-set", std::string(8, '\0'), 30000, answer, error)) << error.toStdString();
+        const std::vector<std::string> environment = EnvironmentOf(reader->ProcessId());
+        EXPECT_EQ(std::count_if(environment.begin(), environment.end(),
+                                [](const std::string &p_variable) { return p_variable.rfind("GLIBC_TUNABLES=", 0) == 0; }),
+                  1);
+        EXPECT_NE(std::find(environment.begin(), environment.end(), tunables.reader), environment.end())
+            << (tunables.program ? tunables.program : "(none)");
+    }
 }
