@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ScopedLiveParameters.h"
+#include "Tools/MsgInfo.h"
+#include "Tools/SysMessenger.h"
 #include "UiTestSupport.h"
 #include "service/CTQMainService.h"
 #include "ui/HubCommand.h"
@@ -9,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,24 @@
 class WindowTest : public ::testing::Test
 {
 protected:
+    WindowTest()
+    {
+        m_messageConnection = QObject::connect(CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg, qApp,
+                                               [this](const CMsgInfo &p_message) { messages.push_back(p_message); });
+    }
+    ~WindowTest() override { QObject::disconnect(m_messageConnection); }
+
+    // The texts of the user messages so far that start with p_start.
+    QStringList MessagesWith(const QString &p_start) const
+    {
+        QStringList found;
+        for (const CMsgInfo &message : messages) {
+            if (message.text.startsWith(p_start))
+                found << message.text;
+        }
+        return found;
+    }
+
     void TearDown() override
     {
         SetHubCommandInterceptor({});
@@ -86,9 +108,26 @@ protected:
         return nullptr;
     }
 
+    // The lines of the machine's console, written from its writer thread.
+    QStringList MachineLines()
+    {
+        std::lock_guard<std::mutex> lock(m_linesMutex);
+        QStringList lines;
+        for (const QString &line : m_machineLines)
+            lines << line;
+        return lines;
+    }
+
+    std::vector<CMsgInfo> messages;
+    QMetaObject::Connection m_messageConnection;
     ScopedLiveParameters live;
     RecordedBoxes boxes;
-    CVirtualMachine machine;
+    std::mutex m_linesMutex;
+    std::vector<QString> m_machineLines;
+    CVirtualMachine machine{[this](const QString &p_text, const QColor &) {
+        std::lock_guard<std::mutex> lock(m_linesMutex);
+        m_machineLines.push_back(p_text);
+    }};
     std::unique_ptr<CTQMainService> hub;
     std::unique_ptr<VorlanMainWindow> window;
     std::vector<std::string> commands;
