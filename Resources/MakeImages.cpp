@@ -77,6 +77,7 @@ struct Tile
     const char *file;
     const char *glyph;
     QColor colour;
+    int side = 32; // the manual panel's are smaller, to leave room for their texts
 };
 
 static const Tile tiles[] = {
@@ -100,7 +101,7 @@ static const Tile tiles[] = {
     {"ManualSort.png", "MS", craftColour}, {"btnTool.png", "TB", viewColour},
     {"JoystickMatch.png", "JM", viewColour}, {"IPSet.png", "IP", viewColour}, {"NetTest.png", "NT", viewColour},
     {"Update.png", "Up", viewColour}, {"HardRestart.png", "Rs", warnColour}, {"Reconnect.png", "Rc", viewColour},
-    {"btnErrorDetermination.png", "TE", machineColour}, {"PLC.png", "PLC", machineColour},
+    {"btnErrorDetermination.png", "TE", machineColour}, {"PLC.png", "PLC", machineColour, 22},
     {"PLCProcess.png", "CP", machineColour}, {"Recovery.png", "Rec", fileColour},
     {"ImportPart.png", "IP", fileColour}, {"Import.png", "IC", fileColour}, {"AutoNest.png", "AN", fileColour},
     {"ExportNestResult.png", "ER", fileColour}, {"ClearNestResult.png", "CR", fileColour},
@@ -112,25 +113,27 @@ static const Tile tiles[] = {
     {"BackView.png", "Ba", viewColour}, {"LeftView.png", "L", viewColour}, {"RightView.png", "R", viewColour},
     {"SouthWestView.png", "SW", viewColour}, {"NorthEastView.png", "NE", viewColour},
     {"SouthEastView.png", "SE", viewColour}, {"NorthWestView.png", "NW", viewColour},
-    {"SavePt.png", "SP", fileColour}, {"ReturnPt.png", "RP", machineColour}, {"DryCut.png", "DC", machineColour},
-    {"Border.png", "Bd", machineColour}, {"Sim.png", "Sim", viewColour}, {"Back.png", "<<", machineColour},
-    {"Forward.png", ">>", machineColour}, {"BreakPt.png", "BP", machineColour}, {"Home.png", "H", machineColour},
-    {"RotateCenter.png", "RC", machineColour},
+    {"SavePt.png", "SP", fileColour, 22}, {"ReturnPt.png", "RP", machineColour, 22}, {"DryCut.png", "DC", machineColour, 22},
+    {"Border.png", "Bd", machineColour, 22}, {"Sim.png", "Sim", viewColour, 22}, {"Back.png", "<<", machineColour, 22},
+    {"Forward.png", ">>", machineColour, 22}, {"BreakPt.png", "BP", machineColour, 22}, {"Home.png", "H", machineColour, 22},
+    {"RotateCenter.png", "RC", machineColour, 22},
 };
 
 static QImage tile(const Tile &p_tile)
 {
-    QImage image(32, 32, QImage::Format_ARGB32);
+    const int side = p_tile.side;
+    QImage image(side, side, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(p_tile.colour);
-    painter.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
+    painter.drawRoundedRect(QRectF(1, 1, side - 2, side - 2), side / 5.0, side / 5.0);
     const int length = int(qstrlen(p_tile.glyph));
-    painter.setFont(QFont("DejaVu Sans", length > 2 ? 8 : 11, QFont::Bold));
+    const int points = (length > 2 ? 8 : 11) * side / 32;
+    painter.setFont(QFont("DejaVu Sans", qMax(points, 6), QFont::Bold));
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, QString::fromLatin1(p_tile.glyph));
+    painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, QString::fromLatin1(p_tile.glyph));
     return image;
 }
 
@@ -157,10 +160,11 @@ static QImage jog(const char *p_axis, double p_angle)
 
 static QImage processCommand(const QPolygonF &p_shape, const QColor &p_colour)
 {
-    QImage image(32, 32, QImage::Format_ARGB32);
+    QImage image(22, 22, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(22.0 / 32.0, 22.0 / 32.0);
     painter.setPen(Qt::NoPen);
     painter.setBrush(p_colour);
     painter.drawPolygon(p_shape);
@@ -169,9 +173,10 @@ static QImage processCommand(const QPolygonF &p_shape, const QColor &p_colour)
 
 static QImage pauseBars()
 {
-    QImage image(32, 32, QImage::Format_ARGB32);
+    QImage image(22, 22, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.scale(22.0 / 32.0, 22.0 / 32.0);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xe0, 0xa0, 0x10));
     painter.drawRect(QRectF(7, 5, 7, 22));

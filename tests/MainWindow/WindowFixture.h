@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScopedLiveParameters.h"
+#include "params/ParaStore.h"
 #include "Tools/MsgInfo.h"
 #include "Tools/SysMessenger.h"
 #include "UiTestSupport.h"
@@ -11,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QApplication>
 #include <QMenu>
 #include <QTimer>
@@ -32,6 +35,13 @@ class WindowTest : public ::testing::Test
 protected:
     WindowTest()
     {
+        // The window's pictures, where the program finds them: in the
+        // application folder, which is the run's working folder.
+        if (!QFileInfo::exists("Resources"))
+            QFile::link(QString(PELMORA_SOURCE_DIR) + "/Resources", "Resources");
+        // The manual panel's pages find their parameters by GUID.
+        BuildManualParaIndex();
+        BuildHardParaIndex();
         m_messageConnection = QObject::connect(CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg, qApp,
                                                [this](const CMsgInfo &p_message) { messages.push_back(p_message); });
     }

@@ -1,7 +1,11 @@
 #!/bin/sh
 # Rewrites the reference pictures of the screenshot checks from the current
-# build (run from the repository, after building test_ui): review the changed
-# pictures before committing them.
+# build (run from the repository, after building test_ui and test_MainWindow):
+# review the changed pictures before committing them.
 set -e
 cd "$(dirname "$0")/../../.."
 PELMORA_UPDATE_SCREENSHOTS=1 QT_QPA_PLATFORM=offscreen build/tests/ui/test_ui --gtest_filter='*Screenshot*'
+# The main window at three desktop widths: the suite starts an X server of
+# each width itself, and needs one of its own to start.
+scripts/with-xvfb.sh env PELMORA_UPDATE_SCREENSHOTS=1 QT_QPA_PLATFORM=xcb \
+    build/tests/MainWindow/test_MainWindow --gtest_filter='ScreenWidth.TheWindowMatchesItsReferences*'
