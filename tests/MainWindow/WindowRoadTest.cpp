@@ -1,0 +1,171 @@
+// The road of a cut through the real window, in virtual mode: a ".tbf" part
+// opened with the ribbon's Open button and the program's open dialog shows in
+// the window's 3D view; the manual panel's Start cuts it on the simulated
+// card to the console's actual time, and closing the window meanwhile is
+// refused.
+
+#include "DispatchFixture.h"
+#include "UiTestSupport.h"
+#include "WaitFor.h"
+#include "app/StartupSequence.h"
+#include "devices/IMCDevice.h"
+#include "nc/OpenDocumentPath.h"
+#include "nc/WorkPlanner.h"
+#include "service/CTQMainService.h"
+#include "ui/COpenFileDlg.h"
+#include "ui/VorlanMainWindow.h"
+#include "view/Graph3DWidget.h"
+#include "view/GraphService.h"
+#include "vm/CVirtualMachine.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr int RoadPatienceMs = 300000;
+
+class WindowRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!QFileInfo::exists("Resources"))
+            QFile::link(QString(PELMORA_SOURCE_DIR) + "/Resources", "Resources");
+        SetStrokePlanParameters(MachineOneChuck);
+        CHardPara &hard = *GetHardPara();
+        hard.m_enableVirtualMode = true;
+        hard.m_interpCycle = 1000;
+        hard.m_zfConnectType = 0;
+        hard.m_enableLoopFeed = false;
+        hard.m_motionCardCurveOutput.port = 0;
+        hard.m_selfLubricateInterval = 0;
+        hard.m_axes[AxisSlotX].goOriginSampleSignal = 2;
+        hard.m_axes[AxisSlotY1].goOriginSampleSignal = 2;
+        CSysPara &sys = *GetSysPara();
+        sys.m_plannedProcessNumber = 1000000;
+        sys.m_enableCircularProcess = false;
+        sys.m_enableGraphSizeCheck = false;
+        for (int axis : {AxisLimitX, AxisLimitY, AxisLimitZ})
+            sys.m_axisLimits[axis].first = {1000.0, 10000.0, 0.0};
+        sys.m_axisLimits[AxisLimitB].second = {180.0, 1800.0, 0.0};
+        DeriveParaValues();
+        for (int slot : {AxisSlotX, AxisSlotY1, AxisSlotB2ZV})
+            hard.m_axes[slot].pulsesPerUnit = LinearPulses;
+        hard.m_axes[AxisSlotB1].pulsesPerUnit = 100.0;
+        SetOpenDocumentPath(QString());
+        StartVirtualMachine();
+        g_virtualMachine.ConnectDevices();
+        ASSERT_TRUE(WaitFor([] { return g_virtualMachine.Card() && g_virtualMachine.Card()->IsConnected() == 1; },
+                            RoadPatienceMs));
+        hub = std::make_unique<CTQMainService>(g_virtualMachine);
+        window = std::make_unique<VorlanMainWindow>(hub.get());
+        window->resize(1280, 900);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::setActiveWindow(window.get());
+    }
+    void TearDown() override
+    {
+        if (hub && hub->Planner())
+            hub->Planner()->StopWorkParts();
+        window.reset();
+        hub.reset();
+        StopVirtualMachine();
+    }
+
+    // A part of squares on the tube's top face, written by the program's save.
+    QString SavedPart(int p_squares)
+    {
+        auto doc = MakePlanDocument(400.0);
+        for (int i = 0; i < p_squares; ++i) {
+            auto group = doc->CreateGroupFromEdges(SquareOnTop(-5, 50.0 + 30.0 * i, 10.0));
+            group->SetSortID(i + 1);
+        }
+        doc->SetSorted(true);
+        hub->GetGraphService()->SetDocument(doc);
+        const QString path = folder.filePath("squares.tbf");
+        EXPECT_EQ(hub->SaveToFile(path, "Tube Graph files (*.tbf)"), CTQMainService::SaveOutcome::Written);
+        hub->GetGraphService()->SetDocument(MakePlanDocument(100.0));
+        SetOpenDocumentPath(QString());
+        return path;
+    }
+
+    // The ribbon's Open button, and the file typed into the open dialog as
+    // the operator does.
+    void OpenFromTheRibbon(const QString &p_path)
+    {
+        bool typed = false;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<COpenFileDlg *>(QApplication::activeModalWidget());
+            if (!dialog || typed)
+                return;
+            typed = true;
+            auto *files = dialog->findChild<QFileDialog *>();
+            files->setDirectory(folder.path());
+            auto *list = files->findChild<QListView *>("listView");
+            WaitFor([list] { return list->model()->rowCount(list->rootIndex()) > 0; }, RoadPatienceMs);
+            auto *name = files->findChild<QLineEdit *>("fileNameEdit");
+            name->clear();
+            QTest::keyClicks(name, QFileInfo(p_path).fileName());
+            QTest::mouseClick(files->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open), Qt::LeftButton);
+        });
+        answer.start(20);
+        hub->Button("OpenBtn")->click();
+        EXPECT_TRUE(typed) << "no open dialog came";
+    }
+
+    bool Consoled(const QString &p_text) const { return window->findChild<QTextEdit *>("ConsoleEdit")->toPlainText().contains(p_text); }
+
+    // Declared first, gone last: the machine's values outlive its kernel thread.
+    DispatchParameters parameters;
+    RecordedBoxes boxes;
+    QTemporaryDir folder;
+    std::unique_ptr<CTQMainService> hub;
+    std::unique_ptr<VorlanMainWindow> window;
+};
+
+} // namespace
+
+TEST_F(WindowRoad, APartOpenedFromTheRibbonShowsAndStartCutsItToTheActualTime)
+{
+    const QString path = SavedPart(8);
+    OpenFromTheRibbon(path);
+    EXPECT_EQ(OpenDocumentPath(), path);
+    const std::shared_ptr<CTubeDocument> shown = window->View3D()->Document();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown, hub->GetGraphService()->Document());
+    EXPECT_EQ(shown->GetContourGroups().size(), 8u);
+
+    // The operator's click on the window after the dialog made it active.
+    QApplication::setActiveWindow(window.get());
+    QTest::mouseClick(hub->Button("StartBtn"), Qt::LeftButton);
+    ASSERT_TRUE(hub->Planner()) << "the start was refused: " << boxes.Texts().join(" / ").toStdString() << " "
+                                << window->findChild<QTextEdit *>("ConsoleEdit")->toPlainText().toStdString();
+
+    // Closing while the card runs leaves the window with the hub's refusal.
+    const bool cardRuns = WaitFor(
+        [] {
+            IMCDevice *card = g_virtualMachine.Card();
+            return g_virtualMachine.State() >= 2 && card && card->GetStatusValue(0, 5) > 0;
+        },
+        RoadPatienceMs);
+    if (cardRuns) {
+        EXPECT_FALSE(window->close());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(boxes.Texts().contains("System is running, please stop process first"));
+    }
+    const bool reported = WaitFor([this] { return Consoled("squares.tbf: Actual Time:"); }, RoadPatienceMs);
+    EXPECT_TRUE(reported) << window->findChild<QTextEdit *>("ConsoleEdit")->toPlainText().toStdString();
+    EXPECT_TRUE(cardRuns) << "the card never ran";
+    EXPECT_TRUE(WaitFor([] { return g_virtualMachine.State() <= 1; }, RoadPatienceMs));
+}
