@@ -5,6 +5,7 @@
 // refused.
 
 #include "DispatchFixture.h"
+#include "VirtualRunParameters.h"
 #include "UiTestSupport.h"
 #include "WaitFor.h"
 #include "app/StartupSequence.h"
@@ -40,28 +41,7 @@ protected:
     {
         if (!QFileInfo::exists("Resources"))
             QFile::link(QString(PELMORA_SOURCE_DIR) + "/Resources", "Resources");
-        SetStrokePlanParameters(MachineOneChuck);
-        CHardPara &hard = *GetHardPara();
-        hard.m_enableVirtualMode = true;
-        hard.m_interpCycle = 1000;
-        hard.m_zfConnectType = 0;
-        hard.m_enableLoopFeed = false;
-        hard.m_motionCardCurveOutput.port = 0;
-        hard.m_selfLubricateInterval = 0;
-        hard.m_axes[AxisSlotX].goOriginSampleSignal = 2;
-        hard.m_axes[AxisSlotY1].goOriginSampleSignal = 2;
-        CSysPara &sys = *GetSysPara();
-        sys.m_plannedProcessNumber = 1000000;
-        sys.m_enableCircularProcess = false;
-        sys.m_enableGraphSizeCheck = false;
-        for (int axis : {AxisLimitX, AxisLimitY, AxisLimitZ})
-            sys.m_axisLimits[axis].first = {1000.0, 10000.0, 0.0};
-        sys.m_axisLimits[AxisLimitB].second = {180.0, 1800.0, 0.0};
-        DeriveParaValues();
-        for (int slot : {AxisSlotX, AxisSlotY1, AxisSlotB2ZV})
-            hard.m_axes[slot].pulsesPerUnit = LinearPulses;
-        hard.m_axes[AxisSlotB1].pulsesPerUnit = 100.0;
-        SetOpenDocumentPath(QString());
+        SetVirtualRunParameters();
         StartVirtualMachine();
         g_virtualMachine.ConnectDevices();
         ASSERT_TRUE(WaitFor([] { return g_virtualMachine.Card() && g_virtualMachine.Card()->IsConnected() == 1; },

@@ -6,6 +6,7 @@
 #include "HubFixture.h"
 
 #include "DispatchFixture.h"
+#include "VirtualRunParameters.h"
 #include "app/StartupSequence.h"
 #include "devices/IMCDevice.h"
 #include "nc/OpenDocumentPath.h"
@@ -25,29 +26,7 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        SetStrokePlanParameters(MachineOneChuck);
-        CHardPara &hard = *GetHardPara();
-        hard.m_enableVirtualMode = true;
-        hard.m_interpCycle = 1000;
-        hard.m_zfConnectType = 0;
-        hard.m_enableLoopFeed = false;
-        hard.m_motionCardCurveOutput.port = 0;
-        hard.m_selfLubricateInterval = 0;
-        hard.m_axes[AxisSlotX].goOriginSampleSignal = 2;
-        hard.m_axes[AxisSlotY1].goOriginSampleSignal = 2;
-        CSysPara &sys = *GetSysPara();
-        sys.m_plannedProcessNumber = 1000000;
-        sys.m_enableCircularProcess = false;
-        sys.m_enableGraphSizeCheck = false;
-        // The axis limits and pulses of the run's frame.
-        for (int axis : {AxisLimitX, AxisLimitY, AxisLimitZ})
-            sys.m_axisLimits[axis].first = {1000.0, 10000.0, 0.0};
-        sys.m_axisLimits[AxisLimitB].second = {180.0, 1800.0, 0.0};
-        DeriveParaValues();
-        for (int slot : {AxisSlotX, AxisSlotY1, AxisSlotB2ZV})
-            hard.m_axes[slot].pulsesPerUnit = LinearPulses;
-        hard.m_axes[AxisSlotB1].pulsesPerUnit = 100.0;
-        SetOpenDocumentPath(QString());
+        SetVirtualRunParameters();
         StartVirtualMachine();
         // As the start-up does: the simulated card opened on the kernel thread.
         g_virtualMachine.ConnectDevices();
