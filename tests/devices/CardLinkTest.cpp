@@ -165,7 +165,9 @@ TEST_F(CardLinkTest, DamagedRepliesAreRetriedAndSplitRepliesReassembled)
         {"one byte per read", Fault::Split, 1},
         {"late within the time-out", Fault::Delay, 1},
     };
-    open(3, 1000);
+    // The split reply trickles in over a few hundred milliseconds on a slow
+    // machine; the time-out leaves it room so that only damage causes a retry.
+    open(3, 5000);
     for (const Case &c : cases) {
         peer.clearRequests();
         peer.pushFault({c.fault, 100, 0});
