@@ -147,6 +147,7 @@ int RunApplication(VorlanApplication &p_app)
     window->showMaximized();
     splash.finish(window.get());
     WatchMainWindow(window.get());
+    WatchFirstStatusTick(g_mainService.StatusTimer());
     // A quit signal during the start-up skips the event loop.
     const int result = quitSignals.IsQuitRequested() ? 0 : p_app.exec();
 

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <memory>
+
 static QString hookFolder()
 {
     return qEnvironmentVariable("PELMORA_TEST_HOOKS");
@@ -68,4 +70,19 @@ void WatchMainWindow(QWidget *p_window)
             p_window->close();
     });
     closePoll->start(50);
+}
+
+void WatchFirstStatusTick(QTimer *p_statusTimer)
+{
+    if (hookFolder().isEmpty() || !p_statusTimer)
+        return;
+    // Queued: the labels the tick set are repainted before the line is written.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        p_statusTimer, &QTimer::timeout, p_statusTimer,
+        [connection] {
+            QObject::disconnect(*connection);
+            appendLine("ticked", QString());
+        },
+        Qt::QueuedConnection);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QMessageBox;
+class QTimer;
 class QWidget;
 
 // Hooks that let the program's own tests drive a run.  They are active only
@@ -14,6 +15,8 @@ class QWidget;
 //   answers.txt  written by the test: one button name a line ("Yes", "No");
 //              each box takes the first line as its answer
 //   shown      written once the main window is shown and the event loop runs
+//   ticked     written once the hub's first status tick has updated the
+//              window and its repaint has run
 //   close      created by the test to close the main window
 
 // Runs a modal box and returns its result.
@@ -21,3 +24,6 @@ int ExecModalBox(QMessageBox &p_box);
 
 // Reports the shown window and closes it on request.
 void WatchMainWindow(QWidget *p_window);
+
+// Reports the first tick of the hub's status timer.
+void WatchFirstStatusTick(QTimer *p_statusTimer);

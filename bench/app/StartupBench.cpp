@@ -1,6 +1,8 @@
-// Start-up time of the built program: from the launch of the process to its
-// main window shown with the event loop running.  Each run has an application
-// folder of its own (as in the program's tests) and is closed afterwards.
+// Start-up time of the built program in virtual mode (its default), on the X
+// server of `make bench`: from the launch of the process to its main window
+// shown with the event loop running, and to the full window after the first
+// status tick of the command hub.  Each run has an application folder of its
+// own (as in the program's tests) and is closed afterwards.
 
 #include "AppFolder.h"
 
@@ -10,7 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
-static void BM_LaunchToWindowShown(benchmark::State &p_state)
+#include <algorithm>
+#include <vector>
+
+// The time from the launch to the hook file of that name, per run.
+static void LaunchUntil(benchmark::State &p_state, const char *p_hookFile)
 {
     int argc = 1;
     char name[] = "bench_app";
@@ -28,7 +34,7 @@ static void BM_LaunchToWindowShown(benchmark::State &p_state)
         QElapsedTimer clock;
         clock.start();
         folder.Start(program, hooks);
-        if (!WaitForFile(hooks + "/shown", 60000)) {
+        if (!WaitForFile(hooks + "/" + p_hookFile, 60000)) {
             p_state.SkipWithError("the window was not shown");
             break;
         }
@@ -37,4 +43,27 @@ static void BM_LaunchToWindowShown(benchmark::State &p_state)
         program.waitForFinished(60000);
     }
 }
+
+static void BM_LaunchToWindowShown(benchmark::State &p_state)
+{
+    LaunchUntil(p_state, "shown");
+}
 BENCHMARK(BM_LaunchToWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+static double Slowest(const std::vector<double> &p_times)
+{
+    return *std::max_element(p_times.begin(), p_times.end());
+}
+
+// Ten runs, one launch each: their median and the slowest.
+static void BM_LaunchToFullWindowAfterFirstTick(benchmark::State &p_state)
+{
+    LaunchUntil(p_state, "ticked");
+}
+BENCHMARK(BM_LaunchToFullWindowAfterFirstTick)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->ComputeStatistics("slowest", Slowest)
+    ->ReportAggregatesOnly(true);

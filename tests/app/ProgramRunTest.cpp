@@ -95,6 +95,19 @@ TEST(ProgramRun, SecondStartIsRefusedWhileTheFirstRunsOn)
     EXPECT_EQ(ReadLines(folder.FilePath("first/boxes.txt")), QStringList{ExitQuestionBox});
 }
 
+// The window the start-up builds initialises the command hub, whose status
+// timer ticks once the window is shown.
+TEST(ProgramRun, TheHubsStatusTimerTicksOnceTheWindowIsShown)
+{
+    CAppFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    const QString hooks = folder.FilePath("hooks");
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, hooks));
+    EXPECT_TRUE(WaitForFile(hooks + "/ticked", StartTimeoutMs));
+    CloseAndWait(program, hooks);
+}
+
 TEST(ProgramRun, LogShowsStartThenExitAndOnlyTheManualParametersAreSaved)
 {
     CAppFolder folder;
