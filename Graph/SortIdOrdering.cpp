@@ -65,23 +65,34 @@ bool MoveContourSortId(std::vector<std::shared_ptr<CTubeContour>> &p_contours,
     return MoveSortId(p_contours, p_contour, p_newId);
 }
 
-void AppendGroupSortId(std::vector<std::shared_ptr<CContourGroup>> &p_groups,
-                       const std::shared_ptr<CContourGroup> &p_group)
+int LargestGroupSortId(const std::vector<std::shared_ptr<CContourGroup>> &p_groups)
 {
-    if (p_groups.empty())
-        return;
     int largest = 0;
     for (const std::shared_ptr<CContourGroup> &group : p_groups) {
         if (group->IsSorted())
             largest = std::max(largest, group->GetSortID());
     }
+    return largest;
+}
+
+int SortIdAfter(int p_largest)
+{
+    return p_largest == INT_MAX - 1 ? INT_MAX : p_largest + 1;
+}
+
+void AppendGroupSortId(std::vector<std::shared_ptr<CContourGroup>> &p_groups,
+                       const std::shared_ptr<CContourGroup> &p_group)
+{
+    if (p_groups.empty())
+        return;
+    const int largest = LargestGroupSortId(p_groups);
     if (std::find(p_groups.begin(), p_groups.end(), p_group) == p_groups.end())
         return;
     if (largest == INT_MAX - 1) {
         p_group->SetSortID(INT_MAX);
         return;
     }
-    const int end = largest + 1;
+    const int end = SortIdAfter(largest);
     if (p_group->GetSortID() == end)
         return;
     ShiftBetween(p_groups, p_group->GetSortID(), end);

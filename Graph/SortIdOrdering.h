@@ -22,6 +22,14 @@ bool MoveContourSortId(std::vector<std::shared_ptr<CTubeContour>> &p_contours,
 void AppendGroupSortId(std::vector<std::shared_ptr<CContourGroup>> &p_groups,
                        const std::shared_ptr<CContourGroup> &p_group);
 
+// The largest sorted id of the groups, 0 when none is larger.
+int LargestGroupSortId(const std::vector<std::shared_ptr<CContourGroup>> &p_groups);
+// The id of a group placed after the largest sorted id: unsorted when the
+// ids are used up.  An unsorted group appended with AppendGroupSortId gets it
+// and moves no other group, so groups appended one after the other need only
+// count on from the largest id.
+int SortIdAfter(int p_largest);
+
 // The automatic sort mode the operator chose: 1 from the tube start, 2 from
 // its end, plus 4 to sort surface by surface.
 int SortModeFromSettings();

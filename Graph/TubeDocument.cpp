@@ -250,6 +250,9 @@ CTubeDocument::GroupList CTubeDocument::ArrayGroups(const GroupList &p_groups, d
     GroupList sources = p_groups;
     std::sort(sources.begin(), sources.end(), SortIdLess);
     GroupList result;
+    // Each copy goes to the end of the cutting order, in the order the
+    // copies are made.
+    int largestSortId = LargestGroupSortId(GetContourGroups());
     for (int k = 1; k <= p_count; ++k) {
         gp_Trsf shift;
         shift.SetTranslation(gp_Vec(0, k * p_spacing, 0));
@@ -258,11 +261,11 @@ CTubeDocument::GroupList CTubeDocument::ArrayGroups(const GroupList &p_groups, d
             const bool partsEnd = source->GetParent()->IsPartsEndContour();
             copy->SetPartsEndContour(partsEnd);
             copy->Transform(shift);
-            copy->SetSortID(INT_MAX);
             copy->GetParent()->SetArray(true);
             AddGroup(copy);
-            GroupList sorted = GetSortedContourGroups();
-            AppendGroupSortId(sorted, copy);
+            copy->SetSortID(SortIdAfter(largestSortId));
+            if (copy->IsSorted())
+                largestSortId = copy->GetSortID();
             result.push_back(copy);
         }
     }

@@ -234,6 +234,18 @@ TEST_F(TubeDocumentTest, ArrayNumbersCopiesAfterTheSortedGroups)
     EXPECT_NEAR(document->GetWires()[2].Box().CornerMax().Y(), 209, 1e-6);
 }
 
+TEST_F(TubeDocumentTest, ArrayCopiesStayUnsortedOnceTheIdsAreUsedUp)
+{
+    auto a = AddSquare(10, 0);
+    auto b = AddSquare(25, 1);
+    b->SetSortID(INT_MAX - 1);
+    const auto copies = document->ArrayGroups({a, b}, 100, 1);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(GroupIds(copies), (std::vector<int>{INT_MAX, INT_MAX}));
+    EXPECT_EQ(a->GetSortID(), 0);
+    EXPECT_EQ(b->GetSortID(), INT_MAX - 1);
+}
+
 TEST_F(TubeDocumentTest, CutOffGroupIsTheOuterSectionAtY)
 {
     auto group = document->AddCutOffGroup(42);
