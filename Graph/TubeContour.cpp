@@ -101,8 +101,13 @@ bool CTubeContour::IsClosed() const
 
 void CTubeContour::SetDocument(CTubeDocument *p_document)
 {
+    const bool otherBody = p_document != m_document;
     m_document = p_document;
     RelinkProfiles();
+    // The lead-in lies on the body's surface: one built on another document's
+    // body is built again on this one.
+    if (otherBody)
+        UpdateGuideLine();
 }
 
 void CTubeContour::RelinkProfiles()
@@ -313,7 +318,6 @@ gp_Pnt CTubeContour::CutEndPoint() const
 void CTubeContour::Transform(const gp_Trsf &p_trsf)
 {
     m_edgeList.Transform(p_trsf);
-    m_guideLineEL.Transform(p_trsf);
     if (m_offset != 0.0)
         m_offsetEL.Transform(p_trsf);
     m_innerEL.Transform(p_trsf);
@@ -324,6 +328,9 @@ void CTubeContour::Transform(const gp_Trsf &p_trsf)
         m_replaceAxis.SetLocation(m_replaceAxis.Location().Transformed(p_trsf));
     if (m_bXYPlnCut)
         m_XYPlnCutNormal.Transform(p_trsf);
+    // The lead-in follows the surface where the contour now lies, as built
+    // for any other change of the contour.
+    UpdateGuideLine();
 }
 
 bool CTubeContour::BreakContour(const CurveParam &p_pick, std::shared_ptr<CTubeContour> &p_first,

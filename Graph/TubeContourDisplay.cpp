@@ -117,7 +117,9 @@ void CTubeContour::Display(bool p_show)
         if (!m_bReplacedByPoint) {
             DisplayStartPoint();
             DisplayDirectionArrows();
-            UpdateGuideLine();
+            // The lead-in as it stands: showing a contour changes nothing of
+            // it, whatever changed the contour rebuilt it then.
+            DisplayGuideLine();
             DisplayColdPoints();
             DisplayMicroLinks();
         }

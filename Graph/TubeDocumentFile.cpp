@@ -122,13 +122,10 @@ void CTubeDocument::LoadFromFile(const std::string &p_path)
     m_bSorted = message.bsorted();
     m_isNestResult = message.isnestresult();
     m_wires = wires;
-    for (const GroupPtr &group : groups) {
+    // Adding relinks the edge lists to this document's body and builds the
+    // lead-in lines, made on the scratch body, again on it.
+    for (const GroupPtr &group : groups)
         AddGroup(group);
-        // Adding relinks the edge lists to this document's body; the lead-in
-        // lines were built on the scratch body and are built again.
-        for (const ContourPtr &contour : group->GetContours())
-            contour->UpdateGuideLine();
-    }
 }
 
 namespace {

@@ -122,6 +122,31 @@ TEST_F(ContourEditRules, WithOnlyForSelectedGraphicsTheLeadLineGoesOnTheSelectio
     EXPECT_FALSE(child->HasGuideLine());
 }
 
+// Showing the part builds nothing anew: the lead-in is built by what changes
+// its contour, here a turn about the tube axis while the part was hidden (as
+// the flip turns it), and the part shown again keeps every lead-in as it was.
+TEST_F(ContourEditRules, ShowingThePartLeavesEveryLeadInAsItWas)
+{
+    Start(std::make_shared<CGuideLineCmd>(widget.get(), 1, 3.0, 0.7));
+    ASSERT_TRUE(single->HasGuideLine());
+    document->DisplayAll(false);
+    gp_Trsf turn;
+    turn.SetRotation(gp::OY(), 0.3);
+    document->Transform(turn, false);
+    const auto withoutShownFlags = [](DocumentRecord p_record) {
+        for (auto entry = p_record.values.begin(); entry != p_record.values.end();) {
+            const std::string &key = entry->first;
+            const bool shownFlag = key.size() >= 6 && key.compare(key.size() - 6, 6, "/shown") == 0;
+            entry = shownFlag ? p_record.values.erase(entry) : std::next(entry);
+        }
+        return p_record;
+    };
+    const DocumentRecord turned = withoutShownFlags(RecordOf(*document));
+    service->SetDocument(document);
+    ASSERT_TRUE(single->IsShown());
+    EXPECT_TRUE(SameDocument(turned, withoutShownFlags(RecordOf(*document))));
+}
+
 TEST_F(ContourEditRules, MovingContoursToTheLayerNotCutRedrawsTheTravelLinesAndSortNumbersWithoutThem)
 {
     document->SetDisplayFlags(document->GetDisplayFlags() | CTubeDocument::ShowTravelLines |

@@ -1,11 +1,7 @@
 // Seeded sequences of random editing commands on a rectangle and a round
 // tube: undoing every recorded command gives back the document of the start,
 // attribute by attribute, and redoing them all the document of the end.
-//
-// The lead-line command is left out: showing a contour builds its lead-in
-// again from where the contour is then, so the lead-in of a contour that was
-// moved after it got one depends on when it was last shown, not only on the
-// commands undone and redone.
+// Showing the document again changes none of it at any of these points.
 
 #include "DocumentComparison.h"
 #include "ViewFixture.h"
@@ -33,6 +29,7 @@
 #include "view/CustomSortCmd.h"
 #include "view/FlipTubeCmd.h"
 #include "view/FlyCutCmd.h"
+#include "view/GuideLineCmd.h"
 #include "view/InnerContourCutCmd.h"
 #include "view/MicroLinkCmd.h"
 #include "view/MotionBoundCmd.h"
@@ -122,6 +119,15 @@ protected:
 
     void Run(std::shared_ptr<GraphOperateCommand> p_command) { widget->SetGraphOperateCmd(std::move(p_command)); }
 
+    // Shows the whole document anew, as opening it in the view does, and
+    // tells whether that left every attribute as it was.
+    ::testing::AssertionResult RedrawKeepsTheDocument()
+    {
+        const DocumentRecord shown = RecordOf(*document);
+        service->SetDocument(document);
+        return SameDocument(shown, RecordOf(*document));
+    }
+
     void RandomCommand()
     {
         CGraph3DWidget *view = widget.get();
@@ -159,6 +165,10 @@ protected:
             [&] { SelectSome(); Run(std::make_shared<CClearMicroLinkCmd>(view)); },
             [&] { ClickOnAContour(std::make_shared<CColdPointCmd>(view)); },
             [&] { SelectSome(); Run(std::make_shared<CClearColdPointCmd>(view)); },
+            [&] {
+                SelectSome();
+                Run(std::make_shared<CGuideLineCmd>(view, Pick(2), Between(0.5, 3.0), Between(0.2, 1.5)));
+            },
             [&] { SelectSome(); Run(std::make_shared<CClearGuideLineCmd>(view)); },
             [&] { SelectSome(); Run(std::make_shared<CAttachLayerCmd>(view, Pick(7))); },
             [&] { SelectSome(); Run(std::make_shared<CReverseContourCmd>(view)); },
@@ -200,13 +210,16 @@ TEST_P(RandomEditSequence, UndoingAllGivesTheStartAndRedoingAllTheEnd)
     CCommandHistory &history = *CCommandHistory::Instance();
     EXPECT_GT(history.Count(), SequenceLength / 2);
     EXPECT_FALSE(SameDocument(start, end)) << "the sequence changed nothing";
+    EXPECT_TRUE(RedrawKeepsTheDocument()) << "at the end of the sequence";
 
     while (history.CanUndo())
         Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(SameDocument(start, RecordOf(*document))) << "after undoing all " << history.Count();
+    EXPECT_TRUE(RedrawKeepsTheDocument()) << "after undoing all";
     while (history.CanRedo())
         Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_TRUE(SameDocument(end, RecordOf(*document))) << "after redoing all";
+    EXPECT_TRUE(RedrawKeepsTheDocument()) << "after redoing all";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, RandomEditSequence,
