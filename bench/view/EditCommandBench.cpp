@@ -1,6 +1,7 @@
 // The editing commands on a part of 2,000 contours in a shown 3D view: each
-// class's Activate, Undo and Redo, each step up to the redrawn view.  The
-// commands on the selection work on every contour.  Run by `make bench`
+// class's Activate, Undo and Redo, each step up to the redrawn view, in wall
+// time (<step>_ms) and in processor time of the process (<step>_cpu_ms).
+// The commands on the selection work on every contour.  Run by `make bench`
 // under Xvfb.
 
 #include "ManyContoursView.h"
@@ -52,8 +53,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -81,14 +84,45 @@ double Milliseconds(const QElapsedTimer &p_clock)
     return p_clock.nsecsElapsed() / 1e6;
 }
 
-// Runs one step and draws the view as the operator sees it afterwards.
-double TimedStep(ShownView &p_shown, const std::function<void()> &p_step)
+// The processor time of the whole process (the renderer's threads too): on
+// a busy machine the wall time of a step says more about the others.
+double ProcessCpuMilliseconds()
 {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The wall and processor times of one step, in milliseconds.
+struct StepTime
+{
+    double wall = 0.0;
+    double cpu = 0.0;
+
+    StepTime &operator+=(const StepTime &p_other)
+    {
+        wall += p_other.wall;
+        cpu += p_other.cpu;
+        return *this;
+    }
+};
+
+// Runs one step and draws the view as the operator sees it afterwards.
+StepTime TimedStep(ShownView &p_shown, const std::function<void()> &p_step)
+{
+    const double cpuStart = ProcessCpuMilliseconds();
     QElapsedTimer clock;
     clock.start();
     p_step();
     p_shown.widget.View()->Redraw();
-    return Milliseconds(clock);
+    return {Milliseconds(clock), ProcessCpuMilliseconds() - cpuStart};
+}
+
+void ReportStep(benchmark::State &p_state, const char *p_step, const StepTime &p_total)
+{
+    const double runs = double(p_state.iterations());
+    p_state.counters[std::string(p_step) + "_ms"] = p_total.wall / runs;
+    p_state.counters[std::string(p_step) + "_cpu_ms"] = p_total.cpu / runs;
 }
 
 void RunCase(benchmark::State &p_state, const CommandCase &p_case)
@@ -99,15 +133,15 @@ void RunCase(benchmark::State &p_state, const CommandCase &p_case)
     CCommandHistory &history = *CCommandHistory::Instance();
     // A click on a square half-way along the tube, away from its start point.
     const QPoint awayFromStart = shown.PixelOf(OnSquare(100, 5).Translated(gp_Vec(-0.6, 0, 0)));
-    double activate = 0.0;
-    double undo = 0.0;
-    double redo = 0.0;
+    StepTime activate;
+    StepTime undo;
+    StepTime redo;
     for (auto _ : p_state) {
         history.Clear();
         shown.widget.SetGraphOperateCmd(nullptr);
         shown.widget.SelectAll();
         const std::shared_ptr<GraphOperateCommand> command = p_case.make(&shown.widget);
-        const double activated = TimedStep(shown, [&] {
+        const StepTime activated = TimedStep(shown, [&] {
             shown.widget.SetGraphOperateCmd(command);
             if (p_case.click)
                 shown.Click(awayFromStart);
@@ -118,18 +152,17 @@ void RunCase(benchmark::State &p_state, const CommandCase &p_case)
             p_state.SkipWithError("the command was not recorded");
             break;
         }
-        const double undone = TimedStep(shown, [&] { history.Undo(); });
-        const double redone = TimedStep(shown, [&] { history.Redo(); });
+        const StepTime undone = TimedStep(shown, [&] { history.Undo(); });
+        const StepTime redone = TimedStep(shown, [&] { history.Redo(); });
         history.Undo();
         activate += activated;
         undo += undone;
         redo += redone;
-        p_state.SetIterationTime((activated + undone + redone) / 1e3);
+        p_state.SetIterationTime((activated.wall + undone.wall + redone.wall) / 1e3);
     }
-    const double runs = double(p_state.iterations());
-    p_state.counters["activate_ms"] = activate / runs;
-    p_state.counters["undo_ms"] = undo / runs;
-    p_state.counters["redo_ms"] = redo / runs;
+    ReportStep(p_state, "activate", activate);
+    ReportStep(p_state, "undo", undo);
+    ReportStep(p_state, "redo", redo);
     history.Clear();
 }
 
@@ -144,17 +177,17 @@ void BM_GeneralEditUndoRedo(benchmark::State &p_state)
     CCommandHistory &history = *CCommandHistory::Instance();
     history.Clear();
     history.Push(std::make_shared<CTubeGeneralEditCmd>(&shown.widget, before, after, HoleTubeCmdId));
-    double undo = 0.0;
-    double redo = 0.0;
+    StepTime undo;
+    StepTime redo;
     for (auto _ : p_state) {
-        const double undone = TimedStep(shown, [&] { history.Undo(); });
-        const double redone = TimedStep(shown, [&] { history.Redo(); });
+        const StepTime undone = TimedStep(shown, [&] { history.Undo(); });
+        const StepTime redone = TimedStep(shown, [&] { history.Redo(); });
         undo += undone;
         redo += redone;
-        p_state.SetIterationTime((undone + redone) / 1e3);
+        p_state.SetIterationTime((undone.wall + redone.wall) / 1e3);
     }
-    p_state.counters["undo_ms"] = undo / double(p_state.iterations());
-    p_state.counters["redo_ms"] = redo / double(p_state.iterations());
+    ReportStep(p_state, "undo", undo);
+    ReportStep(p_state, "redo", redo);
     history.Clear();
 }
 BENCHMARK(BM_GeneralEditUndoRedo)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
