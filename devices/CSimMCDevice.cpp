@@ -279,10 +279,29 @@ bool CSimMCDevice::consumeNext()
 
     const CInterpItem item = m_queue.front();
     m_queue.pop_front();
-    m_lastRunCommand = item.type;
-    switch (item.type) {
+    const bool tickEnded = applyItem(item);
+    if (ISimCardObserver *observer = m_observer.load()) {
+        observer->ItemConsumed(item, m_status[CardStatus::CurrentContourIndex],
+                               m_status[CardStatus::CurrentItemIndex], GetAxisPulses(false));
+        m_consumedThisTick = true;
+    }
+    return tickEnded;
+}
+
+void CSimMCDevice::endTick()
+{
+    ISimCardObserver *observer = m_observer.load();
+    if (observer && m_consumedThisTick)
+        observer->TickEnded();
+    m_consumedThisTick = false;
+}
+
+bool CSimMCDevice::applyItem(const CInterpItem &p_item)
+{
+    m_lastRunCommand = p_item.type;
+    switch (p_item.type) {
     case CInterpItem::Motion:
-        applyMotion(item);
+        applyMotion(p_item);
         if (s_motionItemsThisTick < MotionItemsPerTick) {
             ++s_motionItemsThisTick;
             return false;
@@ -290,24 +309,24 @@ bool CSimMCDevice::consumeNext()
         s_motionItemsThisTick = 0;
         return true;
     case CInterpItem::Command:
-        if (item.code() == DwellCommand) {
-            m_dwellMs = item.value;
+        if (p_item.code() == DwellCommand) {
+            m_dwellMs = p_item.value;
             m_dwellClock.start();
         }
         return true;
     case CInterpItem::ItemStart:
-        m_status[CardStatus::CurrentContourIndex] = item.value;
+        m_status[CardStatus::CurrentContourIndex] = p_item.value;
         m_status[CardStatus::CurrentItemIndex] = 0;
         s_motionItemsThisTick = 0;
         return true;
     case CInterpItem::ArcMarking:
-        m_parameters[CardParameter::TubeCurveFlag] = item.value;
+        m_parameters[CardParameter::TubeCurveFlag] = p_item.value;
         s_motionItemsThisTick = 0;
         return true;
     default:
-        if (item.type >= CInterpItem::PlcStandardCut && item.type <= CInterpItem::WorkPartPlc) {
+        if (p_item.type >= CInterpItem::PlcStandardCut && p_item.type <= CInterpItem::WorkPartPlc) {
             m_fifoState = Halted;
-            m_lastRunCommand = int((uint32_t(item.type) << 28) + (uint32_t(item.value) & 0xFFFF));
+            m_lastRunCommand = int((uint32_t(p_item.type) << 28) + (uint32_t(p_item.value) & 0xFFFF));
             s_motionItemsThisTick = 0;
         }
         return true;

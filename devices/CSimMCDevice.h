@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devices/IMCDevice.h"
+#include "devices/ISimCardObserver.h"
 #include "nc/InterpItem.h"
 
 #include <QElapsedTimer>
@@ -93,11 +94,17 @@ public:
     // One step of the consumer thread; true when the tick has ended and the
     // thread is to sleep before the next.
     bool consumeNext();
+    // The consumer thread's end of a tick.
+    void endTick();
+    // Set before the card runs; null for none.
+    void SetObserver(ISimCardObserver *p_observer) { m_observer.store(p_observer); }
 
 private:
     enum FifoState { Idle = 0, Armed = 1, Stopped = 2, Running = 4, Halted = 5 };
 
     void applyMotion(const CInterpItem &p_item);
+    // Applies a consumed item; true when it ends the tick.
+    bool applyItem(const CInterpItem &p_item);
 
     // The register image in the positions of the card's blocks; written by
     // the operations and the consumer, read without the lock.
@@ -112,6 +119,8 @@ private:
     qint64 m_dwellMs = -1; // no dwell
     std::atomic<bool> m_connected{false};
     std::unique_ptr<CSimMCKernelThread> m_consumer;
+    std::atomic<ISimCardObserver *> m_observer{nullptr};
+    bool m_consumedThisTick = false; // the consumer thread's own
 };
 
 // Creates a simulated card without a Qt parent; the caller owns it.

@@ -10,7 +10,9 @@ CSimMCKernelThread::CSimMCKernelThread(CSimMCDevice &p_device)
 void CSimMCKernelThread::run()
 {
     while (!m_stop) {
-        if (m_device.consumeNext())
+        if (m_device.consumeNext()) {
+            m_device.endTick();
             QThread::msleep(CSimMCDevice::TickMs);
+        }
     }
 }

@@ -225,10 +225,14 @@ void RecoveryManager::SlotCreateBackupFile()
     if (!planner || !planner->Document())
         return;
     const std::shared_ptr<CTubeDocument> document = planner->Document();
-    const QString name = BackupDocumentName(QString::fromStdString(document->GetFilePath()));
+    const std::string source = document->GetFilePath();
+    const QString name = BackupDocumentName(QString::fromStdString(source));
     QString reason;
     if (!document->SaveToFile(QFile::encodeName(folder + '/' + name).toStdString(), reason))
         reportFailure(tr("The backup copy of the document could not be written: %1").arg(reason));
+    // A save names the document after the file written; the copy is no
+    // file of the operator's.
+    document->SetFilePath(source);
     QSettings contours(folder + QStringLiteral("/ContourList.ini"), QSettings::IniFormat);
     contours.setValue(QStringLiteral("FileName"), name);
     contours.setValue(QStringLiteral("ManuGroups"), planner->ContourGroupIds().join(','));

@@ -234,6 +234,8 @@ TEST_F(RecoveryManagerTest, TheBackupFileHoldsTheDocumentAndTheRunsGroups)
     EXPECT_EQ(list.value("FileName").toString(), "Tube.tbf");
     EXPECT_EQ(list.value("ManuGroups").toString(), planner->ContourGroupIds().join(','));
     EXPECT_EQ(planner->ContourGroupIds().size(), 2);
+    // The document is still the operator's file, not the copy.
+    EXPECT_EQ(document->GetFilePath(), "/parts/Tube.igs");
     QTemporaryDir elsewhere;
     document->SaveToFile(QFile::encodeName(elsewhere.filePath("direct.tbf")).toStdString());
     EXPECT_EQ(FileBytes(folder + "/Tube.tbf"), FileBytes(elsewhere.filePath("direct.tbf")));

@@ -1,0 +1,367 @@
+// A cut on the simulated card with the command hub's part played here: the
+// run's backup, the 100 ms state request, and after a restart the recovery,
+// the move back to the break point and the resume.  Every item the card
+// takes is appended to the log named on the command line, written out at the
+// end of each of the card's ticks, so that a test can kill the process at any
+// moment and still read what the card ran.
+//
+//   cut_session cut <log>       a new real run of the built-in part
+//   cut_session recover <log>   the newest backup recovered and cut to its end
+//
+// What the test checks is printed on standard output, one line each:
+// "GROUPS <ids>", "RECORD <contour> <item> <x> <y> <b radians>",
+// "AT_BREAK <x> <y> <b degrees>", "DONE", or "FAILED <reason>".
+
+#include "PlanDocumentFixture.h"
+#include "VirtualRunParameters.h"
+
+#include "Graph/LoadTubeFile.h"
+#include "app/StartupSequence.h"
+#include "devices/CSimMCDevice.h"
+#include "geometry/Angles.h"
+#include "nc/WorkPlanner.h"
+#include "platform/OcctSignals.h"
+#include "service/RecoveryManager.h"
+#include "vm/CVMState.h"
+#include "vm/CVirtualMachine.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMutex>
+#include <QTimer>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int StatusPeriodMs = 100;
+constexpr int PollMs = 5;
+constexpr int ContourCount = 6;
+
+void Say(const QString &p_line)
+{
+    std::printf("%s\n", p_line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// The card's items, one line each: type, contour, item index, the X, Y, Z
+// and B pulses after it and the item's own four pulse counts.
+class CardLog : public ISimCardObserver
+{
+public:
+    explicit CardLog(const QString &p_path)
+        : m_file(::open(QFile::encodeName(p_path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644))
+    {
+    }
+    ~CardLog() override
+    {
+        if (m_file >= 0)
+            ::close(m_file);
+    }
+    CardLog(const CardLog &) = delete;
+    CardLog &operator=(const CardLog &) = delete;
+
+    bool IsOpen() const { return m_file >= 0; }
+
+    void ItemConsumed(const CInterpItem &p_item, int p_contour, int p_itemIndex, const CAxisPulse &p_pulses) override
+    {
+        char line[128];
+        const int length =
+            std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d %d %d %d %d\n", int(p_item.type), p_contour,
+                          p_itemIndex, p_pulses[0], p_pulses[1], p_pulses[2], p_pulses[3], p_item.axis[0],
+                          p_item.axis[1], p_item.axis[2], p_item.axis[3]);
+        m_pending.append(line, size_t(length));
+    }
+    void TickEnded() override
+    {
+        size_t written = 0;
+        while (written < m_pending.size()) {
+            const ssize_t count = ::write(m_file, m_pending.data() + written, m_pending.size() - written);
+            if (count <= 0)
+                break;
+            written += size_t(count);
+        }
+        m_pending.clear();
+    }
+
+private:
+    int m_file;
+    std::string m_pending;
+};
+
+// The machine and process values of the cut, as the program's parameter
+// files would give them.
+void SetMachineValues()
+{
+    SetVirtualRunParameters();
+    // The planner's rotation pulses (per radian) in the card's, per degree.
+    GetHardPara()->m_axes[AxisSlotB1].pulsesPerUnit = DegreesToRadians(RotationPulses);
+    GetSysPara()->m_dryCut = false;
+}
+
+// Six rectangles along the top wall, each its own group in cutting order.
+std::shared_ptr<CTubeDocument> BuildPart()
+{
+    std::shared_ptr<CTubeDocument> document = MakePlanDocument(400.0);
+    for (int i = 0; i < ContourCount; ++i)
+        AddTopRectangle(*document, 40.0 + 40.0 * i, 25.0, i + 1);
+    document->SetSorted(true);
+    return document;
+}
+
+class CutSession : public QObject
+{
+public:
+    explicit CutSession(const QString &p_logPath)
+        : m_log(p_logPath)
+        , m_manager(g_virtualMachine, [this](const QString &p_path, QString &p_reason) {
+            m_document = std::make_shared<CTubeDocument>();
+            return LoadTubeFile(m_document, p_path, &p_reason);
+        })
+    {
+        g_virtualMachine.SetProcessFrameSources(
+            [this](const CAxisCoord &p_position, bool, double) { return startPlan(p_position); },
+            [](const CAxisCoord &p_position) { return p_position; });
+        connect(&m_statusTimer, &QTimer::timeout, this, &CutSession::statusTick);
+        connect(&g_virtualMachine, &CVirtualMachine::SignalMoveToBreakPtDone, this, &CutSession::atBreakPoint,
+                Qt::QueuedConnection);
+    }
+
+    ~CutSession() override
+    {
+        if (auto *card = dynamic_cast<CSimMCDevice *>(g_virtualMachine.Card()))
+            card->SetObserver(nullptr);
+    }
+    CutSession(const CutSession &) = delete;
+    CutSession &operator=(const CutSession &) = delete;
+
+    bool Prepare()
+    {
+        auto *card = dynamic_cast<CSimMCDevice *>(g_virtualMachine.Card());
+        if (!card || !m_log.IsOpen())
+            return false;
+        card->SetObserver(&m_log);
+        return true;
+    }
+
+    // A new real run of the built-in part, read from its own file.
+    bool StartCut()
+    {
+        const QString path = QCoreApplication::applicationDirPath() + "/parts/Tube.tbf";
+        QDir().mkpath(QFileInfo(path).path());
+        QString reason;
+        m_document = std::make_shared<CTubeDocument>();
+        if (!BuildPart()->SaveToFile(QFile::encodeName(path).toStdString(), reason) ||
+            !LoadTubeFile(m_document, path, &reason))
+            return fail("the part: " + reason);
+        // The document as it is cut, for the test to hold the backup copy against.
+        if (!m_document->SaveToFile(QFile::encodeName(QFileInfo(path).path() + "/AsCut.tbf").toStdString(), reason))
+            return fail("the part as cut: " + reason);
+        m_document->SetFilePath(QFile::encodeName(path).toStdString());
+        setPlanner(makePlanner());
+        m_planner->SetContourGroups(m_document->GetContourGroups());
+        Say("GROUPS " + m_planner->ContourGroupIds().join(','));
+        m_manager.backupWorkState(m_planner);
+        m_planner->ResetExecuted();
+        g_virtualMachine.StartProcess();
+        watchRun();
+        return true;
+    }
+
+    // The operator's Recovery, then the break point, then Start.
+    bool StartRecovery()
+    {
+        if (!m_manager.RestoreRecentFile())
+            return fail("no backup to recover");
+        NCAlgorithm::RecoveryInfo info;
+        if (!m_manager.recoverWorkState(true, info))
+            return fail("no recorded state");
+        Say(QStringLiteral("RECORD %1 %2 %3 %4 %5")
+                .arg(info.ContourIndex)
+                .arg(info.ItemIndex)
+                .arg(info.recordedPosition[0], 0, 'g', 17)
+                .arg(info.recordedPosition[1], 0, 'g', 17)
+                .arg(info.recordedPosition[CAxisCoord::A], 0, 'g', 17));
+        recoverProcess(info);
+        waitForPause([this, info] { g_virtualMachine.StartMoveToBreakPoint(info.recordedPosition); });
+        return true;
+    }
+
+private:
+    QSharedPointer<WorkPlanner> makePlanner()
+    {
+        QSharedPointer<WorkPlanner> planner(new WorkPlanner(m_document, false));
+        m_manager.ConnectPlanner(*planner);
+        planner->SetDryCutFlag(false);
+        planner->SetLaserOffFlag(false);
+        return planner;
+    }
+    void setPlanner(const QSharedPointer<WorkPlanner> &p_planner)
+    {
+        QMutexLocker lock(&m_plannerMutex);
+        m_planner = p_planner;
+    }
+
+    // The frame of a new run, on the kernel thread: the document copy, then
+    // the plan from where the machine stands.
+    CAxisCoord startPlan(const CAxisCoord &p_position)
+    {
+        QSharedPointer<WorkPlanner> planner;
+        {
+            QMutexLocker lock(&m_plannerMutex);
+            planner = m_planner;
+        }
+        if (!planner)
+            return CAxisCoord();
+        planner->SetOrigin(CAxisCoord(), CAxisCoord());
+        m_manager.CreateBackupFile();
+        CAxisCoord start = p_position;
+        start[CAxisCoord::A] = DegreesToRadians(start[3]);
+        planner->SetAxisPos(start);
+        planner->SetAxisConfigs(DispatchAxes());
+        planner->StartWorkParts();
+        return CAxisCoord();
+    }
+
+    // The hub's recovery of a record: a planner on the reopened document
+    // with the recorded groups, restored, and the machine paused.
+    void recoverProcess(const NCAlgorithm::RecoveryInfo &p_info)
+    {
+        setPlanner(makePlanner());
+        GetSysPara()->m_dryCut = false;
+        m_planner->SetContourGroupsByIds(std::vector<QString>(p_info.groupIds.begin(), p_info.groupIds.end()));
+        m_planner->SetAxisConfigs(DispatchAxes());
+        m_planner->SetRecoveryInfo(p_info);
+        m_planner->RestoreFromRecovery();
+        g_virtualMachine.RecoverProcess();
+    }
+
+    // The break point reached: the hub reads the record again and recovers
+    // with it; the operator then starts.
+    void atBreakPoint()
+    {
+        const CAxisCoord at = g_virtualMachine.GetAxisCoord(true);
+        Say(QStringLiteral("AT_BREAK %1 %2 %3").arg(at[0], 0, 'g', 17).arg(at[1], 0, 'g', 17).arg(at[3], 0, 'g', 17));
+        NCAlgorithm::RecoveryInfo info;
+        if (!m_manager.recoverWorkState(true, info)) {
+            fail("no recorded state at the break point");
+            return;
+        }
+        recoverProcess(info);
+        waitForPause([this] { resume(); });
+    }
+
+    // Start from the paused state: the record from the backup, the lists
+    // begun anew, the plan resumed where the record says.
+    void resume()
+    {
+        NCAlgorithm::RecoveryInfo info;
+        if (!m_manager.recoverWorkState(true, info)) {
+            fail("no recorded state to resume");
+            return;
+        }
+        m_manager.ClearLists();
+        m_planner->SetRecoveryInfo(info);
+        m_planner->ResumeWorkParts();
+        g_virtualMachine.SetDrillPoints(QVector<CAxisCoord>(info.drillPoints.begin(), info.drillPoints.end()));
+        m_planner->ResetExecuted();
+        g_virtualMachine.StartProcess();
+        watchRun();
+    }
+
+    void waitForPause(std::function<void()> p_then)
+    {
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [timer, then = std::move(p_then)] {
+            if (g_virtualMachine.State() != VMStatePaused)
+                return;
+            timer->deleteLater();
+            timer->stop();
+            then();
+        });
+        timer->start(PollMs);
+    }
+
+    // The run is over once the machine has cut and is back below state 2.
+    void watchRun()
+    {
+        m_statusTimer.start(StatusPeriodMs);
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, timer] {
+            const int state = g_virtualMachine.State();
+            if (state >= VMStateFifoRunning)
+                m_cutting = true;
+            if (!m_cutting || state > VMStateBusy)
+                return;
+            timer->stop();
+            Say("DONE");
+            QCoreApplication::exit(0);
+        });
+        timer->start(PollMs);
+    }
+
+    // The hub's 100 ms status refresh: the resume state while the laser cuts.
+    void statusTick()
+    {
+        const int state = g_virtualMachine.State();
+        if (g_virtualMachine.IsLaserProcess() &&
+            (state == VMStateFifoRunning || state == VMStatePlcList || state == VMStateFifoEnded))
+            m_manager.SaveProcessState();
+    }
+
+    bool fail(const QString &p_reason)
+    {
+        Say("FAILED " + p_reason);
+        QCoreApplication::exit(2);
+        return false;
+    }
+
+    CardLog m_log;
+    std::shared_ptr<CTubeDocument> m_document;
+    RecoveryManager m_manager;
+    QMutex m_plannerMutex;
+    QSharedPointer<WorkPlanner> m_planner;
+    QTimer m_statusTimer;
+    bool m_cutting = false;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    TurnOcctSignalsIntoExceptions();
+    QApplication app(argc, argv);
+    if (argc != 3 || (qstrcmp(argv[1], "cut") != 0 && qstrcmp(argv[1], "recover") != 0)) {
+        std::fprintf(stderr, "usage: cut_session cut|recover <log>\n");
+        return 1;
+    }
+    DispatchParameters parameters;
+    SetMachineValues();
+    StartVirtualMachine();
+    g_virtualMachine.ConnectDevices();
+    int result = 2;
+    {
+        CutSession session(argv[2]);
+        QTimer connected;
+        QObject::connect(&connected, &QTimer::timeout, &session, [&] {
+            if (!g_virtualMachine.Card() || g_virtualMachine.Card()->IsConnected() != 1)
+                return;
+            connected.stop();
+            if (!session.Prepare()) {
+                Say("FAILED no simulated card or log");
+                QCoreApplication::exit(2);
+            }
+            else if (qstrcmp(argv[1], "cut") == 0)
+                session.StartCut();
+            else
+                session.StartRecovery();
+        });
+        connected.start(PollMs);
+        result = app.exec();
+    }
+    StopVirtualMachine();
+    return result;
+}

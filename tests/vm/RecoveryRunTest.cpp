@@ -1,0 +1,337 @@
+// A cut killed in the middle of a contour, recovered after the restart,
+// killed again in the middle of a later contour and recovered again: each
+// recovery reopens the cut document, comes back to the contour and the
+// position of its own break, moves the machine there and cuts on from it.
+// The cut runs in a process of its own (cut_session) on the simulated card
+// and logs every item the card takes; the logs of the three processes
+// together hold every contour of an uninterrupted cut, none skipped.
+
+#include "VMTestSupport.h"
+
+#include "service/RecoveryManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <unistd.h>
+
+namespace {
+
+// A whole cut takes seconds; far more on a loaded machine.
+constexpr int SessionPatienceMs = 300000;
+constexpr double PulsesPerMm = 1000.0;
+// The resumed path is interpolated afresh from the break: its end meets the
+// uninterrupted cut's within a few pulses of rounding.
+constexpr int EndPulseTolerance = 3;
+// A contour is killed once the card has cut this many of its items.
+constexpr int ItemsBeforeKill = 600;
+constexpr int MotionType = 0;
+// The card's contour index moves to a cut contour after the pierce and cut
+// commands that end the jump to it.
+constexpr int ItemStartType = 3;
+constexpr int CutType = 4;
+
+struct CardItem
+{
+    int type = 0;
+    int contour = 0;
+    int item = 0;
+    long pulses[4] = {0, 0, 0, 0};
+    long delta[4] = {0, 0, 0, 0};
+};
+
+// The lines a session has written so far, read on as the file grows.
+class CardLogReader
+{
+public:
+    explicit CardLogReader(QString p_path) : m_path(std::move(p_path)) {}
+
+    const std::vector<CardItem> &Items()
+    {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() <= m_offset)
+            return m_items;
+        file.seek(m_offset);
+        const QByteArray bytes = file.readAll();
+        const int end = bytes.lastIndexOf('\n') + 1;
+        m_offset += end;
+        for (const QByteArray &line : bytes.left(end).split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() != 11)
+                continue;
+            CardItem item;
+            item.type = fields[0].toInt();
+            item.contour = fields[1].toInt();
+            item.item = fields[2].toInt();
+            for (int axis = 0; axis < 4; ++axis) {
+                item.pulses[axis] = fields[3 + axis].toLong();
+                item.delta[axis] = fields[7 + axis].toLong();
+            }
+            m_items.push_back(item);
+        }
+        return m_items;
+    }
+    int MotionItemsOf(int p_contour)
+    {
+        int count = 0;
+        for (const CardItem &item : Items())
+            count += item.type == MotionType && item.contour == p_contour ? 1 : 0;
+        return count;
+    }
+
+private:
+    QString m_path;
+    qint64 m_offset = 0;
+    std::vector<CardItem> m_items;
+};
+
+// What a contour's motion items came to: how many, where the first began
+// and where the last ended.
+struct ContourRun
+{
+    int items = 0;
+    long start[2] = {0, 0};
+    long end[2] = {0, 0};
+};
+
+std::map<int, ContourRun> ContourRuns(const std::vector<CardItem> &p_items)
+{
+    std::map<int, ContourRun> runs;
+    for (const CardItem &item : p_items) {
+        if (item.type != MotionType)
+            continue;
+        ContourRun &run = runs[item.contour];
+        if (run.items++ == 0)
+            for (int axis = 0; axis < 2; ++axis)
+                run.start[axis] = item.pulses[axis] - item.delta[axis];
+        for (int axis = 0; axis < 2; ++axis)
+            run.end[axis] = item.pulses[axis];
+    }
+    return runs;
+}
+
+// The cut program run from a folder of its own, which is then its
+// application folder: its backups go there.
+class CutSession
+{
+public:
+    CutSession(const QString &p_folder, const QString &p_mode, const QString &p_log)
+    {
+        const QString program = p_folder + "/cut_session";
+        if (!QFile::exists(program) && ::link(CUT_SESSION_PATH, QFile::encodeName(program).constData()) != 0)
+            QFile::copy(CUT_SESSION_PATH, program);
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.setWorkingDirectory(p_folder);
+        m_process.start(program, {p_mode, p_log});
+    }
+    ~CutSession()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(SessionPatienceMs);
+        }
+    }
+    CutSession(const CutSession &) = delete;
+    CutSession &operator=(const CutSession &) = delete;
+
+    // The words of the first output line that starts with p_key, waited for.
+    QStringList Line(const QString &p_key)
+    {
+        QStringList words;
+        WaitFor([&] {
+            m_output += QString::fromUtf8(m_process.readAllStandardOutput());
+            for (const QString &line : m_output.split('\n', Qt::SkipEmptyParts))
+                if (line.startsWith(p_key + ' ') || line == p_key) {
+                    words = line.split(' ');
+                    return true;
+                }
+            return m_process.state() == QProcess::NotRunning && !m_process.bytesAvailable();
+        }, SessionPatienceMs);
+        return words;
+    }
+    void Kill()
+    {
+        m_process.kill(); // SIGKILL: nothing of the program runs after it
+        m_process.waitForFinished(SessionPatienceMs);
+    }
+    bool Finished()
+    {
+        return m_process.waitForFinished(SessionPatienceMs) && m_process.exitStatus() == QProcess::NormalExit &&
+               m_process.exitCode() == 0;
+    }
+    QString Output() { return m_output + QString::fromUtf8(m_process.readAllStandardError()); }
+
+private:
+    QProcess m_process;
+    QString m_output;
+};
+
+class RecoveryRun : public ::testing::Test
+{
+protected:
+    QString Folder(const char *p_name)
+    {
+        const QString folder = root.filePath(p_name);
+        QDir().mkpath(folder);
+        return folder;
+    }
+    // The contour the newest state file of the session's backup records.
+    static int RecordedContour(const QString &p_folder)
+    {
+        int contour = -1;
+        int newest = -1;
+        for (int file = 0; file < RecoveryManager::StateFileCount; ++file) {
+            QSettings state(p_folder + "/Backup/1/" + RecoveryManager::StateFileName(file), QSettings::IniFormat);
+            const QVariant index = state.value("SaveIndex");
+            if (index.isValid() && index.toInt() > newest) {
+                newest = index.toInt();
+                contour = state.value("ContourIndex").toInt();
+            }
+        }
+        return contour;
+    }
+    // Kills the session in the middle of the contour: once the card has cut
+    // part of it and the backup has recorded the machine in it.
+    static void KillInContour(CutSession &p_session, CardLogReader &p_log, const QString &p_folder, int p_contour)
+    {
+        ASSERT_TRUE(WaitFor([&] { return p_log.MotionItemsOf(p_contour) >= ItemsBeforeKill &&
+                                         RecordedContour(p_folder) == p_contour; },
+                            SessionPatienceMs))
+            << p_session.Output().toStdString();
+        p_session.Kill();
+    }
+    // The record's break point is a position the killed session's card
+    // passed in that contour; returns how many items it cut after it.
+    static void ExpectBreakOnTheCutPath(const QStringList &p_record, const std::vector<CardItem> &p_killed,
+                                        int &p_itemsAfter)
+    {
+        ASSERT_EQ(p_record.size(), 6);
+        const int contour = p_record[1].toInt();
+        const long x = std::lround(p_record[3].toDouble() * PulsesPerMm);
+        const long y = std::lround(p_record[4].toDouble() * PulsesPerMm);
+        p_itemsAfter = -1;
+        for (size_t i = 0; i < p_killed.size(); ++i)
+            if (p_killed[i].contour == contour && p_killed[i].pulses[0] == x && p_killed[i].pulses[1] == y)
+                p_itemsAfter = int(p_killed.size() - 1 - i);
+        EXPECT_GE(p_itemsAfter, 0) << "the break point " << x << ", " << y << " is not on contour " << contour;
+    }
+    // The recovered session moved to the break point and cut on from there,
+    // the recorded contour first (after the jump that leads into it).
+    static void ExpectResumedAtTheBreak(const QStringList &p_record, const QStringList &p_atBreak,
+                                        const std::vector<CardItem> &p_resumed, const std::vector<int> &p_contours)
+    {
+        ASSERT_EQ(p_atBreak.size(), 4);
+        EXPECT_NEAR(p_atBreak[1].toDouble(), p_record[3].toDouble(), 1.0 / PulsesPerMm);
+        EXPECT_NEAR(p_atBreak[2].toDouble(), p_record[4].toDouble(), 1.0 / PulsesPerMm);
+        const auto first = std::find_if(p_resumed.begin(), p_resumed.end(), [&](const CardItem &p_item) {
+            return p_item.type == MotionType &&
+                   std::find(p_contours.begin(), p_contours.end(), p_item.contour) != p_contours.end();
+        });
+        ASSERT_NE(first, p_resumed.end());
+        EXPECT_EQ(first->contour, p_record[1].toInt());
+        const ContourRun resumed = ContourRuns(p_resumed).at(first->contour);
+        EXPECT_NEAR(resumed.start[0], std::lround(p_record[3].toDouble() * PulsesPerMm), 1);
+        EXPECT_NEAR(resumed.start[1], std::lround(p_record[4].toDouble() * PulsesPerMm), 1);
+    }
+
+    QTemporaryDir root;
+};
+
+} // namespace
+
+TEST_F(RecoveryRun, TwoKillsMidContourAreRecoveredToTheirBreaksAndTheCutEndsWhole)
+{
+    // The uninterrupted cut.
+    const QString whole = Folder("whole");
+    CardLogReader reference(whole + "/card.log");
+    {
+        CutSession session(whole, "cut", whole + "/card.log");
+        ASSERT_TRUE(session.Finished()) << session.Output().toStdString();
+    }
+    const std::map<int, ContourRun> wholeRuns = ContourRuns(reference.Items());
+    std::vector<int> contours; // the cut contours, the jumps between them left out
+    const std::vector<CardItem> &items = reference.Items();
+    for (size_t i = 1; i < items.size(); ++i)
+        if (items[i].type == ItemStartType && items[i - 1].type == CutType)
+            contours.push_back(items[i].contour);
+    ASSERT_EQ(contours.size(), 6u);
+    const int firstBreak = contours[2];
+    const int secondBreak = contours[4];
+
+    const QString folder = Folder("killed");
+    CardLogReader killed(folder + "/card1.log");
+    QStringList groups;
+    {
+        CutSession session(folder, "cut", folder + "/card1.log");
+        groups = session.Line("GROUPS");
+        KillInContour(session, killed, folder, firstBreak);
+    }
+    CardLogReader firstRecovery(folder + "/card2.log");
+    QStringList firstRecord;
+    QStringList firstAtBreak;
+    {
+        CutSession session(folder, "recover", folder + "/card2.log");
+        firstRecord = session.Line("RECORD");
+        firstAtBreak = session.Line("AT_BREAK");
+        KillInContour(session, firstRecovery, folder, secondBreak);
+    }
+    CardLogReader secondRecovery(folder + "/card3.log");
+    QStringList secondRecord;
+    QStringList secondAtBreak;
+    {
+        CutSession session(folder, "recover", folder + "/card3.log");
+        secondRecord = session.Line("RECORD");
+        secondAtBreak = session.Line("AT_BREAK");
+        ASSERT_TRUE(session.Finished()) << session.Output().toStdString();
+    }
+
+    // The copy is the document cut, with the run's groups; the recoveries
+    // made no backup of their own.
+    QFile copy(folder + "/Backup/1/Tube.tbf");
+    QFile asCut(folder + "/parts/AsCut.tbf");
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly) && asCut.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), asCut.readAll());
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(QSettings(folder + "/Backup/1/ContourList.ini", QSettings::IniFormat).value("ManuGroups").toString(),
+              groups[1]);
+    EXPECT_EQ(QDir(folder + "/Backup").entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"1"});
+
+    // Each recovery comes back to its own break.
+    ASSERT_FALSE(firstRecord.isEmpty());
+    ASSERT_FALSE(secondRecord.isEmpty());
+    EXPECT_EQ(firstRecord[1].toInt(), firstBreak);
+    EXPECT_EQ(secondRecord[1].toInt(), secondBreak);
+    int itemsAfterFirst = 0;
+    int itemsAfterSecond = 0;
+    ExpectBreakOnTheCutPath(firstRecord, killed.Items(), itemsAfterFirst);
+    ExpectBreakOnTheCutPath(secondRecord, firstRecovery.Items(), itemsAfterSecond);
+    ExpectResumedAtTheBreak(firstRecord, firstAtBreak, firstRecovery.Items(), contours);
+    ExpectResumedAtTheBreak(secondRecord, secondAtBreak, secondRecovery.Items(), contours);
+    std::printf("[ figures  ] items cut after the recorded break: %d and %d\n", itemsAfterFirst, itemsAfterSecond);
+
+    // Every contour is whole: cut through in one session, or begun in one
+    // and ended where the uninterrupted cut ends it in the next.
+    const std::map<int, ContourRun> runs[] = {ContourRuns(killed.Items()), ContourRuns(firstRecovery.Items()),
+                                              ContourRuns(secondRecovery.Items())};
+    const int sessionOf[] = {0, 0, 1, 1, 2, 2}; // the session that ends each contour
+    for (size_t c = 0; c < contours.size(); ++c) {
+        SCOPED_TRACE(contours[c]);
+        const ContourRun &expected = wholeRuns.at(contours[c]);
+        const auto found = runs[sessionOf[c]].find(contours[c]);
+        ASSERT_NE(found, runs[sessionOf[c]].end());
+        EXPECT_NEAR(found->second.end[0], expected.end[0], EndPulseTolerance);
+        EXPECT_NEAR(found->second.end[1], expected.end[1], EndPulseTolerance);
+        const bool broken = contours[c] == firstBreak || contours[c] == secondBreak;
+        if (!broken)
+            EXPECT_EQ(found->second.items, expected.items);
+        for (int session = sessionOf[c] + 1; session < 3; ++session)
+            EXPECT_EQ(runs[session].count(contours[c]), 0u) << "cut again in session " << session;
+    }
+}
