@@ -153,24 +153,11 @@ std::shared_ptr<CTubeDocument> SquaresDocument(int p_count)
 void BM_StartToFirstFifoItem(benchmark::State &p_state)
 {
     DispatchParameters parameters;
-    SetStrokePlanParameters(MachineOneChuck);
+    SetVirtualCutMachine();
     CHardPara &hard = *GetHardPara();
-    CSysPara &sys = *GetSysPara();
-    hard.m_enableVirtualMode = true;
-    hard.m_enableLoopFeed = false;
-    hard.m_motionCardCurveOutput.port = 0;
-    hard.m_selfLubricateInterval = 0;
     hard.m_axes[AxisSlotX].goOriginSampleSignal = 2;
     hard.m_axes[AxisSlotY1].goOriginSampleSignal = 2;
-    for (int axis : {AxisLimitX, AxisLimitY, AxisLimitZ})
-        sys.m_axisLimits[axis].first = {1000.0, 10000.0, 0.0};
-    sys.m_axisLimits[AxisLimitB].second = {180.0, 1800.0, 0.0};
-    DeriveParaValues();
-    for (int slot : {AxisSlotX, AxisSlotY1, AxisSlotB2ZV})
-        hard.m_axes[slot].pulsesPerUnit = LinearPulses;
     hard.m_axes[AxisSlotB1].pulsesPerUnit = 100.0;
-    sys.m_plannedProcessNumber = 1000000;
-    sys.m_enableGraphSizeCheck = false;
     SetOpenDocumentPath(QString());
     StartVirtualMachine();
     g_virtualMachine.ConnectDevices();
