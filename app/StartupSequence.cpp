@@ -13,7 +13,9 @@
 #include "platform/HidDeviceWatcher.h"
 #include "platform/QuitSignalWatcher.h"
 #include "service/CTQMainService.h"
+#include "service/RecoveryManager.h"
 #include "ui/VorlanMainWindow.h"
+#include "view/GraphService.h"
 #include "view/ViewFlatShapeService.h"
 #include "vm/CVirtualMachine.h"
 #include "app/SysLogStart.h"
@@ -138,6 +140,13 @@ int RunApplication(VorlanApplication &p_app)
     g_virtualMachine.ConnectDevices();
     // The window initialises the hub and registers every control with it.
     auto window = std::make_unique<VorlanMainWindow>(&g_mainService);
+    // The backups of real runs and their recovery, for as long as the hub
+    // runs the machine.
+    RecoveryManager recovery(g_virtualMachine, [](const QString &p_path, QString &p_reason) {
+        CGraphService *graph = g_mainService.GetGraphService();
+        return graph != nullptr && graph->OpenTubeFile(p_path, &p_reason);
+    });
+    g_mainService.SetRecoveryManager(&recovery);
     window->setWindowTitle("Pelmora");
     setIcons(p_app, *window);
     watchHidDevices(*window);
@@ -152,6 +161,7 @@ int RunApplication(VorlanApplication &p_app)
     const int result = quitSignals.IsQuitRequested() ? 0 : p_app.exec();
 
     StopVirtualMachine();
+    g_mainService.SetRecoveryManager(nullptr);
     g_modbusServer.stopServer();
     SaveParamsOnExit();
     WriteExitSysLog();

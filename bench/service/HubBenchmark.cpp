@@ -16,6 +16,7 @@
 #include "CardPeer.h"
 #include "DeviceTestSupport.h"
 #include "DispatchFixture.h"
+#include "VirtualRunParameters.h"
 #include "app/StartupSequence.h"
 #include "devices/IMCDevice.h"
 #include "devices/IZFDevice.h"
@@ -153,12 +154,7 @@ std::shared_ptr<CTubeDocument> SquaresDocument(int p_count)
 void BM_StartToFirstFifoItem(benchmark::State &p_state)
 {
     DispatchParameters parameters;
-    SetVirtualCutMachine();
-    CHardPara &hard = *GetHardPara();
-    hard.m_axes[AxisSlotX].goOriginSampleSignal = 2;
-    hard.m_axes[AxisSlotY1].goOriginSampleSignal = 2;
-    hard.m_axes[AxisSlotB1].pulsesPerUnit = 100.0;
-    SetOpenDocumentPath(QString());
+    SetVirtualRunParameters();
     StartVirtualMachine();
     g_virtualMachine.ConnectDevices();
     QElapsedTimer wait;
