@@ -8,6 +8,7 @@
 // the resume).
 
 #include "BenchApplication.h"
+#include "CutSessionProcess.h"
 #include "ScopedLiveParameters.h"
 
 #include "devices/IMCDevice.h"
@@ -27,7 +28,6 @@
 
 #include <chrono>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -73,17 +73,13 @@ void StateWrite(benchmark::State &p_state)
 }
 BENCHMARK(StateWrite)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The program of the recovery tests, run from a folder of its own.
+// The recovery tests' cut program, run from a folder of its own.
 class Session
 {
 public:
     Session(const QString &p_folder, const char *p_mode, const QString &p_log)
     {
-        const QString program = p_folder + "/cut_session";
-        if (!QFile::exists(program) && ::link(CUT_SESSION_PATH, QFile::encodeName(program).constData()) != 0)
-            QFile::copy(CUT_SESSION_PATH, program);
-        m_process.setWorkingDirectory(p_folder);
-        m_process.start(program, {p_mode, p_log});
+        StartCutSession(m_process, p_folder, p_mode, p_log);
     }
     ~Session()
     {

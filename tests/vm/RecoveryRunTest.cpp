@@ -6,6 +6,7 @@
 // and logs every item the card takes; the logs of the three processes
 // together hold every contour of an uninterrupted cut, none skipped.
 
+#include "CutSessionProcess.h"
 #include "VMTestSupport.h"
 
 #include "service/RecoveryManager.h"
@@ -20,7 +21,6 @@
 
 #include <cmath>
 #include <map>
-#include <unistd.h>
 
 namespace {
 
@@ -117,19 +117,14 @@ std::map<int, ContourRun> ContourRuns(const std::vector<CardItem> &p_items)
     return runs;
 }
 
-// The cut program run from a folder of its own, which is then its
-// application folder: its backups go there.
+// The cut program run from a folder of its own.
 class CutSession
 {
 public:
     CutSession(const QString &p_folder, const QString &p_mode, const QString &p_log)
     {
-        const QString program = p_folder + "/cut_session";
-        if (!QFile::exists(program) && ::link(CUT_SESSION_PATH, QFile::encodeName(program).constData()) != 0)
-            QFile::copy(CUT_SESSION_PATH, program);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.setWorkingDirectory(p_folder);
-        m_process.start(program, {p_mode, p_log});
+        StartCutSession(m_process, p_folder, p_mode, p_log);
     }
     ~CutSession()
     {
