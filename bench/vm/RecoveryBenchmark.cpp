@@ -93,37 +93,6 @@ private:
     QProcess m_process;
 };
 
-// The contour and the pulses of each motion item the card took, read on as
-// the log grows; the contour of the record the recovery printed is not
-// needed: the newest contour the log had before the kill is cut again first.
-class LogTail
-{
-public:
-    explicit LogTail(QString p_path) : m_path(std::move(p_path)) {}
-    // The contours of the motion items written since the last call.
-    std::vector<int> NewMotionContours()
-    {
-        std::vector<int> contours;
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() <= m_offset)
-            return contours;
-        file.seek(m_offset);
-        const QByteArray bytes = file.readAll();
-        const int end = bytes.lastIndexOf('\n') + 1;
-        m_offset += end;
-        for (const QByteArray &line : bytes.left(end).split('\n')) {
-            const QList<QByteArray> fields = line.split(' ');
-            if (fields.size() > 2 && fields[0].toInt() == 0)
-                contours.push_back(fields[1].toInt());
-        }
-        return contours;
-    }
-
-private:
-    QString m_path;
-    qint64 m_offset = 0;
-};
-
 int RecordedContour(const QString &p_folder)
 {
     int contour = -1;
@@ -140,14 +109,13 @@ int RecordedContour(const QString &p_folder)
 
 // Waits until the log shows a motion item of p_contour; false after the
 // patience.
-bool WaitForContour(LogTail &p_log, int p_contour)
+bool WaitForContour(CardLogReader &p_log, int p_contour)
 {
     QElapsedTimer clock;
     clock.start();
     while (!clock.hasExpired(SessionPatienceMs)) {
-        for (int contour : p_log.NewMotionContours())
-            if (contour == p_contour)
-                return true;
+        if (p_log.MotionItemsOf(p_contour) > 0)
+            return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
@@ -162,7 +130,7 @@ void RestartToCutting(benchmark::State &p_state)
         {
             // The cut killed once the backup records it in the middle of a contour.
             Session cut(folder.path(), "cut", folder.filePath("card0.log"));
-            LogTail log(folder.filePath("card0.log"));
+            CardLogReader log(folder.filePath("card0.log"));
             if (!WaitForContour(log, BrokenContour)) {
                 p_state.SkipWithError("the cut never reached its contour");
                 return;
@@ -179,7 +147,7 @@ void RestartToCutting(benchmark::State &p_state)
             QElapsedTimer clock;
             clock.start();
             Session recovery(folder.path(), "recover", logPath);
-            LogTail log(logPath);
+            CardLogReader log(logPath);
             if (!WaitForContour(log, contour)) {
                 p_state.SkipWithError("the recovery never cut its contour");
                 return;

@@ -32,65 +32,10 @@ constexpr double PulsesPerMm = 1000.0;
 constexpr int EndPulseTolerance = 3;
 // A contour is killed once the card has cut this many of its items.
 constexpr int ItemsBeforeKill = 600;
-constexpr int MotionType = 0;
 // The card's contour index moves to a cut contour after the pierce and cut
 // commands that end the jump to it.
 constexpr int ItemStartType = 3;
 constexpr int CutType = 4;
-
-struct CardItem
-{
-    int type = 0;
-    int contour = 0;
-    int item = 0;
-    long pulses[4] = {0, 0, 0, 0};
-    long delta[4] = {0, 0, 0, 0};
-};
-
-// The lines a session has written so far, read on as the file grows.
-class CardLogReader
-{
-public:
-    explicit CardLogReader(QString p_path) : m_path(std::move(p_path)) {}
-
-    const std::vector<CardItem> &Items()
-    {
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() <= m_offset)
-            return m_items;
-        file.seek(m_offset);
-        const QByteArray bytes = file.readAll();
-        const int end = bytes.lastIndexOf('\n') + 1;
-        m_offset += end;
-        for (const QByteArray &line : bytes.left(end).split('\n')) {
-            const QList<QByteArray> fields = line.split(' ');
-            if (fields.size() != 11)
-                continue;
-            CardItem item;
-            item.type = fields[0].toInt();
-            item.contour = fields[1].toInt();
-            item.item = fields[2].toInt();
-            for (int axis = 0; axis < 4; ++axis) {
-                item.pulses[axis] = fields[3 + axis].toLong();
-                item.delta[axis] = fields[7 + axis].toLong();
-            }
-            m_items.push_back(item);
-        }
-        return m_items;
-    }
-    int MotionItemsOf(int p_contour)
-    {
-        int count = 0;
-        for (const CardItem &item : Items())
-            count += item.type == MotionType && item.contour == p_contour ? 1 : 0;
-        return count;
-    }
-
-private:
-    QString m_path;
-    qint64 m_offset = 0;
-    std::vector<CardItem> m_items;
-};
 
 // What a contour's motion items came to: how many, where the first began
 // and where the last ended.
