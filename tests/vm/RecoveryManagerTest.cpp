@@ -576,3 +576,37 @@ TEST_F(RecoveryManagerTest, EventsFromSeveralThreadsKeepEveryEntryAndIndex)
     EXPECT_EQ(info.dynamicResults.size(), size_t(PerThread));
     EXPECT_EQ(info.drillPoints.size(), size_t(PerThread));
 }
+
+// A state file is replaced whole: a reader never finds one cut short, while
+// the writes go on beside it.
+TEST_F(RecoveryManagerTest, AReaderNeverFindsAStateFileCutShort)
+{
+    const QString folder = StartRealRun();
+    for (int i = 0; i < 50; ++i)
+        manager->SlotDrillPtSave(Coord(i, i, 0, 0));
+    std::atomic<bool> writing{true};
+    std::thread writer([&] {
+        for (int i = 0; i < 30; ++i)
+            manager->SlotSaveProcessState();
+        writing = false;
+    });
+    int reads = 0;
+    int partial = 0;
+    while (writing) {
+        for (int file = 0; file < 2; ++file) {
+            const QByteArray bytes = FileBytes(folder + '/' + RecoveryManager::StateFileName(file));
+            if (bytes.isEmpty())
+                continue; // not written yet
+            ++reads;
+            for (const char *key : {"\nB=", "\nContourIndex=", "\nDrillPtsStr=", "\nItemIndex=", "\nSaveIndex=",
+                                    "\nX=", "\nY="})
+                if (!bytes.contains(key)) {
+                    ++partial;
+                    break;
+                }
+        }
+    }
+    writer.join();
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(partial, 0);
+}
