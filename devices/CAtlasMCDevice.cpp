@@ -379,7 +379,12 @@ int CAtlasMCDevice::AddFifoItemsEx(const QList<CInterpItem> &p_items, int p_base
 // so that the card can tell a frame it holds already from a new one.  The
 // first frame that fails ends the write with its result; unless the card took
 // it all the same (its reply lost), the encoder goes back to where the card
-// stands, so that the frame sent again is the same frame.
+// stands, so that the frame sent again is the same frame.  When the index
+// cannot be read the encoder goes back too: the caller then sends the batch
+// again whole under the same indexes, and encoding again the frames the card
+// holds (whose copies it drops) brings the encoder to the card's state,
+// since what an item carries over is only the last frequency and direction
+// it set.
 int CAtlasMCDevice::addFifoItems(const QList<CInterpItem> &p_items, int p_baseFrameIndex, int p_itemsPerFrame, bool p_extended)
 {
     if (p_items.isEmpty())
@@ -471,6 +476,11 @@ int CAtlasMCDevice::GetFifoLastRunCmd(bool p_refresh)
 int CAtlasMCDevice::GetFifoFrameIndex(bool p_refresh)
 {
     return statusWord(RegFifoFrameIndex, p_refresh);
+}
+
+int CAtlasMCDevice::ReadFifoFrameIndex(int &p_index)
+{
+    return ReadRegister(RegFifoFrameIndex, p_index);
 }
 
 int CAtlasMCDevice::GetRunState(bool p_refresh)

@@ -65,6 +65,7 @@ public:
     int GetFifoStatus(bool p_refresh) override;
     int GetFifoLastRunCmd(bool p_refresh) override;
     int GetFifoFrameIndex(bool p_refresh) override;
+    int ReadFifoFrameIndex(int &p_index) override;
     int GetRunState(bool p_refresh) override;
     int GetCurrentContourIndex(bool p_refresh) override;
     int GetSafeStopFactor(bool p_refresh) override;

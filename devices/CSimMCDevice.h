@@ -81,6 +81,11 @@ public:
     int GetFifoStatus(bool p_refresh) override;
     int GetFifoLastRunCmd(bool p_refresh) override;
     int GetFifoFrameIndex(bool) override { return 0; }
+    int ReadFifoFrameIndex(int &p_index) override
+    {
+        p_index = 0;
+        return 1;
+    }
     int GetRunState(bool p_refresh) override;
     int GetCurrentContourIndex(bool p_refresh) override;
     int GetSafeStopFactor(bool) override { return 0; }

@@ -66,6 +66,10 @@ public:
     virtual int GetFifoStatus(bool p_refresh) = 0;
     virtual int GetFifoLastRunCmd(bool p_refresh) = 0;
     virtual int GetFifoFrameIndex(bool p_refresh) = 0;
+    // The card's frame index read afresh, with the exchange's result: a read
+    // that failed leaves p_index as it was, where GetFifoFrameIndex gives 0,
+    // an index the card may have passed long ago.
+    virtual int ReadFifoFrameIndex(int &p_index) = 0;
     virtual int GetRunState(bool p_refresh) = 0;
     virtual int GetCurrentContourIndex(bool p_refresh) = 0;
     virtual int GetSafeStopFactor(bool p_refresh) = 0;

@@ -33,9 +33,11 @@ void CVMItemQueue::Reset(int p_lookAheadCycles, int p_delayCycles)
 void CVMItemQueue::Clear()
 {
     std::deque<CInterpItem> old;
+    std::vector<CInterpItem> unconfirmed;
     {
         std::lock_guard<std::mutex> lock(m_itemMutex);
         old.swap(m_items);
+        unconfirmed.swap(m_unconfirmed);
     }
     std::lock_guard<std::mutex> lock(m_producerMutex);
     m_lookAhead.clear();
@@ -200,10 +202,28 @@ void CVMItemQueue::PutBack(const std::vector<CInterpItem> &p_items)
     m_items.insert(m_items.begin(), p_items.begin(), p_items.end());
 }
 
+void CVMItemQueue::HoldUnconfirmed(std::vector<CInterpItem> p_batch, int p_baseFrameIndex)
+{
+    std::lock_guard<std::mutex> lock(m_itemMutex);
+    m_unconfirmed = std::move(p_batch);
+    m_unconfirmedBase = p_baseFrameIndex;
+}
+
+bool CVMItemQueue::TakeUnconfirmed(std::vector<CInterpItem> &p_batch, int &p_baseFrameIndex)
+{
+    std::lock_guard<std::mutex> lock(m_itemMutex);
+    if (m_unconfirmed.empty())
+        return false;
+    p_batch.swap(m_unconfirmed);
+    m_unconfirmed.clear();
+    p_baseFrameIndex = m_unconfirmedBase;
+    return true;
+}
+
 int CVMItemQueue::QueuedCount() const
 {
     std::lock_guard<std::mutex> lock(m_itemMutex);
-    return int(m_items.size());
+    return int(m_unconfirmed.size() + m_items.size());
 }
 
 bool CVMItemQueue::TakeStretch(int p_contourKey, std::vector<CInterpItem> &p_motionItems)
@@ -220,7 +240,9 @@ bool CVMItemQueue::TakeStretch(int p_contourKey, std::vector<CInterpItem> &p_mot
 std::vector<CInterpItem> CVMItemQueue::QueuedItems() const
 {
     std::lock_guard<std::mutex> lock(m_itemMutex);
-    return std::vector<CInterpItem>(m_items.begin(), m_items.end());
+    std::vector<CInterpItem> items(m_unconfirmed);
+    items.insert(items.end(), m_items.begin(), m_items.end());
+    return items;
 }
 
 std::vector<CInterpItem> CVMItemQueue::LookAheadItems() const

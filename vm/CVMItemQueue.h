@@ -33,7 +33,7 @@ public:
     // Opens a plan: the shift cycles, no stretch being recorded, no kept
     // stretches, planning on, the plan-end mark off, both queues empty.
     void Reset(int p_lookAheadCycles, int p_delayCycles);
-    // Empties the card's queue and the look-ahead queue.
+    // Empties the card's queue, a held batch and the look-ahead queue.
     void Clear();
     void Add(const CInterpItem &p_item);
     // The plan has produced everything: the feeder may send a last short frame.
@@ -51,14 +51,23 @@ public:
     // p_maxItems, the card's free space and the queue length.
     std::vector<CInterpItem> TakeForFifo(int p_itemsPerFrame, int p_maxItems, int p_freeSpace,
                                          bool p_sendPartial = false);
-    // Puts items the card did not take back at the front, in their order.
+    // Puts items never sent back at the front, in their order.
     void PutBack(const std::vector<CInterpItem> &p_items);
+    // A batch whose FIFO write failed: the card may hold some of its frames,
+    // or none, and which cannot always be told.  It is kept whole with the
+    // frame index it was sent under and is the feeder's next batch, sent
+    // again under the same indexes: the card acknowledges a frame it holds
+    // without taking it twice and takes the others.
+    void HoldUnconfirmed(std::vector<CInterpItem> p_batch, int p_baseFrameIndex);
+    // The held batch and its index, no longer held; false when none is.
+    bool TakeUnconfirmed(std::vector<CInterpItem> &p_batch, int &p_baseFrameIndex);
+    // The items on their way to the card, a held batch included.
     int QueuedCount() const;
 
     // The oldest kept stretch of a contour, removed; false when there is none.
     bool TakeStretch(int p_contourKey, std::vector<CInterpItem> &p_motionItems);
 
-    // Copies, for inspection.
+    // Copies, for inspection (a held batch first).
     std::vector<CInterpItem> QueuedItems() const;
     std::vector<CInterpItem> LookAheadItems() const;
 
@@ -77,6 +86,8 @@ private:
 
     mutable std::mutex m_itemMutex;
     std::deque<CInterpItem> m_items;
+    std::vector<CInterpItem> m_unconfirmed;
+    int m_unconfirmedBase = 0;
 
     mutable std::mutex m_producerMutex;
     std::deque<CInterpItem> m_lookAhead;

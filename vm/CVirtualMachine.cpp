@@ -955,12 +955,8 @@ void CVirtualMachine::FeedFifo()
     // A plan waiting for the heights of a deformation probe gets its probe
     // items sent even when they do not fill a frame.
     const bool probeWaiting = g_deformProbeWaiting.load();
-    const std::vector<CInterpItem> batch =
-        m_items.TakeForFifo(m_maxFifoItemPerFrame, m_minFifoSize, card.GetFifoSpace(true), probeWaiting);
-    if (!batch.empty()) {
-        sendToFifo(batch);
-    } else if (!m_items.IsPlanning() && m_items.QueuedCount() == 0 &&
-               card.GetRunState(refresh) == CardRunStateRunning && card.GetFifoStatus(refresh) == 0) {
+    if (!sendNextBatch(probeWaiting) && !m_items.IsPlanning() && m_items.QueuedCount() == 0 &&
+        card.GetRunState(refresh) == CardRunStateRunning && card.GetFifoStatus(refresh) == 0) {
         card.StopFifo();
         card.SetPWMOutputEnabled(0);
         PollMCStatus(!refresh);
@@ -984,32 +980,64 @@ void CVirtualMachine::FeedFifo()
     dispatchPlcHalt(refresh);
 }
 
-void CVirtualMachine::sendToFifo(const std::vector<CInterpItem> &p_items)
+// The held batch first, else a new one; false when there was nothing to send.
+bool CVirtualMachine::sendNextBatch(bool p_sendPartial)
+{
+    std::vector<CInterpItem> batch;
+    int baseFrame = 0;
+    if (m_items.TakeUnconfirmed(batch, baseFrame)) {
+        sendToFifo(batch, baseFrame);
+        return true;
+    }
+    batch = m_items.TakeForFifo(m_maxFifoItemPerFrame, m_minFifoSize, m_card->GetFifoSpace(true), p_sendPartial);
+    if (batch.empty())
+        return false;
+    sendNewToFifo(batch);
+    return true;
+}
+
+// A new batch goes under the index of the last frame the card took.  Without
+// that index (its read failed) nothing is sent: frames numbered below it
+// would be acknowledged and dropped by the card.
+void CVirtualMachine::sendNewToFifo(const std::vector<CInterpItem> &p_items)
+{
+    int baseFrame = 0;
+    const int result = m_card->ReadFifoFrameIndex(baseFrame);
+    if (result == 1) {
+        sendToFifo(p_items, baseFrame);
+        return;
+    }
+    m_items.PutBack(p_items);
+    countFifoWriteFailure(result);
+}
+
+void CVirtualMachine::sendToFifo(const std::vector<CInterpItem> &p_items, int p_baseFrame)
 {
     IMCDevice &card = *m_card;
-    const int baseFrame = card.GetFifoFrameIndex(true);
     const QList<CInterpItem> items(p_items.begin(), p_items.end());
     const CHardPara &hard = *GetHardPara();
     const bool extended = hard.m_enableAdvancedFifoMode || hard.m_zfConnectType == FollowerInsideCard;
-    const int result = extended ? card.AddFifoItemsEx(items, baseFrame, m_maxFifoItemPerFrame)
-                                : card.AddFifoItems(items, baseFrame, m_maxFifoItemPerFrame);
+    const int result = extended ? card.AddFifoItemsEx(items, p_baseFrame, m_maxFifoItemPerFrame)
+                                : card.AddFifoItems(items, p_baseFrame, m_maxFifoItemPerFrame);
     if (result == 1) {
         m_fifoWriteFailures = 0;
         return;
     }
-    // The frames the card confirmed stay sent; the rest go again, in order,
-    // in the next cycle.
-    const int perFrame = std::max(1, m_maxFifoItemPerFrame);
-    const int frames = (int(p_items.size()) + perFrame - 1) / perFrame;
-    const int confirmed = std::clamp(card.GetFifoFrameIndex(true) - baseFrame, 0, frames);
-    const size_t sent = std::min(p_items.size(), size_t(confirmed) * size_t(perFrame));
-    m_items.PutBack(std::vector<CInterpItem>(p_items.begin() + long(sent), p_items.end()));
+    // Which frames the card took is unknown when its reply or the read of
+    // its index was lost: the batch goes again whole, under the same indexes,
+    // and the card takes only the frames it does not hold.
+    m_items.HoldUnconfirmed(p_items, p_baseFrame);
+    countFifoWriteFailure(result);
+}
+
+void CVirtualMachine::countFifoWriteFailure(int p_result)
+{
     if (++m_fifoWriteFailures < MostFifoWriteFailures)
         return;
     m_fifoWriteFailures = 0;
     ReportLine(tr("The card refused the motion items %1 times (result %2); the run is paused.")
                    .arg(MostFifoWriteFailures)
-                   .arg(result),
+                   .arg(p_result),
                VMAlarmColor());
     PauseProcess();
 }

@@ -934,7 +934,11 @@ private:
     CMachinePorts ports() const { return CMachinePorts(m_card.get(), m_extensionCard.get()); }
     bool followerInUse() const;
     bool isChuckActionDone(int p_chuck, bool p_clamp, bool p_default);
-    void sendToFifo(const std::vector<CInterpItem> &p_items);
+    bool sendNextBatch(bool p_sendPartial);
+    void sendNewToFifo(const std::vector<CInterpItem> &p_items);
+    void sendToFifo(const std::vector<CInterpItem> &p_items, int p_baseFrame);
+    // Three failed FIFO writes in a row pause the run.
+    void countFifoWriteFailure(int p_result);
     void dispatchPlcHalt(bool p_refresh);
     CAxisCoord coordFromPulses(const int p_pulses[4], bool p_oneTurnPositive) const;
     // The poll rule of the four devices: p_read runs when due or forced.

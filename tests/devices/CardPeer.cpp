@@ -200,6 +200,40 @@ void CardPeer::refuseFifoFrames(int p_every)
     m_fifoFramesSeen = 0;
 }
 
+void CardPeer::failFifoFrame(int p_frame, bool p_taken, int p_indexReads)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_frameFailure = FrameFailure();
+    m_frameFailure.framesLeft = p_frame;
+    m_frameFailure.taken = p_taken;
+    m_frameFailure.indexReadsLeft = p_indexReads;
+}
+
+CardPeer::Fault CardPeer::frameFailureOf(const Request &p_request, bool p_fifoFrame)
+{
+    FrameFailure &failure = m_frameFailure;
+    if (p_fifoFrame) {
+        if (failure.framesLeft > 0 && --failure.framesLeft == 0)
+            failure.frameSequence = p_request.sequence;
+        else if (p_request.sequence != failure.frameSequence)
+            failure.frameSequence = -1;
+        if (p_request.sequence != failure.frameSequence)
+            return Fault::None;
+        return failure.taken ? Fault::Drop : Fault::Exception;
+    }
+    const bool indexRead = p_request.function == 0x30 && p_request.address == FifoFrameIndexRegister;
+    if (!indexRead || failure.framesLeft > 0)
+        return Fault::None;
+    if (p_request.sequence != failure.readSequence) {
+        failure.readSequence = -1;
+        if (failure.indexReadsLeft == 0)
+            return Fault::None;
+        --failure.indexReadsLeft;
+        failure.readSequence = p_request.sequence;
+    }
+    return Fault::Drop;
+}
+
 int CardPeer::refusedFifoFrames()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -328,6 +362,11 @@ bool CardPeer::handleFrame(int p_fd, const std::vector<uint8_t> &p_frame)
             m_refusedSequence = request.sequence;
             refused = true;
         }
+        const Fault frameFailure = m_cardModel ? frameFailureOf(request, fifoFrame) : Fault::None;
+        if (frameFailure == Fault::Drop)
+            plan.fault = Fault::Drop;
+        if (frameFailure == Fault::Exception)
+            refused = true;
         if (refused) {
             plan.fault = Fault::Exception;
             plan.exceptionCode = 6; // busy

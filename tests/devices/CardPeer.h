@@ -99,6 +99,11 @@ public:
     // the driver's further tries of that request.  The count is of tries.
     void refuseFifoFrames(int p_every);
     int refusedFifoFrames();
+    // The p_frame-th FIFO data frame from now (1: the next) fails on every
+    // try: taken without a reply when p_taken, else refused as above.  Then
+    // the next p_indexReads reads of the frame index get no reply on any
+    // try, so the driver cannot learn whether the card holds the frame.
+    void failFifoFrame(int p_frame, bool p_taken, int p_indexReads);
 
     std::vector<Request> requests();
     // The register writes received, as (register, words), in order.
@@ -155,6 +160,17 @@ private:
     int m_fifoFramesSeen = 0;
     int m_fifoFramesRefused = 0;
     int m_refusedSequence = -1;
+    struct FrameFailure
+    {
+        int framesLeft = 0;
+        bool taken = false;
+        int indexReadsLeft = 0;
+        int frameSequence = -1;
+        int readSequence = -1;
+    };
+    FrameFailure m_frameFailure;
+    // Whether the request falls to the frame failure, and how.
+    Fault frameFailureOf(const Request &p_request, bool p_fifoFrame);
     std::vector<Request> m_requests;
     int m_replies = 0;
 

@@ -292,3 +292,91 @@ TEST(FifoResend, RefusedFramesGoAgainAndTheCardGetsEveryItemOnceWithItsFrequency
     EXPECT_EQ(wrong, 0);
     machine.Card()->Close();
 }
+
+// A FIFO write that fails on every try (its reply lost while the card took
+// the frame, or the frame refused), then reads of the card's frame index
+// that get no answer either: which frames of the batch the card holds is
+// unknown.  The batch goes again under its own indexes, so the card takes
+// every frame once: each item arrives once, in order, under consecutive
+// frame indexes, and the run goes on to its end.
+struct UnknownWriteCase
+{
+    const char *name;
+    bool taken;
+};
+
+class FifoUnknownWrite : public ::testing::TestWithParam<UnknownWriteCase>
+{
+};
+
+TEST_P(FifoUnknownWrite, TheBatchGoesAgainUnderItsOwnIndexesAndTheCardTakesEachFrameOnce)
+{
+    constexpr int PerFrame = 158;
+    constexpr int FramesPerBatch = 20;
+    constexpr int Frames = 60;
+    // Within the second batch, so that frames before it in the batch are
+    // held by the card.
+    constexpr int FailingFrame = FramesPerBatch + 10;
+    constexpr int LostIndexReads = 2;
+    ScopedLiveParameters saved;
+    ScopedSysConfig config({{"MaxFifoItemPerFrame", PerFrame}, {"MinFifoSize", FramesPerBatch * PerFrame}});
+    CHardPara &hard = *GetHardPara();
+    hard.m_enableVirtualMode = false;
+    hard.m_machineType = 1;
+    hard.m_zfConnectType = 1;
+    hard.m_enableAdvancedFifoMode = false;
+    hard.m_motionCardCurveOutput.port = 0;
+    CardPeer peer{4};
+    ConsoleRecord console;
+    TestMachine machine{console};
+    machine.Init();
+    // Short tries: every lost reply costs one time-out per try.
+    ASSERT_EQ(machine.Card()->Open(loopbackSettings(peer.start(), 3, 200)), 1);
+    machine.SetVersionsAccepted(true, false);
+    peer.failFifoFrame(FailingFrame, GetParam().taken, LostIndexReads);
+    CCardFifoEncoder::resetDirections();
+
+    // Each item told apart by its X and Y counts (8 bits each in the
+    // standard encoding).
+    std::vector<std::pair<int, int>> expected;
+    machine.ResetInterpItems(0, 0);
+    for (int i = 0; i < Frames * PerFrame; ++i) {
+        const CInterpItem item = CInterpItem::MakeMotion({1 + i % 200, 1 + (i / 200) % 200, 0, 0}, 40, 2500);
+        machine.AddInterpItem(item);
+        expected.emplace_back(item.axis[0], item.axis[1]);
+    }
+    machine.MarkPlanEnd();
+    machine.EndPlanning();
+    machine.SetState(VMStateFifoRunning);
+    ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStateFifoEnded || machine.State() == VMStatePaused; },
+                        FeederPatienceMs));
+    EXPECT_EQ(machine.State(), VMStateFifoEnded);
+
+    std::vector<std::pair<int, int>> received;
+    for (const CardPeer::FifoItem &item : peer.decodedItems())
+        if (item.type == CInterpItem::Motion)
+            received.emplace_back(item.axis[0], item.axis[1]);
+    EXPECT_EQ(received.size(), expected.size());
+    EXPECT_TRUE(received == expected);
+    // The failed frame's batch went again from its first frame, under the
+    // same indexes.
+    const auto triesOf = [&](int p_index) {
+        int tries = 0;
+        for (const auto &write : peer.writes())
+            if (write.first == 100 && write.second.at(0) == p_index)
+                ++tries;
+        return tries;
+    };
+    EXPECT_EQ(triesOf(FramesPerBatch + 1), 2);
+    EXPECT_GE(triesOf(FailingFrame), 2);
+    const std::vector<int> indexes = peer.frameIndexes();
+    ASSERT_FALSE(indexes.empty());
+    for (size_t i = 0; i < indexes.size(); ++i)
+        EXPECT_EQ(indexes[i], int(i) + 1);
+    machine.Card()->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FifoUnknownWrite,
+                         ::testing::Values(UnknownWriteCase{"TakenWithItsReplyLost", true},
+                                           UnknownWriteCase{"Refused", false}),
+                         [](const ::testing::TestParamInfo<UnknownWriteCase> &p_info) { return p_info.param.name; });

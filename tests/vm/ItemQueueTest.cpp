@@ -171,6 +171,29 @@ TEST_F(ItemQueue, AResetClearsBothQueuesAndTheKeptStretches)
     EXPECT_FALSE(queue.IsPlanEnd());
 }
 
+// A batch whose write failed is held whole with its frame index, counted
+// as queued and handed out once; a new plan drops it with the rest.
+TEST_F(ItemQueue, AHeldBatchIsQueuedUntilTakenAndANewPlanDropsIt)
+{
+    queue.Reset(0, 0);
+    queue.Add(Motion(0, 7));
+    queue.HoldUnconfirmed({Motion(0, 1), Motion(0, 2)}, 41);
+    EXPECT_EQ(queue.QueuedCount(), 3);
+    EXPECT_EQ(Describe(queue.QueuedItems()), (std::vector<std::string>{"0/1", "0/2", "0/7"}));
+    std::vector<CInterpItem> batch;
+    int base = 0;
+    ASSERT_TRUE(queue.TakeUnconfirmed(batch, base));
+    EXPECT_EQ(Describe(batch), (std::vector<std::string>{"0/1", "0/2"}));
+    EXPECT_EQ(base, 41);
+    EXPECT_FALSE(queue.TakeUnconfirmed(batch, base));
+    EXPECT_EQ(queue.QueuedCount(), 1);
+
+    queue.HoldUnconfirmed({Motion(0, 3)}, 42);
+    queue.Reset(0, 0);
+    EXPECT_EQ(queue.QueuedCount(), 0);
+    EXPECT_FALSE(queue.TakeUnconfirmed(batch, base));
+}
+
 struct TakeCase
 {
     const char *name;
