@@ -2,10 +2,19 @@
 // FIFO, every PLC halt (pierce, cut, close, end, feed, tail change, the
 // plan's resume) builds and runs its sequence on the kernel thread, the plan
 // runs dry (state 6) and the run ends finished (state 1) with the part
-// counted, the fed length and the offload reference of the sequences.
+// counted, the fed length and the offload reference of the sequences.  The
+// items come from the real planner and dispatcher, started by the start
+// procedure's work frame as the command hub does, or are queued by hand.
 
 #include "VMTestSupport.h"
 
+#include "DispatchFixture.h"
+#include "ScopedRegistration.h"
+#include "nc/FeedTubeWorkPart.h"
+#include "nc/MachineAxisConfigs.h"
+#include "nc/TubeCutForwardWorkPart.h"
+#include "nc/VMItemReceiver.h"
+#include "nc/WorkPlanner.h"
 #include "service/CRunItemStore.h"
 
 #include <gtest/gtest.h>
@@ -133,5 +142,77 @@ TEST_F(SimulatedCut, ACutWithItsSequencesRunsToThePlansEndAndFinishes)
                              "Resume Fifo(plcProcessResumeInterp)", "Fifo Manu Done", "All Process Done"})
         EXPECT_TRUE(lines.contains(line)) << line;
     EXPECT_EQ(lines.count("Resume Fifo(plcProcessPierce)"), 2);
+    EXPECT_FALSE(lines.contains("Interp PLC Command Process Failed, RtVal Is -2"));
+}
+
+// Three rectangles on a tube of the three-chuck stroke machine: the near two
+// are cut from the first feed position (the second one ending the part), the
+// tube moves forward, is fed on and handed over to the tail chuck, which
+// holds it for the far one.
+TEST_F(SimulatedCut, APlannedDocumentRunsItsSequencesToThePlansEndAndFinishes)
+{
+    DispatchParameters dispatch;
+    PlanMessageLog planMessages;
+    SetSimulatedPlanMachine();
+    auto document = MakePlanDocument(1300);
+    const std::vector<std::shared_ptr<CContourGroup>> groups = {
+        AddTopRectangle(*document, 10, 10, 1), AddTopRectangle(*document, 40, 10, 2),
+        AddTopRectangle(*document, 900, 10, 3)};
+    groups[1]->GetParent()->SetPartsEndContour(true);
+    document->SetSorted(true);
+    const ScopedRegistration<IInterpItemQueue> queue(
+        [](IInterpItemQueue *p_queue) { g_vmItemReceiver.SetItemQueue(p_queue); }, &machine,
+        g_vmItemReceiver.ItemQueue());
+    WorkPlanner planner(document, false);
+    planner.SetLaserOffFlag(false);
+    planner.SetContourGroups(groups);
+    // Kernel thread, in the start procedure: the plan starts from where the
+    // machine stands.
+    machine.SetProcessFrameSources(
+        [&planner](const CAxisCoord &p_position, bool, double) {
+            planner.SetOrigin(p_position, p_position);
+            planner.SetAxisPos(p_position);
+            planner.SetAxisConfigs(MachineAxisConfigs(AxisSlotY1, AxisSlotB1));
+            planner.StartWorkParts();
+            return p_position;
+        },
+        [](const CAxisCoord &p_position) { return p_position; });
+
+    machine.SetState(VMStateIdle);
+    machine.StartProcess();
+    ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStateBusy; }, CutPatienceMs))
+        << console.Lines().join("\n").toStdString();
+    EXPECT_TRUE(ranDry.load()) << planMessages.Texts().join("\n").toStdString();
+    EXPECT_EQ(machine.Items().QueuedCount(), 0);
+    EXPECT_TRUE(machine.IsTailAxisChanged());
+
+    // The feed moved the tube from the forward position to the feed's.
+    const TubeCutForwardWorkPart *forward = nullptr;
+    const FeedTubeWorkPart *feed = nullptr;
+    for (const auto &part : planner.WorkParts()) {
+        if (const auto *typed = dynamic_cast<const TubeCutForwardWorkPart *>(part.get()))
+            forward = typed;
+        if (const auto *typed = dynamic_cast<const FeedTubeWorkPart *>(part.get()))
+            feed = typed;
+    }
+    ASSERT_TRUE(forward && feed);
+    const CSysPara &sys = *GetRawSysPara();
+    EXPECT_GT(sys.m_fedLength, 0.0);
+    EXPECT_DOUBLE_EQ(sys.m_fedLength, std::abs(forward->MovePos() - feed->MovePos()));
+    // The part ended once; the last contour, no part end, left the offload
+    // reference where Y stood at its end.
+    EXPECT_EQ(sys.m_totalProcessNumber, 11);
+    EXPECT_DOUBLE_EQ(sys.m_lastCutY, machine.GetAxisCoord(true)[1]);
+
+    ASSERT_TRUE(machine.Console().WaitWritten(VMPatienceMs));
+    const QStringList lines = console.Lines();
+    const std::pair<const char *, int> sequences[] = {
+        {"Resume Fifo(plcWorkPartFeedInit)", 1},       {"Resume Fifo(plcProcessPierce)", 3},
+        {"Resume Fifo(plcProcessCut)", 3},             {"Resume Fifo(plcProcessStdClose)", 1},
+        {"Resume Fifo(plcProcessStdEnd)", 2},          {"Resume Fifo(plcWorkPartTubeCutForward)", 1},
+        {"Resume Fifo(plcWorkPartFeedTube)", 1},       {"Resume Fifo(plcWorkPartTailAxisChange)", 1},
+        {"Resume Fifo(plcProcessResumeInterp)", 1},    {"All Process Done", 1}};
+    for (const auto &[line, count] : sequences)
+        EXPECT_EQ(lines.count(line), count) << line;
     EXPECT_FALSE(lines.contains("Interp PLC Command Process Failed, RtVal Is -2"));
 }
