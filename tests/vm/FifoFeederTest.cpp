@@ -216,6 +216,52 @@ TEST_F(FifoFeeder, TheResumeOfTheFifoEndsTheFeedInAndTheCardRunsOn)
     EXPECT_EQ(machine.State(), VMStateFifoRunning);
 }
 
+namespace {
+
+// A machine whose feeder sends standard-encoded frames of p_perFrame items,
+// p_framesPerBatch frames at most in one write, to the card peer, each
+// request tried three times for p_replyTimeoutMs; the card's directions as
+// after its start: every axis forward.
+struct PeerFedMachine
+{
+    PeerFedMachine(int p_perFrame, int p_framesPerBatch, int p_replyTimeoutMs)
+        : config({{"MaxFifoItemPerFrame", p_perFrame}, {"MinFifoSize", p_framesPerBatch * p_perFrame}})
+    {
+        CHardPara &hard = *GetHardPara();
+        hard.m_enableVirtualMode = false;
+        hard.m_machineType = 1;
+        hard.m_zfConnectType = 1;
+        hard.m_enableAdvancedFifoMode = false;
+        hard.m_motionCardCurveOutput.port = 0;
+        machine.Init();
+        opened = machine.Card()->Open(loopbackSettings(peer.start(), 3, p_replyTimeoutMs)) == 1;
+        machine.SetVersionsAccepted(true, false);
+        CCardFifoEncoder::resetDirections();
+    }
+    ~PeerFedMachine() { machine.Card()->Close(); }
+
+    // Runs the queued items through the card; true when the FIFO ran dry at
+    // the plan's end, false when the run paused or never ended.
+    bool RunQueuedItems()
+    {
+        machine.MarkPlanEnd();
+        machine.EndPlanning();
+        machine.SetState(VMStateFifoRunning);
+        return WaitFor([&] { return machine.State() == VMStateFifoEnded || machine.State() == VMStatePaused; },
+                       FeederPatienceMs) &&
+               machine.State() == VMStateFifoEnded;
+    }
+
+    ScopedLiveParameters saved;
+    ScopedSysConfig config;
+    CardPeer peer{4};
+    ConsoleRecord console;
+    TestMachine machine{console};
+    bool opened = false;
+};
+
+} // namespace
+
 // The card peer refuses one FIFO frame in 100.  The refused frames go again,
 // and the card gets every item once, in order, with the frequency and the
 // directions it was planned with.  Frames are whole (the minimum FIFO size a
@@ -228,23 +274,11 @@ TEST(FifoResend, RefusedFramesGoAgainAndTheCardGetsEveryItemOnceWithItsFrequency
     constexpr int PerFrame = 158;
     constexpr int Frames = 450;
     constexpr int Frequencies[2] = {2500, 1000};
-    ScopedLiveParameters saved;
-    ScopedSysConfig config({{"MaxFifoItemPerFrame", PerFrame}, {"MinFifoSize", 20 * PerFrame}});
-    CHardPara &hard = *GetHardPara();
-    hard.m_enableVirtualMode = false;
-    hard.m_machineType = 1;
-    hard.m_zfConnectType = 1;
-    hard.m_enableAdvancedFifoMode = false;
-    hard.m_motionCardCurveOutput.port = 0;
-    CardPeer peer{4};
-    ConsoleRecord console;
-    TestMachine machine{console};
-    machine.Init();
-    ASSERT_EQ(machine.Card()->Open(loopbackSettings(peer.start())), 1);
-    machine.SetVersionsAccepted(true, false);
+    PeerFedMachine fed(PerFrame, 20, 1000);
+    ASSERT_TRUE(fed.opened);
+    CardPeer &peer = fed.peer;
+    TestMachine &machine = fed.machine;
     peer.refuseFifoFrames(100);
-    // The card's directions as after its start: every axis forward.
-    CCardFifoEncoder::resetDirections();
 
     struct Expected
     {
@@ -265,13 +299,8 @@ TEST(FifoResend, RefusedFramesGoAgainAndTheCardGetsEveryItemOnceWithItsFrequency
         const bool zNegative = lastOfFrame ? z < 0 : (frame > 0 && (frame - 1) % 2 == 0);
         expected.push_back({{item.axis[0], item.axis[1], zNegative ? -1 : 0, item.axis[3]}, 62500 / frequency});
     }
-    machine.MarkPlanEnd();
-    machine.EndPlanning();
-    machine.SetState(VMStateFifoRunning);
     // Refused frames that go again pause nothing.
-    ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStateFifoEnded || machine.State() == VMStatePaused; },
-                        FeederPatienceMs));
-    EXPECT_EQ(machine.State(), VMStateFifoEnded);
+    ASSERT_TRUE(fed.RunQueuedItems()) << machine.State();
     EXPECT_GE(peer.refusedFifoFrames(), 4);
 
     std::vector<CardPeer::FifoItem> motion;
@@ -290,7 +319,6 @@ TEST(FifoResend, RefusedFramesGoAgainAndTheCardGetsEveryItemOnceWithItsFrequency
                           << got.axis[1] << ", " << got.axis[2] << ", " << got.axis[3] << ", divisor " << got.divisor;
     }
     EXPECT_EQ(wrong, 0);
-    machine.Card()->Close();
 }
 
 // A FIFO write that fails on every try (its reply lost while the card took
@@ -299,6 +327,8 @@ TEST(FifoResend, RefusedFramesGoAgainAndTheCardGetsEveryItemOnceWithItsFrequency
 // unknown.  The batch goes again under its own indexes, so the card takes
 // every frame once: each item arrives once, in order, under consecutive
 // frame indexes, and the run goes on to its end.
+namespace {
+
 struct UnknownWriteCase
 {
     const char *name;
@@ -309,6 +339,8 @@ class FifoUnknownWrite : public ::testing::TestWithParam<UnknownWriteCase>
 {
 };
 
+} // namespace
+
 TEST_P(FifoUnknownWrite, TheBatchGoesAgainUnderItsOwnIndexesAndTheCardTakesEachFrameOnce)
 {
     constexpr int PerFrame = 158;
@@ -318,23 +350,12 @@ TEST_P(FifoUnknownWrite, TheBatchGoesAgainUnderItsOwnIndexesAndTheCardTakesEachF
     // held by the card.
     constexpr int FailingFrame = FramesPerBatch + 10;
     constexpr int LostIndexReads = 2;
-    ScopedLiveParameters saved;
-    ScopedSysConfig config({{"MaxFifoItemPerFrame", PerFrame}, {"MinFifoSize", FramesPerBatch * PerFrame}});
-    CHardPara &hard = *GetHardPara();
-    hard.m_enableVirtualMode = false;
-    hard.m_machineType = 1;
-    hard.m_zfConnectType = 1;
-    hard.m_enableAdvancedFifoMode = false;
-    hard.m_motionCardCurveOutput.port = 0;
-    CardPeer peer{4};
-    ConsoleRecord console;
-    TestMachine machine{console};
-    machine.Init();
     // Short tries: every lost reply costs one time-out per try.
-    ASSERT_EQ(machine.Card()->Open(loopbackSettings(peer.start(), 3, 200)), 1);
-    machine.SetVersionsAccepted(true, false);
+    PeerFedMachine fed(PerFrame, FramesPerBatch, 200);
+    ASSERT_TRUE(fed.opened);
+    CardPeer &peer = fed.peer;
+    TestMachine &machine = fed.machine;
     peer.failFifoFrame(FailingFrame, GetParam().taken, LostIndexReads);
-    CCardFifoEncoder::resetDirections();
 
     // Each item told apart by its X and Y counts (8 bits each in the
     // standard encoding).
@@ -345,12 +366,7 @@ TEST_P(FifoUnknownWrite, TheBatchGoesAgainUnderItsOwnIndexesAndTheCardTakesEachF
         machine.AddInterpItem(item);
         expected.emplace_back(item.axis[0], item.axis[1]);
     }
-    machine.MarkPlanEnd();
-    machine.EndPlanning();
-    machine.SetState(VMStateFifoRunning);
-    ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStateFifoEnded || machine.State() == VMStatePaused; },
-                        FeederPatienceMs));
-    EXPECT_EQ(machine.State(), VMStateFifoEnded);
+    ASSERT_TRUE(fed.RunQueuedItems()) << machine.State();
 
     std::vector<std::pair<int, int>> received;
     for (const CardPeer::FifoItem &item : peer.decodedItems())
@@ -373,7 +389,6 @@ TEST_P(FifoUnknownWrite, TheBatchGoesAgainUnderItsOwnIndexesAndTheCardTakesEachF
     ASSERT_FALSE(indexes.empty());
     for (size_t i = 0; i < indexes.size(); ++i)
         EXPECT_EQ(indexes[i], int(i) + 1);
-    machine.Card()->Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FifoUnknownWrite,
