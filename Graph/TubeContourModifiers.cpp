@@ -117,7 +117,8 @@ bool FollowsCircle(const CTubeEdgeList &p_list, const gp_Circ &p_circle)
 // a hole narrower than twice the distance passes its centre and comes out
 // as a small path that runs the other way round.  Each sampled point of the
 // source, moved the distance to its offset side, finds the nearest place of
-// the path; there the path must run the way the source runs.
+// the path (whose edges are new, made from their curves); there the path
+// must run the way the source runs.
 bool RunsAgainstItsSource(const CTubeEdgeList &p_source, const CTubeEdgeList &p_path,
                           double p_distance)
 {
@@ -135,12 +136,12 @@ bool RunsAgainstItsSource(const CTubeEdgeList &p_source, const CTubeEdgeList &p_
         if (side.Magnitude() <= gp::Resolution())
             continue;
         const gp_Pnt moved = point.Translated(side.Normalized() * p_distance);
-        std::vector<CurveParam> hits;
-        if (!FindPointOnEdgeList(p_path, moved, &hits, InnerSearchReach) || hits.empty())
+        CurveParam nearest;
+        if (!NearestPointOnEdgeList(p_path, moved, nearest))
             continue;
         gp_Pnt onPath;
         gp_Vec pathTangent;
-        p_path.Segment(hits.front().index).Curve().D1(hits.front().parameter, onPath, pathTangent);
+        p_path.Segment(nearest.index).Curve().D1(nearest.parameter, onPath, pathTangent);
         (pathTangent.Dot(tangent) < 0.0 ? against : along) += 1;
     }
     return against > along;

@@ -8,6 +8,7 @@
 #include <gp_Dir2d.hxx>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <list>
 
@@ -354,6 +355,60 @@ bool FindPointOnEdgeList(const CTubeEdgeList &p_list, const gp_Pnt &p_point,
                          [](const Hit &a, const Hit &b) { return a.distance < b.distance; });
         for (const Hit &hit : hits)
             p_hits->push_back(hit.param);
+    }
+    return found;
+}
+
+namespace {
+
+// How far the box of an edge lies from the point; 0 for a box that holds
+// no bound to measure from.
+double BoxDistance(const Bnd_Box &p_box, const gp_Pnt &p_point)
+{
+    if (p_box.IsVoid() || p_box.IsOpen())
+        return 0.0;
+    double xMin, yMin, zMin, xMax, yMax, zMax;
+    p_box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
+    const double dx = std::max({xMin - p_point.X(), p_point.X() - xMax, 0.0});
+    const double dy = std::max({yMin - p_point.Y(), p_point.Y() - yMax, 0.0});
+    const double dz = std::max({zMin - p_point.Z(), p_point.Z() - zMax, 0.0});
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+} // namespace
+
+bool NearestPointOnEdgeList(const CTubeEdgeList &p_list, const gp_Pnt &p_point, CurveParam &p_hit)
+{
+    std::vector<std::pair<double, int>> byBox;
+    byBox.reserve(size_t(p_list.Count()));
+    for (int i = 0; i < p_list.Count(); ++i)
+        byBox.emplace_back(BoxDistance(p_list.Segment(i).Box(), p_point), i);
+    std::sort(byBox.begin(), byBox.end());
+    bool found = false;
+    double best = 0.0;
+    std::pair<int, int> bestAt;
+    for (const auto &[boxDistance, i] : byBox) {
+        // The search finds a foot within its tolerance: an edge whose box
+        // lies farther than the best foot and that tolerance has none nearer.
+        if (found && boxDistance > best + PointSearchTolerance)
+            break;
+        const PathSegment &segment = p_list.Segment(i);
+        Extrema_ExtPC extrema(p_point, segment.Curve(), segment.FirstParameter(), segment.LastParameter(),
+                              PointSearchTolerance);
+        if (!extrema.IsDone())
+            continue;
+        for (int j = 1; j <= extrema.NbExt(); ++j) {
+            const double u = extrema.Point(j).Parameter();
+            const double distance = p_point.Distance(segment.PointAt(u));
+            // Equally near feet go by their order along the list, as the
+            // hits of FindPointOnEdgeList do.
+            if (!found || distance < best || (distance == best && std::make_pair(i, j) < bestAt)) {
+                found = true;
+                best = distance;
+                bestAt = {i, j};
+                p_hit = {i, u};
+            }
+        }
     }
     return found;
 }

@@ -92,6 +92,13 @@ CTubeEdgeList JoinEdgesToList(const std::vector<PathSegment> &p_edges, double p_
 // (optional) gets the positions, nearest first.
 bool FindPointOnEdgeList(const CTubeEdgeList &p_list, const gp_Pnt &p_point,
                          std::vector<CurveParam> *p_hits, double p_tolerance);
+// The position of the list nearest to the point: the first hit of
+// FindPointOnEdgeList without a bound on the distance, found without
+// searching the edges whose boxes lie farther than a foot already found.
+// The boxes must hold their edges, as those of edges made from curves do (a
+// box taken from an edge's display polygon may miss the curve's bulges).
+// False for a list on which no foot is found.
+bool NearestPointOnEdgeList(const CTubeEdgeList &p_list, const gp_Pnt &p_point, CurveParam &p_hit);
 // Signed angle swept about the tube axis, positive from +X towards +Z.
 double WindingAngle(const CTubeEdgeList &p_list, double p_step);
 bool VariesInXAndZ(const CTubeEdgeList &p_list, double p_step);

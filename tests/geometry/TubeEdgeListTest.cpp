@@ -1,6 +1,7 @@
 #include "geometry/TubeEdgeList.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <GC_MakeArcOfCircle.hxx>
 #include <gp_Circ.hxx>
 
 #include <gtest/gtest.h>
@@ -220,6 +221,42 @@ TEST(TubeEdgeList, FindPointNearEdges)
     EXPECT_TRUE(list.PointAt(hits[0]).IsEqual(gp_Pnt(15, 0, 0), 1e-9));
     EXPECT_FALSE(FindPointOnEdgeList(list, gp_Pnt(15, 0.05, 0), &hits, 0.01));
     EXPECT_TRUE(hits.empty());
+}
+
+namespace {
+
+// A stadium: two straight sides joined by half circles.
+CTubeEdgeList Stadium()
+{
+    const auto arc = [](const gp_Pnt &p_from, const gp_Pnt &p_through, const gp_Pnt &p_to) {
+        return PathSegment(BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(p_from, p_through, p_to).Value()).Edge());
+    };
+    return ListOf({Line({0, 0, 0}, {10, 0, 0}), arc({10, 0, 0}, {15, 5, 0}, {10, 10, 0}),
+                   Line({10, 10, 0}, {0, 10, 0}), arc({0, 10, 0}, {-5, 5, 0}, {0, 0, 0})});
+}
+
+} // namespace
+
+TEST(TubeEdgeList, NearestPointIsTheFirstHitOfTheSearchWithoutBound)
+{
+    const CTubeEdgeList stadium = Stadium();
+    // Points inside, outside, far off and equally near two sides (y = 5 on
+    // the axis, where both straight sides are 5 away).
+    for (double x = -9.0; x <= 19.0; x += 2.0) {
+        for (double y = -4.0; y <= 14.0; y += 1.5) {
+            for (double z : {0.0, 3.0}) {
+                const gp_Pnt point(x, y, z);
+                std::vector<CurveParam> hits;
+                ASSERT_TRUE(FindPointOnEdgeList(stadium, point, &hits, 1e6));
+                CurveParam nearest;
+                ASSERT_TRUE(NearestPointOnEdgeList(stadium, point, nearest));
+                EXPECT_EQ(nearest.index, hits.front().index) << x << " " << y << " " << z;
+                EXPECT_EQ(nearest.parameter, hits.front().parameter) << x << " " << y << " " << z;
+            }
+        }
+    }
+    CurveParam none;
+    EXPECT_FALSE(NearestPointOnEdgeList(CTubeEdgeList(), gp_Pnt(0, 0, 0), none));
 }
 
 TEST(TubeEdgeList, SameEdgeSetByBoxAndLength)
