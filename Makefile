@@ -29,8 +29,16 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Until the operator keeps machine parameters of their own, a run starts in
+# virtual mode (the simulated card and follower): the defaults beside the
+# program get that switch on.
+VIRTUAL_MODE_KEY = %7BD2BBF014-9CFB-43C0-A26F-6FB32CC32DDB%7D
+RUN_HARD_PARAMS  = $(USER_HOME)/config/Pelmora/Hard/ParaHard.ini
+
 run: build
 	@mkdir -p $(USER_HOME)
+	@test -f $(RUN_HARD_PARAMS) || \
+	    sed -i 's/^$(VIRTUAL_MODE_KEY)=0$$/$(VIRTUAL_MODE_KEY)=1/' $(BUILD)/bin/Config/Hard/ParaHard.ini
 	cd $(BUILD)/bin && env $(RUN_ENV) ./Pelmora
 
 # One X server serves the tests that need OpenGL; the others run offscreen

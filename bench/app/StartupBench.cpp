@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,10 @@ static void LaunchUntil(benchmark::State &p_state, const char *p_hookFile)
     if (!folder.IsValid()) {
         p_state.SkipWithError("no application folder");
         return;
+    }
+    {
+        QSettings machine(folder.FilePath("Config/Hard/ParaHard.ini"), QSettings::IniFormat);
+        machine.setValue("{D2BBF014-9CFB-43C0-A26F-6FB32CC32DDB}", "1"); // virtual mode
     }
     int run = 0;
     for (auto _ : p_state) {

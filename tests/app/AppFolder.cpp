@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 
 static bool copyTree(const QString &p_from, const QString &p_to)
@@ -24,6 +25,14 @@ static bool copyTree(const QString &p_from, const QString &p_to)
     return true;
 }
 
+// The parameter files of the catalogue's defaults, written by the build's own
+// tool: a `make run` switches virtual mode on in the copies beside the
+// program, which a run here must not inherit.
+static bool writeDefaultParameters(const QString &p_configFolder)
+{
+    return QProcess::execute(PELMORA_PARA_TOOL, {p_configFolder}) == 0;
+}
+
 CAppFolder::CAppFolder()
     : m_folder(QDir::tempPath() + "/Pelmora app-XXXXXX")
 {
@@ -32,7 +41,8 @@ CAppFolder::CAppFolder()
               QFile::copy(built + "/procdump", FilePath("procdump")) &&
               QFile::link(built + "/libArvola.so.1", FilePath("libArvola.so.1")) &&
               QFile::link(built + "/Resources", FilePath("Resources")) &&
-              copyTree(built + "/Config", FilePath("Config")) && QDir().mkdir(UserFolder()) &&
+              copyTree(built + "/Config", FilePath("Config")) && writeDefaultParameters(FilePath("Config")) &&
+              QDir().mkdir(UserFolder()) &&
               QDir().mkdir(FilePath("run")) &&
               QFile::setPermissions(FilePath("run"),
                                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
