@@ -274,6 +274,8 @@ public:
     const gp_Dir &GetXYPlaneCutNormal() const { return m_XYPlnCutNormal; }
     void ReplaceByPoint(bool p_radiusMode, double p_size);
     void SetReplacePoint(bool p_replaced, const gp_Ax1 &p_axis);
+    // The plain form for undo, which redraws the contour itself.
+    void SetReplacePointData(bool p_replaced, const gp_Ax1 &p_axis);
     bool IsReplacedByPoint() const { return m_bReplacedByPoint; }
     const gp_Ax1 &GetReplaceAxis() const { return m_replaceAxis; }
 

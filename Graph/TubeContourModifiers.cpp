@@ -494,11 +494,16 @@ void CTubeContour::ReplaceByPoint(bool p_radiusMode, double p_size)
     SetReplacePoint(replaced, axis);
 }
 
+void CTubeContour::SetReplacePointData(bool p_replaced, const gp_Ax1 &p_axis)
+{
+    m_bReplacedByPoint = p_replaced;
+    m_replaceAxis = p_axis;
+}
+
 void CTubeContour::SetReplacePoint(bool p_replaced, const gp_Ax1 &p_axis)
 {
     const bool shown = IsShown();
-    m_bReplacedByPoint = p_replaced;
-    m_replaceAxis = p_axis;
+    SetReplacePointData(p_replaced, p_axis);
     if (shown) {
         Display(false);
         Display(true);

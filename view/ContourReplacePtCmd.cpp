@@ -34,7 +34,9 @@ void CContourReplacePtCmd::Activate()
 void CContourReplacePtCmd::Restore(const std::map<CTubeContour *, Replacement> &p_states)
 {
     for (const auto &entry : p_states) {
-        entry.first->SetReplacePoint(entry.second.first, entry.second.second);
+        // Written plainly: the setter that redraws a shown contour would draw
+        // every contour twice.
+        entry.first->SetReplacePointData(entry.second.first, entry.second.second);
         entry.first->Display(false);
         entry.first->Display(true);
     }
