@@ -2,6 +2,7 @@
 
 #include "Tools/IProgressWatcher.h"
 #include "arvola/SettingsRegistry.h"
+#include "devices/CSysRemoter.h"
 #include "Tools/SysMessenger.h"
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
@@ -55,6 +56,9 @@ void CTQMainService::Init(QWidget *p_mainWindow)
     m_statusTimer->start(StatusIntervalMs);
     connectMachineSignals();
     startLubricateTimer();
+    // The Fn options are read once: a change takes a restart.
+    BuildHidKeyMap();
+    ConnectRemoter(CSysRemoter::GetInstance());
     // The getters of the library read the live values from now on, so an edit
     // in the parameter dialogs is seen by the next read.
     CSysPara &sys = *GetSysPara();

@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -48,6 +50,8 @@ struct CMsgInfo;
 // Undo/Redo), ...Console.cpp, ...Process.cpp, ...Origin.cpp, ...Status.cpp,
 // ...Files.cpp, ...Dialogs.cpp.
 class CTubeDocument;
+class CSysRemoter;
+struct HidKeyEntry;
 
 class CTQMainService : public QObject, public QAbstractNativeEventFilter, public ISimulatorHost
 {
@@ -269,6 +273,167 @@ public:
     // The status timer's tick.
     void updateStatusLabels();
 
+    // The machine by hand (CTQMainServiceRemote.cpp, ...Manual.cpp,
+    // ...Chucks.cpp): the remote's keys, the jog with its soft limits, the
+    // manual panel's axis, device, chuck and holder commands and the text
+    // server's queries and moves.
+    // The remote whose key words the hub obeys (Init takes the program's).
+    void ConnectRemoter(CSysRemoter *p_remoter);
+    // The key table as the Fn options of the Hard parameters read now.
+    void BuildHidKeyMap();
+    Q_INVOKABLE void OnHidValChanged(unsigned p_value);
+    void JogAxis(int p_axis, bool p_positive);
+    void StopJogAxis(int p_axis);
+    double JogDistance(int p_axis);
+    double JogSpeed(int p_axis);
+    int JogKind() const { return m_jogKind; }
+    bool IsStepJog() const { return m_stepJog; }
+    Q_INVOKABLE void OnPRXNotConnected();
+    Q_INVOKABLE void OnZFNotConnected();
+    Q_INVOKABLE void OnAFNotConnected();
+    Q_INVOKABLE void HidJogStop();
+    Q_INVOKABLE void XSub();
+    Q_INVOKABLE void XPlus();
+    Q_INVOKABLE void YSub();
+    Q_INVOKABLE void YPlus();
+    Q_INVOKABLE void Y1Sub();
+    Q_INVOKABLE void Y1Plus();
+    Q_INVOKABLE void Y2Sub();
+    Q_INVOKABLE void Y2Plus();
+    Q_INVOKABLE void ASub() { JogAxis(3, false); }
+    Q_INVOKABLE void APlus() { JogAxis(3, true); }
+    Q_INVOKABLE void B1Sub() { JogAxis(3, false); }
+    Q_INVOKABLE void B1Plus() { JogAxis(3, true); }
+    Q_INVOKABLE void B2Sub() { JogAxis(2, false); }
+    Q_INVOKABLE void B2Plus() { JogAxis(2, true); }
+    Q_INVOKABLE void B3Sub() { JogAxis(3, false); }
+    Q_INVOKABLE void B3Plus() { JogAxis(3, true); }
+    Q_INVOKABLE void XStop() { StopJogAxis(0); }
+    Q_INVOKABLE void YStop() { StopJogAxis(1); }
+    Q_INVOKABLE void Y1Stop() { StopJogAxis(1); }
+    Q_INVOKABLE void Y2Stop() { StopJogAxis(2); }
+    Q_INVOKABLE void B2Stop() { StopJogAxis(2); }
+    Q_INVOKABLE void AStop() { StopJogAxis(3); }
+    Q_INVOKABLE void B1Stop() { StopJogAxis(3); }
+    Q_INVOKABLE void B3Stop() { StopJogAxis(3); }
+    Q_INVOKABLE void AllGoOrigin();
+    Q_INVOKABLE void XYGoOrigin();
+    Q_INVOKABLE void XBGoOrigin();
+    Q_INVOKABLE void XGoOrigin();
+    Q_INVOKABLE void YGoOrigin();
+    Q_INVOKABLE void BGoOrigin();
+    Q_INVOKABLE void B1GoOrigin() { BGoOrigin(); }
+    Q_INVOKABLE void B3GoOrigin() { BGoOrigin(); }
+    Q_INVOKABLE void Y1GoOrigin();
+    Q_INVOKABLE void Y2GoOrigin();
+    Q_INVOKABLE void B2GoOrigin() { Y2GoOrigin(); }
+    Q_INVOKABLE void HVTGoOrigin();
+    Q_INVOKABLE void UGoOrigin();
+    Q_INVOKABLE void VGoOrigin();
+    Q_INVOKABLE void ZSub();
+    Q_INVOKABLE void ZPlus();
+    Q_INVOKABLE void ZSubDebug();
+    Q_INVOKABLE void ZPlusDebug();
+    Q_INVOKABLE void ZStop();
+    Q_INVOKABLE void ZCalib();
+    Q_INVOKABLE void ZServoCalib();
+    Q_INVOKABLE void ZFactoryReset();
+    Q_INVOKABLE void ZFollow();
+    Q_INVOKABLE void USub();
+    Q_INVOKABLE void UPlus();
+    Q_INVOKABLE void VSub();
+    Q_INVOKABLE void VPlus();
+    Q_INVOKABLE void UStop();
+    Q_INVOKABLE void VStop();
+    Q_INVOKABLE void ExtAxisStop();
+    Q_INVOKABLE void Y1Y2AxisSync();
+    Q_INVOKABLE void B1B2AxisSync();
+    Q_INVOKABLE void B2B3AxisSync() { B1B2AxisSync(); }
+    Q_INVOKABLE void Y1ChangeEnable();
+    Q_INVOKABLE void Y2ChangeEnable();
+    Q_INVOKABLE void Y3ChangeEnable();
+    Q_INVOKABLE void B1ChangeEnable();
+    Q_INVOKABLE void B3ChangeEnable();
+    Q_INVOKABLE void SlagRemoveAxisEnable();
+    Q_INVOKABLE void LaserGate();
+    Q_INVOKABLE void RedLight();
+    Q_INVOKABLE void Laser();
+    Q_INVOKABLE void LaserOff();
+    Q_INVOKABLE void Gas();
+    Q_INVOKABLE void AFSub();
+    Q_INVOKABLE void AFPlus();
+    Q_INVOKABLE void AFStop();
+    Q_INVOKABLE void AFGoOrigin();
+    Q_INVOKABLE void AFRestart();
+    Q_INVOKABLE void QuickStandbyParam();
+    Q_INVOKABLE void QuickWorkDebugParam();
+    Q_INVOKABLE void JoystickCustomFn();
+    Q_INVOKABLE void SaveMarkPt();
+    Q_INVOKABLE void ReturnMarkPt();
+    Q_INVOKABLE void MarkPtIndexSet();
+    // The mark point's report after its index changed (MarkPtIndexSet).
+    void ReportMarkPoint(int p_index);
+    Q_INVOKABLE double AxisGetPos(int p_axisID);
+    Q_INVOKABLE CAxisCoord AxisGetCoord();
+    // The text server's move and output: remote values, refused when not
+    // finite, out of the travel, at no speed or on a port not configured.
+    Q_INVOKABLE void AxisMoveTo(CAxisCoord p_axisCoord, double p_speed);
+    Q_INVOKABLE int AxisGetRunState();
+    Q_INVOKABLE void MarkCross(CAxisCoord p_centerAxisCoord, double p_crossWidth, double p_markSpeed,
+                               int p_markLaserPower, double p_camOffsetX, double p_camOffsetY, double p_camOffsetZ);
+    Q_INVOKABLE void SetDO(int p_doIndex, bool p_doIsOn);
+    Q_INVOKABLE bool GetDO(int p_doIndex);
+    Q_INVOKABLE bool GetDI(int p_diIndex);
+    Q_INVOKABLE void MainChuckClamp();
+    Q_INVOKABLE void MainChuckLoose();
+    Q_INVOKABLE void MidChuckClamp();
+    Q_INVOKABLE void MidChuckLoose();
+    Q_INVOKABLE void TailChuckClamp();
+    Q_INVOKABLE void TailChuckLoose();
+    Q_INVOKABLE void AuxClutchClamp();
+    Q_INVOKABLE void AuxClutchLoose();
+    Q_INVOKABLE void FlipClutchClamp();
+    Q_INVOKABLE void FlipClutchLoose();
+    Q_INVOKABLE void MainChuckSwitch();
+    Q_INVOKABLE void MidChuckSwitch();
+    Q_INVOKABLE void TailChuckSwitch();
+    Q_INVOKABLE void SwitchNormalMode();
+    Q_INVOKABLE void SwitchTailMode();
+    Q_INVOKABLE void Holder1Lift() { holderLift(0); }
+    Q_INVOKABLE void Holder2Lift() { holderLift(1); }
+    Q_INVOKABLE void Holder3Lift() { holderLift(2); }
+    Q_INVOKABLE void Holder4Lift() { holderLift(3); }
+    Q_INVOKABLE void Holder1Down() { holderDown(0); }
+    Q_INVOKABLE void Holder2Down() { holderDown(1); }
+    Q_INVOKABLE void Holder3Down() { holderDown(2); }
+    Q_INVOKABLE void Holder4Down() { holderDown(3); }
+    Q_INVOKABLE void Holder1Switch() { holderSwitch(0); }
+    Q_INVOKABLE void Holder2Switch() { holderSwitch(1); }
+    Q_INVOKABLE void Holder3Switch() { holderSwitch(2); }
+    Q_INVOKABLE void Holder4Switch() { holderSwitch(3); }
+    Q_INVOKABLE void AllHolderLift();
+    Q_INVOKABLE void AllHolderDown();
+    Q_INVOKABLE void AllHolderSwitch();
+    Q_INVOKABLE void TubeOffloaderLift();
+    Q_INVOKABLE void TubeOffloaderDown();
+    Q_INVOKABLE void ShortTail();
+    Q_INVOKABLE void HolderMainValve();
+    Q_INVOKABLE void SetLayer();
+    Q_INVOKABLE void SetLayerImpl(int p_layer);
+
+    // Around a run (CTQMainServiceRunTime.cpp).
+    Q_INVOKABLE void drawStopPt(bool p_toShow);
+    Q_INVOKABLE void drawPlaneStopPt(bool p_toShow);
+    Q_INVOKABLE void Border();
+    Q_INVOKABLE void Sim();
+    Q_INVOKABLE void Backward();
+    Q_INVOKABLE void Forward();
+    Q_INVOKABLE void ReturnDockPt();
+    Q_INVOKABLE void BreakPt();
+    Q_INVOKABLE void ReturnRotateCenter();
+    Q_INVOKABLE void ReturnRotateCenterEx();
+    Q_INVOKABLE void Reconnect();
+
 private:
     template <class PressButton>
     void registerHoldButton(const QString &p_name, PressButton *p_button, Command p_press, Command p_release);
@@ -310,6 +475,30 @@ private:
     void tickPressCylinders(int p_state, double p_x);
     void tickInputFunctions();
     void tickLamps(int p_state);
+
+    bool askReconnect(const QString &p_text);
+    bool holdersSafe(std::initializer_list<int> p_holders);
+    void holderLift(int p_holder);
+    void holderDown(int p_holder);
+    void holderSwitch(int p_holder);
+    void extAxisJog(int p_axis, bool p_positive);
+    void zJog(bool p_sub);
+
+    void showStopPoint(CGraphService *p_service, const QSharedPointer<WorkPlanner> &p_planner, bool p_toShow);
+    void stepAlongPausedRun(bool p_forward);
+    int requiredHomedBits() const;
+    bool confirmBDrivesSynchronised();
+
+    std::shared_ptr<struct CStopPointMarker> m_stopPointMarker;
+    CSysRemoter *m_remoter = nullptr;
+    std::map<unsigned, const HidKeyEntry *> m_hidKeyMap;
+    int m_hidMode = 0;
+    bool m_hidFast = false;
+    bool m_hidStep = false;
+    bool m_stepJog = false;
+    // What a held key moves: 0 nothing, 1 an axis jog, 2 the follower's
+    // jog, 3 the laser.
+    int m_jogKind = 0;
 
     CVirtualMachine &m_machine;
 

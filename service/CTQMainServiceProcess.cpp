@@ -26,12 +26,16 @@
 
 namespace {
 
-// Bits of the card's "Axis Go Origin State" (bank 0, index 3).
-constexpr int XHomedBit = 0x1;
-constexpr int YHomedBit = 0x2;
 // Beyond the travel by more than this refuses a start.
 constexpr double TravelTolerance = 0.001;
 constexpr double GapTolerance = 1e-7;
+
+bool Leaves(double p_min, double p_max, const std::pair<double, double> &p_travel)
+{
+    return p_min < p_travel.first - TravelTolerance || p_max > p_travel.second + TravelTolerance;
+}
+
+} // namespace
 
 bool AxisNeedsHoming(const CAxisPara &p_axis)
 {
@@ -40,20 +44,23 @@ bool AxisNeedsHoming(const CAxisPara &p_axis)
     return p_axis.axisType == NormalAxis && p_axis.goOriginSampleSignal != NoSampleSignal;
 }
 
-// [min, max] of an axis's travel: negative when it homes in the positive direction.
-std::pair<double, double> Travel(double p_length, int p_homingDirection)
+std::pair<double, double> MachineTravel(int p_axis)
 {
+    const CHardPara &hard = *GetHardPara();
+    const CAxisPara &axis = hard.m_axes[p_axis == 0 ? AxisSlotX : AxisSlotY1];
+    double length = axis.maxLength;
+    if (p_axis != 0 && hard.m_machineType == MachineTwoChuck && hard.m_enableShortTail)
+        length += hard.m_shortTailYExtraDistance;
+    // Negative when the axis homes in the positive direction.
     constexpr int PositiveDirection = 1;
-    return p_homingDirection == PositiveDirection ? std::make_pair(-p_length, 0.0)
-                                                  : std::make_pair(0.0, p_length);
+    return axis.goOriginDirection == PositiveDirection ? std::make_pair(-length, 0.0) : std::make_pair(0.0, length);
 }
 
-bool Leaves(double p_min, double p_max, const std::pair<double, double> &p_travel)
+bool WithinTravel(int p_axis, double p_value)
 {
-    return p_min < p_travel.first - TravelTolerance || p_max > p_travel.second + TravelTolerance;
+    const std::pair<double, double> travel = MachineTravel(p_axis);
+    return p_value >= travel.first - TravelTolerance && p_value <= travel.second + TravelTolerance;
 }
-
-} // namespace
 
 bool IsDxfPath(const QString &p_path)
 {
@@ -101,7 +108,6 @@ QSharedPointer<WorkPlanner> CTQMainService::CreateWorkPlanner()
 bool CTQMainService::CheckGraphRange(bool p_checkYRange)
 {
     const CSysPara &sys = *GetSysPara();
-    const CHardPara &hard = *GetHardPara();
     if (!sys.m_enableGraphSizeCheck)
         return true;
     const std::vector<std::shared_ptr<CContourGroup>> groups = ProcessGroups();
@@ -134,16 +140,11 @@ bool CTQMainService::CheckGraphRange(bool p_checkYRange)
         x0 -= minX;
         y0 -= minY;
     }
-    const CAxisPara &xAxis = hard.m_axes[AxisSlotX];
-    const CAxisPara &yAxis = hard.m_axes[AxisSlotY1];
-    double yLength = yAxis.maxLength;
-    if (hard.m_machineType == MachineTwoChuck && hard.m_enableShortTail)
-        yLength += hard.m_shortTailYExtraDistance;
-    if (Leaves(minX + x0, maxX + x0, Travel(xAxis.maxLength, xAxis.goOriginDirection))) {
+    if (Leaves(minX + x0, maxX + x0, MachineTravel(0))) {
         ShowWarningBox(tr("Current graphics size is not in X axis normal range, process can not start"));
         return false;
     }
-    if (p_checkYRange && Leaves(minY + y0, maxY + y0, Travel(yLength, yAxis.goOriginDirection))) {
+    if (p_checkYRange && Leaves(minY + y0, maxY + y0, MachineTravel(1))) {
         ShowWarningBox(tr("Current graphics size is not in Y axis normal range, process can not start"));
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include "service/CTQMainService.h"
 
+#include "service/BusyScope.h"
+
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
 #include "Tools/SysMessenger.h"
@@ -20,19 +22,6 @@
 #include <QTimer>
 
 namespace {
-
-// Clears the re-entry flag of a long command on every way out.
-class BusyScope
-{
-public:
-    explicit BusyScope(bool &p_busy) : m_busy(p_busy) { m_busy = true; }
-    ~BusyScope() { m_busy = false; }
-    BusyScope(const BusyScope &) = delete;
-    BusyScope &operator=(const BusyScope &) = delete;
-
-private:
-    bool &m_busy;
-};
 
 // True when no contour of the document ends a part; the first one that does
 // decides.  An empty list leaves the value as it was.
