@@ -9,6 +9,7 @@
 #include "devices/HidKeyTable.h"
 #include "devices/IHidReportSource.h"
 #include "params/ParaLiveValues.h"
+#include "ScriptedHidRemote.h"
 #include "WaitFor.h"
 
 #include <QDir>
@@ -25,86 +26,8 @@
 
 namespace {
 
-using Report = std::array<uint8_t, CSysRemoter::ReportSize>;
-
-struct Identity
-{
-    int words[JoystickIdCount]; // identity words 1 to 5
-};
-
-void putLittleEndian(Report &p_report, int p_offset, uint32_t p_value, int p_size)
-{
-    for (int i = 0; i < p_size; ++i)
-        p_report[size_t(p_offset + i)] = uint8_t(p_value >> (8 * i));
-}
-
-// The layout of the remote's input report: words 3, 2, 1 at 0, 4, 8; the key
-// word at 12; word 5 at 24; the 24 low bits of word 4 at 28.
-Report makeReport(const Identity &p_identity, uint32_t p_keyWord)
-{
-    Report report{};
-    putLittleEndian(report, 0, uint32_t(p_identity.words[2]), 4);
-    putLittleEndian(report, 4, uint32_t(p_identity.words[1]), 4);
-    putLittleEndian(report, 8, uint32_t(p_identity.words[0]), 4);
-    putLittleEndian(report, 12, p_keyWord, 4);
-    putLittleEndian(report, 24, uint32_t(p_identity.words[4]), 4);
-    putLittleEndian(report, 28, uint32_t(p_identity.words[3]), 3);
-    return report;
-}
-
-// Hands out queued reports like a plugged-in remote: each read waits up to its
-// time-out for the next one.  A queued failure stands for a pulled remote.
-class ScriptedReportSource : public IHidReportSource
-{
-public:
-    struct Shared
-    {
-        std::mutex mutex;
-        std::condition_variable arrived;
-        std::deque<std::pair<int, Report>> queue; // read result, report
-        bool present = true;
-        int opens = 0;
-        int lastTimeoutMs = 0;
-        bool open = false;
-        int reads = 0;
-        std::condition_variable readStarted;
-    };
-
-    explicit ScriptedReportSource(std::shared_ptr<Shared> p_shared) : m_shared(std::move(p_shared)) {}
-
-    bool OpenFirst(uint16_t p_vendorId, uint16_t p_productId) override
-    {
-        std::lock_guard<std::mutex> lock(m_shared->mutex);
-        ++m_shared->opens;
-        m_shared->open = m_shared->present && p_vendorId == 0x1000 && p_productId == 0x2016;
-        return m_shared->open;
-    }
-    void Close() override { m_shared->open = false; }
-    bool IsOpen() const override { return m_shared->open; }
-    int Read(uint8_t *p_buffer, int p_size, int p_timeoutMs) override
-    {
-        std::unique_lock<std::mutex> lock(m_shared->mutex);
-        ++m_shared->reads;
-        m_shared->readStarted.notify_all();
-        m_shared->lastTimeoutMs = p_timeoutMs;
-        const auto hasReport = [&] { return !m_shared->queue.empty(); };
-        if (p_timeoutMs < 0)
-            m_shared->arrived.wait(lock, hasReport);
-        else if (!m_shared->arrived.wait_for(lock, std::chrono::milliseconds(p_timeoutMs), hasReport))
-            return 0;
-        const auto [result, report] = m_shared->queue.front();
-        m_shared->queue.pop_front();
-        if (result > 0)
-            std::copy_n(report.begin(), std::min(p_size, result), p_buffer);
-        return result;
-    }
-
-private:
-    std::shared_ptr<Shared> m_shared;
-};
-
-const Identity Paired{{11, 22, 33, 0x00ABCDEF, 55}};
-const Identity Stranger{{11, 22, 33, 0x00ABCDEF, 56}};
+const HidIdentity Paired{{11, 22, 33, 0x00ABCDEF, 55}};
+const HidIdentity Stranger{{11, 22, 33, 0x00ABCDEF, 56}};
 
 class Remoter : public ::testing::Test
 {
@@ -128,7 +51,7 @@ protected:
         GetRawSysPara()->JoystickMatchActive = false;
     }
 
-    void send(const Identity &p_identity, uint32_t p_keyWord, int p_result = CSysRemoter::ReportSize)
+    void send(const HidIdentity &p_identity, uint32_t p_keyWord, int p_result = CSysRemoter::ReportSize)
     {
         {
             std::lock_guard<std::mutex> lock(m_shared->mutex);
@@ -210,7 +133,7 @@ TEST_F(Remoter, WithUnpairedParametersOnlyAnAllZeroIdentityIsObeyed)
     std::fill_n(GetRawSysPara()->m_joystickIds, JoystickIdCount, 0);
     m_remoter->Open();
     send(Paired, 0x8);
-    send(Identity{{0, 0, 0, 0, 0}}, 0x10);
+    send(HidIdentity{{0, 0, 0, 0, 0}}, 0x10);
     ASSERT_TRUE(waitForKeyWords(1));
     EXPECT_EQ(m_keyWords, std::vector<int>{0x10});
 }
