@@ -53,6 +53,7 @@ void CTQMainService::Init(QWidget *p_mainWindow)
     m_statusTimer = new QTimer(this);
     connect(m_statusTimer, &QTimer::timeout, this, &CTQMainService::updateStatusLabels);
     connect(this, &CTQMainService::SignalSystemStart, this, &CTQMainService::OnSystemStart);
+    connect(this, &CTQMainService::SignalReconnectDone, this, &CTQMainService::OnReconnectDone);
     m_statusTimer->start(StatusIntervalMs);
     connectMachineSignals();
     startLubricateTimer();
@@ -77,6 +78,14 @@ void CTQMainService::connectMachineSignals()
     connect(&m_machine, &CVirtualMachine::SignalAllProcessDone, this, &CTQMainService::SignalAllProcessDone);
     connect(&m_machine, &CVirtualMachine::SignalAllProcessDone, this, &CTQMainService::SlotAllProcessDone);
     connect(&m_machine, &CVirtualMachine::SignalResumeProcess, this, &CTQMainService::resumeProcess);
+    connect(&m_machine, &CVirtualMachine::SignalSeekCenterDone, this, &CTQMainService::seekCenterDone);
+    connect(&m_machine, &CVirtualMachine::SignalSeekRotateMechCenterDone, this,
+            &CTQMainService::seekRotateMechCenterDone);
+    connect(&m_machine, &CVirtualMachine::SignalFourPtSeekCenterDone, this, &CTQMainService::multiPtSeekCenterDone);
+    connect(&m_machine, &CVirtualMachine::SignalFourPtSeekCenterExDone, this,
+            &CTQMainService::fourPtSeekCenterExDone);
+    connect(&m_machine, &CVirtualMachine::SignalFivePtSeekCenterExDone, this,
+            &CTQMainService::fivePtSeekCenterExDone);
     m_machine.SetProcessFrameSources(
         [this](const CAxisCoord &p_axisPos, bool p_keepGroups, double p_yShift) {
             return ComputeProcessFrame(p_axisPos, p_keepGroups, p_yShift);

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -50,7 +51,9 @@ struct CMsgInfo;
 // Undo/Redo), ...Console.cpp, ...Process.cpp, ...Origin.cpp, ...Status.cpp,
 // ...Files.cpp, ...Dialogs.cpp.
 class CTubeDocument;
+class CSeekCenterPlanner;
 class CSysRemoter;
+struct CenterSeekSection;
 struct HidKeyEntry;
 
 class CTQMainService : public QObject, public QAbstractNativeEventFilter, public ISimulatorHost
@@ -141,6 +144,11 @@ public:
     bool CheckGraphRange(bool p_checkYRange);
     std::vector<std::shared_ptr<CContourGroup>> ProcessGroups() const;
     QSharedPointer<WorkPlanner> CreateWorkPlanner();
+    QSharedPointer<WorkPlanner> CreateDeterminationPlanner();
+    bool CheckDeterminationRange();
+    // A dialog's test figure run dry while the card records the path.
+    Q_INVOKABLE void StartDetermination(CGraphService *graphService);
+    CGraphService *DeterminationGraphService() const { return m_determinationGraphService; }
     // The planner of the process run: set by a fresh start and a recovery.
     QSharedPointer<WorkPlanner> Planner() const { return m_planner; }
     void SetProcessPlanner(QSharedPointer<WorkPlanner> p_planner) { m_planner = std::move(p_planner); }
@@ -208,6 +216,9 @@ signals:
     void SignalNestPartChanged();
     void SignalNestResultChanged();
     void SignalReconnectDone();
+    // A centre search the remote peer asked for cannot start: the result
+    // (empty) and the reason, for the remote interface to hand back.
+    void SignalCenterSeekFinish(QString p_result, QString p_message);
 
 public slots:
     void SlotSignalCorrection(bool p_on);
@@ -434,6 +445,38 @@ public:
     Q_INVOKABLE void ReturnRotateCenterEx();
     Q_INVOKABLE void Reconnect();
 
+    // Centre seeking (CTQMainServiceMeasure.cpp).
+    Q_INVOKABLE void startSeekCenter();
+    Q_INVOKABLE void rotateMechCenter();
+    Q_INVOKABLE void seekCenterDone();
+    Q_INVOKABLE void seekRotateMechCenterDone();
+    Q_INVOKABLE void SeekSettings();
+    Q_INVOKABLE void MultiPtSeekCenter();
+    Q_INVOKABLE void FourPtSeekCenterEx();
+    Q_INVOKABLE void FivePtSeekCenterEx();
+    Q_INVOKABLE void multiPtSeekCenterDone();
+    Q_INVOKABLE void fourPtSeekCenterExDone();
+    Q_INVOKABLE void fivePtSeekCenterExDone();
+    Q_INVOKABLE void clearSeekCenterResult();
+    Q_INVOKABLE void SetRotateCenterAxisBPos(double p_axisBPos);
+    CAxisCoord RotateMechCenterResult();
+    // The open tube's section with the face a search probes and its angle;
+    // false when the tube has no face to probe.
+    bool SeekFace(CenterSeekSection &p_section);
+    bool HasPendingSeekPlan() const { return m_seekCenterPlanner != nullptr; }
+    bool IsMultiPointCentreValid() const { return m_multiPtCenterValid; }
+
+    // Firmware and device commands (CTQMainServiceFirmware.cpp).
+    Q_INVOKABLE void PRXHardwareUpate();
+    Q_INVOKABLE void HVTHardwareUpate();
+    void CheckPRXFirmware();
+    void CheckHVTFirmware();
+    void LoadPRXFirmwareFile(QString p_path);
+    void LoadHVTFirmwareFile(QString p_path);
+    Q_INVOKABLE void PRXHardwareRestart();
+    Q_INVOKABLE void FrameConfigSave();
+    void OnReconnectDone();
+
 private:
     template <class PressButton>
     void registerHoldButton(const QString &p_name, PressButton *p_button, Command p_press, Command p_release);
@@ -490,6 +533,24 @@ private:
     bool confirmBDrivesSynchronised();
 
     std::shared_ptr<struct CStopPointMarker> m_stopPointMarker;
+    QByteArray readFirmwareFile(const QString &p_path);
+    bool transferFirmware(const std::function<void()> &p_post, const QString &p_failed, const QString &p_done);
+    QSharedPointer<WorkPlanner> createPlannerFor(std::shared_ptr<CTubeDocument> p_document);
+    int seekTubeType() const;
+    double seekTubeSize() const;
+    void setSeekLimits();
+    void preloadSeekResults();
+    bool checkSeekTube();
+    bool planSeek(const CAxisCoord &p_origin, int p_minProbes, const QString &p_refusal);
+    void discardSeekPlan();
+    bool takeMeasuredHeights(int p_minProbes);
+
+    // The probe plan of a pending multi-point search, with the document
+    // whose tube it reads.
+    std::shared_ptr<CSeekCenterPlanner> m_seekCenterPlanner;
+    std::shared_ptr<CTubeDocument> m_seekCenterDocument;
+    CAxisCoord m_seekStartOrigin;
+    CAxisCoord m_lastSeekOrigin;
     CSysRemoter *m_remoter = nullptr;
     std::map<unsigned, const HidKeyEntry *> m_hidKeyMap;
     int m_hidMode = 0;
@@ -514,7 +575,9 @@ private:
     QTimer *m_lubricateTimer = nullptr;
     QTextEdit *m_console = nullptr;
     CGraphService *m_graphService = nullptr;
-    CGraphService *m_determinationGraphService = nullptr;
+    // The determination dialog's own view: the dialog may go while a tick
+    // still looks for it.
+    QPointer<CGraphService> m_determinationGraphService;
     IProcessRecovery *m_recovery = nullptr;
 
     // Alarm sources of the previous tick and the list they gave.

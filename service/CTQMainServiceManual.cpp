@@ -13,6 +13,7 @@
 #include "params/FlatConfig.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
+#include "service/HubConsole.h"
 #include "service/OriginRules.h"
 #include "ui/AccessLevel.h"
 #include "ui/CPwdVerifyDlg.h"
@@ -39,10 +40,6 @@ constexpr int MarkPointCount = 6;
 // A mark-point key never written reads as this pulse count.
 constexpr int UnsetMarkPulse = 1;
 
-void PostLine(const QString &p_text, const QColor &p_colour)
-{
-    CSysMessenger::GetInstance()->OutputMsg(p_text, p_colour, 0, 0, false, true);
-}
 
 QString MarkPointName(int p_index)
 {
@@ -54,10 +51,6 @@ QString MarkPulseKey(int p_index, const char *p_axis)
     return QString("MarkPt%1_%2Pulse").arg(p_index).arg(QLatin1String(p_axis));
 }
 
-QString Number(double p_value)
-{
-    return QString::number(p_value, 'f', 3);
-}
 
 bool IsFollowerOnCard()
 {
@@ -471,7 +464,7 @@ void CTQMainService::JoystickCustomFn()
     const auto offered = std::find_if(std::begin(JoystickFnTable), std::end(JoystickFnTable),
                                       [&](const JoystickFnEntry &p_entry) { return name == p_entry.command; });
     if (offered == std::end(JoystickFnTable)) {
-        PostLine(tr("Joystick custom function \"%1\" is not one of the offered functions, nothing is done").arg(name),
+        PostConsoleLine(tr("Joystick custom function \"%1\" is not one of the offered functions, nothing is done").arg(name),
                  WarningColour);
         return;
     }
@@ -495,8 +488,8 @@ void CTQMainService::SaveMarkPt()
     WriteUIConfig(MarkPulseKey(index, "X"), pulses[0]);
     WriteUIConfig(MarkPulseKey(index, "Y"), pulses[1]);
     WriteUIConfig(MarkPulseKey(index, "B"), pulses[3]);
-    PostLine(tr("%1 is X: %2 Y: %3 B: %4")
-                 .arg(MarkPointName(index), Number(coord[0]), Number(coord[1]), Number(coord[3])),
+    PostConsoleLine(tr("%1 is X: %2 Y: %3 B: %4")
+                 .arg(MarkPointName(index), MeasuredNumber(coord[0]), MeasuredNumber(coord[1]), MeasuredNumber(coord[3])),
              ResultColour);
 }
 
@@ -543,14 +536,14 @@ void CTQMainService::ReportMarkPoint(int p_index)
     const int y = ReadUIConfig(MarkPulseKey(index, "Y"), UnsetMarkPulse).toInt();
     const int b = ReadUIConfig(MarkPulseKey(index, "B"), UnsetMarkPulse).toInt();
     if (x == UnsetMarkPulse && y == UnsetMarkPulse && b == UnsetMarkPulse) {
-        PostLine(tr("Enable %1, the point has not been initialized").arg(MarkPointName(index)), WarningColour);
+        PostConsoleLine(tr("Enable %1, the point has not been initialized").arg(MarkPointName(index)), WarningColour);
         return;
     }
     const CHardPara &hard = *GetHardPara();
     const auto perUnit = [&](int p_record) { return std::max(1.0, hard.m_axes[p_record].pulsesPerUnit); };
-    PostLine(tr("Enable %1, the point is X: %2 Y: %3 B: %4")
-                 .arg(MarkPointName(index), Number(x / perUnit(AxisSlotX)),
-                      Number(y / perUnit(m_machine.GetActiveYAxis())), Number(b / perUnit(m_machine.GetActiveBAxis()))),
+    PostConsoleLine(tr("Enable %1, the point is X: %2 Y: %3 B: %4")
+                 .arg(MarkPointName(index), MeasuredNumber(x / perUnit(AxisSlotX)),
+                      MeasuredNumber(y / perUnit(m_machine.GetActiveYAxis())), MeasuredNumber(b / perUnit(m_machine.GetActiveBAxis()))),
              ResultColour);
 }
 
@@ -582,11 +575,11 @@ void CTQMainService::AxisMoveTo(CAxisCoord p_axisCoord, double p_speed)
     else if (p_speed <= 0.0)
         refusal = tr("Axis move refused: the speed must be above 0");
     else if (!WithinTravel(0, p_axisCoord[0]))
-        refusal = tr("Axis move refused: X %1 is outside the travel").arg(Number(p_axisCoord[0]));
+        refusal = tr("Axis move refused: X %1 is outside the travel").arg(MeasuredNumber(p_axisCoord[0]));
     else if (!WithinTravel(1, p_axisCoord[1]))
-        refusal = tr("Axis move refused: Y %1 is outside the travel").arg(Number(p_axisCoord[1]));
+        refusal = tr("Axis move refused: Y %1 is outside the travel").arg(MeasuredNumber(p_axisCoord[1]));
     if (!refusal.isEmpty()) {
-        PostLine(refusal, WarningColour);
+        PostConsoleLine(refusal, WarningColour);
         return;
     }
     m_machine.AxisMoveTo(p_axisCoord, p_speed, 5.0 * p_speed);
@@ -614,7 +607,7 @@ void CTQMainService::SetDO(int p_doIndex, bool p_doIsOn)
     const bool onExtension =
         p_doIndex > CardPortCount && p_doIndex <= 2 * CardPortCount && m_machine.ExtensionCard();
     if (!onCard && !onExtension) {
-        PostLine(tr("Output %1 is not a configured port, it is not switched").arg(p_doIndex), WarningColour);
+        PostConsoleLine(tr("Output %1 is not a configured port, it is not switched").arg(p_doIndex), WarningColour);
         return;
     }
     m_machine.SetOutput(p_doIndex, p_doIsOn);

@@ -96,7 +96,14 @@ std::vector<std::shared_ptr<CContourGroup>> CTQMainService::ProcessGroups() cons
 
 QSharedPointer<WorkPlanner> CTQMainService::CreateWorkPlanner()
 {
-    QSharedPointer<WorkPlanner> planner(new WorkPlanner(m_graphService->Document(), false));
+    return createPlannerFor(m_graphService->Document());
+}
+
+// A planner of a document's run, its errors and records reported as every
+// run's are.
+QSharedPointer<WorkPlanner> CTQMainService::createPlannerFor(std::shared_ptr<CTubeDocument> p_document)
+{
+    QSharedPointer<WorkPlanner> planner(new WorkPlanner(std::move(p_document), false));
     connect(planner.data(), &WorkPlanner::SignalWorkPlanError, this, &CTQMainService::ProcessPathPlanError,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     if (m_recovery)

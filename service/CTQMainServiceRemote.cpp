@@ -10,6 +10,7 @@
 #include "devices/IMCDevice.h"
 #include "params/ParaLiveValues.h"
 #include "platform/HidDeviceWatcher.h"
+#include "service/HubConsole.h"
 #include "service/OriginRules.h"
 #include "ui/MessageBoxes.h"
 #include "view/ViewConstants.h"
@@ -36,7 +37,7 @@ constexpr double JogAccelerationFactor = 10.0;
 
 void PostTrace(const QString &p_text)
 {
-    CSysMessenger::GetInstance()->OutputMsg(p_text, CommandLogColour, 0, 0, false, true);
+    PostConsoleLine(p_text, CommandLogColour);
 }
 
 } // namespace

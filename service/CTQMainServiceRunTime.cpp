@@ -13,6 +13,7 @@
 #include "params/ParaLiveValues.h"
 #include "service/BusyScope.h"
 #include "service/IProcessRecovery.h"
+#include "service/HubConsole.h"
 #include "service/OriginRules.h"
 #include "ui/MessageBoxes.h"
 #include "view/EmptyCmd.h"
@@ -42,7 +43,7 @@ constexpr int BDrivesSynchronised = 0x40 | 0x80;
 
 void PostWarning(const QString &p_text)
 {
-    CSysMessenger::GetInstance()->OutputMsg(p_text, WarningColour, 0, 0, false, true);
+    PostConsoleLine(p_text, WarningColour);
 }
 
 } // namespace

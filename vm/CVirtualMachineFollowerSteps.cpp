@@ -548,8 +548,11 @@ int CVirtualMachine::stepWriteFollowerFirmware(std::vector<QVariant> &p_argument
     const QByteArray image = p_arguments.at(0).toByteArray();
     if (refuseFirmwareWhileBusy())
         return RefuseFirmwareTransfer();
-    if (!isFollowerReady())
+    if (!isFollowerReady()) {
+        // Nothing is written; the update dialog waiting on the transfer ends.
+        RefuseFirmwareTransfer();
         return StepDone;
+    }
     const bool throughCard = GetHardPara()->m_zfModel == FollowerModelInsideCard && m_card;
     const auto forward = [&](int p_mode) {
         if (!throughCard)

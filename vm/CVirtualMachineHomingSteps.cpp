@@ -339,8 +339,11 @@ int CVirtualMachine::stepWriteCardFirmware(std::vector<QVariant> &p_arguments)
     const QByteArray image = p_arguments.at(0).toByteArray();
     if (refuseFirmwareWhileBusy())
         return RefuseFirmwareTransfer();
-    if (!m_card)
+    if (!m_card) {
+        // Nothing is written; the update dialog waiting on the transfer ends.
+        RefuseFirmwareTransfer();
         return StepDone;
+    }
     IMCDevice &card = *m_card;
     return TransferFirmware(image, CardFirmwareBlockBytes,
                             [&card](int p_offset, const QList<int> &p_bytes) { return card.WriteFirmwareBlock(p_offset, p_bytes); });
