@@ -104,9 +104,9 @@ static void watchHidDevices(QMainWindow &p_window)
 {
     auto *watcher = new CHidDeviceWatcher(&p_window);
     watcher->Start();
-    // Not yet connected: the watcher's SignalDeviceChanged goes to the command
-    // hub's SlotDeviceChanged (service/CTQMainService.h), which opens the HID
-    // remote on its arrival.
+    // The hub reopens the HID remote on its arrival and reports its removal.
+    QObject::connect(watcher, &CHidDeviceWatcher::SignalDeviceChanged, &g_mainService,
+                     &CTQMainService::SlotDeviceChanged);
 }
 
 // A quit signal ends the event loop as the window's close does, so the run

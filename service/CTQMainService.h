@@ -148,7 +148,7 @@ public:
     bool CheckDeterminationRange();
     // A dialog's test figure run dry while the card records the path.
     Q_INVOKABLE void StartDetermination(CGraphService *graphService);
-    CGraphService *DeterminationGraphService() const { return m_determinationGraphService; }
+    CGraphService *DeterminationGraphService() const;
     // The planner of the process run: set by a fresh start and a recovery.
     QSharedPointer<WorkPlanner> Planner() const { return m_planner; }
     void SetProcessPlanner(QSharedPointer<WorkPlanner> p_planner) { m_planner = std::move(p_planner); }
@@ -469,6 +469,9 @@ public:
     // Firmware and device commands (CTQMainServiceFirmware.cpp).
     Q_INVOKABLE void PRXHardwareUpate();
     Q_INVOKABLE void HVTHardwareUpate();
+    // The firmware file shipped for a card (or follower) model at its
+    // required version; empty for a model without one.
+    static QString ShippedFirmwarePath(bool p_card, int p_model, int p_version);
     void CheckPRXFirmware();
     void CheckHVTFirmware();
     void LoadPRXFirmwareFile(QString p_path);

@@ -76,6 +76,11 @@ void CTQMainService::StartDetermination(CGraphService *graphService)
     m_machine.StartDetermination();
 }
 
+CGraphService *CTQMainService::DeterminationGraphService() const
+{
+    return m_determinationGraphService;
+}
+
 bool CTQMainService::CheckDeterminationRange()
 {
     const CSysPara &sys = *GetSysPara();

@@ -32,19 +32,6 @@ const std::map<int, const char *> CardFirmwareNames = {
 const std::map<int, const char *> FollowerFirmwareNames = {
     {70, "PRXAtlasNB_ZF_V70"}, {90, "PRXAtlasNA_ZF_V90"}, {92, "Luma_V92"}};
 
-// The shipped file of a model at its required version; empty for a model
-// without one.
-QString ShippedFirmware(const std::map<int, const char *> &p_names, int p_model, int p_version,
-                        const char *p_extension)
-{
-    const auto found = p_names.find(p_model);
-    if (found == p_names.end())
-        return QString();
-    return QString("%1/Update/%2%3%4")
-        .arg(QCoreApplication::applicationDirPath(), QLatin1String(found->second))
-        .arg(p_version)
-        .arg(QLatin1String(p_extension));
-}
 
 QString ChooseOneFile(const char *p_filter, const char *p_settingsKey)
 {
@@ -55,6 +42,18 @@ QString ChooseOneFile(const char *p_filter, const char *p_settingsKey)
 }
 
 } // namespace
+
+QString CTQMainService::ShippedFirmwarePath(bool p_card, int p_model, int p_version)
+{
+    const std::map<int, const char *> &names = p_card ? CardFirmwareNames : FollowerFirmwareNames;
+    const auto found = names.find(p_model);
+    if (found == names.end())
+        return QString();
+    return QString("%1/Update/%2%3%4")
+        .arg(QCoreApplication::applicationDirPath(), QLatin1String(found->second))
+        .arg(p_version)
+        .arg(QLatin1String(p_card ? ".tqb" : ".zfb"));
+}
 
 void CTQMainService::PRXHardwareUpate()
 {
@@ -83,7 +82,7 @@ void CTQMainService::CheckPRXFirmware()
         != QMessageBox::Yes)
         return;
     const CVirtualMachine::CDeviceVersions versions = m_machine.DeviceVersions();
-    LoadPRXFirmwareFile(ShippedFirmware(CardFirmwareNames, versions.cardMajor, versions.cardMinimum, ".tqb"));
+    LoadPRXFirmwareFile(ShippedFirmwarePath(true, versions.cardMajor, versions.cardMinimum));
 }
 
 void CTQMainService::CheckHVTFirmware()
@@ -95,8 +94,7 @@ void CTQMainService::CheckHVTFirmware()
         != QMessageBox::Yes)
         return;
     const CVirtualMachine::CDeviceVersions versions = m_machine.DeviceVersions();
-    LoadHVTFirmwareFile(
-        ShippedFirmware(FollowerFirmwareNames, versions.followerMajor, versions.followerMinimum, ".zfb"));
+    LoadHVTFirmwareFile(ShippedFirmwarePath(false, versions.followerMajor, versions.followerMinimum));
 }
 
 void CTQMainService::LoadPRXFirmwareFile(QString p_path)
@@ -158,6 +156,8 @@ bool CTQMainService::transferFirmware(const std::function<void()> &p_post, const
     QEventLoop wait;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
+        if (progress.wasCanceled())
+            sys.m_firmwareContinue = false;
         const int value = sys.m_firmwareProgress;
         if (value < 100 && sys.m_firmwareContinue) {
             progress.setValue(std::max(0, value));

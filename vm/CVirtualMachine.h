@@ -656,7 +656,6 @@ public:
     // Returns, marking and border (CVirtualMachineReturnProcedures.cpp).
     // p_origin: X, Y, Z, then the origin's rotation in radians at index 4.
     void StartReturnMarkPoint();
-    void StartMoveToBreakPoint(const CAxisCoord &p_breakPt);
     void StartReturnDockPoint();
     void StartReturnRotateCenter(const CAxisCoord &p_origin);
     void StartReturnRotateCenterEx();

@@ -84,33 +84,6 @@ void CVirtualMachine::StartReturnDockPoint()
         startReturnToPoint(&CVirtualMachine::stepReturnDockPoint, {});
 }
 
-// Back to where a cut was broken off.  With the short tail on and the point
-// beyond the short tail's trigger, the middle chuck is opened first, as the
-// cut itself had it open there.
-void CVirtualMachine::StartMoveToBreakPoint(const CAxisCoord &p_breakPt)
-{
-    if (RefuseProcedureWhileBusy(tr("Move to the break point"), true))
-        return;
-    const int state = State();
-    const CSysPara &sys = *GetRawSysPara();
-    const CHardPara &hard = *GetHardPara();
-    const CChuckAction &loose = hard.m_chucks[ChuckMiddle].loose;
-    const bool openMiddleChuck = sys.m_shortTailEnable && p_breakPt[1] >= hard.m_shortTailTriggerYPosition
-                                 && IsInputActive(loose.doneInput, true) && IsOutputActive(loose.output, false);
-    ClearActionSteps();
-    appendStep(StepAlias::stepZFMoveToSafePos);
-    if (openMiddleChuck) {
-        appendStep(&CVirtualMachine::stepChuckLoose, {int(ChuckMiddle)}, tr("Middle Chuck Loose"));
-        appendStep(&CVirtualMachine::stepWaitChuckLoose, {int(ChuckMiddle)}, tr("Wait Middle Chuck Loose Done"));
-        appendStep(&CVirtualMachine::stepDelay, {loose.delayAfter});
-    }
-    appendStep(StepAlias::stepZFWaitMoveDone);
-    appendMoveToCoord(StepAlias::stepAxisMoveToCoord, p_breakPt, sys.m_jumpSpeed, sys.m_jumpAcc, true);
-    appendStep(&CVirtualMachine::stepSetState, {state});
-    appendStep(&CVirtualMachine::stepEmitMoveToBreakPtDone);
-    StartActionSteps();
-}
-
 void CVirtualMachine::startReturnToCentre(const QString &p_procedure, double p_x, double p_bDegrees)
 {
     if (RefuseProcedureWhileBusy(p_procedure))

@@ -1,0 +1,252 @@
+// The commands around a run (dock point, break point, border, reconnect) and
+// the firmware updates, their progress followed against the card peer.
+
+#include "HubFixture.h"
+
+#include "Graph/TubeContour.h"
+#include "vm/CVMState.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <limits>
+#include <thread>
+
+namespace {
+
+constexpr int FirmwareBlockFunction = 0x26;
+
+// The hub on the view's tube with its contours, the main window active.
+class HubRunTimeTest : public HubWithPeers
+{
+protected:
+    void SetUp() override
+    {
+        HubWithPeers::SetUp();
+        if (HasFatalFailure())
+            return;
+        ShowTubeWithContours();
+        hub->GetGraphService()->SetDocument(document);
+        QApplication::setActiveWindow(widget.get());
+        machine.SetState(VMStateIdle);
+    }
+
+    QString WriteFile(int p_bytes)
+    {
+        const QString path = folder.filePath("update.tqb");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray image(p_bytes, '\0');
+        for (int i = 0; i < p_bytes; ++i)
+            image[i] = char(i * 7);
+        file.write(image);
+        return path;
+    }
+
+    int FirmwareBlocks()
+    {
+        int blocks = 0;
+        for (const CardPeer::Request &request : cardPeer.requests())
+            blocks += request.function == FirmwareBlockFunction;
+        return blocks;
+    }
+
+    bool RestartPosted()
+    {
+        for (const CVMStep &step : machine.Steps().ImmediateSteps())
+            if (step.callback == &CVirtualMachine::stepRestartCard)
+                return true;
+        return false;
+    }
+
+    static QProgressDialog *ShownProgress()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<QProgressDialog *>(widget); progress && progress->isVisible())
+                return progress;
+        return nullptr;
+    }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(HubRunTimeTest, TheDockPointNeverSetRefusesTheReturn)
+{
+    RecordedBoxes boxes;
+    CSysPara &sys = *GetSysPara();
+    sys.m_processDockX = std::numeric_limits<double>::max();
+    sys.m_processDockY = std::numeric_limits<double>::max();
+    hub->ReturnDockPt();
+    EXPECT_EQ(boxes.Texts(), QStringList{"The zero point has not been initialized, system can not move"});
+    EXPECT_EQ(machine.Steps().ActionCount(), 0);
+    sys.m_processDockY = 10.0;
+    hub->ReturnDockPt();
+    EXPECT_EQ(boxes.Texts().size(), 1);
+    EXPECT_GT(machine.Steps().ActionCount(), 0);
+}
+
+TEST_F(HubRunTimeTest, ABreakPointOfZerosIsInvalid)
+{
+    RecordedBoxes boxes;
+    hub->BreakPt();
+    EXPECT_EQ(boxes.Texts(), QStringList{"Break point is invalid"});
+    EXPECT_EQ(machine.Steps().ActionCount(), 0);
+    EXPECT_EQ(machine.State(), VMStateIdle);
+}
+
+TEST_F(HubRunTimeTest, TheBorderOfNothingToProcessSaysSo)
+{
+    for (CTubeContour *contour : {parent, child, single})
+        contour->SetLayer(6);
+    hub->Border();
+    EXPECT_EQ(MessagesWith("No contour to process").size(), 1u);
+    EXPECT_EQ(machine.Steps().ActionCount(), 0);
+}
+
+TEST_F(HubRunTimeTest, StepsAlongARunNeedAPausedPlanner)
+{
+    hub->Backward();
+    hub->Forward();
+    EXPECT_EQ(machine.Steps().ActionCount(), 0);
+    EXPECT_EQ(machine.Steps().ImmediateCount(), 0);
+}
+
+TEST_F(HubRunTimeTest, AReconnectStartsTheTickCountAgainAndAsksForHomingOnlyWhenSet)
+{
+    QSignalSpy done(hub.get(), &CTQMainService::SignalReconnectDone);
+    for (int tick = 0; tick < 5; ++tick)
+        Tick();
+    ASSERT_EQ(hub->TickCount(), 5);
+    GetHardPara()->m_enableReconnectAllGoOrigin = false;
+    hub->Reconnect();
+    EXPECT_EQ(hub->TickCount(), 0);
+    EXPECT_EQ(done.count(), 0);
+    GetHardPara()->m_enableReconnectAllGoOrigin = true;
+    hub->Reconnect();
+    EXPECT_EQ(done.count(), 1);
+    machine.SetState(VMStateFifoRunning);
+    Tick();
+    hub->Reconnect();
+    EXPECT_EQ(hub->TickCount(), 1);
+}
+
+// Firmware ----------------------------------------------------------------------
+
+TEST(HubFirmwareFiles, TheShippedFileIsNamedByModelAndVersion)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + "/Update/";
+    EXPECT_EQ(CTQMainService::ShippedFirmwarePath(true, 6, 12), folder + "PRXAtlasNB_V612.tqb");
+    EXPECT_EQ(CTQMainService::ShippedFirmwarePath(true, 1, 3), folder + "PRXBoreal_V13.tqb");
+    EXPECT_EQ(CTQMainService::ShippedFirmwarePath(false, 92, 5), folder + "Luma_V925.zfb");
+    EXPECT_EQ(CTQMainService::ShippedFirmwarePath(false, 70, 101), folder + "PRXAtlasNB_ZF_V70101.zfb");
+    EXPECT_TRUE(CTQMainService::ShippedFirmwarePath(true, 4, 12).isEmpty());
+    EXPECT_TRUE(CTQMainService::ShippedFirmwarePath(false, 6, 12).isEmpty());
+}
+
+TEST_F(HubRunTimeTest, AFileOfThirteenBytesIsNotSent)
+{
+    RecordedBoxes boxes;
+    hub->LoadPRXFirmwareFile(WriteFile(13));
+    hub->LoadHVTFirmwareFile(folder.filePath("missing.zfb"));
+    EXPECT_EQ(boxes.Texts(), QStringList({"The file is not valid, the update can not start",
+                                          "The file is not valid, the update can not start"}));
+    EXPECT_EQ(machine.Steps().ImmediateCount(), 0);
+}
+
+TEST_F(HubRunTimeTest, AModelWithoutAShippedFileGetsTheInvalidFileBox)
+{
+    RecordedBoxes boxes;
+    boxes.Answer({"Yes"});
+    hub->CheckPRXFirmware(); // no connection found a model: none has a file
+    EXPECT_EQ(boxes.Texts(),
+              QStringList({"The PRX hardware version of controller is too old, click ok and the hardware will be "
+                           "updated automatically",
+                           "The file is not valid, the update can not start"}));
+    EXPECT_EQ(machine.Steps().ImmediateCount(), 0);
+}
+
+// The write runs on a thread of its own, as on the kernel thread, once the
+// dialog waits with its progress set back to 0: a progress of 100 left by
+// an earlier update must not end this one before a byte is written.
+TEST_F(HubRunTimeTest, AFinishedUpdateRestartsTheCardAfterItsLastBlock)
+{
+    RecordedBoxes boxes;
+    CSysPara &sys = *GetSysPara();
+    sys.m_firmwareProgress = 100;
+    sys.m_firmwareContinue = false;
+    std::thread writer;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!writer.joinable() && ShownProgress() && sys.m_firmwareProgress.load() == 0)
+            writer = std::thread([&] { machine.RunImmediateSteps(); });
+    });
+    watch.start(1);
+    hub->LoadPRXFirmwareFile(WriteFile(3000));
+    watch.stop();
+    const int blocksAtReturn = FirmwareBlocks();
+    if (writer.joinable())
+        writer.join();
+    EXPECT_EQ(blocksAtReturn, 3);
+    EXPECT_EQ(boxes.Texts(), QStringList{"PRX Hardware Update OK, the hardware will restart"});
+    EXPECT_TRUE(RestartPosted());
+    EXPECT_EQ(ShownProgress(), nullptr);
+}
+
+TEST_F(HubRunTimeTest, CancelClosesTheDialogWithoutABoxOrARestart)
+{
+    RecordedBoxes boxes;
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        if (QProgressDialog *progress = ShownProgress())
+            for (QPushButton *button : progress->findChildren<QPushButton *>())
+                if (button->text() == "Cancel")
+                    button->click();
+    });
+    cancel.start(1);
+    hub->LoadPRXFirmwareFile(WriteFile(3000));
+    cancel.stop();
+    EXPECT_FALSE(GetSysPara()->m_firmwareContinue);
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+    EXPECT_FALSE(RestartPosted());
+    EXPECT_EQ(ShownProgress(), nullptr);
+    // The machine was handed the write; the card took nothing of it yet.
+    EXPECT_EQ(machine.Steps().ImmediateCount(), 1);
+    EXPECT_EQ(FirmwareBlocks(), 0);
+}
+
+TEST_F(HubRunTimeTest, AFailedWriteIsReportedAndNothingRestarts)
+{
+    RecordedBoxes boxes;
+    machine.Follower()->Close(); // no follower to write to
+    std::thread writer;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!writer.joinable() && ShownProgress())
+            writer = std::thread([&] { machine.RunImmediateSteps(); });
+    });
+    watch.start(1);
+    hub->LoadHVTFirmwareFile(WriteFile(3000));
+    watch.stop();
+    if (writer.joinable())
+        writer.join();
+    EXPECT_EQ(boxes.Texts(), QStringList{"HVT Hardware Update failed, please check the device"});
+    for (const CVMStep &step : machine.Steps().ImmediateSteps())
+        EXPECT_NE(step.callback, &CVirtualMachine::stepZFRestart);
+}
+
+TEST_F(HubRunTimeTest, NoUpdateRestartOrReconfigurationWhileTheMachineRuns)
+{
+    machine.SetState(VMStateFifoRunning);
+    hub->PRXHardwareUpate();
+    hub->HVTHardwareUpate();
+    hub->PRXHardwareRestart();
+    hub->FrameConfigSave();
+    EXPECT_EQ(machine.Steps().ImmediateCount(), 0);
+}
