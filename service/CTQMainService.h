@@ -532,7 +532,7 @@ private:
 
     void showStopPoint(CGraphService *p_service, const QSharedPointer<WorkPlanner> &p_planner, bool p_toShow);
     void stepAlongPausedRun(bool p_forward);
-    int requiredHomedBits() const;
+    int requiredHomedBits(int p_asked) const;
     bool confirmBDrivesSynchronised();
 
     std::shared_ptr<struct CStopPointMarker> m_stopPointMarker;
@@ -544,6 +544,7 @@ private:
     void setSeekLimits();
     void preloadSeekResults();
     bool checkSeekTube();
+    bool checkSeekStart();
     bool planSeek(const CAxisCoord &p_origin, int p_minProbes, const QString &p_refusal);
     void discardSeekPlan();
     bool takeMeasuredHeights(int p_minProbes);

@@ -142,13 +142,7 @@ void CTQMainService::rotateMechCenter()
         emit SignalCenterSeekFinish(QString(), tr("This tube do not support seek center"));
         return;
     }
-    const CHardPara &hard = *GetHardPara();
-    int required = 0;
-    if (AxisNeedsHoming(hard.m_axes[AxisSlotX]))
-        required |= XHomedBit;
-    const int bAxis = m_machine.GetActiveBAxis();
-    if (bAxis >= 0 && bAxis < AxisSlotCount && AxisNeedsHoming(hard.m_axes[bAxis]))
-        required |= BHomedBit;
+    const int required = requiredHomedBits(XHomedBit | BHomedBit);
     if ((m_machine.GetCardStatusValue(0, 3) & required) != required
         && RunFramelessBox(QMessageBox::Question,
                            tr("The system is not go origin, the axis coordinate may be not correct, are you sure "
@@ -319,13 +313,19 @@ void CTQMainService::MultiPtSeekCenter()
     m_machine.StartMultiPtSeekCenter(m_seekCenterPlanner->ProbeTargets(current[1]), current);
 }
 
-void CTQMainService::FourPtSeekCenterEx()
+// The four- and five-point searches say why they do not start.
+bool CTQMainService::checkSeekStart()
 {
     if (!IsIdle()) {
         ShowWarningBox(tr("Non idle state"));
-        return;
+        return false;
     }
-    if (!checkSeekTube())
+    return checkSeekTube();
+}
+
+void CTQMainService::FourPtSeekCenterEx()
+{
+    if (!checkSeekStart())
         return;
     if (!confirmBDrivesSynchronised()) {
         m_busy = false;
@@ -342,11 +342,7 @@ void CTQMainService::FourPtSeekCenterEx()
 
 void CTQMainService::FivePtSeekCenterEx()
 {
-    if (!IsIdle()) {
-        ShowWarningBox(tr("Non idle state"));
-        return;
-    }
-    if (!checkSeekTube())
+    if (!checkSeekStart())
         return;
     const CAxisCoord current = m_machine.GetAxisCoord(true);
     const CAxisCoord origin = MechanicalOrigin();

@@ -169,13 +169,7 @@ bool CTQMainService::CheckProcessStart(bool p_documentOnly, bool p_resuming, boo
     if (!p_resuming) {
         if (!CheckGraphRange(p_checkYRange))
             return false;
-        const CHardPara &hard = *GetHardPara();
-        int required = 0;
-        if (AxisNeedsHoming(hard.m_axes[AxisSlotX]))
-            required |= XHomedBit;
-        const int yAxis = m_machine.GetActiveYAxis();
-        if (yAxis >= 0 && yAxis < AxisSlotCount && AxisNeedsHoming(hard.m_axes[yAxis]))
-            required |= YHomedBit;
+        const int required = requiredHomedBits(XHomedBit | YHomedBit);
         if ((m_machine.GetCardStatusValue(0, 3) & required) != required
             && RunFramelessBox(QMessageBox::Question,
                                tr("The XY axis has not go origin, the axis has the risk of crash, are you sure "

@@ -176,19 +176,20 @@ void CTQMainService::ReturnDockPt()
     m_machine.StartReturnDockPoint();
 }
 
-// The homing bits the moves to a recorded position need: X, the Y in use and
-// the B in use, each a normal axis with a homing signal.
-int CTQMainService::requiredHomedBits() const
+// Of the homing bits asked about (X, the Y in use, the B in use), those of
+// the axes that need homing: normal axes with a homing signal.
+int CTQMainService::requiredHomedBits(int p_asked) const
 {
     const CHardPara &hard = *GetHardPara();
+    const auto needs = [&](int p_record) {
+        return p_record >= 0 && p_record < AxisSlotCount && AxisNeedsHoming(hard.m_axes[p_record]);
+    };
     int required = 0;
-    if (AxisNeedsHoming(hard.m_axes[AxisSlotX]))
+    if ((p_asked & XHomedBit) && needs(AxisSlotX))
         required |= XHomedBit;
-    const int yAxis = m_machine.GetActiveYAxis();
-    if (yAxis >= 0 && yAxis < AxisSlotCount && AxisNeedsHoming(hard.m_axes[yAxis]))
+    if ((p_asked & YHomedBit) && needs(m_machine.GetActiveYAxis()))
         required |= YHomedBit;
-    const int bAxis = m_machine.GetActiveBAxis();
-    if (bAxis >= 0 && bAxis < AxisSlotCount && AxisNeedsHoming(hard.m_axes[bAxis]))
+    if ((p_asked & BHomedBit) && needs(m_machine.GetActiveBAxis()))
         required |= BHomedBit;
     return required;
 }
@@ -210,7 +211,7 @@ void CTQMainService::BreakPt()
         ShowWarningBox(tr("Break point is invalid"));
         return;
     }
-    const int required = requiredHomedBits();
+    const int required = requiredHomedBits(XHomedBit | YHomedBit | BHomedBit);
     if ((m_machine.GetCardStatusValue(0, 3) & required) != required) {
         // The operator who moves anyway takes the position as it is.
         if (RunFramelessBox(QMessageBox::Question,
