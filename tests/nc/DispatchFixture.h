@@ -38,52 +38,54 @@ inline NCAlgorithm::AxisConfigs DispatchAxes()
     return axes;
 }
 
-// The machine and process values a dispatch run reads, set to known values;
-// every live value is put back afterwards.
+// The machine and process values a dispatch run reads, set to known values.
+inline void SetDispatchParameters()
+{
+    CSysPara &sys = *GetSysPara();
+    sys.m_jumpSpeed = 500.0;
+    sys.m_jumpAcc = 5000.0;
+    sys.m_cutAcc = 2000.0;
+    sys.m_accRatio = 10;
+    sys.m_coolPointDelay = 300;
+    sys.m_enableCurveSmooth = false;
+    sys.m_enableDynamicAdjust = false;
+    sys.m_shortTailEnable = false;
+    sys.m_enableSingleSidedCenter = false;
+    sys.m_continueAndRePuncture = false;
+    sys.m_dynamicAdjustFromFirstPoint = false;
+    sys.m_dynamicAdjustSpacing = 10.0;
+    sys.m_axisLimits[AxisLimitB].first.speed = 180.0;
+    sys.m_axisLimits[AxisLimitB].first.acc = 1800.0;
+    DeriveParaValues();
+    CHardPara &hard = *GetHardPara();
+    hard.m_interpCycle = 1000;
+    hard.m_maxPulseNumPerCycle = 30000;
+    hard.m_zfConnectType = 0;
+    hard.m_enableTubeFlipSideAction = false;
+    hard.m_enableCircleTubeFlipSideAction = false;
+    hard.m_enableAdvancedFifoMode = true;
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        CLayerPara &para = *GetLayerPara(layer);
+        para.m_cutSpeed = 50.0;
+        para.m_dynamicPwmAdjust = false;
+        para.m_dynamicFrequencyAdjust = false;
+        para.m_startLength = 0.0;
+        para.m_endLength = 0.0;
+        CLayerStage &cut = para.m_stages[LayerStageCut];
+        cut.curveMaxRotateSpeed = 90.0;
+        cut.liftHeight = 30.0;
+        cut.followHeight = 1.5;
+        cut.pwm = 80;
+        cut.frequency = 5000;
+        cut.curveCraftOn = false;
+    }
+}
+
+// The same, every live value put back afterwards.
 class DispatchParameters
 {
 public:
-    DispatchParameters()
-    {
-        CSysPara &sys = *GetSysPara();
-        sys.m_jumpSpeed = 500.0;
-        sys.m_jumpAcc = 5000.0;
-        sys.m_cutAcc = 2000.0;
-        sys.m_accRatio = 10;
-        sys.m_coolPointDelay = 300;
-        sys.m_enableCurveSmooth = false;
-        sys.m_enableDynamicAdjust = false;
-        sys.m_shortTailEnable = false;
-        sys.m_enableSingleSidedCenter = false;
-        sys.m_continueAndRePuncture = false;
-        sys.m_dynamicAdjustFromFirstPoint = false;
-        sys.m_dynamicAdjustSpacing = 10.0;
-        sys.m_axisLimits[AxisLimitB].first.speed = 180.0;
-        sys.m_axisLimits[AxisLimitB].first.acc = 1800.0;
-        DeriveParaValues();
-        CHardPara &hard = *GetHardPara();
-        hard.m_interpCycle = 1000;
-        hard.m_maxPulseNumPerCycle = 30000;
-        hard.m_zfConnectType = 0;
-        hard.m_enableTubeFlipSideAction = false;
-        hard.m_enableCircleTubeFlipSideAction = false;
-        hard.m_enableAdvancedFifoMode = true;
-        for (int layer = 0; layer < LayerCount; ++layer) {
-            CLayerPara &para = *GetLayerPara(layer);
-            para.m_cutSpeed = 50.0;
-            para.m_dynamicPwmAdjust = false;
-            para.m_dynamicFrequencyAdjust = false;
-            para.m_startLength = 0.0;
-            para.m_endLength = 0.0;
-            CLayerStage &cut = para.m_stages[LayerStageCut];
-            cut.curveMaxRotateSpeed = 90.0;
-            cut.liftHeight = 30.0;
-            cut.followHeight = 1.5;
-            cut.pwm = 80;
-            cut.frequency = 5000;
-            cut.curveCraftOn = false;
-        }
-    }
+    DispatchParameters() { SetDispatchParameters(); }
 
 private:
     ScopedLiveParameters m_saved;

@@ -65,6 +65,8 @@ protected:
             stage = CLayerStage();
         GetLayerPara(0)->m_stages[1].enable = true;
         GetLayerPara(0)->m_stages[1].followHeight = 2.0;
+        // Before the kernel thread reads them.
+        SetPlanValues();
         machine.SetLoopBody([this] {
             machine.RunKernelCycle();
             if (machine.State() == VMStateFifoEnded)
@@ -78,6 +80,7 @@ protected:
         store.OpenInMemory();
     }
     void TearDown() override { machine.Card()->Close(); }
+    virtual void SetPlanValues() {}
 
     void Contour(int p_index, int p_moves)
     {
@@ -100,6 +103,18 @@ protected:
     TestMachine machine{console};
     CRunItemStore store;
     std::atomic<bool> ranDry{false};
+};
+
+// The machine of the real planner's plans: the dispatch values and the
+// three-chuck stroke machine with the simulated axes.
+class PlannedCut : public SimulatedCut
+{
+protected:
+    void SetPlanValues() override
+    {
+        SetDispatchParameters();
+        SetSimulatedPlanMachine();
+    }
 };
 
 } // namespace
@@ -149,11 +164,9 @@ TEST_F(SimulatedCut, ACutWithItsSequencesRunsToThePlansEndAndFinishes)
 // are cut from the first feed position (the second one ending the part), the
 // tube moves forward, is fed on and handed over to the tail chuck, which
 // holds it for the far one.
-TEST_F(SimulatedCut, APlannedDocumentRunsItsSequencesToThePlansEndAndFinishes)
+TEST_F(PlannedCut, APlannedDocumentRunsItsSequencesToThePlansEndAndFinishes)
 {
-    DispatchParameters dispatch;
     PlanMessageLog planMessages;
-    SetSimulatedPlanMachine();
     auto document = MakePlanDocument(1300);
     const std::vector<std::shared_ptr<CContourGroup>> groups = {
         AddTopRectangle(*document, 10, 10, 1), AddTopRectangle(*document, 40, 10, 2),
