@@ -89,6 +89,7 @@ endfunction()
 # again with a shared compiler cache does better without it (a batch's unit
 # names the checkout's absolute paths, so no other checkout's cache entry fits).
 option(PELMORA_UNITY_BUILD "Compile each target's sources in batches" OFF)
+set(PELMORA_UNITY_BATCH 32 CACHE STRING "Most sources of one folder in one batch")
 
 # pelmora_unity_build(<target> <batch size>): batches of at most that many
 # sources, never mixing folders; sources with options of their own (the

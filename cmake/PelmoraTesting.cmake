@@ -8,6 +8,31 @@ function(pelmora_test_compile_options target)
     pelmora_warnings(${target})
 endfunction()
 
+# The few moc outputs of a suite compile faster on their own than after loading
+# the test header, which costs a second or two in every unit that takes it.
+function(pelmora_moc_unit_without_pch target)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# pelmora_add_test_fixtures(<target> SOURCES ... [LIBRARIES ...])
+#   Peers and fixtures that several suites use, compiled once into a static
+#   library those suites link instead of each compiling its own copy.
+function(pelmora_add_test_fixtures target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_library(${target} STATIC ${ARG_SOURCES})
+    target_link_libraries(${target} PUBLIC ${ARG_LIBRARIES} pelmora_test_main)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common
+        ${CMAKE_SOURCE_DIR}/tests/devices ${CMAKE_SOURCE_DIR}/tests/Graph)
+    # Compiled like the test main, whose precompiled header they reuse.
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${target} PRIVATE -fPIE)
+    target_precompile_headers(${target} REUSE_FROM pelmora_test_main)
+    pelmora_test_compile_options(${target})
+    pelmora_unity_build(${target} ${PELMORA_UNITY_BATCH})
+    pelmora_moc_unit_without_pch(${target})
+endfunction()
+
 # pelmora_add_test_suite(<folder> SOURCES ... [LIBRARIES ...] [PROGRAM] [OPENGL] [SERIAL]
 #                        [THREADS] [TIMEOUT <seconds>] [SHARDS <count>])
 #   One executable per source folder, named test_<folder>, in build/tests/<folder>.
@@ -40,7 +65,8 @@ function(pelmora_add_test_suite folder)
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${folder}
         BUILD_RPATH ${PELMORA_APP_DIR})
     pelmora_test_compile_options(${target})
-    pelmora_unity_build(${target} 8)
+    pelmora_unity_build(${target} ${PELMORA_UNITY_BATCH})
+    pelmora_moc_unit_without_pch(${target})
 
     if(ARG_OPENGL)
         set(platform QT_QPA_PLATFORM=xcb)

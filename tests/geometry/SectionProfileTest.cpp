@@ -1,7 +1,8 @@
 #include "geometry/SectionProfile.h"
 #include "geometry/SectionOutlines.h"
 
-#include <GCE2d_MakeSegment.hxx>
+#include "Curve2dFixtures.h"
+
 #include <Standard_Failure.hxx>
 
 #include <gtest/gtest.h>
@@ -10,12 +11,6 @@
 #include <string>
 
 namespace {
-
-Handle(Geom2d_Curve) Segment(double p_x1, double p_y1, double p_x2, double p_y2)
-{
-    return Handle(Geom2d_Curve)(
-        GCE2d_MakeSegment(gp_Pnt2d(p_x1, p_y1), gp_Pnt2d(p_x2, p_y2)).Value());
-}
 
 // Clockwise square centred on the origin starting at its top left corner;
 // every side is parametrised by arc length from 0 to its length.

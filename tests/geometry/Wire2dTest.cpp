@@ -1,12 +1,13 @@
 #include "geometry/Wire2d.h"
 #include "geometry/SectionOutlines.h"
 
+#include "Curve2dFixtures.h"
+
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GCE2d_MakeArcOfCircle.hxx>
-#include <GCE2d_MakeSegment.hxx>
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
@@ -25,12 +26,6 @@
 #include <string>
 
 namespace {
-
-Handle(Geom2d_Curve) Segment(double p_x1, double p_y1, double p_x2, double p_y2)
-{
-    return Handle(Geom2d_Curve)(
-        GCE2d_MakeSegment(gp_Pnt2d(p_x1, p_y1), gp_Pnt2d(p_x2, p_y2)).Value());
-}
 
 CWire2d Chain(std::initializer_list<Handle(Geom2d_Curve)> p_curves)
 {

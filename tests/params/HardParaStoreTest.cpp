@@ -3,6 +3,8 @@
 #include "params/ParaLiveValues.h"
 #include "params/ParaStore.h"
 
+#include "ParaTestSupport.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -78,16 +80,6 @@ void SetValuesOtherThanDefaults()
 void ResetToDefaults()
 {
     ReadParaTable(HardParaTable, HardParaCount - 1, QDir::tempPath() + "/no-such-hard-file.ini");
-}
-
-QString UserHardFile()
-{
-    return GetUserConfigDir() + QStringLiteral("/Hard/ParaHard.ini");
-}
-
-QString AppHardFile()
-{
-    return GetAppConfigDir() + QStringLiteral("/Hard/ParaHard.ini");
 }
 
 class HardParaStore : public ::testing::Test
@@ -218,17 +210,17 @@ TEST_F(HardParaStore, UserFileWithoutTheSentinelFallsBackToTheInstalledCopy)
     ASSERT_TRUE(QDir().mkpath(GetAppConfigDir() + QStringLiteral("/Hard")));
     Live<double>(StepLengthRow) = 7.0;
     Live<double>(SentinelRow) = 2000.0;
-    ASSERT_TRUE(WriteParaTable(HardParaTable, HardParaCount - 1, AppHardFile()));
+    ASSERT_TRUE(WriteParaTable(HardParaTable, HardParaCount - 1, AppHardFile("ParaHard.ini")));
     Live<double>(StepLengthRow) = 3.0;
     Live<double>(SentinelRow) = 1500.0;
-    ASSERT_TRUE(WriteParaTable(HardParaTable, HardParaCount - 1, UserHardFile()));
+    ASSERT_TRUE(WriteParaTable(HardParaTable, HardParaCount - 1, UserHardFile("ParaHard.ini")));
 
     ResetToDefaults();
     LoadHardParams();
     EXPECT_EQ(Live<double>(StepLengthRow), 3.0);
     EXPECT_EQ(Live<double>(SentinelRow), 1500.0);
 
-    QSettings(UserHardFile(), QSettings::IniFormat).remove(HardParaTable[SentinelRow].guid);
+    QSettings(UserHardFile("ParaHard.ini"), QSettings::IniFormat).remove(HardParaTable[SentinelRow].guid);
     ResetToDefaults();
     LoadHardParams();
     EXPECT_EQ(Live<double>(StepLengthRow), 7.0);

@@ -137,4 +137,4 @@ const EditCommandCase SelectionCases[] = {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(SelectionCommands, EditCommandTest, ::testing::ValuesIn(SelectionCases), EditCommandCaseName);
+INSTANTIATE_TEST_SUITE_P(SelectionEdits, EditCommandTest, ::testing::ValuesIn(SelectionCases), EditCommandCaseName);
