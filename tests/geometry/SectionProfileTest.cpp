@@ -18,8 +18,8 @@ CWire2d ClockwiseSquare(double p_side = 10)
 {
     const double h = p_side / 2;
     CWire2d wire;
-    wire.curves = {Segment(-h, h, h, h), Segment(h, h, h, -h), Segment(h, -h, -h, -h),
-                   Segment(-h, -h, -h, h)};
+    wire.curves = {Segment2d(-h, h, h, h), Segment2d(h, h, h, -h), Segment2d(h, -h, -h, -h),
+                   Segment2d(-h, -h, -h, h)};
     return wire;
 }
 
@@ -68,7 +68,7 @@ TEST(SectionProfile, NewProfileUsesTheCurveNormals)
 
     const CSectionProfile side = ProfileOf([] {
         CWire2d wire;
-        wire.curves = {Segment(0, 0, 10, 0)};
+        wire.curves = {Segment2d(0, 0, 10, 0)};
         return wire;
     }());
     EXPECT_FALSE(side.IsClosed());
@@ -143,7 +143,7 @@ TEST(SectionProfile, SmoothCornerLeavesTangentAndOpenJointsAlone)
             rounded.Wire2d().curves[k]->LastParameter());
 
     CWire2d corner;
-    corner.curves = {Segment(0, 0, 10, 0), Segment(10, 0, 10, -10)};
+    corner.curves = {Segment2d(0, 0, 10, 0), Segment2d(10, 0, 10, -10)};
     CSectionProfile open = ProfileOf(corner);
     open.SmoothCorner(0, 0.5);
     EXPECT_FALSE(IsCustomAt(open, 0, 0));
@@ -168,7 +168,7 @@ TEST(SectionProfile, BackwardsStretchWrapsOnlyOnAClosedProfile)
     EXPECT_TRUE(closed.NormalAt(1, 5).IsEqual(gp::DX(), 1e-12));
 
     CWire2d chain;
-    chain.curves = {Segment(0, 0, 10, 0), Segment(10, 0, 20, 0)};
+    chain.curves = {Segment2d(0, 0, 10, 0), Segment2d(10, 0, 20, 0)};
     CSectionProfile open = ProfileOf(chain);
     EXPECT_TRUE(open.MakeNormalRanges({{1, 5}, {0, 2}, Diagonal, Diagonal}).empty());
     open.SetNormalRange({1, 5}, {0, 2}, Diagonal, Diagonal);

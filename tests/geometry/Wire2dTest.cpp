@@ -38,9 +38,9 @@ CWire2d Chain(std::initializer_list<Handle(Geom2d_Curve)> p_curves)
 // standing on a base of thickness 5, 40 wide.
 CWire2d UChannel()
 {
-    return Chain({Segment(-20, 30, -15, 30), Segment(-15, 30, -15, 5), Segment(-15, 5, 15, 5),
-                  Segment(15, 5, 15, 30), Segment(15, 30, 20, 30), Segment(20, 30, 20, 0),
-                  Segment(20, 0, -20, 0), Segment(-20, 0, -20, 30)});
+    return Chain({Segment2d(-20, 30, -15, 30), Segment2d(-15, 30, -15, 5), Segment2d(-15, 5, 15, 5),
+                  Segment2d(15, 5, 15, 30), Segment2d(15, 30, 20, 30), Segment2d(20, 30, 20, 0),
+                  Segment2d(20, 0, -20, 0), Segment2d(-20, 0, -20, 30)});
 }
 
 std::string FailureText(const std::function<void()> &p_call)
@@ -106,7 +106,7 @@ TEST(Wire2d, ProjectionReturnsTheSquaredDistanceToTheNearestFoot)
     // Beyond the end of a side there is no perpendicular foot on it.
     int index = -1;
     double parameter = 0.0;
-    const CWire2d side = Chain({Segment(0, 0, 10, 0)});
+    const CWire2d side = Chain({Segment2d(0, 0, 10, 0)});
     EXPECT_EQ(side.ProjectPointOnCurve(gp_Pnt2d(15, 3), 0, index, parameter),
               CWire2d::NoProjection);
     EXPECT_EQ(index, -1);
@@ -130,7 +130,7 @@ TEST(Wire2d, ProjectionFindsTheFootOfPointsSetOffLinesAndArcs)
             .Value());
     const Handle(Geom2d_Curve) turningBack(
         GCE2d_MakeArcOfCircle(gp_Pnt2d(20, 20), gp_Pnt2d(17, 27), gp_Pnt2d(10, 30)).Value());
-    const CWire2d wire = Chain({Segment(0, 0, 20, 0), acrossTheSeam, turningBack,
+    const CWire2d wire = Chain({Segment2d(0, 0, 20, 0), acrossTheSeam, turningBack,
                                 new Geom2d_Circle(gp_Ax2d(gp_Pnt2d(-30, 0), gp::DX2d()), 5)});
     for (int index = 0; index < wire.CurveCount(); ++index) {
         const Handle(Geom2d_Curve) &curve = wire.curves[size_t(index)];
@@ -166,7 +166,7 @@ TEST(Wire2d, ProjectionFindsTheFootOfPointsSetOffLinesAndArcs)
 TEST(Wire2d, IntersectionsInCurveOrder)
 {
     const CWire2d rectangle = MakeRectangleWire2d(60, 40, 0);
-    const std::vector<gp_Pnt2d> crossings = rectangle.Intersect(Segment(-100, 0, 100, 0));
+    const std::vector<gp_Pnt2d> crossings = rectangle.Intersect(Segment2d(-100, 0, 100, 0));
     ASSERT_EQ(crossings.size(), 2u);
     EXPECT_TRUE(crossings[0].IsEqual(gp_Pnt2d(30, 0), 1e-9)); // right side, curve 1
     EXPECT_TRUE(crossings[1].IsEqual(gp_Pnt2d(-30, 0), 1e-9));
@@ -180,7 +180,7 @@ TEST(Wire2d, IntersectionsInCurveOrder)
 
 TEST(Wire2d, Point2SurfaceReachesUpTo1000Millimetres)
 {
-    const CWire2d side = Chain({Segment(-10, 0, 10, 0)});
+    const CWire2d side = Chain({Segment2d(-10, 0, 10, 0)});
     const gp_XYZ foot = side.Point2Surface(gp_XYZ(3, 77, 999));
     EXPECT_TRUE(foot.IsEqual(gp_XYZ(3, 77, 0), 1e-9));
     EXPECT_EQ(FailureText([&] { side.Point2Surface(gp_XYZ(3, 77, 1000)); }),
@@ -190,7 +190,7 @@ TEST(Wire2d, Point2SurfaceReachesUpTo1000Millimetres)
 
 TEST(Wire2d, ClosureAndOrientation)
 {
-    const CWire2d open = Chain({Segment(0, 0, 10, 0), Segment(10, 0, 10, 10)});
+    const CWire2d open = Chain({Segment2d(0, 0, 10, 0), Segment2d(10, 0, 10, 10)});
     EXPECT_FALSE(open.IsClosed());
     EXPECT_EQ(FailureText([&] { open.IsClockwise(); }), "Curves is not closed");
     EXPECT_EQ(FailureText([&] { open.StartingAt(0); }), "Curves is not closed");
@@ -246,7 +246,7 @@ TEST(Wire2d, KnotsAndCorners)
     EXPECT_TRUE(rounded.GetKnotIndices().empty());
     EXPECT_TRUE(rounded.HasNoCorners());
 
-    const CWire2d collinear = Chain({Segment(0, 0, 5, 0), Segment(5, 0, 10, 0)});
+    const CWire2d collinear = Chain({Segment2d(0, 0, 5, 0), Segment2d(5, 0, 10, 0)});
     EXPECT_EQ(collinear.GetKnotIndices(), (std::vector<int>{0, 2}));
     EXPECT_TRUE(collinear.HasNoCorners());
     EXPECT_EQ(collinear.SectionPoints().size(), 3u);
@@ -273,7 +273,7 @@ TEST(Wire2d, OuterFlatFaces)
 
 TEST(Wire2d, TransformedCopiesLeaveTheOriginalAlone)
 {
-    CWire2d wire = Chain({Segment(0, 0, 10, 0)});
+    CWire2d wire = Chain({Segment2d(0, 0, 10, 0)});
     wire.UpdateLengths();
     gp_Trsf2d shift;
     shift.SetTranslation(gp_Vec2d(0, 5));
@@ -415,7 +415,7 @@ TEST(Wire2d, FilletCornerRefusesWithoutChangingTheWire)
 
     CWire2d rounded = MakeRectangleWire2d(60, 40, 5);
     EXPECT_FALSE(rounded.FilletCorner(1, 1)); // an arc meets the side there
-    CWire2d open = Chain({Segment(0, 0, 10, 0), Segment(10, 0, 20, 0), Segment(20, 0, 20, 10)});
+    CWire2d open = Chain({Segment2d(0, 0, 10, 0), Segment2d(10, 0, 20, 0), Segment2d(20, 0, 20, 10)});
     EXPECT_FALSE(open.FilletCorner(0, 1));
     EXPECT_FALSE(open.FilletCorner(1, 1)); // collinear sides
     EXPECT_TRUE(open.FilletCorner(2, 1));
@@ -475,7 +475,7 @@ TEST(Wire2d, OffsetRefusesSectionsWithoutLength)
     const CWire2d point = Chain({new Geom2d_BezierCurve(poles)});
     const CWire2d unbounded = Chain({new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0))});
     const CWire2d huge =
-        Chain({Segment(0, 0, 1e16, 0), Segment(1e16, 0, 0, 1e16), Segment(0, 1e16, 0, 0)});
+        Chain({Segment2d(0, 0, 1e16, 0), Segment2d(1e16, 0, 0, 1e16), Segment2d(0, 1e16, 0, 0)});
 
     EXPECT_TRUE(point.Offset(1.0, 0.001).IsEmpty());
     EXPECT_TRUE(unbounded.Offset(1.0, 0.001).IsEmpty());
@@ -498,7 +498,7 @@ TEST(Wire2d, ArcLengthOnASectionOfLengthZero)
 
 TEST(Wire2d, ParameterAtLength2dStopsAtTheCurveEnd)
 {
-    const Geom2dAdaptor_Curve side(Segment(0, 0, 10, 0));
+    const Geom2dAdaptor_Curve side(Segment2d(0, 0, 10, 0));
     EXPECT_NEAR(ParameterAtLength2d(side, 4.0, 1.0), 5.0, 1e-9);
     EXPECT_EQ(ParameterAtLength2d(side, 40.0, 0.0), side.LastParameter());
     EXPECT_THROW(ParameterAtLength2d(side, -1.0, 5.0), std::exception);

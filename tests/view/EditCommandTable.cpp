@@ -2,6 +2,7 @@
 // per class and per way it ends.
 
 #include "EditCommandTest.h"
+#include "FixturePoints.h"
 
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
@@ -33,7 +34,6 @@ std::shared_ptr<GraphOperateCommand> Make(EditCommandTest &p_test, Arguments... 
 // The parent's start point lies in the middle of its front edge (OnParent);
 // this point is 5 further along it.
 const gp_Pnt BesideParentStart(5, 40, 20);
-const gp_Pnt BesideEveryContour(25, 90, 20);
 
 NaturaRange Stretch(const CTubeContour *p_contour, double p_from, double p_to)
 {

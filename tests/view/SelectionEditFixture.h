@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixturePoints.h"
 #include "ViewFixture.h"
 
 #include <memory>
@@ -20,9 +21,3 @@ protected:
     std::vector<CTubeContour *> CutOrder() const;
     int Recorded() const;
 };
-
-// Points on the first edge of each fixture contour.
-inline const gp_Pnt OnParentEdge(0, 40, 20);
-inline const gp_Pnt OnChildEdge(0, 60, 20);
-inline const gp_Pnt OnSingleEdge(0, 20, 20);
-inline const gp_Pnt BesideEveryContour(25, 90, 20);
