@@ -21,6 +21,8 @@
 constexpr int HubPatienceMs = 120000; // milliseconds
 // The follower peer's run word (status value 5).
 constexpr int FollowerRunStateRegister = 1010;
+// The card peer's homed axes (status word 3).
+constexpr int CardHomedAxesRegister = 1012;
 
 // A hub of its own on a machine of its own (not started), with the 3D view
 // of the view tests as its graph service's view.  The live parameters are

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int CardHomedAxesRegister = 1012;
 constexpr int CardDualDriverRegister = 1228; // parameter 7
 const HidIdentity PairedRemote{{7, 8, 9, 0x00123456, 10}};
 

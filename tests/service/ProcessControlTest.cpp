@@ -18,9 +18,6 @@
 
 namespace {
 
-// The card peer's homed axes (status word 3).
-constexpr int CardHomedAxesRegister = 1012;
-
 class RecordingRecovery : public IProcessRecovery
 {
 public:
