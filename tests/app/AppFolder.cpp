@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QThread>
 
 static bool copyTree(const QString &p_from, const QString &p_to)
@@ -33,6 +34,17 @@ static bool writeDefaultParameters(const QString &p_configFolder)
     return QProcess::execute(PELMORA_PARA_TOOL, {p_configFolder}) == 0;
 }
 
+// The go-origin question comes with the hub's start signal, a few status
+// ticks after the window shows: whether a run lives long enough to ask it
+// would depend on the machine's load, so the runs here never ask it.
+static bool switchOffGoOriginQuestion(const QString &p_configFolder)
+{
+    QSettings machine(p_configFolder + "/Hard/ParaHard.ini", QSettings::IniFormat);
+    machine.setValue("{C510A12D-C65F-4BB5-BA8F-44648F545200}", "0"); // Software.Ask Go Origin When Software Start
+    machine.sync();
+    return machine.status() == QSettings::NoError;
+}
+
 CAppFolder::CAppFolder()
     : m_folder(QDir::tempPath() + "/Pelmora app-XXXXXX")
 {
@@ -42,6 +54,7 @@ CAppFolder::CAppFolder()
               QFile::link(built + "/libArvola.so.1", FilePath("libArvola.so.1")) &&
               QFile::link(built + "/Resources", FilePath("Resources")) &&
               copyTree(built + "/Config", FilePath("Config")) && writeDefaultParameters(FilePath("Config")) &&
+              switchOffGoOriginQuestion(FilePath("Config")) &&
               QDir().mkdir(UserFolder()) &&
               QDir().mkdir(FilePath("run")) &&
               QFile::setPermissions(FilePath("run"),

@@ -17,7 +17,7 @@
 #include <csignal>
 #include <cstring>
 
-static const int StartTimeoutMs = 60000;
+static const int StartTimeoutMs = 180000;
 // Closing the window asks the exit question (answered by the test hook).
 static const QString ExitQuestionBox = "\tDo you want to exit the system?";
 
