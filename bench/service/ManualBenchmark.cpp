@@ -71,8 +71,16 @@ void BM_JogPressToSimulatedCardMoving(benchmark::State &p_state)
     CHardPara &hard = *GetHardPara();
     hard.m_enableVirtualMode = true;
     hard.m_zfConnectType = 0;
-    GetSysPara()->m_stepMove = false;
-    GetSysPara()->m_enableSoftLimit = false;
+    // A held key moves twice the travel, at the jog speed.
+    for (CAxisPara &axis : hard.m_axes) {
+        axis.maxLength = 1000.0;
+        axis.pulsesPerUnit = 100.0;
+    }
+    CSysPara &sys = *GetSysPara();
+    sys.m_stepMove = false;
+    sys.m_fastMode = true;
+    sys.m_jogSpeed = 50.0;
+    sys.m_enableSoftLimit = false;
     CVirtualMachine machine;
     machine.Init();
     machine.Card()->Open(CDeviceSettings());
