@@ -6,6 +6,7 @@
 #include "Tools/SysMessenger.h"
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
+#include "service/CHubDialogs.h"
 #include "ui/CAxisMotionBtn.h"
 #include "ui/CManualCheckBtn.h"
 #include "view/CommandHistory.h"
@@ -24,7 +25,7 @@
 CTQMainService g_mainService;
 
 CTQMainService::CTQMainService(CVirtualMachine &p_machine)
-    : m_machine(p_machine)
+    : m_machine(p_machine), m_dialogs(std::make_unique<CHubDialogs>())
 {
     // The alarm list crosses to the alarm panel and to queued receivers.
     qRegisterMetaType<std::vector<int>>("std::vector<int>");
@@ -39,6 +40,12 @@ CTQMainService::~CTQMainService()
 {
     if (m_frameSourceSet)
         m_machine.SetProcessFrameSources({}, {});
+}
+
+void CTQMainService::SetDialogs(std::unique_ptr<CHubDialogs> p_dialogs)
+{
+    if (p_dialogs)
+        m_dialogs = std::move(p_dialogs);
 }
 
 bool CTQMainService::nativeEventFilter(const QByteArray &, void *, long *)

@@ -26,6 +26,9 @@
 
 class CAxisMotionBtn;
 class CContourGroup;
+class CHubDialogs;
+class GraphOperateCommand;
+class gp_Ax1;
 class CGraph3DWidget;
 class CGraphService;
 class CManualCheckBtn;
@@ -49,7 +52,7 @@ struct CMsgInfo;
 //
 // The members are split by family: CTQMainService.cpp (core, registries,
 // Undo/Redo), ...Console.cpp, ...Process.cpp, ...Origin.cpp, ...Status.cpp,
-// ...Files.cpp, ...Dialogs.cpp.
+// ...Files.cpp, ...Dialogs.cpp, ...Editing.cpp, ...Order.cpp.
 class CTubeDocument;
 class CSeekCenterPlanner;
 class CSysRemoter;
@@ -277,6 +280,77 @@ public:
     bool confirmExitSys();
     void closeSys();
 
+    // The dialogs the hub asks with; its own default until a factory is given.
+    CHubDialogs &Dialogs() const { return *m_dialogs; }
+    void SetDialogs(std::unique_ptr<CHubDialogs> p_dialogs);
+
+    // Editing commands (CTQMainServiceEditing.cpp): the idle guard and a
+    // document with contours (CanEdit), a parameter page where the command
+    // has values, then a new editing command for the 3D view.
+    bool CanEdit() const;
+    static gp_Ax1 FixedLengthCutAxis(double p_yDistance, int p_rotateAxis, double p_angleDegrees);
+    Q_INVOKABLE void Intersect();
+    Q_INVOKABLE void ClearIntersect();
+    Q_INVOKABLE void CutDown();
+    Q_INVOKABLE void FixedLengthCutDown();
+    Q_INVOKABLE void ReplacePt();
+    Q_INVOKABLE void setReplacePt();
+    Q_INVOKABLE void ClearReplacePt();
+    Q_INVOKABLE void CombineContour();
+    Q_INVOKABLE void StraightLineFlyCut();
+    Q_INVOKABLE void CircleFlyCut();
+    Q_INVOKABLE void ClearFlyCut();
+    Q_INVOKABLE void LUHPath();
+    Q_INVOKABLE void setLUPath();
+    Q_INVOKABLE void setHPath();
+    Q_INVOKABLE void ClearLUPath();
+    Q_INVOKABLE void setInnerContour();
+    Q_INVOKABLE void ClearInnerContour();
+    Q_INVOKABLE void GuideLine();
+    Q_INVOKABLE void ApplyGuideLine();
+    Q_INVOKABLE void ClearGuideLine();
+    Q_INVOKABLE void ManualMicroLink();
+    Q_INVOKABLE void MicroLinkSettings();
+    Q_INVOKABLE void AutoMicroLink() {}
+    Q_INVOKABLE void DockPt() {}
+    Q_INVOKABLE void ClearMicroLink();
+    Q_INVOKABLE void ReverseDir();
+    Q_INVOKABLE void ReverseInOut();
+    Q_INVOKABLE void FlipTube();
+    Q_INVOKABLE void ContourMove();
+    Q_INVOKABLE void setContourMove();
+    Q_INVOKABLE void Gap();
+    Q_INVOKABLE void setGap();
+    Q_INVOKABLE void ClearGap();
+    Q_INVOKABLE void Offset();
+    Q_INVOKABLE void setOffset();
+    Q_INVOKABLE void ClearOffset();
+    Q_INVOKABLE void clearProperty(int p_type);
+    Q_INVOKABLE void SelectMode();
+    Q_INVOKABLE void AdvSelectMode();
+    Q_INVOKABLE void NodePt();
+    Q_INVOKABLE void StartPt();
+    Q_INVOKABLE void BreakContour();
+    Q_INVOKABLE void CombineLinkContour();
+    Q_INVOKABLE void CoolPt();
+    Q_INVOKABLE void ClearCoolPt();
+    Q_INVOKABLE void WeldCompensation();
+    Q_INVOKABLE void ClearWeldCompensation();
+    Q_INVOKABLE void Array();
+    Q_INVOKABLE void ApplyArray();
+
+    // Cut order (CTQMainServiceOrder.cpp): the idle guard and a document
+    // with contours; the manual moves need an automatic order first.
+    Q_INVOKABLE void SortByAscendY();
+    Q_INVOKABLE void SortByDescendY();
+    Q_INVOKABLE void SortBySurface();
+    Q_INVOKABLE void ManualPureCustomSort();
+    Q_INVOKABLE void ManualSortForwardOneStep();
+    Q_INVOKABLE void ManualSortBackwardOneStep();
+    Q_INVOKABLE void ManualSortSetFirstStep();
+    Q_INVOKABLE void ManualSortSetLastStep();
+    Q_INVOKABLE void ManualSortSetCustom();
+
     // Console, start-up question and lubrication.
     void OnOutputMsg(const CMsgInfo &p_message);
     void OnSystemStart();
@@ -486,6 +560,13 @@ private:
     void connectMachineSignals();
     void startLubricateTimer();
     void emptyViewCommand();
+    void runEdit(std::shared_ptr<GraphOperateCommand> p_command);
+    void runEdit(std::shared_ptr<GraphOperateCommand> p_command, Qt::CursorShape p_cursor);
+    bool askManual(const QString &p_firstGuid, const QString &p_lastGuid);
+    void sortAlongTube(int p_sortType);
+    bool checkSortedForManualOrder();
+    void showOrderNumbers();
+    void placeSelectedContour(int p_needed, const std::function<int(int, int)> &p_target);
     CGraph3DWidget *view() const;
     std::shared_ptr<CTubeDocument> processDocument() const;
     void setPlannerFrame(WorkPlanner &p_planner, const CAxisCoord &p_origin) const;
@@ -609,6 +690,9 @@ private:
     bool m_busy = false;
 
     TubeNestEngine m_nestEngine;
+    std::unique_ptr<CHubDialogs> m_dialogs;
+    // The advanced selection picks single contours instead of whole groups.
+    bool m_advancedSelect = false;
     std::shared_ptr<IProgressWatcher> m_progressWatcher;
     std::vector<int> m_determinationSamples;
     int m_jogActive = 0;

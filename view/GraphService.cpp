@@ -121,7 +121,12 @@ int CGraphService::DisplayFlagsFromSwitches()
 
 int CGraphService::AutoSortMode()
 {
-    return 6 - (GetSortType() == 0 ? 1 : 0) - (GetIsAutoSortBySurface() ? 0 : 4);
+    return AutoSortMode(GetSortType(), GetIsAutoSortBySurface());
+}
+
+int CGraphService::AutoSortMode(int p_sortType, bool p_bySurface)
+{
+    return 6 - (p_sortType == 0 ? 1 : 0) - (p_bySurface ? 0 : 4);
 }
 
 void CGraphService::SetDocument(std::shared_ptr<CTubeDocument> p_document)

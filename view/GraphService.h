@@ -56,6 +56,7 @@ public:
     // The cut order every new, opened and imported part gets: 1 or 2 along
     // the tube (ascending or descending), plus 4 surface by surface.
     static int AutoSortMode();
+    static int AutoSortMode(int p_sortType, bool p_bySurface);
 
     // New parts from section sizes; inclinations in degrees.  False, the
     // current document kept, when the sizes build no body.

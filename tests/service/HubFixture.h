@@ -6,16 +6,21 @@
 #include "UiTestSupport.h"
 #include "ViewFixture.h"
 #include "WaitFor.h"
+#include "service/CHubDialogs.h"
 #include "service/CTQMainService.h"
 #include "devices/IMCDevice.h"
 #include "devices/IZFDevice.h"
 #include "vm/CVirtualMachine.h"
 
+#include <QDialog>
+#include <QPointer>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <chrono>
 #include <thread>
 
+#include <functional>
 #include <memory>
 
 constexpr int HubPatienceMs = 120000; // milliseconds
@@ -23,6 +28,47 @@ constexpr int HubPatienceMs = 120000; // milliseconds
 constexpr int FollowerRunStateRegister = 1010;
 // The card peer's homed axes (status word 3).
 constexpr int CardHomedAxesRegister = 1012;
+
+// Answers the dialogs the hub runs, each inside its own modal run: the
+// handler gets the dialog once its run has started (queued behind the
+// dialog's start) and ends it.  Without a handler every dialog is accepted.
+class HubDialogAnswers
+{
+public:
+    using Handler = std::function<void(QDialog &)>;
+
+    explicit HubDialogAnswers(CHubDialogs &p_dialogs)
+    {
+        m_connection = QObject::connect(&p_dialogs, &CHubDialogs::DialogStarted, [this](QDialog *p_dialog) {
+            ++m_started;
+            QPointer<QDialog> dialog(p_dialog);
+            QTimer::singleShot(0, p_dialog, [this, dialog] {
+                if (!dialog)
+                    return;
+                if (m_handler)
+                    m_handler(*dialog);
+                else
+                    dialog->accept();
+            });
+        });
+    }
+    ~HubDialogAnswers() { QObject::disconnect(m_connection); }
+    HubDialogAnswers(const HubDialogAnswers &) = delete;
+    HubDialogAnswers &operator=(const HubDialogAnswers &) = delete;
+
+    void Accept() { m_handler = nullptr; }
+    void Reject()
+    {
+        m_handler = [](QDialog &p_dialog) { p_dialog.reject(); };
+    }
+    void OnDialog(Handler p_handler) { m_handler = std::move(p_handler); }
+    int Started() const { return m_started; }
+
+private:
+    QMetaObject::Connection m_connection;
+    Handler m_handler;
+    int m_started = 0;
+};
 
 // A hub of its own on a machine of its own (not started), with the 3D view
 // of the view tests as its graph service's view.  The live parameters are
