@@ -52,7 +52,8 @@ struct CMsgInfo;
 //
 // The members are split by family: CTQMainService.cpp (core, registries,
 // Undo/Redo), ...Console.cpp, ...Process.cpp, ...Origin.cpp, ...Status.cpp,
-// ...Files.cpp, ...Dialogs.cpp, ...Editing.cpp, ...Order.cpp.
+// ...Files.cpp, ...Dialogs.cpp, ...Editing.cpp, ...Order.cpp,
+// ...Display.cpp.
 class CTubeDocument;
 class CSeekCenterPlanner;
 class CSysRemoter;
@@ -351,6 +352,44 @@ public:
     Q_INVOKABLE void ManualSortSetLastStep();
     Q_INVOKABLE void ManualSortSetCustom();
 
+    // Display, selection, view modes and ribbon pages
+    // (CTQMainServiceDisplay.cpp).  The display switches and view modes stay
+    // for later documents.
+    Q_INVOKABLE void SelectAll();
+    Q_INVOKABLE void SelectInvert();
+    Q_INVOKABLE void SelectUnclosed();
+    Q_INVOKABLE void ShowPathStart();
+    Q_INVOKABLE void ShowPathDir();
+    Q_INVOKABLE void ShowPathIndex();
+    Q_INVOKABLE void ShowJumpPath();
+    Q_INVOKABLE void ShowCrossSection();
+    Q_INVOKABLE void Measure();
+    Q_INVOKABLE void StartFunc();
+    Q_INVOKABLE void DrawFunc();
+    Q_INVOKABLE void CraftFunc();
+    Q_INVOKABLE void AdvFunc();
+    Q_INVOKABLE void NestFunc();
+    Q_INVOKABLE void DynamicsFunc();
+    Q_INVOKABLE void ClearWarning();
+    Q_INVOKABLE void ExtCardClearWarning() {}
+    Q_INVOKABLE void ProcessViewMode();
+    Q_INVOKABLE void P3DViewMode();
+    Q_INVOKABLE void WireViewMode();
+    Q_INVOKABLE void TopView();
+    Q_INVOKABLE void BottomView();
+    Q_INVOKABLE void FrontView();
+    Q_INVOKABLE void BackView();
+    Q_INVOKABLE void LeftView();
+    Q_INVOKABLE void RightView();
+    Q_INVOKABLE void SouthWestView();
+    Q_INVOKABLE void SouthEastView();
+    Q_INVOKABLE void NorthWestView();
+    Q_INVOKABLE void NorthEastView();
+    Q_INVOKABLE void ViewCenter();
+    Q_INVOKABLE void setMotionBound();
+    Q_INVOKABLE void MotionBound();
+    Q_INVOKABLE void ClearMotionBound();
+
     // Console, start-up question and lubrication.
     void OnOutputMsg(const CMsgInfo &p_message);
     void OnSystemStart();
@@ -564,6 +603,10 @@ private:
     void runEdit(std::shared_ptr<GraphOperateCommand> p_command, Qt::CursorShape p_cursor);
     bool askManual(const QString &p_firstGuid, const QString &p_lastGuid);
     void sortAlongTube(int p_sortType);
+    void toggleDisplaySwitch(bool &p_switch);
+    void toggleTubeView(bool &p_switch, void (CTubeDocument::*p_display)(bool));
+    void showRibbonPage(int p_page);
+    void fitView(int p_orientation);
     bool checkSortedForManualOrder();
     void showOrderNumbers();
     void placeSelectedContour(int p_needed, const std::function<int(int, int)> &p_target);

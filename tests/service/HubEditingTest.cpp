@@ -22,54 +22,7 @@
 
 #include <cmath>
 
-class HubEditing : public HubTest
-{
-protected:
-    void SetUp() override
-    {
-        HubTest::SetUp();
-        answersOwner = std::make_unique<HubDialogAnswers>(hub->Dialogs());
-        BuildManualParaIndex();
-        CCommandHistory::Instance()->Clear();
-        ShowTubeWithContours();
-        hub->GetGraphService()->SetDocument(document);
-        widget->SelectAll();
-    }
-    void TearDown() override
-    {
-        widget->SetGraphOperateCmd(nullptr);
-        CCommandHistory::Instance()->Clear();
-        answersOwner.reset();
-        HubTest::TearDown();
-    }
-
-    // The command a member made: the last one recorded when it finished at
-    // once, else the one the view now waits with.
-    std::shared_ptr<GraphOperateCommand> Run(const char *p_member)
-    {
-        CCommandHistory &history = *CCommandHistory::Instance();
-        const auto lastDone = history.Entry(history.Current());
-        const auto current = widget->GetGraphOperateCmd();
-        EXPECT_TRUE(QMetaObject::invokeMethod(hub.get(), p_member)) << p_member;
-        if (history.Entry(history.Current()) != lastDone)
-            return history.Entry(history.Current());
-        return widget->GetGraphOperateCmd() != current ? widget->GetGraphOperateCmd() : nullptr;
-    }
-
-    std::unique_ptr<HubDialogAnswers> answersOwner;
-    HubDialogAnswers &answers() { return *answersOwner; }
-    RecordedBoxes boxes;
-};
-
-struct MemberCase
-{
-    const char *member;
-    int dialogs;
-    int id;
-    QString name;
-    // The click tools wait in the view with their cursor.
-    Qt::CursorShape cursor = Qt::ArrowCursor;
-};
+using HubEditing = HubWithPart;
 
 // Each member of the ribbon makes its command, after its parameter page.
 TEST_F(HubEditing, EachMemberMakesItsCommandAfterItsDialog)

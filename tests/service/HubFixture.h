@@ -10,6 +10,8 @@
 #include "service/CTQMainService.h"
 #include "devices/IMCDevice.h"
 #include "devices/IZFDevice.h"
+#include "params/ParaLiveValues.h"
+#include "view/CommandHistory.h"
 #include "vm/CVirtualMachine.h"
 
 #include <QDialog>
@@ -133,4 +135,57 @@ protected:
 
     CardPeer cardPeer{4};
     CardPeer followerPeer{2, false};
+};
+
+// A hub member and what it makes: the dialogs it runs first, the id and
+// name of its editing command.
+struct MemberCase
+{
+    const char *member;
+    int dialogs;
+    int id;
+    QString name;
+    // The click tools wait in the view with their cursor.
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+};
+
+// The hub with the view's part (three contours, all selected) as its
+// document; its dialogs are answered by the case.
+class HubWithPart : public HubTest
+{
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        answersOwner = std::make_unique<HubDialogAnswers>(hub->Dialogs());
+        BuildManualParaIndex();
+        CCommandHistory::Instance()->Clear();
+        ShowTubeWithContours();
+        hub->GetGraphService()->SetDocument(document);
+        widget->SelectAll();
+    }
+    void TearDown() override
+    {
+        widget->SetGraphOperateCmd(nullptr);
+        CCommandHistory::Instance()->Clear();
+        answersOwner.reset();
+        HubTest::TearDown();
+    }
+
+    // The command a member made (invoked by name): the last one recorded when it finished at
+    // once, else the one the view now waits with.
+    std::shared_ptr<GraphOperateCommand> Run(const char *p_member)
+    {
+        CCommandHistory &history = *CCommandHistory::Instance();
+        const auto lastDone = history.Entry(history.Current());
+        const auto current = widget->GetGraphOperateCmd();
+        EXPECT_TRUE(QMetaObject::invokeMethod(hub.get(), p_member)) << p_member;
+        if (history.Entry(history.Current()) != lastDone)
+            return history.Entry(history.Current());
+        return widget->GetGraphOperateCmd() != current ? widget->GetGraphOperateCmd() : nullptr;
+    }
+
+    std::unique_ptr<HubDialogAnswers> answersOwner;
+    HubDialogAnswers &answers() { return *answersOwner; }
+    RecordedBoxes boxes;
 };
