@@ -6,6 +6,7 @@
 #include "Graph/TubeDocument.h"
 #include "params/ParaLiveValues.h"
 #include "service/CHubDialogs.h"
+#include "ui/CFuncFrame.h"
 #include "view/ClearMotionBoundCmd.h"
 #include "view/EmptyCmd.h"
 #include "view/Graph3DWidget.h"
@@ -17,14 +18,9 @@
 
 #include <V3d_View.hxx>
 
-#include <QToolBar>
-
 namespace {
 const QString MotionBoundFirst = "{2760442A-FD11-41AB-B7C1-B3D9B22001D6}";
 const QString MotionBoundLast = "{35F9D872-5F8D-4EE6-80DC-5C0010BD81B8}";
-
-// The ribbon's tool bars in page order: START, DRAW, CRAFT, ADV, NEST, DYNAMICS.
-enum RibbonPage { StartPage, DrawPage, CraftPage, AdvPage, NestPage, DynamicsPage };
 
 // The tube may be hidden, the contours may not, unless a tube view is on.
 void keepContoursVisible(CSysPara &p_para)
@@ -108,13 +104,10 @@ void CTQMainService::Measure()
 
 void CTQMainService::showRibbonPage(int p_page)
 {
-    if (m_funcFrame) {
-        const QList<QToolBar *> bars = m_funcFrame->findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly);
-        for (int i = 0; i < bars.size(); ++i)
-            bars[i]->setVisible(i == p_page);
-    }
+    if (auto *ribbon = qobject_cast<CFuncFrame *>(m_funcFrame))
+        ribbon->ShowToolBar(p_page);
     if (auto *nest = qobject_cast<NestFrame *>(m_nestFrame)) {
-        if (p_page == NestPage)
+        if (p_page == CFuncFrame::NestPage)
             nest->ShowResultButton();
         else
             nest->HideResultButton();
@@ -123,32 +116,32 @@ void CTQMainService::showRibbonPage(int p_page)
 
 void CTQMainService::StartFunc()
 {
-    showRibbonPage(StartPage);
+    showRibbonPage(CFuncFrame::StartPage);
 }
 
 void CTQMainService::DrawFunc()
 {
-    showRibbonPage(DrawPage);
+    showRibbonPage(CFuncFrame::DrawPage);
 }
 
 void CTQMainService::CraftFunc()
 {
-    showRibbonPage(CraftPage);
+    showRibbonPage(CFuncFrame::CraftPage);
 }
 
 void CTQMainService::AdvFunc()
 {
-    showRibbonPage(AdvPage);
+    showRibbonPage(CFuncFrame::AdvPage);
 }
 
 void CTQMainService::NestFunc()
 {
-    showRibbonPage(NestPage);
+    showRibbonPage(CFuncFrame::NestPage);
 }
 
 void CTQMainService::DynamicsFunc()
 {
-    showRibbonPage(DynamicsPage);
+    showRibbonPage(CFuncFrame::DynamicsPage);
 }
 
 // The next status tick publishes the alarm list, whatever the card cleared.

@@ -6,6 +6,7 @@
 #include "HubFixture.h"
 
 #include "Graph/TubeDocument.h"
+#include "ui/CFuncFrame.h"
 #include "view/EmptyCmd.h"
 #include "view/NestFrame.h"
 #include "vm/CVMState.h"
@@ -191,10 +192,7 @@ TEST_F(HubDisplay, TheMotionBoundsNeedAnIdleMachineAndContours)
 // panel's RESULT button, the others turn the panel to its parts.
 TEST_F(HubDisplay, ThePagesShowOneToolBarAndTheResultButtonOnlyForNesting)
 {
-    QWidget frame;
-    std::vector<QToolBar *> bars;
-    for (int i = 0; i < 6; ++i)
-        bars.push_back(new QToolBar(&frame));
+    CFuncFrame frame(hub.get());
     NestFrame nest;
     hub->SetFuncFrame(&frame);
     hub->SetNestFrame(&nest);
@@ -216,7 +214,7 @@ TEST_F(HubDisplay, ThePagesShowOneToolBarAndTheResultButtonOnlyForNesting)
         nest.ShowResultPage();
         ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), c.member));
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(bars[size_t(i)]->isVisible(), i == c.page) << i;
+            EXPECT_EQ(frame.ToolBar(i)->isVisible(), i == c.page) << i;
         EXPECT_EQ(result->isVisible(), c.page == 4);
         if (c.page != 4)
             EXPECT_TRUE(nest.PartList()->isVisible());
