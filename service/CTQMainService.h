@@ -53,7 +53,7 @@ struct CMsgInfo;
 // The members are split by family: CTQMainService.cpp (core, registries,
 // Undo/Redo), ...Console.cpp, ...Process.cpp, ...Origin.cpp, ...Status.cpp,
 // ...Files.cpp, ...Dialogs.cpp, ...Editing.cpp, ...Order.cpp,
-// ...Display.cpp.
+// ...Display.cpp, ...Nest.cpp.
 class CTubeDocument;
 class CSeekCenterPlanner;
 class CSysRemoter;
@@ -389,6 +389,22 @@ public:
     Q_INVOKABLE void setMotionBound();
     Q_INVOKABLE void MotionBound();
     Q_INVOKABLE void ClearMotionBound();
+
+    // Nest commands (CTQMainServiceNest.cpp); all but the panel's two act
+    // only while the machine is idle.  The window reaches the first two and
+    // the panel toggle under the names of its buttons' entries.
+    void ImportPart();
+    void ImportCurrentDoc();
+    Q_INVOKABLE void ImportNestPart() { ImportPart(); }
+    Q_INVOKABLE void ImportCurrentDocument() { ImportCurrentDoc(); }
+    Q_INVOKABLE void AutoNest();
+    Q_INVOKABLE void ExportNestResult();
+    Q_INVOKABLE void ClearNestResult();
+    void PartList();
+    Q_INVOKABLE void TogglePartList() { PartList(); }
+    void ShowPartList();
+    // The file a nest result is exported to, within the chosen folder.
+    static QString NestResultFileName(const QString &p_tubeName, const QString &p_description);
 
     // Console, start-up question and lubrication.
     void OnOutputMsg(const CMsgInfo &p_message);
