@@ -30,27 +30,26 @@ bool CHubDialogs::EditManualParameters(const QString &p_firstGuid, const QString
     return EditParameters(ManualParaTable, first, last);
 }
 
+CHubDialogs::FileChoice CHubDialogs::runFileDialog(CFileDialogFrame &p_dialog)
+{
+    FileChoice choice;
+    choice.accepted = Run(p_dialog) == QDialog::Accepted;
+    if (choice.accepted) {
+        choice.files = p_dialog.SelectedFiles();
+        choice.nameFilter = p_dialog.SelectedNameFilter();
+    }
+    return choice;
+}
+
 CHubDialogs::FileChoice CHubDialogs::ChooseSaveFile(const QString &p_nameFilter, const QString &p_settingsKey,
                                                     bool p_folderOnly)
 {
     CSaveFileDlg dialog(p_nameFilter, p_settingsKey, p_folderOnly);
-    FileChoice choice;
-    choice.accepted = Run(dialog) == QDialog::Accepted;
-    if (choice.accepted) {
-        choice.files = dialog.SelectedFiles();
-        choice.nameFilter = dialog.SelectedNameFilter();
-    }
-    return choice;
+    return runFileDialog(dialog);
 }
 
 CHubDialogs::FileChoice CHubDialogs::ChooseOpenFiles(const QString &p_nameFilter, const QString &p_settingsKey)
 {
     COpenFileDlg dialog(p_nameFilter, p_settingsKey);
-    FileChoice choice;
-    choice.accepted = Run(dialog) == QDialog::Accepted;
-    if (choice.accepted) {
-        choice.files = dialog.SelectedFiles();
-        choice.nameFilter = dialog.SelectedNameFilter();
-    }
-    return choice;
+    return runFileDialog(dialog);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class CFileDialogFrame;
 class QDialog;
 struct CParaDataInfo;
 
@@ -50,4 +51,7 @@ signals:
 protected:
     // Announces the dialog and runs it modally; its result.
     int Run(QDialog &p_dialog);
+
+private:
+    FileChoice runFileDialog(CFileDialogFrame &p_dialog);
 };
