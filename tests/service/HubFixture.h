@@ -14,10 +14,12 @@
 #include "view/CommandHistory.h"
 #include "vm/CVirtualMachine.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
+#include <QUrl>
 
 #include <chrono>
 #include <thread>
@@ -70,6 +72,22 @@ private:
     QMetaObject::Connection m_connection;
     Handler m_handler;
     int m_started = 0;
+};
+
+// The folders the desktop would open, caught by a URL handler of the
+// "file" scheme while it lives.
+class OpenedFolders : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenedFolders() { QDesktopServices::setUrlHandler("file", this, "Open"); }
+    ~OpenedFolders() override { QDesktopServices::unsetUrlHandler("file"); }
+
+    std::vector<QUrl> urls;
+
+public slots:
+    void Open(const QUrl &p_url) { urls.push_back(p_url); }
 };
 
 // A hub of its own on a machine of its own (not started), with the 3D view
