@@ -6,8 +6,7 @@
 #include "nc/OpenDocumentPath.h"
 #include "params/ParaLiveValues.h"
 #include "service/RecentFileList.h"
-#include "ui/CSaveFileDlg.h"
-#include "ui/COpenFileDlg.h"
+#include "service/CHubDialogs.h"
 #include "ui/GraphLoadDlg.h"
 #include "ui/MessageBoxes.h"
 #include "view/CombineContourCmd.h"
@@ -77,10 +76,10 @@ void CTQMainService::Open()
     if (!IsIdle() || !AskSaveCurrentGraphics())
         return;
     GetSysPara()->m_profileTubeType = 0;
-    COpenFileDlg dialog(tr(OpenFilter), QStringLiteral("LastOpenIgesDir"));
-    if (dialog.exec() != QDialog::Accepted || dialog.SelectedFiles().isEmpty())
+    const CHubDialogs::FileChoice choice = m_dialogs->ChooseOpenFiles(tr(OpenFilter), QStringLiteral("LastOpenIgesDir"));
+    if (!choice.accepted || choice.files.isEmpty())
         return;
-    OpenFileWithProgress(dialog.SelectedFiles().front());
+    OpenFileWithProgress(choice.files.front());
 }
 
 void CTQMainService::OpenRecent()
@@ -166,10 +165,10 @@ void CTQMainService::SaveAs()
 
 CTQMainService::SaveOutcome CTQMainService::saveWithDialog()
 {
-    CSaveFileDlg dialog(tr(SaveFilter), QStringLiteral("LastSaveDir"), false);
-    if (dialog.exec() != QDialog::Accepted || dialog.SelectedFiles().size() != 1)
+    const CHubDialogs::FileChoice choice = m_dialogs->ChooseSaveFile(tr(SaveFilter), QStringLiteral("LastSaveDir"), false);
+    if (!choice.accepted || choice.files.size() != 1)
         return SaveOutcome::Cancelled;
-    return SaveToFile(dialog.SelectedFiles().front(), dialog.SelectedNameFilter());
+    return SaveToFile(choice.files.front(), choice.nameFilter);
 }
 
 QString CTQMainService::SaveFileName(const QString &p_fileName, const QString &p_nameFilter)

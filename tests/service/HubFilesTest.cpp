@@ -3,6 +3,8 @@
 
 #include "HubFixture.h"
 
+#include "FileDialogTestSupport.h"
+
 #include "Graph/TubeDocument.h"
 #include "nc/OpenDocumentPath.h"
 #include "params/ParaDirs.h"
@@ -227,6 +229,36 @@ TEST_F(HubFiles, ACancelledSaveOnExitStays)
     cancel.start(20);
     EXPECT_FALSE(hub->confirmExitSys());
     EXPECT_FALSE(hub->SaveDone());
+    EXPECT_EQ(CCommandHistory::Instance()->Count(), 1);
+}
+
+// The operator says Yes to the prompt, but the file cannot be written (a
+// nest result has no single body to write as IGES): the open that asked
+// stops, and the edits stay undoable.
+TEST_F(HubFiles, AFailedSaveFromThePromptStopsTheReplacingCommand)
+{
+    ShowPart();
+    const QString other = folder.filePath("other.tbf");
+    ASSERT_EQ(hub->SaveToFile(other, TbfFilter), CTQMainService::SaveOutcome::Written);
+    document->SetNestResult(true);
+    PushEdit();
+    HubDialogAnswers answers(hub->Dialogs());
+    const QString folderPath = folder.path();
+    answers.OnDialog([folderPath](QDialog &p_dialog) {
+        QFileDialog *files = Embedded(p_dialog);
+        files->setDirectory(folderPath);
+        files->selectNameFilter(IgesFilter);
+        files->findChild<QLineEdit *>("fileNameEdit")->setText("failed");
+        QTest::mouseClick(files->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save), Qt::LeftButton);
+    });
+    boxes.Answer({"Yes"});
+    hub->OpenRecentEntry(other + "||3||0");
+    EXPECT_EQ(answers.Started(), 1);
+    EXPECT_FALSE(QFile::exists(folder.filePath("failed.igs")));
+    ASSERT_EQ(boxes.Texts().size(), 2);
+    EXPECT_EQ(boxes.Texts()[0], "Do you want to save current graphics?");
+    EXPECT_TRUE(boxes.Texts()[1].startsWith("Failed to save")) << boxes.Texts()[1].toStdString();
+    EXPECT_EQ(hub->GetGraphService()->Document(), document);
     EXPECT_EQ(CCommandHistory::Instance()->Count(), 1);
 }
 

@@ -53,6 +53,10 @@ public:
                     m_handler(*dialog);
                 else
                     dialog->accept();
+                // A handler stopped by a failed assertion leaves the dialog
+                // open: it is closed, so the case fails instead of hanging.
+                if (dialog && dialog->isVisible() && ::testing::Test::HasFatalFailure())
+                    dialog->reject();
             });
         });
     }
