@@ -679,6 +679,7 @@ private:
     QByteArray readFirmwareFile(const QString &p_path);
     bool transferFirmware(const std::function<void()> &p_post, const QString &p_failed, const QString &p_done);
     QSharedPointer<WorkPlanner> createPlannerFor(std::shared_ptr<CTubeDocument> p_document);
+    bool edgeSeekReady(CenterSeekSection &p_section);
     int seekTubeType() const;
     double seekTubeSize() const;
     void setSeekLimits();

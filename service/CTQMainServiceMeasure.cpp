@@ -61,6 +61,20 @@ bool CTQMainService::SeekFace(CenterSeekSection &p_section)
     return InitCenterSeekSection(p_section, &doc->GetTubeCore());
 }
 
+// The edge searches probe with the follower on the open tube's face.
+bool CTQMainService::edgeSeekReady(CenterSeekSection &p_section)
+{
+    if (GetHardPara()->m_zfConnectType == NoFollower) {
+        PostConsoleLine(tr("The HVT  is not enabled, seek center is stopped"), WarningColour);
+        return false;
+    }
+    if (!SeekFace(p_section)) {
+        emit SignalCenterSeekFinish(QString(), tr("This tube do not support seek center"));
+        return false;
+    }
+    return true;
+}
+
 int CTQMainService::seekTubeType() const
 {
     const std::shared_ptr<CTubeDocument> doc = m_graphService ? m_graphService->Document() : nullptr;
@@ -99,15 +113,9 @@ void CTQMainService::startSeekCenter()
         emit SignalCenterSeekFinish(QString(), tr("No valid tube graph data"));
         return;
     }
-    if (GetHardPara()->m_zfConnectType == NoFollower) {
-        PostConsoleLine(tr("The HVT  is not enabled, seek center is stopped"), WarningColour);
-        return;
-    }
     CenterSeekSection section;
-    if (!SeekFace(section)) {
-        emit SignalCenterSeekFinish(QString(), tr("This tube do not support seek center"));
+    if (!edgeSeekReady(section))
         return;
-    }
     CSysPara &sys = *GetSysPara();
     m_multiPtCenterValid = false;
     setSeekLimits();
@@ -133,15 +141,9 @@ void CTQMainService::rotateMechCenter()
         emit SignalCenterSeekFinish(QString(), tr("No valid tube graph data"));
         return;
     }
-    if (GetHardPara()->m_zfConnectType == NoFollower) {
-        PostConsoleLine(tr("The HVT  is not enabled, seek center is stopped"), WarningColour);
-        return;
-    }
     CenterSeekSection section;
-    if (!SeekFace(section)) {
-        emit SignalCenterSeekFinish(QString(), tr("This tube do not support seek center"));
+    if (!edgeSeekReady(section))
         return;
-    }
     const int required = requiredHomedBits(XHomedBit | BHomedBit);
     if ((m_machine.GetCardStatusValue(0, 3) & required) != required
         && RunFramelessBox(QMessageBox::Question,

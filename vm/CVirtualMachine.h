@@ -980,6 +980,8 @@ private:
                             const QString &p_description);
     void appendFeedAxisWait(int p_machineType, int p_axis, const QString &p_description);
     void appendTubeHeadSeek();
+    void appendMiddleChuckClamp(bool p_shortTail);
+    void appendFifoRun(bool p_gated);
     void appendSlagAxisReturn(double p_position, const QString &p_move, const QString &p_done);
     void appendHaltSteps(int p_firstState, bool p_stopList);
     bool slagRemoveAxisInUse() const;

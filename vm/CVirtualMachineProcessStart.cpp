@@ -119,6 +119,27 @@ void CVirtualMachine::appendTubeHeadSeek()
     AppendSeekTubeHeadSteps(true);
 }
 
+// Clamped before the cut unless the tail is short or the chuck holds already.
+void CVirtualMachine::appendMiddleChuckClamp(bool p_shortTail)
+{
+    if (!GetRawSysPara()->m_autoClampMidChuckBeforeProcess || p_shortTail || IsChuckClamped(ChuckMiddle, false))
+        return;
+    appendStep(&CVirtualMachine::stepChuckClamp, {int(ChuckMiddle)}, tr("Middle Chuck Clamp"));
+    appendStep(&CVirtualMachine::stepWaitChuckClamped, {int(ChuckMiddle)}, tr("Wait Middle Chuck Clamp Done"));
+    appendStep(&CVirtualMachine::stepDelay, {ChuckDelayAfterMidClamp});
+}
+
+// The card runs its FIFO to the end, the laser gate open around it when asked.
+void CVirtualMachine::appendFifoRun(bool p_gated)
+{
+    if (p_gated)
+        appendStep(&CVirtualMachine::stepLaserGateOn);
+    appendStep(StepAlias::stepStartFifoManu, {}, tr("Start Fifo Manu"));
+    appendStep(&CVirtualMachine::stepWaitFifoDone, {}, tr("Fifo Manu Done"));
+    if (p_gated)
+        appendStep(&CVirtualMachine::stepLaserGateOff, {}, tr("Laser Gate Off"));
+}
+
 void CVirtualMachine::appendStandardStart(bool p_fromIdle, bool p_shortTail)
 {
     const CHardPara &hard = *GetHardPara();
@@ -138,17 +159,8 @@ void CVirtualMachine::appendStandardStart(bool p_fromIdle, bool p_shortTail)
             appendTubeHeadSeek();
         appendStep(StepAlias::stepSetProcessFrame, {true, 0.0}, tr("VM Interp Start"));
     }
-    if (sys.m_autoClampMidChuckBeforeProcess && !p_shortTail && !IsChuckClamped(ChuckMiddle, false)) {
-        appendStep(&CVirtualMachine::stepChuckClamp, {int(ChuckMiddle)}, tr("Middle Chuck Clamp"));
-        appendStep(&CVirtualMachine::stepWaitChuckClamped, {int(ChuckMiddle)}, tr("Wait Middle Chuck Clamp Done"));
-        appendStep(&CVirtualMachine::stepDelay, {ChuckDelayAfterMidClamp});
-    }
-    if (sys.m_autoLaserGate)
-        appendStep(&CVirtualMachine::stepLaserGateOn);
-    appendStep(StepAlias::stepStartFifoManu, {}, tr("Start Fifo Manu"));
-    appendStep(&CVirtualMachine::stepWaitFifoDone, {}, tr("Fifo Manu Done"));
-    if (sys.m_autoLaserGate)
-        appendStep(&CVirtualMachine::stepLaserGateOff, {}, tr("Laser Gate Off"));
+    appendMiddleChuckClamp(p_shortTail);
+    appendFifoRun(sys.m_autoLaserGate);
     AppendFinishReturnSteps();
     appendStep(&CVirtualMachine::stepSetOutput, {hard.m_dustExtractionOutput.port, false}, tr("Close DO"));
     AppendPLCGroupActionSteps(PLCPointAfterProcessDone, false);
@@ -269,12 +281,7 @@ void CVirtualMachine::appendAutoFeedStart(int p_machineType, bool p_fromIdle)
                    tr("VM Interp Start"));
     }
     appendStep(StepAlias::stepOpenClearDust, {}, tr("Open Clear Dust"));
-    if (sys.m_autoLaserGate)
-        appendStep(&CVirtualMachine::stepLaserGateOn);
-    appendStep(StepAlias::stepStartFifoManu, {}, tr("Start Fifo Manu"));
-    appendStep(&CVirtualMachine::stepWaitFifoDone, {}, tr("Fifo Manu Done"));
-    if (sys.m_autoLaserGate)
-        appendStep(&CVirtualMachine::stepLaserGateOff, {}, tr("Laser Gate Off"));
+    appendFifoRun(sys.m_autoLaserGate);
     appendStep(StepAlias::stepCloseClearDust, {}, tr("Close Clear Dust"));
     appendStep(&CVirtualMachine::stepChuckLoose, {int(ChuckMain)}, tr("Main Chuck Loose"));
     appendStep(&CVirtualMachine::stepWaitChuckLoose, {int(ChuckMain)}, tr("Main Chuck Loose Done"));
@@ -301,13 +308,8 @@ void CVirtualMachine::StartDetermination()
     }
     if (IsFromIdle(state))
         appendStep(StepAlias::stepSetDeterminationFrame, {}, tr("VM Interp Start"));
-    if (sys.m_autoClampMidChuckBeforeProcess && !shortTail && !IsChuckClamped(ChuckMiddle, false)) {
-        appendStep(&CVirtualMachine::stepChuckClamp, {int(ChuckMiddle)}, tr("Middle Chuck Clamp"));
-        appendStep(&CVirtualMachine::stepWaitChuckClamped, {int(ChuckMiddle)}, tr("Wait Middle Chuck Clamp Done"));
-        appendStep(&CVirtualMachine::stepDelay, {ChuckDelayAfterMidClamp});
-    }
-    appendStep(StepAlias::stepStartFifoManu, {}, tr("Start Fifo Manu"));
-    appendStep(&CVirtualMachine::stepWaitFifoDone, {}, tr("Fifo Manu Done"));
+    appendMiddleChuckClamp(shortTail);
+    appendFifoRun(false);
     appendStep(&CVirtualMachine::stepReturnDockPoint, {}, tr("Return Dock Point"));
     appendStep(StepAlias::stepWaitAxisMoveDone, {}, tr("Axis Wait Move Done"));
     appendStep(&CVirtualMachine::stepSetState, {int(VMStateBusy)}, tr("All Process Done"));

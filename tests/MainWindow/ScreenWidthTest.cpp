@@ -131,8 +131,9 @@ void CheckLayerBar(VorlanMainWindow &p_window, bool p_inView)
     ASSERT_TRUE(bar && settings);
     const bool inDock = qobject_cast<QDockWidget *>(layers->parentWidget()) != nullptr;
     EXPECT_EQ(inDock, !p_inView);
-    if (inDock)
+    if (inDock) {
         EXPECT_EQ(p_window.dockWidgetArea(static_cast<QDockWidget *>(layers->parentWidget())), Qt::BottomDockWidgetArea);
+    }
     EXPECT_EQ(bar->orientation(), p_inView ? Qt::Vertical : Qt::Horizontal);
     if (p_inView) {
         EXPECT_EQ(bar->maximumWidth(), 40);
@@ -216,8 +217,9 @@ TEST_F(OnScreen, DISABLED_LayoutFollowsTheDesktopWidth)
     CTQMainService seamHub(machine);
     CFuncFrame seamRibbon(&seamHub);
     ASSERT_TRUE(seamHub.Button("SeekWeldSeamBtn") || seamHub.Action("SeekWeldSeamBtn"));
-    if (expected.compactSeek)
+    if (expected.compactSeek) {
         EXPECT_EQ(qobject_cast<QToolButton *>(seamHub.Button("SeekMenuBtn"))->menu()->actions().size(), 7);
+    }
 }
 
 TEST_F(OnScreen, DISABLED_WindowMatchesItsReferences)

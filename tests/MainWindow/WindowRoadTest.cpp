@@ -5,6 +5,7 @@
 // refused.
 
 #include "DispatchFixture.h"
+#include "SquareRowDocument.h"
 #include "VirtualRunParameters.h"
 #include "UiTestSupport.h"
 #include "WaitFor.h"
@@ -65,13 +66,7 @@ protected:
     // A part of squares on the tube's top face, written by the program's save.
     QString SavedPart(int p_squares)
     {
-        auto doc = MakePlanDocument(400.0);
-        for (int i = 0; i < p_squares; ++i) {
-            auto group = doc->CreateGroupFromEdges(SquareOnTop(-5, 50.0 + 30.0 * i, 10.0));
-            group->SetSortID(i + 1);
-        }
-        doc->SetSorted(true);
-        hub->GetGraphService()->SetDocument(doc);
+        hub->GetGraphService()->SetDocument(MakeSquareRow(p_squares, 400.0, 30.0).document);
         const QString path = folder.filePath("squares.tbf");
         EXPECT_EQ(hub->SaveToFile(path, "Tube Graph files (*.tbf)"), CTQMainService::SaveOutcome::Written);
         hub->GetGraphService()->SetDocument(MakePlanDocument(100.0));

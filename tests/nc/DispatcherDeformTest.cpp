@@ -194,8 +194,9 @@ TEST(DispatcherDeform, ZeroTailMarksTheContourOrJumpEnteringTheWindow)
         dispatcher.DetectZeroTail();
         for (size_t i = 0; i < dispatcher.Items().size(); ++i)
             EXPECT_EQ(dispatcher.Items()[i].zeroTail, int(i) == c.markedIndex) << c.name << " " << i;
-        if (c.markedIndex >= 0)
+        if (c.markedIndex >= 0) {
             EXPECT_DOUBLE_EQ(dispatcher.Items()[size_t(c.markedIndex)].windowY, c.windowY) << c.name;
+        }
 
         // Once zero-tail mode runs, nothing more is marked.
         NCDispatcherEx started;

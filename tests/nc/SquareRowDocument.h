@@ -23,13 +23,16 @@ struct SquareRow
     std::vector<std::shared_ptr<CContourGroup>> groups;
 };
 
-inline SquareRow MakeSquareRow()
+// A row of squares from 50 mm on, sorted in tube order; by default the
+// 200-square document.
+inline SquareRow MakeSquareRow(int p_count = SquareRowCount, double p_tubeLength = SquareRowTubeLength,
+                               double p_pitch = SquareRowPitch)
 {
     SquareRow row;
-    row.document = MakePlanDocument(SquareRowTubeLength);
-    for (int i = 0; i < SquareRowCount; ++i) {
+    row.document = MakePlanDocument(p_tubeLength);
+    for (int i = 0; i < p_count; ++i) {
         row.groups.push_back(row.document->CreateGroupFromEdges(
-            SquareOnTop(-SquareRowSide / 2, 50.0 + SquareRowPitch * i, SquareRowSide)));
+            SquareOnTop(-SquareRowSide / 2, 50.0 + p_pitch * i, SquareRowSide)));
         row.groups.back()->SetSortID(i + 1);
     }
     row.document->SetSorted(true);

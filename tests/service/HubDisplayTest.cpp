@@ -216,8 +216,9 @@ TEST_F(HubDisplay, ThePagesShowOneToolBarAndTheResultButtonOnlyForNesting)
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(frame.ToolBar(i)->isVisible(), i == c.page) << i;
         EXPECT_EQ(result->isVisible(), c.page == 4);
-        if (c.page != 4)
+        if (c.page != 4) {
             EXPECT_TRUE(nest.PartList()->isVisible());
+        }
     }
     hub->SetFuncFrame(nullptr);
     hub->SetNestFrame(nullptr);

@@ -123,8 +123,9 @@ TEST_P(JogLimits, TheSoftLimitsBoundOrRefuseTheMove)
     CAxisCoord target;
     ASSERT_EQ(PostedMove(target), c.moves);
     EXPECT_EQ(hub->JogKind(), c.moves ? 1 : 0);
-    if (c.moves)
+    if (c.moves) {
         EXPECT_DOUBLE_EQ(target[c.axis], c.target);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

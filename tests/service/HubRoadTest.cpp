@@ -6,6 +6,7 @@
 #include "HubFixture.h"
 
 #include "DispatchFixture.h"
+#include "SquareRowDocument.h"
 #include "VirtualRunParameters.h"
 #include "app/StartupSequence.h"
 #include "devices/IMCDevice.h"
@@ -48,13 +49,7 @@ protected:
 
     void ShowSquares(int p_count)
     {
-        auto doc = MakePlanDocument(400.0);
-        for (int i = 0; i < p_count; ++i) {
-            auto group = doc->CreateGroupFromEdges(SquareOnTop(-5, 50.0 + 40.0 * i, 10.0));
-            group->SetSortID(i + 1);
-        }
-        doc->SetSorted(true);
-        hub->GetGraphService()->SetDocument(doc);
+        hub->GetGraphService()->SetDocument(MakeSquareRow(p_count, 400.0, 40.0).document);
     }
 
     // Declared first, gone last: the machine's values outlive its kernel thread.

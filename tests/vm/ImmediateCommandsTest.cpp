@@ -148,8 +148,9 @@ protected:
         hard.m_zfConnectType = 1;
         machine.Init();
         ASSERT_EQ(machine.Follower()->Open(loopbackSettings(followerPeer.start())), 1);
-        if (p_withCard)
+        if (p_withCard) {
             ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.start())), 1);
+        }
     }
     void TearDown() override
     {

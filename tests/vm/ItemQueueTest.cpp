@@ -22,11 +22,6 @@ CInterpItem Marker(CInterpItem::Type p_type, int p_value)
     return CInterpItem::MakeMarker(p_type, p_value);
 }
 
-CInterpItem CurveOutput(bool p_on)
-{
-    return CInterpItem::MakeCommand(CInterpItem::DigitalOutput, CurvePort - 1, p_on ? 1 : 0);
-}
-
 // Items as "type/value" (command items as "out<channel>=<value>") for readable comparisons.
 std::vector<std::string> Describe(const std::vector<CInterpItem> &p_items)
 {

@@ -269,8 +269,9 @@ TEST_F(RecoveryRun, TwoKillsMidContourAreRecoveredToTheirBreaksAndTheCutEndsWhol
         EXPECT_NEAR(found->second.end[0], expected.end[0], EndPulseTolerance);
         EXPECT_NEAR(found->second.end[1], expected.end[1], EndPulseTolerance);
         const bool broken = contours[c] == firstBreak || contours[c] == secondBreak;
-        if (!broken)
+        if (!broken) {
             EXPECT_EQ(found->second.items, expected.items);
+        }
         for (int session = sessionOf[c] + 1; session < 3; ++session)
             EXPECT_EQ(runs[session].count(contours[c]), 0u) << "cut again in session " << session;
     }
