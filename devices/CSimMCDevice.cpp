@@ -280,9 +280,10 @@ bool CSimMCDevice::consumeNext()
     const CInterpItem item = m_queue.front();
     m_queue.pop_front();
     const bool tickEnded = applyItem(item);
-    if (ISimCardObserver *observer = m_observer.load()) {
-        observer->ItemConsumed(item, m_status[CardStatus::CurrentContourIndex],
-                               m_status[CardStatus::CurrentItemIndex], GetAxisPulses(false));
+    QMutexLocker observerLock(&m_observerMutex);
+    if (m_observer) {
+        m_observer->ItemConsumed(item, m_status[CardStatus::CurrentContourIndex],
+                                 m_status[CardStatus::CurrentItemIndex], GetAxisPulses(false));
         m_consumedThisTick = true;
     }
     return tickEnded;
@@ -290,10 +291,16 @@ bool CSimMCDevice::consumeNext()
 
 void CSimMCDevice::endTick()
 {
-    ISimCardObserver *observer = m_observer.load();
-    if (observer && m_consumedThisTick)
-        observer->TickEnded();
+    QMutexLocker observerLock(&m_observerMutex);
+    if (m_observer && m_consumedThisTick)
+        m_observer->TickEnded();
     m_consumedThisTick = false;
+}
+
+void CSimMCDevice::SetObserver(ISimCardObserver *p_observer)
+{
+    QMutexLocker observerLock(&m_observerMutex);
+    m_observer = p_observer;
 }
 
 bool CSimMCDevice::applyItem(const CInterpItem &p_item)

@@ -101,8 +101,9 @@ public:
     bool consumeNext();
     // The consumer thread's end of a tick.
     void endTick();
-    // Set before the card runs; null for none.
-    void SetObserver(ISimCardObserver *p_observer) { m_observer.store(p_observer); }
+    // Null for none.  Once it returns no call to the previous observer runs
+    // any more, so that one may be destroyed.
+    void SetObserver(ISimCardObserver *p_observer);
 
 private:
     enum FifoState { Idle = 0, Armed = 1, Stopped = 2, Running = 4, Halted = 5 };
@@ -124,7 +125,8 @@ private:
     qint64 m_dwellMs = -1; // no dwell
     std::atomic<bool> m_connected{false};
     std::unique_ptr<CSimMCKernelThread> m_consumer;
-    std::atomic<ISimCardObserver *> m_observer{nullptr};
+    QMutex m_observerMutex; // the observer, held while it is told
+    ISimCardObserver *m_observer = nullptr;
     bool m_consumedThisTick = false; // the consumer thread's own
 };
 

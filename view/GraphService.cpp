@@ -88,11 +88,13 @@ CGraphService::CGraphService(CGraph3DWidget *p_view)
     m_machine = std::make_shared<CTubeMachine>(m_document);
     m_document->SetContext(context);
     m_view->BindGraphService(this);
+    // The window holding the view may go first (the program's exit).
+    connect(m_view, &QObject::destroyed, this, [this] { m_view = nullptr; });
 }
 
 CGraphService::~CGraphService()
 {
-    if (m_view->GraphService() == this)
+    if (m_view && m_view->GraphService() == this)
         m_view->BindGraphService(nullptr);
 }
 

@@ -41,6 +41,7 @@ public:
     ~CGraphService() override;
 
     std::shared_ptr<CTubeDocument> Document() const { return m_document; }
+    // Null once the view is gone.
     CGraph3DWidget *Widget() const { return m_view; }
     std::shared_ptr<CTubeMachine> TubeMachine() const { return m_machine; }
     QString TraceGroupId() const { return m_traceGroupId; }

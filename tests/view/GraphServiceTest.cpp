@@ -105,6 +105,17 @@ TEST_F(ViewTest, ANewServiceShowsAnEmptyDocumentWithAMachine)
     EXPECT_EQ(widget->TubeMachine(), service->TubeMachine());
 }
 
+// The window that holds the view goes before the hub that owns the service
+// (the program's exit): the service lets the view go instead of reaching
+// into it.
+TEST_F(ViewTest, AServiceOutlivingItsViewNoLongerReachesIt)
+{
+    ASSERT_EQ(service->Widget(), widget.get());
+    widget.reset();
+    EXPECT_EQ(service->Widget(), nullptr);
+    service.reset();
+}
+
 TEST_F(ViewTest, TheViewSwitchesGiveTheDisplayFlags)
 {
     CSysPara &para = *GetSysPara();
