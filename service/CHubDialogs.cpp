@@ -2,9 +2,28 @@
 
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
+#include "devices/CSysRemoter.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CJoystickMatchDlg.h"
 #include "ui/COpenFileDlg.h"
+#include "ui/CPwdVerifyDlg.h"
+#include "ui/CRecordParamDlg.h"
 #include "ui/CSaveFileDlg.h"
 #include "ui/CSoftParamDlg.h"
+#include "ui/CTitledDlg.h"
+
+namespace {
+
+// The Manual table's entries from one GUID to another; false when the
+// table holds either not or they come in the wrong order.
+bool hubManualRange(const QString &p_firstGuid, const QString &p_lastGuid, int &p_first, int &p_last)
+{
+    p_first = GetParaIndex(p_firstGuid);
+    p_last = GetParaIndex(p_lastGuid);
+    return p_first >= 0 && p_last >= p_first;
+}
+
+} // namespace
 
 CHubDialogs::~CHubDialogs() = default;
 
@@ -23,11 +42,77 @@ bool CHubDialogs::EditParameters(const CParaDataInfo *p_table, int p_first, int 
 
 bool CHubDialogs::EditManualParameters(const QString &p_firstGuid, const QString &p_lastGuid)
 {
-    const int first = GetParaIndex(p_firstGuid);
-    const int last = GetParaIndex(p_lastGuid);
-    if (first < 0 || last < first)
+    int first = 0;
+    int last = 0;
+    return hubManualRange(p_firstGuid, p_lastGuid, first, last) && EditParameters(ManualParaTable, first, last);
+}
+
+bool CHubDialogs::EditRecordParameters(const QString &p_firstGuid, const QString &p_lastGuid)
+{
+    int first = 0;
+    int last = 0;
+    if (!hubManualRange(p_firstGuid, p_lastGuid, first, last))
         return false;
-    return EditParameters(ManualParaTable, first, last);
+    CRecordParamDlg dialog(ManualParaTable, first, last);
+    return Run(dialog) == QDialog::Accepted;
+}
+
+bool CHubDialogs::AskPassword()
+{
+    CPwdVerifyDlg dialog(nullptr);
+    return Run(dialog) == QDialog::Accepted;
+}
+
+void CHubDialogs::ShowAbout(QWidget *p_parent)
+{
+    CAboutDlg dialog(p_parent);
+    Run(dialog);
+}
+
+// The kept dialogs whose own windows the program does not have yet are
+// titled dialogs named after them.
+QDialog *CHubDialogs::CreateKeptDialog(KeptDialog p_kind)
+{
+    switch (p_kind) {
+    case KeptDialog::MachineParameters:
+        return new CTitledDlg("MachineParametersDlg", tr("Options"));
+    case KeptDialog::CardStatus:
+        return new CTitledDlg("CardStatusDlg", tr("PRX"));
+    case KeptDialog::FollowerStatus:
+        return new CTitledDlg("FollowerStatusDlg", tr("HVT"));
+    case KeptDialog::FocusHeadStatus:
+        return new CTitledDlg("FocusHeadStatusDlg", tr("ECH"));
+    case KeptDialog::ExtensionCardStatus:
+        return new CTitledDlg("ExtensionCardStatusDlg", tr("Ext Card"));
+    case KeptDialog::ChuckHolder:
+        return new CTitledDlg("ChuckHolderDlg", tr("Chuck Holder"));
+    }
+    return nullptr;
+}
+
+// A titled dialog shows nothing of the live values.
+void CHubDialogs::RefreshKeptDialog(KeptDialog, QDialog &) {}
+
+void CHubDialogs::RunPLCDialog(PLCDialog p_kind, QWidget *p_parent)
+{
+    const bool configuration = p_kind == PLCDialog::Configuration;
+    CTitledDlg dialog(configuration ? "PLCConfigDlg" : "CustomPLCDlg",
+                      configuration ? tr("PLC Config") : tr("Custom PLC"), p_parent);
+    Run(dialog);
+}
+
+void CHubDialogs::RunFollowerMonitoring()
+{
+    CTitledDlg dialog("FollowerMonitoringDlg", tr("HVT Monitoring"));
+    Run(dialog);
+}
+
+void CHubDialogs::RunJoystickMatch(const QString &p_prompt, const QString &p_keyText, CSysRemoter *p_remoter)
+{
+    CJoystickMatchDlg dialog(p_prompt, p_keyText, QString());
+    if (p_remoter)
+        connect(p_remoter, &CSysRemoter::SignalPressJoystickMatchBtn, &dialog, &CJoystickMatchDlg::ShowKeyCombination);
+    Run(dialog);
 }
 
 CHubDialogs::FileChoice CHubDialogs::runFileDialog(CFileDialogFrame &p_dialog)

@@ -5,13 +5,17 @@
 #include <QStringList>
 
 class CFileDialogFrame;
+class CSysRemoter;
 class QDialog;
+class QWidget;
 struct CParaDataInfo;
 
 // The dialogs the command hub asks its questions with.  The hub never builds
 // a dialog itself: it calls these members, each of which runs one dialog
-// modally and hands back what the operator chose.  A main window may give
-// the hub a factory of its own (CTQMainService::SetDialogs).
+// modally and hands back what the operator chose, or makes a dialog the hub
+// keeps.  A main window may give the hub a factory of its own
+// (CTQMainService::SetDialogs).  Where the program has no dialog of its own
+// yet, a titled dialog (CTitledDlg) named after it takes its place.
 //
 // Every dialog is announced with DialogStarted just before its modal run, so
 // that its result comes from the events of that run only (a receiver that
@@ -27,6 +31,19 @@ public:
         QStringList files;
         QString nameFilter;
     };
+
+    // The dialogs the hub makes once and keeps, shown without a modal run
+    // (the chuck and holder test is run modally after its show).
+    enum class KeptDialog {
+        MachineParameters,
+        CardStatus,
+        FollowerStatus,
+        FocusHeadStatus,
+        ExtensionCardStatus,
+        ChuckHolder
+    };
+    // The modal dialogs of the PLC sequences.
+    enum class PLCDialog { Configuration, CustomPrograms };
 
     ~CHubDialogs() override;
 
@@ -44,6 +61,29 @@ public:
                                       bool p_folderOnly);
     // Existing files to open.
     virtual FileChoice ChooseOpenFiles(const QString &p_nameFilter, const QString &p_settingsKey);
+
+    // The process-record page over the Manual table, the entries given by
+    // their GUIDs; true when accepted.
+    bool EditRecordParameters(const QString &p_firstGuid, const QString &p_lastGuid);
+    // The password dialog; true when a known code was entered (it then set
+    // the access level).
+    virtual bool AskPassword();
+    // The about box, with that parent.
+    virtual void ShowAbout(QWidget *p_parent);
+    // A new dialog of that kind, without a parent, owned by the caller.
+    virtual QDialog *CreateKeptDialog(KeptDialog p_kind);
+    // Brings what a kept dialog shows up to date with the live values (its
+    // pages, its current page, its property table).
+    virtual void RefreshKeptDialog(KeptDialog p_kind, QDialog &p_dialog);
+    // Runs a kept dialog modally; its result.
+    int RunKeptDialog(QDialog &p_dialog) { return Run(p_dialog); }
+    // A PLC dialog over that parent, modal, gone afterwards.
+    virtual void RunPLCDialog(PLCDialog p_kind, QWidget *p_parent);
+    // The height follower's monitoring dialog, modal, without a parent.
+    virtual void RunFollowerMonitoring();
+    // The remote's pairing dialog with its prompt and first key text; the
+    // remote's pairing press shows the remote's words in it.
+    virtual void RunJoystickMatch(const QString &p_prompt, const QString &p_keyText, CSysRemoter *p_remoter);
 
 signals:
     void DialogStarted(QDialog *p_dialog);

@@ -18,6 +18,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QTextEdit>
 #include <QTimer>
@@ -40,6 +42,12 @@ CTQMainService::~CTQMainService()
 {
     if (m_frameSourceSet)
         m_machine.SetProcessFrameSources({}, {});
+    // The program's hub goes after the application: its windows are then
+    // left to the end of the process.
+    if (QCoreApplication::instance()) {
+        for (QPointer<QDialog> &dialog : m_keptDialogs)
+            delete dialog;
+    }
 }
 
 void CTQMainService::SetDialogs(std::unique_ptr<CHubDialogs> p_dialogs)

@@ -5,6 +5,7 @@
 #include "nc/RecoveryInfo.h"
 #include "nest/TubeNestEngine.h"
 #include "service/AlarmList.h"
+#include "service/CHubDialogs.h"
 #include "service/LampBlink.h"
 
 #include <QAbstractNativeEventFilter>
@@ -26,7 +27,6 @@
 
 class CAxisMotionBtn;
 class CContourGroup;
-class CHubDialogs;
 class GraphOperateCommand;
 class gp_Ax1;
 class CGraph3DWidget;
@@ -37,6 +37,7 @@ class IProcessRecovery;
 class IProgressWatcher;
 class QAbstractButton;
 class QAction;
+class QDialog;
 class QJsonObject;
 class QTextEdit;
 class QTimer;
@@ -276,10 +277,34 @@ public:
     bool AskSaveCurrentGraphics();
     bool SaveDone() const { return m_saveDone; }
 
-    // The exit (CTQMainServiceDialogs.cpp).
+    // The dialogs and the exit (CTQMainServiceDialogs.cpp).  The device
+    // status dialogs are made once and kept; the chuck and holder test is
+    // made again after it closed.
     Q_INVOKABLE void ExitSys();
     bool confirmExitSys();
     void closeSys();
+    Q_INVOKABLE void Options();
+    Q_INVOKABLE void About();
+    Q_INVOKABLE void MinWnd();
+    Q_INVOKABLE void PRXStatus();
+    Q_INVOKABLE void HVTStatus();
+    Q_INVOKABLE void ECHStatus();
+    Q_INVOKABLE void ChuckHolderTest();
+    Q_INVOKABLE void EXTStatus();
+    Q_INVOKABLE void ProcessRecord();
+    Q_INVOKABLE void CircularProcessRecord();
+    Q_INVOKABLE void PLCConfig();
+    Q_INVOKABLE void CustomPLC();
+    Q_INVOKABLE void JoystickMatch();
+    Q_INVOKABLE void IPSet();
+    Q_INVOKABLE void HVTMonitoring();
+    Q_INVOKABLE void startCustomPLCProcess();
+    Q_INVOKABLE void startCustomPLCProcessEx(int p_plcType);
+    // The network set-up tool: "Resources/ipset" of the application folder,
+    // started by that absolute path only.
+    static QString IPSetToolPath();
+    // The kept dialog of that kind, null before its first use.
+    QDialog *KeptDialogOf(CHubDialogs::KeptDialog p_kind) const;
 
     // The dialogs the hub asks with; its own default until a factory is given.
     CHubDialogs &Dialogs() const { return *m_dialogs; }
@@ -640,6 +665,8 @@ private:
     bool recoverState(bool p_fromDisk, NCAlgorithm::RecoveryInfo &p_info);
     void cancelCycleRestart();
     SaveOutcome saveWithDialog();
+    QDialog &showKeptDialog(CHubDialogs::KeptDialog p_kind);
+    void runPLCDialog(CHubDialogs::PLCDialog p_kind);
     bool hasUnsavedWork() const;
     void scheduleNextCycle(int p_intervalMs);
     bool resumeFromBackup();
@@ -751,6 +778,11 @@ private:
 
     TubeNestEngine m_nestEngine;
     std::unique_ptr<CHubDialogs> m_dialogs;
+    // The kept dialogs by kind (CHubDialogs::KeptDialog): machine
+    // parameters, card, follower, focus head, extension card, chuck and
+    // holder test.  Windows of their own, deleted with the hub while the
+    // application still exists.
+    QPointer<QDialog> m_keptDialogs[int(CHubDialogs::KeptDialog::ChuckHolder) + 1];
     // The advanced selection picks single contours instead of whole groups.
     bool m_advancedSelect = false;
     std::shared_ptr<IProgressWatcher> m_progressWatcher;

@@ -1,0 +1,538 @@
+// The hub's dialog commands: each opens its dialog through the factory, as
+// its machine-state guard and the access level allow; the kept dialogs, the
+// pairing dialog fed by the remote, the network set-up tool started by its
+// full path, and the custom PLC runs.
+
+#include "HubFixture.h"
+#include "ScriptedHidRemote.h"
+#include "VMTestSupport.h"
+
+#include "params/LiveValueParsers.h"
+#include "params/SysPara.h"
+#include "ui/AccessLevel.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CJoystickMatchDlg.h"
+#include "ui/CParaItemWidget.h"
+#include "ui/CPwdVerifyDlg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+using Kept = CHubDialogs::KeptDialog;
+
+// The factory of the program, with the refreshes of the kept dialogs
+// counted.
+class CountingDialogs : public CHubDialogs
+{
+public:
+    void RefreshKeptDialog(KeptDialog p_kind, QDialog &p_dialog) override
+    {
+        refreshed.push_back(p_kind);
+        CHubDialogs::RefreshKeptDialog(p_kind, p_dialog);
+    }
+    std::vector<KeptDialog> refreshed;
+};
+
+// A dialog as it ran.
+struct SeenDialog
+{
+    QString className;
+    QString objectName;
+    QWidget *parent;
+};
+
+// The hub with the counting factory; every modal dialog is recorded and
+// closed with the case's result, the password dialog given the case's code
+// (none: Cancel).
+class HubDialogsTest : public HubTest
+{
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        auto dialogs = std::make_unique<CountingDialogs>();
+        factory = dialogs.get();
+        hub->SetDialogs(std::move(dialogs));
+        answers = std::make_unique<HubDialogAnswers>(hub->Dialogs());
+        answers->OnDialog([this](QDialog &p_dialog) { answer(p_dialog); });
+        BuildManualParaIndex();
+        UserAccessLevel = 0;
+    }
+    void TearDown() override
+    {
+        answers.reset();
+        UserAccessLevel = 0;
+        HubTest::TearDown();
+    }
+
+    void answer(QDialog &p_dialog)
+    {
+        seen.push_back(
+            {p_dialog.metaObject()->className(), p_dialog.objectName(), p_dialog.parentWidget()});
+        if (!qobject_cast<CPwdVerifyDlg *>(&p_dialog)) {
+            if (inDialog)
+                inDialog(p_dialog);
+            p_dialog.done(result);
+            return;
+        }
+        if (code.isEmpty()) {
+            p_dialog.reject();
+            return;
+        }
+        QApplication::setActiveWindow(&p_dialog);
+        QTest::keyClicks(p_dialog.findChild<QLineEdit *>(), code);
+        QTest::mouseClick(ButtonNamed(p_dialog, "OK"), Qt::LeftButton);
+    }
+
+    QStringList classesSeen() const
+    {
+        QStringList names;
+        for (const SeenDialog &dialog : seen)
+            names.append(dialog.className);
+        return names;
+    }
+
+    CountingDialogs *factory = nullptr;
+    std::unique_ptr<HubDialogAnswers> answers;
+    std::vector<SeenDialog> seen;
+    QString code;
+    int result = QDialog::Rejected;
+    std::function<void(QDialog &)> inDialog;
+    RecordedBoxes boxes;
+};
+
+} // namespace
+
+// While a plan runs the guarded members open nothing, ask nothing and start
+// nothing; the status dialogs open in any state.
+TEST_F(HubDialogsTest, TheGuardedMembersDoNothingWhileAPlanRuns)
+{
+    const struct
+    {
+        const char *member;
+        bool guarded;
+    } cases[] = {
+        {"Options", true},          {"About", true},
+        {"ProcessRecord", true},    {"CircularProcessRecord", true},
+        {"PLCConfig", true},        {"CustomPLC", true},
+        {"JoystickMatch", true},    {"IPSet", true},
+        {"HVTMonitoring", true},    {"startCustomPLCProcess", true},
+        {"PRXStatus", false},       {"HVTStatus", false},
+        {"ECHStatus", false},       {"EXTStatus", false},
+        {"ChuckHolderTest", false},
+    };
+    machine.SetState(VMStateFifoRunning);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.member);
+        const int started = answers->Started();
+        std::vector<QDialog *> before;
+        for (int kind = 0; kind <= int(Kept::ChuckHolder); ++kind)
+            before.push_back(hub->KeptDialogOf(Kept(kind)));
+        ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), c.member));
+        std::vector<QDialog *> after;
+        for (int kind = 0; kind <= int(Kept::ChuckHolder); ++kind)
+            after.push_back(hub->KeptDialogOf(Kept(kind)));
+        const bool opened = answers->Started() != started || after != before;
+        EXPECT_EQ(opened, !c.guarded);
+    }
+    EXPECT_TRUE(QMetaObject::invokeMethod(hub.get(), "startCustomPLCProcessEx", Q_ARG(int, 1)));
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+    EXPECT_EQ(machine.State(), VMStateFifoRunning);
+    EXPECT_EQ(machine.Steps().ActionCount(), 0);
+    EXPECT_FALSE(GetRawSysPara()->JoystickMatchActive);
+    machine.SetState(VMStateIdle);
+}
+
+// The status dialogs: made once, kept, raised and shown without a modal
+// run; the follower's and the focus head's refreshed at every opening.
+TEST_F(HubDialogsTest, TheStatusDialogsAreMadeOnceAndRefreshedWhereTheyShowLiveValues)
+{
+    const struct
+    {
+        const char *member;
+        Kept kind;
+        const char *objectName;
+        bool refreshed;
+    } cases[] = {
+        {"PRXStatus", Kept::CardStatus, "CardStatusDlg", false},
+        {"HVTStatus", Kept::FollowerStatus, "FollowerStatusDlg", true},
+        {"ECHStatus", Kept::FocusHeadStatus, "FocusHeadStatusDlg", true},
+        {"EXTStatus", Kept::ExtensionCardStatus, "ExtensionCardStatusDlg", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.member);
+        factory->refreshed.clear();
+        ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), c.member));
+        QDialog *first = hub->KeptDialogOf(c.kind);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->objectName(), c.objectName);
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_FALSE(first->isModal());
+        EXPECT_EQ(first->parentWidget(), nullptr);
+        first->hide();
+        ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), c.member));
+        EXPECT_EQ(hub->KeptDialogOf(c.kind), first);
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_EQ(factory->refreshed, std::vector<Kept>(c.refreshed ? 2 : 0, c.kind));
+        first->hide();
+    }
+    EXPECT_EQ(answers->Started(), 0);
+}
+
+// The chuck and holder test runs modally after its show; closed with result
+// 0 it is dropped and the next opening makes a new one, any other result
+// keeps it.
+TEST_F(HubDialogsTest, AChuckHolderTestClosedWithResultZeroIsMadeAnewNextTime)
+{
+    const struct
+    {
+        int result;
+        bool kept;
+    } cases[] = {{QDialog::Rejected, false}, {QDialog::Accepted, true}, {7, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.result);
+        result = c.result;
+        hub->ChuckHolderTest();
+        QPointer<QDialog> first = hub->KeptDialogOf(Kept::ChuckHolder);
+        EXPECT_EQ(first != nullptr, c.kept);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(first != nullptr, c.kept) << "a dropped test is deleted";
+        result = QDialog::Accepted;
+        hub->ChuckHolderTest();
+        ASSERT_NE(hub->KeptDialogOf(Kept::ChuckHolder), nullptr);
+        EXPECT_EQ(hub->KeptDialogOf(Kept::ChuckHolder) == first, c.kept);
+        EXPECT_EQ(seen.back().objectName, "ChuckHolderDlg");
+        EXPECT_EQ(seen.back().parent, nullptr);
+        // Drop it for the next case.
+        result = QDialog::Rejected;
+        hub->ChuckHolderTest();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Options asks for the password only at access level 0, gives up when it
+// is refused (and frees the re-entry flag), and shows the kept, modal
+// machine parameter dialog with its pages refreshed.
+TEST_F(HubDialogsTest, OptionsAsksForThePasswordOnlyAtLevelZero)
+{
+    const struct
+    {
+        int level;
+        QString code;
+        QStringList dialogs;
+        bool opened;
+    } cases[] = {
+        {0, "", {"CPwdVerifyDlg"}, false},
+        {0, "5802", {"CPwdVerifyDlg"}, true},
+        {1, "", {}, true},
+        {4, "", {}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(c.code.toStdString());
+        seen.clear();
+        factory->refreshed.clear();
+        UserAccessLevel = c.level;
+        code = c.code;
+        hub->Options();
+        EXPECT_EQ(classesSeen(), c.dialogs);
+        QDialog *dialog = hub->KeptDialogOf(Kept::MachineParameters);
+        EXPECT_EQ(dialog && dialog->isVisible(), c.opened);
+        EXPECT_EQ(factory->refreshed, std::vector<Kept>(c.opened ? 1 : 0, Kept::MachineParameters));
+        if (dialog) {
+            EXPECT_TRUE(dialog->isModal());
+            EXPECT_EQ(dialog->objectName(), "MachineParametersDlg");
+            dialog->hide();
+        }
+        // The re-entry flag is free again: the about box opens.
+        seen.clear();
+        hub->About();
+        EXPECT_EQ(classesSeen(), QStringList{"CAboutDlg"});
+    }
+}
+
+// The machine parameter dialog is made once.
+TEST_F(HubDialogsTest, OptionsKeepsItsDialog)
+{
+    UserAccessLevel = 2;
+    hub->Options();
+    QDialog *first = hub->KeptDialogOf(Kept::MachineParameters);
+    ASSERT_NE(first, nullptr);
+    first->hide();
+    hub->Options();
+    EXPECT_EQ(hub->KeptDialogOf(Kept::MachineParameters), first);
+    EXPECT_TRUE(first->isVisible());
+    first->hide();
+}
+
+// The PLC dialogs need level 3: below it the password comes first, a code of
+// too low a level gets the warning, a refused password nothing; the dialog
+// runs over the main window.
+TEST_F(HubDialogsTest, ThePLCDialogsNeedAccessLevelThree)
+{
+    QWidget window;
+    hub->Init(&window);
+    const struct
+    {
+        int level;
+        QString code;
+        bool password;
+        bool warned;
+        bool opened;
+    } cases[] = {
+        {3, "", false, false, true},    {4, "", false, false, true},
+        {0, "8024", true, false, true}, {0, "6391", true, false, true},
+        {0, "5802", true, true, false}, {2, "6147", true, true, false},
+        {0, "", true, false, false},
+    };
+    const struct
+    {
+        const char *member;
+        const char *objectName;
+    } members[] = {{"PLCConfig", "PLCConfigDlg"}, {"CustomPLC", "CustomPLCDlg"}};
+    for (const auto &m : members) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(m.member);
+            SCOPED_TRACE(c.level);
+            SCOPED_TRACE(c.code.toStdString());
+            seen.clear();
+            UserAccessLevel = c.level;
+            code = c.code;
+            const int boxesBefore = int(boxes.Texts().size());
+            ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), m.member));
+            QStringList expected;
+            if (c.password)
+                expected << "CPwdVerifyDlg";
+            if (c.opened)
+                expected << "CTitledDlg";
+            EXPECT_EQ(classesSeen(), expected);
+            if (c.opened) {
+                EXPECT_EQ(seen.back().objectName, m.objectName);
+                EXPECT_EQ(seen.back().parent, &window);
+            }
+            EXPECT_EQ(boxes.Texts().mid(boxesBefore),
+                      c.warned ? QStringList{"The access level of the password is not right"}
+                               : QStringList{});
+        }
+    }
+}
+
+// The about box runs over the main window; MinWnd minimises it.
+TEST_F(HubDialogsTest, AboutRunsOverTheMainWindowAndMinWndMinimisesIt)
+{
+    hub->MinWnd(); // no main window yet: nothing to minimise
+    QWidget window;
+    hub->Init(&window);
+    window.show();
+    hub->About();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].className, "CAboutDlg");
+    EXPECT_EQ(seen[0].parent, &window);
+    EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
+    hub->MinWnd();
+    EXPECT_TRUE(window.windowState() & Qt::WindowMinimized);
+}
+
+// The two process-record members run their pages over the Manual table.
+TEST_F(HubDialogsTest, TheProcessRecordPagesCoverTheirParameters)
+{
+    const struct
+    {
+        const char *member;
+        const char *className;
+        const char *first;
+        const char *last;
+    } cases[] = {
+        {"ProcessRecord", "CRecordParamDlg", "{BB7C7BF6-2BB9-4C31-BB38-FD55F0C251F1}",
+         "{3971A3C5-BFE1-486E-873D-5734A2F3E1A1}"},
+        {"CircularProcessRecord", "CSoftParamDlg", "{F3A68B0A-271A-47FC-8A5E-88D956FB04FA}",
+         "{C307D8EC-493A-4072-BC04-444DD2CAF9E8}"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.member);
+        seen.clear();
+        int items = -1;
+        inDialog = [&items](QDialog &p_dialog) {
+            if (auto *page = p_dialog.findChild<CParaItemWidget *>())
+                items = page->ItemCount();
+        };
+        ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), c.member));
+        EXPECT_EQ(classesSeen(), QStringList{c.className});
+        const int first = GetParaIndex(c.first);
+        ASSERT_GE(first, 0);
+        EXPECT_EQ(items, GetParaIndex(c.last) - first + 1);
+    }
+}
+
+// The follower's monitoring dialog runs modally without a parent.
+TEST_F(HubDialogsTest, HVTMonitoringRunsItsDialog)
+{
+    QWidget window;
+    hub->Init(&window);
+    hub->HVTMonitoring();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].objectName, "FollowerMonitoringDlg");
+    EXPECT_EQ(seen[0].parent, nullptr);
+}
+
+// While the pairing dialog runs the remote is in pairing mode: its LEFT +
+// RIGHT press shows its five words in the dialog; afterwards the mode ends.
+TEST_F(HubDialogsTest, JoystickMatchShowsTheWordsOfTheRemoteThatPressedLeftAndRight)
+{
+    const HidIdentity stranger{{0x11, 0x2233, 0x7fffffff, 0x00abcdef, 0x5}};
+    auto shared = std::make_shared<ScriptedReportSource::Shared>();
+    CSysRemoter remoter(std::make_unique<ScriptedReportSource>(shared));
+    remoter.Open();
+    hub->ConnectRemoter(&remoter);
+    const auto press = [&](uint32_t p_keyWord) {
+        {
+            std::lock_guard<std::mutex> lock(shared->mutex);
+            shared->queue.emplace_back(CSysRemoter::ReportSize, makeReport(stranger, p_keyWord));
+        }
+        shared->arrived.notify_all();
+    };
+    QString prompt;
+    QString firstText;
+    bool pairing = false;
+    QString shown;
+    inDialog = [&](QDialog &p_dialog) {
+        pairing = GetRawSysPara()->JoystickMatchActive;
+        prompt = p_dialog.findChild<QLabel *>()->text();
+        auto *field = p_dialog.findChild<QLineEdit *>();
+        firstText = field->text();
+        press(0x20002);
+        WaitFor(
+            [&] {
+                QCoreApplication::processEvents();
+                return field->text() != firstText;
+            },
+            HubPatienceMs);
+        shown = field->text();
+    };
+    hub->JoystickMatch();
+    EXPECT_EQ(classesSeen(), QStringList{"CJoystickMatchDlg"});
+    EXPECT_TRUE(pairing);
+    EXPECT_EQ(prompt, "Please push the LEFT and RIGHT button simultaneously");
+    EXPECT_EQ(firstText, "000000000 - 000000000 - 000000000 - 000000000 - 000000000");
+    EXPECT_EQ(shown, "00000011 - 00002233 - 7fffffff - 00abcdef - 00000005");
+    EXPECT_FALSE(GetRawSysPara()->JoystickMatchActive);
+    hub->ConnectRemoter(nullptr);
+}
+
+// IPSet starts the tool by its full path under "Resources" of the
+// application folder (made when missing), never a program of that name on
+// the search path; the note follows only a start.  The tool is put beside
+// the test program by this case alone.
+TEST_F(HubDialogsTest, IPSetStartsTheToolByItsFullPathOnly)
+{
+    const QString tool = CTQMainService::IPSetToolPath();
+    const QString resources = QFileInfo(tool).path();
+    EXPECT_EQ(resources, QCoreApplication::applicationDirPath() + "/Resources");
+    QFile::remove(tool);
+    QDir().rmdir(resources);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto writeScript = [](const QString &p_path, const QString &p_marker) {
+        QFile script(p_path);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\necho started > '%1.part' && mv '%1.part' '%1'\n")
+                         .arg(p_marker)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    // A program of the same name first on the search path.
+    QDir(folder.path()).mkdir("bin");
+    writeScript(folder.filePath("bin/ipset"), folder.filePath("searched"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.filePath("bin").toUtf8() + ":" + path);
+
+    hub->IPSet(); // no tool yet: nothing to start, no note
+    EXPECT_TRUE(QDir(resources).exists());
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+
+    writeScript(tool, folder.filePath("started"));
+    hub->IPSet();
+    EXPECT_EQ(boxes.Texts(), QStringList{"The computer's IP set done"});
+    EXPECT_TRUE(PollFor([&] { return QFile::exists(folder.filePath("started")); }, HubPatienceMs));
+    EXPECT_FALSE(QFile::exists(folder.filePath("searched")));
+
+    qputenv("PATH", path);
+    QFile::remove(tool);
+    QDir().rmdir(resources);
+}
+
+// The tool the program ships lists this computer's network cards as it shows
+// them.
+TEST(IPSetTool, ListsTheNetworkCardsWithTheirAddresses)
+{
+    QStringList expected;
+    for (const QNetworkInterface &card : QNetworkInterface::allInterfaces()) {
+        QStringList addresses;
+        for (const QNetworkAddressEntry &entry : card.addressEntries()) {
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
+                addresses.append(
+                    QString("%1/%2").arg(entry.ip().toString()).arg(entry.prefixLength()));
+        }
+        expected.append(card.name() + ": " +
+                        (addresses.isEmpty() ? QString("-") : addresses.join(", ")));
+    }
+    ASSERT_TRUE(expected.contains("lo: 127.0.0.1/8"));
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    tool.setProcessEnvironment(environment);
+    tool.start(PELMORA_APP_DIR "/Resources/ipset", QStringList{});
+    ASSERT_TRUE(tool.waitForStarted(HubPatienceMs));
+    QByteArray output;
+    WaitFor(
+        [&] {
+            tool.waitForReadyRead(100);
+            output += tool.readAllStandardOutput();
+            return output.count('\n') >= expected.size();
+        },
+        HubPatienceMs);
+    EXPECT_EQ(QString::fromUtf8(output).split('\n', Qt::SkipEmptyParts), expected);
+    EXPECT_EQ(tool.state(), QProcess::Running) << "the window stays until closed";
+    tool.kill();
+    tool.waitForFinished(HubPatienceMs);
+}
+
+// The custom PLC runs: the program's own custom program 3 as a fixed group,
+// a numbered program as one of the operator's groups.
+TEST_F(HubWithPeers, TheCustomPLCRunsStartTheirGroups)
+{
+    GetHardPara()->m_straddleChuckAction = 3;
+    GetRawSysPara()->m_enableCustomPLC = false;
+    hub->startCustomPLCProcess();
+    EXPECT_EQ(machine.State(), VMStateActionList);
+    EXPECT_EQ(ActionDescriptions(machine), (QStringList{"", "Extend Y Axis Distance Length", ""}));
+
+    machine.SetState(VMStateIdle);
+    GetHardPara()->m_straddleChuckAction = 99;
+    const QString delay = machine.GetActionInfo("actLogicDelay")->parameterGuids.at(0);
+    const QJsonObject entry{
+        {"ActionCmd", "actLogicDelay"},
+        {"PLCParaDataList", QJsonArray{QJsonObject{{"ParaID", delay}, {"ParaValStr", "1"}}}}};
+    const QJsonArray groups{
+        QJsonObject{{"groupName", "None"}, {"isButton", false}, {"dataList", QJsonArray{}}},
+        QJsonObject{{"groupName", "Wait"}, {"isButton", false}, {"dataList", QJsonArray{entry}}}};
+    GetRawSysPara()->m_customPLCText = QString::fromUtf8(QJsonDocument(groups).toJson());
+    ParseCustomPLCGroups();
+    hub->startCustomPLCProcessEx(1);
+    EXPECT_EQ(machine.State(), VMStateActionList);
+    EXPECT_EQ(ActionDescriptions(machine), (QStringList{"", "Delay", ""}));
+    machine.SetState(VMStateIdle);
+}
