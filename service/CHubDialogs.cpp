@@ -109,9 +109,7 @@ void CHubDialogs::RunFollowerMonitoring()
 
 void CHubDialogs::RunJoystickMatch(const QString &p_prompt, const QString &p_keyText, CSysRemoter *p_remoter)
 {
-    CJoystickMatchDlg dialog(p_prompt, p_keyText, QString());
-    if (p_remoter)
-        connect(p_remoter, &CSysRemoter::SignalPressJoystickMatchBtn, &dialog, &CJoystickMatchDlg::ShowKeyCombination);
+    CJoystickMatchDlg dialog(p_prompt, p_keyText, QString(), nullptr, p_remoter);
     Run(dialog);
 }
 

@@ -82,7 +82,8 @@ public:
     // The height follower's monitoring dialog, modal, without a parent.
     virtual void RunFollowerMonitoring();
     // The remote's pairing dialog with its prompt and first key text; the
-    // remote's pairing press shows the remote's words in it.
+    // remote's pairing press shows the remote's words in it (the program's
+    // remote when none is given).
     virtual void RunJoystickMatch(const QString &p_prompt, const QString &p_keyText, CSysRemoter *p_remoter);
 
 signals:

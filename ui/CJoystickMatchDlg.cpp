@@ -14,8 +14,9 @@
 #include <algorithm>
 
 CJoystickMatchDlg::CJoystickMatchDlg(const QString &p_labelText, const QString &p_fieldText,
-                                     const QString &p_pattern, QWidget *)
+                                     const QString &p_pattern, QWidget *, CSysRemoter *p_remoter)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_remoter(p_remoter ? p_remoter : CSysRemoter::GetInstance())
     , m_label(new QLabel(p_labelText, this))
     , m_field(new QLineEdit(p_fieldText, this))
 {
@@ -42,6 +43,8 @@ CJoystickMatchDlg::CJoystickMatchDlg(const QString &p_labelText, const QString &
     layout->addLayout(buttons);
     setFixedSize(500, 120);
 
+    connect(m_remoter, &CSysRemoter::SignalPressJoystickMatchBtn, this,
+            &CJoystickMatchDlg::ShowKeyCombination);
     // OK is refused until the remote has reported a key since the dialog
     // opened.
     std::fill_n(GetRawSysPara()->CurrentJoystickIds, int(JoystickIdCount), 0u);
@@ -62,7 +65,7 @@ void CJoystickMatchDlg::ShowKeyCombination()
 
 void CJoystickMatchDlg::SlotOK()
 {
-    if (!CSysRemoter::GetInstance()->IsConnected()) {
+    if (!m_remoter->IsConnected()) {
         accept();
         return;
     }

@@ -8,6 +8,7 @@
 #include "VMTestSupport.h"
 
 #include "params/LiveValueParsers.h"
+#include "params/ParaDirs.h"
 #include "params/SysPara.h"
 #include "ui/AccessLevel.h"
 #include "ui/CAboutDlg.h"
@@ -83,7 +84,8 @@ protected:
         if (!qobject_cast<CPwdVerifyDlg *>(&p_dialog)) {
             if (inDialog)
                 inDialog(p_dialog);
-            p_dialog.done(result);
+            if (p_dialog.isVisible())
+                p_dialog.done(result);
             return;
         }
         if (code.isEmpty()) {
@@ -428,6 +430,77 @@ TEST_F(HubDialogsTest, JoystickMatchShowsTheWordsOfTheRemoteThatPressedLeftAndRi
     EXPECT_EQ(shown, "00000011 - 00002233 - 7fffffff - 00abcdef - 00000005");
     EXPECT_FALSE(GetRawSysPara()->JoystickMatchActive);
     hub->ConnectRemoter(nullptr);
+}
+
+// OK in the pairing dialog pairs the remote that pressed LEFT + RIGHT: its
+// words become "Match Joystick ID 1" to 5, live and in "ParaManual.ini" (a
+// word above 0x7FFFFFFF bit for bit).  Before any press, at a zero word
+// (the words before it kept live only) and on Cancel nothing is saved; with
+// no remote open OK closes and stores nothing.
+TEST_F(HubDialogsTest, OkPairsTheRemoteThatPressedLeftAndRight)
+{
+    const int old[JoystickIdCount] = {1, 2, 3, 4, 5};
+    const HidIdentity stranger{{0x11, 0x2233, int(0x80000001u), 0x00abcdef, 0x5}};
+    const HidIdentity zeroThird{{0x21, 0x22, 0, 0x24, 0x25}};
+    const struct
+    {
+        const char *name;
+        bool open;
+        const HidIdentity *pressed;
+        const char *button;
+        int result;
+        std::array<int, JoystickIdCount> paired;
+        bool saved;
+    } cases[] = {
+        {"paired", true, &stranger, "OK", QDialog::Accepted, {0x11, 0x2233, int(0x80000001u), 0x00abcdef, 0x5}, true},
+        {"no press", true, nullptr, "OK", QDialog::Rejected, {1, 2, 3, 4, 5}, false},
+        {"zero third word", true, &zeroThird, "OK", QDialog::Rejected, {0x21, 0x22, 3, 4, 5}, false},
+        {"cancelled", true, &stranger, "Cancel", QDialog::Rejected, {1, 2, 3, 4, 5}, false},
+        {"no remote", false, nullptr, "OK", QDialog::Accepted, {1, 2, 3, 4, 5}, false},
+    };
+    const QString manualFile = GetUserConfigDir() + "/Hard/ParaManual.ini";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(manualFile);
+        std::copy_n(old, JoystickIdCount, GetRawSysPara()->m_joystickIds);
+        auto shared = std::make_shared<ScriptedReportSource::Shared>();
+        shared->present = c.open;
+        CSysRemoter remoter(std::make_unique<ScriptedReportSource>(shared));
+        remoter.Open();
+        ASSERT_EQ(remoter.IsConnected(), c.open);
+        hub->ConnectRemoter(&remoter);
+        int closedWith = -1;
+        inDialog = [&](QDialog &p_dialog) {
+            auto *field = p_dialog.findChild<QLineEdit *>();
+            const QString before = field->text();
+            if (c.pressed) {
+                {
+                    std::lock_guard<std::mutex> lock(shared->mutex);
+                    shared->queue.emplace_back(CSysRemoter::ReportSize, makeReport(*c.pressed, 0x20002));
+                }
+                shared->arrived.notify_all();
+                EXPECT_TRUE(WaitFor(
+                    [&] {
+                        QCoreApplication::processEvents();
+                        return field->text() != before;
+                    },
+                    HubPatienceMs));
+            }
+            QTest::mouseClick(ButtonNamed(p_dialog, c.button), Qt::LeftButton);
+            closedWith = p_dialog.isVisible() ? -1 : p_dialog.result();
+        };
+        hub->JoystickMatch();
+        hub->ConnectRemoter(nullptr);
+        EXPECT_EQ(closedWith, c.result);
+        std::array<int, JoystickIdCount> paired;
+        std::copy_n(GetRawSysPara()->m_joystickIds, JoystickIdCount, paired.begin());
+        EXPECT_EQ(paired, c.paired);
+        EXPECT_EQ(QFile::exists(manualFile), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(IniValueByPython(manualFile, "{B9048C06-A7C6-4442-BA5A-1D6EBDB044E1}"), "17");
+            EXPECT_EQ(IniValueByPython(manualFile, "{E99217C6-C856-4B89-A34A-BD9479CEA519}"), "-2147483647");
+        }
+    }
 }
 
 // IPSet starts the tool by its full path under "Resources" of the
