@@ -3,7 +3,6 @@
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
 #include "TubeFixtures.h"
-#include "Tools/SysMessenger.h"
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
 #include "view/CommandHistory.h"
@@ -64,8 +63,7 @@ void ViewTest::SetUp()
     CCommandHistory::Instance()->Clear();
     // Received on the test's thread: lines from the simulator's thread are
     // queued rather than pushed while the test reads them.
-    m_messageConnection = QObject::connect(CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg, qApp,
-                                           [this](const CMsgInfo &p_message) { messages.push_back(p_message); });
+    m_messageCollector = std::make_unique<MessageCollector>(messages);
     widget = std::make_unique<CGraph3DWidget>();
     widget->resize(ViewWidth, ViewHeight);
     widget->show();
@@ -75,7 +73,9 @@ void ViewTest::SetUp()
 
 void ViewTest::TearDown()
 {
-    QObject::disconnect(m_messageConnection);
+    // A line another thread said as the case ended goes with the collector
+    // instead of reaching the next case's events after this list is gone.
+    m_messageCollector.reset();
     service.reset();
     widget.reset();
     CCommandHistory::Instance()->Clear();

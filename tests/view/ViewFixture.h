@@ -1,12 +1,13 @@
 #pragma once
 
+#include "MessageCollector.h"
+
 #include "Graph/TubeDocument.h"
 #include "Tools/MsgInfo.h"
 #include "view/Graph3DWidget.h"
 #include "view/GraphOperateCommand.h"
 #include "view/GraphService.h"
 
-#include <QMetaObject>
 #include <QPoint>
 #include <gp_Pnt.hxx>
 
@@ -93,6 +94,6 @@ protected:
     std::vector<CMsgInfo> messages;
 
 private:
-    QMetaObject::Connection m_messageConnection;
+    std::unique_ptr<MessageCollector> m_messageCollector;
     bool m_switches[8] = {};
 };
