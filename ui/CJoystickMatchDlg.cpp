@@ -1,5 +1,6 @@
 #include "CJoystickMatchDlg.h"
 
+#include "JoystickFnSelectDlg.h"
 #include "devices/CSysRemoter.h"
 #include "params/ParaLiveValues.h"
 #include "params/ParaStore.h"
@@ -29,6 +30,9 @@ CJoystickMatchDlg::CJoystickMatchDlg(const QString &p_labelText, const QString &
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
+    auto *customFn = new QPushButton(tr("Custom Fn"), this);
+    buttons->addWidget(customFn);
+    connect(customFn, &QPushButton::clicked, this, &CJoystickMatchDlg::SlotCustomFn);
     auto *ok = new QPushButton(tr("OK"), this);
     auto *cancel = new QPushButton(tr("Cancel"), this);
     buttons->addWidget(ok);
@@ -61,6 +65,12 @@ void CJoystickMatchDlg::ShowKeyCombination()
     for (const uint32_t word : GetRawSysPara()->CurrentJoystickIds)
         text = text.arg(word, 8, 16, QLatin1Char('0'));
     m_field->setText(text);
+}
+
+void CJoystickMatchDlg::SlotCustomFn()
+{
+    JoystickFnSelectDlg chooser;
+    chooser.exec();
 }
 
 void CJoystickMatchDlg::SlotOK()

@@ -10,7 +10,8 @@ class QLineEdit;
 // LEFT + RIGHT press instead of driving the machine, the field shows the
 // five identity words of the remote that sent it (ShowKeyCombination, on the
 // remote's pairing signal), and OK keeps them as the paired remote ("Match
-// Joystick ID 1" to 5) and saves the manual parameters.  OK with no remote
+// Joystick ID 1" to 5) and saves the manual parameters.  "Custom Fn" chooses
+// what the remote's custom key runs (JoystickFnSelectDlg).  OK with no remote
 // open accepts and stores nothing; OK before the remote reported a key (a
 // word still 0) rejects, the words before it kept in the live values only.
 // Modal, one run; it has no parent.
@@ -30,6 +31,8 @@ public:
 
 public slots:
     void ShowKeyCombination();
+    // Runs the chooser of the custom key's function; this dialog stays.
+    void SlotCustomFn();
     void SlotOK();
     void SlotCancel();
 
