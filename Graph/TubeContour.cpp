@@ -28,14 +28,15 @@ constexpr int StartPointColorNumber = 516;
 } // namespace
 
 CTubeContour::CTubeContour(CTubeDocument *p_document, const CTubeEdgeList &p_edges)
-    : m_edgeList(p_edges)
+    // Linked as it is taken: a copy of the edges costs a fresh curve adaptor each.
+    : m_edgeList(p_edges.IsEmpty() ? p_edges
+                                   : WithSectionProfile(p_edges, &p_document->GetTubeCore().OuterProfile()))
     , m_uuid(QUuid::createUuid().toString())
     , m_document(p_document)
     , m_displayFlags(p_document->GetDisplayFlags())
 {
     if (p_edges.IsEmpty())
         return;
-    m_edgeList = WithSectionProfile(p_edges, &m_document->GetTubeCore().OuterProfile());
     m_startPointColor = ColorFromNumber(StartPointColorNumber);
     m_startPoint = NaturaPosition(0.0, IsClosed(), TotalLength());
     m_layerID = 0;

@@ -146,7 +146,9 @@ void PathSegment::SetEdge(const TopoDS_Edge &p_edge)
     }
     m_curve.Initialize(m_edge);
     UpdateLength();
-    BRepLib::BuildCurves3d(m_edge, Curve3dTolerance, GeomAbs_C1, Curve3dMaxDegree, 0);
+    // The one edge itself: the shape form maps the edges of its argument
+    // first, which cost more than the check on an edge that has its curve.
+    BRepLib::BuildCurve3d(m_edge, Curve3dTolerance, GeomAbs_C1, Curve3dMaxDegree, 0);
     UpdateBox();
 }
 

@@ -8,6 +8,7 @@
 #include <Standard_Failure.hxx>
 
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -106,33 +107,40 @@ bool TakeNumbered(const std::vector<int> &p_numbers, int p_count, Lookup p_looku
     return true;
 }
 
+// The two sets of one hand-back.
+struct HandBackSets
+{
+    BRepTools_ShapeSet text{Standard_True};
+    BinTools_ShapeSet binary;
+};
+
 } // namespace
 
 std::vector<std::string> HandBackShapeSet(const std::string &p_text, const std::string *p_body,
-                                          const std::vector<std::string> &p_curveTexts)
+                                          const std::vector<std::string> &p_curveTexts,
+                                          std::shared_ptr<void> *p_sets)
 {
     std::vector<std::string> records(p_body ? RecordCount : RecordCount - 1);
-    {
-        BRepTools_ShapeSet text(Standard_True);
-        text.SetFormatNb(ShapeSetFormat);
-        ShapeSetFromText(p_text, text);
-        BinTools_ShapeSet binary;
-        binary.SetWithTriangles(Standard_True);
-        binary.SetWithNormals(Standard_True);
-        std::vector<int> shapeNumbers;
-        std::vector<int> locationNumbers;
-        FillBinarySet(text, binary, shapeNumbers, locationNumbers);
-        std::ostringstream bytes(std::ios::out | std::ios::binary);
-        binary.Write(bytes);
-        records[BinarySet] = bytes.str();
-        records[ShapeNumbers] = NumbersToBytes(shapeNumbers);
-        records[LocationNumbers] = NumbersToBytes(locationNumbers);
-    }
+    const auto sets = std::make_shared<HandBackSets>();
+    sets->text.SetFormatNb(ShapeSetFormat);
+    ShapeSetFromText(p_text, sets->text);
+    sets->binary.SetWithTriangles(Standard_True);
+    sets->binary.SetWithNormals(Standard_True);
+    std::vector<int> shapeNumbers;
+    std::vector<int> locationNumbers;
+    FillBinarySet(sets->text, sets->binary, shapeNumbers, locationNumbers);
+    std::ostringstream bytes(std::ios::out | std::ios::binary);
+    sets->binary.Write(bytes);
+    records[BinarySet] = bytes.str();
+    records[ShapeNumbers] = NumbersToBytes(shapeNumbers);
+    records[LocationNumbers] = NumbersToBytes(locationNumbers);
     if (p_body)
         records[Body] = ShapeToBytes(BytesToShape(*p_body));
     std::vector<int> curveNumbers;
     records[BinaryCurves] = CurvesToBytes(p_curveTexts, curveNumbers);
     records[CurveNumbers] = NumbersToBytes(curveNumbers);
+    if (p_sets)
+        *p_sets = sets;
     return records;
 }
 

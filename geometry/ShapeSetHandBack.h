@@ -4,6 +4,7 @@
 #include <TopLoc_Location.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,13 @@ struct ShapeSetContents
 // In the reader: the answer's records.  Throws what the library's readers
 // throw on damaged data, and std::runtime_error for a set the program cannot
 // take (an empty shape, a location table that cannot be counted, a curve text
-// without curve).
+// without curve).  With p_sets, the sets the answer was made from are handed
+// to the caller, to be freed once the answer has gone: freeing the sets of a
+// large part costs a good share of making the answer, and the program need
+// not wait for it.
 std::vector<std::string> HandBackShapeSet(const std::string &p_text, const std::string *p_body,
-                                          const std::vector<std::string> &p_curveTexts);
+                                          const std::vector<std::string> &p_curveTexts,
+                                          std::shared_ptr<void> *p_sets = nullptr);
 
 // In the program: the contents (and the body, when p_body is given) from the
 // answer's records.  False with the reason when the answer is damaged.

@@ -43,6 +43,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <exception>
+#include <memory>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -107,7 +108,7 @@ extern "C" const char *__tsan_default_options()
 
 namespace {
 
-std::vector<std::string> ReadShapeSet(std::istream &p_input, bool p_withBody)
+std::vector<std::string> ReadShapeSet(std::istream &p_input, bool p_withBody, std::shared_ptr<void> &p_kept)
 {
     std::string text;
     if (!ReadRecord(p_input, text))
@@ -119,7 +120,7 @@ std::vector<std::string> ReadShapeSet(std::istream &p_input, bool p_withBody)
     std::string curveText;
     while (ReadRecord(p_input, curveText))
         curveTexts.push_back(curveText);
-    return HandBackShapeSet(text, p_withBody ? &body : nullptr, curveTexts);
+    return HandBackShapeSet(text, p_withBody ? &body : nullptr, curveTexts, &p_kept);
 }
 
 // The function of a reader module beside this executable.
@@ -162,14 +163,16 @@ std::vector<std::string> ReadDxf(const std::string &p_content)
     return {shape, report};
 }
 
-// The answer's records to one command.
-std::vector<std::string> Answer(const std::string &p_command, const std::string &p_input)
+// The answer's records to one command; p_kept holds what the read built, to
+// be freed after the answer has gone.
+std::vector<std::string> Answer(const std::string &p_command, const std::string &p_input,
+                                std::shared_ptr<void> &p_kept)
 {
     std::istringstream input(p_input, std::ios::in | std::ios::binary);
     if (p_command == "shape-set")
-        return ReadShapeSet(input, false);
+        return ReadShapeSet(input, false, p_kept);
     if (p_command == "shape-set body")
-        return ReadShapeSet(input, true);
+        return ReadShapeSet(input, true, p_kept);
     if (p_command == "iges")
         return ReadIges(p_input);
     if (p_command == "dxf")
@@ -186,10 +189,11 @@ std::string Framed(const std::vector<std::string> &p_records)
 }
 
 // The answer to one command, or the reason why there is none.
-bool TryAnswer(const std::string &p_command, const std::string &p_input, std::string &p_answer)
+bool TryAnswer(const std::string &p_command, const std::string &p_input, std::string &p_answer,
+               std::shared_ptr<void> &p_kept)
 {
     try {
-        p_answer = Framed(Answer(p_command, p_input));
+        p_answer = Framed(Answer(p_command, p_input, p_kept));
         return true;
     } catch (const Standard_Failure &failure) {
         p_answer = std::string("the modelling library refused the data: ") + failure.GetMessageString();
@@ -244,7 +248,10 @@ int Serve(int p_answer)
     std::string input;
     while (ReadRecord(std::cin, command) && ReadRecord(std::cin, input)) {
         std::string answer;
-        const bool answered = TryAnswer(command, input, answer);
+        // What the read built goes with this round, after its answer: the
+        // program takes the answer meanwhile.
+        std::shared_ptr<void> kept;
+        const bool answered = TryAnswer(command, input, answer, kept);
         if (!WriteAll(p_answer, Framed({answered ? "ok" : "failed", answer})))
             return Fail("the answer cannot be handed back");
     }
@@ -255,7 +262,8 @@ int Serve(int p_answer)
 int AnswerOnce(const std::string &p_command, const std::string &p_input, int p_answer)
 {
     std::string answer;
-    if (!TryAnswer(p_command, p_input, answer))
+    std::shared_ptr<void> kept;
+    if (!TryAnswer(p_command, p_input, answer, kept))
         return Fail(answer);
     return WriteAll(p_answer, answer) ? 0 : Fail("the answer cannot be handed back");
 }

@@ -6,6 +6,9 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -237,4 +240,49 @@ TEST(PathSegment, CopiesEvaluateOnTheirOwn)
         EXPECT_DOUBLE_EQ(sum, sums.front());
     EXPECT_TRUE(copies.back().IsFlycut());
     EXPECT_NEAR(copies.back().Length(), original.Length(), 0.0);
+}
+
+namespace {
+
+// A quarter turn of a helix on the tube surface of radius 20, given only as a
+// line in the surface's parameters: the edge has no 3-D curve of its own.
+TopoDS_Edge HelixOnSurfaceOnly()
+{
+    const opencascade::handle<Geom_CylindricalSurface> surface = new Geom_CylindricalSurface(gp::YOZ(), 20.0);
+    const opencascade::handle<Geom2d_Line> line = new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0.5));
+    return BRepBuilderAPI_MakeEdge(line, surface, 0.0, M_PI / 2).Edge();
+}
+
+struct Curve3dCase
+{
+    const char *name;
+    TopoDS_Edge edge;
+    bool hadCurve;
+};
+
+} // namespace
+
+// A record built on an edge without 3-D curve gives the edge one that follows
+// the surface curve; an edge with a curve keeps the very curve it had.
+TEST(PathSegment, EdgeGetsItsThreeDimensionalCurve)
+{
+    const Curve3dCase cases[] = {{"segment", Segment(gp_Pnt(0, 0, 20), gp_Pnt(0, 30, 20)), true},
+                                 {"arc", QuarterArc(), true},
+                                 {"helix on the surface only", HelixOnSurfaceOnly(), false}};
+    for (const Curve3dCase &c : cases) {
+        double first = 0.0;
+        double last = 0.0;
+        const opencascade::handle<Geom_Curve> before = BRep_Tool::Curve(c.edge, first, last);
+        ASSERT_EQ(!before.IsNull(), c.hadCurve) << c.name;
+        const PathSegment segment(c.edge);
+        const opencascade::handle<Geom_Curve> after = BRep_Tool::Curve(c.edge, first, last);
+        ASSERT_FALSE(after.IsNull()) << c.name;
+        if (c.hadCurve)
+            EXPECT_EQ(after.get(), before.get()) << c.name;
+        for (int i = 0; i <= 8; ++i) {
+            const double t = segment.FirstParameter() + (segment.LastParameter() - segment.FirstParameter()) * i / 8;
+            EXPECT_LT(after->Value(first + (last - first) * i / 8).Distance(segment.PointAt(t)), 1e-6)
+                << c.name << " " << i;
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "geometry/ShapeReaderProcess.h"
 #include "geometry/ShapeReaderRecords.h"
+#include "geometry/ShapeSetHandBack.h"
 
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
@@ -211,4 +212,23 @@ TEST(ShapeReaderProcess, MissingOrForeignIgesFileGivesNoShape)
     shape = TopoDS_Shape();
     const bool read = reader.ReadIgesFile(text.fileName(), shape);
     EXPECT_TRUE(!read || shape.IsNull()) << reader.ErrorText().toStdString();
+}
+
+// The reader frees the sets of a hand-back after its answer has gone: the
+// answer made with the sets kept is the one made without, and what is kept
+// holds the shapes the answer names.
+TEST(ShapeReaderProcess, HandBackWithItsSetsKeptIsTheSameAnswer)
+{
+    const std::string text = TubeShapeSetText();
+    const std::vector<std::string> curveTexts = {"2 0 0 1 0 -0 1 20\n", "1 0 100 1 0\n"};
+    const std::vector<std::string> plain = HandBackShapeSet(text, nullptr, curveTexts);
+    std::shared_ptr<void> kept;
+    const std::vector<std::string> keeping = HandBackShapeSet(text, nullptr, curveTexts, &kept);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(keeping, plain);
+    ShapeSetContents contents;
+    std::string reason;
+    ASSERT_TRUE(TakeShapeSetHandBack(keeping, contents, nullptr, reason)) << reason;
+    EXPECT_GT(contents.shapes.size(), 40u);
+    EXPECT_EQ(contents.curves.size(), curveTexts.size());
 }
