@@ -7,6 +7,7 @@
 #include "service/AlarmList.h"
 #include "service/CHubDialogs.h"
 #include "service/LampBlink.h"
+#include "view/GraphService.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
@@ -30,7 +31,6 @@ class CContourGroup;
 class GraphOperateCommand;
 class gp_Ax1;
 class CGraph3DWidget;
-class CGraphService;
 class CManualCheckBtn;
 class CVirtualMachine;
 class IProcessRecovery;
@@ -69,6 +69,7 @@ public:
     static constexpr int StatusIntervalMs = 100;
     using Command = void (CTQMainService::*)();
     using FreeCommand = void (*)();
+    using RecoveryInfo = NCAlgorithm::RecoveryInfo;
 
     explicit CTQMainService(CVirtualMachine &p_machine);
     CTQMainService();
@@ -151,8 +152,6 @@ public:
     QSharedPointer<WorkPlanner> CreateWorkPlanner();
     QSharedPointer<WorkPlanner> CreateDeterminationPlanner();
     bool CheckDeterminationRange();
-    // A dialog's test figure run dry while the card records the path.
-    Q_INVOKABLE void StartDetermination(CGraphService *graphService);
     CGraphService *DeterminationGraphService() const;
     // The planner of the process run: set by a fresh start and a recovery.
     QSharedPointer<WorkPlanner> Planner() const { return m_planner; }
@@ -221,71 +220,28 @@ signals:
     void SignalNestPartChanged();
     void SignalNestResultChanged();
     void SignalReconnectDone();
-    // A centre search the remote peer asked for cannot start: the result
-    // (empty) and the reason, for the remote interface to hand back.
-    void SignalCenterSeekFinish(QString p_result, QString p_message);
 
 public slots:
-    void SlotSignalCorrection(bool p_on);
+    void SlotSignalCorrection(bool);
 
 public:
+    // The command vocabulary: signals, the slot and the invokable commands
+    // are declared in the order of the hub's command list, which the
+    // meta-object keeps.  Members that are not commands of that list are
+    // plain members below, reached by member pointer.
+    // Title bar, device status and record buttons (CTQMainServiceDialogs.cpp).
     Q_INVOKABLE void NullCmd() {}
     Q_INVOKABLE void SendWndID() {}
     Q_INVOKABLE void Undo();
     Q_INVOKABLE void Redo();
-    Q_INVOKABLE void startSeekTubeHead();
-    Q_INVOKABLE void startBasicLoadTube();
-    Q_INVOKABLE void startSeekWeldSeam();
-    Q_INVOKABLE void SeekWeldSeam() { startSeekWeldSeam(); }
-    Q_INVOKABLE void NetTest();
-
-    Q_INVOKABLE void startProcess(bool p_isDryCut);
-    Q_INVOKABLE void resumeProcess();
-    Q_INVOKABLE void Start() { startProcess(false); }
-    Q_INVOKABLE void DryCut();
-    Q_INVOKABLE void Recovery();
-    Q_INVOKABLE bool recoveryProcess(NCAlgorithm::RecoveryInfo p_recoveryInfo);
-    Q_INVOKABLE void moveToBreakPtDone();
-    Q_INVOKABLE void SlotAllProcessDone();
-    Q_INVOKABLE void CuttingOff();
-    Q_INVOKABLE void Pause();
-    Q_INVOKABLE void Stop();
-    Q_INVOKABLE void StopDetermination();
-    Q_INVOKABLE void EStop() { Stop(); }
-    Q_INVOKABLE void stopManuDone();
-    Q_INVOKABLE void ProcessPathPlanError(QString p_str);
-
-    // Files (CTQMainServiceFiles.cpp).  A save ends written, cancelled in
-    // its dialog, or failed (the operator told why).
-    enum class SaveOutcome { Written, Cancelled, Failed };
-    Q_INVOKABLE void Open();
-    Q_INVOKABLE void OpenRecent();
-    Q_INVOKABLE void Save();
-    Q_INVOKABLE void SaveAs();
-    // A recent-file menu entry "path||stretch||type".
-    void OpenRecentEntry(const QString &p_entryText);
-    void OpenFileWithProgress(QString p_path);
-    // False, with the operator told and nothing else changed, when the file
-    // could not be opened.
-    bool OpenFile(QString p_path);
-    SaveOutcome SaveToFile(const QString &p_fileName, const QString &p_nameFilter);
-    // The name a save writes: the suffix of the chosen filter appended
-    // unless the name ends with it already (in any case).
-    static QString SaveFileName(const QString &p_fileName, const QString &p_nameFilter);
-    // The save prompt of the commands that replace the document; false when
-    // the operator's save failed, and the replacing command stops.
-    bool AskSaveCurrentGraphics();
-    bool SaveDone() const { return m_saveDone; }
-
-    // The dialogs and the exit (CTQMainServiceDialogs.cpp).  The device
-    // status dialogs are made once and kept; the chuck and holder test is
-    // made again after it closed.
-    Q_INVOKABLE void ExitSys();
-    bool confirmExitSys();
-    void closeSys();
     Q_INVOKABLE void Options();
     Q_INVOKABLE void About();
     Q_INVOKABLE void MinWnd();
+    Q_INVOKABLE void ExitSys();
+    Q_INVOKABLE bool confirmExitSys();
+    Q_INVOKABLE void closeSys();
+    // The device status dialogs are made once and kept; the chuck and holder
+    // test is made again after it closed.
     Q_INVOKABLE void PRXStatus();
     Q_INVOKABLE void HVTStatus();
     Q_INVOKABLE void ECHStatus();
@@ -293,28 +249,184 @@ public:
     Q_INVOKABLE void EXTStatus();
     Q_INVOKABLE void ProcessRecord();
     Q_INVOKABLE void CircularProcessRecord();
-    Q_INVOKABLE void PLCConfig();
-    Q_INVOKABLE void CustomPLC();
-    Q_INVOKABLE void JoystickMatch();
-    Q_INVOKABLE void IPSet();
-    Q_INVOKABLE void HVTMonitoring();
-    Q_INVOKABLE void startCustomPLCProcess();
-    Q_INVOKABLE void startCustomPLCProcessEx(int p_plcType);
-    // The network set-up tool: "Resources/ipset" of the application folder,
-    // started by that absolute path only.
-    static QString IPSetToolPath();
-    // The kept dialog of that kind, null before its first use.
-    QDialog *KeptDialogOf(CHubDialogs::KeptDialog p_kind) const;
 
-    // The dialogs the hub asks with; its own default until a factory is given.
-    CHubDialogs &Dialogs() const { return *m_dialogs; }
-    void SetDialogs(std::unique_ptr<CHubDialogs> p_dialogs);
+    // The manual panel and the remote's keys (CTQMainServiceOrigin.cpp,
+    // ...Remote.cpp, ...Manual.cpp): homing, jogs, axis enables, mark points,
+    // the follower, laser and gas, the auto-focus head.
+    Q_INVOKABLE void AllGoOrigin();
+    Q_INVOKABLE void XYGoOrigin();
+    Q_INVOKABLE void XBGoOrigin();
+    Q_INVOKABLE void XGoOrigin();
+    Q_INVOKABLE void YGoOrigin();
+    Q_INVOKABLE void BGoOrigin();
+    Q_INVOKABLE void HVTGoOrigin();
+    Q_INVOKABLE void JoystickCustomFn();
+    Q_INVOKABLE void XSub();
+    Q_INVOKABLE void XPlus();
+    Q_INVOKABLE void XStop() { StopJogAxis(0); }
+    Q_INVOKABLE void YSub();
+    Q_INVOKABLE void YPlus();
+    Q_INVOKABLE void YStop() { StopJogAxis(1); }
+    Q_INVOKABLE void Y1Sub();
+    Q_INVOKABLE void Y1Plus();
+    Q_INVOKABLE void Y1GoOrigin();
+    Q_INVOKABLE void Y1Stop() { StopJogAxis(1); }
+    Q_INVOKABLE void Y2Sub();
+    Q_INVOKABLE void Y2Plus();
+    Q_INVOKABLE void Y2GoOrigin();
+    Q_INVOKABLE void Y2Stop() { StopJogAxis(2); }
+    Q_INVOKABLE void Y1Y2AxisSync();
+    Q_INVOKABLE void Y1ChangeEnable();
+    Q_INVOKABLE void Y2ChangeEnable();
+    Q_INVOKABLE void Y3ChangeEnable();
+    Q_INVOKABLE void SlagRemoveAxisEnable();
+    Q_INVOKABLE void ASub() { JogAxis(3, false); }
+    Q_INVOKABLE void APlus() { JogAxis(3, true); }
+    Q_INVOKABLE void AStop() { StopJogAxis(3); }
+    Q_INVOKABLE void ZSub();
+    Q_INVOKABLE void ZPlus();
+    Q_INVOKABLE void ZSubDebug();
+    Q_INVOKABLE void ZPlusDebug();
+    Q_INVOKABLE void ZStop();
+    Q_INVOKABLE void B1Sub() { JogAxis(3, false); }
+    Q_INVOKABLE void B1Plus() { JogAxis(3, true); }
+    Q_INVOKABLE void B1GoOrigin() { BGoOrigin(); }
+    Q_INVOKABLE void B1Stop() { StopJogAxis(3); }
+    Q_INVOKABLE void B2Sub() { JogAxis(2, false); }
+    Q_INVOKABLE void B2Plus() { JogAxis(2, true); }
+    Q_INVOKABLE void B2GoOrigin() { Y2GoOrigin(); }
+    Q_INVOKABLE void B2Stop() { StopJogAxis(2); }
+    Q_INVOKABLE void B3Sub() { JogAxis(3, false); }
+    Q_INVOKABLE void B3Plus() { JogAxis(3, true); }
+    Q_INVOKABLE void B3GoOrigin() { BGoOrigin(); }
+    Q_INVOKABLE void B3Stop() { StopJogAxis(3); }
+    Q_INVOKABLE void USub();
+    Q_INVOKABLE void UPlus();
+    Q_INVOKABLE void UStop();
+    Q_INVOKABLE void UGoOrigin();
+    Q_INVOKABLE void VSub();
+    Q_INVOKABLE void VPlus();
+    Q_INVOKABLE void VStop();
+    Q_INVOKABLE void VGoOrigin();
+    Q_INVOKABLE void ExtAxisStop();
+    Q_INVOKABLE void B1B2AxisSync();
+    Q_INVOKABLE void B2B3AxisSync() { B1B2AxisSync(); }
+    Q_INVOKABLE void B1ChangeEnable();
+    Q_INVOKABLE void B3ChangeEnable();
+    Q_INVOKABLE void SaveMarkPt();
+    Q_INVOKABLE void ReturnMarkPt();
+    Q_INVOKABLE void MarkPtIndexSet();
+    Q_INVOKABLE void ZCalib();
+    Q_INVOKABLE void ZServoCalib();
+    Q_INVOKABLE void ZFactoryReset();
+    Q_INVOKABLE void ZFollow();
+    Q_INVOKABLE void LaserGate();
+    Q_INVOKABLE void RedLight();
+    Q_INVOKABLE void Laser();
+    Q_INVOKABLE void LaserOff();
+    Q_INVOKABLE void Gas();
+    Q_INVOKABLE void QuickStandbyParam();
+    Q_INVOKABLE void QuickWorkDebugParam();
+    Q_INVOKABLE void AFSub();
+    Q_INVOKABLE void AFPlus();
+    Q_INVOKABLE void AFStop();
+    Q_INVOKABLE void AFGoOrigin();
+    Q_INVOKABLE void AFRestart();
+
+    // Process control and the run around it (CTQMainServiceProcess.cpp,
+    // ...RunTime.cpp).
+    Q_INVOKABLE void startProcess(bool p_isDryCut);
+    Q_INVOKABLE void resumeProcess();
+    Q_INVOKABLE void Start() { startProcess(false); }
+    Q_INVOKABLE void CuttingOff();
+    Q_INVOKABLE void Pause();
+    Q_INVOKABLE void Stop();
+    Q_INVOKABLE void StopDetermination();
+    Q_INVOKABLE void EStop() { Stop(); }
+    Q_INVOKABLE void Recovery();
+    Q_INVOKABLE void stopManuDone();
+    Q_INVOKABLE void moveToBreakPtDone();
+    Q_INVOKABLE bool recoveryProcess(RecoveryInfo p_recoveryInfo);
+    Q_INVOKABLE void drawStopPt(bool p_toShow);
+    Q_INVOKABLE void drawPlaneStopPt(bool p_toShow);
+    Q_INVOKABLE void DryCut();
+    Q_INVOKABLE void Border();
+    Q_INVOKABLE void Sim();
+    Q_INVOKABLE void Backward();
+    Q_INVOKABLE void Forward();
+    Q_INVOKABLE void ReturnDockPt();
+    Q_INVOKABLE void BreakPt();
+    Q_INVOKABLE void ReturnRotateCenter();
+    Q_INVOKABLE void ReturnRotateCenterEx();
+    Q_INVOKABLE void Reconnect();
+    Q_INVOKABLE void ClearWarning();
+    Q_INVOKABLE void ExtCardClearWarning() {}
+
+    // Ribbon pages (CTQMainServiceDisplay.cpp).
+    Q_INVOKABLE void StartFunc();
+    Q_INVOKABLE void DrawFunc();
+    Q_INVOKABLE void CraftFunc();
+    Q_INVOKABLE void AdvFunc();
+    Q_INVOKABLE void DynamicsFunc();
+    Q_INVOKABLE void NestFunc();
+
+    // Files (CTQMainServiceFiles.cpp).
+    Q_INVOKABLE void Open();
+    Q_INVOKABLE void OpenRecent();
+    Q_INVOKABLE void Save();
+    Q_INVOKABLE void SaveAs();
+
+    // Selection and display switches (CTQMainServiceDisplay.cpp).
+    Q_INVOKABLE void SelectAll();
+    Q_INVOKABLE void SelectInvert();
+    Q_INVOKABLE void SelectUnclosed();
+    Q_INVOKABLE void ShowPathStart();
+    Q_INVOKABLE void ShowPathDir();
+    Q_INVOKABLE void ShowPathIndex();
+    Q_INVOKABLE void ShowJumpPath();
+    Q_INVOKABLE void ShowCrossSection();
+    Q_INVOKABLE void Measure();
+
+    // Chucks, clutches and holders (CTQMainServiceChucks.cpp).
+    Q_INVOKABLE void MainChuckClamp();
+    Q_INVOKABLE void MainChuckLoose();
+    Q_INVOKABLE void MainChuckSwitch();
+    Q_INVOKABLE void MidChuckClamp();
+    Q_INVOKABLE void MidChuckLoose();
+    Q_INVOKABLE void MidChuckSwitch();
+    Q_INVOKABLE void TailChuckClamp();
+    Q_INVOKABLE void TailChuckLoose();
+    Q_INVOKABLE void TailChuckSwitch();
+    Q_INVOKABLE void AuxClutchClamp();
+    Q_INVOKABLE void AuxClutchLoose();
+    Q_INVOKABLE void FlipClutchClamp();
+    Q_INVOKABLE void FlipClutchLoose();
+    Q_INVOKABLE void SwitchNormalMode();
+    Q_INVOKABLE void SwitchTailMode();
+    Q_INVOKABLE void Holder1Lift() { holderLift(0); }
+    Q_INVOKABLE void Holder1Down() { holderDown(0); }
+    Q_INVOKABLE void Holder1Switch() { holderSwitch(0); }
+    Q_INVOKABLE void Holder2Lift() { holderLift(1); }
+    Q_INVOKABLE void Holder2Down() { holderDown(1); }
+    Q_INVOKABLE void Holder2Switch() { holderSwitch(1); }
+    Q_INVOKABLE void Holder3Lift() { holderLift(2); }
+    Q_INVOKABLE void Holder3Down() { holderDown(2); }
+    Q_INVOKABLE void Holder3Switch() { holderSwitch(2); }
+    Q_INVOKABLE void Holder4Lift() { holderLift(3); }
+    Q_INVOKABLE void Holder4Down() { holderDown(3); }
+    Q_INVOKABLE void Holder4Switch() { holderSwitch(3); }
+    Q_INVOKABLE void TubeOffloaderLift();
+    Q_INVOKABLE void TubeOffloaderDown();
+    Q_INVOKABLE void AllHolderLift();
+    Q_INVOKABLE void AllHolderDown();
+    Q_INVOKABLE void AllHolderSwitch();
 
     // Editing commands (CTQMainServiceEditing.cpp): the idle guard and a
     // document with contours (CanEdit), a parameter page where the command
-    // has values, then a new editing command for the 3D view.
-    bool CanEdit() const;
-    static gp_Ax1 FixedLengthCutAxis(double p_yDistance, int p_rotateAxis, double p_angleDegrees);
+    // has values, then a new editing command for the 3D view.  Cut order
+    // (CTQMainServiceOrder.cpp): the manual moves need an automatic order
+    // first.
+    Q_INVOKABLE void Array();
     Q_INVOKABLE void Intersect();
     Q_INVOKABLE void ClearIntersect();
     Q_INVOKABLE void CutDown();
@@ -326,30 +438,29 @@ public:
     Q_INVOKABLE void StraightLineFlyCut();
     Q_INVOKABLE void CircleFlyCut();
     Q_INVOKABLE void ClearFlyCut();
-    Q_INVOKABLE void LUHPath();
     Q_INVOKABLE void setLUPath();
     Q_INVOKABLE void setHPath();
+    Q_INVOKABLE void LUHPath();
     Q_INVOKABLE void ClearLUPath();
     Q_INVOKABLE void setInnerContour();
     Q_INVOKABLE void ClearInnerContour();
     Q_INVOKABLE void GuideLine();
-    Q_INVOKABLE void ApplyGuideLine();
     Q_INVOKABLE void ClearGuideLine();
     Q_INVOKABLE void ManualMicroLink();
-    Q_INVOKABLE void MicroLinkSettings();
     Q_INVOKABLE void AutoMicroLink() {}
-    Q_INVOKABLE void DockPt() {}
+    Q_INVOKABLE void MicroLinkSettings();
     Q_INVOKABLE void ClearMicroLink();
+    Q_INVOKABLE void DockPt() {}
     Q_INVOKABLE void ReverseDir();
     Q_INVOKABLE void ReverseInOut();
     Q_INVOKABLE void FlipTube();
     Q_INVOKABLE void ContourMove();
     Q_INVOKABLE void setContourMove();
-    Q_INVOKABLE void Gap();
     Q_INVOKABLE void setGap();
+    Q_INVOKABLE void Gap();
     Q_INVOKABLE void ClearGap();
-    Q_INVOKABLE void Offset();
     Q_INVOKABLE void setOffset();
+    Q_INVOKABLE void Offset();
     Q_INVOKABLE void ClearOffset();
     Q_INVOKABLE void clearProperty(int p_type);
     Q_INVOKABLE void SelectMode();
@@ -360,13 +471,6 @@ public:
     Q_INVOKABLE void CombineLinkContour();
     Q_INVOKABLE void CoolPt();
     Q_INVOKABLE void ClearCoolPt();
-    Q_INVOKABLE void WeldCompensation();
-    Q_INVOKABLE void ClearWeldCompensation();
-    Q_INVOKABLE void Array();
-    Q_INVOKABLE void ApplyArray();
-
-    // Cut order (CTQMainServiceOrder.cpp): the idle guard and a document
-    // with contours; the manual moves need an automatic order first.
     Q_INVOKABLE void SortByAscendY();
     Q_INVOKABLE void SortByDescendY();
     Q_INVOKABLE void SortBySurface();
@@ -376,30 +480,56 @@ public:
     Q_INVOKABLE void ManualSortSetFirstStep();
     Q_INVOKABLE void ManualSortSetLastStep();
     Q_INVOKABLE void ManualSortSetCustom();
+    Q_INVOKABLE void WeldCompensation();
+    Q_INVOKABLE void ClearWeldCompensation();
+    Q_INVOKABLE void adjustFlatDone() {}
 
-    // Display, selection, view modes and ribbon pages
-    // (CTQMainServiceDisplay.cpp).  The display switches and view modes stay
-    // for later documents.
-    Q_INVOKABLE void SelectAll();
-    Q_INVOKABLE void SelectInvert();
-    Q_INVOKABLE void SelectUnclosed();
-    Q_INVOKABLE void ShowPathStart();
-    Q_INVOKABLE void ShowPathDir();
-    Q_INVOKABLE void ShowPathIndex();
-    Q_INVOKABLE void ShowJumpPath();
-    Q_INVOKABLE void ShowCrossSection();
-    Q_INVOKABLE void Measure();
-    Q_INVOKABLE void StartFunc();
-    Q_INVOKABLE void DrawFunc();
-    Q_INVOKABLE void CraftFunc();
-    Q_INVOKABLE void AdvFunc();
-    Q_INVOKABLE void NestFunc();
-    Q_INVOKABLE void DynamicsFunc();
-    Q_INVOKABLE void ClearWarning();
-    Q_INVOKABLE void ExtCardClearWarning() {}
+    // Centre seeking, tube head and weld seam (CTQMainServiceMeasure.cpp).
+    Q_INVOKABLE void startSeekCenter();
+    Q_INVOKABLE void rotateMechCenter();
+    Q_INVOKABLE void seekCenterDone();
+    Q_INVOKABLE void seekRotateMechCenterDone();
+    Q_INVOKABLE void SeekSettings();
+    Q_INVOKABLE void MultiPtSeekCenter();
+    Q_INVOKABLE void FourPtSeekCenterEx();
+    Q_INVOKABLE void FivePtSeekCenterEx();
+    Q_INVOKABLE void multiPtSeekCenterDone();
+    Q_INVOKABLE void fourPtSeekCenterExDone();
+    Q_INVOKABLE void fivePtSeekCenterExDone();
+    Q_INVOKABLE void clearSeekCenterResult();
+    Q_INVOKABLE void startSeekTubeHead();
+    Q_INVOKABLE void startBasicLoadTube();
+    Q_INVOKABLE void startSeekWeldSeam();
+    Q_INVOKABLE void PLCConfig();
+    Q_INVOKABLE void CustomPLC();
+    Q_INVOKABLE void JoystickMatch();
+    Q_INVOKABLE void IPSet();
+
+    // PLC, calibration and device tools of the ADV page (CTQMainServiceDialogs.cpp,
+    // ...Measure.cpp, ...Determination.cpp, ...Firmware.cpp).
+    Q_INVOKABLE void HVTMonitoring();
+    // A dialog's test figure run dry while the card records the path.
+    Q_INVOKABLE void StartDetermination(CGraphService *graphService);
+    Q_INVOKABLE void SeekWeldSeam() { startSeekWeldSeam(); }
+    Q_INVOKABLE void NetTest();
+    Q_INVOKABLE void startCustomPLCProcess();
+    Q_INVOKABLE void startCustomPLCProcessEx(int p_plcType);
+    Q_INVOKABLE void PRXHardwareUpate();
+    Q_INVOKABLE void PRXHardwareRestart();
+    Q_INVOKABLE void HVTHardwareUpate();
+    Q_INVOKABLE void FrameConfigSave();
+
+    // DYNAMICS page, layer bar and the remote's jog stop.
+    Q_INVOKABLE void ShortTail();
+    Q_INVOKABLE void HolderMainValve();
+    Q_INVOKABLE void SetLayer();
+    Q_INVOKABLE void HidJogStop();
+
+    // View modes and directions (CTQMainServiceDisplay.cpp); they stay for
+    // later documents.
     Q_INVOKABLE void ProcessViewMode();
-    Q_INVOKABLE void P3DViewMode();
     Q_INVOKABLE void WireViewMode();
+    Q_INVOKABLE void P3DViewMode();
     Q_INVOKABLE void TopView();
     Q_INVOKABLE void BottomView();
     Q_INVOKABLE void FrontView();
@@ -415,18 +545,74 @@ public:
     Q_INVOKABLE void MotionBound();
     Q_INVOKABLE void ClearMotionBound();
 
+    // The planner's error report and the text server's queries and moves.
+    Q_INVOKABLE void ProcessPathPlanError(QString p_str);
+    Q_INVOKABLE double AxisGetPos(int p_axisID);
+    Q_INVOKABLE CAxisCoord AxisGetCoord();
+    // The text server's move and output: remote values, refused when not
+    // finite, out of the travel, at no speed or on a port not configured.
+    Q_INVOKABLE void AxisMoveTo(CAxisCoord p_axisCoord, double p_speed);
+    Q_INVOKABLE int AxisGetRunState();
+    Q_INVOKABLE void MarkCross(CAxisCoord p_centerAxisCoord, double p_crossWidth, double p_markSpeed,
+                               int p_markLaserPower, double p_camOffsetX, double p_camOffsetY, double p_camOffsetZ);
+    Q_INVOKABLE void SetRotateCenterAxisBPos(double p_axisBPos);
+    Q_INVOKABLE void SetDO(int p_doIndex, bool p_doIsOn);
+    Q_INVOKABLE bool GetDO(int p_doIndex);
+    Q_INVOKABLE bool GetDI(int p_diIndex);
+    // Connected to the machine's end of a process.
+    Q_INVOKABLE void SlotAllProcessDone();
+
+public:
+    // Files (CTQMainServiceFiles.cpp).  A save ends written, cancelled in
+    // its dialog, or failed (the operator told why).
+    enum class SaveOutcome { Written, Cancelled, Failed };
+    // A recent-file menu entry "path||stretch||type".
+    void OpenRecentEntry(const QString &p_entryText);
+    void OpenFileWithProgress(QString p_path);
+    // False, with the operator told and nothing else changed, when the file
+    // could not be opened.
+    bool OpenFile(QString p_path);
+    SaveOutcome SaveToFile(const QString &p_fileName, const QString &p_nameFilter);
+    // The name a save writes: the suffix of the chosen filter appended
+    // unless the name ends with it already (in any case).
+    static QString SaveFileName(const QString &p_fileName, const QString &p_nameFilter);
+    // The save prompt of the commands that replace the document; false when
+    // the operator's save failed, and the replacing command stops.
+    bool AskSaveCurrentGraphics();
+    bool SaveDone() const { return m_saveDone; }
+
+    // The network set-up tool: "Resources/ipset" of the application folder,
+    // started by that absolute path only.
+    static QString IPSetToolPath();
+    // The kept dialog of that kind, null before its first use.
+    QDialog *KeptDialogOf(CHubDialogs::KeptDialog p_kind) const;
+
+    // The dialogs the hub asks with; its own default until a factory is given.
+    CHubDialogs &Dialogs() const { return *m_dialogs; }
+    void SetDialogs(std::unique_ptr<CHubDialogs> p_dialogs);
+
+    // Editing commands (CTQMainServiceEditing.cpp): the idle guard and a
+    // document with contours (CanEdit), a parameter page where the command
+    // has values, then a new editing command for the 3D view.
+    bool CanEdit() const;
+    static gp_Ax1 FixedLengthCutAxis(double p_yDistance, int p_rotateAxis, double p_angleDegrees);
+    // The lead lines and the array copies with the values set now (the
+    // commands of the same name ask for them first).
+    void ApplyGuideLine();
+    void ApplyArray();
+
     // Nest commands (CTQMainServiceNest.cpp); all but the panel's two act
     // only while the machine is idle.  The window reaches the first two and
     // the panel toggle under the names of its buttons' entries.
     void ImportPart();
     void ImportCurrentDoc();
-    Q_INVOKABLE void ImportNestPart() { ImportPart(); }
-    Q_INVOKABLE void ImportCurrentDocument() { ImportCurrentDoc(); }
-    Q_INVOKABLE void AutoNest();
-    Q_INVOKABLE void ExportNestResult();
-    Q_INVOKABLE void ClearNestResult();
+    void ImportNestPart() { ImportPart(); }
+    void ImportCurrentDocument() { ImportCurrentDoc(); }
+    void AutoNest();
+    void ExportNestResult();
+    void ClearNestResult();
     void PartList();
-    Q_INVOKABLE void TogglePartList() { PartList(); }
+    void TogglePartList() { PartList(); }
     void ShowPartList();
     // The file a nest result is exported to, within the chosen folder.
     static QString NestResultFileName(const QString &p_tubeName, const QString &p_description);
@@ -446,183 +632,37 @@ public:
     void ConnectRemoter(CSysRemoter *p_remoter);
     // The key table as the Fn options of the Hard parameters read now.
     void BuildHidKeyMap();
-    Q_INVOKABLE void OnHidValChanged(unsigned p_value);
+    void OnHidValChanged(unsigned p_value);
     void JogAxis(int p_axis, bool p_positive);
     void StopJogAxis(int p_axis);
     double JogDistance(int p_axis);
     double JogSpeed(int p_axis);
     int JogKind() const { return m_jogKind; }
     bool IsStepJog() const { return m_stepJog; }
-    Q_INVOKABLE void OnPRXNotConnected();
-    Q_INVOKABLE void OnZFNotConnected();
-    Q_INVOKABLE void OnAFNotConnected();
-    Q_INVOKABLE void HidJogStop();
-    Q_INVOKABLE void XSub();
-    Q_INVOKABLE void XPlus();
-    Q_INVOKABLE void YSub();
-    Q_INVOKABLE void YPlus();
-    Q_INVOKABLE void Y1Sub();
-    Q_INVOKABLE void Y1Plus();
-    Q_INVOKABLE void Y2Sub();
-    Q_INVOKABLE void Y2Plus();
-    Q_INVOKABLE void ASub() { JogAxis(3, false); }
-    Q_INVOKABLE void APlus() { JogAxis(3, true); }
-    Q_INVOKABLE void B1Sub() { JogAxis(3, false); }
-    Q_INVOKABLE void B1Plus() { JogAxis(3, true); }
-    Q_INVOKABLE void B2Sub() { JogAxis(2, false); }
-    Q_INVOKABLE void B2Plus() { JogAxis(2, true); }
-    Q_INVOKABLE void B3Sub() { JogAxis(3, false); }
-    Q_INVOKABLE void B3Plus() { JogAxis(3, true); }
-    Q_INVOKABLE void XStop() { StopJogAxis(0); }
-    Q_INVOKABLE void YStop() { StopJogAxis(1); }
-    Q_INVOKABLE void Y1Stop() { StopJogAxis(1); }
-    Q_INVOKABLE void Y2Stop() { StopJogAxis(2); }
-    Q_INVOKABLE void B2Stop() { StopJogAxis(2); }
-    Q_INVOKABLE void AStop() { StopJogAxis(3); }
-    Q_INVOKABLE void B1Stop() { StopJogAxis(3); }
-    Q_INVOKABLE void B3Stop() { StopJogAxis(3); }
-    Q_INVOKABLE void AllGoOrigin();
-    Q_INVOKABLE void XYGoOrigin();
-    Q_INVOKABLE void XBGoOrigin();
-    Q_INVOKABLE void XGoOrigin();
-    Q_INVOKABLE void YGoOrigin();
-    Q_INVOKABLE void BGoOrigin();
-    Q_INVOKABLE void B1GoOrigin() { BGoOrigin(); }
-    Q_INVOKABLE void B3GoOrigin() { BGoOrigin(); }
-    Q_INVOKABLE void Y1GoOrigin();
-    Q_INVOKABLE void Y2GoOrigin();
-    Q_INVOKABLE void B2GoOrigin() { Y2GoOrigin(); }
-    Q_INVOKABLE void HVTGoOrigin();
-    Q_INVOKABLE void UGoOrigin();
-    Q_INVOKABLE void VGoOrigin();
-    Q_INVOKABLE void ZSub();
-    Q_INVOKABLE void ZPlus();
-    Q_INVOKABLE void ZSubDebug();
-    Q_INVOKABLE void ZPlusDebug();
-    Q_INVOKABLE void ZStop();
-    Q_INVOKABLE void ZCalib();
-    Q_INVOKABLE void ZServoCalib();
-    Q_INVOKABLE void ZFactoryReset();
-    Q_INVOKABLE void ZFollow();
-    Q_INVOKABLE void USub();
-    Q_INVOKABLE void UPlus();
-    Q_INVOKABLE void VSub();
-    Q_INVOKABLE void VPlus();
-    Q_INVOKABLE void UStop();
-    Q_INVOKABLE void VStop();
-    Q_INVOKABLE void ExtAxisStop();
-    Q_INVOKABLE void Y1Y2AxisSync();
-    Q_INVOKABLE void B1B2AxisSync();
-    Q_INVOKABLE void B2B3AxisSync() { B1B2AxisSync(); }
-    Q_INVOKABLE void Y1ChangeEnable();
-    Q_INVOKABLE void Y2ChangeEnable();
-    Q_INVOKABLE void Y3ChangeEnable();
-    Q_INVOKABLE void B1ChangeEnable();
-    Q_INVOKABLE void B3ChangeEnable();
-    Q_INVOKABLE void SlagRemoveAxisEnable();
-    Q_INVOKABLE void LaserGate();
-    Q_INVOKABLE void RedLight();
-    Q_INVOKABLE void Laser();
-    Q_INVOKABLE void LaserOff();
-    Q_INVOKABLE void Gas();
-    Q_INVOKABLE void AFSub();
-    Q_INVOKABLE void AFPlus();
-    Q_INVOKABLE void AFStop();
-    Q_INVOKABLE void AFGoOrigin();
-    Q_INVOKABLE void AFRestart();
-    Q_INVOKABLE void QuickStandbyParam();
-    Q_INVOKABLE void QuickWorkDebugParam();
-    Q_INVOKABLE void JoystickCustomFn();
-    Q_INVOKABLE void SaveMarkPt();
-    Q_INVOKABLE void ReturnMarkPt();
-    Q_INVOKABLE void MarkPtIndexSet();
+    // The remote-UI server found a device disconnected: the reconnect
+    // question.
+    void OnPRXNotConnected();
+    void OnZFNotConnected();
+    void OnAFNotConnected();
+    // The layer of the selection (the layer buttons' SetLayer reads it from
+    // the button's name).
+    void SetLayerImpl(int p_layer);
     // The mark point's report after its index changed (MarkPtIndexSet).
     void ReportMarkPoint(int p_index);
-    Q_INVOKABLE double AxisGetPos(int p_axisID);
-    Q_INVOKABLE CAxisCoord AxisGetCoord();
-    // The text server's move and output: remote values, refused when not
-    // finite, out of the travel, at no speed or on a port not configured.
-    Q_INVOKABLE void AxisMoveTo(CAxisCoord p_axisCoord, double p_speed);
-    Q_INVOKABLE int AxisGetRunState();
-    Q_INVOKABLE void MarkCross(CAxisCoord p_centerAxisCoord, double p_crossWidth, double p_markSpeed,
-                               int p_markLaserPower, double p_camOffsetX, double p_camOffsetY, double p_camOffsetZ);
-    Q_INVOKABLE void SetDO(int p_doIndex, bool p_doIsOn);
-    Q_INVOKABLE bool GetDO(int p_doIndex);
-    Q_INVOKABLE bool GetDI(int p_diIndex);
-    Q_INVOKABLE void MainChuckClamp();
-    Q_INVOKABLE void MainChuckLoose();
-    Q_INVOKABLE void MidChuckClamp();
-    Q_INVOKABLE void MidChuckLoose();
-    Q_INVOKABLE void TailChuckClamp();
-    Q_INVOKABLE void TailChuckLoose();
-    Q_INVOKABLE void AuxClutchClamp();
-    Q_INVOKABLE void AuxClutchLoose();
-    Q_INVOKABLE void FlipClutchClamp();
-    Q_INVOKABLE void FlipClutchLoose();
-    Q_INVOKABLE void MainChuckSwitch();
-    Q_INVOKABLE void MidChuckSwitch();
-    Q_INVOKABLE void TailChuckSwitch();
-    Q_INVOKABLE void SwitchNormalMode();
-    Q_INVOKABLE void SwitchTailMode();
-    Q_INVOKABLE void Holder1Lift() { holderLift(0); }
-    Q_INVOKABLE void Holder2Lift() { holderLift(1); }
-    Q_INVOKABLE void Holder3Lift() { holderLift(2); }
-    Q_INVOKABLE void Holder4Lift() { holderLift(3); }
-    Q_INVOKABLE void Holder1Down() { holderDown(0); }
-    Q_INVOKABLE void Holder2Down() { holderDown(1); }
-    Q_INVOKABLE void Holder3Down() { holderDown(2); }
-    Q_INVOKABLE void Holder4Down() { holderDown(3); }
-    Q_INVOKABLE void Holder1Switch() { holderSwitch(0); }
-    Q_INVOKABLE void Holder2Switch() { holderSwitch(1); }
-    Q_INVOKABLE void Holder3Switch() { holderSwitch(2); }
-    Q_INVOKABLE void Holder4Switch() { holderSwitch(3); }
-    Q_INVOKABLE void AllHolderLift();
-    Q_INVOKABLE void AllHolderDown();
-    Q_INVOKABLE void AllHolderSwitch();
-    Q_INVOKABLE void TubeOffloaderLift();
-    Q_INVOKABLE void TubeOffloaderDown();
-    Q_INVOKABLE void ShortTail();
-    Q_INVOKABLE void HolderMainValve();
-    Q_INVOKABLE void SetLayer();
-    Q_INVOKABLE void SetLayerImpl(int p_layer);
-
-    // Around a run (CTQMainServiceRunTime.cpp).
-    Q_INVOKABLE void drawStopPt(bool p_toShow);
-    Q_INVOKABLE void drawPlaneStopPt(bool p_toShow);
-    Q_INVOKABLE void Border();
-    Q_INVOKABLE void Sim();
-    Q_INVOKABLE void Backward();
-    Q_INVOKABLE void Forward();
-    Q_INVOKABLE void ReturnDockPt();
-    Q_INVOKABLE void BreakPt();
-    Q_INVOKABLE void ReturnRotateCenter();
-    Q_INVOKABLE void ReturnRotateCenterEx();
-    Q_INVOKABLE void Reconnect();
 
     // Centre seeking (CTQMainServiceMeasure.cpp).
-    Q_INVOKABLE void startSeekCenter();
-    Q_INVOKABLE void rotateMechCenter();
-    Q_INVOKABLE void seekCenterDone();
-    Q_INVOKABLE void seekRotateMechCenterDone();
-    Q_INVOKABLE void SeekSettings();
-    Q_INVOKABLE void MultiPtSeekCenter();
-    Q_INVOKABLE void FourPtSeekCenterEx();
-    Q_INVOKABLE void FivePtSeekCenterEx();
-    Q_INVOKABLE void multiPtSeekCenterDone();
-    Q_INVOKABLE void fourPtSeekCenterExDone();
-    Q_INVOKABLE void fivePtSeekCenterExDone();
-    Q_INVOKABLE void clearSeekCenterResult();
-    Q_INVOKABLE void SetRotateCenterAxisBPos(double p_axisBPos);
     CAxisCoord RotateMechCenterResult();
     // The open tube's section with the face a search probes and its angle;
     // false when the tube has no face to probe.
     bool SeekFace(CenterSeekSection &p_section);
     bool HasPendingSeekPlan() const { return m_seekCenterPlanner != nullptr; }
     bool IsMultiPointCentreValid() const { return m_multiPtCenterValid; }
+    // Where a centre search the remote peer asked for reports that it cannot
+    // start: the result (empty) and the reason.  The remote interface sets it.
+    using CenterSeekReport = std::function<void(const QString &p_result, const QString &p_message)>;
+    void SetCenterSeekReport(CenterSeekReport p_report) { m_centerSeekReport = std::move(p_report); }
 
     // Firmware and device commands (CTQMainServiceFirmware.cpp).
-    Q_INVOKABLE void PRXHardwareUpate();
-    Q_INVOKABLE void HVTHardwareUpate();
     // The firmware file shipped for a card (or follower) model at its
     // required version; empty for a model without one.
     static QString ShippedFirmwarePath(bool p_card, int p_model, int p_version);
@@ -630,8 +670,6 @@ public:
     void CheckHVTFirmware();
     void LoadPRXFirmwareFile(QString p_path);
     void LoadHVTFirmwareFile(QString p_path);
-    Q_INVOKABLE void PRXHardwareRestart();
-    Q_INVOKABLE void FrameConfigSave();
     void OnReconnectDone();
 
 private:
@@ -716,6 +754,7 @@ private:
     bool planSeek(const CAxisCoord &p_origin, int p_minProbes, const QString &p_refusal);
     void discardSeekPlan();
     bool takeMeasuredHeights(int p_minProbes);
+    void reportCenterSeekRefusal(const QString &p_message);
 
     // The probe plan of a pending multi-point search, with the document
     // whose tube it reads.
@@ -723,6 +762,7 @@ private:
     std::shared_ptr<CTubeDocument> m_seekCenterDocument;
     CAxisCoord m_seekStartOrigin;
     CAxisCoord m_lastSeekOrigin;
+    CenterSeekReport m_centerSeekReport;
     CSysRemoter *m_remoter = nullptr;
     std::map<unsigned, const HidKeyEntry *> m_hidKeyMap;
     int m_hidMode = 0;

@@ -53,6 +53,13 @@ gp_Ax1 PresetAxis()
 
 // The probed face --------------------------------------------------------------
 
+// A search the remote peer asked for tells it why nothing started.
+void CTQMainService::reportCenterSeekRefusal(const QString &p_message)
+{
+    if (m_centerSeekReport)
+        m_centerSeekReport(QString(), p_message);
+}
+
 bool CTQMainService::SeekFace(CenterSeekSection &p_section)
 {
     const std::shared_ptr<CTubeDocument> doc = m_graphService ? m_graphService->Document() : nullptr;
@@ -69,7 +76,7 @@ bool CTQMainService::edgeSeekReady(CenterSeekSection &p_section)
         return false;
     }
     if (!SeekFace(p_section)) {
-        emit SignalCenterSeekFinish(QString(), tr("This tube do not support seek center"));
+        reportCenterSeekRefusal(tr("This tube do not support seek center"));
         return false;
     }
     return true;
@@ -110,7 +117,7 @@ void CTQMainService::startSeekCenter()
     if (!IsIdle())
         return;
     if (seekTubeType() == NoneTube) {
-        emit SignalCenterSeekFinish(QString(), tr("No valid tube graph data"));
+        reportCenterSeekRefusal(tr("No valid tube graph data"));
         return;
     }
     CenterSeekSection section;
@@ -138,7 +145,7 @@ void CTQMainService::rotateMechCenter()
     }
     if (seekTubeType() == NoneTube) {
         ShowWarningBox(tr("No valid tube graph data"));
-        emit SignalCenterSeekFinish(QString(), tr("No valid tube graph data"));
+        reportCenterSeekRefusal(tr("No valid tube graph data"));
         return;
     }
     CenterSeekSection section;

@@ -24,6 +24,33 @@ bool hubOffers(const QObject *p_hub, const char *p_command)
     return p_hub->metaObject()->indexOfMethod(signature.constData()) >= 0;
 }
 
+// Members of the hub that the window's controls name but that are not
+// commands of the hub's command list: the nest page's buttons and the part
+// list toggle.  They are reached by member pointer.
+struct PlainHubMember
+{
+    const char *name;
+    CTQMainService::Command member;
+};
+
+const PlainHubMember PlainHubMembers[] = {
+    {"ImportNestPart", &CTQMainService::ImportNestPart},
+    {"ImportCurrentDocument", &CTQMainService::ImportCurrentDocument},
+    {"AutoNest", &CTQMainService::AutoNest},
+    {"ExportNestResult", &CTQMainService::ExportNestResult},
+    {"ClearNestResult", &CTQMainService::ClearNestResult},
+    {"TogglePartList", &CTQMainService::TogglePartList},
+};
+
+CTQMainService::Command plainHubMember(const char *p_command)
+{
+    for (const PlainHubMember &entry : PlainHubMembers) {
+        if (qstrcmp(entry.name, p_command) == 0)
+            return entry.member;
+    }
+    return nullptr;
+}
+
 // Each missing name is logged once: a control clicked again says nothing new.
 void reportMissingCommand(const char *p_command)
 {
@@ -53,11 +80,16 @@ bool InvokeHubCommand(QObject *p_hub, const char *p_command)
         return false;
     if (commandInterceptor() && commandInterceptor()(p_command))
         return false;
-    if (!hubOffers(p_hub, p_command)) {
+    if (hubOffers(p_hub, p_command))
+        return QMetaObject::invokeMethod(p_hub, p_command, Qt::DirectConnection);
+    auto *hub = qobject_cast<CTQMainService *>(p_hub);
+    const CTQMainService::Command member = plainHubMember(p_command);
+    if (!hub || !member) {
         reportMissingCommand(p_command);
         return false;
     }
-    return QMetaObject::invokeMethod(p_hub, p_command, Qt::DirectConnection);
+    (hub->*member)();
+    return true;
 }
 
 void ConnectHubCommand(QAbstractButton *p_button, CTQMainService *p_hub, const char *p_command)

@@ -15,8 +15,10 @@ class QObject;
 // the joystick's custom function), and a name the hub does not offer is a
 // click that does nothing, written once to the system log.
 
-// Runs the hub's invokable of that name without arguments; false when the
-// hub has none (or an interceptor took the call).
+// Runs the hub's invokable of that name without arguments, or the plain
+// member of that name that a control of the window names (the nest page,
+// the part list); false when the hub has neither (or an interceptor took
+// the call).
 bool InvokeHubCommand(QObject *p_hub, const char *p_command);
 
 // Connects a button's click, or an action's trigger, to the named command;

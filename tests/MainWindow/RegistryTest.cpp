@@ -5,6 +5,7 @@
 
 #include "ui/CFuncFrame.h"
 #include "ui/CToolCheckBtn.h"
+#include "view/NestFrame.h"
 
 #include <QFile>
 #include <QLabel>
@@ -177,4 +178,25 @@ TEST_F(Registry, ACommandRunsByItsNameAndAnUnknownNameDoesNothing)
     EXPECT_FALSE(InvokeHubCommand(hub.get(), "NoSuchCommandOfTheHub"));
     EXPECT_FALSE(InvokeHubCommand(hub.get(), ""));
     EXPECT_FALSE(InvokeHubCommand(nullptr, "NullCmd"));
+}
+
+// The part list's button and the nest page's buttons name hub members that
+// are no commands of the hub's list (its meta-object has none of them): they
+// still run by their names.
+TEST_F(Registry, ThePartListToggleRunsByItsNameWithoutBeingACommandOfTheList)
+{
+    SetHubCommandInterceptor({});
+    window->show();
+    for (const char *member : {"TogglePartList()", "ImportNestPart()", "ImportCurrentDocument()", "AutoNest()",
+                               "ExportNestResult()", "ClearNestResult()"})
+        EXPECT_LT(hub->metaObject()->indexOfMethod(member), 0) << member;
+    auto *nest = window->findChild<NestFrame *>();
+    ASSERT_TRUE(nest);
+    QWidget *dock = nest->parentWidget();
+    ASSERT_TRUE(dock);
+    const bool hiddenBefore = dock->isHidden();
+    EXPECT_TRUE(InvokeHubCommand(hub.get(), "TogglePartList"));
+    EXPECT_NE(dock->isHidden(), hiddenBefore);
+    EXPECT_TRUE(InvokeHubCommand(hub.get(), "TogglePartList"));
+    EXPECT_EQ(dock->isHidden(), hiddenBefore);
 }

@@ -201,10 +201,27 @@ protected:
         CCommandHistory &history = *CCommandHistory::Instance();
         const auto lastDone = history.Entry(history.Current());
         const auto current = widget->GetGraphOperateCmd();
-        EXPECT_TRUE(QMetaObject::invokeMethod(hub.get(), p_member)) << p_member;
+        Invoke(p_member);
         if (history.Entry(history.Current()) != lastDone)
             return history.Entry(history.Current());
         return widget->GetGraphOperateCmd() != current ? widget->GetGraphOperateCmd() : nullptr;
+    }
+
+    // A command by its name; the two members that only apply values set
+    // before are not commands of the hub and are called directly.
+    void Invoke(const char *p_member)
+    {
+        const std::pair<const char *, CTQMainService::Command> plainMembers[] = {
+            {"ApplyGuideLine", &CTQMainService::ApplyGuideLine},
+            {"ApplyArray", &CTQMainService::ApplyArray},
+        };
+        for (const auto &plain : plainMembers) {
+            if (qstrcmp(plain.first, p_member) == 0) {
+                (hub.get()->*plain.second)();
+                return;
+            }
+        }
+        EXPECT_TRUE(QMetaObject::invokeMethod(hub.get(), p_member)) << p_member;
     }
 
     std::unique_ptr<HubDialogAnswers> answersOwner;

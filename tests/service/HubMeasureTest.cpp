@@ -18,7 +18,6 @@
 #include <Image_AlienPixMap.hxx>
 #include <V3d_View.hxx>
 #include <QApplication>
-#include <QSignalSpy>
 
 #include <cmath>
 #include <limits>
@@ -50,6 +49,17 @@ protected:
     }
 
     std::shared_ptr<CTubeDocument> Document() const { return hub->GetGraphService()->Document(); }
+
+    // What the hub tells the remote peer of a search that cannot start, each
+    // report as "result|reason".
+    std::shared_ptr<QStringList> RecordCenterSeekReports()
+    {
+        auto reports = std::make_shared<QStringList>();
+        hub->SetCenterSeekReport([reports](const QString &p_result, const QString &p_message) {
+            reports->append(p_result + "|" + p_message);
+        });
+        return reports;
+    }
 };
 
 } // namespace
@@ -95,20 +105,18 @@ TEST_F(HubMeasureTest, AFaceWhoseNormalIsUpIsNotSupported)
     CenterSeekSection up;
     EXPECT_FALSE(hub->SeekFace(up));
     EXPECT_NEAR(up.faceAngle, 0.0, 1e-6);
-    QSignalSpy finished(hub.get(), &CTQMainService::SignalCenterSeekFinish);
+    const std::shared_ptr<QStringList> reports = RecordCenterSeekReports();
     hub->startSeekCenter();
-    ASSERT_EQ(finished.count(), 1);
-    EXPECT_EQ(finished.at(0).at(1).toString(), "This tube do not support seek center");
+    EXPECT_EQ(*reports, QStringList{"|This tube do not support seek center"});
     EXPECT_EQ(machine.Steps().ActionCount(), 0);
 }
 
 TEST_F(HubMeasureTest, WithoutTubeOrFollowerNoSearchStarts)
 {
-    QSignalSpy finished(hub.get(), &CTQMainService::SignalCenterSeekFinish);
+    const std::shared_ptr<QStringList> reports = RecordCenterSeekReports();
     hub->GetGraphService()->SetDocument(std::make_shared<CTubeDocument>());
     hub->startSeekCenter();
-    ASSERT_EQ(finished.count(), 1);
-    EXPECT_EQ(finished.at(0).at(1).toString(), "No valid tube graph data");
+    EXPECT_EQ(*reports, QStringList{"|No valid tube graph data"});
     OpenTube(TubeKind::Round);
     GetHardPara()->m_zfConnectType = 0;
     hub->startSeekCenter();
