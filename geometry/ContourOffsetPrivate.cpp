@@ -11,7 +11,10 @@
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAdaptor_Curve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <gp_Ax1.hxx>
+#include <gp_Ax2.hxx>
 #include <gp_Pnt2d.hxx>
 
 #include <algorithm>
@@ -36,6 +39,9 @@ constexpr double NearSectionSquared = 0.01;
 constexpr double FinestSampleStep = 0.01;
 
 constexpr double JoinAngleStep = 0.01;
+// A join's turning axis with no more than this along the tube axis lies
+// across it: the join is a flat arc on a flat face.
+constexpr double FlatJoinNormalAxial = 1e-12;
 constexpr double SectionLineTolerance = 1e-7;
 constexpr int LineBoundHalvings = 20;
 constexpr double LineBoundWidth = 0.001;
@@ -306,20 +312,29 @@ bool OffsetAlgPrivate::NeedsJoin(int p_edge) const
     return gp_Vec(before).Crossed(gp_Vec(after)).Dot(gp_Vec(EndNormal(p_edge))) < 0.0;
 }
 
+bool OffsetAlgPrivate::IsFlatFace(int p_curve) const
+{
+    return p_curve >= 0 && p_curve < section.CurveCount() &&
+           Geom2dAdaptor_Curve(section.curves[size_t(p_curve)]).GetType() == GeomAbs_Line;
+}
+
+bool OffsetAlgPrivate::LiesOnFlatFace(const gp_Pnt &p_point, int p_curve) const
+{
+    const Handle(Geom2d_Curve) &curve = section.curves[size_t(p_curve)];
+    const gp_Vec2d toStart(gp_Pnt2d(p_point.X(), p_point.Z()), curve->Value(curve->FirstParameter()));
+    const gp_Vec2d toEnd(gp_Pnt2d(p_point.X(), p_point.Z()), curve->Value(curve->LastParameter()));
+    return toEnd.Dot(toStart) <= 0.0;
+}
+
 bool OffsetAlgPrivate::OffsetOnFlatFace(const gp_Pnt &p_point, const gp_Dir &p_tangent,
                                         const gp_Dir &p_normal, int p_curve,
                                         gp_Pnt &p_result) const
 {
-    if (p_curve < 0 || p_curve >= section.CurveCount())
-        return false;
-    const Handle(Geom2d_Curve) &curve = section.curves[size_t(p_curve)];
-    if (Geom2dAdaptor_Curve(curve).GetType() != GeomAbs_Line)
+    if (!IsFlatFace(p_curve))
         return false;
     const gp_Vec side = gp_Vec(p_normal).Crossed(gp_Vec(p_tangent));
     p_result = p_point.Translated(distance * side);
-    const gp_Vec2d toStart(gp_Pnt2d(p_result.X(), p_result.Z()), curve->Value(curve->FirstParameter()));
-    const gp_Vec2d toEnd(gp_Pnt2d(p_result.X(), p_result.Z()), curve->Value(curve->LastParameter()));
-    return toEnd.Dot(toStart) <= 0.0;
+    return LiesOnFlatFace(p_result, p_curve);
 }
 
 bool OffsetAlgPrivate::OffsetPoint(int p_curve, double p_u, const gp_Pnt &p_point,
@@ -499,8 +514,7 @@ void OffsetAlgPrivate::SampleLineEdge(int p_edge, double p_step, OffsetSamples &
         return;
     }
     const int curveIndex = segment.SectionIndex();
-    if (curveIndex < 0 || curveIndex >= section.CurveCount() ||
-        Geom2dAdaptor_Curve(section.curves[size_t(curveIndex)]).GetType() != GeomAbs_Line) {
+    if (!IsFlatFace(curveIndex)) {
         SampleCurvedEdge(p_edge, first, last, p_step, p_samples);
         return;
     }
@@ -571,6 +585,37 @@ void OffsetAlgPrivate::JoinPoints(int p_edge, std::vector<gp_Pnt> &p_points) con
     }
 }
 
+Handle(Geom_Curve) OffsetAlgPrivate::FlatJoinArc(int p_edge) const
+{
+    const int next = (p_edge + 1) % edges.Count();
+    const PathSegment &in = edges.Segment(p_edge);
+    const PathSegment &out = edges.Segment(next);
+    const gp_Pnt corner = out.PointAt(out.FirstParameter());
+    const gp_Dir normal = EndNormal(p_edge);
+    int curve = -1;
+    double u = 0.0;
+    ProjectOnEdgeSection(p_edge, corner, curve, u);
+    // The join's points are corner + distance x (N x T) for the tangent T
+    // turning about N: a circle in the plane normal to N.  With N across the
+    // axis, that plane meets the section plane in one line, and the points'
+    // section positions lie between those of the circle's two ends along it;
+    // the face's test is a disc in the section plane, so both ends on the
+    // face put every point on it.
+    if (!IsFlatFace(curve) || std::fabs(normal.Y()) > FlatJoinNormalAxial)
+        return {};
+    const gp_Dir tangentIn = UnitTangent(in.Curve(), in.LastParameter());
+    const gp_Dir tangentOut = UnitTangent(out.Curve(), out.FirstParameter());
+    const gp_Vec side = gp_Vec(normal).Crossed(gp_Vec(tangentIn));
+    const double radius = distance * side.Magnitude();
+    const gp_Vec across = gp_Vec(normal).Crossed(gp_Vec(gp::DY())).Normalized() * radius;
+    if (radius <= gp::Resolution() || !LiesOnFlatFace(corner.Translated(across), curve) ||
+        !LiesOnFlatFace(corner.Translated(-across), curve))
+        return {};
+    const double angle = tangentIn.AngleWithRef(tangentOut, normal);
+    const gp_Ax2 axes(corner, angle > 0.0 ? normal : normal.Reversed(), gp_Dir(side));
+    return new Geom_TrimmedCurve(new Geom_Circle(axes, radius), 0.0, std::fabs(angle));
+}
+
 std::vector<Handle(Geom_Curve)> OffsetAlgPrivate::FitEdgeOffset(int p_edge) const
 {
     const PathSegment &segment = edges.Segment(p_edge);
@@ -603,8 +648,15 @@ OffsetPiece *OffsetAlgPrivate::BuildPieces(std::vector<OffsetPiece> &p_pieces) c
     for (OffsetWorkItem &item : items) {
         std::vector<Handle(Geom_Curve)> curves;
         if (item.isJoin) {
-            JoinPoints(item.edgeIndex, item.points);
-            curves = FitCurvesToPoints(item.points, GeomAbs_C2, CurveFitTolerance, NoCurveLengthLimit);
+            // On a flat face the join is the exact arc; elsewhere its points
+            // are carried round the section and fitted.
+            const Handle(Geom_Curve) arc = FlatJoinArc(item.edgeIndex);
+            if (!arc.IsNull()) {
+                curves.push_back(arc);
+            } else {
+                JoinPoints(item.edgeIndex, item.points);
+                curves = FitCurvesToPoints(item.points, GeomAbs_C2, CurveFitTolerance, NoCurveLengthLimit);
+            }
         } else {
             curves = FitEdgeOffset(item.edgeIndex);
         }

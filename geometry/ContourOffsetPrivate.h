@@ -94,6 +94,10 @@ private:
     gp_Dir OffsetDirection(int p_edge, double p_u) const;
     gp_Dir EndNormal(int p_edge) const;
     bool NeedsJoin(int p_edge) const;
+    // Whether section curve p_curve is a straight line, and whether a point
+    // lies on the face it bounds.
+    bool IsFlatFace(int p_curve) const;
+    bool LiesOnFlatFace(const gp_Pnt &p_point, int p_curve) const;
     bool OffsetOnFlatFace(const gp_Pnt &p_point, const gp_Dir &p_tangent, const gp_Dir &p_normal,
                           int p_curve, gp_Pnt &p_result) const;
     void ProjectOnEdgeSection(int p_edge, const gp_Pnt &p_point, int &p_curve, double &p_u) const;
@@ -103,6 +107,9 @@ private:
     void SampleLineEdge(int p_edge, double p_step, OffsetSamples &p_samples) const;
     std::vector<Handle(Geom_Curve)> FitEdgeOffset(int p_edge) const;
     void JoinPoints(int p_edge, std::vector<gp_Pnt> &p_points) const;
+    // The round join at the end of the edge as the exact circular arc when
+    // the whole of it lies on one flat face; null otherwise.
+    Handle(Geom_Curve) FlatJoinArc(int p_edge) const;
     OffsetPiece *BuildPieces(std::vector<OffsetPiece> &p_pieces) const;
     OffsetPiece *TrimCrossings(OffsetPiece *p_start, OffsetFailure &p_failure) const;
     OffsetPiece *RemoveLoops(OffsetPiece *p_start) const;

@@ -112,6 +112,55 @@ TEST(ContourOffset, CorneredContourInsideAndOutside)
     }
 }
 
+// A rectangle on the top face run clockwise seen from above, so that the
+// offset goes outside and turns round each corner; its right side at x.
+std::vector<gp_Pnt> OutwardRectangle(double p_right)
+{
+    return {gp_Pnt(-15, 40, 20), gp_Pnt(-15, 60, 20), gp_Pnt(p_right, 60, 20), gp_Pnt(p_right, 40, 20),
+            gp_Pnt(-15, 40, 20)};
+}
+
+struct RoundJoinCase
+{
+    const char *name;
+    double right;    // x of the rectangle's right side; the flat top ends at 26
+    double distance;
+    int exactArcs;   // joins whose every point lies on the flat top
+};
+
+TEST(ContourOffset, RoundJoinsOnAFlatFaceAreExactArcsAboutTheCorners)
+{
+    // Where the join lies on the flat face, it is the circle about the corner
+    // that its points are on: the offset keeps the distance to the last
+    // rounding error.  A join that reaches over the face's edge is carried
+    // round the section and fitted, within the fit's tolerance.
+    const CTubeCore tube = MakeRectangleTube();
+    const RoundJoinCase cases[] = {{"in the middle of the face, 0.2", 15, 0.2, 4},
+                                   {"in the middle of the face, 2", 15, 2.0, 4},
+                                   {"over the face's edge", 25.7, 0.5, 2}};
+    for (const RoundJoinCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<gp_Pnt> corners = OutwardRectangle(c.right);
+        const CTubeEdgeList offset = Offset(MakePolyline(corners), tube, c.distance);
+        ASSERT_FALSE(offset.IsEmpty());
+        EXPECT_TRUE(offset.IsClosed());
+        int arcs = 0;
+        for (const PathSegment &segment : offset.Segments()) {
+            if (segment.Curve().GetType() != GeomAbs_Circle)
+                continue;
+            ++arcs;
+            const gp_Circ circle = segment.Curve().Circle();
+            EXPECT_NEAR(circle.Radius(), c.distance, 1e-12);
+            EXPECT_LT(DistanceToPolyline(circle.Location(), corners), 1e-12) << "centred on a corner";
+        }
+        EXPECT_EQ(arcs, c.exactArcs);
+        double worst = 0.0;
+        for (const EdgeSample &sample : offset.Sample(0.01))
+            worst = std::max(worst, std::fabs(DistanceToPolyline(sample.point, corners) - c.distance));
+        EXPECT_LT(worst, c.exactArcs == 4 ? 1e-9 : DistanceTolerance);
+    }
+}
+
 TEST(ContourOffset, RoundContourOnRoundTubeBothSides)
 {
     const RoundHole hole = MakeRoundHole(5);
