@@ -246,6 +246,10 @@ struct CSysParaValues
     // shape that show the same size share its member.
     int m_stretchDirection = 0;
     int m_profileTubeType = 0;
+    // The section of a new standard part (0 round, 1 rectangular, 3 L, 4 U,
+    // 5 H, 6 obround), set by the new-part dialog and the remote request that
+    // creates a project; no catalogue row.
+    int m_newPartProfile = 0;
     bool m_showRawGraph = false;
     double m_shapeTubeThickness = 0.0;
     double m_shapeCircleRadius = 0.0;

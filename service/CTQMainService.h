@@ -54,8 +54,9 @@ struct CMsgInfo;
 // The members are split by family: CTQMainService.cpp (core, registries,
 // Undo/Redo), ...Console.cpp, ...Process.cpp, ...Origin.cpp, ...Status.cpp,
 // ...Files.cpp, ...Dialogs.cpp, ...Editing.cpp, ...Order.cpp,
-// ...Display.cpp, ...Nest.cpp.
+// ...Display.cpp, ...Nest.cpp, ...Wrap.cpp.
 class CTubeDocument;
+class CoatTask;
 class CSeekCenterPlanner;
 class CSysRemoter;
 struct CenterSeekSection;
@@ -420,6 +421,8 @@ public:
     Q_INVOKABLE void AllHolderLift();
     Q_INVOKABLE void AllHolderDown();
     Q_INVOKABLE void AllHolderSwitch();
+    // The drawing wrap (CTQMainServiceWrap.cpp).
+    Q_INVOKABLE void AddWrap();
 
     // Editing commands (CTQMainServiceEditing.cpp): the idle guard and a
     // document with contours (CanEdit), a parameter page where the command
@@ -580,6 +583,12 @@ public:
     // the operator's save failed, and the replacing command stops.
     bool AskSaveCurrentGraphics();
     bool SaveDone() const { return m_saveDone; }
+    // The remote interfaces' own file members; each gets the state guard of
+    // its ribbon twin.  A new part from the stock sizes of the section kind
+    // m_newPartProfile; the part saved as IGES into the remote project
+    // folder only (RemoteProjectFolder).
+    void CreateStandardTube();
+    void SaveProjectForRemoteUI(QString p_path);
 
     // The network set-up tool: "Resources/ipset" of the application folder,
     // started by that absolute path only.
@@ -600,6 +609,9 @@ public:
     // commands of the same name ask for them first).
     void ApplyGuideLine();
     void ApplyArray();
+    // The wrap's task runs on a worker thread while a modal dialog follows
+    // the progress watcher; returns once the thread has ended.
+    void RunCoatTask(CoatTask &p_task);
 
     // Nest commands (CTQMainServiceNest.cpp); all but the panel's two act
     // only while the machine is idle.  The window reaches the first two and

@@ -7,21 +7,30 @@
 #include "params/ParaLiveValues.h"
 #include "service/RecentFileList.h"
 #include "service/CHubDialogs.h"
+#include "service/HubConsole.h"
+#include "service/RemoteProjectFolder.h"
 #include "ui/GraphLoadDlg.h"
 #include "ui/MessageBoxes.h"
 #include "view/CombineContourCmd.h"
 #include "view/CommandHistory.h"
 #include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
+#include "view/ViewConstants.h"
 
 #include <V3d_View.hxx>
 
 #include <QApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 const char *const OpenFilter = "Graph files (*.tbf *.iges *.igs);;Tube Graph files (*.tbf);;IGES files (*.iges *.igs)";
 const char *const SaveFilter = "Tube Graph files (*.tbf);;IGES files (*.iges *.igs)";
+
+// The smallest sizes a new part is built with.
+constexpr double MinRoundRadius = 2.0;
+constexpr double MinProfileDimension = 0.1;
 
 bool hasSuffix(const QString &p_path, const char *p_suffix)
 {
@@ -47,6 +56,41 @@ public:
 private:
     opencascade::handle<V3d_View> m_view;
 };
+// Builds the new part of the section kind from the stock sizes into the
+// graph service; false when a build was tried and the sizes gave no body.
+// Kinds without a builder build nothing.
+bool buildStandardTube(CGraphService &p_graph, const CSysPara &p_para)
+{
+    const double length = p_para.m_sidePartLength;
+    const double left = p_para.m_sideLeftInclination;
+    const double right = p_para.m_sideRightInclination;
+    const auto atLeast = [](double p_size) { return std::max(p_size, MinProfileDimension); };
+    switch (p_para.m_newPartProfile) {
+    case 0:
+        return p_graph.NewRoundTube(std::max(p_para.m_shapeCircleRadius, MinRoundRadius), length, left, right);
+    case 1:
+        return p_graph.NewRectTube(p_para.m_shapeRectWidth, p_para.m_shapeRectHeight, p_para.m_shapeRectChamferRadius,
+                                   length, left, right, p_para.m_shapeTubeThickness);
+    case 3:
+        return p_graph.NewLShapeTube(atLeast(p_para.m_profileOneDimensionA), atLeast(p_para.m_profileOneDimensionB),
+                                     atLeast(p_para.m_profileOneDimensionC), atLeast(p_para.m_profileOneDimensionD),
+                                     p_para.m_profileOneChamferRadius, length, left, right);
+    case 4:
+        return p_graph.NewUShapeTube(atLeast(p_para.m_profileTwoDimensionA), atLeast(p_para.m_profileTwoDimensionB),
+                                     atLeast(p_para.m_profileTwoDimensionC), atLeast(p_para.m_profileTwoDimensionD),
+                                     atLeast(p_para.m_profileTwoDimensionE), atLeast(p_para.m_profileTwoDimensionF),
+                                     p_para.m_profileTwoChamferRadius1, p_para.m_profileTwoChamferRadius2, length,
+                                     left, right);
+    case 5:
+        return p_graph.NewHShapeTube(atLeast(p_para.m_profileThreeDimensionA), atLeast(p_para.m_profileThreeDimensionB),
+                                     atLeast(p_para.m_profileThreeDimensionC), atLeast(p_para.m_profileThreeDimensionD),
+                                     p_para.m_profileThreeChamferRadius, length, left, right);
+    case 6:
+        return p_graph.NewObroundTube(p_para.m_shapeObroundWidth, p_para.m_shapeObroundHeight, length, left, right);
+    default:
+        return true;
+    }
+}
 } // namespace
 
 // Edits not yet saved, or a part made in the program that has contours.
@@ -211,4 +255,39 @@ CTQMainService::SaveOutcome CTQMainService::SaveToFile(const QString &p_fileName
     SetOpenDocumentPath(path);
     m_saveDone = true;
     return SaveOutcome::Written;
+}
+
+void CTQMainService::CreateStandardTube()
+{
+    if (!IsIdle() || !m_graphService)
+        return;
+    // A part that could not be built leaves the shown one with its own path.
+    if (!buildStandardTube(*m_graphService, *GetSysPara())) {
+        ShowWarningBox(tr("The tube can not be built from these sizes"));
+        return;
+    }
+    SetOpenDocumentPath(QString());
+    m_multiPtCenterValid = false;
+    m_graphService->SetDocument(m_graphService->Document());
+    m_breakPoint = CAxisCoord();
+}
+
+void CTQMainService::SaveProjectForRemoteUI(QString p_path)
+{
+    const std::shared_ptr<CTubeDocument> document = m_graphService ? m_graphService->Document() : nullptr;
+    if (!IsIdle() || !document || document->IsNestResult())
+        return;
+    // The path comes from the remote peer: nothing is written outside the
+    // project folder.
+    if (!RemoteProjectFolder::Holds(p_path)) {
+        PostConsoleLine(tr("The project is saved inside %1 only, %2 is refused")
+                            .arg(RemoteProjectFolder::Base(), p_path),
+                        WarningColour);
+        return;
+    }
+    // The writer tells the operator of a file it could not write.
+    if (!writeIgesShape(p_path, document->GetTubeCore().Shape()))
+        return;
+    SetOpenDocumentPath(p_path);
+    m_saveDone = true;
 }

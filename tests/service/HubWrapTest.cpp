@@ -1,0 +1,400 @@
+// The drawing wrap of the hub: its refusals, the wrapped part recorded as
+// "Coat Tube", the progress dialog that follows the wrap on its worker
+// thread, Cancel, and wraps that fail or throw.  The drawings are the ezdxf
+// fixtures of the import tests.
+
+#include "HubFixture.h"
+
+#include "Graph/ContourGroup.h"
+#include "Graph/TubeContour.h"
+#include "Graph/TubeDocument.h"
+#include "Tools/IProgressWatcher.h"
+#include "params/ParaLiveValues.h"
+#include "service/CoatTask.h"
+#include "view/CommandHistory.h"
+#include "view/Graph3DWidget.h"
+#include "view/GraphOperateCommand.h"
+#include "view/GraphService.h"
+#include "vm/CVMState.h"
+
+#include <AIS_InteractiveContext.hxx>
+#include <AIS_ListOfInteractive.hxx>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <thread>
+
+namespace {
+
+QString Drawing(const char *p_name)
+{
+    return QStringLiteral(PELMORA_TEST_DATA_DIR "/import/") + QLatin1String(p_name);
+}
+
+QProgressDialog *VisibleCoatDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *progress = qobject_cast<QProgressDialog *>(widget); progress && progress->isVisible())
+            return progress;
+    return nullptr;
+}
+
+QPushButton *CancelButton(QProgressDialog &p_dialog)
+{
+    return p_dialog.findChild<QPushButton *>();
+}
+
+// A watcher that holds the wrap's thread once the progress reaches a value,
+// until the test lets it go.
+class HoldingWatcher : public IProgressWatcher
+{
+public:
+    explicit HoldingWatcher(double p_holdAt) : m_holdAt(p_holdAt) {}
+
+    void SetProgress(double p_progress) override
+    {
+        IProgressWatcher::SetProgress(p_progress);
+        holdHere();
+    }
+    void AddProgress(double p_step) override
+    {
+        IProgressWatcher::AddProgress(p_step);
+        holdHere();
+    }
+    bool Holding() const { return m_held.load() && gate.available() == 0 && m_waiting.load(); }
+
+    QSemaphore gate;
+
+private:
+    void holdHere()
+    {
+        if (Progress() < m_holdAt || m_held.exchange(true))
+            return;
+        m_waiting.store(true);
+        gate.acquire();
+        m_waiting.store(false);
+    }
+
+    const double m_holdAt;
+    std::atomic<bool> m_held{false};
+    std::atomic<bool> m_waiting{false};
+};
+
+// Looks at the shown progress dialog every millisecond while the hub waits
+// in its event loop; gives up (and lets a held wrap go) after the patience.
+class DialogWatch
+{
+public:
+    using Look = std::function<void(QProgressDialog &)>;
+
+    explicit DialogWatch(Look p_look) : m_look(std::move(p_look))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QProgressDialog *dialog = VisibleCoatDialog())
+                m_look(*dialog);
+            if (m_clock.elapsed() > HubPatienceMs && !gaveUp) {
+                gaveUp = true;
+                if (onGiveUp)
+                    onGiveUp();
+            }
+        });
+        m_clock.start();
+        m_timer.start(1);
+    }
+
+    std::function<void()> onGiveUp;
+    bool gaveUp = false;
+
+private:
+    Look m_look;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+};
+
+class HubWrap : public HubWithPart
+{
+protected:
+    void SetUp() override
+    {
+        HubWithPart::SetUp();
+        CSysPara &para = *GetSysPara();
+        para.m_contourWrapDxfFilePath = Drawing("wrap_orientation.dxf");
+        para.m_contourWrapXCenterDistance = 0.0;
+        para.m_contourWrapYLeftDistance = 70.0;
+    }
+
+    static int CoatContours(CTubeDocument &p_document)
+    {
+        int count = 0;
+        for (const auto &contour : p_document.GetAllContours())
+            count += contour->IsCoat();
+        return count;
+    }
+
+    // The wrap of the shown part with the hub's watcher as its watcher.
+    CoatTask TaskFor(const QString &p_drawing)
+    {
+        return CoatTask(document, {p_drawing, 0.0, 70.0}, hub->ProgressWatcher());
+    }
+
+    std::set<AIS_InteractiveObject *> Displayed() const
+    {
+        AIS_ListOfInteractive shown;
+        widget->Context()->DisplayedObjects(shown);
+        std::set<AIS_InteractiveObject *> objects;
+        for (const auto &object : shown)
+            objects.insert(object.get());
+        return objects;
+    }
+};
+
+} // namespace
+
+// Refused before its dialog: with no contour, on a flat or model part with
+// its box, and while the machine runs silently.
+TEST_F(HubWrap, RefusalsComeBeforeTheDialog)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void()> arrange;
+        QString box;
+    };
+    const Case cases[] = {
+        {"no contour",
+         [&] { hub->GetGraphService()->SetDocument(std::make_shared<CTubeDocument>()); },
+         "Please load graphics before add wrap"},
+        {"flat part", [&] { document->GetTubeCore().SetType(PlaneTube); }, "This tube do not support add wrap"},
+        {"model part", [&] { document->GetTubeCore().SetType(RevolutionTube); },
+         "This tube do not support add wrap"},
+        {"running", [&] { machine.SetState(VMStateFifoRunning); }, QString()},
+    };
+    for (const Case &refusal : cases) {
+        SCOPED_TRACE(refusal.what);
+        const int boxesBefore = boxes.Texts().size();
+        hub->GetGraphService()->SetDocument(document);
+        refusal.arrange();
+        const auto shown = hub->GetGraphService()->Document();
+        hub->AddWrap();
+        EXPECT_EQ(hub->GetGraphService()->Document(), shown);
+        const QStringList texts = boxes.Texts();
+        if (refusal.box.isEmpty()) {
+            EXPECT_EQ(texts.size(), boxesBefore);
+        } else {
+            ASSERT_EQ(texts.size(), boxesBefore + 1);
+            EXPECT_EQ(texts.back(), refusal.box);
+        }
+        document->GetTubeCore().SetType(RectangleTube);
+        machine.SetState(VMStateIdle);
+    }
+    EXPECT_EQ(answers().Started(), 0);
+    EXPECT_EQ(CCommandHistory::Instance()->Count(), 0);
+}
+
+// After its parameter page the drawing is wrapped onto the part: the wrapped
+// part becomes the document, recorded as "Coat Tube", and Undo brings the
+// part of before back.
+TEST_F(HubWrap, TheWrappedPartIsRecordedAsCoatTube)
+{
+    hub->AddWrap();
+    EXPECT_EQ(answers().Started(), 1);
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+    CCommandHistory &history = *CCommandHistory::Instance();
+    ASSERT_EQ(history.Count(), 1);
+    const auto recorded = history.Entry(history.Current());
+    EXPECT_EQ(recorded->CommandId(), CoatTubeCmdId);
+    EXPECT_EQ(recorded->Name(), "Coat Tube");
+
+    const auto wrapped = hub->GetGraphService()->Document();
+    ASSERT_NE(wrapped, document);
+    // Two rectangles and an open chain, on the rebuilt body (whose cuts are
+    // the holes it has: none).
+    EXPECT_EQ(CoatContours(*wrapped), 3);
+    EXPECT_EQ(wrapped->GetAllContours().size(), 3u);
+    EXPECT_EQ(wrapped->GetContext(), widget->Context());
+    EXPECT_EQ(VisibleCoatDialog(), nullptr);
+
+    hub->Undo();
+    EXPECT_EQ(hub->GetGraphService()->Document(), document);
+    EXPECT_EQ(CoatContours(*document), 0);
+}
+
+// Cancel pressed while the wrap runs: the part and the history stay as they
+// were, and no message follows.
+TEST_F(HubWrap, CancelKeepsThePartAndTheHistory)
+{
+    GetSysPara()->m_contourWrapDxfFilePath = Drawing("wrap_circles.dxf");
+    bool clicked = false;
+    DialogWatch watch([&](QProgressDialog &p_dialog) {
+        if (QPushButton *cancel = CancelButton(p_dialog); cancel && !clicked) {
+            clicked = true;
+            cancel->click();
+        }
+    });
+    hub->AddWrap();
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(watch.gaveUp);
+    EXPECT_EQ(hub->ProgressWatcher()->IsCanceled(), 1);
+    EXPECT_EQ(hub->GetGraphService()->Document(), document);
+    EXPECT_EQ(CoatContours(*document), 0);
+    EXPECT_EQ(CCommandHistory::Instance()->Count(), 0);
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+    EXPECT_EQ(VisibleCoatDialog(), nullptr);
+}
+
+// A wrap that fails short of 100 (a drawing that cannot be read) or throws
+// (offsets that are no number) ends by itself, without Cancel, with its
+// message; the part and the history stay as they were.
+TEST_F(HubWrap, AWrapThatFailsOrThrowsEndsWithAMessage)
+{
+    QTemporaryDir folder;
+    struct Case
+    {
+        const char *what;
+        QString drawing;
+        double around;
+        QString message;
+    };
+    const Case cases[] = {
+        {"unreadable", folder.filePath("missing.dxf"), 0.0,
+         "The drawing could not be wrapped: The drawing " + folder.filePath("missing.dxf") + " can not be read"},
+        {"throwing", Drawing("wrap_orientation.dxf"), std::numeric_limits<double>::quiet_NaN(),
+         "The drawing could not be wrapped: point to wrap is no number"},
+    };
+    for (const Case &failing : cases) {
+        SCOPED_TRACE(failing.what);
+        CSysPara &para = *GetSysPara();
+        para.m_contourWrapDxfFilePath = failing.drawing;
+        para.m_contourWrapXCenterDistance = failing.around;
+        const int boxesBefore = boxes.Texts().size();
+        DialogWatch watch([](QProgressDialog &) {});
+        // Had the hub waited for 100, only Cancel would end the wait.
+        watch.onGiveUp = [] {
+            if (QProgressDialog *dialog = VisibleCoatDialog(); dialog && CancelButton(*dialog))
+                CancelButton(*dialog)->click();
+        };
+        hub->AddWrap();
+        EXPECT_FALSE(watch.gaveUp);
+        ASSERT_EQ(boxes.Texts().size(), boxesBefore + 1);
+        EXPECT_EQ(boxes.Texts().back(), failing.message);
+        EXPECT_EQ(hub->GetGraphService()->Document(), document);
+        EXPECT_EQ(CCommandHistory::Instance()->Count(), 0);
+        EXPECT_EQ(VisibleCoatDialog(), nullptr);
+    }
+}
+
+// The dialog: 550 x 150, frameless and on top without minimise or maximise
+// buttons, modal, "Coating..." with "Cancel"; its value is the progress of
+// the wrap while it runs.
+TEST_F(HubWrap, TheDialogFollowsTheProgress)
+{
+    auto watcher = std::make_shared<HoldingWatcher>(20.0);
+    hub->SetProgressWatcher(watcher);
+    CoatTask task = TaskFor(Drawing("wrap_circles.dxf"));
+    int seenValue = -1;
+    double heldProgress = -1;
+    DialogWatch watch([&](QProgressDialog &p_dialog) {
+        if (!watcher->Holding() || p_dialog.value() != int(watcher->Progress()))
+            return;
+        seenValue = p_dialog.value();
+        heldProgress = watcher->Progress();
+        EXPECT_EQ(p_dialog.size(), QSize(550, 150));
+        EXPECT_EQ(p_dialog.labelText(), "Coating...");
+        ASSERT_NE(CancelButton(p_dialog), nullptr);
+        EXPECT_EQ(CancelButton(p_dialog)->text(), "Cancel");
+        EXPECT_TRUE(p_dialog.isModal());
+        const Qt::WindowFlags flags = p_dialog.windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+        EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+        watcher->gate.release();
+    });
+    watch.onGiveUp = [&] { watcher->gate.release(); };
+    hub->RunCoatTask(task);
+    EXPECT_FALSE(watch.gaveUp);
+    EXPECT_GE(heldProgress, 20.0);
+    EXPECT_EQ(seenValue, int(heldProgress));
+    EXPECT_TRUE(task.Failure().isEmpty());
+    EXPECT_EQ(CoatContours(*task.Result()), 120);
+    EXPECT_EQ(VisibleCoatDialog(), nullptr);
+}
+
+// A wrap that reports 100 before its thread has ended keeps the dialog up
+// until the thread ends.
+TEST_F(HubWrap, TheDialogStaysUntilTheThreadEnds)
+{
+    auto watcher = std::make_shared<HoldingWatcher>(100.0);
+    hub->SetProgressWatcher(watcher);
+    CoatTask task = TaskFor(Drawing("wrap_orientation.dxf"));
+    bool upAtHundred = false;
+    DialogWatch watch([&](QProgressDialog &) {
+        if (!watcher->Holding())
+            return;
+        upAtHundred = true;
+        watcher->gate.release();
+    });
+    watch.onGiveUp = [&] { watcher->gate.release(); };
+    hub->RunCoatTask(task);
+    EXPECT_FALSE(watch.gaveUp);
+    EXPECT_TRUE(upAtHundred);
+    EXPECT_EQ(CoatContours(*task.Result()), 3);
+    EXPECT_EQ(VisibleCoatDialog(), nullptr);
+}
+
+// Cancel: the dialog loses its button and says "Stop Coating..." while the
+// wrap still runs, and stays up until the wrap has returned.
+TEST_F(HubWrap, CancelSaysStopCoatingUntilTheWrapReturns)
+{
+    auto watcher = std::make_shared<HoldingWatcher>(20.0);
+    hub->SetProgressWatcher(watcher);
+    CoatTask task = TaskFor(Drawing("wrap_circles.dxf"));
+    bool clicked = false;
+    bool stoppingWhileHeld = false;
+    DialogWatch watch([&](QProgressDialog &p_dialog) {
+        if (!watcher->Holding())
+            return;
+        if (QPushButton *cancel = CancelButton(p_dialog); cancel && !clicked) {
+            clicked = true;
+            cancel->click();
+            return;
+        }
+        if (clicked && !CancelButton(p_dialog) && p_dialog.labelText() == "Stop Coating...") {
+            stoppingWhileHeld = true;
+            watcher->gate.release();
+        }
+    });
+    watch.onGiveUp = [&] { watcher->gate.release(); };
+    hub->RunCoatTask(task);
+    EXPECT_FALSE(watch.gaveUp);
+    EXPECT_TRUE(stoppingWhileHeld);
+    EXPECT_EQ(watcher->IsCanceled(), 1);
+    // The wrap stopped part-way.
+    EXPECT_LT(CoatContours(*task.Result()), 120);
+    EXPECT_EQ(VisibleCoatDialog(), nullptr);
+}
+
+// The wrap runs on a copy that no view shows: the part in the view keeps
+// every presentation while the worker builds the wrapped part.
+TEST_F(HubWrap, TheWrapLeavesTheViewAlone)
+{
+    const std::set<AIS_InteractiveObject *> before = Displayed();
+    ASSERT_FALSE(before.empty());
+    CoatTask task(document, {Drawing("wrap_orientation.dxf"), 0.0, 70.0}, nullptr);
+    std::thread worker([&] { task(); });
+    worker.join();
+    EXPECT_TRUE(task.Failure().isEmpty());
+    EXPECT_EQ(CoatContours(*task.Result()), 3);
+    EXPECT_TRUE(task.Result()->GetContext().IsNull());
+    EXPECT_EQ(Displayed(), before);
+    EXPECT_EQ(document->GetContext(), widget->Context());
+}
