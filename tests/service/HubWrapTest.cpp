@@ -43,7 +43,8 @@ QString Drawing(const char *p_name)
 QProgressDialog *VisibleCoatDialog()
 {
     for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *progress = qobject_cast<QProgressDialog *>(widget); progress && progress->isVisible())
+        if (auto *progress = qobject_cast<QProgressDialog *>(widget);
+            progress && progress->isVisible())
             return progress;
     return nullptr;
 }
@@ -58,7 +59,9 @@ QPushButton *CancelButton(QProgressDialog &p_dialog)
 class HoldingWatcher : public IProgressWatcher
 {
 public:
-    explicit HoldingWatcher(double p_holdAt) : m_holdAt(p_holdAt) {}
+    explicit HoldingWatcher(double p_holdAt)
+        : m_holdAt(p_holdAt)
+    {}
 
     void SetProgress(double p_progress) override
     {
@@ -96,7 +99,8 @@ class DialogWatch
 public:
     using Look = std::function<void(QProgressDialog &)>;
 
-    explicit DialogWatch(Look p_look) : m_look(std::move(p_look))
+    explicit DialogWatch(Look p_look)
+        : m_look(std::move(p_look))
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             if (QProgressDialog *dialog = VisibleCoatDialog())
@@ -140,10 +144,25 @@ protected:
         return count;
     }
 
-    // The wrap of the shown part with the hub's watcher as its watcher.
-    CoatTask TaskFor(const QString &p_drawing)
+    // The wrap of the drawing run by the hub with a watcher that holds it
+    // once the progress reaches p_holdAt; while it is held, the look sees the
+    // shown dialog and lets the wrap go by returning true.  The task, after
+    // the hub has returned.
+    using HeldLook = std::function<bool(QProgressDialog &, const HoldingWatcher &)>;
+    CoatTask RunHeld(double p_holdAt, const char *p_drawing, const HeldLook &p_look)
     {
-        return CoatTask(document, {p_drawing, 0.0, 70.0}, hub->ProgressWatcher());
+        auto watcher = std::make_shared<HoldingWatcher>(p_holdAt);
+        hub->SetProgressWatcher(watcher);
+        CoatTask task(document, {Drawing(p_drawing), 0.0, 70.0}, watcher);
+        DialogWatch watch([&](QProgressDialog &p_dialog) {
+            if (watcher->Holding() && p_look(p_dialog, *watcher))
+                watcher->gate.release();
+        });
+        watch.onGiveUp = [&] { watcher->gate.release(); };
+        hub->RunCoatTask(task);
+        EXPECT_FALSE(watch.gaveUp);
+        EXPECT_EQ(VisibleCoatDialog(), nullptr);
+        return task;
     }
 
     std::set<AIS_InteractiveObject *> Displayed() const
@@ -173,7 +192,8 @@ TEST_F(HubWrap, RefusalsComeBeforeTheDialog)
         {"no contour",
          [&] { hub->GetGraphService()->SetDocument(std::make_shared<CTubeDocument>()); },
          "Please load graphics before add wrap"},
-        {"flat part", [&] { document->GetTubeCore().SetType(PlaneTube); }, "This tube do not support add wrap"},
+        {"flat part", [&] { document->GetTubeCore().SetType(PlaneTube); },
+         "This tube do not support add wrap"},
         {"model part", [&] { document->GetTubeCore().SetType(RevolutionTube); },
          "This tube do not support add wrap"},
         {"running", [&] { machine.SetState(VMStateFifoRunning); }, QString()},
@@ -266,7 +286,8 @@ TEST_F(HubWrap, AWrapThatFailsOrThrowsEndsWithAMessage)
     };
     const Case cases[] = {
         {"unreadable", folder.filePath("missing.dxf"), 0.0,
-         "The drawing could not be wrapped: The drawing " + folder.filePath("missing.dxf") + " can not be read"},
+         "The drawing could not be wrapped: The drawing " + folder.filePath("missing.dxf") +
+             " can not be read"},
         {"throwing", Drawing("wrap_orientation.dxf"), std::numeric_limits<double>::quiet_NaN(),
          "The drawing could not be wrapped: point to wrap is no number"},
     };
@@ -297,90 +318,66 @@ TEST_F(HubWrap, AWrapThatFailsOrThrowsEndsWithAMessage)
 // the wrap while it runs.
 TEST_F(HubWrap, TheDialogFollowsTheProgress)
 {
-    auto watcher = std::make_shared<HoldingWatcher>(20.0);
-    hub->SetProgressWatcher(watcher);
-    CoatTask task = TaskFor(Drawing("wrap_circles.dxf"));
     int seenValue = -1;
     double heldProgress = -1;
-    DialogWatch watch([&](QProgressDialog &p_dialog) {
-        if (!watcher->Holding() || p_dialog.value() != int(watcher->Progress()))
-            return;
-        seenValue = p_dialog.value();
-        heldProgress = watcher->Progress();
-        EXPECT_EQ(p_dialog.size(), QSize(550, 150));
-        EXPECT_EQ(p_dialog.labelText(), "Coating...");
-        ASSERT_NE(CancelButton(p_dialog), nullptr);
-        EXPECT_EQ(CancelButton(p_dialog)->text(), "Cancel");
-        EXPECT_TRUE(p_dialog.isModal());
-        const Qt::WindowFlags flags = p_dialog.windowFlags();
-        EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
-        EXPECT_TRUE(flags & Qt::FramelessWindowHint);
-        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-        watcher->gate.release();
-    });
-    watch.onGiveUp = [&] { watcher->gate.release(); };
-    hub->RunCoatTask(task);
-    EXPECT_FALSE(watch.gaveUp);
+    const CoatTask task = RunHeld(
+        20.0, "wrap_circles.dxf", [&](QProgressDialog &p_dialog, const HoldingWatcher &p_watcher) {
+            if (p_dialog.value() != int(p_watcher.Progress()))
+                return false;
+            seenValue = p_dialog.value();
+            heldProgress = p_watcher.Progress();
+            EXPECT_EQ(p_dialog.size(), QSize(550, 150));
+            EXPECT_EQ(p_dialog.labelText(), "Coating...");
+            EXPECT_TRUE(CancelButton(p_dialog) && CancelButton(p_dialog)->text() == "Cancel");
+            EXPECT_TRUE(p_dialog.isModal());
+            const Qt::WindowFlags flags = p_dialog.windowFlags();
+            EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+            EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+            EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+            EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+            return true;
+        });
     EXPECT_GE(heldProgress, 20.0);
     EXPECT_EQ(seenValue, int(heldProgress));
     EXPECT_TRUE(task.Failure().isEmpty());
     EXPECT_EQ(CoatContours(*task.Result()), 120);
-    EXPECT_EQ(VisibleCoatDialog(), nullptr);
 }
 
 // A wrap that reports 100 before its thread has ended keeps the dialog up
 // until the thread ends.
 TEST_F(HubWrap, TheDialogStaysUntilTheThreadEnds)
 {
-    auto watcher = std::make_shared<HoldingWatcher>(100.0);
-    hub->SetProgressWatcher(watcher);
-    CoatTask task = TaskFor(Drawing("wrap_orientation.dxf"));
     bool upAtHundred = false;
-    DialogWatch watch([&](QProgressDialog &) {
-        if (!watcher->Holding())
-            return;
-        upAtHundred = true;
-        watcher->gate.release();
-    });
-    watch.onGiveUp = [&] { watcher->gate.release(); };
-    hub->RunCoatTask(task);
-    EXPECT_FALSE(watch.gaveUp);
+    const CoatTask task =
+        RunHeld(100.0, "wrap_orientation.dxf", [&](QProgressDialog &, const HoldingWatcher &) {
+            upAtHundred = true;
+            return true;
+        });
     EXPECT_TRUE(upAtHundred);
     EXPECT_EQ(CoatContours(*task.Result()), 3);
-    EXPECT_EQ(VisibleCoatDialog(), nullptr);
 }
 
 // Cancel: the dialog loses its button and says "Stop Coating..." while the
 // wrap still runs, and stays up until the wrap has returned.
 TEST_F(HubWrap, CancelSaysStopCoatingUntilTheWrapReturns)
 {
-    auto watcher = std::make_shared<HoldingWatcher>(20.0);
-    hub->SetProgressWatcher(watcher);
-    CoatTask task = TaskFor(Drawing("wrap_circles.dxf"));
     bool clicked = false;
     bool stoppingWhileHeld = false;
-    DialogWatch watch([&](QProgressDialog &p_dialog) {
-        if (!watcher->Holding())
-            return;
-        if (QPushButton *cancel = CancelButton(p_dialog); cancel && !clicked) {
-            clicked = true;
-            cancel->click();
-            return;
-        }
-        if (clicked && !CancelButton(p_dialog) && p_dialog.labelText() == "Stop Coating...") {
-            stoppingWhileHeld = true;
-            watcher->gate.release();
-        }
-    });
-    watch.onGiveUp = [&] { watcher->gate.release(); };
-    hub->RunCoatTask(task);
-    EXPECT_FALSE(watch.gaveUp);
+    const CoatTask task =
+        RunHeld(20.0, "wrap_circles.dxf", [&](QProgressDialog &p_dialog, const HoldingWatcher &) {
+            if (QPushButton *cancel = CancelButton(p_dialog); cancel && !clicked) {
+                clicked = true;
+                cancel->click();
+                return false;
+            }
+            stoppingWhileHeld =
+                clicked && !CancelButton(p_dialog) && p_dialog.labelText() == "Stop Coating...";
+            return stoppingWhileHeld;
+        });
     EXPECT_TRUE(stoppingWhileHeld);
-    EXPECT_EQ(watcher->IsCanceled(), 1);
+    EXPECT_EQ(hub->ProgressWatcher()->IsCanceled(), 1);
     // The wrap stopped part-way.
     EXPECT_LT(CoatContours(*task.Result()), 120);
-    EXPECT_EQ(VisibleCoatDialog(), nullptr);
 }
 
 // The wrap runs on a copy that no view shows: the part in the view keeps
