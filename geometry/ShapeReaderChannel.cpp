@@ -12,7 +12,6 @@
 #include <mutex>
 #include <poll.h>
 #include <spawn.h>
-#include <sstream>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -55,6 +54,23 @@ bool AnswerComplete(const std::string &p_bytes)
         return false;
     const size_t second = RecordHeaderBytes + size_t(status);
     return AnnouncedLength(p_bytes, second, body) && body <= p_bytes.size() - second - RecordHeaderBytes;
+}
+
+// The status record of a whole reply, and where its second record (the
+// answer's records) lies in it; false unless the reply is exactly the two.
+bool SplitReply(const std::string &p_reply, std::string &p_status, size_t &p_answerAt, size_t &p_answerSize)
+{
+    uint64_t status = 0;
+    uint64_t answer = 0;
+    if (!AnnouncedLength(p_reply, 0, status) || status > p_reply.size() - RecordHeaderBytes)
+        return false;
+    const size_t second = RecordHeaderBytes + size_t(status);
+    if (!AnnouncedLength(p_reply, second, answer) || answer != p_reply.size() - second - RecordHeaderBytes)
+        return false;
+    p_status = p_reply.substr(RecordHeaderBytes, size_t(status));
+    p_answerAt = second + RecordHeaderBytes;
+    p_answerSize = size_t(answer);
+    return true;
 }
 
 // The reader's allocator backs its heap with huge pages where the system
@@ -175,25 +191,30 @@ bool CShapeReaderChannel::Exchange(const std::string &p_command, const std::stri
         p_error = "The shape reader is not running.";
         return false;
     }
-    std::ostringstream request(std::ios::out | std::ios::binary);
-    WriteRecord(request, p_command);
-    WriteRecord(request, p_input);
+    // The request and the reply hold a whole part: each is made and taken
+    // apart without copies in between.
+    std::string request;
+    request.reserve(2 * RecordHeaderBytes + p_command.size() + p_input.size());
+    AppendRecord(request, p_command);
+    AppendRecord(request, p_input);
     std::string reply;
-    if (!Transfer(request.str(), p_timeoutMs, reply, p_error))
+    if (!Transfer(request, p_timeoutMs, reply, p_error))
         return false;
-    std::vector<std::string> records;
-    if (!SplitRecords(reply, records) || records.size() != 2 || (records[0] != "ok" && records[0] != "failed")) {
+    std::string status;
+    size_t answerAt = 0;
+    size_t answerSize = 0;
+    if (!SplitReply(reply, status, answerAt, answerSize) || (status != "ok" && status != "failed")) {
         End();
         p_error = "The shape reader gave back a damaged answer.";
         return false;
     }
-    if (records[0] == "failed") {
+    if (status == "failed") {
         // What a refused read left behind in the reader is not worth keeping.
         End();
-        p_error = "The shape reader failed: " + QString::fromLocal8Bit(records[1].c_str());
+        p_error = "The shape reader failed: " + QString::fromLocal8Bit(reply.substr(answerAt).c_str());
         return false;
     }
-    if (!SplitRecords(records[1], p_answer)) {
+    if (!SplitRecords(reply.data() + answerAt, answerSize, p_answer)) {
         End();
         p_error = "The shape reader gave back a damaged answer.";
         return false;

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <dlfcn.h>
 #include <memory>
-#include <sstream>
 
 namespace {
 
@@ -50,13 +49,12 @@ bool CShapeReaderProcess::ReadShapeSet(const std::string &p_text, const std::str
                                        ShapeSetContents &p_contents, TopoDS_Shape *p_body)
 {
     m_error.clear();
-    std::ostringstream input(std::ios::out | std::ios::binary);
-    WriteRecord(input, p_text);
+    std::string bytes;
+    AppendRecord(bytes, p_text);
     if (p_binaryShape)
-        WriteRecord(input, *p_binaryShape);
+        AppendRecord(bytes, *p_binaryShape);
     for (const std::string &curve : p_curveTexts)
-        WriteRecord(input, curve);
-    const std::string bytes = input.str();
+        AppendRecord(bytes, curve);
 
     std::unique_ptr<CShapeReaderChannel> reader = CShapeReaderChannel::Acquire(m_error);
     if (!reader)

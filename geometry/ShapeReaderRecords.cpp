@@ -1,24 +1,35 @@
 #include "geometry/ShapeReaderRecords.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace {
 
 constexpr int LengthBytes = 8;
 
+std::array<char, LengthBytes> RecordHeader(uint64_t p_length)
+{
+    std::array<char, LengthBytes> header;
+    for (char &byte : header) {
+        byte = char(p_length & 0xFF);
+        p_length >>= 8;
+    }
+    return header;
+}
+
 } // namespace
 
 void WriteRecord(std::ostream &p_stream, const std::string &p_record)
 {
-    uint64_t length = p_record.size();
-    char header[LengthBytes];
-    for (char &byte : header) {
-        byte = char(length & 0xFF);
-        length >>= 8;
-    }
-    p_stream.write(header, LengthBytes);
+    p_stream.write(RecordHeader(p_record.size()).data(), LengthBytes);
     p_stream.write(p_record.data(), std::streamsize(p_record.size()));
+}
+
+void AppendRecord(std::string &p_bytes, const std::string &p_record)
+{
+    p_bytes.append(RecordHeader(p_record.size()).data(), LengthBytes);
+    p_bytes.append(p_record);
 }
 
 bool ReadRecord(std::istream &p_stream, std::string &p_record)
@@ -45,18 +56,23 @@ bool ReadRecord(std::istream &p_stream, std::string &p_record)
 
 bool SplitRecords(const std::string &p_bytes, std::vector<std::string> &p_records)
 {
+    return SplitRecords(p_bytes.data(), p_bytes.size(), p_records);
+}
+
+bool SplitRecords(const char *p_bytes, size_t p_size, std::vector<std::string> &p_records)
+{
     p_records.clear();
     size_t offset = 0;
-    while (offset < p_bytes.size()) {
-        if (p_bytes.size() - offset < LengthBytes)
+    while (offset < p_size) {
+        if (p_size - offset < LengthBytes)
             return false;
         uint64_t length = 0;
         for (int i = LengthBytes - 1; i >= 0; --i)
             length = (length << 8) | uint8_t(p_bytes[offset + size_t(i)]);
         offset += LengthBytes;
-        if (length > p_bytes.size() - offset)
+        if (length > p_size - offset)
             return false;
-        p_records.push_back(p_bytes.substr(offset, size_t(length)));
+        p_records.emplace_back(p_bytes + offset, size_t(length));
         offset += size_t(length);
     }
     return true;

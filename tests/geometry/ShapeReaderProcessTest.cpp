@@ -42,6 +42,17 @@ TEST(ShapeReaderRecords, RecordsSurviveTheFramingAndCutRecordsAreRefused)
     for (size_t cut : {size_t(1), size_t(7), size_t(100)})
         EXPECT_FALSE(SplitRecords(bytes.substr(0, bytes.size() - cut), read)) << cut;
     EXPECT_FALSE(SplitRecords(std::string("\xff\xff\xff\xff\xff\xff\xff\x7f", 8), read));
+
+    // Records added to a string are the bytes the stream got, and the records
+    // of a stretch inside larger bytes are read from where they lie.
+    std::string appended;
+    for (const std::string &record : written)
+        AppendRecord(appended, record);
+    EXPECT_EQ(appended, bytes);
+    const std::string framed = "head" + bytes + "tail";
+    ASSERT_TRUE(SplitRecords(framed.data() + 4, bytes.size(), read));
+    EXPECT_EQ(read, written);
+    EXPECT_FALSE(SplitRecords(framed.data() + 4, bytes.size() + 2, read));
 }
 
 TEST(ShapeReaderProcess, ShapeSetComesBackAsTheLibraryReadsItInProcess)
