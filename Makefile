@@ -4,6 +4,9 @@
 BUILD      ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
+# Most suites spend much of their run waiting on the simulated machine's
+# clock and on peers, so tests run three to a core.
+TEST_JOBS  ?= $(shell echo $$(( $(JOBS) * 3 )))
 CMAKE_ARGS ?=
 # Sources compiled in batches: a cold build in a third of the time (README, Build time).
 UNITY      ?= ON
@@ -46,7 +49,7 @@ run: build
 test: build
 	@mkdir -p $(USER_HOME)
 	cd $(BUILD) && env $(RUN_ENV) $(CURDIR)/scripts/with-xvfb.sh \
-	    ctest --output-on-failure -j $(JOBS) --timeout 600
+	    ctest --output-on-failure -j $(TEST_JOBS) --timeout 600
 
 # On a private X server too: the nesting benchmark renders thumbnails, the
 # view benchmark draws its 3D view.

@@ -2,9 +2,19 @@
 
 # Tests keep line tables only (-g1): enough for the stack of a failure, and
 # their precompiled header and objects shrink to a fraction of their size.
-# The test main and every suite must agree, as they share the header.
+# They are not optimised (-O0): four fifths of a test unit's compile time went
+# into optimising the expanded test macros and fixtures, while most suites
+# spend their run in the library, the program and their waits, which keep -O2.
+# A suite whose own code computes heavy reference results says OPTIMIZED and
+# is built at -O2 with a precompiled header of its own, since a header built
+# at another optimisation level cannot be shared.
 function(pelmora_test_compile_options target)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+    cmake_parse_arguments(ARG "OPTIMIZED" "" "" ${ARGN})
+    if(ARG_OPTIMIZED)
+        target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+    else()
+        target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>)
+    endif()
     pelmora_warnings(${target})
 endfunction()
 
@@ -34,7 +44,7 @@ function(pelmora_add_test_fixtures target)
 endfunction()
 
 # pelmora_add_test_suite(<folder> SOURCES ... [LIBRARIES ...] [PROGRAM] [OPENGL] [SERIAL]
-#                        [THREADS] [TIMEOUT <seconds>] [SHARDS <count>])
+#                        [THREADS] [OPTIMIZED] [TIMEOUT <seconds>] [SHARDS <count>])
 #   One executable per source folder, named test_<folder>, in build/tests/<folder>.
 #   The whole executable is one CTest test named after the folder; with SHARDS
 #   it is split into that many tests (<folder>.1, <folder>.2, ...) that each
@@ -45,9 +55,11 @@ endfunction()
 #   SERIAL:  the shards use something only one run at a time may use; run them one after another.
 #   THREADS: the suite runs threads of the code under test; `make tsan` runs it
 #            (label "threads"), as it runs every PROGRAM suite.
+#   OPTIMIZED: the suite's own code is compiled at -O2 (reference planners and
+#            generated cases that run many times slower unoptimised).
 #   TIMEOUT: limit of one run (default 600 s), far above its time on a loaded machine.
 function(pelmora_add_test_suite folder)
-    cmake_parse_arguments(ARG "PROGRAM;OPENGL;SERIAL;THREADS" "TIMEOUT;SHARDS" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "PROGRAM;OPENGL;SERIAL;THREADS;OPTIMIZED" "TIMEOUT;SHARDS" "SOURCES;LIBRARIES" ${ARGN})
     set(target test_${folder})
     add_executable(${target} ${ARG_SOURCES})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
@@ -60,11 +72,16 @@ function(pelmora_add_test_suite folder)
     target_compile_definitions(${target} PRIVATE
         PELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         PELMORA_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
-    target_precompile_headers(${target} REUSE_FROM pelmora_test_main)
+    if(ARG_OPTIMIZED)
+        target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common/TestPch.h)
+        pelmora_test_compile_options(${target} OPTIMIZED)
+    else()
+        target_precompile_headers(${target} REUSE_FROM pelmora_test_main)
+        pelmora_test_compile_options(${target})
+    endif()
     set_target_properties(${target} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${folder}
         BUILD_RPATH ${PELMORA_APP_DIR})
-    pelmora_test_compile_options(${target})
     pelmora_unity_build(${target} ${PELMORA_UNITY_BATCH})
     pelmora_moc_unit_without_pch(${target})
 
