@@ -134,6 +134,11 @@ TEST_F(HubDialogsTest, TheGuardedMembersDoNothingWhileAPlanRuns)
         {"ECHStatus", false},       {"EXTStatus", false},
         {"ChuckHolderTest", false},
     };
+    // A refused IPSet does not even make the tool's folder.
+    const QString resources = QFileInfo(CTQMainService::IPSetToolPath()).path();
+    QFile::remove(CTQMainService::IPSetToolPath());
+    QDir().rmdir(resources);
+    ASSERT_FALSE(QDir(resources).exists());
     machine.SetState(VMStateFifoRunning);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.member);
@@ -150,6 +155,7 @@ TEST_F(HubDialogsTest, TheGuardedMembersDoNothingWhileAPlanRuns)
     }
     EXPECT_TRUE(QMetaObject::invokeMethod(hub.get(), "startCustomPLCProcessEx", Q_ARG(int, 1)));
     EXPECT_TRUE(boxes.Texts().isEmpty());
+    EXPECT_FALSE(QDir(resources).exists());
     EXPECT_EQ(machine.State(), VMStateFifoRunning);
     EXPECT_EQ(machine.Steps().ActionCount(), 0);
     EXPECT_FALSE(GetRawSysPara()->JoystickMatchActive);
