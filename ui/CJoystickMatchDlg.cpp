@@ -1,15 +1,14 @@
 #include "CJoystickMatchDlg.h"
 
 #include "JoystickFnSelectDlg.h"
+#include "UiHelpers.h"
 #include "devices/CSysRemoter.h"
 #include "params/ParaLiveValues.h"
 #include "params/ParaStore.h"
 #include "params/SysPara.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegExpValidator>
 
 #include <algorithm>
@@ -21,31 +20,15 @@ CJoystickMatchDlg::CJoystickMatchDlg(const QString &p_labelText, const QString &
     , m_label(new QLabel(p_labelText, this))
     , m_field(new QLineEdit(p_fieldText, this))
 {
-    m_label->setFixedHeight(25);
     m_field->setReadOnly(true);
     m_field->setAlignment(Qt::AlignCenter);
     if (!p_pattern.isEmpty())
         m_field->setValidator(
             new QRegExpValidator(QRegExp(p_pattern, Qt::CaseSensitive, QRegExp::RegExp), m_field));
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *customFn = new QPushButton(tr("Custom Fn"), this);
-    buttons->addWidget(customFn);
-    connect(customFn, &QPushButton::clicked, this, &CJoystickMatchDlg::SlotCustomFn);
-    auto *ok = new QPushButton(tr("OK"), this);
-    auto *cancel = new QPushButton(tr("Cancel"), this);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    connect(ok, &QPushButton::clicked, this, &CJoystickMatchDlg::SlotOK);
-    connect(cancel, &QPushButton::clicked, this, &CJoystickMatchDlg::SlotCancel);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_label);
-    layout->addWidget(m_field);
-    layout->addStretch();
-    layout->addLayout(buttons);
-    setFixedSize(500, 120);
+    LayOutPromptDialog(this, m_label, m_field,
+                       {{tr("Custom Fn"), [this] { SlotCustomFn(); }},
+                        {tr("OK"), [this] { SlotOK(); }},
+                        {tr("Cancel"), [this] { SlotCancel(); }}});
 
     connect(m_remoter, &CSysRemoter::SignalPressJoystickMatchBtn, this,
             &CJoystickMatchDlg::ShowKeyCombination);

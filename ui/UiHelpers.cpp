@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -147,4 +148,23 @@ QPoint CentredTopLeft(const QRect &p_desktop, const QSize &p_size)
 void MoveToDesktopCentre(QWidget *p_window)
 {
     p_window->move(CentredTopLeft(QApplication::desktop()->geometry(), p_window->size()));
+}
+
+void LayOutPromptDialog(QDialog *p_dialog, QLabel *p_prompt, QWidget *p_field,
+                        const std::vector<DialogButton> &p_buttons)
+{
+    p_prompt->setFixedHeight(25);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (const DialogButton &entry : p_buttons) {
+        auto *button = new QPushButton(entry.first, p_dialog);
+        QObject::connect(button, &QPushButton::clicked, p_dialog, entry.second);
+        buttons->addWidget(button);
+    }
+    auto *layout = new QVBoxLayout(p_dialog);
+    layout->addWidget(p_prompt);
+    layout->addWidget(p_field);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    p_dialog->setFixedSize(500, 120);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class CAxisMotionBtn;
 class CCustomTitleBar;
@@ -72,6 +74,13 @@ CCustomTitleBar *MakeDialogTitleBar(QDialog *p_dialog, const std::function<void(
 QPoint CentredTopLeft(const QRect &p_desktop, const QSize &p_size);
 // Moves a window of fixed size to the centre of the application's desktop.
 void MoveToDesktopCentre(QWidget *p_window);
+
+// A push button's caption and what its click does.
+using DialogButton = std::pair<QString, std::function<void()>>;
+// Lays a prompt dialog out at 500 x 120: the prompt (25 high), its field, a
+// stretch, and the buttons in a row at the right, in that order.
+void LayOutPromptDialog(QDialog *p_dialog, QLabel *p_prompt, QWidget *p_field,
+                        const std::vector<DialogButton> &p_buttons);
 
 // The exit button's picture.
 extern const char *const ExitButtonImage;

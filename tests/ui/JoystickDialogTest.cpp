@@ -52,8 +52,9 @@ TEST_F(CustomKeyChooser, OpensOnTheNamedFunctionAndOkSavesTheChoiceAtOnce)
         const bool saved = QString(c.button) == "OK";
         EXPECT_EQ(chooser.result(), saved ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_EQ(QFile::exists(UserHardFile("ParaManual.ini")), saved);
-        if (saved)
+        if (saved) {
             EXPECT_EQ(IniValueByPython(UserHardFile("ParaManual.ini"), CustomFnGuid), c.kept);
+        }
     }
 }
 
