@@ -165,13 +165,16 @@ int CSimMCDevice::AddFifoItemsEx(const QList<CInterpItem> &p_items, int p_baseFr
     return AddFifoItems(p_items, p_baseFrameIndex, p_itemsPerFrame);
 }
 
+// The contour and item indexes stay those of the last item taken: the
+// machine starts the FIFO again between two strokes of a run (after a feed
+// moved an axis), and a state saved before the next contour item must still
+// name the contour the card is in, or a recovery would start from the
+// beginning.
 int CSimMCDevice::StartFifo()
 {
     QMutexLocker lock(&m_mutex);
     m_fifoState = Armed;
     m_lastRunCommand = 0;
-    m_status[CardStatus::CurrentContourIndex] = 0;
-    m_status[CardStatus::CurrentItemIndex] = 0;
     m_dwellMs = -1;
     m_status[CardStatus::RunState] = RunStateRunning;
     return 1;

@@ -17,7 +17,7 @@ class CSimMCKernelThread;
 // A motion card without hardware.  Items go into an in-memory FIFO that a
 // thread of its own consumes every 10 ms, up to 51 motion items per tick:
 // motion items move the pulse counters, contour items set the contour and
-// item indexes, a dwell command pauses the consumption, and a PLC-command
+// item indexes (which a start of the FIFO keeps), a dwell command pauses the consumption, and a PLC-command
 // item halts the FIFO as the card does, reporting itself in the last run
 // command (type in bits 28-31, low 16 bits of its value below).
 class CSimMCDevice : public IMCDevice

@@ -14,6 +14,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -194,3 +195,71 @@ TEST(SimulatedCardTest, ContourAndCurveItemsAndTheRegisterImage)
     EXPECT_EQ(simulated.GetFifoFrameIndex(true), 0);
     EXPECT_EQ(simulated.GetWeldSeamSeekResult(true), 1);
 }
+
+// However the FIFO stood before it is started again (halted at a PLC item
+// and an axis moved, as between two strokes; run dry; paused), the card
+// still reports the contour and item of the last item it took, before and
+// after it goes on.
+namespace {
+
+struct SimRestartCase
+{
+    const char *name;
+    std::function<void(CSimMCDevice &)> before;
+};
+
+class SimulatedCardRestart : public ::testing::TestWithParam<SimRestartCase>
+{
+};
+
+} // namespace
+
+TEST_P(SimulatedCardRestart, AStartKeepsTheContourAndItemOfTheLastItemTaken)
+{
+    CSimMCDevice simulated;
+    simulated.Open({});
+    simulated.AddFifoItems({CInterpItem::MakeMarker(CInterpItem::ItemStart, 17), simulatedMotion(1, 0, 0, 0),
+                            simulatedMotion(1, 0, 0, 0), simulatedMotion(1, 0, 0, 0)},
+                           0, 0);
+    simulated.StartFifo();
+    simulated.ContinueFifo();
+    ASSERT_TRUE(waitFor([&] { return simulated.GetAxisPulses(false)[0] == 3; }));
+    GetParam().before(simulated);
+
+    simulated.StartFifo();
+    EXPECT_EQ(simulated.GetCurrentContourIndex(true), 17);
+    EXPECT_EQ(simulated.GetStatusValue(0, 47), 3);
+    simulated.AddFifoItems({simulatedMotion(1, 0, 0, 0)}, 0, 0);
+    simulated.ContinueFifo();
+    ASSERT_TRUE(waitFor([&] { return simulated.GetAxisPulses(false)[0] == 4; }));
+    EXPECT_EQ(simulated.GetCurrentContourIndex(true), 17);
+    EXPECT_EQ(simulated.GetStatusValue(0, 47), 4);
+}
+
+namespace {
+
+void SimHaltAndMoveAnAxis(CSimMCDevice &p_card)
+{
+    p_card.AddFifoItems({CInterpItem::MakeMarker(CInterpItem::WorkPartPlc, 2)}, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return (uint32_t(p_card.GetFifoLastRunCmd(true)) >> 28) == CInterpItem::WorkPartPlc; }));
+    p_card.AxisMoveRel(0, 500, 0, 0, 100, 10);
+}
+
+void SimRunDry(CSimMCDevice &p_card)
+{
+    ASSERT_TRUE(waitFor([&] { return p_card.GetFifoStatus(true) == 0; }));
+}
+
+void SimPause(CSimMCDevice &p_card)
+{
+    p_card.PauseFifo();
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Cases, SimulatedCardRestart,
+                         ::testing::Values(SimRestartCase{"HaltedAndAStroke", SimHaltAndMoveAnAxis},
+                                           SimRestartCase{"RunDry", SimRunDry}, SimRestartCase{"Paused", SimPause}),
+                         [](const ::testing::TestParamInfo<SimRestartCase> &p_info) {
+                             return std::string(p_info.param.name);
+                         });
