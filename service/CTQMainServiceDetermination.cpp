@@ -9,6 +9,7 @@
 #include "nc/NCDispatcherEx.h"
 #include "nc/WorkPlanner.h"
 #include "params/ParaLiveValues.h"
+#include "service/IProcessRecovery.h"
 #include "service/OriginRules.h"
 #include "ui/MessageBoxes.h"
 #include "view/Graph3DWidget.h"
@@ -67,6 +68,10 @@ void CTQMainService::StartDetermination(CGraphService *graphService)
     if (!IsIdle())
         return;
     m_determinationPlanner = planner;
+    // A dry run of a test figure: its events and item properties are no
+    // state of the last real run.
+    if (m_recovery)
+        m_recovery->StartRunWithoutBackup();
     const std::shared_ptr<CTubeMachine> machine = graphService->TubeMachine();
     machine->Clear();
     machine->DisplayDocument();

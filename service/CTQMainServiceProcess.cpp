@@ -320,7 +320,8 @@ void CTQMainService::stopManuDone()
         return;
     if (m_planner)
         m_planner->SetRecoveryInfo(info);
-    m_breakPoint = info.axisPosition;
+    // Where the cut stopped, not where the stop left the axes.
+    m_breakPoint = info.recordedPosition;
 }
 
 // Stop, a pause and an alarm end the wait between two cycles: the next cycle

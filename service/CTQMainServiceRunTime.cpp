@@ -119,6 +119,9 @@ void CTQMainService::Border()
     } else if (GetSysPara()->m_yAxisCoordinateMode == YAxisCoordinateFloat) {
         origin[1] -= minY;
     }
+    // The trace keeps no backup: the last real run's stays as it was.
+    if (m_recovery)
+        m_recovery->StartRunWithoutBackup();
     m_machine.StartBorder(minX + origin[0], maxX + origin[0], minY + origin[1], maxY + origin[1]);
 }
 

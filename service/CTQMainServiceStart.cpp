@@ -167,8 +167,10 @@ bool CTQMainService::recoveryProcess(NCAlgorithm::RecoveryInfo p_recoveryInfo)
 void CTQMainService::moveToBreakPtDone()
 {
     NCAlgorithm::RecoveryInfo info;
-    if (recoverState(true, info))
-        recoveryProcess(info);
+    if (!recoverState(true, info))
+        return;
+    m_recovery->ResumeLatestBackup();
+    recoveryProcess(info);
 }
 
 void CTQMainService::SlotAllProcessDone()

@@ -22,6 +22,9 @@ public:
     // A run that keeps no backup (a dry cut): it must not write into the
     // last real run's folder.
     virtual void StartRunWithoutBackup() {}
+    // The run about to be recovered from the newest backup goes on writing
+    // into it, whatever ran since (a dry cut, the border).
+    virtual void ResumeLatestBackup() {}
     // The backup file of the run, once its frame is known (any thread).
     virtual void CreateBackupFile() = 0;
     // The run's state, saved on the manager's own thread.

@@ -87,6 +87,7 @@ public:
     void ConnectPlanner(WorkPlanner &p_planner) override;
     void backupWorkState(const QSharedPointer<WorkPlanner> &p_planner) override;
     void StartRunWithoutBackup() override;
+    void ResumeLatestBackup() override;
     void CreateBackupFile() override;
     void SaveProcessState() override;
     bool recoverWorkState(bool p_fromFiles, NCAlgorithm::RecoveryInfo &p_info) override;
@@ -122,6 +123,8 @@ private:
     };
 
     void openStateFiles(const QString &p_folder, bool p_keepStored);
+    // The item properties and state files of a backup being resumed.
+    void resumeBackup(const QString &p_folder);
     void closeStateFiles();
     // Appends the entry to its list and writes the whole list into both
     // state files.

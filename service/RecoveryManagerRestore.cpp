@@ -140,11 +140,23 @@ bool RecoveryManager::RestoreRecentFile()
         return false;
     }
     SetOpenDocumentPath(path);
-    m_itemStore.OpenBackup(folder);
-    // The recovered run goes on writing where the interrupted one stopped,
-    // so that a second interruption comes back to the second break.
-    openStateFiles(folder, true);
+    resumeBackup(folder);
     return true;
+}
+
+void RecoveryManager::ResumeLatestBackup()
+{
+    const QString folder = LatestBackupFolder();
+    if (!folder.isEmpty())
+        resumeBackup(folder);
+}
+
+// The recovered run goes on writing where the interrupted one stopped, so
+// that a second interruption comes back to the second break.
+void RecoveryManager::resumeBackup(const QString &p_folder)
+{
+    m_itemStore.OpenBackup(p_folder);
+    openStateFiles(p_folder, true);
 }
 
 bool RecoveryManager::recoverWorkState(bool p_fromFiles, NCAlgorithm::RecoveryInfo &p_info)
