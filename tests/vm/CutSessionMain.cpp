@@ -5,12 +5,18 @@
 // end of each of the card's ticks, so that a test can kill the process at any
 // moment and still read what the card ran.
 //
-//   cut_session cut <log>       a new real run of the built-in part
-//   cut_session recover <log>   the newest backup recovered and cut to its end
+//   cut_session cut <log> [feed]       a new real run of the built-in part
+//   cut_session recover <log> [feed]   the newest backup recovered and cut to its end
+//
+// With "feed" the machine feeds the tube between two strokes: the part has
+// three contours within the first stroke and three beyond it, and each feed
+// holds the tube in the auxiliary clutch for a while (the feed sequence
+// lasts long enough to be interrupted).
 //
 // What the test checks is printed on standard output, one line each:
-// "GROUPS <ids>", "RECORD <contour> <item> <x> <y> <b radians>",
-// "AT_BREAK <x> <y> <b degrees>", "DONE", or "FAILED <reason>".
+// "GROUPS <ids>", "FEED <id of the feed's work part>" (with "feed"),
+// "RECORD <contour> <item> <x> <y> <b radians>", "AT_BREAK <x> <y> <b degrees>",
+// "DONE", or "FAILED <reason>".
 
 #include "PlanDocumentFixture.h"
 #include "VirtualRunParameters.h"
@@ -19,6 +25,7 @@
 #include "app/StartupSequence.h"
 #include "devices/CSimMCDevice.h"
 #include "geometry/Angles.h"
+#include "nc/FeedTubeWorkPart.h"
 #include "nc/WorkPlanner.h"
 #include "platform/OcctSignals.h"
 #include "service/RecoveryManager.h"
@@ -40,6 +47,8 @@ namespace {
 constexpr int StatusPeriodMs = 100;
 constexpr int PollMs = 5;
 constexpr int ContourCount = 6;
+// How long the auxiliary clutch holds at each clamp and release of a feed.
+constexpr int FeedHoldMs = 1500;
 
 void Say(const QString &p_line)
 {
@@ -102,12 +111,43 @@ void SetMachineValues()
     GetSysPara()->m_dryCut = false;
 }
 
-// Six rectangles along the top wall, each its own group in cutting order.
-std::shared_ptr<CTubeDocument> BuildPart()
+// Two chucks feeding the tube in strokes of 500 (100 to 600), a tube long
+// enough for every stroke, no drives of a tail chuck, chucks without ports
+// (done at once) but for the auxiliary clutch's hold.
+void SetFeedingMachineValues()
 {
-    std::shared_ptr<CTubeDocument> document = MakePlanDocument(400.0);
-    for (int i = 0; i < ContourCount; ++i)
-        AddTopRectangle(*document, 40.0 + 40.0 * i, 25.0, i + 1);
+    CHardPara &hard = *GetHardPara();
+    hard.m_machineType = MachineTwoChuck;
+    hard.m_enableLoopFeed = true;
+    hard.m_auxiliaryClampOffset = 0.0;
+    hard.m_y1FeedTubeOffset = 0.0;
+    hard.m_enableReturnRotateCenterB = false;
+    hard.m_enableTubeFlipClutchAssistFeed = false;
+    hard.m_enableAuxClutchAtProcessStart = false;
+    hard.m_enableXAvoid = false;
+    for (const int record : {int(AxisSlotY2), int(AxisSlotY3), int(AxisSlotB3)})
+        hard.m_axes[record].axisType = 1;
+    for (CChuckPara &chuck : hard.m_chucks)
+        chuck = CChuckPara();
+    hard.m_chucks[ChuckAuxClutch].clamp.delayAfter = FeedHoldMs;
+    hard.m_chucks[ChuckAuxClutch].loose.delayAfter = FeedHoldMs;
+    CSysPara &sys = *GetRawSysPara();
+    sys.m_autoFeedSingleTubeLength = 5000;
+    sys.m_autoClampMidChuckBeforeProcess = false;
+    sys.m_autoSeekTubeHead = false;
+    sys.m_autoFeedingProcess = 0;
+    sys.m_enableCustomPLC = false;
+}
+
+// Six rectangles along the top wall, each its own group in cutting order;
+// fed, the last three lie beyond the first stroke.
+std::shared_ptr<CTubeDocument> BuildPart(bool p_feed)
+{
+    std::shared_ptr<CTubeDocument> document = MakePlanDocument(p_feed ? 900.0 : 400.0);
+    for (int i = 0; i < ContourCount; ++i) {
+        const double beyondStroke = p_feed && i >= ContourCount / 2 ? 440.0 : 0.0;
+        AddTopRectangle(*document, 40.0 + 40.0 * i + beyondStroke, 25.0, i + 1);
+    }
     document->SetSorted(true);
     return document;
 }
@@ -115,8 +155,9 @@ std::shared_ptr<CTubeDocument> BuildPart()
 class CutSession : public QObject
 {
 public:
-    explicit CutSession(const QString &p_logPath)
+    CutSession(const QString &p_logPath, bool p_feed)
         : m_log(p_logPath)
+        , m_feed(p_feed)
         , m_manager(g_virtualMachine, [this](const QString &p_path, QString &p_reason) {
             m_document = std::make_shared<CTubeDocument>();
             return LoadTubeFile(m_document, p_path, &p_reason);
@@ -154,7 +195,7 @@ public:
         QDir().mkpath(QFileInfo(path).path());
         QString reason;
         m_document = std::make_shared<CTubeDocument>();
-        if (!BuildPart()->SaveToFile(QFile::encodeName(path).toStdString(), reason) ||
+        if (!BuildPart(m_feed)->SaveToFile(QFile::encodeName(path).toStdString(), reason) ||
             !LoadTubeFile(m_document, path, &reason))
             return fail("the part: " + reason);
         // The document as it is cut, for the test to hold the backup copy against.
@@ -164,6 +205,9 @@ public:
         setPlanner(makePlanner());
         m_planner->SetContourGroups(m_document->GetContourGroups());
         Say("GROUPS " + m_planner->ContourGroupIds().join(','));
+        for (const auto &part : m_planner->WorkParts())
+            if (const auto *feed = dynamic_cast<const FeedTubeWorkPart *>(part.get()))
+                Say(QStringLiteral("FEED %1").arg(feed->Id()));
         m_manager.backupWorkState(m_planner);
         m_planner->ResetExecuted();
         g_virtualMachine.StartProcess();
@@ -320,6 +364,7 @@ private:
     }
 
     CardLog m_log;
+    bool m_feed;
     std::shared_ptr<CTubeDocument> m_document;
     RecoveryManager m_manager;
     QMutex m_plannerMutex;
@@ -334,17 +379,20 @@ int main(int argc, char **argv)
 {
     TurnOcctSignalsIntoExceptions();
     QApplication app(argc, argv);
-    if (argc != 3 || (qstrcmp(argv[1], "cut") != 0 && qstrcmp(argv[1], "recover") != 0)) {
-        std::fprintf(stderr, "usage: cut_session cut|recover <log>\n");
+    const bool feed = argc == 4 && qstrcmp(argv[3], "feed") == 0;
+    if ((argc != 3 && !feed) || (qstrcmp(argv[1], "cut") != 0 && qstrcmp(argv[1], "recover") != 0)) {
+        std::fprintf(stderr, "usage: cut_session cut|recover <log> [feed]\n");
         return 1;
     }
     DispatchParameters parameters;
     SetMachineValues();
+    if (feed)
+        SetFeedingMachineValues();
     StartVirtualMachine();
     g_virtualMachine.ConnectDevices();
     int result = 2;
     {
-        CutSession session(argv[2]);
+        CutSession session(argv[2], feed);
         QTimer connected;
         QObject::connect(&connected, &QTimer::timeout, &session, [&] {
             if (!g_virtualMachine.Card() || g_virtualMachine.Card()->IsConnected() != 1)

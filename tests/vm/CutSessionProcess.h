@@ -12,19 +12,24 @@
 
 // Starts the recovery tests' cut program (cut_session) from p_folder, which
 // it then has as its application folder, where its backups go: the program
-// is linked into the folder (a copy where links are not allowed).
+// is linked into the folder (a copy where links are not allowed).  With
+// p_feed the machine feeds the tube between two strokes.
 inline void StartCutSession(QProcess &p_process, const QString &p_folder, const QString &p_mode,
-                            const QString &p_log)
+                            const QString &p_log, bool p_feed = false)
 {
     const QString program = p_folder + "/cut_session";
     if (!QFile::exists(program) && ::link(CUT_SESSION_PATH, QFile::encodeName(program).constData()) != 0)
         QFile::copy(CUT_SESSION_PATH, program);
     p_process.setWorkingDirectory(p_folder);
-    p_process.start(program, {p_mode, p_log});
+    QStringList arguments{p_mode, p_log};
+    if (p_feed)
+        arguments << QStringLiteral("feed");
+    p_process.start(program, arguments);
 }
 
-// The type of a motion item in the log.
+// The types of a motion item and of a work part's PLC command in the log.
 constexpr int MotionType = 0;
+constexpr int WorkPartPlcType = 13;
 
 // One line of a session's log: an item the card took, with the card's
 // contour and item index and the pulse counters after it, and the item's

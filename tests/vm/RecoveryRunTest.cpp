@@ -2,9 +2,11 @@
 // killed again in the middle of a later contour and recovered again: each
 // recovery reopens the cut document, comes back to the contour and the
 // position of its own break, moves the machine there and cuts on from it.
-// The cut runs in a process of its own (cut_session) on the simulated card
-// and logs every item the card takes; the logs of the three processes
-// together hold every contour of an uninterrupted cut, none skipped.
+// A cut on a machine that feeds the tube, killed while the feed holds the
+// tube between two strokes, is recovered to the feed.  The cut runs in a
+// process of its own (cut_session) on the simulated card and logs every item
+// the card takes; the logs of the processes together hold every contour of
+// an uninterrupted cut, none skipped.
 
 #include "CutSessionProcess.h"
 #include "VMTestSupport.h"
@@ -46,6 +48,16 @@ struct ContourRun
     long end[2] = {0, 0};
 };
 
+// The cut contours of a log in cutting order, the jumps between them left out.
+std::vector<int> CutContours(const std::vector<CardItem> &p_items)
+{
+    std::vector<int> contours;
+    for (size_t i = 1; i < p_items.size(); ++i)
+        if (p_items[i].type == ItemStartType && p_items[i - 1].type == CutType)
+            contours.push_back(p_items[i].contour);
+    return contours;
+}
+
 std::map<int, ContourRun> ContourRuns(const std::vector<CardItem> &p_items)
 {
     std::map<int, ContourRun> runs;
@@ -66,10 +78,10 @@ std::map<int, ContourRun> ContourRuns(const std::vector<CardItem> &p_items)
 class CutSession
 {
 public:
-    CutSession(const QString &p_folder, const QString &p_mode, const QString &p_log)
+    CutSession(const QString &p_folder, const QString &p_mode, const QString &p_log, bool p_feed = false)
     {
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        StartCutSession(m_process, p_folder, p_mode, p_log);
+        StartCutSession(m_process, p_folder, p_mode, p_log, p_feed);
     }
     ~CutSession()
     {
@@ -196,11 +208,7 @@ TEST_F(RecoveryRun, TwoKillsMidContourAreRecoveredToTheirBreaksAndTheCutEndsWhol
         ASSERT_TRUE(session.Finished()) << session.Output().toStdString();
     }
     const std::map<int, ContourRun> wholeRuns = ContourRuns(reference.Items());
-    std::vector<int> contours; // the cut contours, the jumps between them left out
-    const std::vector<CardItem> &items = reference.Items();
-    for (size_t i = 1; i < items.size(); ++i)
-        if (items[i].type == ItemStartType && items[i - 1].type == CutType)
-            contours.push_back(items[i].contour);
+    const std::vector<int> contours = CutContours(reference.Items());
     ASSERT_EQ(contours.size(), 6u);
     const int firstBreak = contours[2];
     const int secondBreak = contours[4];
@@ -274,5 +282,78 @@ TEST_F(RecoveryRun, TwoKillsMidContourAreRecoveredToTheirBreaksAndTheCutEndsWhol
         }
         for (int session = sessionOf[c] + 1; session < 3; ++session)
             EXPECT_EQ(runs[session].count(contours[c]), 0u) << "cut again in session " << session;
+    }
+}
+
+TEST_F(RecoveryRun, AKillDuringAFeedIsRecoveredToTheFeedAndTheCutEndsWhole)
+{
+    // The uninterrupted cut: three contours, the feed, three contours.
+    const QString whole = Folder("whole");
+    CardLogReader reference(whole + "/card.log");
+    {
+        CutSession session(whole, "cut", whole + "/card.log", true);
+        ASSERT_TRUE(session.Finished()) << session.Output().toStdString();
+    }
+    const std::map<int, ContourRun> wholeRuns = ContourRuns(reference.Items());
+    const std::vector<int> contours = CutContours(reference.Items());
+    ASSERT_EQ(contours.size(), 6u);
+
+    // Killed while the card holds at the feed and the backup records it.
+    const QString folder = Folder("killed");
+    CardLogReader killed(folder + "/card1.log");
+    int feed = -1;
+    {
+        CutSession session(folder, "cut", folder + "/card1.log", true);
+        const QStringList feedLine = session.Line("FEED");
+        ASSERT_EQ(feedLine.size(), 2) << session.Output().toStdString();
+        feed = feedLine[1].toInt();
+        const auto heldAtTheFeed = [&] {
+            const std::vector<CardItem> &items = killed.Items();
+            return !items.empty() && items.back().type == WorkPartPlcType && items.back().contour == feed;
+        };
+        ASSERT_TRUE(WaitFor([&] { return heldAtTheFeed() && RecordedContour(folder) == feed; }, SessionPatienceMs))
+            << session.Output().toStdString();
+        session.Kill();
+        // Nothing after the feed's halt: the kill came while the feed held.
+        ASSERT_TRUE(heldAtTheFeed());
+    }
+    CardLogReader recovered(folder + "/card2.log");
+    QStringList record;
+    QStringList atBreak;
+    {
+        CutSession session(folder, "recover", folder + "/card2.log", true);
+        record = session.Line("RECORD");
+        atBreak = session.Line("AT_BREAK");
+        ASSERT_TRUE(session.Finished()) << session.Output().toStdString();
+    }
+
+    // The record names the feed, and the machine went back to where it held.
+    ASSERT_EQ(record.size(), 6);
+    EXPECT_EQ(record[1].toInt(), feed);
+    ASSERT_EQ(atBreak.size(), 4);
+    EXPECT_NEAR(atBreak[1].toDouble(), record[3].toDouble(), 1.0 / PulsesPerMm);
+    EXPECT_NEAR(atBreak[2].toDouble(), record[4].toDouble(), 1.0 / PulsesPerMm);
+    // The recovered cut starts at the feed: its halt comes before any motion.
+    const std::vector<CardItem> &resumed = recovered.Items();
+    const auto firstHaltOrMotion = std::find_if(resumed.begin(), resumed.end(), [](const CardItem &p_item) {
+        return p_item.type == MotionType || p_item.type == WorkPartPlcType;
+    });
+    ASSERT_NE(firstHaltOrMotion, resumed.end());
+    EXPECT_EQ(firstHaltOrMotion->type, WorkPartPlcType);
+    EXPECT_EQ(firstHaltOrMotion->contour, feed);
+
+    // Every contour whole, in the session that cut it, and only there: the
+    // first stroke's before the kill, the second's after the recovery.
+    const std::map<int, ContourRun> runs[] = {ContourRuns(killed.Items()), ContourRuns(resumed)};
+    for (size_t c = 0; c < contours.size(); ++c) {
+        SCOPED_TRACE(contours[c]);
+        const size_t session = c < contours.size() / 2 ? 0 : 1;
+        const ContourRun &expected = wholeRuns.at(contours[c]);
+        const auto found = runs[session].find(contours[c]);
+        ASSERT_NE(found, runs[session].end());
+        EXPECT_EQ(found->second.items, expected.items);
+        EXPECT_NEAR(found->second.end[0], expected.end[0], EndPulseTolerance);
+        EXPECT_NEAR(found->second.end[1], expected.end[1], EndPulseTolerance);
+        EXPECT_EQ(runs[1 - session].count(contours[c]), 0u) << "cut in the other session too";
     }
 }
