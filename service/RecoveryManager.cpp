@@ -309,18 +309,23 @@ void RecoveryManager::addEntry(EntryList p_list, const QString &p_entry)
 // contour index needs its settling pause); the lock covers each file's
 // values, the entry list as it is then, the index and the write, so that a
 // later index never goes out with an older list or is overwritten by an
-// earlier one.
+// earlier one.  The next file's first contour-index read is taken before
+// this file is written: its pause runs while the disk works instead of
+// after it.
 void RecoveryManager::writeState(const QVariantMap &p_eventKeys, bool p_withActionIndex, int p_list)
 {
     static const char *const listKeys[EntryListCount] = {"DynamicResult", "WorkPartOriginStr",
                                                          "WorkPartAxisConfigStr", "DrillPtsStr"};
+    QElapsedTimer sinceFirstRead = firstContourRead();
     for (int file = 0; file < StateFileCount; ++file) {
         {
             QMutexLocker lock(&m_mutex);
             if (m_stateFiles.empty())
                 return;
         }
-        const QVariantMap card = cardState(p_withActionIndex);
+        const QVariantMap card = cardState(p_withActionIndex, sinceFirstRead);
+        if (file + 1 < StateFileCount)
+            sinceFirstRead = firstContourRead();
         QMutexLocker lock(&m_mutex);
         if (file >= int(m_stateFiles.size()))
             return; // closed meanwhile
@@ -354,8 +359,27 @@ bool RecoveryManager::writeStateFile(StateFile &p_file)
     return written;
 }
 
-QVariantMap RecoveryManager::cardState(bool p_withActionIndex)
+// The first of the card's two contour-index reads; the clock of the pause
+// before the second (invalid without a card).
+QElapsedTimer RecoveryManager::firstContourRead()
 {
+    QElapsedTimer clock;
+    if (IMCDevice *card = m_machine.Card()) {
+        card->GetCurrentContourIndex(false);
+        clock.start();
+    }
+    return clock;
+}
+
+// The rest of the pause first, so that the position is read together with
+// the contour index that names its contour.
+QVariantMap RecoveryManager::cardState(bool p_withActionIndex, const QElapsedTimer &p_sinceFirstRead)
+{
+    if (p_sinceFirstRead.isValid()) {
+        const qint64 left = qint64(ContourIndexPauseMs) - p_sinceFirstRead.elapsed();
+        if (left > 0)
+            QThread::msleep(static_cast<unsigned long>(left));
+    }
     QVariantMap values;
     const CAxisCoord position = m_machine.GetAxisCoord(false);
     values.insert(QStringLiteral("X"), position[0]);
@@ -366,9 +390,7 @@ QVariantMap RecoveryManager::cardState(bool p_withActionIndex)
     IMCDevice *card = m_machine.Card();
     int contour = 0;
     int item = 0;
-    if (card) {
-        card->GetCurrentContourIndex(false);
-        QThread::msleep(ContourIndexPauseMs);
+    if (card && p_sinceFirstRead.isValid()) {
         contour = card->GetCurrentContourIndex(false);
         item = card->GetStatusValue(0, CardStatus::CurrentItemIndex);
     }

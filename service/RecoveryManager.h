@@ -5,6 +5,7 @@
 #include "service/CRunItemStore.h"
 #include "service/IProcessRecovery.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
@@ -135,7 +136,8 @@ private:
     void writeState(const QVariantMap &p_eventKeys, bool p_withActionIndex, int p_list = -1);
     bool writeStateFile(StateFile &p_file);
     void pruneBackupFolders();
-    QVariantMap cardState(bool p_withActionIndex);
+    QElapsedTimer firstContourRead();
+    QVariantMap cardState(bool p_withActionIndex, const QElapsedTimer &p_sinceFirstRead);
     CAxisCoord currentPosition();
     bool readStoredState(const QString &p_folder, NCAlgorithm::RecoveryInfo &p_info);
     bool recoverFromFiles(NCAlgorithm::RecoveryInfo &p_info);
