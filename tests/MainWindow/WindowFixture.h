@@ -1,9 +1,9 @@
 #pragma once
 
+#include "MessageCollector.h"
 #include "ScopedLiveParameters.h"
 #include "params/ParaStore.h"
 #include "Tools/MsgInfo.h"
-#include "Tools/SysMessenger.h"
 #include "UiTestSupport.h"
 #include "service/CTQMainService.h"
 #include "ui/HubCommand.h"
@@ -42,10 +42,7 @@ protected:
         // The manual panel's pages find their parameters by GUID.
         BuildManualParaIndex();
         BuildHardParaIndex();
-        m_messageConnection = QObject::connect(CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg, qApp,
-                                               [this](const CMsgInfo &p_message) { messages.push_back(p_message); });
     }
-    ~WindowTest() override { QObject::disconnect(m_messageConnection); }
 
     // The texts of the user messages so far that start with p_start.
     QStringList MessagesWith(const QString &p_start) const
@@ -129,7 +126,8 @@ protected:
     }
 
     std::vector<CMsgInfo> messages;
-    QMetaObject::Connection m_messageConnection;
+    // Goes before the list, with any line still queued to it.
+    MessageCollector m_messageCollector{messages};
     ScopedLiveParameters live;
     RecordedBoxes boxes;
     std::mutex m_linesMutex;
