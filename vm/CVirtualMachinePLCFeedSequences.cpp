@@ -17,6 +17,7 @@
 #include <QObject>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -145,6 +146,32 @@ void AppendMainLooseAndY1(PLCList &p_list)
     p_list.EnableDrive(AxisSlotY1, "Y1");
 }
 
+// The end of a feed once Y1 has brought the tube: the main chuck clamps it,
+// the chucks that held it meanwhile let go (the flip clutch through
+// p_looseFlipClutch, which records its state), Y1 moves to p_target when
+// p_move says so, and the closing steps follow.  The texts keep the machine's
+// translation context.
+void AppendMainClampAndRelease(PLCList &p_list, const FeedValues &p_feed, bool p_auxClutch, bool p_move,
+                               double p_target, const std::function<void()> &p_looseFlipClutch)
+{
+    p_list.Chuck(ChuckMain, true, CVirtualMachine::tr("Main Chuck Clamp"),
+                 CVirtualMachine::tr("Wait Main Chuck Clamp Done"));
+    if (p_feed.flipAssist)
+        p_looseFlipClutch();
+    if (p_auxClutch)
+        p_list.Chuck(ChuckAuxClutch, false, CVirtualMachine::tr("Aux Clutch Loose"),
+                     CVirtualMachine::tr("Wait Aux Clutch Loose Done"));
+    if (p_feed.tailChuck)
+        p_list.Chuck(ChuckTail, false, CVirtualMachine::tr("Tail Chuck Loose"),
+                     CVirtualMachine::tr("Wait Tail Chuck Loose Done"));
+    if (p_move)
+        p_list.MoveAndWait(CardY, p_target, p_feed.speed, p_feed.acceleration,
+                           CVirtualMachine::tr("Afer Main Chuck Loose, Y1 Axis Move To Position %1")
+                               .arg(Millimetres(p_target)),
+                           CVirtualMachine::tr("Wait Y1 Axis Move Done"));
+    AppendFeedClosing(p_list, p_feed);
+}
+
 } // namespace
 
 bool CVirtualMachine::recordedPosition(int p_contour, const char *p_name, double &p_position)
@@ -194,18 +221,8 @@ void CVirtualMachine::plcWorkPartFeedInit()
     list.HomeY(YHomingMask, false, "Y1");
     list.MoveAndWait(CardY, startTarget, feed.speed, feed.acceleration,
                      tr("Y1 Axis Move To Cut Start Position %1").arg(Millimetres(cutStart)), tr("Wait Y1 Axis Move Done"));
-    list.Chuck(ChuckMain, true, tr("Main Chuck Clamp"), tr("Wait Main Chuck Clamp Done"));
-    if (feed.flipAssist)
-        appendFlipClutch(false);
-    if (auxClutch)
-        list.Chuck(ChuckAuxClutch, false, tr("Aux Clutch Loose"), tr("Wait Aux Clutch Loose Done"));
-    if (feed.tailChuck)
-        list.Chuck(ChuckTail, false, tr("Tail Chuck Loose"), tr("Wait Tail Chuck Loose Done"));
-    if (feed.auxOffset != 0.0)
-        list.MoveAndWait(CardY, releaseTarget, feed.speed, feed.acceleration,
-                         tr("Afer Main Chuck Loose, Y1 Axis Move To Position %1").arg(Millimetres(releaseTarget)),
-                         tr("Wait Y1 Axis Move Done"));
-    AppendFeedClosing(list, feed);
+    AppendMainClampAndRelease(list, feed, auxClutch, feed.auxOffset != 0.0, releaseTarget,
+                              [this] { appendFlipClutch(false); });
     list.Resume("plcWorkPartFeedInit");
 }
 
@@ -232,17 +249,7 @@ void CVirtualMachine::plcWorkPartFeedTube()
                      tr("Afer Main Chuck Loose, Y1 Axis Move To Position %1").arg(Millimetres(movePos)),
                      tr("Wait Y1 Axis Move Done"));
     GetRawSysPara()->m_fedLength += std::abs(feed.y0 - target);
-    list.Chuck(ChuckMain, true, tr("Main Chuck Clamp"), tr("Wait Main Chuck Clamp Done"));
-    if (feed.flipAssist)
-        appendFlipClutch(false);
-    list.Chuck(ChuckAuxClutch, false, tr("Aux Clutch Loose"), tr("Wait Aux Clutch Loose Done"));
-    if (feed.tailChuck)
-        list.Chuck(ChuckTail, false, tr("Tail Chuck Loose"), tr("Wait Tail Chuck Loose Done"));
-    if (movePos != feed.y0)
-        list.MoveAndWait(CardY, movePos, feed.speed, feed.acceleration,
-                         tr("Afer Main Chuck Loose, Y1 Axis Move To Position %1").arg(Millimetres(movePos)),
-                         tr("Wait Y1 Axis Move Done"));
-    AppendFeedClosing(list, feed);
+    AppendMainClampAndRelease(list, feed, true, movePos != feed.y0, movePos, [this] { appendFlipClutch(false); });
     list.Resume("plcWorkPartFeedTube");
 }
 
