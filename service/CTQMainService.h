@@ -437,6 +437,7 @@ public:
     Q_INVOKABLE void ReplacePt();
     Q_INVOKABLE void setReplacePt();
     Q_INVOKABLE void ClearReplacePt();
+    Q_INVOKABLE void SectionInfo();
     Q_INVOKABLE void CombineContour();
     Q_INVOKABLE void StraightLineFlyCut();
     Q_INVOKABLE void CircleFlyCut();

@@ -4,6 +4,7 @@
 #include "service/CTQMainService.h"
 
 #include "Graph/TubeDocument.h"
+#include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "service/CHubDialogs.h"
 #include "view/ArrayContourCmd.h"
@@ -71,6 +72,9 @@ const QString CutDownFirst = "{73526B19-AF1C-4681-AAA7-148C3A9844A3}";
 const QString CutDownLast = "{1C9317C3-8C79-43DB-8115-DE2E08AAD79D}";
 const QString EdgeGapFirst = "{812EE45C-1382-49AE-891F-19584397B921}";
 const QString EdgeGapLast = "{11BB0B2A-DAB3-4AFE-B031-210CBA385793}";
+const QString FilletRadius = "{B1570F71-9141-4327-978A-F8E6EBDF7783}";
+// The square chamfer may exceed the corner radius by this much.
+constexpr double ChamferBeyondCorner = 3.0;
 } // namespace
 
 // The tube's axis Y turned to the cut plane's normal: through (0, d, 0), its
@@ -478,4 +482,24 @@ void CTQMainService::ApplyArray()
             spacing += std::fabs(box.CornerMax().Y() - box.CornerMin().Y());
     }
     runEdit(std::make_shared<CArrayContourCmd>(view(), para.m_arrayTotalNumber, spacing, selectedOnly));
+}
+
+// The square chamfer of a rectangle tube: the field starts at the chamfer
+// set (the corner radius while none is), bounded by half the smaller side
+// and the corner radius plus 3 mm, on a copy of the catalogue entry.
+void CTQMainService::SectionInfo()
+{
+    const std::shared_ptr<CTubeDocument> doc = m_graphService ? m_graphService->Document() : nullptr;
+    const int index = GetParaIndex(FilletRadius);
+    if (!IsIdle() || !doc || doc->GetTubeCore().Type() != RectangleTube || index < 0)
+        return;
+    const CTubeCore &core = doc->GetTubeCore();
+    double &value = GetSysPara()->m_filletRadius;
+    value = core.SquareChamfer() == 0.0 ? core.CornerRadius() : core.SquareChamfer();
+    CParaDataInfo entry = ManualParaTable[index];
+    entry.maxValue = std::min(std::min(core.SizeX(), core.SizeZ()) / 2.0, core.CornerRadius() + ChamferBeyondCorner);
+    if (!Dialogs().EditParameters(&entry, 0, 0))
+        return;
+    doc->SetSquareChamfer(value);
+    doc->DisplayChamferLabel(true);
 }

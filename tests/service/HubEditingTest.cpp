@@ -489,3 +489,66 @@ TEST_F(HubEditing, ThePureCustomOrderWaitsForClicks)
     EXPECT_EQ(widget->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(GetSysPara()->m_showPathIndex);
 }
+
+// The square chamfer of a rectangle tube: the field starts at the chamfer
+// set, else at the corner radius, and takes at most half the smaller side or
+// the corner radius plus 3; the tube body gets the value accepted.
+TEST_F(HubEditing, TheSquareChamferOfARectangleTubeIsBoundedBySidesAndCorner)
+{
+    const struct
+    {
+        double width, height, corner, chamferSet;
+        double offered;
+        const char *tooLarge;
+        QString refusal;
+        const char *accepted;
+    } cases[] = {
+        {40, 20, 2, 0.0, 2.0, "5.5", "Input value is not between (0.0 - 5.0)", "4.5"},
+        {40, 20, 2, 1.5, 1.5, "6", "Input value is not between (0.0 - 5.0)", "5"},
+        {40, 6, 2, 0.0, 2.0, "3.5", "Input value is not between (0.0 - 3.0)", "2.5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.refusal.toStdString() + " " + c.accepted);
+        ASSERT_TRUE(hub->GetGraphService()->NewRectTube(c.width, c.height, c.corner, 300, 0, 0, 2));
+        const std::shared_ptr<CTubeDocument> tube = hub->GetGraphService()->Document();
+        tube->SetSquareChamfer(c.chamferSet);
+        const int boxesBefore = boxes.Texts().size();
+        double offered = -1;
+        answers().OnDialog([&](QDialog &p_dialog) {
+            offered = GetSysPara()->m_filletRadius;
+            QLineEdit *field = p_dialog.findChild<QLineEdit *>();
+            ASSERT_TRUE(field);
+            RetypeAndFinish(field, c.tooLarge, Qt::Key_Tab);
+            RetypeAndFinish(field, c.accepted, Qt::Key_Tab);
+            ButtonNamed(p_dialog, "OK")->click();
+        });
+        const int dialogsBefore = answers().Started();
+        hub->SectionInfo();
+        EXPECT_EQ(answers().Started() - dialogsBefore, 1);
+        EXPECT_DOUBLE_EQ(offered, c.offered);
+        EXPECT_EQ(boxes.Texts().mid(boxesBefore), QStringList{c.refusal});
+        EXPECT_DOUBLE_EQ(tube->GetTubeCore().SquareChamfer(), QString(c.accepted).toDouble());
+    }
+}
+
+// No chamfer for a round tube, and none while the machine is paused; a
+// cancelled dialog leaves the chamfer as it was.
+TEST_F(HubEditing, TheSquareChamferIsNotAskedOfARoundTubeNorWhilePaused)
+{
+    GetSysPara()->m_shapeTubeThickness = 2;
+    ASSERT_TRUE(hub->GetGraphService()->NewRoundTube(20, 300, 0, 0));
+    int dialogsBefore = answers().Started();
+    hub->SectionInfo();
+    EXPECT_EQ(answers().Started(), dialogsBefore);
+
+    ASSERT_TRUE(hub->GetGraphService()->NewRectTube(40, 20, 2, 300, 0, 0, 2));
+    machine.SetState(VMStatePaused);
+    hub->SectionInfo();
+    EXPECT_EQ(answers().Started(), dialogsBefore);
+
+    machine.SetState(VMStateIdle);
+    answers().Reject();
+    hub->SectionInfo();
+    EXPECT_EQ(answers().Started(), dialogsBefore + 1);
+    EXPECT_DOUBLE_EQ(hub->GetGraphService()->Document()->GetTubeCore().SquareChamfer(), 0.0);
+}
