@@ -361,6 +361,19 @@ TEST(HubMetaObject, OnlyTheDeterminationTheMoveAndTheCrossHandOutArgumentTypes)
 
 namespace {
 
+// One pulse a unit on every axis, a travel of 100 from 0, held (not step)
+// jogs and the rotation's jog speed.
+void SetHeldJogAxes()
+{
+    for (CAxisPara &axis : GetHardPara()->m_axes) {
+        axis.pulsesPerUnit = 1.0;
+        axis.maxLength = 100.0;
+        axis.startPosition = 0.0;
+    }
+    GetSysPara()->m_stepMove = false;
+    GetSysPara()->m_rotateSpeed = 30.0;
+}
+
 // The hub on the card peer (steps stay queued for the case to read), one
 // pulse a unit on every axis, no soft limit, held jogs.
 class HubMetaJogs : public HubWithPeers
@@ -371,15 +384,9 @@ protected:
         HubWithPeers::SetUp();
         if (HasFatalFailure())
             return;
-        for (CAxisPara &axis : GetHardPara()->m_axes) {
-            axis.pulsesPerUnit = 1.0;
-            axis.maxLength = 100.0;
-            axis.startPosition = 0.0;
-        }
+        SetHeldJogAxes();
         CSysPara &sys = *GetSysPara();
-        sys.m_stepMove = false;
         sys.m_jogSpeed = 50.0;
-        sys.m_rotateSpeed = 30.0;
         sys.m_enableSoftLimit = false;
         sys.m_enableRotateSoftLimit = false;
         machine.SetState(VMStateIdle);
@@ -466,15 +473,8 @@ protected:
         CHardPara &hard = *GetHardPara();
         hard.m_enableVirtualMode = true;
         hard.m_zfConnectType = 0;
-        for (CAxisPara &axis : hard.m_axes) {
-            axis.pulsesPerUnit = 1.0;
-            axis.maxLength = 100.0;
-            axis.startPosition = 0.0;
-        }
-        CSysPara &sys = *GetSysPara();
-        sys.m_stepMove = false;
-        sys.m_rotateSpeed = 30.0;
-        sys.m_enableRotateSoftLimit = false;
+        SetHeldJogAxes();
+        GetSysPara()->m_enableRotateSoftLimit = false;
         machine.Init();
         machine.ConnectDevices();
         ASSERT_TRUE(WaitFor([this] { return machine.Card() && machine.Card()->IsConnected() == 1; },
