@@ -20,17 +20,49 @@ inline QFileDialog *Embedded(QDialog &p_dialog)
     return p_dialog.findChild<QFileDialog *>();
 }
 
+// The names of a typed file name field: one name, or several in quotes.
+inline QStringList TypedNames(const QString &p_fileNames)
+{
+    if (!p_fileNames.startsWith('"'))
+        return {p_fileNames};
+    QStringList names;
+    for (const QString &part : p_fileNames.split('"', Qt::SkipEmptyParts)) {
+        if (!part.trimmed().isEmpty())
+            names << part;
+    }
+    return names;
+}
+
+// Whether the dialog's list shows every typed name that exists in its folder.
+inline bool ListShowsExistingNames(const QFileDialog &p_files, const QListView &p_list,
+                                   const QStringList &p_names)
+{
+    const QAbstractItemModel *model = p_list.model();
+    const QModelIndex folder = p_list.rootIndex();
+    if (model->rowCount(folder) == 0)
+        return false;
+    QStringList shown;
+    for (int row = 0; row < model->rowCount(folder); ++row)
+        shown << model->index(row, 0, folder).data().toString();
+    for (const QString &name : p_names) {
+        if (p_files.directory().exists(name) && !shown.contains(name))
+            return false;
+    }
+    return true;
+}
+
 // Types the text into the file name field and presses the dialog's OK, as the
 // operator does.
 inline void TypeAndAccept(QDialog &p_dialog, const QString &p_fileNames)
 {
     QFileDialog *files = Embedded(p_dialog);
-    // The dialog's file model reads the folder on a thread of its own; names
-    // typed before it knows them are not checked again.
+    // The dialog's file model reads the folder on a thread of its own, in
+    // batches; names typed before it knows them are not checked again, and
+    // the dialog then stays open.
     auto *list = files->findChild<QListView *>("listView");
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(
-        WaitFor([list] { return list->model()->rowCount(list->rootIndex()) > 0; }, 30000));
+    const QStringList names = TypedNames(p_fileNames);
+    ASSERT_TRUE(WaitFor([files, list, &names] { return ListShowsExistingNames(*files, *list, names); }, 30000));
     auto *nameEdit = files->findChild<QLineEdit *>("fileNameEdit");
     ASSERT_NE(nameEdit, nullptr);
     nameEdit->clear();
