@@ -31,8 +31,19 @@ void CTQMainService::OnOutputMsg(const CMsgInfo &p_message)
     m_console->moveCursor(QTextCursor::End);
 }
 
+// A device too old for this program is offered its update first; the update
+// replaces the homing question of this start.
 void CTQMainService::OnSystemStart()
 {
+    const CVirtualMachine::CDeviceVersions versions = m_machine.DeviceVersions();
+    if (versions.cardRead && !versions.cardAccepted) {
+        CheckPRXFirmware();
+        return;
+    }
+    if (versions.followerRead && !versions.followerAccepted) {
+        CheckHVTFirmware();
+        return;
+    }
     if (!GetHardPara()->m_askGoOriginAtStart || m_reconnecting)
         return;
     if (RunFramelessBox(QMessageBox::Question, tr("The system will go origin automatically, continue?"),

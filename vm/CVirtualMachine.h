@@ -91,12 +91,16 @@ public:
     static CDeviceSettings LinkSettingsOf(LinkedDevice p_device);
     // The firmware versions the last connection found, against their
     // minimums; the command hub offers an update for a refused one.
+    // The "read" flags tell a device whose version was read from one the
+    // connection never reached.
     struct CDeviceVersions
     {
+        bool cardRead = false;
         int cardMajor = 0;
         int cardFirmware = 0;
         bool cardAccepted = false;
         int cardMinimum = 0;
+        bool followerRead = false;
         int followerMajor = 0;
         int followerFirmware = 0;
         bool followerAccepted = false;

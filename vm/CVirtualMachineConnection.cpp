@@ -249,6 +249,7 @@ bool CVirtualMachine::connectCard()
     const bool accepted = version % 10000 >= minimum;
     {
         std::lock_guard<std::mutex> lock(m_versionMutex);
+        m_versions.cardRead = true;
         m_versions.cardMajor = version / 10000;
         m_versions.cardFirmware = version % 10000;
         m_versions.cardAccepted = accepted;
@@ -278,6 +279,7 @@ bool CVirtualMachine::connectFollower()
             const bool accepted = version % 1000 >= minimum;
             {
                 std::lock_guard<std::mutex> lock(m_versionMutex);
+                m_versions.followerRead = true;
                 m_versions.followerMajor = version / 1000;
                 m_versions.followerFirmware = version % 1000;
                 m_versions.followerAccepted = accepted;

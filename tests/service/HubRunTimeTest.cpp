@@ -4,12 +4,15 @@
 #include "HubFixture.h"
 
 #include "Graph/TubeContour.h"
+#include "Tools/AppDirs.h"
+#include "VMTestSupport.h"
 #include "vm/CVMState.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -249,4 +252,69 @@ TEST_F(HubRunTimeTest, NoUpdateRestartOrReconfigurationWhileTheMachineRuns)
     hub->PRXHardwareRestart();
     hub->FrameConfigSave();
     EXPECT_EQ(machine.Steps().ImmediateCount(), 0);
+}
+
+// The start-up offer: the versions the connection read against their
+// minimums (the card's from "SoftConfig.ini", the follower's default 395).
+struct StartOfferCase
+{
+    const char *name;
+    int cardMinimum;
+    int followerVersion;
+    QStringList boxes;
+};
+
+class StartOfferTest : public HubRunTimeTest, public ::testing::WithParamInterface<StartOfferCase>
+{
+protected:
+    // The connection step, run here: the kernel thread of these cases only idles.
+    void ConnectWithSoftConfig(int p_cardMinimum)
+    {
+        const QString softConfig = GetResourcesDir() + "/SoftConfig.ini";
+        QFile::remove(softConfig);
+        if (p_cardMinimum > 0)
+            QSettings(softConfig, QSettings::IniFormat).setValue("PRX_MinHardVer", p_cardMinimum);
+        ScopedSysConfig config{{{"PRX_IP", "127.0.0.1"},
+                                {"PRX_Port", cardPeer.port()},
+                                {"ZF_IP", "127.0.0.1"},
+                                {"ZF_Port", followerPeer.port()}}};
+        machine.ConnectDevices();
+        machine.RunImmediateSteps();
+        QFile::remove(softConfig);
+    }
+};
+
+TEST_P(StartOfferTest, AnOldDeviceIsOfferedItsUpdateInPlaceOfTheHomingQuestion)
+{
+    const StartOfferCase &param = GetParam();
+    GetHardPara()->m_askGoOriginAtStart = true;
+    cardPeer.setRegister(1004, 10123);
+    followerPeer.setRegister(1002, param.followerVersion);
+    ConnectWithSoftConfig(param.cardMinimum);
+    RecordedBoxes boxes;
+    boxes.Answer({"No"});
+    hub->OnSystemStart();
+    EXPECT_EQ(boxes.Texts(), param.boxes);
+    EXPECT_EQ(machine.Steps().ImmediateCount(), 0) << "nothing written, nothing homed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hub, StartOfferTest,
+    ::testing::Values(
+        StartOfferCase{"CardBelowItsMinimum", 200, 1300,
+                       {"The PRX hardware version of controller is too old, click ok and the hardware will be "
+                        "updated automatically"}},
+        StartOfferCase{"FollowerBelowItsMinimum", 0, 1300,
+                       {"The HVT hardware version of controller is too old, click ok and the hardware will be "
+                        "updated automatically"}},
+        StartOfferCase{"BothUpToDate", 0, 1400, {"The system will go origin automatically, continue?"}}),
+    [](const ::testing::TestParamInfo<StartOfferCase> &p_info) { return p_info.param.name; });
+
+// A machine whose connection never read a version is not offered an update.
+TEST_F(HubTest, NoDeviceReadMeansNoUpdateOffer)
+{
+    RecordedBoxes boxes;
+    GetHardPara()->m_askGoOriginAtStart = false;
+    hub->OnSystemStart();
+    EXPECT_TRUE(boxes.Texts().isEmpty());
 }

@@ -6,6 +6,9 @@
 #include "service/AlarmList.h"
 
 #include <QPushButton>
+#include <QThreadPool>
+
+#include <array>
 #include <QSignalSpy>
 
 namespace {
@@ -209,3 +212,82 @@ TEST_F(HubWithPeers, AHolderNotDownAtItsWarningPositionPausesTheRun)
     Tick();
     EXPECT_EQ(MessagesWith("Holder 1 lay down failed, the move will be stopped").size(), 0u);
 }
+
+// The hub on the simulated card of virtual mode, no other device.
+class HubOnSimulatedCard : public HubTest
+{
+protected:
+    void SetUp() override
+    {
+        CHardPara &hard = *GetHardPara();
+        hard.m_enableVirtualMode = true;
+        hard.m_zfConnectType = 0;
+        hard.m_afConnectType = 0;
+        hard.m_extendCardConnectType = 0;
+        hard.m_laserConnectType = 0;
+        machine.SetLoopBody([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+        machine.Init();
+        ASSERT_EQ(machine.Card()->Open(CDeviceSettings()), 1);
+        HubTest::SetUp();
+    }
+    void TearDown() override
+    {
+        HubTest::TearDown();
+        QThreadPool::globalInstance()->waitForDone();
+        machine.Card()->Close();
+    }
+};
+
+// Which press outputs are still on after a tick that found X at 600 with the
+// three cylinders' safe positions at 0, 500 and 1000.
+struct PressCylinderCase
+{
+    const char *name;
+    int machineType;
+    int state;
+    bool closeOutsideSafePosition;
+    bool closeOnMainChuckClamp;
+    std::array<bool, 3> pressed;
+};
+
+class PressCylinderCases : public HubOnSimulatedCard, public ::testing::WithParamInterface<PressCylinderCase>
+{
+};
+
+TEST_P(PressCylinderCases, TheFeedAxisOrTheClampedChuckOpensThePresses)
+{
+    const PressCylinderCase &param = GetParam();
+    CHardPara &hard = *GetHardPara();
+    hard.m_machineType = param.machineType;
+    hard.m_closePressTubeGasOutsideSafePosition = param.closeOutsideSafePosition;
+    hard.m_closePressTubeGasOnMainChuckClamp = param.closeOnMainChuckClamp;
+    hard.m_axes[AxisSlotX].pulsesPerUnit = 1.0;
+    const double safePositions[3] = {0.0, 500.0, 1000.0};
+    IMCDevice &card = *machine.Card();
+    for (int i = 0; i < 3; ++i) {
+        hard.m_pressCylinders[i].output.port = 4 + i;
+        hard.m_pressCylinders[i].output.logic = 0;
+        hard.m_pressCylinders[i].safePosition = safePositions[i];
+        ASSERT_EQ(card.SetDO(4 + i, true), 1);
+    }
+    ASSERT_EQ(card.AxisMoveRel(600, 0, 0, 0, 1, 1), 1);
+    machine.SetState(param.state);
+    hub->updateStatusLabels();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(HubPatienceMs));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(card.GetDO(4 + i), param.pressed[size_t(i)]) << "cylinder " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hub, PressCylinderCases,
+    ::testing::Values(
+        // Type 3 follows X: the cylinders at or behind 600 open.
+        PressCylinderCase{"AutoFeedPastTwoSafePositions", 3, 3, true, false, {false, false, true}},
+        // Type 4 follows the coupler's first axis, which reads 0 here.
+        PressCylinderCase{"SixAxesAtTheCouplersZero", 4, 3, true, false, {false, true, true}},
+        // Without a clamp input the main chuck counts as clamped.
+        PressCylinderCase{"ClampedMainChuckOpensAll", 3, 5, false, true, {false, false, false}},
+        PressCylinderCase{"IdleMachineLeavesThem", 3, 0, true, true, {true, true, true}},
+        PressCylinderCase{"OtherMachineTypeLeavesThem", 1, 3, true, true, {true, true, true}},
+        PressCylinderCase{"NoRuleLeavesThem", 3, 3, false, false, {true, true, true}}),
+    [](const ::testing::TestParamInfo<PressCylinderCase> &p_info) { return p_info.param.name; });
