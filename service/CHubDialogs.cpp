@@ -3,14 +3,18 @@
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "devices/CSysRemoter.h"
+#include "service/MachineSettingDialogs.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CJoystickMatchDlg.h"
 #include "ui/COpenFileDlg.h"
 #include "ui/CPwdVerifyDlg.h"
 #include "ui/CRecordParamDlg.h"
 #include "ui/CSaveFileDlg.h"
+#include "ui/CSettingDlg.h"
 #include "ui/CSoftParamDlg.h"
 #include "ui/CTitledDlg.h"
+
+#include <memory>
 
 namespace {
 
@@ -135,4 +139,17 @@ CHubDialogs::FileChoice CHubDialogs::ChooseOpenFiles(const QString &p_nameFilter
 {
     COpenFileDlg dialog(p_nameFilter, p_settingsKey);
     return runFileDialog(dialog);
+}
+
+bool CHubDialogs::EditRotateCenter(CTQMainService &p_hub)
+{
+    const std::unique_ptr<CSettingDlg> dialog(MakeMachineSettingDialog(MachineDialog::RotateCenter, p_hub));
+    return Run(*dialog) == QDialog::Accepted;
+}
+
+void CHubDialogs::ShowModeless(QDialog &p_dialog)
+{
+    p_dialog.raise();
+    p_dialog.show();
+    emit DialogShown(&p_dialog);
 }

@@ -6,6 +6,7 @@
 
 class CFileDialogFrame;
 class CSysRemoter;
+class CTQMainService;
 class QDialog;
 class QWidget;
 struct CParaDataInfo;
@@ -85,9 +86,15 @@ public:
     // remote's pairing press shows the remote's words in it (the program's
     // remote when none is given).
     virtual void RunJoystickMatch(const QString &p_prompt, const QString &p_keyText, CSysRemoter *p_remoter);
+    // The standard rotate-centre settings, run modal; true when accepted.
+    virtual bool EditRotateCenter(CTQMainService &p_hub);
+    // Raises and shows a dialog the hub keeps, modeless, and announces it
+    // (DialogShown).
+    void ShowModeless(QDialog &p_dialog);
 
 signals:
     void DialogStarted(QDialog *p_dialog);
+    void DialogShown(QDialog *p_dialog);
 
 protected:
     // Announces the dialog and runs it modally; its result.

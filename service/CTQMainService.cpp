@@ -7,6 +7,9 @@
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
 #include "service/CHubDialogs.h"
+#include "service/MachineSettingDialogs.h"
+#include "ui/CLayerParamDlg.h"
+#include "ui/CSettingDlg.h"
 #include "ui/CAxisMotionBtn.h"
 #include "ui/CManualCheckBtn.h"
 #include "view/CommandHistory.h"
@@ -17,6 +20,7 @@
 #include "vm/CVirtualMachine.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
@@ -70,6 +74,11 @@ void CTQMainService::Init(QWidget *p_mainWindow)
     connect(this, &CTQMainService::SignalSystemStart, this, &CTQMainService::OnSystemStart);
     connect(this, &CTQMainService::SignalReconnectDone, this, &CTQMainService::OnReconnectDone);
     m_statusTimer->start(StatusIntervalMs);
+    // The kept dialogs have no parent: they go while the application still runs.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        m_settingDialogs.clear();
+        m_layerParamDlg.reset();
+    });
     connectMachineSignals();
     startLubricateTimer();
     // The Fn options are read once: a change takes a restart.
@@ -101,6 +110,7 @@ void CTQMainService::connectMachineSignals()
             &CTQMainService::fourPtSeekCenterExDone);
     connect(&m_machine, &CVirtualMachine::SignalFivePtSeekCenterExDone, this,
             &CTQMainService::fivePtSeekCenterExDone);
+    connect(&m_machine, &CVirtualMachine::SignalSeekHeadDone, this, &CTQMainService::seekTubeHeadDone);
     m_machine.SetProcessFrameSources(
         [this](const CAxisCoord &p_axisPos, bool p_keepGroups, double p_yShift) {
             return ComputeProcessFrame(p_axisPos, p_keepGroups, p_yShift);

@@ -54,10 +54,13 @@ struct CMsgInfo;
 // The members are split by family: CTQMainService.cpp (core, registries,
 // Undo/Redo), ...Console.cpp, ...Process.cpp, ...Origin.cpp, ...Status.cpp,
 // ...Files.cpp, ...Dialogs.cpp, ...Editing.cpp, ...Order.cpp,
-// ...Display.cpp, ...Nest.cpp, ...Wrap.cpp.
+// ...Display.cpp, ...Nest.cpp, ...Wrap.cpp, ...SeekDialogs.cpp.
 class CTubeDocument;
 class CoatTask;
 class CSeekCenterPlanner;
+class CLayerParamDlg;
+class CSettingDlg;
+enum class MachineDialog;
 class CSysRemoter;
 struct CenterSeekSection;
 struct HidKeyEntry;
@@ -261,6 +264,7 @@ public:
     Q_INVOKABLE void YGoOrigin();
     Q_INVOKABLE void BGoOrigin();
     Q_INVOKABLE void HVTGoOrigin();
+    Q_INVOKABLE void GoOriginSetting();
     Q_INVOKABLE void JoystickCustomFn();
     Q_INVOKABLE void XSub();
     Q_INVOKABLE void XPlus();
@@ -489,6 +493,11 @@ public:
     Q_INVOKABLE void adjustFlatDone() {}
 
     // Centre seeking, tube head and weld seam (CTQMainServiceMeasure.cpp).
+    // The setting dialogs of the searches and calibrations
+    // (CTQMainServiceSeekDialogs.cpp), created on first use and kept.
+    Q_INVOKABLE void SeekCenter();
+    Q_INVOKABLE void SeekCenterEx();
+    Q_INVOKABLE void SingleSidedCenter();
     Q_INVOKABLE void startSeekCenter();
     Q_INVOKABLE void rotateMechCenter();
     Q_INVOKABLE void seekCenterDone();
@@ -502,12 +511,20 @@ public:
     Q_INVOKABLE void fivePtSeekCenterExDone();
     Q_INVOKABLE void clearSeekCenterResult();
     Q_INVOKABLE void startSeekTubeHead();
+    Q_INVOKABLE void seekTubeHeadDone();
     Q_INVOKABLE void startBasicLoadTube();
     Q_INVOKABLE void startSeekWeldSeam();
     Q_INVOKABLE void PLCConfig();
     Q_INVOKABLE void CustomPLC();
     Q_INVOKABLE void JoystickMatch();
     Q_INVOKABLE void IPSet();
+    Q_INVOKABLE void StandardRotateCenter();
+    Q_INVOKABLE void SeekRotateMechCenter();
+    Q_INVOKABLE void CalibCenter();
+    Q_INVOKABLE void VisionCalib();
+    Q_INVOKABLE void SeekTubeHead();
+    // The determination's dialog, run modal with its own view.
+    Q_INVOKABLE void TrajectoryErrorDetermination();
 
     // PLC, calibration and device tools of the ADV page (CTQMainServiceDialogs.cpp,
     // ...Measure.cpp, ...Determination.cpp, ...Firmware.cpp).
@@ -516,6 +533,7 @@ public:
     Q_INVOKABLE void StartDetermination(CGraphService *graphService);
     Q_INVOKABLE void SeekWeldSeam() { startSeekWeldSeam(); }
     Q_INVOKABLE void NetTest();
+    Q_INVOKABLE void manualCenterSeek();
     Q_INVOKABLE void startCustomPLCProcess();
     Q_INVOKABLE void startCustomPLCProcessEx(int p_plcType);
     Q_INVOKABLE void PRXHardwareUpate();
@@ -526,6 +544,7 @@ public:
     // DYNAMICS page, layer bar and the remote's jog stop.
     Q_INVOKABLE void ShortTail();
     Q_INVOKABLE void HolderMainValve();
+    Q_INVOKABLE void LayerParams();
     Q_INVOKABLE void SetLayer();
     Q_INVOKABLE void HidJogStop();
 
@@ -660,6 +679,11 @@ public:
     // The layer of the selection (the layer buttons' SetLayer reads it from
     // the button's name).
     void SetLayerImpl(int p_layer);
+    // The layer parameter dialog, kept from its first opening; null before.
+    CLayerParamDlg *LayerParamDialog() const;
+    // The kept setting dialog of that kind; null until its command first
+    // opened it.
+    CSettingDlg *SettingDialog(MachineDialog p_kind) const;
     // The mark point's report after its index changed (MarkPtIndexSet).
     void ReportMarkPoint(int p_index);
 
@@ -772,6 +796,11 @@ private:
     // The probe plan of a pending multi-point search, with the document
     // whose tube it reads.
     std::shared_ptr<CSeekCenterPlanner> m_seekCenterPlanner;
+    std::map<MachineDialog, std::unique_ptr<CSettingDlg>> m_settingDialogs;
+    std::unique_ptr<CLayerParamDlg> m_layerParamDlg;
+    CSettingDlg *showSettingDialog(MachineDialog p_kind);
+    void refreshSettingDialog(MachineDialog p_kind);
+    void setSeekInfo(const QString &p_text);
     std::shared_ptr<CTubeDocument> m_seekCenterDocument;
     CAxisCoord m_seekStartOrigin;
     CAxisCoord m_lastSeekOrigin;

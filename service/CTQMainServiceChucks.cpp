@@ -3,18 +3,26 @@
 
 #include "service/CTQMainService.h"
 
+#include "Graph/TubeContour.h"
+#include "Graph/TubeDocument.h"
 #include "Tools/SysMessenger.h"
+#include "geometry/TubeCore.h"
 #include "params/ParaLiveValues.h"
+#include "service/CHubDialogs.h"
 #include "service/OriginRules.h"
+#include "ui/CLayerParamDlg.h"
 #include "ui/MessageBoxes.h"
 #include "view/AttachLayerCmd.h"
 #include "view/Graph3DWidget.h"
+#include "view/GraphService.h"
 #include "view/ViewConstants.h"
 #include "vm/CVirtualMachine.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -223,4 +231,46 @@ void CTQMainService::SetLayerImpl(int p_layer)
     const int layer = std::min(p_layer, LastLayer);
     GetSysPara()->m_currentLayer = layer;
     widget->SetGraphOperateCmd(std::make_shared<CAttachLayerCmd>(widget, layer));
+}
+
+// The layer parameters open on the layer of the first selected contour, else
+// on the lowest layer the part uses; only the tabs of used layers show.
+void CTQMainService::LayerParams()
+{
+    const std::shared_ptr<CTubeDocument> doc = m_graphService ? m_graphService->Document() : nullptr;
+    if (!doc || doc->GetTubeCore().Type() == NoneTube) {
+        ShowWarningBox(tr("No valid tube graph data"));
+        m_busy = false;
+        return;
+    }
+    if (!CanMove())
+        return;
+    if (!m_layerParamDlg) {
+        m_layerParamDlg = std::make_unique<CLayerParamDlg>();
+        m_layerParamDlg->setModal(true);
+        connect(m_layerParamDlg.get(), &CLayerParamDlg::SignalCorrectionSettingChanged, this,
+                &CTQMainService::SlotSignalCorrection);
+    }
+    const std::set<int> used = doc->GetUsedLayers();
+    int lowest = LastLayer + 1;
+    for (int tab = 1; tab < LastLayer + 1; ++tab) {
+        m_layerParamDlg->GetTabGroup()->button(tab)->setVisible(used.count(tab) > 0);
+        if (used.count(tab) > 0)
+            lowest = std::min(lowest, tab);
+    }
+    int layer = lowest - 1;
+    CGraph3DWidget *widget = view();
+    const std::vector<CTubeContour *> selected = widget ? widget->SelectedContours() : std::vector<CTubeContour *>();
+    if (!selected.empty()) {
+        layer = selected.front()->GetLayer();
+        GetSysPara()->m_currentLayer = layer;
+    }
+    m_layerParamDlg->ShowLayerPage(layer);
+    m_layerParamDlg->UpdateLayerPages();
+    m_dialogs->ShowModeless(*m_layerParamDlg);
+}
+
+CLayerParamDlg *CTQMainService::LayerParamDialog() const
+{
+    return m_layerParamDlg.get();
 }

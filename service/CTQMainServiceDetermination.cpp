@@ -9,9 +9,11 @@
 #include "nc/NCDispatcherEx.h"
 #include "nc/WorkPlanner.h"
 #include "params/ParaLiveValues.h"
+#include "service/CHubDialogs.h"
 #include "service/IProcessRecovery.h"
 #include "service/OriginRules.h"
 #include "ui/MessageBoxes.h"
+#include "ui/TrajectoryErrorDeterminationDlg.h"
 #include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
 #include "view/TubeMachine.h"
@@ -130,4 +132,12 @@ bool CTQMainService::CheckDeterminationRange()
 QSharedPointer<WorkPlanner> CTQMainService::CreateDeterminationPlanner()
 {
     return createPlannerFor(m_determinationGraphService->Document());
+}
+
+void CTQMainService::TrajectoryErrorDetermination()
+{
+    if (!IsIdle())
+        return;
+    TrajectoryErrorDeterminationDlg dialog(*this);
+    m_dialogs->RunKeptDialog(dialog);
 }

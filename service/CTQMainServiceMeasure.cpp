@@ -14,10 +14,11 @@
 #include "nc/WorkPlanner.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
+#include "service/CHubDialogs.h"
 #include "service/HubConsole.h"
+#include "service/MachineSettingDialogs.h"
 #include "service/OriginRules.h"
 #include "service/ProcessVars.h"
-#include "ui/CSoftParamDlg.h"
 #include "ui/MessageBoxes.h"
 #include "view/GraphService.h"
 #include "view/ViewConstants.h"
@@ -187,6 +188,7 @@ void CTQMainService::seekCenterDone()
     const gp_Pnt centre = doc ? doc->GetTubeCore().Axis().Location() : gp_Pnt();
     sys.EdgeSeekRotateCenterX = sys.SeekRotateCenterX = centre.X();
     sys.EdgeSeekRotateCenterZ = sys.SeekRotateCenterZ = centre.Z();
+    setSeekInfo(RotateCenterText(centre.X(), centre.Z()));
     PostConsoleLine(CentreText(QString(), origin[0], origin[2], bDegrees, origin[0] + centre.X(), origin[2] + centre.Z()),
              ResultColour);
 }
@@ -228,6 +230,17 @@ void CTQMainService::seekRotateMechCenterDone()
     const gp_Pnt centre = doc ? doc->GetTubeCore().Axis().Location() : gp_Pnt();
     sys.EdgeSeekRotateCenterX = centre.X();
     sys.EdgeSeekRotateCenterZ = centre.Z();
+    // The results become the mechanical origin only while its dialog exists.
+    if (SettingDialog(MachineDialog::SeekRotateMechCenter)) {
+        sys.m_mechCenterX = centre.X() + origin[0];
+        sys.m_standardOriginZ = centre.Z() + origin[2];
+        sys.m_levelFaceB = bDegrees;
+        sys.m_biasCompensationX = centre.X();
+        sys.m_biasCompensationZ = centre.Z();
+        sys.m_seekCenterDeltaX = 0.0;
+        sys.m_seekCenterDeltaZ = 0.0;
+        refreshSettingDialog(MachineDialog::SeekRotateMechCenter);
+    }
     PostConsoleLine(CentreText(QString(), origin[0], origin[2], bDegrees, origin[0] + centre.X(), origin[2] + centre.Z()),
              ResultColour);
 }
@@ -236,6 +249,7 @@ void CTQMainService::clearSeekCenterResult()
 {
     for (EdgeSeekRecordView &record : GetSysPara()->EdgeSeekRecord)
         record.seekResult = 0.0;
+    setSeekInfo(tr("No Valid Data"));
 }
 
 // A number from a remote peer: only a finite angle is taken, and only while
@@ -257,12 +271,7 @@ void CTQMainService::SeekSettings()
 {
     if (!IsIdle())
         return;
-    const int first = GetParaIndex("{D35D23D6-C3FD-4D0B-B631-EEEC47CA8660}");
-    const int last = GetParaIndex("{058E4972-2425-47A8-9235-D521FE2A57B9}");
-    if (first < 0 || last < first)
-        return;
-    CSoftParamDlg dialog(ManualParaTable, first, last);
-    dialog.exec();
+    m_dialogs->EditManualParameters("{D35D23D6-C3FD-4D0B-B631-EEEC47CA8660}", "{058E4972-2425-47A8-9235-D521FE2A57B9}");
 }
 
 // Multi-point searches -------------------------------------------------------------
@@ -398,9 +407,11 @@ void CTQMainService::multiPtSeekCenterDone()
     SetMultiPointResult(origin, centre.X(), centre.Z());
     m_multiPtCenterValid = true;
     m_lastSeekOrigin = origin;
+    refreshSettingDialog(MachineDialog::EdgeSeek);
     PostConsoleLine(CentreText(tr("Four Points Seek Center Done, "), origin[0], origin[2],
                         RadiansToDegrees(origin[CAxisCoord::A]), centre.X() + origin[0], origin[2] + centre.Z()),
              ResultColour);
+    setSeekInfo(RotateCenterText(centre.X(), centre.Z()));
 }
 
 void CTQMainService::fourPtSeekCenterExDone()
@@ -425,6 +436,7 @@ void CTQMainService::fourPtSeekCenterExDone()
     discardSeekPlan();
     sys.m_seekCenterDeltaX = offsetX - sys.m_biasCompensationX;
     sys.m_seekCenterDeltaZ = offsetZ - sys.m_biasCompensationZ;
+    refreshSettingDialog(MachineDialog::SeekCenter);
     PostConsoleLine(CentreText(tr("Four Points Seek Center Done, "), origin[0], origin[2],
                         RadiansToDegrees(origin[CAxisCoord::A]), offsetX + origin[0], offsetZ + origin[2]),
              ResultColour);
@@ -448,6 +460,7 @@ void CTQMainService::fivePtSeekCenterExDone()
     m_lastSeekOrigin = origin;
     sys.m_seekCenterDeltaX = centre.X();
     sys.m_seekCenterDeltaZ = centre.Z();
+    refreshSettingDialog(MachineDialog::SeekCenter);
     PostConsoleLine(CentreText(tr("Five Points Level Seek Center Done, "), origin[0], origin[2],
                         RadiansToDegrees(origin[CAxisCoord::A]), centre.X() + origin[0], centre.Z() + origin[2]),
              ResultColour);

@@ -6,7 +6,10 @@
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
+#include "params/LayerPara.h"
 #include "params/ParaLiveValues.h"
+#include "ui/CLayerParamDlg.h"
+#include "ui/CParaItemWidget.h"
 #include "view/ArrayContourCmd.h"
 #include "view/AutoSortCmd.h"
 #include "view/CommandHistory.h"
@@ -17,6 +20,8 @@
 #include "view/OffsetContourCmd.h"
 #include "vm/CVMState.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLineEdit>
 #include <gp_Ax1.hxx>
 
@@ -551,4 +556,63 @@ TEST_F(HubEditing, TheSquareChamferIsNotAskedOfARoundTubeNorWhilePaused)
     hub->SectionInfo();
     EXPECT_EQ(answers().Started(), dialogsBefore + 1);
     EXPECT_DOUBLE_EQ(hub->GetGraphService()->Document()->GetTubeCore().SquareChamfer(), 0.0);
+
+// The layer parameters ---------------------------------------------------------
+
+// Only the tabs of the layers in use show (tab b for layer b - 1); the page
+// opens on the first selected contour's layer, else on the lowest in use.
+TEST_F(HubEditing, TheLayerParametersShowTheUsedLayersAndOpenOnTheSelection)
+{
+    parent->SetLayer(1);
+    child->SetLayer(3);
+    single->SetLayer(3);
+    widget->ClearSelected();
+    machine.SetState(VMStateFifoRunning);
+    hub->LayerParams();
+    EXPECT_EQ(hub->LayerParamDialog(), nullptr);
+    machine.SetState(VMStatePaused);
+    hub->LayerParams();
+    CLayerParamDlg *dialog = hub->LayerParamDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    QStringList tabs;
+    for (int tab = 1; tab <= 6; ++tab)
+        if (!dialog->GetTabGroup()->button(tab)->isHidden())
+            tabs << dialog->GetTabGroup()->button(tab)->text().trimmed();
+    EXPECT_EQ(tabs, QStringList({"Layer 2", "Layer 4"}));
+    EXPECT_EQ(dialog->CurrentLayer(), 1);
+    EXPECT_TRUE(dialog->GetTabGroup()->button(2)->isChecked());
+    dialog->hide();
+    widget->SelectContours({single});
+    hub->LayerParams();
+    EXPECT_EQ(hub->LayerParamDialog(), dialog);
+    EXPECT_EQ(dialog->CurrentLayer(), 3);
+    EXPECT_EQ(GetSysPara()->m_currentLayer, 3);
+    dialog->hide();
+}
+
+TEST_F(HubEditing, TheLayerParametersNeedATube)
+{
+    hub->GetGraphService()->SetDocument(std::make_shared<CTubeDocument>());
+    hub->LayerParams();
+    EXPECT_EQ(boxes.Texts(), QStringList{"No valid tube graph data"});
+    EXPECT_EQ(hub->LayerParamDialog(), nullptr);
+}
+
+// The page reads the values of the layer it shows, not layer 1's.
+TEST_F(HubEditing, ALayerPageShowsTheValuesOfItsLayer)
+{
+    GetLayerPara(0)->m_cutSpeed = 10.0;
+    GetLayerPara(3)->m_cutSpeed = 30.0;
+    single->SetLayer(3);
+    widget->SelectContours({single});
+    hub->LayerParams();
+    CLayerParamDlg *dialog = hub->LayerParamDialog();
+    ASSERT_NE(dialog, nullptr);
+    QLineEdit *speed = nullptr;
+    for (QLineEdit *edit : dialog->LayerPage()->findChildren<QLineEdit *>())
+        if (edit->text() == "30")
+            speed = edit;
+    ASSERT_NE(speed, nullptr) << "layer 4's cut speed is shown";
+    dialog->hide();
 }

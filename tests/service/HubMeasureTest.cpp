@@ -4,6 +4,7 @@
 
 #include "HubFixture.h"
 #include "ScreenshotCheck.h"
+#include "PeerRegisters.h"
 #include "TubeFixtures.h"
 
 #include "Graph/ContourGroup.h"
@@ -11,13 +12,24 @@
 #include "geometry/CenterSeekSection.h"
 #include "geometry/SeekCenterPlanner.h"
 #include "nc/WorkPlanner.h"
+#include "service/MachineSettingDialogs.h"
+#include "ui/AccessLevel.h"
+#include "ui/CParaItemWidget.h"
+#include "ui/CSettingDlg.h"
+#include "ui/TrajectoryErrorDeterminationDlg.h"
 #include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
+#include "view/ViewFlatShapeService.h"
+#include "import/IFlatShapeService.h"
 #include "vm/CVMState.h"
 
 #include <Image_AlienPixMap.hxx>
 #include <V3d_View.hxx>
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
 
 #include <cmath>
 #include <limits>
@@ -322,4 +334,377 @@ TEST_F(HubDeterminationTest, AFigureBeyondTheTravelIsRefusedWhenTheAxesAreHomed)
     EXPECT_TRUE(GetSysPara()->m_dryCut);
     EXPECT_GT(machine.Steps().ActionCount(), 0);
     hub->StopDetermination();
+}
+
+// The setting dialogs ----------------------------------------------------------
+
+namespace {
+
+// The searches' and calibrations' dialogs, answered here: the modal ones by
+// the case's handler, the kept ones read once shown.
+class HubSeekDialogsTest : public HubMeasureTest
+{
+protected:
+    void SetUp() override
+    {
+        HubMeasureTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        BuildManualParaIndex();
+        BuildHardParaIndex();
+        answers = std::make_unique<HubDialogAnswers>(hub->Dialogs());
+        QObject::connect(&hub->Dialogs(), &CHubDialogs::DialogShown, [this](QDialog *p_dialog) {
+            shown.push_back(p_dialog);
+        });
+        OpenTube(TubeKind::Round);
+        savedLevel = UserAccessLevel;
+        // As the start-up does: the test pieces are flat shapes of the view.
+        RegisterViewServices();
+    }
+    void TearDown() override
+    {
+        RegisterFlatShapeService(nullptr);
+        UserAccessLevel = savedLevel;
+        answers.reset();
+        HubMeasureTest::TearDown();
+    }
+
+    static QPushButton *ButtonOf(QDialog &p_dialog, const QString &p_text)
+    {
+        for (QPushButton *button : p_dialog.findChildren<QPushButton *>())
+            if (button->text() == p_text)
+                return button;
+        ADD_FAILURE() << "no button " << p_text.toStdString();
+        return nullptr;
+    }
+    static QString HintOf(QDialog &p_dialog)
+    {
+        QLabel *hint = p_dialog.findChild<QLabel *>("HintTitleLabel");
+        return hint ? hint->text() : QString();
+    }
+    static QString InfoOf(QDialog &p_dialog)
+    {
+        QLabel *info = p_dialog.findChild<QLabel *>("InfoTitleLabel");
+        return info ? info->text() : QString();
+    }
+
+    std::unique_ptr<HubDialogAnswers> answers;
+    std::vector<QPointer<QDialog>> shown;
+    int savedLevel = 0;
+};
+
+// A command, the dialog it keeps, its hint line and its first button, and
+// whether it also opens while paused (the motion guard).
+struct SettingDialogCase
+{
+    const char *member;
+    MachineDialog kind;
+    const char *hint;
+    const char *button;
+    bool whilePaused;
+};
+
+class SettingDialogCases : public HubSeekDialogsTest, public ::testing::WithParamInterface<SettingDialogCase>
+{
+};
+
+} // namespace
+
+TEST_P(SettingDialogCases, TheCommandOpensItsKeptDialogOnlyWhenTheMachineMayAct)
+{
+    const SettingDialogCase &param = GetParam();
+    machine.SetState(VMStateFifoRunning);
+    ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), param.member));
+    machine.SetState(VMStatePaused);
+    ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), param.member));
+    EXPECT_EQ(hub->SettingDialog(param.kind) != nullptr, param.whilePaused);
+    machine.SetState(VMStateIdle);
+    ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), param.member));
+    CSettingDlg *dialog = hub->SettingDialog(param.kind);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(HintOf(*dialog), param.hint);
+    EXPECT_NE(ButtonOf(*dialog, param.button), nullptr);
+    EXPECT_GT(dialog->Page(0)->ItemCount(), 0);
+    // Hidden, then opened again: the same dialog.
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), param.member));
+    EXPECT_EQ(hub->SettingDialog(param.kind), dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(shown.size(), param.whilePaused ? 3u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hub, SettingDialogCases,
+    ::testing::Values(
+        SettingDialogCase{"SeekCenter", MachineDialog::EdgeSeek, "Please confirm the laser header is on the long side",
+                          "Standard Seek", false},
+        SettingDialogCase{"SeekCenterEx", MachineDialog::SeekCenter,
+                          "Please confirm the laser header is on the long side", "Get Current Y Pos", false},
+        SettingDialogCase{"SingleSidedCenter", MachineDialog::SingleSidedCenter,
+                          "Single sided center deviation setting", "OK", false},
+        SettingDialogCase{"SeekRotateMechCenter", MachineDialog::SeekRotateMechCenter, "Seek Rotate Mech Center",
+                          "Start Seek Center", false},
+        SettingDialogCase{"CalibCenter", MachineDialog::CalibCenter, "Calib Center Settings", "Get X/Z Pos", false},
+        SettingDialogCase{"VisionCalib", MachineDialog::VisionCalib, "", "Get Cur Pos", false},
+        SettingDialogCase{"SeekTubeHead", MachineDialog::SeekTubeHead, "", "Start Seek", false},
+        SettingDialogCase{"GoOriginSetting", MachineDialog::GoOriginSetting, "Go origin setting", "OK", true}),
+    [](const ::testing::TestParamInfo<SettingDialogCase> &p_info) { return p_info.param.member; });
+
+TEST_F(HubSeekDialogsTest, TheEdgeSeekDialogNeedsATubeWithAFaceAndTakesTheFacesAngle)
+{
+    RecordedBoxes boxes;
+    hub->GetGraphService()->SetDocument(std::make_shared<CTubeDocument>());
+    hub->SeekCenter();
+    EXPECT_EQ(boxes.Texts(), QStringList{"No valid tube graph data"});
+    EXPECT_EQ(hub->SettingDialog(MachineDialog::EdgeSeek), nullptr);
+    OpenTube(TubeKind::Round);
+    GetSysPara()->SeekFaceAngle = 5.0;
+    hub->SeekCenter();
+    EXPECT_DOUBLE_EQ(GetSysPara()->SeekFaceAngle, -90.0);
+    ASSERT_NE(hub->SettingDialog(MachineDialog::EdgeSeek), nullptr);
+    // The centre-deviation dialogs probe no face: their angle is 0.
+    hub->SeekCenterEx();
+    EXPECT_DOUBLE_EQ(GetSysPara()->SeekFaceAngle, 0.0);
+    EXPECT_DOUBLE_EQ(GetSysPara()->EdgeSeekRecord[1].seekLimit, 1.5 * Document()->GetTubeCore().SizeX());
+}
+
+// The info lines follow the results: an edge search's rotate centre, cleared
+// again; a tube head found or not.
+TEST_F(HubSeekDialogsTest, TheInfoLinesShowTheLastResults)
+{
+    CSysPara &sys = *GetSysPara();
+    sys.EdgeSeekRecord[0].seekResult = 0.0;
+    hub->SeekCenter();
+    CSettingDlg *edge = hub->SettingDialog(MachineDialog::EdgeSeek);
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(InfoOf(*edge), "No Valid Data");
+    Document()->GetTubeCore().SetAxis(gp_Ax1(gp_Pnt(12.5, 0, -3.25), gp_Dir(0, 1, 0)));
+    hub->seekCenterDone();
+    EXPECT_EQ(InfoOf(*edge), "Rotate Center (12.500, -3.250)");
+    ButtonOf(*edge, "Clear Data")->click();
+    EXPECT_EQ(InfoOf(*edge), "No Valid Data");
+
+    sys.TubeHeadPosition = 250.0;
+    hub->seekTubeHeadDone(); // no dialog yet: nothing to show it in
+    hub->SeekTubeHead();
+    CSettingDlg *head = hub->SettingDialog(MachineDialog::SeekTubeHead);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(InfoOf(*head), "Tube Head: 250.000");
+    sys.TubeHeadPosition = std::numeric_limits<double>::max();
+    hub->seekTubeHeadDone();
+    EXPECT_EQ(InfoOf(*head), "No Valid Data");
+}
+
+// The rotating-mechanism result becomes the mechanical origin only while its
+// dialog exists, and the dialog's page shows it.
+TEST_F(HubSeekDialogsTest, TheMechanicalCentreIsStoredOnlyWithItsDialog)
+{
+    CSysPara &sys = *GetSysPara();
+    sys.m_mechCenterX = 7.0;
+    sys.m_seekCenterDeltaX = 3.0;
+    hub->seekRotateMechCenterDone();
+    EXPECT_DOUBLE_EQ(sys.m_mechCenterX, 7.0);
+    EXPECT_DOUBLE_EQ(sys.m_seekCenterDeltaX, 3.0);
+    EXPECT_EQ(MessagesWith("Origin Point (X").size(), 1u);
+    hub->SeekRotateMechCenter();
+    ASSERT_NE(hub->SettingDialog(MachineDialog::SeekRotateMechCenter), nullptr);
+    hub->seekRotateMechCenterDone();
+    const gp_Pnt centre = Document()->GetTubeCore().Axis().Location();
+    EXPECT_DOUBLE_EQ(sys.m_biasCompensationX, centre.X());
+    EXPECT_DOUBLE_EQ(sys.m_biasCompensationZ, centre.Z());
+    EXPECT_DOUBLE_EQ(sys.m_seekCenterDeltaX, 0.0);
+    EXPECT_NE(sys.m_mechCenterX, 7.0);
+}
+
+// The calibration's position buttons: which parameters each one takes from
+// the machine's position (X 11, Y 22, Z 33, B 44).
+struct CalibCaptureCase
+{
+    const char *button;
+    std::array<double, 5> values; // origin X, Y, Z, B, rotate centre X
+};
+
+class CalibCaptureCases : public HubSeekDialogsTest, public ::testing::WithParamInterface<CalibCaptureCase>
+{
+};
+
+TEST_P(CalibCaptureCases, EachButtonTakesItsAxes)
+{
+    const CalibCaptureCase &param = GetParam();
+    for (int axis = 0; axis < 4; ++axis)
+        cardPeer.setRegister(CardPulses + 4 * axis, 11 * (axis + 1));
+    CSysPara &sys = *GetSysPara();
+    sys.EdgeSeekRecord[0].originX = sys.EdgeSeekRecord[0].originY = sys.EdgeSeekRecord[0].originZ =
+        sys.EdgeSeekRecord[0].originB = sys.m_rotateCenterX = -1.0;
+    hub->CalibCenter();
+    CSettingDlg *dialog = hub->SettingDialog(MachineDialog::CalibCenter);
+    ASSERT_NE(dialog, nullptr);
+    ButtonOf(*dialog, param.button)->click();
+    const std::array<double, 5> stored{sys.EdgeSeekRecord[0].originX, sys.EdgeSeekRecord[0].originY,
+                                       sys.EdgeSeekRecord[0].originZ, sys.EdgeSeekRecord[0].originB,
+                                       sys.m_rotateCenterX};
+    EXPECT_EQ(stored, param.values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hub, CalibCaptureCases,
+    ::testing::Values(CalibCaptureCase{"X Pos", {11, -1, -1, -1, 11}}, CalibCaptureCase{"Y Pos", {-1, 22, -1, -1, -1}},
+                      CalibCaptureCase{"Z Pos", {-1, -1, 33, -1, -1}}, CalibCaptureCase{"B Pos", {-1, -1, -1, 44, -1}},
+                      CalibCaptureCase{"Get X/Z Pos", {11, -1, 33, -1, 11}},
+                      CalibCaptureCase{"Get Y/B Pos", {-1, 22, -1, 44, -1}}),
+    [](const ::testing::TestParamInfo<CalibCaptureCase> &p_info) {
+        QString name = p_info.param.button;
+        return name.remove(' ').remove('/').toStdString();
+    });
+
+// Below access level 2 the rotate-centre settings ask for a password; the
+// remote's manual seek opens them without, once at a time.
+TEST_F(HubSeekDialogsTest, TheRotateCentreSettingsAskForAPasswordBelowLevelTwo)
+{
+    UserAccessLevel = 1;
+    QStringList classes;
+    answers->OnDialog([&](QDialog &p_dialog) {
+        classes << p_dialog.metaObject()->className();
+        p_dialog.reject();
+    });
+    hub->StandardRotateCenter();
+    EXPECT_EQ(classes, QStringList{"CPwdVerifyDlg"});
+    UserAccessLevel = 2;
+    machine.SetState(VMStatePaused);
+    hub->StandardRotateCenter();
+    EXPECT_EQ(classes.size(), 1);
+    machine.SetState(VMStateIdle);
+    hub->StandardRotateCenter();
+    EXPECT_EQ(classes, QStringList({"CPwdVerifyDlg", "CSettingDlg"}));
+}
+
+TEST_F(HubSeekDialogsTest, TheManualSeekRunsOnceAtATimeAndTakesThePosition)
+{
+    RecordedBoxes boxes;
+    boxes.Answer({"Yes"});
+    cardPeer.setRegister(CardPulses, 120);
+    cardPeer.setRegister(CardPulses + 12, 45);
+    CSysPara &sys = *GetSysPara();
+    sys.m_standardRotateCenterX = 5.0;
+    int runs = 0;
+    answers->OnDialog([&](QDialog &p_dialog) {
+        ++runs;
+        EXPECT_EQ(HintOf(p_dialog), "Standard Rotate Center Settings");
+        hub->manualCenterSeek(); // the first still runs: nothing
+        ButtonOf(p_dialog, "Get Current X/B Pos")->click();
+        p_dialog.accept();
+    });
+    hub->manualCenterSeek();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(boxes.Texts(), QStringList{"Do you want to get current X/B axis position?"});
+    EXPECT_DOUBLE_EQ(sys.m_standardOriginX, 120.0);
+    EXPECT_DOUBLE_EQ(sys.m_standardOriginB, 45.0);
+    EXPECT_DOUBLE_EQ(sys.m_standardRotateCenterX, 0.0);
+    hub->manualCenterSeek();
+    EXPECT_EQ(runs, 2);
+}
+
+// The advanced page is for level 2: a password of level 1 is told so.
+TEST_F(HubSeekDialogsTest, TheAdvancedPageNeedsLevelTwo)
+{
+    RecordedBoxes boxes;
+    UserAccessLevel = 1;
+    hub->SeekCenterEx();
+    CSettingDlg *dialog = hub->SettingDialog(MachineDialog::SeekCenter);
+    ASSERT_NE(dialog, nullptr);
+    answers->OnDialog([](QDialog &p_dialog) { p_dialog.accept(); }); // accepted, level unchanged
+    ButtonOf(*dialog, "Adv Settings")->click();
+    EXPECT_EQ(boxes.Texts(), QStringList{"The access level of the password is not right"});
+    EXPECT_TRUE(dialog->IsPageShown(0));
+    EXPECT_FALSE(dialog->IsPageShown(1));
+    UserAccessLevel = 2;
+    ButtonOf(*dialog, "Adv Settings")->click();
+    EXPECT_FALSE(dialog->IsPageShown(0));
+    EXPECT_TRUE(dialog->IsPageShown(1));
+    EXPECT_EQ(answers->Started(), 1);
+}
+
+// The determination's dialog: sizes that make no test piece are refused; a
+// generated piece is what the hub runs, and the hub lets go of the dialog's
+// view when the dialog goes.
+struct TestPieceCase
+{
+    const char *name;
+    int shape;
+    double radius;     // circle or hole
+    double tubeRadius; // the tube of the hole
+    double chamfer;
+    QString refusal;   // empty: made
+};
+
+class TestPieceCases : public HubSeekDialogsTest, public ::testing::WithParamInterface<TestPieceCase>
+{
+};
+
+TEST_P(TestPieceCases, TheSizesDecideWhetherAPieceIsMade)
+{
+    const TestPieceCase &param = GetParam();
+    RecordedBoxes boxes;
+    CSysPara &sys = *GetSysPara();
+    sys.m_trajectoryTestShape = param.shape;
+    sys.m_contourCircleRadius = param.radius;
+    sys.m_contourCircleTubeRadius = param.tubeRadius;
+    sys.m_contourRectWidth = 20.0;
+    sys.m_contourRectHeight = 10.0;
+    sys.m_contourRectChamferRadius = param.chamfer;
+    bool made = false;
+    size_t groups = 0;
+    answers->OnDialog([&](QDialog &p_dialog) {
+        auto *dialog = qobject_cast<TrajectoryErrorDeterminationDlg *>(&p_dialog);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->ShapePage(), param.shape);
+        made = dialog->GenerateTrajectory();
+        groups = dialog->GraphService()->Document()->GetContourGroups().size();
+        p_dialog.reject();
+    });
+    hub->TrajectoryErrorDetermination();
+    EXPECT_EQ(made, param.refusal.isEmpty());
+    EXPECT_EQ(groups, param.refusal.isEmpty() ? 1u : 0u);
+    EXPECT_EQ(boxes.Texts(), param.refusal.isEmpty() ? QStringList() : QStringList{param.refusal});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hub, TestPieceCases,
+    ::testing::Values(
+        TestPieceCase{"CircleOfOne", 0, 1.0, 5.0, 1.0, ""},
+        TestPieceCase{"CircleBelowOne", 0, 0.999, 5.0, 1.0, "The radius of the circle cannot be less than 1mm"},
+        TestPieceCase{"RectangleChamferBelowOne", 1, 5.0, 5.0, 0.5, "The chamfer radius cannot be less than 1mm"},
+        TestPieceCase{"HoleHalfAMillimetreInside", 2, 9.5, 10.0, 1.0, ""},
+        TestPieceCase{"HoleTooCloseToTheWall", 2, 9.6, 10.0, 1.0,
+                      "The radius of the enclosing circle cannot be greater than the radius of the circular tube"},
+        TestPieceCase{"HoleBelowOne", 2, 0.5, 10.0, 1.0, "The radius of the circle cannot be less than 1mm"},
+        TestPieceCase{"TubeBelowOne", 2, 5.0, 0.8, 1.0, "The radius of the circle cannot be less than 1mm"}),
+    [](const ::testing::TestParamInfo<TestPieceCase> &p_info) { return p_info.param.name; });
+
+TEST_F(HubSeekDialogsTest, TheDeterminationRunsTheDialogsPieceAndForgetsItsViewAfterwards)
+{
+    machine.SetState(VMStateFifoRunning);
+    hub->TrajectoryErrorDetermination();
+    EXPECT_EQ(answers->Started(), 0);
+    machine.SetState(VMStateIdle);
+    CSysPara &sys = *GetSysPara();
+    sys.m_trajectoryTestShape = 0;
+    sys.m_contourCircleRadius = 5.0;
+    sys.m_enableGraphSizeCheck = false;
+    CGraphService *running = nullptr;
+    answers->OnDialog([&](QDialog &p_dialog) {
+        auto *dialog = qobject_cast<TrajectoryErrorDeterminationDlg *>(&p_dialog);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->GenerateTrajectory());
+        ButtonOf(p_dialog, "Start Determination")->click();
+        running = hub->DeterminationGraphService();
+        EXPECT_EQ(running, dialog->GraphService());
+        ButtonOf(p_dialog, "Cancel")->click();
+    });
+    hub->TrajectoryErrorDetermination();
+    EXPECT_EQ(answers->Started(), 1);
+    EXPECT_NE(running, nullptr);
+    EXPECT_EQ(hub->DeterminationGraphService(), nullptr);
 }

@@ -1,0 +1,158 @@
+// The setting dialogs of the centre searches, the calibrations and the
+// homing options: the commands that open them, each guarded by the machine
+// state, and the kept dialogs themselves.
+
+#include "service/CTQMainService.h"
+
+#include "Graph/TubeDocument.h"
+#include "geometry/Angles.h"
+#include "geometry/CenterSeekSection.h"
+#include "geometry/TubeCore.h"
+#include "params/ParaLiveValues.h"
+#include "service/BusyScope.h"
+#include "service/CHubDialogs.h"
+#include "service/MachineSettingDialogs.h"
+#include "ui/AccessLevel.h"
+#include "ui/CSettingDlg.h"
+#include "ui/MessageBoxes.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr int RotateCenterAccessLevel = 2;
+
+} // namespace
+
+CSettingDlg *CTQMainService::SettingDialog(MachineDialog p_kind) const
+{
+    const auto found = m_settingDialogs.find(p_kind);
+    return found == m_settingDialogs.end() ? nullptr : found->second.get();
+}
+
+CSettingDlg *CTQMainService::showSettingDialog(MachineDialog p_kind)
+{
+    std::unique_ptr<CSettingDlg> &dialog = m_settingDialogs[p_kind];
+    if (!dialog)
+        dialog.reset(MakeMachineSettingDialog(p_kind, *this));
+    m_dialogs->ShowModeless(*dialog);
+    return dialog.get();
+}
+
+void CTQMainService::refreshSettingDialog(MachineDialog p_kind)
+{
+    if (CSettingDlg *dialog = SettingDialog(p_kind))
+        dialog->RefreshPages();
+}
+
+void CTQMainService::setSeekInfo(const QString &p_text)
+{
+    if (CSettingDlg *dialog = SettingDialog(MachineDialog::EdgeSeek))
+        dialog->InfoLabel()->setText(p_text);
+}
+
+// The edge search needs a tube with a face to probe before its dialog opens.
+void CTQMainService::SeekCenter()
+{
+    if (m_busy)
+        return;
+    BusyScope busy(m_busy);
+    if (!IsIdle())
+        return;
+    if (seekTubeType() == NoneTube) {
+        ShowWarningBox(tr("No valid tube graph data"));
+        return;
+    }
+    CenterSeekSection section;
+    if (!SeekFace(section)) {
+        ShowWarningBox(tr("This tube do not support seek center"));
+        return;
+    }
+    setSeekLimits();
+    GetSysPara()->SeekFaceAngle = RadiansToDegrees(section.faceAngle);
+    showSettingDialog(MachineDialog::EdgeSeek);
+}
+
+void CTQMainService::SeekCenterEx()
+{
+    if (m_busy)
+        return;
+    BusyScope busy(m_busy);
+    if (!IsIdle())
+        return;
+    setSeekLimits();
+    GetSysPara()->SeekFaceAngle = 0.0;
+    showSettingDialog(MachineDialog::SeekCenter);
+}
+
+void CTQMainService::SingleSidedCenter()
+{
+    if (m_busy)
+        return;
+    BusyScope busy(m_busy);
+    if (!IsIdle())
+        return;
+    setSeekLimits();
+    GetSysPara()->SeekFaceAngle = 0.0;
+    showSettingDialog(MachineDialog::SingleSidedCenter);
+}
+
+void CTQMainService::SeekRotateMechCenter()
+{
+    if (IsIdle())
+        showSettingDialog(MachineDialog::SeekRotateMechCenter);
+}
+
+// The calibration's page shows the values as they are now, without taking
+// the refresh for the operator's edits.
+void CTQMainService::CalibCenter()
+{
+    if (!IsIdle())
+        return;
+    std::unique_ptr<CSettingDlg> &dialog = m_settingDialogs[MachineDialog::CalibCenter];
+    if (dialog)
+        dialog->RefreshPages();
+    showSettingDialog(MachineDialog::CalibCenter);
+}
+
+void CTQMainService::VisionCalib()
+{
+    if (IsIdle())
+        showSettingDialog(MachineDialog::VisionCalib);
+}
+
+void CTQMainService::SeekTubeHead()
+{
+    if (IsIdle())
+        showSettingDialog(MachineDialog::SeekTubeHead);
+}
+
+void CTQMainService::GoOriginSetting()
+{
+    if (CanMove())
+        showSettingDialog(MachineDialog::GoOriginSetting);
+}
+
+void CTQMainService::StandardRotateCenter()
+{
+    if (!IsIdle())
+        return;
+    if (UserAccessLevel < RotateCenterAccessLevel && !m_dialogs->AskPassword())
+        return;
+    m_dialogs->EditRotateCenter(*this);
+}
+
+// The remote peer's manual centre seek: the settings, once at a time.
+void CTQMainService::manualCenterSeek()
+{
+    if (m_busy)
+        return;
+    BusyScope busy(m_busy);
+    m_dialogs->EditRotateCenter(*this);
+}
+
+void CTQMainService::seekTubeHeadDone()
+{
+    if (CSettingDlg *dialog = SettingDialog(MachineDialog::SeekTubeHead))
+        dialog->InfoLabel()->setText(TubeHeadText());
+}

@@ -1,0 +1,146 @@
+#include "CSettingDlg.h"
+
+#include "CCustomTitleBar.h"
+#include "CParaItemWidget.h"
+#include "ParaValueWriters.h"
+#include "UiHelpers.h"
+#include "params/ParaLiveValues.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int FrameSpacing = 10;
+
+} // namespace
+
+CSettingDlg::CSettingDlg(const QString &p_hint, const QSize &p_size, Qt::WindowFlags p_flags)
+    : QDialog(nullptr, p_flags),
+      m_pagesLayout(new QVBoxLayout),
+      m_buttonRow(new QHBoxLayout)
+{
+    CCustomTitleBar *titleBar = MakeDialogTitleBar(this, [this] { hide(); });
+    m_buttonRow->setSpacing(FrameSpacing);
+    m_buttonRow->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(FrameSpacing);
+    layout->addWidget(titleBar);
+    layout->addWidget(MakeLabel("HintTitleLabel", p_hint, this));
+    layout->addLayout(m_pagesLayout);
+    layout->addLayout(m_buttonRow);
+    setFixedSize(p_size);
+}
+
+CParaItemWidget *CSettingDlg::AddPage(const CParaDataInfo *p_table, const QString &p_firstGuid,
+                                      const QString &p_lastGuid)
+{
+    auto *page = new CParaItemWidget("AxisParaItems", this);
+    const int first = GetParaIndex(p_firstGuid);
+    const int last = GetParaIndex(p_lastGuid);
+    if (first >= 0 && last >= first)
+        page->BuildParaItems(p_table, first, last, 1, 1, 10, 5);
+    page->AddStretch();
+    connect(page, &CParaItemWidget::SignalItemValueChanged, this,
+            [this](const CParaDataInfo *p_item, const QString &p_text) { storeEdit(p_item, p_text); });
+    auto *area = new QScrollArea(this);
+    area->setObjectName("ParaScrollArea");
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    m_pagesLayout->addWidget(area);
+    m_pages.append(page);
+    m_pageAreas.append(area);
+    return page;
+}
+
+void CSettingDlg::AppendToLastPage(const CParaDataInfo *p_table, const QString &p_guid)
+{
+    const int index = GetParaIndex(p_guid);
+    if (!m_pages.isEmpty() && index >= 0)
+        m_pages.last()->AppendParaItems(p_table, index, index, 1, 1);
+}
+
+void CSettingDlg::ShowOnlyPage(int p_page)
+{
+    for (int i = 0; i < m_pageAreas.size(); ++i)
+        m_pageAreas[i]->setVisible(i == p_page);
+}
+
+bool CSettingDlg::IsPageShown(int p_page) const
+{
+    return p_page >= 0 && p_page < m_pageAreas.size() && !m_pageAreas[p_page]->isHidden();
+}
+
+CParaItemWidget *CSettingDlg::Page(int p_page) const
+{
+    return p_page >= 0 && p_page < m_pages.size() ? m_pages[p_page] : nullptr;
+}
+
+QPushButton *CSettingDlg::AddButton(const QString &p_text, const QString &p_objectName,
+                                    const std::function<void()> &p_action)
+{
+    auto *button = new QPushButton(p_text, this);
+    button->setObjectName(p_objectName);
+    connect(button, &QPushButton::clicked, this, [p_action] { p_action(); });
+    m_buttonRow->addWidget(button);
+    return button;
+}
+
+QLabel *CSettingDlg::InfoLabel()
+{
+    if (!m_infoLabel) {
+        m_infoRow = new QHBoxLayout;
+        m_infoLabel = MakeLabel("InfoTitleLabel", tr("No Valid Data"), this);
+        m_infoLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        m_infoRow->addWidget(m_infoLabel);
+        // Between the hint line and the pages.
+        auto *main = static_cast<QVBoxLayout *>(layout());
+        main->insertLayout(main->indexOf(m_pagesLayout), m_infoRow);
+    }
+    return m_infoLabel;
+}
+
+QPushButton *CSettingDlg::AddInfoButton(const QString &p_text, const std::function<void()> &p_action)
+{
+    InfoLabel();
+    auto *button = new QPushButton(p_text, this);
+    connect(button, &QPushButton::clicked, this, [p_action] { p_action(); });
+    m_infoRow->addWidget(button);
+    return button;
+}
+
+void CSettingDlg::RefreshPages()
+{
+    m_ready = false;
+    for (CParaItemWidget *page : m_pages)
+        page->UpdateItems(0);
+    m_ready = true;
+}
+
+void CSettingDlg::storeEdit(const CParaDataInfo *p_item, const QString &p_text)
+{
+    if (!m_ready)
+        return;
+    if (m_saveEdits)
+        StoreParaValueAndSave(p_item, p_text);
+    else
+        StoreParaValue(p_item, p_text);
+}
+
+void CSettingDlg::closeEvent(QCloseEvent *p_event)
+{
+    p_event->ignore();
+    hide();
+}
+
+void CSettingDlg::showEvent(QShowEvent *p_event)
+{
+    RefreshPages();
+    if (m_infoText)
+        InfoLabel()->setText(m_infoText());
+    QDialog::showEvent(p_event);
+}
