@@ -799,6 +799,7 @@ private:
     std::map<MachineDialog, std::unique_ptr<CSettingDlg>> m_settingDialogs;
     std::unique_ptr<CLayerParamDlg> m_layerParamDlg;
     CSettingDlg *showSettingDialog(MachineDialog p_kind);
+    void showCentreDeviationDialog(MachineDialog p_kind);
     void refreshSettingDialog(MachineDialog p_kind);
     void setSeekInfo(const QString &p_text);
     std::shared_ptr<CTubeDocument> m_seekCenterDocument;

@@ -73,7 +73,8 @@ void CTQMainService::SeekCenter()
     showSettingDialog(MachineDialog::EdgeSeek);
 }
 
-void CTQMainService::SeekCenterEx()
+// The centre-deviation dialogs probe no face: the angle is 0.
+void CTQMainService::showCentreDeviationDialog(MachineDialog p_kind)
 {
     if (m_busy)
         return;
@@ -82,19 +83,17 @@ void CTQMainService::SeekCenterEx()
         return;
     setSeekLimits();
     GetSysPara()->SeekFaceAngle = 0.0;
-    showSettingDialog(MachineDialog::SeekCenter);
+    showSettingDialog(p_kind);
+}
+
+void CTQMainService::SeekCenterEx()
+{
+    showCentreDeviationDialog(MachineDialog::SeekCenter);
 }
 
 void CTQMainService::SingleSidedCenter()
 {
-    if (m_busy)
-        return;
-    BusyScope busy(m_busy);
-    if (!IsIdle())
-        return;
-    setSeekLimits();
-    GetSysPara()->SeekFaceAngle = 0.0;
-    showSettingDialog(MachineDialog::SingleSidedCenter);
+    showCentreDeviationDialog(MachineDialog::SingleSidedCenter);
 }
 
 void CTQMainService::SeekRotateMechCenter()
