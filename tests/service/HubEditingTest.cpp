@@ -556,6 +556,7 @@ TEST_F(HubEditing, TheSquareChamferIsNotAskedOfARoundTubeNorWhilePaused)
     hub->SectionInfo();
     EXPECT_EQ(answers().Started(), dialogsBefore + 1);
     EXPECT_DOUBLE_EQ(hub->GetGraphService()->Document()->GetTubeCore().SquareChamfer(), 0.0);
+}
 
 // The layer parameters ---------------------------------------------------------
 
