@@ -791,6 +791,7 @@ private:
     bool planSeek(const CAxisCoord &p_origin, int p_minProbes, const QString &p_refusal);
     void discardSeekPlan();
     bool takeMeasuredHeights(int p_minProbes);
+    bool takeMultiPointCentre(CAxisCoord &p_origin, double &p_centreX, double &p_centreZ);
     void reportCenterSeekRefusal(const QString &p_message);
 
     // The probe plan of a pending multi-point search, with the document

@@ -395,18 +395,30 @@ bool CTQMainService::takeMeasuredHeights(int p_minProbes)
     return true;
 }
 
-void CTQMainService::multiPtSeekCenterDone()
+// The centre the multi-point search's heights give, kept as its result.
+bool CTQMainService::takeMultiPointCentre(CAxisCoord &p_origin, double &p_centreX, double &p_centreZ)
 {
     if (!takeMeasuredHeights(MinPlanProbes))
-        return;
-    CAxisCoord origin;
+        return false;
     gp_Ax1 axis = PresetAxis();
-    m_seekCenterPlanner->ComputeCenter(origin, axis);
+    m_seekCenterPlanner->ComputeCenter(p_origin, axis);
     discardSeekPlan();
-    const gp_Pnt centre = axis.Location();
-    SetMultiPointResult(origin, centre.X(), centre.Z());
+    p_centreX = axis.Location().X();
+    p_centreZ = axis.Location().Z();
+    SetMultiPointResult(p_origin, p_centreX, p_centreZ);
     m_multiPtCenterValid = true;
-    m_lastSeekOrigin = origin;
+    m_lastSeekOrigin = p_origin;
+    return true;
+}
+
+void CTQMainService::multiPtSeekCenterDone()
+{
+    CAxisCoord origin;
+    double centreX = 0.0;
+    double centreZ = 0.0;
+    if (!takeMultiPointCentre(origin, centreX, centreZ))
+        return;
+    const gp_Pnt centre(centreX, 0.0, centreZ);
     refreshSettingDialog(MachineDialog::EdgeSeek);
     PostConsoleLine(CentreText(tr("Four Points Seek Center Done, "), origin[0], origin[2],
                         RadiansToDegrees(origin[CAxisCoord::A]), centre.X() + origin[0], origin[2] + centre.Z()),
@@ -444,20 +456,16 @@ void CTQMainService::fourPtSeekCenterExDone()
 
 void CTQMainService::fivePtSeekCenterExDone()
 {
-    if (!takeMeasuredHeights(MinPlanProbes))
-        return;
     CAxisCoord origin;
-    gp_Ax1 axis = PresetAxis();
-    m_seekCenterPlanner->ComputeCenter(origin, axis);
-    discardSeekPlan();
-    const gp_Pnt centre = axis.Location();
-    SetMultiPointResult(origin, centre.X(), centre.Z());
+    double centreX = 0.0;
+    double centreZ = 0.0;
+    if (!takeMultiPointCentre(origin, centreX, centreZ))
+        return;
+    const gp_Pnt centre(centreX, 0.0, centreZ);
     CSysPara &sys = *GetSysPara();
     const double b = m_machine.GetAxisCoord(true)[3];
     sys.m_levelFaceB = b;
     sys.EdgeSeekRecord[0].originB = b;
-    m_multiPtCenterValid = true;
-    m_lastSeekOrigin = origin;
     sys.m_seekCenterDeltaX = centre.X();
     sys.m_seekCenterDeltaZ = centre.Z();
     refreshSettingDialog(MachineDialog::SeekCenter);

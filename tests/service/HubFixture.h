@@ -118,6 +118,13 @@ protected:
     std::unique_ptr<CTQMainService> hub;
 };
 
+// The kernel thread of a case's machine rests a millisecond per idle pass
+// instead of spinning a core the case's own thread needs.
+inline void PaceKernelLoop(CVirtualMachine &p_machine)
+{
+    p_machine.SetLoopBody([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+}
+
 // The hub on a machine whose card and follower (over TCP) are the peers of
 // the driver tests on 127.0.0.1.  The kernel thread only idles: a tick reads
 // what the case set after Tick has polled both devices.
@@ -130,7 +137,7 @@ protected:
         hard.m_enableVirtualMode = false;
         hard.m_zfModel = 1;
         hard.m_zfConnectType = 1;
-        machine.SetLoopBody([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+        PaceKernelLoop(machine);
         machine.Init();
         ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.start())), 1);
         ASSERT_EQ(machine.Follower()->Open(loopbackSettings(followerPeer.start())), 1);

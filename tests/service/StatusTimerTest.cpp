@@ -225,7 +225,7 @@ protected:
         hard.m_afConnectType = 0;
         hard.m_extendCardConnectType = 0;
         hard.m_laserConnectType = 0;
-        machine.SetLoopBody([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+        PaceKernelLoop(machine);
         machine.Init();
         ASSERT_EQ(machine.Card()->Open(CDeviceSettings()), 1);
         HubTest::SetUp();
