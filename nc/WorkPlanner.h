@@ -118,6 +118,10 @@ public:
     gp_XY GetItemDeform(int p_itemId) const;
     bool AxisCoord2TubeCoord(int p_itemId, const CAxisCoord &p_axisCoord, TubeCoord &p_tubeCoord) const;
     bool TubeCoord2AxisCoord(int p_itemId, const TubeCoord &p_tubeCoord, CAxisCoord &p_axisCoord) const;
+    // The tube coordinate function of the cut part that holds the item (the
+    // calling thread's own copy, with the item's deformation), null when no
+    // cut part does.
+    NCAlgorithm::TubeCoordFunction *CoordFunctionForItem(int p_itemId) const;
     gp_Pnt FirstCutPoint() const;
     ItemContours ItemContourMap() const;
     QStringList ContourGroupIds() const;
@@ -161,10 +165,6 @@ private:
     void StopTimeEstimater();
     void ReleaseTimeEstimater();
     void ConnectDispatcherSignals();
-    // The tube coordinate function of the cut part that holds the item, null
-    // when no cut part does.
-    NCAlgorithm::TubeCoordFunction *CoordFunctionForItem(int p_itemId) const;
-
     NCAlgorithm::ItemReceiver *m_receiver = nullptr;
     GroupList m_contourGroups;
     PartList m_workParts;

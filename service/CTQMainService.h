@@ -34,6 +34,7 @@ class CGraph3DWidget;
 class CManualCheckBtn;
 class CVirtualMachine;
 class IProcessRecovery;
+class IWorkPart;
 class IProgressWatcher;
 class QAbstractButton;
 class QAction;
@@ -750,7 +751,9 @@ private:
     // Steps of the status tick (CTQMainServiceStatus.cpp).
     void tickStartSignal();
     void tickRotationRecord();
-    void tickRunProgress(int p_state);
+    void tickRunProgress(int p_state, const CAxisCoord &p_coords);
+    void showRunPose(const IWorkPart &p_part, int p_item, const CAxisCoord &p_coords);
+    CAxisCoord shownRunPosition(int p_item, const CAxisCoord &p_coords) const;
     void tickLabels(const CAxisCoord &p_coords, int p_syncBits);
     void tickRunEnd(int p_state);
     AlarmSources readAlarmSources();

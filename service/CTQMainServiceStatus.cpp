@@ -3,8 +3,11 @@
 
 #include "service/CTQMainService.h"
 
+#include "Graph/TubeDocument.h"
 #include "Tools/SysMessenger.h"
 #include "geometry/Angles.h"
+#include "geometry/TubeCoordFunction.h"
+#include "nc/IWorkPart.h"
 #include "nc/WorkPlanner.h"
 #include "params/ParaLiveValues.h"
 #include "params/ParaVocabulary.h"
@@ -71,7 +74,7 @@ void CTQMainService::updateStatusLabels()
     const CAxisCoord coords = m_machine.GetAxisCoord(false);
     tickRotationRecord();
     if (StateIn(state, {1, 3, 5, 6, 9}))
-        tickRunProgress(state);
+        tickRunProgress(state, coords);
     const int syncBits = m_machine.GetCardStatusValue(1, DualServoWord);
     tickLabels(coords, syncBits);
     tickRunEnd(state);
@@ -108,7 +111,7 @@ void CTQMainService::tickRotationRecord()
     GetSysPara()->m_axisBRecordPulse = m_machine.GetAxisPulses(false)[3];
 }
 
-void CTQMainService::tickRunProgress(int p_state)
+void CTQMainService::tickRunProgress(int p_state, const CAxisCoord &p_coords)
 {
     const bool feeding = p_state == VMStateFifoRunning || p_state == VMStatePlcList;
     if (m_determinationPlanner && feeding) {
@@ -120,11 +123,42 @@ void CTQMainService::tickRunProgress(int p_state)
         m_machine.GetCurrentItemIndex();
         QThread::msleep(ItemReadPauseMs);
         const int item = m_machine.GetCurrentItemIndex();
-        if (m_planner->FindWorkPart(item))
-            m_graphService->TubeMachine()->SetCurrentItem(item);
+        if (const std::shared_ptr<IWorkPart> part = m_planner->FindWorkPart(item))
+            showRunPose(*part, item, p_coords);
     }
     if (m_machine.IsLaserProcess() && StateIn(p_state, {3, 5, 6}) && m_recovery)
         m_recovery->SaveProcessState();
+}
+
+// The view shows the run as the card makes it: the tube placed as the
+// item's work part placed it and shifted by the section deformation measured
+// for the item, the head at the card's position.
+void CTQMainService::showRunPose(const IWorkPart &p_part, int p_item, const CAxisCoord &p_coords)
+{
+    CTubeMachine &presentation = *m_graphService->TubeMachine();
+    presentation.SetMachinePosition({p_part.GetOrigin().first, p_part.GetOrigin().second,
+                                     m_planner->Document()->GetAxis()});
+    const gp_XY deform = m_planner->GetItemDeform(p_item);
+    presentation.SetTubeOffset(deform.X(), deform.Y());
+    if (!presentation.HeadMarker().IsNull())
+        presentation.SetCurrentPosition(shownRunPosition(p_item, p_coords), true);
+    presentation.SetCurrentItem(p_item);
+}
+
+// The card's position as the presentation takes it (X, Y, the third axis,
+// B in degrees and in radians, the sixth value).  Over the tube of a cut the
+// head is shown on the tube's surface, at the height the cut's coordinate
+// function gives for the deformed section, not at the card's third axis.
+CAxisCoord CTQMainService::shownRunPosition(int p_item, const CAxisCoord &p_coords) const
+{
+    const double third = GetHardPara()->m_zfConnectType == FollowerInsideCard ? -p_coords[2] : p_coords[2];
+    CAxisCoord shown;
+    shown.values = {p_coords[0], p_coords[1], third, p_coords[3], DegreesToRadians(p_coords[3]), p_coords[5]};
+    const NCAlgorithm::TubeCoordFunction *function = m_planner->CoordFunctionForItem(p_item);
+    TubeCoord onTube;
+    if (function && function->AxisCoord2TubeCoord(shown, onTube))
+        shown[CAxisCoord::Z] = function->GetOrigin()[CAxisCoord::Z] + function->RotatedPoint(onTube).Z();
+    return shown;
 }
 
 void CTQMainService::tickLabels(const CAxisCoord &p_coords, int p_syncBits)

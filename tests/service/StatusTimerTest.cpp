@@ -3,13 +3,21 @@
 
 #include "HubFixture.h"
 
+#include "SquareRowDocument.h"
+#include "VirtualRunParameters.h"
+#include "Graph/TubeEdgeListInteractiveObject.h"
+#include "nc/NCCutWorkPart.h"
+#include "nc/WorkPlanner.h"
 #include "service/AlarmList.h"
+#include "view/TubeMachine.h"
 
 #include <QPushButton>
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QThreadPool>
 
 #include <array>
-#include <QSignalSpy>
+#include <cmath>
 
 namespace {
 
@@ -291,3 +299,169 @@ INSTANTIATE_TEST_SUITE_P(
         PressCylinderCase{"OtherMachineTypeLeavesThem", 1, 3, true, true, {true, true, true}},
         PressCylinderCase{"NoRuleLeavesThem", 3, 3, false, false, {true, true, true}}),
     [](const ::testing::TestParamInfo<PressCylinderCase> &p_info) { return p_info.param.name; });
+
+namespace {
+
+// The card's status words the run pose reads: the four axis pulse counts
+// (X, Y, the third axis, B) and the item the card is in.
+constexpr int CardAxisPulseRegisters[4] = {1032, 1036, 1040, 1044};
+constexpr int CardItemRegister = 1188;
+constexpr double RunPoseBPulsesPerDegree = 100.0;
+
+// Ends the wait for a plan's production; the items themselves do not matter.
+class PlanEndReceiver : public NCAlgorithm::ItemReceiver
+{
+public:
+    void EndInterp() override { ended.release(); }
+    void AbortInterp(const QString &p_reason) override
+    {
+        ItemReceiver::AbortInterp(p_reason);
+        ended.release();
+    }
+
+    QSemaphore ended;
+};
+
+// Where the card stands during a run, and the third axis value the display
+// should then show: over the tube the height of its surface under the head
+// above the cut's origin, the card's own value otherwise.
+struct RunPoseCase
+{
+    const char *name;
+    int zfConnectType;
+    int item;         // index into the plan's cut items
+    double xFromOrigin;
+    double bDegrees;
+    double z;
+    bool overTheTube;
+    double shownZ;
+};
+
+// A plan of two squares on the top of the plan tests' tube (top at 20),
+// produced to its end so that its cut parts know their origins; the first
+// square's item was measured with a section deformation, the second not.
+class HubRunPose : public HubWithPeers, public ::testing::WithParamInterface<RunPoseCase>
+{
+protected:
+    void SetUp() override
+    {
+        SetDispatchParameters();
+        SetVirtualRunParameters();
+        GetHardPara()->m_axes[AxisSlotB1].pulsesPerUnit = RunPoseBPulsesPerDegree;
+        HubWithPeers::SetUp();
+        if (HasFatalFailure())
+            return;
+        row = MakeSquareRow(2, 400.0, 40.0);
+        hub->GetGraphService()->SetDocument(row.document);
+        planner = QSharedPointer<WorkPlanner>::create(row.document, false);
+        planner->SetItemReceiver(&receiver);
+        planner->SetLaserOffFlag(false);
+        planner->SetContourGroups(row.groups);
+        CAxisCoord origin, centre;
+        origin.values = {12.0, 0.0, 7.0, 0.0, 0.0, 0.0};
+        centre.values = {15.0, 0.0, 4.0, 0.0, 0.0, 0.0};
+        planner->SetOrigin(origin, centre);
+        planner->SetAxisConfigs(DispatchAxes());
+        planner->StartWorkParts();
+        ASSERT_TRUE(receiver.ended.tryAcquire(1, HubPatienceMs));
+        for (const auto &entry : planner->ItemContourMap())
+            items.push_back(entry.first);
+        ASSERT_EQ(items.size(), 2u);
+        auto *cut = dynamic_cast<NCCutWorkPart *>(planner->FindWorkPart(items[0]).get());
+        ASSERT_TRUE(cut);
+        cut->Dispatcher().RestoreDeformations({{items[0], gp_XY(1.5, -0.5)}});
+        hub->SetProcessPlanner(planner);
+        // As a start prepares it: the document shown for the run.
+        hub->GetGraphService()->TubeMachine()->Clear();
+        hub->GetGraphService()->TubeMachine()->DisplayDocument();
+    }
+    void TearDown() override
+    {
+        if (planner)
+            planner->StopWorkParts();
+        HubWithPeers::TearDown();
+    }
+
+    void PlaceCard(const CAxisCoord &p_position, int p_item)
+    {
+        const double perUnit[4] = {LinearPulses, LinearPulses, LinearPulses, RunPoseBPulsesPerDegree};
+        for (int channel = 0; channel < 4; ++channel)
+            cardPeer.setRegister(CardAxisPulseRegisters[channel], int(std::lround(p_position[channel] * perUnit[channel])));
+        cardPeer.setRegister(CardItemRegister, p_item);
+    }
+
+    SquareRow row;
+    PlanEndReceiver receiver;
+    QSharedPointer<WorkPlanner> planner;
+    std::vector<int> items;
+};
+
+double LargestDifference(const CAxisCoord &p_first, const CAxisCoord &p_second)
+{
+    double most = 0.0;
+    for (int i = 0; i < 6; ++i)
+        most = std::max(most, std::abs(p_first[i] - p_second[i]));
+    return most;
+}
+
+} // namespace
+
+TEST_P(HubRunPose, TheTubeAndTheHeadFollowTheCardsPositionInTheItemsWorkPart)
+{
+    const RunPoseCase &param = GetParam();
+    GetHardPara()->m_zfConnectType = param.zfConnectType;
+    const int item = items[size_t(param.item)];
+    const std::shared_ptr<IWorkPart> part = planner->FindWorkPart(item);
+    ASSERT_TRUE(part);
+    const CAxisCoord origin = part->GetOrigin().first;
+    const CAxisCoord centre = part->GetOrigin().second;
+    CAxisCoord card;
+    card.values = {origin[0] + param.xFromOrigin, 250.0, param.z, param.bDegrees, 0.0, 0.0};
+    PlaceCard(card, item);
+    machine.SetLaserProcess(true);
+    machine.SetState(3);
+    Tick();
+    machine.SetState(0);
+
+    const CTubeMachine &presentation = *hub->GetGraphService()->TubeMachine();
+    EXPECT_EQ(presentation.CurrentItem(), item);
+    // The tube lies where the item's work part placed it.
+    EXPECT_LT(LargestDifference(presentation.ReferencePosition(), origin), 1e-9);
+    EXPECT_LT(presentation.Frame().Location().Distance(gp_Pnt(centre[0] - origin[0], 0.0, centre[2] - origin[2])),
+              1e-9);
+    // The head stands at the card's position: X, Y, the third axis as the
+    // display shows it, B in degrees and in radians.
+    const double radians = param.bDegrees * M_PI / 180.0;
+    CAxisCoord shown;
+    shown.values = {card[0], card[1], param.overTheTube ? origin[2] + param.shownZ : param.shownZ, param.bDegrees,
+                    radians, 0.0};
+    EXPECT_LT(LargestDifference(presentation.GetCurrentPosition(), shown), 1e-3)
+        << "shown Z " << presentation.GetCurrentPosition()[2];
+    // The tube turned by B about its frame and shifted by the item's
+    // section deformation.
+    const gp_XY deform = planner->GetItemDeform(item);
+    gp_Trsf shift, turn;
+    shift.SetTranslation(gp_Vec(deform.X(), 0.0, deform.Y()));
+    turn.SetRotation(presentation.Frame(), radians - origin[CAxisCoord::A]);
+    const gp_Pnt probe(3.0, 7.0, 11.0);
+    const auto &edges = row.groups[0]->GetParent()->EdgesPresentation();
+    ASSERT_FALSE(edges.IsNull());
+    const gp_Pnt placed = probe.Transformed(edges->LocalTransformation());
+    EXPECT_LT(placed.Distance(probe.Transformed(turn * shift)), 1e-9);
+}
+
+// The first square's item was measured 1.5 to the side and 0.5 low: over the
+// middle of the unturned tube the head stands on its top, 19.5 above the
+// origin.  The tube turns about its frame, 3 beside and 3 below the origin,
+// whose top face lies 23 above it: turned by 30 degrees, that face meets the
+// head's line (3 before the axis) (23 + 3 sin 30) / cos 30 above the axis.
+// Beside the tube the card's value stays, negated for the follower inside
+// the card.
+INSTANTIATE_TEST_SUITE_P(
+    Hub, HubRunPose,
+    ::testing::Values(RunPoseCase{"OnTheDeformedTopFace", 0, 0, 0.0, 0.0, 3.0, true, 19.5},
+                      RunPoseCase{"OnTheTurnedTopFace", 0, 1, 0.0, 30.0, 3.0, true,
+                                  -3.0 + (23.0 + 3.0 * std::sin(M_PI / 6.0)) / std::cos(M_PI / 6.0)},
+                      RunPoseCase{"BesideTheTube", 1, 1, 100.0, 30.0, 3.0, false, 3.0},
+                      RunPoseCase{"BesideTheTubeFollowerInsideTheCard", 2, 1, 100.0, 30.0, 3.0, false, -3.0}),
+    [](const ::testing::TestParamInfo<RunPoseCase> &p_info) { return p_info.param.name; });
