@@ -72,6 +72,8 @@ void CTQMainService::Init(QWidget *p_mainWindow)
     m_statusTimer = new QTimer(this);
     connect(m_statusTimer, &QTimer::timeout, this, &CTQMainService::updateStatusLabels);
     connect(this, &CTQMainService::SignalSystemStart, this, &CTQMainService::OnSystemStart);
+    // Nothing of the program emits it: a file opened by the signal's name.
+    connect(this, &CTQMainService::SignalStartOpenFile, this, &CTQMainService::OpenFile);
     connect(this, &CTQMainService::SignalReconnectDone, this, &CTQMainService::OnReconnectDone);
     m_statusTimer->start(StatusIntervalMs);
     // The kept dialogs have no parent: they go while the application still runs.

@@ -125,6 +125,18 @@ TEST_F(HubFiles, OpeningKeepsThePathAsGivenAndPutsItFirstInTheRecentList)
     EXPECT_EQ(listSpy.front().front().toStringList(), RecentFileList::EntryTexts(expected));
 }
 
+TEST_F(HubFiles, TheOpenFileSignalOpensTheFileOnceTheHubIsInitialised)
+{
+    ShowPart();
+    const QString path = folder.filePath("signalled.tbf");
+    ASSERT_EQ(hub->SaveToFile(path, TbfFilter), CTQMainService::SaveOutcome::Written);
+    SetOpenDocumentPath(QString());
+    hub->Init(widget.get());
+    ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), "SignalStartOpenFile", Q_ARG(QString, path)));
+    EXPECT_NE(hub->GetGraphService()->Document(), document);
+    EXPECT_EQ(OpenDocumentPath(), path);
+}
+
 // A file that does not open leaves the shown document with its own path and
 // the recent list as they were, and says why.
 TEST_F(HubFiles, AFailedOpenChangesNothingElse)
