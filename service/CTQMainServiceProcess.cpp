@@ -320,6 +320,7 @@ void CTQMainService::stopManuDone()
         return;
     if (m_planner)
         m_planner->SetRecoveryInfo(info);
+    drawStopPt(true);
     // Where the cut stopped, not where the stop left the axes.
     m_breakPoint = info.recordedPosition;
 }

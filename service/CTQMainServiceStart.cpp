@@ -71,6 +71,7 @@ void CTQMainService::startProcess(bool p_isDryCut)
     }
     if (!CheckProcessStart(false, state == VMStatePaused, !loopFeed))
         return;
+    drawStopPt(true);
     if (IsIdle()) {
         sys.m_planReached = false;
         m_planner = planner;
@@ -124,6 +125,7 @@ void CTQMainService::resumeProcess()
     if (!IsPaused() || m_alarmActive)
         return;
     emptyViewCommand();
+    drawStopPt(false);
     if (m_planner)
         resumeFromBackup();
 }
@@ -160,6 +162,7 @@ bool CTQMainService::recoveryProcess(NCAlgorithm::RecoveryInfo p_recoveryInfo)
     prepareMachinePresentation(m_planner);
     m_planner->SetRecoveryInfo(p_recoveryInfo);
     m_planner->RestoreFromRecovery();
+    drawStopPt(true);
     m_machine.RecoverProcess();
     return true;
 }

@@ -1,6 +1,7 @@
 // Starting, resuming, recovering and closing a run from the hub.
 
 #include "HubFixture.h"
+#include "ProducedPlanFixture.h"
 
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
@@ -9,7 +10,10 @@
 #include "nc/WorkPlanner.h"
 #include "service/IProcessRecovery.h"
 
+#include <AIS_InteractiveContext.hxx>
+#include <AIS_Point.hxx>
 #include <Bnd_Box.hxx>
+#include <Geom_Point.hxx>
 #include <QApplication>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -311,3 +315,65 @@ INSTANTIATE_TEST_SUITE_P(Hub, RangeCases,
                          ::testing::Values(RangeCase{"Inside", 0.0, true}, RangeCase{"HalfAThousandthOut", 0.0005, true},
                                            RangeCase{"TwoThousandthsOut", 0.002, false}),
                          [](const ::testing::TestParamInfo<RangeCase> &p_info) { return p_info.param.name; });
+
+namespace {
+
+// The produced two-square plan as the hub's run, with the card peers.
+class StopPointTest : public ProcessPeersTest
+{
+protected:
+    void SetUp() override
+    {
+        ProducedPlan::SetParameters();
+        ProcessPeersTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(plan.Produce(*hub));
+    }
+
+    // The points the document's view shows.
+    std::vector<gp_Pnt> ShownPoints() const
+    {
+        std::vector<gp_Pnt> points;
+        AIS_ListOfInteractive shown;
+        hub->GetGraphService()->Document()->GetContext()->DisplayedObjects(shown);
+        for (const opencascade::handle<AIS_InteractiveObject> &object : shown) {
+            if (const opencascade::handle<AIS_Point> point = opencascade::handle<AIS_Point>::DownCast(object))
+                points.push_back(point->Component()->Pnt());
+        }
+        return points;
+    }
+
+    ProducedPlan plan;
+};
+
+} // namespace
+
+// Stopped over the middle of the unturned tube, 95 along it from the cut's
+// origin: the point lies on the tube's top face (at 20) there.
+TEST_F(StopPointTest, TheStopPointShowsWhereTheRunWasLeftUntilTheResumeAndAgainWhenStartResumes)
+{
+    const int item = plan.items[1];
+    const CAxisCoord origin = plan.planner->FindWorkPart(item)->GetOrigin().first;
+    recovery.hasState = true;
+    recovery.state.ItemIndex = item;
+    recovery.state.axisPosition = ProducedPlan::Coord(origin[0], origin[1] + 95.0, origin[2] + 30.0);
+    recovery.state.recordedPosition = recovery.state.axisPosition;
+    const gp_Pnt onTheTop(0.0, 95.0, 20.0);
+    machine.SetLaserProcess(true);
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), "stopManuDone"));
+    std::vector<gp_Pnt> points = ShownPoints();
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_LT(points[0].Distance(onTheTop), 1e-6);
+
+    machine.SetState(VMStatePaused);
+    ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), "resumeProcess"));
+    EXPECT_TRUE(ShownPoints().empty());
+
+    machine.SetState(VMStatePaused);
+    hub->Start();
+    points = ShownPoints();
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_LT(points[0].Distance(onTheTop), 1e-6);
+}

@@ -3,16 +3,13 @@
 
 #include "HubFixture.h"
 
-#include "SquareRowDocument.h"
-#include "VirtualRunParameters.h"
+#include "ProducedPlanFixture.h"
+
 #include "Graph/TubeEdgeListInteractiveObject.h"
 #include "nc/NCCutWorkPart.h"
-#include "nc/WorkPlanner.h"
 #include "service/AlarmList.h"
-#include "view/TubeMachine.h"
 
 #include <QPushButton>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThreadPool>
 
@@ -308,20 +305,6 @@ constexpr int CardAxisPulseRegisters[4] = {1032, 1036, 1040, 1044};
 constexpr int CardItemRegister = 1188;
 constexpr double RunPoseBPulsesPerDegree = 100.0;
 
-// Ends the wait for a plan's production; the items themselves do not matter.
-class PlanEndReceiver : public NCAlgorithm::ItemReceiver
-{
-public:
-    void EndInterp() override { ended.release(); }
-    void AbortInterp(const QString &p_reason) override
-    {
-        ItemReceiver::AbortInterp(p_reason);
-        ended.release();
-    }
-
-    QSemaphore ended;
-};
-
 // Where the card stands during a run, and the third axis value the display
 // should then show: over the tube the height of its surface under the head
 // above the cut's origin, the card's own value otherwise.
@@ -337,49 +320,22 @@ struct RunPoseCase
     double shownZ;
 };
 
-// A plan of two squares on the top of the plan tests' tube (top at 20),
-// produced to its end so that its cut parts know their origins; the first
-// square's item was measured with a section deformation, the second not.
+// The produced two-square plan as the run, the first square's item measured
+// with a section deformation, the second not.
 class HubRunPose : public HubWithPeers, public ::testing::WithParamInterface<RunPoseCase>
 {
 protected:
     void SetUp() override
     {
-        SetDispatchParameters();
-        SetVirtualRunParameters();
+        ProducedPlan::SetParameters();
         GetHardPara()->m_axes[AxisSlotB1].pulsesPerUnit = RunPoseBPulsesPerDegree;
         HubWithPeers::SetUp();
         if (HasFatalFailure())
             return;
-        row = MakeSquareRow(2, 400.0, 40.0);
-        hub->GetGraphService()->SetDocument(row.document);
-        planner = QSharedPointer<WorkPlanner>::create(row.document, false);
-        planner->SetItemReceiver(&receiver);
-        planner->SetLaserOffFlag(false);
-        planner->SetContourGroups(row.groups);
-        CAxisCoord origin, centre;
-        origin.values = {12.0, 0.0, 7.0, 0.0, 0.0, 0.0};
-        centre.values = {15.0, 0.0, 4.0, 0.0, 0.0, 0.0};
-        planner->SetOrigin(origin, centre);
-        planner->SetAxisConfigs(DispatchAxes());
-        planner->StartWorkParts();
-        ASSERT_TRUE(receiver.ended.tryAcquire(1, HubPatienceMs));
-        for (const auto &entry : planner->ItemContourMap())
-            items.push_back(entry.first);
-        ASSERT_EQ(items.size(), 2u);
-        auto *cut = dynamic_cast<NCCutWorkPart *>(planner->FindWorkPart(items[0]).get());
+        ASSERT_TRUE(plan.Produce(*hub));
+        auto *cut = dynamic_cast<NCCutWorkPart *>(plan.planner->FindWorkPart(plan.items[0]).get());
         ASSERT_TRUE(cut);
-        cut->Dispatcher().RestoreDeformations({{items[0], gp_XY(1.5, -0.5)}});
-        hub->SetProcessPlanner(planner);
-        // As a start prepares it: the document shown for the run.
-        hub->GetGraphService()->TubeMachine()->Clear();
-        hub->GetGraphService()->TubeMachine()->DisplayDocument();
-    }
-    void TearDown() override
-    {
-        if (planner)
-            planner->StopWorkParts();
-        HubWithPeers::TearDown();
+        cut->Dispatcher().RestoreDeformations({{plan.items[0], gp_XY(1.5, -0.5)}});
     }
 
     void PlaceCard(const CAxisCoord &p_position, int p_item)
@@ -390,10 +346,8 @@ protected:
         cardPeer.setRegister(CardItemRegister, p_item);
     }
 
-    SquareRow row;
-    PlanEndReceiver receiver;
-    QSharedPointer<WorkPlanner> planner;
-    std::vector<int> items;
+    // Declared after the hub's machine: the plan stops before the hub goes.
+    ProducedPlan plan;
 };
 
 double LargestDifference(const CAxisCoord &p_first, const CAxisCoord &p_second)
@@ -410,8 +364,8 @@ TEST_P(HubRunPose, TheTubeAndTheHeadFollowTheCardsPositionInTheItemsWorkPart)
 {
     const RunPoseCase &param = GetParam();
     GetHardPara()->m_zfConnectType = param.zfConnectType;
-    const int item = items[size_t(param.item)];
-    const std::shared_ptr<IWorkPart> part = planner->FindWorkPart(item);
+    const int item = plan.items[size_t(param.item)];
+    const std::shared_ptr<IWorkPart> part = plan.planner->FindWorkPart(item);
     ASSERT_TRUE(part);
     const CAxisCoord origin = part->GetOrigin().first;
     const CAxisCoord centre = part->GetOrigin().second;
@@ -439,12 +393,12 @@ TEST_P(HubRunPose, TheTubeAndTheHeadFollowTheCardsPositionInTheItemsWorkPart)
         << "shown Z " << presentation.GetCurrentPosition()[2];
     // The tube turned by B about its frame and shifted by the item's
     // section deformation.
-    const gp_XY deform = planner->GetItemDeform(item);
+    const gp_XY deform = plan.planner->GetItemDeform(item);
     gp_Trsf shift, turn;
     shift.SetTranslation(gp_Vec(deform.X(), 0.0, deform.Y()));
     turn.SetRotation(presentation.Frame(), radians - origin[CAxisCoord::A]);
     const gp_Pnt probe(3.0, 7.0, 11.0);
-    const auto &edges = row.groups[0]->GetParent()->EdgesPresentation();
+    const auto &edges = plan.row.groups[0]->GetParent()->EdgesPresentation();
     ASSERT_FALSE(edges.IsNull());
     const gp_Pnt placed = probe.Transformed(edges->LocalTransformation());
     EXPECT_LT(placed.Distance(probe.Transformed(turn * shift)), 1e-9);
