@@ -12,6 +12,14 @@ if(NOT CMAKE_BUILD_TYPE)
     set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "" FORCE)
 endif()
 
+# The optimised build keeps line tables only (-g1): the stacks of a crash and
+# of a failing test show every function and line, while the variables gdb
+# would show are mostly optimised out at -O2 anyway. Full debug info was a
+# third of the library's compile time; `make BUILD_TYPE=Debug BUILD=build-debug`
+# builds for stepping through the code.
+string(REPLACE "-g " "-g1 " CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO} ")
+string(STRIP "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}" CMAKE_CXX_FLAGS_RELWITHDEBINFO)
+
 # The build folder's bin/ is the application folder: the program, the library
 # and everything the program expects beside it.
 set(PELMORA_APP_DIR ${CMAKE_BINARY_DIR}/bin)
