@@ -121,6 +121,12 @@ TEST_F(WindowRoad, APartOpenedFromTheRibbonShowsAndStartCutsItToTheActualTime)
     EXPECT_EQ(shown, hub->GetGraphService()->Document());
     EXPECT_EQ(shown->GetContourGroups().size(), 8u);
 
+    // The card's run may be shorter than one pass of this thread's events
+    // (a repaint), so it is watched from a thread of its own.
+    const ConditionWatch cardRan([] {
+        IMCDevice *card = g_virtualMachine.Card();
+        return g_virtualMachine.State() >= 2 && card && card->GetStatusValue(0, 5) > 0;
+    });
     // The operator's click on the window after the dialog made it active.
     QApplication::setActiveWindow(window.get());
     QTest::mouseClick(hub->Button("StartBtn"), Qt::LeftButton);
@@ -128,13 +134,8 @@ TEST_F(WindowRoad, APartOpenedFromTheRibbonShowsAndStartCutsItToTheActualTime)
                                 << window->findChild<QTextEdit *>("ConsoleEdit")->toPlainText().toStdString();
 
     // Closing while the card runs leaves the window with the hub's refusal.
-    const bool cardRuns = WaitFor(
-        [] {
-            IMCDevice *card = g_virtualMachine.Card();
-            return g_virtualMachine.State() >= 2 && card && card->GetStatusValue(0, 5) > 0;
-        },
-        RoadPatienceMs);
-    if (cardRuns) {
+    const bool cardRuns = WaitFor([&cardRan] { return cardRan.Seen(); }, RoadPatienceMs);
+    if (cardRuns && g_virtualMachine.State() >= 2) {
         EXPECT_FALSE(window->close());
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(boxes.Texts().contains("System is running, please stop process first"));
