@@ -44,7 +44,7 @@ function(pelmora_add_test_fixtures target)
 endfunction()
 
 # pelmora_add_test_suite(<folder> SOURCES ... [LIBRARIES ...] [PROGRAM] [OPENGL] [SERIAL]
-#                        [THREADS] [OPTIMIZED] [TIMEOUT <seconds>] [SHARDS <count>])
+#                        [THREADS] [OPTIMIZED] [TIMEOUT <seconds>] [SHARDS <count>] [COST <seconds>])
 #   One executable per source folder, named test_<folder>, in build/tests/<folder>.
 #   The whole executable is one CTest test named after the folder; with SHARDS
 #   it is split into that many tests (<folder>.1, <folder>.2, ...) that each
@@ -58,8 +58,11 @@ endfunction()
 #   OPTIMIZED: the suite's own code is compiled at -O2 (reference planners and
 #            generated cases that run many times slower unoptimised).
 #   TIMEOUT: limit of one run (default 600 s), far above its time on a loaded machine.
+#   COST:    about how long one run (one shard) takes in a cold `make test` on two
+#            cores: a build folder without run times of its own starts the
+#            longest suites first, so that they do not end alone.
 function(pelmora_add_test_suite folder)
-    cmake_parse_arguments(ARG "PROGRAM;OPENGL;SERIAL;THREADS;OPTIMIZED" "TIMEOUT;SHARDS" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "PROGRAM;OPENGL;SERIAL;THREADS;OPTIMIZED" "TIMEOUT;SHARDS;COST" "SOURCES;LIBRARIES" ${ARGN})
     set(target test_${folder})
     add_executable(${target} ${ARG_SOURCES})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
@@ -118,6 +121,9 @@ function(pelmora_add_test_suite folder)
             TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}" LABELS "${labels}")
         if(ARG_SERIAL)
             set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${target})
+        endif()
+        if(ARG_COST)
+            set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
         endif()
     endforeach()
 endfunction()
