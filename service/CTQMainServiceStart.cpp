@@ -112,6 +112,7 @@ bool CTQMainService::resumeFromBackup()
     if (!recoverState(true, info))
         return false;
     m_recovery->ClearLists();
+    m_recovery->ResumeFrom(info);
     m_planner->SetRecoveryInfo(info);
     m_planner->ResumeWorkParts();
     m_machine.SetDrillPoints(QVector<CAxisCoord>(info.drillPoints.begin(), info.drillPoints.end()));

@@ -177,6 +177,7 @@ void RecoveryManager::openStateFiles(const QString &p_folder, bool p_keepStored)
     QMutexLocker lock(&m_mutex);
     m_folder = p_folder;
     m_stateFiles.clear();
+    m_heldProgress = HeldProgress();
     int nextIndex = 0;
     for (int file = 0; file < StateFileCount; ++file) {
         StateFile state;
@@ -198,6 +199,7 @@ void RecoveryManager::closeStateFiles()
     QMutexLocker lock(&m_mutex);
     m_stateFiles.clear();
     m_folder.clear();
+    m_heldProgress = HeldProgress();
 }
 
 void RecoveryManager::CreateBackupFile()
@@ -250,6 +252,37 @@ void RecoveryManager::ClearLists()
     QMutexLocker lock(&m_mutex);
     for (QStringList &entries : m_entries)
         entries.clear();
+}
+
+// The card's indexes are those of the last item it took: before it takes
+// one of the resumed run they are the interrupted run's at best, and a
+// restarted card's 0 (which would resume the cut from its first contour).
+void RecoveryManager::ResumeFrom(const NCAlgorithm::RecoveryInfo &p_record)
+{
+    HeldProgress held;
+    IMCDevice *card = m_machine.Card();
+    if (card && p_record.ContourIndex >= 0) {
+        held.held = true;
+        held.contour = p_record.ContourIndex;
+        held.item = p_record.ItemIndex;
+        held.cardContour = card->GetCurrentContourIndex(false);
+        held.cardItem = card->GetStatusValue(0, CardStatus::CurrentItemIndex);
+    }
+    QMutexLocker lock(&m_mutex);
+    m_heldProgress = held;
+}
+
+void RecoveryManager::applyHeldProgress(int &p_contour, int &p_item)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_heldProgress.held)
+        return;
+    if (p_contour == m_heldProgress.cardContour && p_item == m_heldProgress.cardItem) {
+        p_contour = m_heldProgress.contour;
+        p_item = m_heldProgress.item;
+        return;
+    }
+    m_heldProgress.held = false; // the card has moved on into the resumed run
 }
 
 void RecoveryManager::SlotSaveProcessState()
@@ -393,6 +426,7 @@ QVariantMap RecoveryManager::cardState(bool p_withActionIndex, const QElapsedTim
     if (card && p_sinceFirstRead.isValid()) {
         contour = card->GetCurrentContourIndex(false);
         item = card->GetStatusValue(0, CardStatus::CurrentItemIndex);
+        applyHeldProgress(contour, item);
     }
     values.insert(QStringLiteral("ContourIndex"), contour);
     values.insert(QStringLiteral("ItemIndex"), item);

@@ -36,7 +36,9 @@ class QSettings;
 // Only the run that opened a folder writes into it: a run without one (a dry
 // cut) closes the state files and keeps its item properties in memory.  A
 // recovery reopens the folder it resumes and counts on above its stored
-// "SaveIndex", so that a second interruption resumes from the second break.
+// "SaveIndex", so that a second interruption resumes from the second break;
+// until the card has taken an item of the resumed run, the state keeps the
+// contour and item it was resumed from.
 //
 // Threads: the state written on the status tick and at a pierce runs on the
 // manager's own thread, the document copy on the kernel thread, the planner's
@@ -93,6 +95,7 @@ public:
     void SaveProcessState() override;
     bool recoverWorkState(bool p_fromFiles, NCAlgorithm::RecoveryInfo &p_info) override;
     void ClearLists() override;
+    void ResumeFrom(const NCAlgorithm::RecoveryInfo &p_record) override;
     bool RestoreRecentFile() override;
 
     // The folder the current run writes to; empty when it writes none.
@@ -123,6 +126,18 @@ private:
         bool failed = false; // the last write failed (reported once)
     };
 
+    // The contour and item a resumed run names until the card has taken an
+    // item of it, and the card's indexes at the resume, which that item
+    // changes.
+    struct HeldProgress
+    {
+        bool held = false;
+        int contour = 0;
+        int item = 0;
+        int cardContour = 0;
+        int cardItem = 0;
+    };
+
     void openStateFiles(const QString &p_folder, bool p_keepStored);
     // The item properties and state files of a backup being resumed.
     void resumeBackup(const QString &p_folder);
@@ -138,6 +153,7 @@ private:
     void pruneBackupFolders();
     QElapsedTimer firstContourRead();
     QVariantMap cardState(bool p_withActionIndex, const QElapsedTimer &p_sinceFirstRead);
+    void applyHeldProgress(int &p_contour, int &p_item);
     CAxisCoord currentPosition();
     bool readStoredState(const QString &p_folder, NCAlgorithm::RecoveryInfo &p_info);
     bool recoverFromFiles(NCAlgorithm::RecoveryInfo &p_info);
@@ -158,5 +174,6 @@ private:
     std::vector<StateFile> m_stateFiles;
     QStringList m_entries[EntryListCount];
     int m_saveIndex = 0;
+    HeldProgress m_heldProgress;
     QSharedPointer<WorkPlanner> m_planner;
 };

@@ -107,15 +107,18 @@ int RecordedContour(const QString &p_folder)
     return contour;
 }
 
-// Waits until the log shows a motion item of p_contour; false after the
-// patience.
-bool WaitForContour(CardLogReader &p_log, int p_contour)
+// Waits until the card cuts (a motion item of a cut contour) at or after
+// p_contour; false after the patience.  A record that names the jump to a
+// contour resumes with the contour after it: the jump from the break point,
+// where the machine already stands, may leave no motion item of its own.
+bool WaitForCutting(CardLogReader &p_log, int p_contour)
 {
     QElapsedTimer clock;
     clock.start();
     while (!clock.hasExpired(SessionPatienceMs)) {
-        if (p_log.MotionItemsOf(p_contour) > 0)
-            return true;
+        for (const int contour : CutContours(p_log.Items()))
+            if (contour >= p_contour && p_log.MotionItemsOf(contour) > 0)
+                return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
@@ -131,7 +134,7 @@ void RestartToCutting(benchmark::State &p_state)
             // The cut killed once the backup records it in the middle of a contour.
             Session cut(folder.path(), "cut", folder.filePath("card0.log"));
             CardLogReader log(folder.filePath("card0.log"));
-            if (!WaitForContour(log, BrokenContour)) {
+            if (!WaitForCutting(log, BrokenContour)) {
                 p_state.SkipWithError("the cut never reached its contour");
                 return;
             }
@@ -148,7 +151,7 @@ void RestartToCutting(benchmark::State &p_state)
             clock.start();
             Session recovery(folder.path(), "recover", logPath);
             CardLogReader log(logPath);
-            if (!WaitForContour(log, contour)) {
+            if (!WaitForCutting(log, contour)) {
                 p_state.SkipWithError("the recovery never cut its contour");
                 return;
             }

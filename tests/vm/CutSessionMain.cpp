@@ -5,13 +5,16 @@
 // end of each of the card's ticks, so that a test can kill the process at any
 // moment and still read what the card ran.
 //
-//   cut_session cut <log> [feed]       a new real run of the built-in part
-//   cut_session recover <log> [feed]   the newest backup recovered and cut to its end
+//   cut_session cut <log> [feed]            a new real run of the built-in part
+//   cut_session recover <log> [feed|held]   the newest backup recovered and cut to its end
 //
 // With "feed" the machine feeds the tube between two strokes: the part has
 // three contours within the first stroke and three beyond it, and each feed
 // holds the tube in the auxiliary clutch for a while (the feed sequence
-// lasts long enough to be interrupted).
+// lasts long enough to be interrupted).  With "held" the resumed run starts
+// on the machine but its plan never comes, as a plan slower than the status
+// period would come late: the run writes its state while the card has taken
+// nothing of it.
 //
 // What the test checks is printed on standard output, one line each:
 // "GROUPS <ids>", "FEED <id of the feed's work part>" (with "feed"),
@@ -155,9 +158,10 @@ std::shared_ptr<CTubeDocument> BuildPart(bool p_feed)
 class CutSession : public QObject
 {
 public:
-    CutSession(const QString &p_logPath, bool p_feed)
+    CutSession(const QString &p_logPath, bool p_feed, bool p_holdPlan)
         : m_log(p_logPath)
         , m_feed(p_feed)
+        , m_holdPlan(p_holdPlan)
         , m_manager(g_virtualMachine, [this](const QString &p_path, QString &p_reason) {
             m_document = std::make_shared<CTubeDocument>();
             return LoadTubeFile(m_document, p_path, &p_reason);
@@ -308,8 +312,10 @@ private:
             return;
         }
         m_manager.ClearLists();
+        m_manager.ResumeFrom(info);
         m_planner->SetRecoveryInfo(info);
-        m_planner->ResumeWorkParts();
+        if (!m_holdPlan)
+            m_planner->ResumeWorkParts();
         g_virtualMachine.SetDrillPoints(QVector<CAxisCoord>(info.drillPoints.begin(), info.drillPoints.end()));
         m_planner->ResetExecuted();
         g_virtualMachine.StartProcess();
@@ -365,6 +371,7 @@ private:
 
     CardLog m_log;
     bool m_feed;
+    bool m_holdPlan;
     std::shared_ptr<CTubeDocument> m_document;
     RecoveryManager m_manager;
     QMutex m_plannerMutex;
@@ -379,9 +386,13 @@ int main(int argc, char **argv)
 {
     TurnOcctSignalsIntoExceptions();
     QApplication app(argc, argv);
-    const bool feed = argc == 4 && qstrcmp(argv[3], "feed") == 0;
-    if ((argc != 3 && !feed) || (qstrcmp(argv[1], "cut") != 0 && qstrcmp(argv[1], "recover") != 0)) {
-        std::fprintf(stderr, "usage: cut_session cut|recover <log> [feed]\n");
+    const bool cut = argc >= 3 && qstrcmp(argv[1], "cut") == 0;
+    const bool recover = argc >= 3 && qstrcmp(argv[1], "recover") == 0;
+    const QByteArray option = argc == 4 ? QByteArray(argv[3]) : QByteArray();
+    const bool feed = option == "feed";
+    const bool held = recover && option == "held";
+    if ((!cut && !recover) || argc > 4 || (argc == 4 && !feed && !held)) {
+        std::fprintf(stderr, "usage: cut_session cut <log> [feed] | recover <log> [feed|held]\n");
         return 1;
     }
     DispatchParameters parameters;
@@ -392,7 +403,7 @@ int main(int argc, char **argv)
     g_virtualMachine.ConnectDevices();
     int result = 2;
     {
-        CutSession session(argv[2], feed);
+        CutSession session(argv[2], feed, held);
         QTimer connected;
         QObject::connect(&connected, &QTimer::timeout, &session, [&] {
             if (!g_virtualMachine.Card() || g_virtualMachine.Card()->IsConnected() != 1)

@@ -12,24 +12,29 @@
 
 // Starts the recovery tests' cut program (cut_session) from p_folder, which
 // it then has as its application folder, where its backups go: the program
-// is linked into the folder (a copy where links are not allowed).  With
-// p_feed the machine feeds the tube between two strokes.
+// is linked into the folder (a copy where links are not allowed).  p_option
+// is the program's own ("feed": the machine feeds the tube between two
+// strokes; "held": the recovered run's plan never comes).
 inline void StartCutSession(QProcess &p_process, const QString &p_folder, const QString &p_mode,
-                            const QString &p_log, bool p_feed = false)
+                            const QString &p_log, const QString &p_option = QString())
 {
     const QString program = p_folder + "/cut_session";
     if (!QFile::exists(program) && ::link(CUT_SESSION_PATH, QFile::encodeName(program).constData()) != 0)
         QFile::copy(CUT_SESSION_PATH, program);
     p_process.setWorkingDirectory(p_folder);
     QStringList arguments{p_mode, p_log};
-    if (p_feed)
-        arguments << QStringLiteral("feed");
+    if (!p_option.isEmpty())
+        arguments << p_option;
     p_process.start(program, arguments);
 }
 
 // The types of a motion item and of a work part's PLC command in the log.
 constexpr int MotionType = 0;
 constexpr int WorkPartPlcType = 13;
+// The card's contour index moves to a cut contour after the pierce and cut
+// commands that end the jump to it.
+constexpr int ItemStartType = 3;
+constexpr int CutType = 4;
 
 // One line of a session's log: an item the card took, with the card's
 // contour and item index and the pulse counters after it, and the item's
@@ -42,6 +47,16 @@ struct CardItem
     long pulses[4] = {0, 0, 0, 0};
     long delta[4] = {0, 0, 0, 0};
 };
+
+// The cut contours of a log in cutting order, the jumps between them left out.
+inline std::vector<int> CutContours(const std::vector<CardItem> &p_items)
+{
+    std::vector<int> contours;
+    for (size_t i = 1; i < p_items.size(); ++i)
+        if (p_items[i].type == ItemStartType && p_items[i - 1].type == CutType)
+            contours.push_back(p_items[i].contour);
+    return contours;
+}
 
 // The lines a session has written so far, read on as the file grows (the
 // session writes whole lines at the end of each of the card's ticks).

@@ -21,8 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -34,10 +36,6 @@ constexpr double PulsesPerMm = 1000.0;
 constexpr int EndPulseTolerance = 3;
 // A contour is killed once the card has cut this many of its items.
 constexpr int ItemsBeforeKill = 600;
-// The card's contour index moves to a cut contour after the pierce and cut
-// commands that end the jump to it.
-constexpr int ItemStartType = 3;
-constexpr int CutType = 4;
 
 // What a contour's motion items came to: how many, where the first began
 // and where the last ended.
@@ -47,16 +45,6 @@ struct ContourRun
     long start[2] = {0, 0};
     long end[2] = {0, 0};
 };
-
-// The cut contours of a log in cutting order, the jumps between them left out.
-std::vector<int> CutContours(const std::vector<CardItem> &p_items)
-{
-    std::vector<int> contours;
-    for (size_t i = 1; i < p_items.size(); ++i)
-        if (p_items[i].type == ItemStartType && p_items[i - 1].type == CutType)
-            contours.push_back(p_items[i].contour);
-    return contours;
-}
 
 std::map<int, ContourRun> ContourRuns(const std::vector<CardItem> &p_items)
 {
@@ -78,10 +66,11 @@ std::map<int, ContourRun> ContourRuns(const std::vector<CardItem> &p_items)
 class CutSession
 {
 public:
-    CutSession(const QString &p_folder, const QString &p_mode, const QString &p_log, bool p_feed = false)
+    CutSession(const QString &p_folder, const QString &p_mode, const QString &p_log,
+               const QString &p_option = QString())
     {
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        StartCutSession(m_process, p_folder, p_mode, p_log, p_feed);
+        StartCutSession(m_process, p_folder, p_mode, p_log, p_option);
     }
     ~CutSession()
     {
@@ -134,21 +123,20 @@ protected:
         QDir().mkpath(folder);
         return folder;
     }
-    // The contour the newest state file of the session's backup records.
-    static int RecordedContour(const QString &p_folder)
+    // The "SaveIndex" and the contour of the newest state file of the
+    // session's backup; -1 and -1 before any.
+    static std::pair<int, int> NewestRecord(const QString &p_folder)
     {
-        int contour = -1;
-        int newest = -1;
+        std::pair<int, int> newest{-1, -1};
         for (int file = 0; file < RecoveryManager::StateFileCount; ++file) {
             QSettings state(p_folder + "/Backup/1/" + RecoveryManager::StateFileName(file), QSettings::IniFormat);
             const QVariant index = state.value("SaveIndex");
-            if (index.isValid() && index.toInt() > newest) {
-                newest = index.toInt();
-                contour = state.value("ContourIndex").toInt();
-            }
+            if (index.isValid() && index.toInt() > newest.first)
+                newest = {index.toInt(), state.value("ContourIndex").toInt()};
         }
-        return contour;
+        return newest;
     }
+    static int RecordedContour(const QString &p_folder) { return NewestRecord(p_folder).second; }
     // Kills the session in the middle of the contour: once the card has cut
     // part of it and the backup has recorded the machine in it.
     static void KillInContour(CutSession &p_session, CardLogReader &p_log, const QString &p_folder, int p_contour)
@@ -291,7 +279,7 @@ TEST_F(RecoveryRun, AKillDuringAFeedIsRecoveredToTheFeedAndTheCutEndsWhole)
     const QString whole = Folder("whole");
     CardLogReader reference(whole + "/card.log");
     {
-        CutSession session(whole, "cut", whole + "/card.log", true);
+        CutSession session(whole, "cut", whole + "/card.log", "feed");
         ASSERT_TRUE(session.Finished()) << session.Output().toStdString();
     }
     const std::map<int, ContourRun> wholeRuns = ContourRuns(reference.Items());
@@ -303,7 +291,7 @@ TEST_F(RecoveryRun, AKillDuringAFeedIsRecoveredToTheFeedAndTheCutEndsWhole)
     CardLogReader killed(folder + "/card1.log");
     int feed = -1;
     {
-        CutSession session(folder, "cut", folder + "/card1.log", true);
+        CutSession session(folder, "cut", folder + "/card1.log", "feed");
         const QStringList feedLine = session.Line("FEED");
         ASSERT_EQ(feedLine.size(), 2) << session.Output().toStdString();
         feed = feedLine[1].toInt();
@@ -321,7 +309,7 @@ TEST_F(RecoveryRun, AKillDuringAFeedIsRecoveredToTheFeedAndTheCutEndsWhole)
     QStringList record;
     QStringList atBreak;
     {
-        CutSession session(folder, "recover", folder + "/card2.log", true);
+        CutSession session(folder, "recover", folder + "/card2.log", "feed");
         record = session.Line("RECORD");
         atBreak = session.Line("AT_BREAK");
         ASSERT_TRUE(session.Finished()) << session.Output().toStdString();
@@ -356,4 +344,59 @@ TEST_F(RecoveryRun, AKillDuringAFeedIsRecoveredToTheFeedAndTheCutEndsWhole)
         EXPECT_NEAR(found->second.end[1], expected.end[1], EndPulseTolerance);
         EXPECT_EQ(runs[1 - session].count(contours[c]), 0u) << "cut in the other session too";
     }
+}
+
+// A recovered run whose plan comes later than the status period writes its
+// state before the card has taken any item of it, while the card still holds
+// the indexes of before the restart (none at all).  That state names the
+// break the run was resumed from: killed there, the next recovery comes back
+// to the same break and cuts nothing again that was cut whole before it.
+TEST_F(RecoveryRun, AKillBeforeTheRecoveredRunReachedTheCardRecoversToTheSameBreak)
+{
+    const QString folder = Folder("killed");
+    CardLogReader killed(folder + "/card1.log");
+    int broken = -1;
+    {
+        CutSession session(folder, "cut", folder + "/card1.log");
+        ASSERT_TRUE(WaitFor([&] { return CutContours(killed.Items()).size() >= 2; }, SessionPatienceMs))
+            << session.Output().toStdString();
+        broken = CutContours(killed.Items())[1];
+        KillInContour(session, killed, folder, broken);
+    }
+    CardLogReader held(folder + "/card2.log");
+    QStringList firstRecord;
+    {
+        const int writtenBefore = NewestRecord(folder).first;
+        CutSession session(folder, "recover", folder + "/card2.log", "held");
+        firstRecord = session.Line("RECORD");
+        ASSERT_TRUE(WaitFor([&] { return NewestRecord(folder).first > writtenBefore; }, SessionPatienceMs))
+            << session.Output().toStdString();
+        session.Kill();
+    }
+    CardLogReader recovered(folder + "/card3.log");
+    QStringList secondRecord;
+    {
+        CutSession session(folder, "recover", folder + "/card3.log");
+        secondRecord = session.Line("RECORD");
+        ASSERT_TRUE(session.Finished()) << session.Output().toStdString();
+    }
+
+    // The held run's state came while its card had taken nothing.
+    EXPECT_TRUE(held.Items().empty());
+    ASSERT_EQ(firstRecord.size(), 6);
+    ASSERT_EQ(secondRecord.size(), 6);
+    EXPECT_EQ(firstRecord[1].toInt(), broken);
+    EXPECT_EQ(secondRecord[1].toInt(), firstRecord[1].toInt());
+    EXPECT_EQ(secondRecord[2].toInt(), firstRecord[2].toInt());
+    for (int coordinate = 3; coordinate < 6; ++coordinate)
+        EXPECT_NEAR(secondRecord[coordinate].toDouble(), firstRecord[coordinate].toDouble(), 1.0 / PulsesPerMm);
+
+    // The cut goes on in the broken contour; the contours cut whole before
+    // the kill are not cut again.
+    const std::vector<int> before = CutContours(killed.Items());
+    const std::vector<int> after = CutContours(recovered.Items());
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front(), broken);
+    for (size_t c = 0; c + 1 < before.size(); ++c)
+        EXPECT_EQ(std::count(after.begin(), after.end(), before[c]), 0) << "contour " << before[c] << " cut again";
 }
