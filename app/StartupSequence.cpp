@@ -1,5 +1,6 @@
 #include "StartupSequence.h"
 
+#include "Server/CVorlanWebClient.h"
 #include "Server/TQModbusServer.h"
 #include "Tools/SysLogger.h"
 #include "app/CTranslatorManager.h"
@@ -136,6 +137,9 @@ int RunApplication(VorlanApplication &p_app)
     p_app.installNativeEventFilter(&g_mainService);
     StartModbusServer();
     StartVirtualMachine();
+    // The remote operator program's address and time-outs, before the first
+    // report the hub sends it.
+    CVorlanWebClient::instance()->LoadConfig();
     // Opens, checks and configures the devices on the kernel thread.
     g_virtualMachine.ConnectDevices();
     // The window initialises the hub and registers every control with it.

@@ -141,6 +141,28 @@ CHubDialogs::FileChoice CHubDialogs::ChooseOpenFiles(const QString &p_nameFilter
     return runFileDialog(dialog);
 }
 
+// The previews are still to come: an open dialog over the same parent, with
+// the same filter and folder key, gives the same choice.
+CHubDialogs::FileChoice CHubDialogs::runNamedOpenDialog(const char *p_name, const QString &p_nameFilter,
+                                                        const QString &p_settingsKey, QWidget *p_parent)
+{
+    COpenFileDlg dialog(p_nameFilter, p_settingsKey, p_parent);
+    dialog.setObjectName(QLatin1String(p_name));
+    return runFileDialog(dialog);
+}
+
+CHubDialogs::FileChoice CHubDialogs::ChoosePreviewFiles(const QString &p_nameFilter, const QString &p_settingsKey,
+                                                        QWidget *p_parent)
+{
+    return runNamedOpenDialog("CPreviewFileDlg", p_nameFilter, p_settingsKey, p_parent);
+}
+
+CHubDialogs::FileChoice CHubDialogs::ChooseDxfFiles(const QString &p_nameFilter, const QString &p_settingsKey,
+                                                    QWidget *p_parent)
+{
+    return runNamedOpenDialog("CDxfPreviewDlg", p_nameFilter, p_settingsKey, p_parent);
+}
+
 bool CHubDialogs::EditRotateCenter(CTQMainService &p_hub)
 {
     const std::unique_ptr<CSettingDlg> dialog(MakeMachineSettingDialog(MachineDialog::RotateCenter, p_hub));

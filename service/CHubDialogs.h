@@ -62,6 +62,13 @@ public:
                                       bool p_folderOnly);
     // Existing files to open.
     virtual FileChoice ChooseOpenFiles(const QString &p_nameFilter, const QString &p_settingsKey);
+    // Part files to open, in the dialog with a preview of the part
+    // ("CPreviewFileDlg"), over that parent.
+    virtual FileChoice ChoosePreviewFiles(const QString &p_nameFilter, const QString &p_settingsKey,
+                                          QWidget *p_parent);
+    // DXF drawings, in the dialog with a preview of the drawing
+    // ("CDxfPreviewDlg"), over that parent.
+    virtual FileChoice ChooseDxfFiles(const QString &p_nameFilter, const QString &p_settingsKey, QWidget *p_parent);
 
     // The process-record page over the Manual table, the entries given by
     // their GUIDs; true when accepted.
@@ -102,4 +109,7 @@ protected:
 
 private:
     FileChoice runFileDialog(CFileDialogFrame &p_dialog);
+    // The file dialog that stands for a previewing one, named after it.
+    FileChoice runNamedOpenDialog(const char *p_name, const QString &p_nameFilter, const QString &p_settingsKey,
+                                  QWidget *p_parent);
 };

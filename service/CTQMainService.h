@@ -610,6 +610,12 @@ public:
     // folder only (RemoteProjectFolder).
     void CreateStandardTube();
     void SaveProjectForRemoteUI(QString p_path);
+    // The operator chooses a part file (with preview) or a DXF drawing over
+    // the main window for the remote peer, which gets the path through the
+    // JSON client; nothing is loaded here, and the machine state does not
+    // matter.  Refused while another of the busy members runs.
+    void OpenGraphFileForRemoteUI();
+    void SelectDxfForRemoteUI();
 
     // The network set-up tool: "Resources/ipset" of the application folder,
     // started by that absolute path only.
@@ -695,10 +701,6 @@ public:
     bool SeekFace(CenterSeekSection &p_section);
     bool HasPendingSeekPlan() const { return m_seekCenterPlanner != nullptr; }
     bool IsMultiPointCentreValid() const { return m_multiPtCenterValid; }
-    // Where a centre search the remote peer asked for reports that it cannot
-    // start: the result (empty) and the reason.  The remote interface sets it.
-    using CenterSeekReport = std::function<void(const QString &p_result, const QString &p_message)>;
-    void SetCenterSeekReport(CenterSeekReport p_report) { m_centerSeekReport = std::move(p_report); }
 
     // Firmware and device commands (CTQMainServiceFirmware.cpp).
     // The firmware file shipped for a card (or follower) model at its
@@ -809,7 +811,6 @@ private:
     std::shared_ptr<CTubeDocument> m_seekCenterDocument;
     CAxisCoord m_seekStartOrigin;
     CAxisCoord m_lastSeekOrigin;
-    CenterSeekReport m_centerSeekReport;
     CSysRemoter *m_remoter = nullptr;
     std::map<unsigned, const HidKeyEntry *> m_hidKeyMap;
     int m_hidMode = 0;

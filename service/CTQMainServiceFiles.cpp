@@ -2,9 +2,11 @@
 #include "service/CTQMainService.h"
 
 #include "Graph/TubeDocument.h"
+#include "Server/CVorlanWebClient.h"
 #include "import/IgesShapeExchange.h"
 #include "nc/OpenDocumentPath.h"
 #include "params/ParaLiveValues.h"
+#include "service/BusyScope.h"
 #include "service/RecentFileList.h"
 #include "service/CHubDialogs.h"
 #include "service/HubConsole.h"
@@ -27,6 +29,9 @@
 namespace {
 const char *const OpenFilter = "Graph files (*.tbf *.iges *.igs);;Tube Graph files (*.tbf);;IGES files (*.iges *.igs)";
 const char *const SaveFilter = "Tube Graph files (*.tbf);;IGES files (*.iges *.igs)";
+const char *const RemoteOpenFilter =
+    "Graph files (*.tbf *.3dprj *.iges *.igs);;Tube Graph files (*.tbf);;Project files (*.3dprj);;IGES files (*.iges *.igs)";
+const char *const RemoteDxfFilter = "Graph files (*.dxf)";
 
 // The smallest sizes a new part is built with.
 constexpr double MinRoundRadius = 2.0;
@@ -290,4 +295,29 @@ void CTQMainService::SaveProjectForRemoteUI(QString p_path)
         return;
     SetOpenDocumentPath(p_path);
     m_saveDone = true;
+}
+
+// The remote peer opens the file itself: the operator only chooses it here,
+// whatever the machine does.
+void CTQMainService::OpenGraphFileForRemoteUI()
+{
+    if (m_busy)
+        return;
+    const BusyScope busy(m_busy);
+    GetSysPara()->m_profileTubeType = 0;
+    const CHubDialogs::FileChoice choice =
+        m_dialogs->ChoosePreviewFiles(tr(RemoteOpenFilter), QStringLiteral("LastOpenIgesDir"), m_mainWindow);
+    if (choice.accepted && !choice.files.isEmpty())
+        CVorlanWebClient::instance()->openPrjFinish43DResp({choice.files.front()});
+}
+
+void CTQMainService::SelectDxfForRemoteUI()
+{
+    if (m_busy)
+        return;
+    const BusyScope busy(m_busy);
+    const CHubDialogs::FileChoice choice =
+        m_dialogs->ChooseDxfFiles(tr(RemoteDxfFilter), QStringLiteral("LastOpenDxfDir"), m_mainWindow);
+    if (choice.accepted && !choice.files.isEmpty())
+        CVorlanWebClient::instance()->afterShowSelectDxfDialog({choice.files.front()});
 }

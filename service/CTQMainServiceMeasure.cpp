@@ -5,6 +5,7 @@
 #include "service/CTQMainService.h"
 
 #include "Graph/TubeDocument.h"
+#include "Server/CVorlanWebClient.h"
 #include "Tools/SysMessenger.h"
 #include "geometry/Angles.h"
 #include "geometry/CenterSeekSection.h"
@@ -57,8 +58,7 @@ gp_Ax1 PresetAxis()
 // A search the remote peer asked for tells it why nothing started.
 void CTQMainService::reportCenterSeekRefusal(const QString &p_message)
 {
-    if (m_centerSeekReport)
-        m_centerSeekReport(QString(), p_message);
+    CVorlanWebClient::instance()->centerSeekFinish(QString(), p_message);
 }
 
 bool CTQMainService::SeekFace(CenterSeekSection &p_section)

@@ -3,6 +3,7 @@
 // samples become a trace contour of the determination's own view.
 
 #include "HubFixture.h"
+#include "JsonRequestPeer.h"
 #include "ScreenshotCheck.h"
 #include "PeerRegisters.h"
 #include "TubeFixtures.h"
@@ -62,16 +63,23 @@ protected:
 
     std::shared_ptr<CTubeDocument> Document() const { return hub->GetGraphService()->Document(); }
 
-    // What the hub tells the remote peer of a search that cannot start, each
-    // report as "result|reason".
-    std::shared_ptr<QStringList> RecordCenterSeekReports()
+    // What the hub told the remote peer of a search that could not start,
+    // each report as "result|reason".  The reports are sent synchronously:
+    // when the command returns, the peer has them.
+    QStringList CenterSeekReports() const
     {
-        auto reports = std::make_shared<QStringList>();
-        hub->SetCenterSeekReport([reports](const QString &p_result, const QString &p_message) {
-            reports->append(p_result + "|" + p_message);
-        });
+        QStringList reports;
+        for (const QJsonObject &request : remotePeer.RequestObjects()) {
+            const QJsonObject para = request["para"].toObject();
+            EXPECT_EQ(request["cmd"].toString(), "centerSeekFinish");
+            EXPECT_EQ(para["isOK"], QJsonValue(false));
+            reports << para["result"].toString() + "|" + para["errMsg"].toString();
+        }
         return reports;
     }
+
+    JsonRequestPeer remotePeer;
+    WebClientConfigScope remoteConfig{WebClientConfigScope::PeerKeys(remotePeer.Port())};
 };
 
 } // namespace
@@ -117,22 +125,33 @@ TEST_F(HubMeasureTest, AFaceWhoseNormalIsUpIsNotSupported)
     CenterSeekSection up;
     EXPECT_FALSE(hub->SeekFace(up));
     EXPECT_NEAR(up.faceAngle, 0.0, 1e-6);
-    const std::shared_ptr<QStringList> reports = RecordCenterSeekReports();
     hub->startSeekCenter();
-    EXPECT_EQ(*reports, QStringList{"|This tube do not support seek center"});
+    EXPECT_EQ(CenterSeekReports(), QStringList{"|This tube do not support seek center"});
     EXPECT_EQ(machine.Steps().ActionCount(), 0);
 }
 
 TEST_F(HubMeasureTest, WithoutTubeOrFollowerNoSearchStarts)
 {
-    const std::shared_ptr<QStringList> reports = RecordCenterSeekReports();
     hub->GetGraphService()->SetDocument(std::make_shared<CTubeDocument>());
     hub->startSeekCenter();
-    EXPECT_EQ(*reports, QStringList{"|No valid tube graph data"});
+    EXPECT_EQ(CenterSeekReports(), QStringList{"|No valid tube graph data"});
     OpenTube(TubeKind::Round);
     GetHardPara()->m_zfConnectType = 0;
     hub->startSeekCenter();
     EXPECT_EQ(MessagesWith("The HVT  is not enabled, seek center is stopped").size(), 1u);
+    EXPECT_EQ(CenterSeekReports(), QStringList{"|No valid tube graph data"});
+    EXPECT_EQ(machine.Steps().ActionCount(), 0);
+}
+
+// The rotating-mechanism search without a tube warns the operator and tells
+// the remote peer; nothing starts.
+TEST_F(HubMeasureTest, TheRotatingSearchWithoutTubeWarnsAndTellsThePeer)
+{
+    RecordedBoxes boxes;
+    hub->GetGraphService()->SetDocument(std::make_shared<CTubeDocument>());
+    hub->rotateMechCenter();
+    EXPECT_EQ(boxes.Texts(), QStringList{"No valid tube graph data"});
+    EXPECT_EQ(CenterSeekReports(), QStringList{"|No valid tube graph data"});
     EXPECT_EQ(machine.Steps().ActionCount(), 0);
 }
 

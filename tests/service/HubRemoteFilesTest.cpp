@@ -1,13 +1,18 @@
 // The file members the remote interfaces call: a new part from the stock
-// sizes, and the project saved as IGES into the remote project folder only
-// (read back with the modelling library's interpreter).
+// sizes, the project saved as IGES into the remote project folder only
+// (read back with the modelling library's interpreter), and the part and
+// drawing files the operator chooses for the remote peer, which receives
+// their paths over ZeroMQ.
 
 #include "HubFixture.h"
 
+#include "FileDialogTestSupport.h"
 #include "IgesTestSupport.h"
+#include "JsonRequestPeer.h"
 
 #include "Graph/TubeDocument.h"
 #include "nc/OpenDocumentPath.h"
+#include "params/FlatConfig.h"
 #include "params/ParaLiveValues.h"
 #include "service/RemoteProjectFolder.h"
 #include "view/GraphService.h"
@@ -295,4 +300,141 @@ TEST_F(HubRemoteFiles, NothingIsWrittenOutsideTheFolderOrWhenTheWriteFails)
         }
     }
     EXPECT_TRUE(boxes.Texts().isEmpty());
+}
+
+namespace {
+
+// A chooser of the remote peer: the dialog it runs, with its filters and
+// folder key, and the request the chosen path goes out in.
+struct ChooserCase
+{
+    const char *member;
+    void (CTQMainService::*choose)();
+    const char *dialog;
+    QStringList filters;
+    const char *folderKey;
+    const char *file;
+    const char *command;
+    const char *pathMember;
+    int tubeTypeAfter; // "Tube Type" set to 2 before
+};
+
+const ChooserCase ChooserCases[] = {
+    {"OpenGraphFileForRemoteUI", &CTQMainService::OpenGraphFileForRemoteUI, "CPreviewFileDlg",
+     {"Graph files (*.tbf *.3dprj *.iges *.igs)", "Tube Graph files (*.tbf)", "Project files (*.3dprj)",
+      "IGES files (*.iges *.igs)"},
+     "LastOpenIgesDir", "Remote Part.tbf", "openPrjFinish43DResp", "strSrcFilePath4OpenPrjOrIges", 0},
+    {"SelectDxfForRemoteUI", &CTQMainService::SelectDxfForRemoteUI, "CDxfPreviewDlg", {"Graph files (*.dxf)"},
+     "LastOpenDxfDir", "Flat Drawing.dxf", "afterShowSelectDxfDialog", "strDxfFilePath", 2},
+};
+
+} // namespace
+
+class HubRemoteChoosers : public HubRemoteFiles
+{
+protected:
+    void SetUp() override
+    {
+        HubRemoteFiles::SetUp();
+        hub->Init(&window);
+        answersOwner = std::make_unique<HubDialogAnswers>(hub->Dialogs());
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_NE(remotePeer.Port(), 0);
+        // Files that are no part or drawing: nothing may read them.
+        for (const ChooserCase &c : ChooserCases) {
+            QFile file(folder.filePath(c.file));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("not a part\n");
+        }
+    }
+    void TearDown() override
+    {
+        answersOwner.reset();
+        machine.SetState(VMStateIdle);
+        HubRemoteFiles::TearDown();
+    }
+
+    QString Chosen(const ChooserCase &p_case) const
+    {
+        return QFileInfo(folder.filePath(p_case.file)).canonicalFilePath();
+    }
+
+    QWidget window;
+    QTemporaryDir folder;
+    std::unique_ptr<HubDialogAnswers> answersOwner;
+    JsonRequestPeer remotePeer;
+    WebClientConfigScope remoteConfig{WebClientConfigScope::PeerKeys(remotePeer.Port())};
+};
+
+// The operator's file goes to the peer; the part shown stays, with its file,
+// and the machine's state does not matter.  The folder is remembered under
+// the chooser's key.
+TEST_F(HubRemoteChoosers, TheChosenPathGoesToThePeerAndNothingIsLoaded)
+{
+    machine.SetState(VMStateFifoRunning);
+    for (const ChooserCase &c : ChooserCases) {
+        SCOPED_TRACE(c.member);
+        GetSysPara()->m_profileTubeType = 2;
+        QString dialogName;
+        QWidget *parent = nullptr;
+        QStringList filters;
+        answersOwner->OnDialog([&](QDialog &p_dialog) {
+            dialogName = p_dialog.objectName();
+            parent = p_dialog.parentWidget();
+            filters = Embedded(p_dialog)->nameFilters();
+            Embedded(p_dialog)->setDirectory(folder.path());
+            TypeAndAccept(p_dialog, c.file);
+        });
+        const size_t before = remotePeer.Requests().size();
+        (hub.get()->*c.choose)();
+        EXPECT_EQ(dialogName, c.dialog);
+        EXPECT_EQ(parent, &window);
+        EXPECT_EQ(filters, c.filters);
+        EXPECT_EQ(GetSysPara()->m_profileTubeType, c.tubeTypeAfter);
+        ASSERT_EQ(remotePeer.Requests().size(), before + 1);
+        const QJsonObject request = remotePeer.RequestObjects().back();
+        EXPECT_EQ(request["cmd"].toString(), c.command);
+        const QJsonObject para = request["para"].toObject();
+        EXPECT_EQ(para.keys(), QStringList{c.pathMember});
+        EXPECT_EQ(QFileInfo(para[c.pathMember].toString()).canonicalFilePath(), Chosen(c));
+        EXPECT_EQ(QFileInfo(ReadUIConfig(c.folderKey, QString()).toString()).canonicalFilePath(),
+                  QFileInfo(folder.path()).canonicalFilePath());
+        EXPECT_EQ(hub->GetGraphService()->Document(), document);
+        EXPECT_EQ(OpenDocumentPath(), "/parts/before.tbf");
+    }
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+}
+
+// A cancelled dialog sends nothing.  While a chooser's dialog is open,
+// neither chooser opens another; once it closed, the next one opens.
+TEST_F(HubRemoteChoosers, CancelSendsNothingAndAnOpenChooserRefusesAnother)
+{
+    for (const ChooserCase &c : ChooserCases) {
+        SCOPED_TRACE(c.member);
+        const int started = answersOwner->Started();
+        // Only the first dialog asks again: a second one would be cancelled.
+        bool askedAgain = false;
+        answersOwner->OnDialog([&](QDialog &p_dialog) {
+            if (!askedAgain) {
+                askedAgain = true;
+                for (const ChooserCase &other : ChooserCases)
+                    (hub.get()->*other.choose)();
+            }
+            p_dialog.reject();
+        });
+        (hub.get()->*c.choose)();
+        EXPECT_EQ(answersOwner->Started(), started + 1);
+
+        answersOwner->OnDialog([&](QDialog &p_dialog) {
+            Embedded(p_dialog)->setDirectory(folder.path());
+            TypeAndAccept(p_dialog, c.file);
+        });
+        (hub.get()->*c.choose)();
+        EXPECT_EQ(answersOwner->Started(), started + 2);
+    }
+    // Only the accepted choices, one a chooser, reached the peer.
+    const std::vector<QJsonObject> requests = remotePeer.RequestObjects();
+    ASSERT_EQ(requests.size(), std::size(ChooserCases));
+    for (size_t i = 0; i < requests.size(); ++i)
+        EXPECT_EQ(requests[i]["cmd"].toString(), ChooserCases[i].command);
 }
