@@ -86,38 +86,46 @@ protected:
     JsonRequestPeer peer;
 };
 
+// A record's fields, to compare records whole.
+std::vector<QVariant> Fields(const CDeviceSettings &p_settings)
+{
+    return {p_settings.address,         p_settings.port,           p_settings.ConnTimeout,
+            p_settings.ConnRetries,     p_settings.SendRecvTimeout, p_settings.SendRecvRetries,
+            p_settings.RetryInterval,   p_settings.BaudRate};
+}
+
 TEST(JsonClientConfig, TheSettingsComeFromTheWebClientKeysOfTheSystemSettings)
 {
-    const CDeviceSettings defaults = CVorlanWebClient::ReadConfig();
-    EXPECT_EQ(defaults.address, "127.0.0.1");
-    EXPECT_EQ(defaults.port, 9002);
-    EXPECT_EQ(defaults.ConnTimeout, 1000);
-    EXPECT_EQ(defaults.SendRecvTimeout, 0);
-    EXPECT_EQ(defaults.SendRecvRetries, 1);
-    EXPECT_EQ(defaults.RetryInterval, 10);
-    EXPECT_EQ(defaults.ConnRetries, 2);
-    EXPECT_EQ(defaults.BaudRate, 9600);
-
-    QSettings settings(GetAppConfigDir() + "/SysConfig.ini", QSettings::IniFormat);
-    const std::pair<const char *, int> keys[] = {
-        {"Web_Client_Port", 7101},       {"Web_Client_ConnTimeout", 250},   {"Web_Client_SendRecvTimeout", 40},
-        {"Web_Client_SendRecvRetries", 4}, {"Web_Client_RetryInterval", 30},
+    CDeviceSettings defaults;
+    defaults.address = "127.0.0.1";
+    defaults.port = 9002;
+    defaults.SendRecvRetries = 1;
+    defaults.RetryInterval = 10;
+    CDeviceSettings configured = defaults;
+    configured.address = "10.1.2.3";
+    configured.port = 7101;
+    configured.ConnTimeout = 250;
+    configured.SendRecvTimeout = 40;
+    configured.SendRecvRetries = 4;
+    configured.RetryInterval = 30;
+    const struct
+    {
+        std::map<QString, QVariant> keys;
+        CDeviceSettings read;
+    } cases[] = {
+        {{}, defaults},
+        {{{"Web_Client_IP", "10.1.2.3"},
+          {"Web_Client_Port", 7101},
+          {"Web_Client_ConnTimeout", 250},
+          {"Web_Client_SendRecvTimeout", 40},
+          {"Web_Client_SendRecvRetries", 4},
+          {"Web_Client_RetryInterval", 30}},
+         configured},
     };
-    for (const auto &key : keys)
-        settings.setValue(key.first, key.second);
-    settings.setValue("Web_Client_IP", "10.1.2.3");
-    settings.sync();
-    const CDeviceSettings read = CVorlanWebClient::ReadConfig();
-    settings.remove("Web_Client_IP");
-    for (const auto &key : keys)
-        settings.remove(key.first);
-    settings.sync();
-    EXPECT_EQ(read.address, "10.1.2.3");
-    EXPECT_EQ(read.port, 7101);
-    EXPECT_EQ(read.ConnTimeout, 250);
-    EXPECT_EQ(read.SendRecvTimeout, 40);
-    EXPECT_EQ(read.SendRecvRetries, 4);
-    EXPECT_EQ(read.RetryInterval, 30);
+    for (const auto &c : cases) {
+        const WebClientConfigScope config(c.keys);
+        EXPECT_EQ(Fields(CVorlanWebClient::ReadConfig()), Fields(c.read)) << c.keys.size();
+    }
 }
 
 // Each request is one object of "cmd" and "para", sent as one line.
