@@ -757,6 +757,7 @@ private:
     void showRunPose(const IWorkPart &p_part, int p_item, const CAxisCoord &p_coords);
     CAxisCoord shownRunPosition(int p_item, const CAxisCoord &p_coords) const;
     void tickLabels(const CAxisCoord &p_coords, int p_syncBits);
+    void tickHeadLabels(const CAxisCoord &p_coords);
     void tickRunEnd(int p_state);
     AlarmSources readAlarmSources();
     void tickAlarms(int p_state);

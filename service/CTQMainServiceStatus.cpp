@@ -195,6 +195,16 @@ void CTQMainService::tickLabels(const CAxisCoord &p_coords, int p_syncBits)
         SetWidgetText("B2PosLabel", tr("V: %1").arg(Value3(p_coords[2])));
     else if (machineType != MachineOneChuckSixAxes)
         SetWidgetText("B2PosLabel", tr("B2: %1").arg(Value3(p_coords[2])));
+    tickHeadLabels(p_coords);
+    const CSysPara &sys = *GetSysPara();
+    SetButtonText("ProcessRecordBtn", tr("Process Number: %1").arg(sys.m_totalProcessNumber));
+    SetButtonText("CircularProcessRecordBtn", tr("Cycle Index Number: %1").arg(sys.m_completedCycleNumber));
+}
+
+// The height follower's, the focus head's and the extension axes' labels.
+void CTQMainService::tickHeadLabels(const CAxisCoord &p_coords)
+{
+    const CHardPara &hard = *GetHardPara();
     switch (hard.m_zfConnectType) {
     case 0:
         SetWidgetText("HVTPosLabel", tr("HVT: Disabled"));
@@ -213,9 +223,12 @@ void CTQMainService::tickLabels(const CAxisCoord &p_coords, int p_syncBits)
         SetWidgetText("ECHPosLabel", tr("ECH: Disabled"));
     else
         SetWidgetText("ECHPosLabel", tr("ECH: %1").arg(m_machine.GetAFPosition(), 0, 'f', 2));
-    const CSysPara &sys = *GetSysPara();
-    SetButtonText("ProcessRecordBtn", tr("Process Number: %1").arg(sys.m_totalProcessNumber));
-    SetButtonText("CircularProcessRecordBtn", tr("Cycle Index Number: %1").arg(sys.m_completedCycleNumber));
+    // The six-axis machine's extension axes.
+    if (hard.m_machineType == MachineOneChuckSixAxes && hard.m_extendCardConnectType == ConnectTypeOn) {
+        const CAxisCoord extension = m_machine.GetExtAxisCoord(false);
+        SetWidgetText("UPosLabel", tr("U: %1").arg(Value3(extension[0])));
+        SetWidgetText("VPosLabel", tr("V: %1").arg(Value3(extension[1])));
+    }
 }
 
 void CTQMainService::tickRunEnd(int p_state)

@@ -9,6 +9,7 @@
 #include "nc/NCCutWorkPart.h"
 #include "service/AlarmList.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QThreadPool>
@@ -217,6 +218,49 @@ TEST_F(HubWithPeers, AHolderNotDownAtItsWarningPositionPausesTheRun)
     Tick();
     EXPECT_EQ(MessagesWith("Holder 1 lay down failed, the move will be stopped").size(), 0u);
 }
+
+// The extension card's first two axis positions (status words 12 and 14,
+// two registers apart), in thousandths.
+constexpr int ExtensionAxisRegisters[2] = {1024, 1028};
+
+struct ExtensionLabelCase
+{
+    const char *name;
+    int machineType;
+    int extendCardConnectType;
+    QString u;
+    QString v;
+};
+
+class ExtensionLabelCases : public HubWithPeers, public ::testing::WithParamInterface<ExtensionLabelCase>
+{
+};
+
+TEST_P(ExtensionLabelCases, TheSixAxisMachineShowsItsExtensionAxes)
+{
+    const ExtensionLabelCase &param = GetParam();
+    CardPeer extensionPeer{2, false};
+    ASSERT_EQ(machine.CreateExtensionCard()->Open(loopbackSettings(extensionPeer.start())), 1);
+    extensionPeer.setRegister(ExtensionAxisRegisters[0], 12345);
+    extensionPeer.setRegister(ExtensionAxisRegisters[1], -6500);
+    ASSERT_EQ(machine.ExtensionCard()->UpdateStatus(), 1);
+    GetHardPara()->m_machineType = param.machineType;
+    GetHardPara()->m_extendCardConnectType = param.extendCardConnectType;
+    QLabel u("unchanged"), v("unchanged");
+    hub->RegisterWidget("UPosLabel", &u);
+    hub->RegisterWidget("VPosLabel", &v);
+    Tick();
+    EXPECT_EQ(u.text(), param.u);
+    EXPECT_EQ(v.text(), param.v);
+    machine.ExtensionCard()->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hub, ExtensionLabelCases,
+    ::testing::Values(ExtensionLabelCase{"SixAxesWithTheCard", 4, 1, "U: 12.345", "V: -6.500"},
+                      ExtensionLabelCase{"SixAxesWithoutTheCard", 4, 0, "unchanged", "unchanged"},
+                      ExtensionLabelCase{"AutoFeedWithTheCard", 3, 1, "unchanged", "unchanged"}),
+    [](const ::testing::TestParamInfo<ExtensionLabelCase> &p_info) { return p_info.param.name; });
 
 // The hub on the simulated card of virtual mode, no other device.
 class HubOnSimulatedCard : public HubTest
