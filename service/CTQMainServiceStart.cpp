@@ -111,7 +111,6 @@ bool CTQMainService::resumeFromBackup()
     NCAlgorithm::RecoveryInfo info;
     if (!recoverState(true, info))
         return false;
-    m_recovery->ClearLists();
     m_recovery->ResumeFrom(info);
     m_planner->SetRecoveryInfo(info);
     m_planner->ResumeWorkParts();

@@ -32,10 +32,10 @@ public:
     // The resume record, from the backup on disk or live from the card;
     // false when none was found (no backup, nothing recorded).
     virtual bool recoverWorkState(bool p_fromDisk, NCAlgorithm::RecoveryInfo &p_info) = 0;
-    virtual void ClearLists() = 0;
-    // A paused run goes on from p_record: until the card has taken an item
-    // of it, its state names the record's contour and item, not what the
-    // card still holds from before (nothing at all after a restart).
+    // A paused run goes on from p_record, just read from the backup: its
+    // entry lists go on from the stored ones, and until the card has taken
+    // an item of it, its state names the record's contour and item, not what
+    // the card still holds from before (nothing at all after a restart).
     virtual void ResumeFrom(const NCAlgorithm::RecoveryInfo &) {}
     // Reopens the backed-up file and its parameters; reports its own failure.
     virtual bool RestoreRecentFile() = 0;

@@ -22,6 +22,8 @@
 namespace {
 
 const QString EntrySeparator = QStringLiteral("||");
+// The keys of the entry lists, in the order of RecoveryManager's lists.
+const char *const EntryListKeys[] = {"DynamicResult", "WorkPartOriginStr", "WorkPartAxisConfigStr", "DrillPtsStr"};
 
 // The shortest text that reads back as the same number.
 QString ExactText(double p_value)
@@ -153,6 +155,10 @@ void RecoveryManager::backupWorkState(const QSharedPointer<WorkPlanner> &p_plann
     pruneBackupFolders();
     m_itemStore.OpenBackup(folder);
     openStateFiles(folder, false);
+    // Until the card takes the plan's first item it still holds the last
+    // run's indexes: a recovery from them would skip what this run never cut.
+    if (p_planner && !p_planner->WorkParts().empty())
+        holdProgress(p_planner->WorkParts().front()->ItemIdRange().first, 0);
 }
 
 void RecoveryManager::StartRunWithoutBackup()
@@ -241,10 +247,11 @@ void RecoveryManager::SlotCreateBackupFile()
     contours.sync();
     if (contours.status() != QSettings::NoError)
         reportFailure(tr("The backup file %1 could not be written").arg(contours.fileName()));
-    QMutexLocker lock(&m_mutex);
-    m_saveIndex = 0;
-    for (QStringList &entries : m_entries)
-        entries.clear();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_saveIndex = 0;
+    }
+    ClearLists();
 }
 
 void RecoveryManager::ClearLists()
@@ -259,12 +266,39 @@ void RecoveryManager::ClearLists()
 // restarted card's 0 (which would resume the cut from its first contour).
 void RecoveryManager::ResumeFrom(const NCAlgorithm::RecoveryInfo &p_record)
 {
+    resumeEntries();
+    if (p_record.ContourIndex >= 0)
+        holdProgress(p_record.ContourIndex, p_record.ItemIndex);
+}
+
+// Each event writes its whole list again: the entries of before the
+// interruption go on ahead of the resumed run's own, or a second recovery
+// would lose the deformations, origins and drill points of the first run.
+// They are those of the newer state file (after a restart, as read back).
+void RecoveryManager::resumeEntries()
+{
+    QMutexLocker lock(&m_mutex);
+    const StateFile *newest = nullptr;
+    const QString indexKey = QStringLiteral("SaveIndex");
+    for (const StateFile &file : m_stateFiles)
+        if (file.values.contains(indexKey) &&
+            (!newest || file.values.value(indexKey).toInt() >= newest->values.value(indexKey).toInt()))
+            newest = &file;
+    for (int list = 0; list < EntryListCount; ++list) {
+        m_entries[list].clear();
+        const QString stored = newest ? newest->values.value(QLatin1String(EntryListKeys[list])).toString() : QString();
+        if (!stored.isEmpty())
+            m_entries[list] = stored.split(EntrySeparator);
+    }
+}
+
+void RecoveryManager::holdProgress(int p_contour, int p_item)
+{
     HeldProgress held;
-    IMCDevice *card = m_machine.Card();
-    if (card && p_record.ContourIndex >= 0) {
+    if (IMCDevice *card = m_machine.Card()) {
         held.held = true;
-        held.contour = p_record.ContourIndex;
-        held.item = p_record.ItemIndex;
+        held.contour = p_contour;
+        held.item = p_item;
         held.cardContour = card->GetCurrentContourIndex(false);
         held.cardItem = card->GetStatusValue(0, CardStatus::CurrentItemIndex);
     }
@@ -347,8 +381,6 @@ void RecoveryManager::addEntry(EntryList p_list, const QString &p_entry)
 // after it.
 void RecoveryManager::writeState(const QVariantMap &p_eventKeys, bool p_withActionIndex, int p_list)
 {
-    static const char *const listKeys[EntryListCount] = {"DynamicResult", "WorkPartOriginStr",
-                                                         "WorkPartAxisConfigStr", "DrillPtsStr"};
     QElapsedTimer sinceFirstRead = firstContourRead();
     for (int file = 0; file < StateFileCount; ++file) {
         {
@@ -366,7 +398,7 @@ void RecoveryManager::writeState(const QVariantMap &p_eventKeys, bool p_withActi
         for (auto key = p_eventKeys.cbegin(); key != p_eventKeys.cend(); ++key)
             state.values.insert(key.key(), key.value());
         if (p_list >= 0)
-            state.values.insert(QLatin1String(listKeys[p_list]), m_entries[p_list].join(EntrySeparator));
+            state.values.insert(QLatin1String(EntryListKeys[p_list]), m_entries[p_list].join(EntrySeparator));
         for (auto key = card.cbegin(); key != card.cend(); ++key)
             state.values.insert(key.key(), key.value());
         state.values.insert(QStringLiteral("SaveIndex"), m_saveIndex++);

@@ -37,8 +37,8 @@ class QSettings;
 // cut) closes the state files and keeps its item properties in memory.  A
 // recovery reopens the folder it resumes and counts on above its stored
 // "SaveIndex", so that a second interruption resumes from the second break;
-// until the card has taken an item of the resumed run, the state keeps the
-// contour and item it was resumed from.
+// until the card has taken an item of a run, the state names the first item
+// of a new run, and the contour and item a resumed run goes on from.
 //
 // Threads: the state written on the status tick and at a pierce runs on the
 // manager's own thread, the document copy on the kernel thread, the planner's
@@ -94,10 +94,12 @@ public:
     void CreateBackupFile() override;
     void SaveProcessState() override;
     bool recoverWorkState(bool p_fromFiles, NCAlgorithm::RecoveryInfo &p_info) override;
-    void ClearLists() override;
     void ResumeFrom(const NCAlgorithm::RecoveryInfo &p_record) override;
     bool RestoreRecentFile() override;
 
+    // Empties the four entry lists (the counter stays), as a new run's
+    // backup file does.
+    void ClearLists();
     // The folder the current run writes to; empty when it writes none.
     QString CurrentBackupFolder() const;
 
@@ -126,9 +128,9 @@ private:
         bool failed = false; // the last write failed (reported once)
     };
 
-    // The contour and item a resumed run names until the card has taken an
-    // item of it, and the card's indexes at the resume, which that item
-    // changes.
+    // The contour and item a new or resumed run names until the card has
+    // taken an item of it, and the card's indexes at its start, which that
+    // item changes.
     struct HeldProgress
     {
         bool held = false;
@@ -153,6 +155,9 @@ private:
     void pruneBackupFolders();
     QElapsedTimer firstContourRead();
     QVariantMap cardState(bool p_withActionIndex, const QElapsedTimer &p_sinceFirstRead);
+    void resumeEntries();
+    // The card's indexes stand for p_contour and p_item until they change.
+    void holdProgress(int p_contour, int p_item);
     void applyHeldProgress(int &p_contour, int &p_item);
     CAxisCoord currentPosition();
     bool readStoredState(const QString &p_folder, NCAlgorithm::RecoveryInfo &p_info);

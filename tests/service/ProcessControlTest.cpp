@@ -36,7 +36,6 @@ public:
         p_info = state;
         return true;
     }
-    void ClearLists() override {}
     bool RestoreRecentFile() override { return true; }
 
     std::atomic<int> backups{0};

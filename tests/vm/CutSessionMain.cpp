@@ -303,7 +303,7 @@ private:
     }
 
     // Start from the paused state: the record from the backup, the lists
-    // begun anew, the plan resumed where the record says.
+    // going on from it, the plan resumed where the record says.
     void resume()
     {
         NCAlgorithm::RecoveryInfo info;
@@ -311,7 +311,6 @@ private:
             fail("no recorded state to resume");
             return;
         }
-        m_manager.ClearLists();
         m_manager.ResumeFrom(info);
         m_planner->SetRecoveryInfo(info);
         if (!m_holdPlan)

@@ -10,6 +10,7 @@ constexpr int CardPulses = 1032; // then Y, Z and B, 4 apart
 constexpr int CardStopPulses = 1092;
 constexpr int CardOutputs = 1112;
 constexpr int CardContourIndex = 1184;
+constexpr int CardItemIndex = 1188;
 constexpr int CardDA1 = 1208;
 constexpr int CardEdgeSeekFlag = 1528;   // 0 when the card latched the axes at an edge
 constexpr int CardEdgeSeekCoords = 1532; // X, Y, Z and B where it latched them, 4 apart

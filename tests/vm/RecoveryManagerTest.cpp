@@ -520,6 +520,97 @@ TEST_F(RecoveryManagerTest, ARecoveredRunWritesOnAboveTheStoredIndex)
     EXPECT_EQ(second.recordedPosition[0], 200.0);
 }
 
+// Until the card takes an item of a run it holds the indexes of the run
+// before (a restarted card none at all): meanwhile a new run's state names
+// the plan's first item, a resumed run's the contour and item it goes on
+// from; once the card has moved on, its own indexes.
+TEST_F(RecoveryManagerTest, UntilTheCardTakesAnItemOfTheRunTheStateNamesWhereTheRunBegins)
+{
+    struct Case
+    {
+        const char *name;
+        bool resumed;
+        int cardContour;
+        int cardItem;
+    };
+    for (const Case &c : {Case{"a new run after one that ended in contour 11", false, 11, 300},
+                          Case{"a run resumed after a restart", true, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        QDir(RecoveryManager::BackupRootPath()).removeRecursively();
+        manager = MakeManager();
+        const auto placeCard = [this](int p_contour, int p_item) {
+            cardPeer.setRegister(CardContourIndex, p_contour);
+            cardPeer.setRegister(CardItemIndex, p_item);
+            machine.PollMCStatus(true);
+        };
+        std::pair<int, int> begins;
+        QString folder;
+        if (c.resumed) {
+            folder = StartRealRun();
+            placeCard(3, 120);
+            manager->SlotSaveProcessState();
+            manager = MakeManager(); // the program starts again
+            placeCard(c.cardContour, c.cardItem);
+            ASSERT_TRUE(manager->RestoreRecentFile());
+            Info record;
+            ASSERT_TRUE(manager->recoverWorkState(true, record));
+            manager->ResumeFrom(record);
+            begins = {3, 120};
+        } else {
+            placeCard(c.cardContour, c.cardItem);
+            folder = StartRealRun();
+            begins = {planner->WorkParts().front()->ItemIdRange().first, 0};
+            ASSERT_NE(begins.first, c.cardContour);
+        }
+        manager->SlotSaveProcessState();
+        for (int file = 0; file < 2; ++file) {
+            EXPECT_EQ(StateValue(folder, file, "ContourIndex").toInt(), begins.first);
+            EXPECT_EQ(StateValue(folder, file, "ItemIndex").toInt(), begins.second);
+        }
+        placeCard(begins.first + 1, 5);
+        manager->SlotSaveProcessState();
+        EXPECT_EQ(StateValue(folder, 1, "ContourIndex").toInt(), begins.first + 1);
+        EXPECT_EQ(StateValue(folder, 1, "ItemIndex").toInt(), 5);
+    }
+}
+
+// Each event writes its whole list again: a resumed run's entries go on
+// after the stored ones, so that a second recovery still has those of
+// before the first interruption; a pause resumed in the same program keeps
+// each entry once.
+TEST_F(RecoveryManagerTest, AResumedRunKeepsTheEntriesOfBeforeTheInterruption)
+{
+    const QString folder = StartRealRun();
+    const CAxisCoord firstPierce = Coord(1.0, 2.0, 0.0, 90.0);
+    const CAxisCoord secondPierce = Coord(3.0, 4.0, 0.0, 180.0);
+    manager->SlotContourDeform(1, 0.5, 0.25);
+    manager->SlotLatestWorkPartOrigin(0, Coord(0.0, 12345.678, 0.0, 0.0), Coord(0.0, 12345.678, 20.0, 0.0));
+    manager->SlotDrillPtSave(firstPierce);
+    manager = MakeManager(); // the program starts again
+    ASSERT_TRUE(manager->RestoreRecentFile());
+    Info record;
+    ASSERT_TRUE(manager->recoverWorkState(true, record));
+    manager->ResumeFrom(record);
+    manager->SlotContourDeform(3, 1.5, 2.5);
+    manager->SlotDrillPtSave(secondPierce);
+    // Paused and resumed again in this program.
+    ASSERT_TRUE(manager->recoverWorkState(true, record));
+    manager->ResumeFrom(record);
+    manager->SlotContourDeform(5, 7.0, 8.0);
+
+    EXPECT_EQ(StateValue(folder, 1, "DynamicResult").toString().toStdString(), "1,0.5,0.25||3,1.5,2.5||5,7,8");
+    Info second;
+    ASSERT_TRUE(manager->recoverWorkState(true, second));
+    ASSERT_EQ(second.dynamicResults.size(), 3u);
+    EXPECT_EQ(second.dynamicResults[1].Y(), 0.25);
+    EXPECT_EQ(second.dynamicResults[3].X(), 1.5);
+    ASSERT_EQ(second.workPartOrigins.count(0), 1u);
+    EXPECT_EQ(second.workPartOrigins[0].first[1], 12345.678);
+    ASSERT_EQ(second.drillPoints.size(), 2u);
+    EXPECT_EQ(second.drillPoints[0].values, firstPierce.values);
+    EXPECT_EQ(second.drillPoints[1].values, secondPierce.values);
+}
+
 // Writes that fail are told: a folder that cannot be made (a file holds
 // its name), a state file and a copy whose paths are folders.
 TEST_F(RecoveryManagerTest, FailedWritesAreReported)
