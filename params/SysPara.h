@@ -250,6 +250,8 @@ struct CSysParaValues
     // 5 H, 6 obround), set by the new-part dialog and the remote request that
     // creates a project; no catalogue row.
     int m_newPartProfile = 0;
+    // The drawing chosen on the new-part dialog's drawing page; no catalogue row.
+    QString m_newPartDxfPath;
     bool m_showRawGraph = false;
     double m_shapeTubeThickness = 0.0;
     double m_shapeCircleRadius = 0.0;

@@ -5,7 +5,9 @@
 #include "devices/CSysRemoter.h"
 #include "service/MachineSettingDialogs.h"
 #include "ui/CAboutDlg.h"
+#include "ui/CDxfPreviewDlg.h"
 #include "ui/CJoystickMatchDlg.h"
+#include "ui/CNewFileDlg.h"
 #include "ui/COpenFileDlg.h"
 #include "ui/CPwdVerifyDlg.h"
 #include "ui/CRecordParamDlg.h"
@@ -58,6 +60,12 @@ bool CHubDialogs::EditRecordParameters(const QString &p_firstGuid, const QString
     if (!hubManualRange(p_firstGuid, p_lastGuid, first, last))
         return false;
     CRecordParamDlg dialog(ManualParaTable, first, last);
+    return Run(dialog) == QDialog::Accepted;
+}
+
+bool CHubDialogs::RunNewPartWizard(int p_mode)
+{
+    CNewFileDlg dialog(p_mode, nullptr);
     return Run(dialog) == QDialog::Accepted;
 }
 
@@ -141,8 +149,8 @@ CHubDialogs::FileChoice CHubDialogs::ChooseOpenFiles(const QString &p_nameFilter
     return runFileDialog(dialog);
 }
 
-// The previews are still to come: an open dialog over the same parent, with
-// the same filter and folder key, gives the same choice.
+// The part preview is still to come: an open dialog over the same parent,
+// with the same filter and folder key, gives the same choice.
 CHubDialogs::FileChoice CHubDialogs::runNamedOpenDialog(const char *p_name, const QString &p_nameFilter,
                                                         const QString &p_settingsKey, QWidget *p_parent)
 {
@@ -160,7 +168,8 @@ CHubDialogs::FileChoice CHubDialogs::ChoosePreviewFiles(const QString &p_nameFil
 CHubDialogs::FileChoice CHubDialogs::ChooseDxfFiles(const QString &p_nameFilter, const QString &p_settingsKey,
                                                     QWidget *p_parent)
 {
-    return runNamedOpenDialog("CDxfPreviewDlg", p_nameFilter, p_settingsKey, p_parent);
+    CDxfPreviewDlg dialog(p_nameFilter, p_settingsKey, p_parent);
+    return runFileDialog(dialog);
 }
 
 bool CHubDialogs::EditRotateCenter(CTQMainService &p_hub)

@@ -73,6 +73,10 @@ public:
     // The process-record page over the Manual table, the entries given by
     // their GUIDs; true when accepted.
     bool EditRecordParameters(const QString &p_firstGuid, const QString &p_lastGuid);
+    // The new part wizard in that mode (0 the tube's length and end cuts,
+    // 1 a drawing); true when accepted.  It records its choices in the live
+    // values.
+    virtual bool RunNewPartWizard(int p_mode);
     // The password dialog; true when a known code was entered (it then set
     // the access level).
     virtual bool AskPassword();

@@ -377,8 +377,16 @@ public:
     Q_INVOKABLE void NestFunc();
 
     // Files (CTQMainServiceFiles.cpp).
+    // A standard tube from the new part wizard, after the save prompt.
+    Q_INVOKABLE void New();
+    // The wizard with its drawing page, after the save prompt; it builds
+    // nothing here.
+    Q_INVOKABLE void WrapDxf();
     Q_INVOKABLE void Open();
     Q_INVOKABLE void OpenRecent();
+    // A DXF drawing as a new flat part; the work shown is not asked about,
+    // the history and the recent list stay.
+    Q_INVOKABLE void Import();
     Q_INVOKABLE void Save();
     Q_INVOKABLE void SaveAs();
 

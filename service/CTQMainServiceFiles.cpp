@@ -28,6 +28,7 @@
 
 namespace {
 const char *const OpenFilter = "Graph files (*.tbf *.iges *.igs);;Tube Graph files (*.tbf);;IGES files (*.iges *.igs)";
+const char *const DxfFilter = "Graph files (*.dxf)";
 const char *const SaveFilter = "Tube Graph files (*.tbf);;IGES files (*.iges *.igs)";
 const char *const RemoteOpenFilter =
     "Graph files (*.tbf *.3dprj *.iges *.igs);;Tube Graph files (*.tbf);;Project files (*.3dprj);;IGES files (*.iges *.igs)";
@@ -120,6 +121,22 @@ bool CTQMainService::AskSaveCurrentGraphics()
     return goOn;
 }
 
+void CTQMainService::New()
+{
+    if (!IsIdle() || !AskSaveCurrentGraphics())
+        return;
+    if (m_dialogs->RunNewPartWizard(0))
+        CreateStandardTube();
+}
+
+// The wizard records the profile, its sizes and the drawing in the live
+// values; nothing is built from them here.
+void CTQMainService::WrapDxf()
+{
+    if (IsIdle() && AskSaveCurrentGraphics())
+        m_dialogs->RunNewPartWizard(1);
+}
+
 void CTQMainService::Open()
 {
     if (!IsIdle() || !AskSaveCurrentGraphics())
@@ -147,6 +164,23 @@ void CTQMainService::OpenRecentEntry(const QString &p_entryText)
     GetSysPara()->m_stretchDirection = entry.stretchDirection;
     GetSysPara()->m_profileTubeType = entry.tubeType;
     OpenFileWithProgress(entry.path);
+}
+
+void CTQMainService::Import()
+{
+    if (!IsIdle() || !m_graphService)
+        return;
+    const CHubDialogs::FileChoice choice =
+        m_dialogs->ChooseDxfFiles(tr(DxfFilter), QStringLiteral("LastOpenDxfDir"), nullptr);
+    if (!choice.accepted || choice.files.isEmpty())
+        return;
+    const QString path = choice.files.front();
+    // A drawing that gives no part leaves the shown one with its own path.
+    if (!m_graphService->ImportDxf(path)) {
+        ShowWarningBox(tr("Failed to import %1").arg(path));
+        return;
+    }
+    SetOpenDocumentPath(path);
 }
 
 void CTQMainService::OpenFileWithProgress(QString p_path)

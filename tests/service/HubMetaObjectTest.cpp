@@ -134,7 +134,7 @@ constexpr int HubMethodCount = 322;
 // Commands whose bodies are still being built elsewhere: the meta-object
 // lacks exactly these, and keeps the order of the others.
 const char *const kNotYetBuilt[] = {
-    "New", "WrapDxf", "Import", "AddContour", "AdjustFlat", "startAdjustFlat",
+    "AddContour", "AdjustFlat", "startAdjustFlat",
 };
 
 // One method as the list writes it, split into what the meta-object stores.
