@@ -1,6 +1,6 @@
 // The hub's commands that replace the part with a new one: a standard tube
 // from the new part wizard, the wizard's drawing page, and a DXF drawing
-// imported as a flat part with its preview dialog.  The drawings are
+// imported as a flat part; and the DXF dialog's preview.  The drawings are
 // written by ezdxf in each case's own folder.
 
 #include "HubFixture.h"
@@ -18,8 +18,16 @@
 #include "ui/CDxfPreviewDlg.h"
 #include "ui/CNewFileDlg.h"
 #include "view/CommandHistory.h"
+#include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
 #include "vm/CVMState.h"
+
+#include <AIS_InteractiveContext.hxx>
+#include <AIS_ListOfInteractive.hxx>
+#include <AIS_PlaneTrihedron.hxx>
+#include <AIS_Shape.hxx>
+#include <AIS_TextLabel.hxx>
+#include <TCollection_AsciiString.hxx>
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +35,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointF>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -41,23 +48,25 @@ namespace {
 const QString DxfFilter = "Graph files (*.dxf)";
 const QString ThicknessWarning = "The thickness can not larger than chamfer radius, please check the parameters";
 
-// Writes circles of radius 5 at the centres with ezdxf; the interpreter's
-// complaint, empty when the drawing was written.
-QString WriteCircles(const QString &p_path, const std::vector<QPointF> &p_centres)
+// Writes a drawing with ezdxf: "circle x y r" and "line x1 y1 x2 y2" items;
+// the interpreter's complaint, empty when the drawing was written.
+QString WriteDrawing(const QString &p_path, const QStringList &p_items)
 {
-    QStringList arguments{"-c",
-                          "import ezdxf, sys\n"
-                          "doc = ezdxf.new('R2010')\n"
-                          "msp = doc.modelspace()\n"
-                          "values = [float(v) for v in sys.argv[2:]]\n"
-                          "for x, y in zip(values[0::2], values[1::2]):\n"
-                          "    msp.add_circle((x, y), 5)\n"
-                          "doc.saveas(sys.argv[1])\n",
-                          p_path};
-    for (const QPointF &centre : p_centres)
-        arguments << QString::number(centre.x()) << QString::number(centre.y());
+    const QStringList arguments{"-c",
+                                "import ezdxf, sys\n"
+                                "doc = ezdxf.new('R2010')\n"
+                                "msp = doc.modelspace()\n"
+                                "for item in sys.argv[2:]:\n"
+                                "    kind, *values = item.split()\n"
+                                "    v = [float(x) for x in values]\n"
+                                "    if kind == 'circle':\n"
+                                "        msp.add_circle((v[0], v[1]), v[2])\n"
+                                "    else:\n"
+                                "        msp.add_line((v[0], v[1]), (v[2], v[3]))\n"
+                                "doc.saveas(sys.argv[1])\n",
+                                p_path};
     QProcess python;
-    python.start("/usr/bin/python3", arguments);
+    python.start("/usr/bin/python3", arguments + p_items);
     if (!python.waitForFinished(120000))
         return "python did not finish";
     if (python.exitCode() != 0 || !QFile::exists(p_path))
@@ -117,7 +126,8 @@ protected:
     {
         const QString path = folder.filePath(p_name);
         QDir().mkpath(QFileInfo(path).path());
-        const QString complaint = WriteCircles(path, {{20, 10}, {60, 40}, {20, 70}, {60, 100}});
+        const QString complaint =
+            WriteDrawing(path, {"circle 20 10 5", "circle 60 40 5", "circle 20 70 5", "circle 60 100 5"});
         EXPECT_TRUE(complaint.isEmpty()) << complaint.toStdString();
         return path;
     }
@@ -500,4 +510,86 @@ TEST_F(HubNewStandardPart, TheDrawingWizardRecordsTheDrawingAndBuildsNothing)
     EXPECT_EQ(GetSysPara()->m_newPartProfile, 0);
     EXPECT_EQ(hub->GetGraphService()->Document(), document);
     EXPECT_EQ(OpenDocumentPath(), "/parts/shown.tbf");
+}
+
+namespace {
+
+// What the DXF dialog's view shows: drawings, size labels and the plane
+// trihedron.
+struct PreviewContent
+{
+    int drawings = 0;
+    int trihedrons = 0;
+    QStringList labels;
+};
+
+PreviewContent ShownIn(const opencascade::handle<AIS_InteractiveContext> &p_context)
+{
+    PreviewContent content;
+    AIS_ListOfInteractive shown;
+    p_context->DisplayedObjects(shown);
+    for (const opencascade::handle<AIS_InteractiveObject> &object : shown) {
+        if (auto label = opencascade::handle<AIS_TextLabel>::DownCast(object))
+            content.labels << QString::fromUtf8(TCollection_AsciiString(label->Text()).ToCString());
+        else if (!opencascade::handle<AIS_PlaneTrihedron>::DownCast(object).IsNull())
+            ++content.trihedrons;
+        else if (!opencascade::handle<AIS_Shape>::DownCast(object).IsNull())
+            ++content.drawings;
+    }
+    return content;
+}
+
+} // namespace
+
+// The preview shows the drawing under the cursor with its width and height
+// (six significant digits); anything else leaves the trihedron alone.
+TEST_F(HubNewPart, TheDxfDialogPreviewsTheDrawingUnderTheCursorWithItsSize)
+{
+    const QString wide = folder.filePath("Wide.DXF");
+    ASSERT_TRUE(WriteDrawing(folder.filePath("plate.dxf"), {"line 0 0 120.5 0", "line 120.5 0 120.5 40",
+                                                            "line 120.5 40 0 40", "line 0 40 0 0"})
+                    .isEmpty());
+    ASSERT_TRUE(WriteDrawing(wide, {"line 0 0 1234567 10"}).isEmpty());
+    ASSERT_TRUE(WriteDrawing(folder.filePath("empty.dxf"), {}).isEmpty());
+    QFile notes(folder.filePath("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("0\nSECTION\n");
+    notes.close();
+    const struct
+    {
+        QString path;
+        int drawings;
+        QStringList labels;
+    } cases[] = {
+        {folder.filePath("plate.dxf"), 1, {QString::fromUtf8("120.5\u00d740")}},
+        {wide, 1, {QString::fromUtf8("1.23457e+06\u00d710")}},
+        {folder.filePath("empty.dxf"), 0, {}},
+        {notes.fileName(), 0, {}},
+        {folder.path(), 0, {}},
+    };
+    CDxfPreviewDlg dialog(DxfFilter, "LastOpenDxfDir", nullptr);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        ASSERT_TRUE(QMetaObject::invokeMethod(Embedded(dialog), "currentChanged", Q_ARG(QString, c.path)));
+        const PreviewContent shown = ShownIn(dialog.Preview()->Context());
+        EXPECT_EQ(shown.drawings, c.drawings);
+        EXPECT_EQ(shown.labels, c.labels);
+        EXPECT_EQ(shown.trihedrons, 1);
+    }
+    EXPECT_FALSE(dialog.Preview()->IsRotateEnabled());
+}
+
+// A folder handed to the dialog replaces the one stored under its key.
+TEST_F(HubNewPart, TheDxfDialogStartsInTheStoredFolderUnlessGivenOne)
+{
+    const QString stored = folder.filePath("stored");
+    const QString given = folder.filePath("given");
+    ASSERT_TRUE(QDir().mkpath(stored) && QDir().mkpath(given));
+    WriteUIConfig("LastOpenDxfDir", stored);
+    CDxfPreviewDlg plain(DxfFilter, "LastOpenDxfDir", nullptr);
+    EXPECT_EQ(Embedded(plain)->directory().absolutePath(), stored);
+    CDxfPreviewDlg redirected(DxfFilter, "LastOpenDxfDir", nullptr);
+    redirected.SetDirectory(given);
+    EXPECT_EQ(Embedded(redirected)->directory().absolutePath(), given);
+    EXPECT_EQ(ReadUIConfig("LastOpenDxfDir", QVariant()).toString(), stored);
 }
