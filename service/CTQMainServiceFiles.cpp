@@ -28,11 +28,11 @@
 
 namespace {
 const char *const OpenFilter = "Graph files (*.tbf *.iges *.igs);;Tube Graph files (*.tbf);;IGES files (*.iges *.igs)";
+// The drawing choosers, the ribbon's and the remote peer's.
 const char *const DxfFilter = "Graph files (*.dxf)";
 const char *const SaveFilter = "Tube Graph files (*.tbf);;IGES files (*.iges *.igs)";
 const char *const RemoteOpenFilter =
     "Graph files (*.tbf *.3dprj *.iges *.igs);;Tube Graph files (*.tbf);;Project files (*.3dprj);;IGES files (*.iges *.igs)";
-const char *const RemoteDxfFilter = "Graph files (*.dxf)";
 
 // The smallest sizes a new part is built with.
 constexpr double MinRoundRadius = 2.0;
@@ -351,7 +351,7 @@ void CTQMainService::SelectDxfForRemoteUI()
         return;
     const BusyScope busy(m_busy);
     const CHubDialogs::FileChoice choice =
-        m_dialogs->ChooseDxfFiles(tr(RemoteDxfFilter), QStringLiteral("LastOpenDxfDir"), m_mainWindow);
+        m_dialogs->ChooseDxfFiles(tr(DxfFilter), QStringLiteral("LastOpenDxfDir"), m_mainWindow);
     if (choice.accepted && !choice.files.isEmpty())
         CVorlanWebClient::instance()->afterShowSelectDxfDialog({choice.files.front()});
 }
