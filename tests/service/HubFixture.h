@@ -14,6 +14,7 @@
 #include "view/CommandHistory.h"
 #include "vm/CVirtualMachine.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QPointer>
@@ -164,6 +165,22 @@ protected:
 
     CardPeer cardPeer{4};
     CardPeer followerPeer{2, false};
+};
+
+// The hub on the peers with the view's tube and its contours as its
+// document, the main window active.
+class HubWithPeersAndPart : public HubWithPeers
+{
+protected:
+    void SetUp() override
+    {
+        HubWithPeers::SetUp();
+        if (HasFatalFailure())
+            return;
+        ShowTubeWithContours();
+        hub->GetGraphService()->SetDocument(document);
+        QApplication::setActiveWindow(widget.get());
+    }
 };
 
 // A hub member and what it makes: the dialogs it runs first, the id and

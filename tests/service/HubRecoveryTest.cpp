@@ -58,17 +58,14 @@ int NewestSaveIndex(const QString &p_folder)
 // The hub on the view's tube with its contours and the recovery manager of
 // the program, on a machine whose card is the peer; nothing to home, no size
 // check, travels of 3 m.
-class HubRecoveryTest : public HubWithPeers
+class HubRecoveryTest : public HubWithPeersAndPart
 {
 protected:
     void SetUp() override
     {
-        HubWithPeers::SetUp();
+        HubWithPeersAndPart::SetUp();
         if (HasFatalFailure())
             return;
-        ShowTubeWithContours();
-        hub->GetGraphService()->SetDocument(document);
-        QApplication::setActiveWindow(widget.get());
         CHardPara &hard = *GetHardPara();
         for (const int slot : {int(AxisSlotX), int(AxisSlotY1), int(AxisSlotB1)})
             hard.m_axes[slot].goOriginSampleSignal = 2;

@@ -25,17 +25,14 @@ namespace {
 constexpr int FirmwareBlockFunction = 0x26;
 
 // The hub on the view's tube with its contours, the main window active.
-class HubRunTimeTest : public HubWithPeers
+class HubRunTimeTest : public HubWithPeersAndPart
 {
 protected:
     void SetUp() override
     {
-        HubWithPeers::SetUp();
+        HubWithPeersAndPart::SetUp();
         if (HasFatalFailure())
             return;
-        ShowTubeWithContours();
-        hub->GetGraphService()->SetDocument(document);
-        QApplication::setActiveWindow(widget.get());
         machine.SetState(VMStateIdle);
     }
 
