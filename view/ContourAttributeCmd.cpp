@@ -28,3 +28,11 @@ void CContourAttributeCmd::SetTubeLength(double p_length) const
 {
     m_document->GetTubeCore().SetTubeLength(p_length);
 }
+
+void CContourAttributeCmd::ShowTubeLength(double p_shown) const
+{
+    if (TubeLength() == p_shown)
+        return;
+    m_document->DisplayInfoLabel(false);
+    m_document->DisplayInfoLabel(true);
+}

@@ -21,4 +21,7 @@ protected:
     // extent: undo and redo put the kept length back.
     double TubeLength() const;
     void SetTubeLength(double p_length) const;
+    // The body label names the tube's length: made anew when the length is
+    // no longer p_shown, the length it was made with.
+    void ShowTubeLength(double p_shown) const;
 };

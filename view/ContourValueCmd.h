@@ -30,6 +30,7 @@ public:
         }
         Refresh();
         m_lengthAfter = TubeLength();
+        ShowTubeLength(m_lengthBefore);
         m_pending = 0;
     }
     void Undo() override { WriteBack(m_before, m_lengthBefore); }
@@ -57,10 +58,12 @@ protected:
 private:
     void WriteBack(const ValueList &p_values, double p_length)
     {
+        const double shown = TubeLength();
         for (const auto &entry : p_values)
             Write(*entry.first, entry.second);
         Refresh();
         SetTubeLength(p_length);
+        ShowTubeLength(shown);
     }
 
     ValueList m_before;
