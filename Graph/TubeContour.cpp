@@ -392,6 +392,8 @@ void CTubeContour::CopyPieceAttributes(const CTubeContour &p_from)
 
 void CTubeContour::SetContext(const opencascade::handle<AIS_InteractiveContext> &p_context)
 {
+    if (!p_context.IsNull())
+        ReleaseKeptElsewhere(p_context);
     m_savedContext = p_context;
     if (m_bPrsEnable)
         m_context = p_context;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Graph/PresentationKey.h"
 #include "Graph/SortableObject.h"
 #include "geometry/CurveParam.h"
 #include "geometry/NaturaPosition.h"
@@ -142,8 +143,18 @@ public:
     // nothing here updates the viewer, the caller redraws once.  The setters
     // above and below redraw what they change only while the contour is
     // shown (its edges are in the view).
+    //
+    // Hiding keeps the edges, start marker, arrows, lead-in, gap, offset and
+    // replacement marker in the view, erased; showing again displays each
+    // kept one that was made from the contour's current state and makes the
+    // others anew, so that undo, redo and the cut order's refresh redraw only
+    // what changed.  The presentation getters below name what is shown.
     void Display(bool p_show);
     bool IsShown() const;
+    // Something outside the contour restyled or moved its presentations (the
+    // run's view, the custom order's grey): none is shown again as kept, the
+    // next display makes each anew.
+    void MarkPresentationsAltered();
     // Layer colour (or the replaced colour) and line width of what is shown.
     void UpdateDisplayStyle();
     Quantity_Color LayerColor() const;
@@ -156,10 +167,14 @@ public:
     void DisplayStartPoint();
     void EraseStartPoint();
     void ShowStartPoint(bool p_show);
+    // The start marker and the arrows as the cut order shows them: those
+    // shown or kept stay when they show the current state, else made anew.
+    void RefreshStartPoint();
     void UpdateStartPointColor(bool p_shown);
     void DisplayDirectionArrows();
     void EraseDirectionArrows();
     void ShowDirectionArrows(bool p_show);
+    void RefreshDirectionArrows();
     void EraseGuideLine();
     void DisplayGap(bool p_show);
     void DisplayOffset(bool p_show);
@@ -296,6 +311,25 @@ private:
     // arrows, gap and (when asked) the start marker are redrawn.
     void RedrawAfterStartOrDirection(bool p_startMarker);
     void RemoveEveryPresentation(const opencascade::handle<AIS_InteractiveContext> &p_context);
+    void Hide();
+    // Kept presentations left in another view go before the contour draws
+    // into p_context.
+    void ReleaseKeptElsewhere(const opencascade::handle<AIS_InteractiveContext> &p_context);
+    // The shown presentation stays, or the kept one is shown again, when it
+    // was made from the current state; false when it must be made anew.
+    template <class Handle>
+    bool Reuse(Handle &p_shown, Handle &p_kept, const PresentationKey &p_made, const PresentationKey &p_now);
+    void ShowEdges();
+    // Colour and width of the edges by layer, cut-off and replacement.
+    void StyleEdges();
+    // What each presentation that can be kept is made from.
+    PresentationKey EdgesKey() const;
+    PresentationKey StartPointKey() const;
+    PresentationKey ArrowsKey() const;
+    PresentationKey GuideLineKey() const;
+    PresentationKey GapKey() const;
+    PresentationKey OffsetKey() const;
+    PresentationKey ReplacePointKey() const;
     void ShowInContext(const opencascade::handle<AIS_InteractiveObject> &p_object) const;
     gp_Pnt PointAtNatural(double p_natural) const;
     CTubeEdgeList GapStretch() const;
@@ -371,6 +405,22 @@ private:
     std::vector<opencascade::handle<AIS_InteractiveObject>> m_normalPrs;
     std::vector<opencascade::handle<AIS_Point>> m_edgeEndPrs;
     std::vector<opencascade::handle<AIS_InteractiveObject>> m_interactiveObjects;
+    // Hidden presentations kept in the view, erased, with the keys of the
+    // shown or kept ones (a slot has one or the other); none copied either.
+    opencascade::handle<CTubeEdgeListInteractiveObject> m_keptEdges;
+    opencascade::handle<AIS_Point> m_keptStartPoint;
+    opencascade::handle<ArrowShapeList> m_keptArrows;
+    opencascade::handle<GuideCutCurveShape> m_keptGuideLine;
+    opencascade::handle<EdgeListShape> m_keptGap;
+    opencascade::handle<OffsetShape> m_keptOffset;
+    opencascade::handle<AIS_Point> m_keptReplacePoint;
+    PresentationKey m_edgesKey;
+    PresentationKey m_startPointKey;
+    PresentationKey m_arrowsKey;
+    PresentationKey m_guideLineKey;
+    PresentationKey m_gapKey;
+    PresentationKey m_offsetKey;
+    PresentationKey m_replacePointKey;
 };
 
 // The editing commands' form of CTubeContour::BreakContour.

@@ -55,13 +55,128 @@ double Wrapped(double p_natural, double p_length)
     return wrapped < 0.0 ? wrapped + p_length : wrapped;
 }
 
+// A kept presentation leaves the view it is in, whichever that is.
+template <class Handle>
+void DropKept(Handle &p_kept)
+{
+    if (p_kept.IsNull())
+        return;
+    const opencascade::handle<AIS_InteractiveContext> home = p_kept->GetContext();
+    if (!home.IsNull())
+        home->Remove(p_kept, false);
+    p_kept.Nullify();
+}
+
+// The shown presentation is erased and kept for a later display.
+template <class Handle>
+void KeepHidden(const opencascade::handle<AIS_InteractiveContext> &p_context, Handle &p_shown, Handle &p_kept)
+{
+    if (p_shown.IsNull())
+        return;
+    DropKept(p_kept);
+    if (p_context->IsDisplayed(p_shown))
+        p_context->Erase(p_shown, false);
+    p_kept = p_shown;
+    p_shown.Nullify();
+}
+
 } // namespace
 
 CTubeContour::~CTubeContour()
 {
     // Nothing of a contour that is gone may stay in the view, also what was
-    // shown before its presentation was switched off.
+    // shown before its presentation was switched off, or kept hidden.
     RemoveEveryPresentation(m_context.IsNull() ? m_savedContext : m_context);
+    ReleaseKeptElsewhere(nullptr);
+}
+
+void CTubeContour::ReleaseKeptElsewhere(const opencascade::handle<AIS_InteractiveContext> &p_context)
+{
+    const auto release = [&p_context](auto &p_kept) {
+        if (!p_kept.IsNull() && p_kept->GetContext() != p_context)
+            DropKept(p_kept);
+    };
+    release(m_keptEdges);
+    release(m_keptStartPoint);
+    release(m_keptArrows);
+    release(m_keptGuideLine);
+    release(m_keptGap);
+    release(m_keptOffset);
+    release(m_keptReplacePoint);
+}
+
+void CTubeContour::MarkPresentationsAltered()
+{
+    for (PresentationKey *key : {&m_edgesKey, &m_startPointKey, &m_arrowsKey, &m_guideLineKey, &m_gapKey,
+                                 &m_offsetKey, &m_replacePointKey})
+        *key = PresentationKey();
+}
+
+template <class Handle>
+bool CTubeContour::Reuse(Handle &p_shown, Handle &p_kept, const PresentationKey &p_made, const PresentationKey &p_now)
+{
+    if (p_made != p_now)
+        return false;
+    if (!p_shown.IsNull())
+        return p_shown->GetContext() == m_context && m_context->IsDisplayed(p_shown);
+    // A kept one the view let go meanwhile (the view cleared) is made anew.
+    if (p_kept.IsNull() || p_kept->GetContext() != m_context ||
+        m_context->DisplayStatus(p_kept) != AIS_DS_Erased)
+        return false;
+    p_shown = p_kept;
+    p_kept.Nullify();
+    ShowInContext(p_shown);
+    return true;
+}
+
+PresentationKey CTubeContour::EdgesKey() const
+{
+    return PresentationKey().Add(m_edgeList);
+}
+
+PresentationKey CTubeContour::StartPointKey() const
+{
+    PresentationKey key;
+    key.Add(double(m_displayFlags & StartPointFlag)).Add(m_startPointColor);
+    if (!m_edgeList.IsEmpty())
+        key.Add(PointAtNatural(m_startPoint.Natura()));
+    return key;
+}
+
+PresentationKey CTubeContour::ArrowsKey() const
+{
+    return PresentationKey()
+        .Add(double(m_displayFlags & ArrowsFlag))
+        .Add(m_edgeList)
+        .Add(m_startPoint.Natura())
+        .Add(double(m_isDirectionReverse));
+}
+
+PresentationKey CTubeContour::GuideLineKey() const
+{
+    return PresentationKey().Add(m_guideLineEL);
+}
+
+PresentationKey CTubeContour::GapKey() const
+{
+    return PresentationKey()
+        .Add(m_edgeList)
+        .Add(m_gap)
+        .Add(m_startPoint.Natura())
+        .Add(m_startPoint.Ratio())
+        .Add(double(m_isDirectionReverse))
+        .Add(double(m_layerID))
+        .Add(double(m_isCutOff));
+}
+
+PresentationKey CTubeContour::OffsetKey() const
+{
+    return PresentationKey().Add(m_offset).Add(m_offsetEL);
+}
+
+PresentationKey CTubeContour::ReplacePointKey() const
+{
+    return PresentationKey().Add(m_replaceAxis.Location()).Add(LayerColor());
 }
 
 void CTubeContour::RemoveEveryPresentation(
@@ -112,54 +227,89 @@ void CTubeContour::Display(bool p_show)
 {
     if (m_context.IsNull())
         return;
-    if (p_show && m_bEnableManu) {
-        DisplayEdges();
-        if (!m_bReplacedByPoint) {
-            DisplayStartPoint();
-            DisplayDirectionArrows();
-            // The lead-in as it stands: showing a contour changes nothing of
-            // it, whatever changed the contour rebuilt it then.
-            DisplayGuideLine();
-            DisplayColdPoints();
-            DisplayMicroLinks();
-        }
-        DisplaySurfaceCorrectPoint();
-        DisplayGap(!m_bReplacedByPoint);
-        DisplayOffset(!m_bReplacedByPoint);
-        DisplayReplacePoint(m_bReplacedByPoint);
-        DisplayMotionBounds(true);
-        DisplayWeldJointShapes(true);
-        UpdateStartPointColor(true);
-        DisplayInnerCut(true);
+    if (!p_show || !m_bEnableManu) {
+        Hide();
         return;
     }
-    EraseDirectionArrows();
-    EraseStartPoint();
-    EraseEdges();
-    EraseGuideLine();
+    ShowEdges();
+    // The marker's colour first: a kept marker of that colour is shown again.
+    UpdateStartPointColor(true);
+    if (!m_bReplacedByPoint) {
+        RefreshStartPoint();
+        RefreshDirectionArrows();
+        // The lead-in as it stands: showing a contour changes nothing of
+        // it, whatever changed the contour rebuilt it then.
+        if (!Reuse(m_guideLinePrs, m_keptGuideLine, m_guideLineKey, GuideLineKey()))
+            DisplayGuideLine();
+        DisplayColdPoints();
+        DisplayMicroLinks();
+    }
+    DisplaySurfaceCorrectPoint();
+    if (m_bReplacedByPoint) {
+        KeepHidden(m_context, m_gapPrs, m_keptGap);
+        KeepHidden(m_context, m_offsetPrs, m_keptOffset);
+        if (!Reuse(m_replacePointPrs, m_keptReplacePoint, m_replacePointKey, ReplacePointKey()))
+            DisplayReplacePoint(true);
+    } else {
+        if (!Reuse(m_gapPrs, m_keptGap, m_gapKey, GapKey()))
+            DisplayGap(true);
+        if (!Reuse(m_offsetPrs, m_keptOffset, m_offsetKey, OffsetKey()))
+            DisplayOffset(true);
+        KeepHidden(m_context, m_replacePointPrs, m_keptReplacePoint);
+    }
+    DisplayMotionBounds(true);
+    DisplayWeldJointShapes(true);
+    DisplayInnerCut(true);
+}
+
+void CTubeContour::Hide()
+{
+    KeepHidden(m_context, m_arrowsPrs, m_keptArrows);
+    KeepHidden(m_context, m_startPointPrs, m_keptStartPoint);
+    KeepHidden(m_context, m_edgesPrs, m_keptEdges);
+    KeepHidden(m_context, m_guideLinePrs, m_keptGuideLine);
     EraseColdPoints();
     EraseMicroLinks();
     EraseSurfaceCorrectPoint();
-    DisplayGap(false);
-    DisplayOffset(false);
-    DisplayReplacePoint(false);
+    KeepHidden(m_context, m_gapPrs, m_keptGap);
+    KeepHidden(m_context, m_offsetPrs, m_keptOffset);
+    KeepHidden(m_context, m_replacePointPrs, m_keptReplacePoint);
     DisplayMotionBounds(false);
     DisplayWeldJointShapes(false);
     DisplayInnerCut(false);
     UpdateStartPointColor(false);
 }
 
+void CTubeContour::ShowEdges()
+{
+    const bool kept = m_edgesPrs.IsNull();
+    if (!Reuse(m_edgesPrs, m_keptEdges, m_edgesKey, EdgesKey())) {
+        DisplayEdges();
+        return;
+    }
+    // Erased, the edges left the selection with their dashes: a contour
+    // shown again is not selected.
+    if (kept)
+        m_edgesPrs->ClearSelected();
+    StyleEdges();
+}
+
 void CTubeContour::UpdateDisplayStyle()
 {
     const Quantity_Color layerColor = LayerColor();
-    if (!m_edgesPrs.IsNull())
-        m_edgesPrs->SetColor(m_bReplacedByPoint ? ColorFromNumber(ReplacedColor) : layerColor);
+    StyleEdges();
     if (!m_arrowsPrs.IsNull())
         m_arrowsPrs->SetColor(layerColor);
     if (!m_replacePointPrs.IsNull())
         m_replacePointPrs->SetColor(layerColor);
-    if (!m_edgesPrs.IsNull())
-        m_edgesPrs->Attributes()->WireAspect()->SetWidth(m_isCutOff ? 3.0 : 1.0);
+}
+
+void CTubeContour::StyleEdges()
+{
+    if (m_edgesPrs.IsNull())
+        return;
+    m_edgesPrs->SetColor(m_bReplacedByPoint ? ColorFromNumber(ReplacedColor) : LayerColor());
+    m_edgesPrs->Attributes()->WireAspect()->SetWidth(m_isCutOff ? 3.0 : 1.0);
 }
 
 void CTubeContour::DisplayEdges()
@@ -172,11 +322,13 @@ void CTubeContour::DisplayEdges()
     m_context->Load(m_edgesPrs, -1);
     m_context->SetSelectionModeActive(m_edgesPrs, 0, true, AIS_SelectionModesConcurrency_Single,
                                       false);
+    m_edgesKey = EdgesKey();
     UpdateDisplayStyle();
 }
 
 void CTubeContour::EraseEdges()
 {
+    DropKept(m_keptEdges);
     if (!m_context.IsNull())
         RemoveFromContext(m_context, m_edgesPrs);
 }
@@ -190,11 +342,13 @@ void CTubeContour::DisplayStartPoint()
         return;
     m_startPointPrs = MakeMarker(PointAtNatural(m_startPoint.Natura()), Aspect_TOM_BALL,
                                  m_startPointColor, 2.0);
+    m_startPointKey = StartPointKey();
     ShowInContext(m_startPointPrs);
 }
 
 void CTubeContour::EraseStartPoint()
 {
+    DropKept(m_keptStartPoint);
     if (!m_context.IsNull())
         RemoveFromContext(m_context, m_startPointPrs);
 }
@@ -207,10 +361,19 @@ void CTubeContour::ShowStartPoint(bool p_show)
         EraseStartPoint();
 }
 
+void CTubeContour::RefreshStartPoint()
+{
+    if (!m_context.IsNull() && !Reuse(m_startPointPrs, m_keptStartPoint, m_startPointKey, StartPointKey()))
+        DisplayStartPoint();
+}
+
 void CTubeContour::UpdateStartPointColor(bool p_shown)
 {
-    m_startPointColor = ColorFromNumber(p_shown && m_bXYPlnCut ? XYPlaneStartColor
-                                                                : UnmarkedStartColor);
+    const Quantity_Color color =
+        ColorFromNumber(p_shown && m_bXYPlnCut ? XYPlaneStartColor : UnmarkedStartColor);
+    if (color.IsEqual(m_startPointColor))
+        return;
+    m_startPointColor = color;
     if (!m_startPointPrs.IsNull())
         DisplayStartPoint();
 }
@@ -248,12 +411,14 @@ void CTubeContour::DisplayDirectionArrows()
         arrows.emplace_back(point, gp_Dir(derivative));
     }
     m_arrowsPrs = new ArrowShapeList(arrows);
+    m_arrowsKey = ArrowsKey();
     ShowInContext(m_arrowsPrs);
     UpdateDisplayStyle();
 }
 
 void CTubeContour::EraseDirectionArrows()
 {
+    DropKept(m_keptArrows);
     if (!m_context.IsNull())
         RemoveFromContext(m_context, m_arrowsPrs);
 }
@@ -266,6 +431,16 @@ void CTubeContour::ShowDirectionArrows(bool p_show)
         EraseDirectionArrows();
 }
 
+void CTubeContour::RefreshDirectionArrows()
+{
+    if (m_context.IsNull())
+        return;
+    if (Reuse(m_arrowsPrs, m_keptArrows, m_arrowsKey, ArrowsKey()))
+        m_arrowsPrs->SetColor(LayerColor());
+    else
+        DisplayDirectionArrows();
+}
+
 void CTubeContour::DisplayGuideLine()
 {
     if (m_context.IsNull())
@@ -274,11 +449,13 @@ void CTubeContour::DisplayGuideLine()
     if (m_guideLineEL.IsEmpty())
         return;
     m_guideLinePrs = new GuideCutCurveShape(m_guideLineEL);
+    m_guideLineKey = GuideLineKey();
     ShowInContext(m_guideLinePrs);
 }
 
 void CTubeContour::EraseGuideLine()
 {
+    DropKept(m_keptGuideLine);
     if (!m_context.IsNull())
         RemoveFromContext(m_context, m_guideLinePrs);
 }
@@ -304,6 +481,7 @@ void CTubeContour::DisplayGap(bool p_show)
 {
     if (m_context.IsNull())
         return;
+    DropKept(m_keptGap);
     RemoveFromContext(m_context, m_gapPrs);
     if (!p_show || m_gap == 0.0 || m_edgeList.IsEmpty() || (m_gap < 0.0 && !IsClosed()))
         return;
@@ -311,6 +489,7 @@ void CTubeContour::DisplayGap(bool p_show)
     m_gapPrs->SetColor(m_gap > 0.0 ? ColorFromNumber(GapColor) : LayerColor());
     if (m_gap < 0.0 && m_isCutOff)
         m_gapPrs->Attributes()->WireAspect()->SetWidth(7.0);
+    m_gapKey = GapKey();
     ShowInContext(m_gapPrs);
 }
 
@@ -318,10 +497,12 @@ void CTubeContour::DisplayOffset(bool p_show)
 {
     if (m_context.IsNull())
         return;
+    DropKept(m_keptOffset);
     RemoveFromContext(m_context, m_offsetPrs);
     if (!p_show || m_offset == 0.0)
         return;
     m_offsetPrs = new OffsetShape(m_offsetEL);
+    m_offsetKey = OffsetKey();
     ShowInContext(m_offsetPrs);
 }
 
@@ -417,11 +598,13 @@ void CTubeContour::DisplayReplacePoint(bool p_show)
 {
     if (m_context.IsNull())
         return;
+    DropKept(m_keptReplacePoint);
     RemoveFromContext(m_context, m_replacePointPrs);
     if (!p_show)
         return;
     m_replacePointPrs = MakeMarker(m_replaceAxis.Location(), Aspect_TOM_BALL, LayerColor(), 1.0);
     m_replacePointPrs->SetWidth(6.0);
+    m_replacePointKey = ReplacePointKey();
     ShowInContext(m_replacePointPrs);
 }
 

@@ -159,7 +159,7 @@ void CTubeDocument::DisplayStartPoints(bool p_show)
             continue;
         if (p_show && contour->IsEnableManu() && (contour->GetDisplayFlags() & ShowStartPoints) &&
             !contour->IsReplacedByPoint())
-            contour->DisplayStartPoint();
+            contour->RefreshStartPoint();
         else
             contour->EraseStartPoint();
     }
@@ -174,7 +174,7 @@ void CTubeDocument::DisplayDirectionArrows(bool p_show)
             continue;
         if (p_show && contour->IsEnableManu() &&
             (contour->GetDisplayFlags() & ShowDirectionArrows) && !contour->IsReplacedByPoint())
-            contour->DisplayDirectionArrows();
+            contour->RefreshDirectionArrows();
         else
             contour->EraseDirectionArrows();
     }
@@ -293,9 +293,8 @@ void CTubeDocument::RefreshSortDisplay()
     DisplayTravelLines(true);
     DisplaySortNumbers(false);
     DisplaySortNumbers(true);
-    DisplayDirectionArrows(false);
+    // Only the markers and arrows whose contour changed are made anew.
     DisplayDirectionArrows(true);
-    DisplayStartPoints(false);
     DisplayStartPoints(true);
     RemoveFromContext(m_context, m_sectionPrs);
     DisplaySectionOutline(true);

@@ -234,5 +234,5 @@ void TubeBuilder::DisplayPreview(const opencascade::handle<AIS_InteractiveContex
         DisplayPreviewDescription(p_context, description);
     if (m_coatDocument)
         DisplayWrapDocument(*m_coatDocument, p_context);
-    p_context->DisplayAll(true);
+    p_context->UpdateCurrentViewer();
 }

@@ -61,8 +61,8 @@ QPixmap DrawDocumentPixMap(CTubeDocument *p_document)
     CShapePainter &painter = ThePainter();
     painter.setFixedSize(1, 1);
     painter.hide();
-    // Hiding removes and releases the presentations, so that they can be
-    // made anew in the painter's context.
+    // Hidden, the presentations leave the view as the document moves to the
+    // painter's context, and are made anew there.
     if (!p_document->GetContext().IsNull())
         p_document->DisplayAll(false);
     const opencascade::handle<AIS_InteractiveContext> context = painter.ShapeContext();

@@ -212,7 +212,7 @@ static void RedisplayDocument(CGraphService *p_service)
     doc->DisplayAll(false);
     doc->SetDisplayFlags(CGraphService::DisplayFlagsFromSwitches());
     doc->DisplayAll(true);
-    doc->GetContext()->DisplayAll(true);
+    doc->GetContext()->UpdateCurrentViewer();
 }
 
 void CTQMainService::closeStopDisplay()

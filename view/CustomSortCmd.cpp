@@ -155,6 +155,7 @@ std::shared_ptr<GraphOperateCommand> CCustomSortCmd::NextCommand()
 void CCustomSortCmd::GreyAllContours()
 {
     for (CTubeContour *contour : m_document->GetContourPointers()) {
+        contour->MarkPresentationsAltered();
         for (const opencascade::handle<AIS_InteractiveObject> &object : contour->GetInteractiveObjects()) {
             if (!object.IsNull())
                 object->SetColor(UnorderedGrey);

@@ -161,7 +161,8 @@ void CGraphService::ShowDocument(std::shared_ptr<CTubeDocument> p_document, int 
 
 void CGraphService::FitAxonometric()
 {
-    m_view->Context()->DisplayAll(true);
+    // Redrawn, not DisplayAll: that would show what hidden contours keep.
+    m_view->Context()->UpdateCurrentViewer();
     const opencascade::handle<V3d_View> &view = m_view->View();
     view->SetProj(V3d_XposYnegZpos);
     view->ZFitAll(1.0);
@@ -170,7 +171,8 @@ void CGraphService::FitAxonometric()
 
 void CGraphService::FitTop()
 {
-    m_view->Context()->DisplayAll(true);
+    // Redrawn, not DisplayAll: that would show what hidden contours keep.
+    m_view->Context()->UpdateCurrentViewer();
     const opencascade::handle<V3d_View> &view = m_view->View();
     view->SetProj(V3d_Zpos);
     view->ZFitAll(1.0);

@@ -237,7 +237,7 @@ void NestFrame::LoadForCutting(const std::shared_ptr<CTubeDocument> &p_document,
     if (!shown->GetContext().IsNull()) {
         shown->DisplayAll(false);
         shown->DisplayAll(true);
-        shown->GetContext()->DisplayAll(true);
+        shown->GetContext()->UpdateCurrentViewer();
     }
     shown->AutoSort(SortModeFromSettings());
     if (p_nestResult && GetSysPara()->m_autoCombineContourAfterNest)

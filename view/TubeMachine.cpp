@@ -78,7 +78,6 @@ void CTubeMachine::DisplayDocument()
         m_context->Deactivate();
         m_frame = m_document->GetAxis();
         UpdateWorkFrame();
-        m_context->DisplayAll(false);
     } catch (const Standard_Failure &) {
     } catch (const std::exception &) {
     }
@@ -94,6 +93,7 @@ void CTubeMachine::SetItemContours(const ItemContourMap &p_items, bool p_redispl
             const auto &presentation = contour->EdgesPresentation();
             if (presentation.IsNull())
                 continue;
+            contour->MarkPresentationsAltered();
             m_context->SetDisplayMode(presentation, 1, false);
             m_context->Redisplay(presentation, false);
         }
@@ -190,8 +190,11 @@ gp_Trsf CTubeMachine::RotationAboutFrame() const
 const std::vector<opencascade::handle<AIS_InteractiveObject>> &CTubeMachine::PresentationsOf(CTubeContour *p_contour)
 {
     auto found = m_contourPresentations.find(p_contour);
-    if (found == m_contourPresentations.end())
+    if (found == m_contourPresentations.end()) {
+        // They are moved with the tube: a later display makes them anew.
+        p_contour->MarkPresentationsAltered();
         found = m_contourPresentations.emplace(p_contour, p_contour->GetInteractiveObjects()).first;
+    }
     return found->second;
 }
 
@@ -256,6 +259,7 @@ void CTubeMachine::ApplyFinishedColour()
     const Quantity_Color finished = ColorFromNumber(FinishedColour);
     for (int item : m_finishedItems) {
         for (const auto &contour : m_itemContours[item]) {
+            contour->MarkPresentationsAltered();
             for (const auto &object : contour->GetInteractiveObjects()) {
                 if (object.IsNull())
                     continue;
