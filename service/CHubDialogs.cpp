@@ -4,6 +4,7 @@
 #include "params/ParaLiveValues.h"
 #include "devices/CSysRemoter.h"
 #include "service/MachineSettingDialogs.h"
+#include "ui/AddContourDlg.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CDxfPreviewDlg.h"
 #include "ui/CJoystickMatchDlg.h"
@@ -170,6 +171,12 @@ CHubDialogs::FileChoice CHubDialogs::ChooseDxfFiles(const QString &p_nameFilter,
 {
     CDxfPreviewDlg dialog(p_nameFilter, p_settingsKey, p_parent);
     return runFileDialog(dialog);
+}
+
+void CHubDialogs::RunAddContour(int p_sideCount, CGraphService &p_graphService)
+{
+    AddContourDlg dialog(p_sideCount, p_graphService);
+    Run(dialog);
 }
 
 bool CHubDialogs::EditRotateCenter(CTQMainService &p_hub)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class CFileDialogFrame;
+class CGraphService;
 class CSysRemoter;
 class CTQMainService;
 class QDialog;
@@ -97,6 +98,10 @@ public:
     // remote's pairing press shows the remote's words in it (the program's
     // remote when none is given).
     virtual void RunJoystickMatch(const QString &p_prompt, const QString &p_keyText, CSysRemoter *p_remoter);
+    // The dialog that cuts a standard hole into the part the graph service
+    // shows (its placement's side index bounded by the side count), modal;
+    // accepted, it has made the part with the hole current.
+    virtual void RunAddContour(int p_sideCount, CGraphService &p_graphService);
     // The standard rotate-centre settings, run modal; true when accepted.
     virtual bool EditRotateCenter(CTQMainService &p_hub);
     // Raises and shows a dialog the hub keeps, modeless, and announces it

@@ -8,6 +8,7 @@
 #include "params/SysPara.h"
 #include "service/CHubDialogs.h"
 #include "service/MachineSettingDialogs.h"
+#include "ui/AdjustFlatDlg.h"
 #include "ui/CLayerParamDlg.h"
 #include "ui/CSettingDlg.h"
 #include "ui/CAxisMotionBtn.h"

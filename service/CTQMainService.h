@@ -60,6 +60,7 @@ class CTubeDocument;
 class CoatTask;
 class CSeekCenterPlanner;
 class CLayerParamDlg;
+class AdjustFlatDlg;
 class CSettingDlg;
 enum class MachineDialog;
 class CSysRemoter;
@@ -434,7 +435,9 @@ public:
     Q_INVOKABLE void AllHolderLift();
     Q_INVOKABLE void AllHolderDown();
     Q_INVOKABLE void AllHolderSwitch();
-    // The drawing wrap (CTQMainServiceWrap.cpp).
+    // The hole cut into the part (CTQMainServiceEditing.cpp) and the drawing
+    // wrap (CTQMainServiceWrap.cpp).
+    Q_INVOKABLE void AddContour();
     Q_INVOKABLE void AddWrap();
 
     // Editing commands (CTQMainServiceEditing.cpp): the idle guard and a
@@ -499,6 +502,9 @@ public:
     Q_INVOKABLE void ManualSortSetCustom();
     Q_INVOKABLE void WeldCompensation();
     Q_INVOKABLE void ClearWeldCompensation();
+    // The levelling and its dialog (CTQMainServiceSeekDialogs.cpp).
+    Q_INVOKABLE void AdjustFlat();
+    Q_INVOKABLE void startAdjustFlat();
     Q_INVOKABLE void adjustFlatDone() {}
 
     // Centre seeking, tube head and weld seam (CTQMainServiceMeasure.cpp).
@@ -699,6 +705,8 @@ public:
     // The kept setting dialog of that kind; null until its command first
     // opened it.
     CSettingDlg *SettingDialog(MachineDialog p_kind) const;
+    // The levelling dialog, kept from its first opening; null before.
+    AdjustFlatDlg *AdjustFlatDialog() const { return m_adjustFlatDlg.get(); }
     // The mark point's report after its index changed (MarkPtIndexSet).
     void ReportMarkPoint(int p_index);
 
@@ -812,6 +820,7 @@ private:
     // whose tube it reads.
     std::shared_ptr<CSeekCenterPlanner> m_seekCenterPlanner;
     std::map<MachineDialog, std::unique_ptr<CSettingDlg>> m_settingDialogs;
+    std::unique_ptr<AdjustFlatDlg> m_adjustFlatDlg;
     std::unique_ptr<CLayerParamDlg> m_layerParamDlg;
     CSettingDlg *showSettingDialog(MachineDialog p_kind);
     void showCentreDeviationDialog(MachineDialog p_kind);

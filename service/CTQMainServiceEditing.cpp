@@ -6,7 +6,9 @@
 #include "Graph/TubeDocument.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
+#include "service/BusyScope.h"
 #include "service/CHubDialogs.h"
+#include "ui/MessageBoxes.h"
 #include "view/ArrayContourCmd.h"
 #include "view/BDirRotateCmd.h"
 #include "view/BreakContourCmd.h"
@@ -487,6 +489,27 @@ void CTQMainService::ApplyArray()
 // The square chamfer of a rectangle tube: the field starts at the chamfer
 // set (the corner radius while none is), bounded by half the smaller side
 // and the corner radius plus 3 mm, on a copy of the catalogue entry.
+// A standard hole cut into the tube, in a dialog that replaces the document
+// by the part rebuilt with it.  Flat parts, models and no tube take none.
+void CTQMainService::AddContour()
+{
+    if (m_busy || !IsIdle() || !view())
+        return;
+    if (IsDocumentEmpty()) {
+        ShowWarningBox(tr("Please load graphics before add contour"));
+        return;
+    }
+    const std::shared_ptr<CTubeDocument> current = m_graphService->Document();
+    if (current->GetTubeCore().Type() >= PlaneTube) {
+        ShowWarningBox(tr("This tube do not support add contour"));
+        return;
+    }
+    // Remote requests reach the hub while the dialog runs: none may replace
+    // the part the dialog cuts.
+    const BusyScope busy(m_busy);
+    m_dialogs->RunAddContour(current->GetTubeCore().Wire2d().CurveCount(), *m_graphService);
+}
+
 void CTQMainService::SectionInfo()
 {
     const std::shared_ptr<CTubeDocument> doc = m_graphService ? m_graphService->Document() : nullptr;

@@ -10,17 +10,22 @@
 #include "geometry/TubeCore.h"
 #include "params/ParaLiveValues.h"
 #include "service/BusyScope.h"
+#include "service/HubConsole.h"
 #include "service/CHubDialogs.h"
 #include "service/MachineSettingDialogs.h"
 #include "ui/AccessLevel.h"
+#include "ui/AdjustFlatDlg.h"
 #include "ui/CSettingDlg.h"
 #include "ui/MessageBoxes.h"
+#include "view/ViewConstants.h"
+#include "vm/CVirtualMachine.h"
 
 #include <QLabel>
 
 namespace {
 
 constexpr int RotateCenterAccessLevel = 2;
+constexpr int FollowerNotConnected = 0;
 
 } // namespace
 
@@ -84,6 +89,41 @@ void CTQMainService::showCentreDeviationDialog(MachineDialog p_kind)
     setSeekLimits();
     GetSysPara()->SeekFaceAngle = 0.0;
     showSettingDialog(p_kind);
+}
+
+// The levelling probes a face of the tube: its dialog opens only for a tube,
+// with the seek limits the centre searches set.
+void CTQMainService::AdjustFlat()
+{
+    if (m_busy)
+        return;
+    BusyScope busy(m_busy);
+    if (!IsIdle())
+        return;
+    if (seekTubeType() == NoneTube) {
+        ShowWarningBox(tr("No valid tube graph data"));
+        return;
+    }
+    setSeekLimits();
+    if (!m_adjustFlatDlg)
+        m_adjustFlatDlg.reset(MakeAdjustFlatDialog(*this));
+    m_adjustFlatDlg->SetMode(AdjustFlatDlg::Levelling);
+    m_dialogs->ShowModeless(*m_adjustFlatDlg);
+}
+
+// The remote peer may start the levelling too: its refusals go to the peer
+// or the console, never into a box.
+void CTQMainService::startAdjustFlat()
+{
+    if (!IsIdle() || IsDocumentEmpty())
+        return;
+    if (seekTubeType() == NoneTube)
+        return;
+    if (GetHardPara()->m_zfConnectType == FollowerNotConnected) {
+        PostConsoleLine(tr("The HVT  is not enabled, Adjust flat is stopped"), WarningColour);
+        return;
+    }
+    m_machine.StartAdjustFlat();
 }
 
 void CTQMainService::SeekCenterEx()

@@ -8,6 +8,7 @@
 #include "service/CHubDialogs.h"
 #include "service/CTQMainService.h"
 #include "ui/AccessLevel.h"
+#include "ui/AdjustFlatDlg.h"
 #include "ui/CSettingDlg.h"
 #include "ui/MessageBoxes.h"
 #include "vm/CVirtualMachine.h"
@@ -234,6 +235,22 @@ CSettingDlg *NewRotateCenterDialog(CTQMainService &p_hub)
 }
 
 } // namespace
+
+// The levelling turns the tube with the rotate-axis mode only while the B1
+// drive is switched in and both B drives are doubled.
+AdjustFlatDlg *MakeAdjustFlatDialog(CTQMainService &p_hub)
+{
+    const CHardPara &hard = *GetHardPara();
+    const bool rotaryMode = p_hub.Machine().GetActiveBAxis() == AxisSlotB1 && hard.m_axes[AxisSlotB1].doubleDriver
+                            && hard.m_axes[AxisSlotB2ZV].doubleDriver;
+    auto *dialog = new AdjustFlatDlg(rotaryMode);
+    QObject::connect(dialog, &AdjustFlatDlg::AdvancedSettingsClicked, dialog,
+                     [dialog, &p_hub] { ShowAdvancedPage(*dialog, p_hub); });
+    QObject::connect(dialog, &AdjustFlatDlg::StartAdjustClicked, &p_hub, &CTQMainService::startAdjustFlat);
+    QObject::connect(dialog, &AdjustFlatDlg::MultiPtSeekClicked, &p_hub, &CTQMainService::MultiPtSeekCenter);
+    QObject::connect(dialog, &AdjustFlatDlg::StandardSeekClicked, &p_hub, &CTQMainService::startSeekCenter);
+    return dialog;
+}
 
 CSettingDlg *MakeMachineSettingDialog(MachineDialog p_kind, CTQMainService &p_hub)
 {

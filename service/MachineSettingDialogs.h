@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class AdjustFlatDlg;
 class CSettingDlg;
 class CTQMainService;
 
@@ -23,6 +24,10 @@ enum class MachineDialog {
 // The dialog of that kind, its buttons bound to the hub's members.  The
 // caller owns it.
 CSettingDlg *MakeMachineSettingDialog(MachineDialog p_kind, CTQMainService &p_hub);
+
+// The levelling dialog, its buttons bound to the hub's members.  The caller
+// owns it.
+AdjustFlatDlg *MakeAdjustFlatDialog(CTQMainService &p_hub);
 
 // The edge-seek dialog's info line: the rotate centre of the last edge
 // search, or "No Valid Data" while none is held.

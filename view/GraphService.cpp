@@ -6,13 +6,13 @@
 #include "Graph/TubeDocument.h"
 #include "arvola/SettingsRegistry.h"
 #include "import/DxfReader.h"
+#include "import/HoleCutting.h"
 #include "import/IgesTubeRecognizer.h"
 #include "import/SolidModelImporter.h"
 #include "import/HolePositionInfo.h"
 #include "import/HoleShapeInfo.h"
 #include "import/HoleWireCreator.h"
 #include "import/TubeBuilder.h"
-#include "import/TubeHoleMaker.h"
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
 #include "view/FlatShapeToDocument.h"
@@ -243,25 +243,11 @@ bool CGraphService::NewHShapeTube(double p_a, double p_b, double p_c, double p_d
     });
 }
 
-bool CGraphService::BuildCutPart(TubeBuilder &p_builder, CTubeDocument &p_document,
-                                 const std::function<void(HoleWireCreator &)> &p_outline,
-                                 const HolePositionInfo &p_placement)
-{
-    p_builder.BuildDocument(&p_document);
-    TubeHoleMaker maker(p_builder);
-    p_outline(maker.GetHoleWireCreator());
-    if (maker.GetHoleWireCreator().TransformedWire().IsNull())
-        return false;
-    maker.Setup(p_placement);
-    p_builder.BuildDocument(&p_document);
-    return true;
-}
-
 bool CGraphService::ShowCutPart(TubeBuilder &p_builder, std::shared_ptr<CTubeDocument> p_document,
                                 const std::function<void(HoleWireCreator &)> &p_outline,
                                 const HolePositionInfo &p_placement)
 {
-    if (!BuildCutPart(p_builder, *p_document, p_outline, p_placement))
+    if (!BuildWithHoles(p_builder, *p_document, p_outline, p_placement))
         return false;
     p_document->AutoSort(AutoSortMode());
     SetDocument(p_document);
@@ -334,9 +320,9 @@ bool CGraphService::NewErrorTestTube(double p_holeRadius, double p_tubeRadius)
     // Through the upper wall only: as deep as the tube's radius.
     placement.m_holeDepth = p_tubeRadius;
     auto document = std::make_shared<CTubeDocument>();
-    if (!BuildCutPart(builder, *document,
-                      [&](HoleWireCreator &p_outline) { p_outline.CreateRoundHole(p_holeRadius); },
-                      placement))
+    if (!BuildWithHoles(builder, *document,
+                        [&](HoleWireCreator &p_outline) { p_outline.CreateRoundHole(p_holeRadius); },
+                        placement))
         return false;
     // The two end contours of the short tube go; the hole stays.
     for (const auto &group : document->GetContourGroups()) {

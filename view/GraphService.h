@@ -117,11 +117,6 @@ private:
     // Sorts and shows a new document the builder filled.
     template <class Build> bool ShowNewPart(double p_length, double p_leftAngle, double p_rightAngle,
                                             Build p_build);
-    // Builds the body, cuts the outline at the placement into it and fills
-    // the document; false when the body or the outline cannot be made.
-    bool BuildCutPart(TubeBuilder &p_builder, CTubeDocument &p_document,
-                      const std::function<void(HoleWireCreator &)> &p_outline,
-                      const HolePositionInfo &p_placement);
     bool ShowCutPart(TubeBuilder &p_builder, std::shared_ptr<CTubeDocument> p_document,
                      const std::function<void(HoleWireCreator &)> &p_outline,
                      const HolePositionInfo &p_placement);

@@ -92,6 +92,13 @@ std::shared_ptr<CTubeDocument> MakeTubeDocument(TubeKind p_kind, double p_thickn
     return DocumentOf(BuildTube(p_kind, p_thickness));
 }
 
+std::shared_ptr<CTubeDocument> MakeBuiltPart(TubeKind p_kind, double p_thickness)
+{
+    auto document = std::make_shared<CTubeDocument>();
+    BuildTube(p_kind, p_thickness).BuildDocument(document.get());
+    return document;
+}
+
 HoleFixture MakeHoleFixture(TubeKind p_kind, double p_holeRadius, double p_thickness,
                             const gp_Dir &p_drill)
 {

@@ -29,6 +29,10 @@ HoleFixture MakeHoleFixture(TubeKind p_kind, double p_holeRadius, double p_thick
 // A document whose tube is built but has no hole.
 std::shared_ptr<CTubeDocument> MakeTubeDocument(TubeKind p_kind, double p_thickness);
 
+// The same tube as the builder makes a part of it: the body with its
+// recognised contours (the two ends).
+std::shared_ptr<CTubeDocument> MakeBuiltPart(TubeKind p_kind, double p_thickness);
+
 // The top of the tube section (largest z).
 double TopZ(TubeKind p_kind);
 

@@ -131,12 +131,6 @@ const char *const HubCommands[] = {
 };
 constexpr int HubMethodCount = 322;
 
-// Commands whose bodies are still being built elsewhere: the meta-object
-// lacks exactly these, and keeps the order of the others.
-const char *const kNotYetBuilt[] = {
-    "AddContour", "AdjustFlat", "startAdjustFlat",
-};
-
 // One method as the list writes it, split into what the meta-object stores.
 struct ListedMethod
 {
@@ -179,14 +173,6 @@ std::vector<ListedMethod> ListedMethods()
     for (const char *command : HubCommands)
         listed.push_back(ParseListed(QMetaMethod::Method, command));
     return listed;
-}
-
-QSet<QByteArray> NotYetBuilt()
-{
-    QSet<QByteArray> names;
-    for (const char *name : kNotYetBuilt)
-        names.insert(name);
-    return names;
 }
 
 QMetaMethod OwnMethod(int p_index)
@@ -232,26 +218,15 @@ TEST(HubMetaObject, TheListHasItsSizeAndTheClassItsNameAndBases)
     EXPECT_NE(dynamic_cast<QAbstractNativeEventFilter *>(static_cast<QObject *>(&hub)), nullptr);
 }
 
-// Every method the meta-object holds is the next one of the list (the list
-// less the commands not built yet): type, access, signature, result and
-// parameter names.
+// Every method the meta-object holds is the next one of the list: type,
+// access, signature, result and parameter names; each name sits at the
+// index of the list.
 TEST(HubMetaObject, TheMethodsFollowTheListInOrder)
 {
-    const std::vector<ListedMethod> listed = ListedMethods();
-    const QSet<QByteArray> missing = NotYetBuilt();
-    std::vector<ListedMethod> expected;
-    QSet<QByteArray> listedNames;
-    for (const ListedMethod &method : listed) {
-        listedNames.insert(method.name);
-        if (!missing.contains(method.name))
-            expected.push_back(method);
-    }
-    for (const QByteArray &name : missing)
-        EXPECT_TRUE(listedNames.contains(name)) << name.constData() << " is no command of the list";
-
+    const std::vector<ListedMethod> expected = ListedMethods();
     const QMetaObject &meta = CTQMainService::staticMetaObject;
     const int own = meta.methodCount() - meta.methodOffset();
-    EXPECT_EQ(own, HubMethodCount - missing.size());
+    EXPECT_EQ(own, HubMethodCount);
     int signalCount = 0;
     for (int i = 0; i < std::min<int>(own, int(expected.size())); ++i) {
         const QMetaMethod method = OwnMethod(i);
@@ -266,11 +241,8 @@ TEST(HubMetaObject, TheMethodsFollowTheListInOrder)
         signalCount += method.methodType() == QMetaMethod::Signal;
     }
     EXPECT_EQ(signalCount, 9);
-    // Once nothing is missing, each name sits at the index of the list.
-    if (missing.isEmpty()) {
-        EXPECT_EQ(OwnIndexOf("XStop()"), 38);
-        EXPECT_EQ(OwnIndexOf("SlotAllProcessDone()"), 321);
-    }
+    EXPECT_EQ(OwnIndexOf("XStop()"), 38);
+    EXPECT_EQ(OwnIndexOf("SlotAllProcessDone()"), 321);
 }
 
 TEST(HubMetaObject, TheShortWarningSignalIsTheCloneOfTheLongOne)
