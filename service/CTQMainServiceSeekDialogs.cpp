@@ -5,6 +5,7 @@
 #include "service/CTQMainService.h"
 
 #include "Graph/TubeDocument.h"
+#include "Server/CVorlanWebClient.h"
 #include "geometry/Angles.h"
 #include "geometry/CenterSeekSection.h"
 #include "geometry/TubeCore.h"
@@ -117,8 +118,10 @@ void CTQMainService::startAdjustFlat()
 {
     if (!IsIdle() || IsDocumentEmpty())
         return;
-    if (seekTubeType() == NoneTube)
+    if (seekTubeType() == NoneTube) {
+        CVorlanWebClient::instance()->levelFinish(QString(), tr("No valid tube graph data"));
         return;
+    }
     if (GetHardPara()->m_zfConnectType == FollowerNotConnected) {
         PostConsoleLine(tr("The HVT  is not enabled, Adjust flat is stopped"), WarningColour);
         return;

@@ -3,6 +3,7 @@
 // run on the simulated card and follower of virtual mode.
 
 #include "HubFixture.h"
+#include "JsonRequestPeer.h"
 
 #include "Graph/TubeDocument.h"
 #include "TubeFixtures.h"
@@ -102,6 +103,9 @@ protected:
 
     QTemporaryDir folder;
     RecordedBoxes boxes;
+    // The remote operator program on 127.0.0.1, the JSON client pointed at it.
+    JsonRequestPeer remotePeer;
+    WebClientConfigScope remoteConfig{WebClientConfigScope::PeerKeys(remotePeer.Port())};
     std::unique_ptr<HubDialogAnswers> answers;
     std::vector<QPointer<QDialog>> shown;
 };
@@ -222,9 +226,10 @@ TEST_F(HubAdjustFlat, TheMachineDecidesWhetherTheRotateAxisModeIsOffered)
     machine.SetActiveAxes(AxisSlotY1, AxisSlotB1);
 }
 
-// The start checks the machine, the part and the follower: with the
-// follower not connected the console says so in orange and nothing starts;
-// with it the levelling starts on the simulated devices.  The dialog's Start
+// The start checks the machine, the part and the follower: a part without a
+// tube is told to the remote peer, with the follower not connected the
+// console says so in orange, and nothing starts; with it the levelling
+// starts on the simulated devices.  The dialog's Start
 // Adjust is that command.
 TEST_F(HubAdjustFlat, StartAdjustLevelsWithTheFollowerOnly)
 {
@@ -233,15 +238,18 @@ TEST_F(HubAdjustFlat, StartAdjustLevelsWithTheFollowerOnly)
         const char *what;
         int state;
         bool emptyPart;
+        bool noTube;
         int connectType;
         bool runs;
         bool refusedOnConsole;
+        bool peerTold;
     };
     const Case cases[] = {
-        {"running", VMStateFifoRunning, false, 1, false, false},
-        {"no contour", VMStateIdle, true, 1, false, false},
-        {"no follower", VMStateIdle, false, 0, false, true},
-        {"follower", VMStateIdle, false, 1, true, false},
+        {"running", VMStateFifoRunning, false, false, 1, false, false, false},
+        {"no contour", VMStateIdle, true, false, 1, false, false, false},
+        {"contours without a tube", VMStateIdle, false, true, 1, false, false, true},
+        {"no follower", VMStateIdle, false, false, 0, false, true, false},
+        {"follower", VMStateIdle, false, false, 1, true, false, false},
     };
     const QString refusal = "The HVT  is not enabled, Adjust flat is stopped";
     hub->AdjustFlat();
@@ -254,11 +262,26 @@ TEST_F(HubAdjustFlat, StartAdjustLevelsWithTheFollowerOnly)
         OpenTube(TubeKind::Rectangle);
         if (c.emptyPart)
             hub->GetGraphService()->SetDocument(std::make_shared<CTubeDocument>());
+        if (c.noTube)
+            document->GetTubeCore().SetType(NoneTube);
         GetHardPara()->m_zfConnectType = c.connectType;
+        const size_t requestsBefore = remotePeer.RequestObjects().size();
         machine.SetState(c.state);
         const size_t refusalsBefore = MessagesWith(refusal).size();
         start->click();
         EXPECT_EQ(MessagesWith(refusal).size(), refusalsBefore + (c.refusedOnConsole ? 1 : 0));
+        // The peer is told synchronously: it has the request when the
+        // command returns.
+        const std::vector<QJsonObject> requests = remotePeer.RequestObjects();
+        ASSERT_EQ(requests.size(), requestsBefore + (c.peerTold ? 1 : 0));
+        if (c.peerTold) {
+            const QJsonObject &request = requests.back();
+            EXPECT_EQ(request["cmd"].toString(), "levelFinish");
+            const QJsonObject para = request["para"].toObject();
+            EXPECT_EQ(para["isOK"], QJsonValue(false));
+            EXPECT_EQ(para["result"].toString(), "");
+            EXPECT_EQ(para["errMsg"].toString(), "No valid tube graph data");
+        }
         if (c.refusedOnConsole) {
             const auto line = std::find_if(messages.rbegin(), messages.rend(),
                                            [&](const CMsgInfo &p_message) { return p_message.text == refusal; });
