@@ -151,16 +151,19 @@ void ForwardTermination(int)
         kill(debugger, SIGTERM);
 }
 
-[[noreturn]] void RunDebugger(pid_t p_target, int p_script)
+// The debugger is given the program's file as well as its id: it then reads
+// the program's symbols before it attaches.  Given the id alone, it reads
+// them after attaching, and the program stands stopped for as long as that
+// takes (seconds for a program with debugging information).
+[[noreturn]] void RunDebugger(pid_t p_target, const std::string &p_program, int p_script)
 {
     const std::string pid = std::to_string(p_target);
     const std::string scriptPath = "/proc/self/fd/" + std::to_string(p_script);
-    std::vector<const char *> args = {"gdb",    "-nx",
-                                      "-batch", "-q",
-                                      "-iex",   "set auto-solib-add off",
-                                      "-x",     scriptPath.c_str(),
-                                      "-p",     pid.c_str(),
-                                      nullptr};
+    std::vector<const char *> args = {"gdb", "-nx", "-batch", "-q", "-iex", "set auto-solib-add off",
+                                      "-x",  scriptPath.c_str()};
+    if (!p_program.empty())
+        args.push_back(p_program.c_str());
+    args.insert(args.end(), {"-p", pid.c_str(), nullptr});
     execvp(args[0], const_cast<char *const *>(args.data()));
     std::fprintf(stderr, "cannot start the debugger: %s\n", std::strerror(errno));
     _exit(1);
@@ -181,6 +184,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s: no running %s beside this tool\n", argv[0], name.c_str());
         return 1;
     }
+    const std::string program = ReadLink("/proc/" + std::to_string(target) + "/exe");
     const int script = ScriptDescriptor(DebuggerScript(DumpPath(dumpFolder, name)));
     if (script < 0) {
         std::fprintf(stderr, "%s: %s\n", argv[0], std::strerror(errno));
@@ -194,7 +198,7 @@ int main(int argc, char **argv)
     sigaction(SIGTERM, &forward, nullptr);
     debugger = fork();
     if (debugger == 0)
-        RunDebugger(target, script);
+        RunDebugger(target, program, script);
     if (debugger < 0) {
         std::fprintf(stderr, "%s: %s\n", argv[0], std::strerror(errno));
         return 1;

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -35,6 +36,29 @@ protected:
     {
         m_tool.start(m_folder.filePath("procdump"), {"-t", p_name, m_folder.filePath("Dump")});
         ASSERT_TRUE(m_tool.waitForStarted());
+    }
+
+    // The arguments of the tool's debugger, its one child process.
+    QStringList DebuggerArguments() const
+    {
+        const QString toolPid = QString::number(m_tool.processId());
+        for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile stat("/proc/" + entry + "/stat");
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() < 2 || fields.at(1) != toolPid.toLatin1())
+                continue;
+            QFile cmdline("/proc/" + entry + "/cmdline");
+            if (!cmdline.open(QIODevice::ReadOnly))
+                continue;
+            QStringList arguments;
+            for (const QByteArray &argument : cmdline.readAll().split('\0'))
+                arguments.append(QString::fromLocal8Bit(argument));
+            return arguments;
+        }
+        return QStringList();
     }
 
     QStringList Dumps() const { return QDir(m_folder.filePath("Dump")).entryList(QDir::Files); }
@@ -74,6 +98,27 @@ TEST_F(DumpToolTest, StoppedToolLeavesTheProgramRunningAndWritesNothing)
     EXPECT_EQ(m_watched.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_watched.exitCode(), 7);
     EXPECT_TRUE(Dumps().isEmpty());
+}
+
+// Named by its file, the program's symbols are read before the debugger
+// stops the program to attach; named by its id alone, they would be read
+// while the program stands stopped.
+TEST_F(DumpToolTest, DebuggerIsGivenTheProgramFileBeforeItsId)
+{
+    StartWatched("while traced; do :; done; exit 7");
+    StartTool("Watched");
+    ASSERT_TRUE(m_watched.waitForReadyRead(30000)); // runs under the debugger now
+    const QStringList arguments = DebuggerArguments();
+    const int program = arguments.indexOf(QFileInfo(m_folder.filePath("Watched")).canonicalFilePath());
+    const int id = arguments.indexOf("-p");
+    const QString watchedPid = QString::number(m_watched.processId());
+    m_tool.terminate();
+    ASSERT_TRUE(m_tool.waitForFinished(30000));
+    ASSERT_TRUE(m_watched.waitForFinished(30000));
+    ASSERT_GE(id, 0) << arguments.join(' ').toStdString();
+    EXPECT_EQ(arguments.value(id + 1), watchedPid);
+    ASSERT_GE(program, 0) << arguments.join(' ').toStdString();
+    EXPECT_LT(program, id);
 }
 
 TEST_F(DumpToolTest, NoProgramOfThatNameBesideTheTool)
