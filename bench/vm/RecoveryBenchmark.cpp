@@ -9,6 +9,7 @@
 
 #include "BenchApplication.h"
 #include "CutSessionProcess.h"
+#include "PaceKernelLoop.h"
 #include "ScopedLiveParameters.h"
 
 #include "devices/IMCDevice.h"
@@ -44,7 +45,7 @@ void StateWrite(benchmark::State &p_state)
         ScopedLiveParameters saved;
         GetHardPara()->m_enableVirtualMode = true;
         CVirtualMachine machine([](const QString &, const QColor &) {});
-        machine.SetLoopBody([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+        PaceKernelLoop(machine);
         machine.Init();
         machine.Card()->Open(CDeviceSettings());
         machine.SetLaserProcess(true);

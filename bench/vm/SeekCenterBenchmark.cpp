@@ -9,6 +9,7 @@
 
 #include "BenchApplication.h"
 #include "CardPeer.h"
+#include "PaceKernelLoop.h"
 #include "SeekCenterScript.h"
 
 #include "devices/CDeviceSettings.h"
@@ -24,7 +25,6 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -86,7 +86,7 @@ void SeekCenterStall(benchmark::State &p_state)
         CardPeer follower(2, false);
         CVirtualMachine machine([](const QString &, const QColor &) {});
         // The steps run here, as the kernel cycle would run them.
-        machine.SetLoopBody([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+        PaceKernelLoop(machine);
         machine.Init();
         machine.Card()->Open(SeekPeerSettings(card.start()));
         machine.Follower()->Open(SeekPeerSettings(follower.start()));

@@ -10,7 +10,7 @@
 #include "UiTestSupport.h"
 #include "WaitFor.h"
 #include "app/StartupSequence.h"
-#include "devices/IMCDevice.h"
+#include "devices/CSimMCDevice.h"
 #include "nc/OpenDocumentPath.h"
 #include "nc/WorkPlanner.h"
 #include "service/CTQMainService.h"
@@ -26,14 +26,27 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <atomic>
+
 namespace {
 
 constexpr int RoadPatienceMs = 300000;
+
+// Told by the simulated card, on its consumer's thread, that it took an item.
+class CardTookItems : public ISimCardObserver
+{
+public:
+    void ItemConsumed(const CInterpItem &, int, int, const CAxisPulse &) override { took = true; }
+    void TickEnded() override {}
+
+    std::atomic<bool> took{false};
+};
 
 class WindowRoad : public ::testing::Test
 {
@@ -122,11 +135,12 @@ TEST_F(WindowRoad, APartOpenedFromTheRibbonShowsAndStartCutsItToTheActualTime)
     EXPECT_EQ(shown->GetContourGroups().size(), 8u);
 
     // The card's run may be shorter than one pass of this thread's events
-    // (a repaint), so it is watched from a thread of its own.
-    const ConditionWatch cardRan([] {
-        IMCDevice *card = g_virtualMachine.Card();
-        return g_virtualMachine.State() >= 2 && card && card->GetStatusValue(0, 5) > 0;
-    });
+    // (a repaint), so the card itself tells when it takes an item.
+    auto *card = dynamic_cast<CSimMCDevice *>(g_virtualMachine.Card());
+    ASSERT_TRUE(card) << "virtual mode runs the simulated card";
+    CardTookItems cardRan;
+    card->SetObserver(&cardRan);
+    const auto forget = qScopeGuard([card] { card->SetObserver(nullptr); });
     // The operator's click on the window after the dialog made it active.
     QApplication::setActiveWindow(window.get());
     QTest::mouseClick(hub->Button("StartBtn"), Qt::LeftButton);
@@ -134,7 +148,7 @@ TEST_F(WindowRoad, APartOpenedFromTheRibbonShowsAndStartCutsItToTheActualTime)
                                 << window->findChild<QTextEdit *>("ConsoleEdit")->toPlainText().toStdString();
 
     // Closing while the card runs leaves the window with the hub's refusal.
-    const bool cardRuns = WaitFor([&cardRan] { return cardRan.Seen(); }, RoadPatienceMs);
+    const bool cardRuns = WaitFor([&cardRan] { return cardRan.took.load(); }, RoadPatienceMs);
     if (cardRuns && g_virtualMachine.State() >= 2) {
         EXPECT_FALSE(window->close());
         EXPECT_TRUE(window->isVisible());

@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -40,43 +39,3 @@ inline bool PollFor(const std::function<bool()> &p_condition, int p_milliseconds
     }
     return true;
 }
-
-// Watches, from a thread of its own, for a condition that may hold only
-// briefly: a state that lasts less than one pass of the calling thread's
-// events (a short cut on a slowed machine, under a repaint that takes longer)
-// is still seen. The condition must only read what is safe to read from
-// another thread (atomics, values behind a lock).
-class ConditionWatch
-{
-public:
-    explicit ConditionWatch(std::function<bool()> p_condition)
-        : m_condition(std::move(p_condition)), m_thread([this] { Watch(); })
-    {
-    }
-    ~ConditionWatch()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    ConditionWatch(const ConditionWatch &) = delete;
-    ConditionWatch &operator=(const ConditionWatch &) = delete;
-
-    bool Seen() const { return m_seen.load(); }
-
-private:
-    void Watch()
-    {
-        while (!m_stop.load()) {
-            if (m_condition()) {
-                m_seen = true;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-
-    std::function<bool()> m_condition;
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_seen{false};
-    std::thread m_thread;
-};

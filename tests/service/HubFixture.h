@@ -2,6 +2,7 @@
 
 #include "CardPeer.h"
 #include "DeviceTestSupport.h"
+#include "PaceKernelLoop.h"
 #include "ScopedLiveParameters.h"
 #include "UiTestSupport.h"
 #include "ViewFixture.h"
@@ -21,9 +22,6 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
-
-#include <chrono>
-#include <thread>
 
 #include <functional>
 #include <memory>
@@ -118,13 +116,6 @@ protected:
     CVirtualMachine machine;
     std::unique_ptr<CTQMainService> hub;
 };
-
-// The kernel thread of a case's machine rests a millisecond per idle pass
-// instead of spinning a core the case's own thread needs.
-inline void PaceKernelLoop(CVirtualMachine &p_machine)
-{
-    p_machine.SetLoopBody([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
-}
 
 // The hub on a machine whose card and follower (over TCP) are the peers of
 // the driver tests on 127.0.0.1.  The kernel thread only idles: a tick reads

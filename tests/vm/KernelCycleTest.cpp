@@ -1,6 +1,7 @@
 // The kernel cycle, run cycle by cycle on the test's thread while the kernel
 // thread itself only sleeps.
 
+#include "PaceKernelLoop.h"
 #include "VMTestSupport.h"
 
 #include "CardPeer.h"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
 
 namespace {
 
@@ -24,7 +24,7 @@ protected:
         GetHardPara()->m_enableVirtualMode = false;
         GetHardPara()->m_machineType = 1;
         // The kernel thread only idles (recording nothing); the test runs the cycles.
-        machine.SetLoopBody([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+        PaceKernelLoop(machine);
         machine.Init();
     }
     void Connect()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PaceKernelLoop.h"
 #include "VMTestSupport.h"
 
 #include "CardPeer.h"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
 
 // A machine whose card and follower (on its own controller, over TCP) are the
 // peers of the driver tests on 127.0.0.1, opened as the connection step opens
@@ -28,7 +28,7 @@ protected:
         hard.m_zfConnectType = 1;
         // Steps and queries run on the test's thread; the kernel thread only
         // idles, so that the parameters a case sets are never read under it.
-        machine.SetLoopBody([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+        PaceKernelLoop(machine);
         BeforeInit();
         machine.Init();
         ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.start())), 1);
