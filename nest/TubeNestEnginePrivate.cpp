@@ -56,13 +56,6 @@ Bnd_Box CandidateTailBox(const NestPair &p_pair, double p_filledEnd, double p_ga
     return p_pair.TailBox().Transformed(AlongAxis(shift));
 }
 
-Bnd_Box OriginBox()
-{
-    Bnd_Box box;
-    box.Add(gp_Pnt(0, 0, 0));
-    return box;
-}
-
 void ReverseIgnoringLock(CTubeContour &p_contour)
 {
     const bool locked = p_contour.IsDirLock();

@@ -67,8 +67,9 @@ TEST(SectionSamplesTest, OneSectorRepeatedRoundASymmetricSection)
         int index = 0;
         double parameter = 0.0;
         EXPECT_LT(core.Wire2d().ProjectPoint(gp_Pnt2d(samples[i]), index, parameter), 1e-12);
-        if (i + 1 < samples.size())
+        if (i + 1 < samples.size()) {
             EXPECT_LE((samples[i + 1] - samples[i]).Modulus(), 0.1 + 1e-9);
+        }
     }
     // The four sectors go once round the section.
     EXPECT_NEAR(double(samples.size()) * 0.1, SquarePerimeter(), 0.1 * 16);

@@ -190,8 +190,9 @@ TEST_F(HubAddContour, TheDialogBoundsTheSideIndexByTheOuterSection)
         });
         EXPECT_EQ(answers().Started(), started + 1);
         EXPECT_EQ(hasSideIndex, c.bySide);
-        if (c.bySide)
+        if (c.bySide) {
             EXPECT_EQ(stored, (std::vector<int>{1, sides}));
+        }
         EXPECT_EQ(hub->GetGraphService()->Document(), document);
     }
     machine.SetState(VMStateIdle);
