@@ -805,6 +805,7 @@ private:
     QSharedPointer<WorkPlanner> createPlannerFor(std::shared_ptr<CTubeDocument> p_document);
     bool edgeSeekReady(CenterSeekSection &p_section);
     int seekTubeType() const;
+    bool idleWithATube();
     double seekTubeSize() const;
     void setSeekLimits();
     void preloadSeekResults();

@@ -57,18 +57,27 @@ void CTQMainService::setSeekInfo(const QString &p_text)
         dialog->InfoLabel()->setText(p_text);
 }
 
+// The edge seek and the levelling need an idle machine and a tube: without
+// one the operator is told so.
+bool CTQMainService::idleWithATube()
+{
+    if (!IsIdle())
+        return false;
+    if (seekTubeType() == NoneTube) {
+        ShowWarningBox(tr("No valid tube graph data"));
+        return false;
+    }
+    return true;
+}
+
 // The edge search needs a tube with a face to probe before its dialog opens.
 void CTQMainService::SeekCenter()
 {
     if (m_busy)
         return;
     BusyScope busy(m_busy);
-    if (!IsIdle())
+    if (!idleWithATube())
         return;
-    if (seekTubeType() == NoneTube) {
-        ShowWarningBox(tr("No valid tube graph data"));
-        return;
-    }
     CenterSeekSection section;
     if (!SeekFace(section)) {
         ShowWarningBox(tr("This tube do not support seek center"));
@@ -99,12 +108,8 @@ void CTQMainService::AdjustFlat()
     if (m_busy)
         return;
     BusyScope busy(m_busy);
-    if (!IsIdle())
+    if (!idleWithATube())
         return;
-    if (seekTubeType() == NoneTube) {
-        ShowWarningBox(tr("No valid tube graph data"));
-        return;
-    }
     setSeekLimits();
     if (!m_adjustFlatDlg)
         m_adjustFlatDlg.reset(MakeAdjustFlatDialog(*this));
