@@ -110,42 +110,18 @@ protected:
 // tube with its box, and, silently, while the machine runs.
 TEST_F(HubAddContour, RefusalsComeBeforeTheDialog)
 {
-    struct Case
-    {
-        const char *what;
-        std::function<void()> arrange;
-        QString box;
-    };
-    const Case cases[] = {
-        {"no contour", [&] { hub->GetGraphService()->SetDocument(std::make_shared<CTubeDocument>()); },
-         "Please load graphics before add contour"},
-        {"flat part", [&] { document->GetTubeCore().SetType(PlaneTube); }, "This tube do not support add contour"},
-        {"model part", [&] { document->GetTubeCore().SetType(RevolutionTube); },
-         "This tube do not support add contour"},
-        {"no tube", [&] { document->GetTubeCore().SetType(NoneTube); }, "This tube do not support add contour"},
-        {"running", [&] { machine.SetState(VMStateFifoRunning); }, QString()},
-        {"paused", [&] { machine.SetState(VMStatePaused); }, QString()},
-    };
-    for (const Case &refusal : cases) {
-        SCOPED_TRACE(refusal.what);
-        const int boxesBefore = boxes.Texts().size();
-        hub->GetGraphService()->SetDocument(document);
-        refusal.arrange();
-        const auto shown = hub->GetGraphService()->Document();
-        hub->AddContour();
-        EXPECT_EQ(hub->GetGraphService()->Document(), shown);
-        const QStringList texts = boxes.Texts();
-        if (refusal.box.isEmpty()) {
-            EXPECT_EQ(texts.size(), boxesBefore);
-        } else {
-            ASSERT_EQ(texts.size(), boxesBefore + 1);
-            EXPECT_EQ(texts.back(), refusal.box);
-        }
-        document->GetTubeCore().SetType(RectangleTube);
-        machine.SetState(VMStateIdle);
-    }
-    EXPECT_EQ(answers().Started(), 0);
-    EXPECT_EQ(CCommandHistory::Instance()->Count(), 0);
+    ExpectRefusals(
+        {
+            {"no contour", [&] { hub->GetGraphService()->SetDocument(std::make_shared<CTubeDocument>()); },
+             "Please load graphics before add contour"},
+            {"flat part", [&] { document->GetTubeCore().SetType(PlaneTube); }, "This tube do not support add contour"},
+            {"model part", [&] { document->GetTubeCore().SetType(RevolutionTube); },
+             "This tube do not support add contour"},
+            {"no tube", [&] { document->GetTubeCore().SetType(NoneTube); }, "This tube do not support add contour"},
+            {"running", [&] { machine.SetState(VMStateFifoRunning); }, QString()},
+            {"paused", [&] { machine.SetState(VMStatePaused); }, QString()},
+        },
+        [this] { hub->AddContour(); });
 }
 
 // Which tubes the dialog opens for (the idle states, every section below

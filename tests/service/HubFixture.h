@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 constexpr int HubPatienceMs = 120000; // milliseconds
 // The follower peer's run word (status value 5).
@@ -237,6 +238,39 @@ protected:
             }
         }
         EXPECT_TRUE(QMetaObject::invokeMethod(hub.get(), p_member)) << p_member;
+    }
+
+    // A command refused before its dialog: each case's arrangement leaves the
+    // shown document as it was, with the case's box (none: silently), and
+    // opens no dialog and records no command.
+    struct Refusal
+    {
+        const char *what;
+        std::function<void()> arrange;
+        QString box;
+    };
+    void ExpectRefusals(const std::vector<Refusal> &p_cases, const std::function<void()> &p_command)
+    {
+        for (const Refusal &refusal : p_cases) {
+            SCOPED_TRACE(refusal.what);
+            const int boxesBefore = boxes.Texts().size();
+            hub->GetGraphService()->SetDocument(document);
+            refusal.arrange();
+            const auto shown = hub->GetGraphService()->Document();
+            p_command();
+            EXPECT_EQ(hub->GetGraphService()->Document(), shown);
+            const QStringList texts = boxes.Texts();
+            if (refusal.box.isEmpty()) {
+                EXPECT_EQ(texts.size(), boxesBefore);
+            } else {
+                ASSERT_EQ(texts.size(), boxesBefore + 1);
+                EXPECT_EQ(texts.back(), refusal.box);
+            }
+            document->GetTubeCore().SetType(RectangleTube);
+            machine.SetState(VMStateIdle);
+        }
+        EXPECT_EQ(answers().Started(), 0);
+        EXPECT_EQ(CCommandHistory::Instance()->Count(), 0);
     }
 
     std::unique_ptr<HubDialogAnswers> answersOwner;

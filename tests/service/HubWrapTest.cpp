@@ -182,42 +182,18 @@ protected:
 // its box, and while the machine runs silently.
 TEST_F(HubWrap, RefusalsComeBeforeTheDialog)
 {
-    struct Case
-    {
-        const char *what;
-        std::function<void()> arrange;
-        QString box;
-    };
-    const Case cases[] = {
-        {"no contour",
-         [&] { hub->GetGraphService()->SetDocument(std::make_shared<CTubeDocument>()); },
-         "Please load graphics before add wrap"},
-        {"flat part", [&] { document->GetTubeCore().SetType(PlaneTube); },
-         "This tube do not support add wrap"},
-        {"model part", [&] { document->GetTubeCore().SetType(RevolutionTube); },
-         "This tube do not support add wrap"},
-        {"running", [&] { machine.SetState(VMStateFifoRunning); }, QString()},
-    };
-    for (const Case &refusal : cases) {
-        SCOPED_TRACE(refusal.what);
-        const int boxesBefore = boxes.Texts().size();
-        hub->GetGraphService()->SetDocument(document);
-        refusal.arrange();
-        const auto shown = hub->GetGraphService()->Document();
-        hub->AddWrap();
-        EXPECT_EQ(hub->GetGraphService()->Document(), shown);
-        const QStringList texts = boxes.Texts();
-        if (refusal.box.isEmpty()) {
-            EXPECT_EQ(texts.size(), boxesBefore);
-        } else {
-            ASSERT_EQ(texts.size(), boxesBefore + 1);
-            EXPECT_EQ(texts.back(), refusal.box);
-        }
-        document->GetTubeCore().SetType(RectangleTube);
-        machine.SetState(VMStateIdle);
-    }
-    EXPECT_EQ(answers().Started(), 0);
-    EXPECT_EQ(CCommandHistory::Instance()->Count(), 0);
+    ExpectRefusals(
+        {
+            {"no contour",
+             [&] { hub->GetGraphService()->SetDocument(std::make_shared<CTubeDocument>()); },
+             "Please load graphics before add wrap"},
+            {"flat part", [&] { document->GetTubeCore().SetType(PlaneTube); },
+             "This tube do not support add wrap"},
+            {"model part", [&] { document->GetTubeCore().SetType(RevolutionTube); },
+             "This tube do not support add wrap"},
+            {"running", [&] { machine.SetState(VMStateFifoRunning); }, QString()},
+        },
+        [this] { hub->AddWrap(); });
 }
 
 // After its parameter page the drawing is wrapped onto the part: the wrapped
