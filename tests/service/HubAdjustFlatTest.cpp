@@ -68,10 +68,26 @@ protected:
     {
         answers.reset();
         HubTest::TearDown();
-        machine.DisconnectDevices();
-        machine.WaitDevicesDisconnected(HubPatienceMs);
+        if (kernelStopped) {
+            machine.Card()->Close();
+            machine.Follower()->Close();
+        } else {
+            machine.DisconnectDevices();
+            machine.WaitDevicesDisconnected(HubPatienceMs);
+        }
         machine.StopKernelThread(HubPatienceMs);
     }
+
+    // The kernel cycle reads the hard parameters without a lock: a case
+    // changes those it reads (drives, the follower's connection) only once
+    // the kernel thread has ended.
+    void StopKernel()
+    {
+        ASSERT_TRUE(machine.StopKernelThread(HubPatienceMs));
+        kernelStopped = true;
+    }
+    bool kernelStopped = false;
+
 
     // A part with contours (its ends): the start needs them.
     void OpenTube(TubeKind p_kind)
@@ -208,6 +224,7 @@ TEST_F(HubAdjustFlat, TheMachineDecidesWhetherTheRotateAxisModeIsOffered)
         {"B2 single", AxisSlotB1, true, false, false},
         {"B1 single", AxisSlotB1, false, true, false},
     };
+    StopKernel();
     CHardPara &hard = *GetHardPara();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -248,8 +265,8 @@ TEST_F(HubAdjustFlat, StartAdjustLevelsWithTheFollowerOnly)
         {"running", VMStateFifoRunning, false, false, 1, false, false, false},
         {"no contour", VMStateIdle, true, false, 1, false, false, false},
         {"contours without a tube", VMStateIdle, false, true, 1, false, false, true},
-        {"no follower", VMStateIdle, false, false, 0, false, true, false},
         {"follower", VMStateIdle, false, false, 1, true, false, false},
+        {"no follower", VMStateIdle, false, false, 0, false, true, false},
     };
     const QString refusal = "The HVT  is not enabled, Adjust flat is stopped";
     hub->AdjustFlat();
@@ -264,7 +281,10 @@ TEST_F(HubAdjustFlat, StartAdjustLevelsWithTheFollowerOnly)
             hub->GetGraphService()->SetDocument(std::make_shared<CTubeDocument>());
         if (c.noTube)
             document->GetTubeCore().SetType(NoneTube);
-        GetHardPara()->m_zfConnectType = c.connectType;
+        if (GetHardPara()->m_zfConnectType != c.connectType) {
+            StopKernel();
+            GetHardPara()->m_zfConnectType = c.connectType;
+        }
         const size_t requestsBefore = remotePeer.RequestObjects().size();
         machine.SetState(c.state);
         const size_t refusalsBefore = MessagesWith(refusal).size();
