@@ -499,14 +499,15 @@ void QThreadPool::start(std::function<void()> functionToRun, int priority)
 {
     QT_OWN(void (*)(QThreadPool *, std::function<void()>, int),
            "_ZN11QThreadPool5startESt8functionIFvvEEi");
+    // The wrapper is made before the release: the pool's thread reads it, so
+    // its making must come before the hand-over the release marks.
+    std::function<void()> wrapped = [this, task = std::move(functionToRun)] {
+        __tsan_acquire(this);
+        task();
+        __tsan_release(this);
+    };
     __tsan_release(this);
-    own(this,
-        [this, task = std::move(functionToRun)] {
-            __tsan_acquire(this);
-            task();
-            __tsan_release(this);
-        },
-        priority);
+    own(this, std::move(wrapped), priority);
 }
 
 bool QThreadPool::waitForDone(int msecs)
