@@ -318,5 +318,5 @@ void VorlanMainWindow::closeEvent(QCloseEvent *p_event)
 void VorlanMainWindow::showEvent(QShowEvent *)
 {
     if (!m_view3d->View().IsNull())
-        m_view3d->View()->MustBeResized();
+        m_view3d->MarkResized();
 }

@@ -89,6 +89,10 @@ void CGraph3DWidget::SetUpViewer()
     m_context->SetAutoActivateSelection(false);
 
     m_view = m_viewer->CreateView();
+    // Nothing is drawn while the view is set up (each step would otherwise
+    // draw it at once, at a size the widget does not keep): the first paint
+    // event draws it.
+    const bool immediateUpdate = m_view->SetImmediateUpdate(false);
     opencascade::handle<OcctWindow> window = new OcctWindow(this);
     m_view->SetWindow(window);
     if (!window->IsMapped())
@@ -101,6 +105,7 @@ void CGraph3DWidget::SetUpViewer()
     m_view->MustBeResized();
     m_view->TriedronDisplay(Aspect_TOTP_LEFT_LOWER, ColorFromNumber(ViewTrihedronColour),
                             ViewTrihedronScale, V3d_ZBUFFER);
+    m_view->SetImmediateUpdate(immediateUpdate);
 
     SetGraphOperateCmd(std::make_shared<CEmptyCmd>(this));
 }
@@ -272,8 +277,15 @@ void CGraph3DWidget::paintEvent(QPaintEvent *)
 void CGraph3DWidget::resizeEvent(QResizeEvent *)
 {
     try {
-        m_view->MustBeResized();
+        MarkResized();
     } catch (const Standard_Failure &) {
     } catch (const std::exception &) {
     }
+}
+
+void CGraph3DWidget::MarkResized()
+{
+    const bool immediateUpdate = m_view->SetImmediateUpdate(false);
+    m_view->MustBeResized();
+    m_view->SetImmediateUpdate(immediateUpdate);
 }

@@ -58,6 +58,9 @@ public:
     const std::shared_ptr<CTubeMachine> &TubeMachine() const { return m_machine; }
     const opencascade::handle<AIS_InteractiveContext> &Context() const { return m_context; }
     const opencascade::handle<V3d_View> &View() const { return m_view; }
+    // Tells the view that its window changed size, without drawing it: a
+    // resize or show is always followed by a paint event, which draws it.
+    void MarkResized();
 
     int GetViewMode() const { return m_viewMode; }
     bool IsContourSelectEnabled() const { return m_contourSelect; }

@@ -1,4 +1,5 @@
 #include "ViewFixture.h"
+#include "WaitFor.h"
 
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
@@ -8,6 +9,10 @@
 #include <AIS_InteractiveContext.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <V3d_View.hxx>
+
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +54,28 @@ TEST_F(ViewTest, AFreshViewRotatesAndSelectsWholeGroups)
     widget->EnableRotate(false);
     widget->rotate();
     EXPECT_EQ(widget->GetViewMode(), CGraph3DWidget::NoViewMode);
+}
+
+// A resize only tells the view its new size; the paint event that follows
+// every resize draws it there.  The far corner of the grown window shows the
+// view's background once the events are handled.
+TEST_F(ViewTest, AResizedViewIsDrawnAtItsNewSize)
+{
+    const QRgb green = qRgb(0, 255, 0);
+    widget->View()->SetBackgroundColor(Quantity_Color(0.0, 1.0, 0.0, Quantity_TOC_RGB));
+    widget->View()->Redraw();
+    const QPoint farCorner(2 * ViewWidth - 3, 2 * ViewHeight - 3);
+    auto colourAt = [this](const QPoint &p_pixel) {
+        return widget->screen()->grabWindow(widget->winId(), p_pixel.x(), p_pixel.y(), 1, 1).toImage().pixel(0, 0);
+    };
+    // The view's pictures reach the X server on a connection of their own,
+    // and the grab goes by Qt's: what the server shows is waited for.
+    ASSERT_TRUE(WaitFor([&] { return colourAt(QPoint(ViewWidth - 3, ViewHeight - 3)) == green; }, 30000));
+
+    widget->resize(2 * ViewWidth, 2 * ViewHeight);
+    EXPECT_TRUE(WaitFor(
+        [&] { return colourAt(farCorner) == green && colourAt(QPoint(ViewWidth - 3, ViewHeight - 3)) == green; },
+        30000));
 }
 
 TEST_P(PickCases, SnapsToAnEdgeEndOrTakesThePointUnderTheCursor)
