@@ -68,6 +68,7 @@ PathSegment::PathSegment(const PathSegment &p_other)
     , m_face(p_other.m_face)
     , m_length(p_other.m_length)
     , m_sectionIndex(p_other.m_sectionIndex)
+    , m_sectionStamp(p_other.m_sectionStamp)
     , m_profile(p_other.m_profile)
     , m_normal(p_other.m_normal)
     , m_flycut(p_other.m_flycut)
@@ -82,6 +83,7 @@ PathSegment::PathSegment(PathSegment &&p_other) noexcept
     , m_face(std::move(p_other.m_face))
     , m_length(p_other.m_length)
     , m_sectionIndex(p_other.m_sectionIndex)
+    , m_sectionStamp(p_other.m_sectionStamp)
     , m_profile(p_other.m_profile)
     , m_normal(p_other.m_normal)
     , m_flycut(p_other.m_flycut)
@@ -101,6 +103,7 @@ PathSegment &PathSegment::operator=(const PathSegment &p_other)
     m_face = p_other.m_face;
     m_length = p_other.m_length;
     m_sectionIndex = p_other.m_sectionIndex;
+    m_sectionStamp = p_other.m_sectionStamp;
     m_profile = p_other.m_profile;
     m_normal = p_other.m_normal;
     m_flycut = p_other.m_flycut;
@@ -119,6 +122,7 @@ PathSegment &PathSegment::operator=(PathSegment &&p_other) noexcept
     m_face = std::move(p_other.m_face);
     m_length = p_other.m_length;
     m_sectionIndex = p_other.m_sectionIndex;
+    m_sectionStamp = p_other.m_sectionStamp;
     m_profile = p_other.m_profile;
     m_normal = p_other.m_normal;
     m_flycut = p_other.m_flycut;
@@ -140,6 +144,7 @@ void PathSegment::CopyAdaptorFrom(const PathSegment &p_other)
 void PathSegment::SetEdge(const TopoDS_Edge &p_edge)
 {
     m_edge = p_edge;
+    m_sectionStamp = 0;
     if (m_edge.IsNull()) {
         m_length = 0.0;
         return;
@@ -207,8 +212,13 @@ gp_Dir PathSegment::NormalAt(double p_t, int *p_sectionIndex, double *p_sectionP
 
 void PathSegment::SetSectionProfile(CSectionProfile *p_profile)
 {
+    // Relinking the contours of a document to a copy of its body (a file
+    // read, an added group) finds every edge where it was: the projection is
+    // the costly part of the link.
+    const bool sameSection = p_profile && m_sectionStamp != 0 && p_profile->SectionStamp() == m_sectionStamp;
     m_profile = p_profile;
-    LookUpSectionIndex();
+    if (!sameSection)
+        LookUpSectionIndex();
 }
 
 const NormalRange *PathSegment::NormalRangeAt(double p_t) const
@@ -262,6 +272,7 @@ void PathSegment::LookUpSectionIndex()
     double parameter = 0.0;
     m_profile->Wire2d().ProjectPoint(gp_Pnt2d(point.X(), point.Z()), index, parameter);
     m_sectionIndex = index;
+    m_sectionStamp = m_profile->SectionStamp();
 }
 
 void PathSegment::Discretize(double p_step)
@@ -276,6 +287,7 @@ void PathSegment::Discretize(double p_step)
 void PathSegment::Transform(const gp_Trsf &p_trsf)
 {
     m_edge = TopoDS::Edge(BRepBuilderAPI_Transform(m_edge, p_trsf, false).Shape());
+    m_sectionStamp = 0;
     m_curve.Initialize(m_edge);
     if (!m_face.IsNull())
         m_face = TopoDS::Face(BRepBuilderAPI_Transform(m_face, p_trsf, false).Shape());

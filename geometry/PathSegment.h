@@ -11,6 +11,7 @@
 #include <gp_Trsf.hxx>
 #include <gp_Vec.hxx>
 
+#include <cstdint>
 #include <vector>
 
 class CSectionProfile;
@@ -84,6 +85,9 @@ public:
     void SetFace(const TopoDS_Face &p_face) { m_face = p_face; }
     void SetNormal(const gp_Dir &p_normal) { m_normal = p_normal; }
     void SetFlycut(bool p_flycut) { m_flycut = p_flycut; }
+    // Takes the profile and looks up the section curve the edge lies on;
+    // a profile with the section the edge was last looked up on (its stamp)
+    // keeps the index found then.
     void SetSectionProfile(CSectionProfile *p_profile);
 
     void ClearPoints() { m_points.clear(); }
@@ -110,6 +114,9 @@ private:
     TopoDS_Face m_face;
     double m_length = 0.0;
     int m_sectionIndex = -1;
+    // The section stamp m_sectionIndex was looked up on; 0 when it must be
+    // looked up again (no lookup yet, or the edge changed since).
+    std::uint64_t m_sectionStamp = 0;
     CSectionProfile *m_profile = nullptr;
     gp_Dir m_normal = gp_Dir(0, 0, 1);
     bool m_flycut = false;

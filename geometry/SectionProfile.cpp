@@ -8,6 +8,7 @@
 #include <Geom2dAdaptor_Curve.hxx>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -19,6 +20,9 @@ const double FixedAngleTolerance = 1e-6;
 const double CenterIntersectionTolerance = 1e-10;
 const double JointTolerance = 1e-6;
 const double FlatCornerAngle = 1e-4;
+
+// Profiles are filled on any thread (documents, planners, nesting).
+std::atomic<std::uint64_t> g_lastSectionStamp{0};
 
 void CopyRule(const NormalRange &p_from, NormalRange &p_to)
 {
@@ -41,6 +45,7 @@ void CSectionProfile::SetWire2d(const CWire2d &p_wire)
     Clear();
     m_wire.curves = p_wire.curves;
     m_wire.lengths = p_wire.lengths;
+    m_sectionStamp = ++g_lastSectionStamp;
     m_closed = !p_wire.IsEmpty() && p_wire.IsClosed();
     for (int i = 0; i < m_wire.CurveCount(); ++i) {
         NormalRange range;
@@ -64,6 +69,7 @@ void CSectionProfile::Clear()
     m_circular = false;
     m_closed = false;
     m_wire = CWire2d();
+    m_sectionStamp = 0;
     m_ranges.clear();
     m_rangeIndex.clear();
 }

@@ -7,6 +7,7 @@
 #include <gp_Dir2d.hxx>
 #include <gp_Pnt2d.hxx>
 
+#include <cstdint>
 #include <list>
 #include <vector>
 
@@ -63,6 +64,12 @@ public:
     const NormalRange *FindRange(int p_index, double p_u) const;
 
     const CWire2d &Wire2d() const { return m_wire; }
+    // Names the section wire this profile holds: each SetWire2d gives a new
+    // stamp, a copy of the profile keeps it (it shares the very curves), and
+    // 0 is no section.  Equal stamps mean the same wire (curves held by a
+    // profile are never changed in place), so a place looked up on one
+    // profile holds on the other.
+    std::uint64_t SectionStamp() const { return m_sectionStamp; }
     bool IsClosed() const { return m_closed; }
     bool IsCircular() const { return m_circular; }
     const gp_Pnt2d &Center() const { return m_center; }
@@ -74,6 +81,7 @@ private:
 
     bool m_closed = false;
     CWire2d m_wire;
+    std::uint64_t m_sectionStamp = 0;
     std::list<NormalRange> m_ranges;
     std::vector<std::vector<NormalRange>> m_rangeIndex;
     bool m_circular = false;

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -747,4 +748,32 @@ TEST_F(TubeGraphFileTest, LoadAndSaveReportFailureByResult)
     EXPECT_TRUE(reason.contains("cannot be saved")) << reason.toStdString();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(blocked)));
     EXPECT_EQ(open.GetFilePath(), Path("part.tbf"));
+}
+
+// The edges of a read file are linked to the reading document's own section
+// profiles, each on the section curve a fresh lookup finds.
+TEST_F(TubeGraphFileTest, ReadEdgesLieOnTheSectionCurvesOfTheReadingDocument)
+{
+    std::shared_ptr<CTubeDocument> saved = RichDocument();
+    saved->SaveToFile(Path("part.tbf"));
+    CTubeDocument loaded;
+    loaded.LoadFromFile(Path("part.tbf"));
+    CTubeCore &tube = loaded.GetTubeCore();
+    const std::vector<CSectionProfile *> ownProfiles = {&tube.OuterProfile(), &tube.InnerProfile()};
+    int linked = 0;
+    for (const std::shared_ptr<CTubeContour> &contour : loaded.GetAllContours()) {
+        for (const CTubeEdgeList *list : {&contour->EdgeList(), &contour->InnerEdgeList(), &contour->OffsetEdgeList(),
+                                          &contour->WeldJoint()}) {
+            for (const PathSegment &segment : list->Segments()) {
+                if (!segment.SectionProfile())
+                    continue;
+                ++linked;
+                ASSERT_NE(std::find(ownProfiles.begin(), ownProfiles.end(), segment.SectionProfile()),
+                          ownProfiles.end());
+                const PathSegment fresh(segment.Edge(), segment.Face(), segment.SectionProfile());
+                EXPECT_EQ(segment.SectionIndex(), fresh.SectionIndex());
+            }
+        }
+    }
+    EXPECT_GT(linked, 8);
 }

@@ -134,6 +134,55 @@ TEST(PathSegment, ProfileGivesSectionIndexAndNormals)
     EXPECT_EQ(nullEdge.SectionIndex(), -1);
 }
 
+// The index a fresh lookup on the profile gives the edge.
+int FreshSectionIndex(const TopoDS_Edge &p_edge, CSectionProfile &p_profile)
+{
+    return PathSegment(p_edge, TopoDS_Face(), &p_profile).SectionIndex();
+}
+
+// Relinking keeps the looked-up index only where it must hold: the same
+// section (a copied profile), not a refilled one nor a changed edge.
+TEST(PathSegment, RelinkKeepsTheIndexOnlyOnTheSameSection)
+{
+    // Along the right, top and left sides of the 60 x 40 section.
+    const TopoDS_Edge right = Segment(gp_Pnt(30, 0, 5), gp_Pnt(30, 50, 5));
+    const TopoDS_Edge top = Segment(gp_Pnt(-5, 0, 20), gp_Pnt(-5, 50, 20));
+    const TopoDS_Edge left = Segment(gp_Pnt(-30, 0, -5), gp_Pnt(-30, 50, -5));
+    CSectionProfile rectangle = RectangleProfile();
+    // The same rectangle numbered from another curve: every side has another index.
+    CSectionProfile turned;
+    turned.SetWire2d(rectangle.Wire2d().StartingAt(3));
+    for (const TopoDS_Edge &edge : {right, top, left}) {
+        PathSegment segment(edge, TopoDS_Face(), &rectangle);
+        ASSERT_GE(segment.SectionIndex(), 0);
+        CSectionProfile copy = rectangle;
+        segment.SetSectionProfile(&copy);
+        EXPECT_EQ(segment.SectionProfile(), &copy);
+        EXPECT_EQ(segment.SectionIndex(), FreshSectionIndex(edge, copy));
+
+        segment.SetSectionProfile(&turned);
+        EXPECT_EQ(segment.SectionIndex(), FreshSectionIndex(edge, turned));
+        EXPECT_NE(segment.SectionIndex(), FreshSectionIndex(edge, rectangle));
+
+        // The copy refilled with the turned wire is a new section, though the
+        // same object the segment was linked to before.
+        segment.SetSectionProfile(&copy);
+        copy.SetWire2d(turned.Wire2d());
+        segment.SetSectionProfile(&copy);
+        EXPECT_EQ(segment.SectionIndex(), FreshSectionIndex(edge, turned));
+    }
+    // A new edge on the same profile is looked up again.
+    PathSegment moved(right, TopoDS_Face(), &rectangle);
+    moved.SetEdge(left);
+    moved.SetSectionProfile(&rectangle);
+    EXPECT_EQ(moved.SectionIndex(), FreshSectionIndex(left, rectangle));
+    gp_Trsf turn;
+    turn.SetRotation(gp_Ax1(gp::Origin(), gp::DY()), M_PI);
+    moved.Transform(turn);
+    moved.SetSectionProfile(&rectangle);
+    EXPECT_EQ(moved.SectionIndex(), FreshSectionIndex(right, rectangle));
+}
+
 TEST(PathSegment, ReversedRunsBackAndDropsFlycut)
 {
     CSectionProfile profile = RectangleProfile();
