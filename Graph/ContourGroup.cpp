@@ -6,7 +6,7 @@
 #include "Graph/TubeDocument.h"
 #include "arvola/SettingsRegistry.h"
 #include "geometry/EdgeCurveHelpers.h"
-#include "geometry/FaceNearPoint.h"
+#include "geometry/FaceNearPoints.h"
 
 #include <BRepBndLib.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
@@ -135,7 +135,7 @@ void PlaceStartPoint(CTubeContour &p_contour, bool p_keepFirstParameter)
 
 // Turns the outside side so that it points away from the face the first
 // edge bounds.
-void ChooseOutsideSide(CTubeContour &p_contour)
+void ChooseOutsideSide(CTubeContour &p_contour, CFaceNearPoints &p_faces)
 {
     const CTubeCore &tube = p_contour.Document()->GetTubeCore();
     if (tube.Type() == PlaneTube)
@@ -160,19 +160,19 @@ void ChooseOutsideSide(CTubeContour &p_contour)
     if (edge.Face().IsNull())
         return;
     const double tolerance = tube.Type() == RevolutionTube ? 0.1414 : 0.1;
-    if (FaceComesWithin(edge.Face(), probe, tolerance))
+    if (p_faces.ComesWithin(edge.Face(), probe, tolerance))
         p_contour.ToggleOutSideReverse();
 }
 
 std::shared_ptr<CTubeContour> BuildContourOnSurface(CTubeDocument *p_document,
                                                    const CTubeEdgeList &p_edges,
-                                                   bool p_keepFirstParameter)
+                                                   bool p_keepFirstParameter, CFaceNearPoints &p_faces)
 {
     if (p_edges.IsEmpty())
         return nullptr;
     auto contour = std::make_shared<CTubeContour>(p_document, p_edges);
     PlaceStartPoint(*contour, p_keepFirstParameter);
-    ChooseOutsideSide(*contour);
+    ChooseOutsideSide(*contour, p_faces);
     return contour;
 }
 
@@ -198,7 +198,20 @@ CContourGroup::CContourGroup(CTubeDocument *p_document, const CTubeEdgeList &p_e
     : guid(NewGuid())
     , document(p_document)
 {
-    parent = BuildContourOnSurface(document, p_edges, p_keepFirstParameter);
+    CFaceNearPoints faces;
+    BuildParent(p_edges, p_keepFirstParameter, faces);
+}
+
+CContourGroup::CContourGroup(CTubeDocument *p_document, const CTubeEdgeList &p_edges, CFaceNearPoints &p_faces)
+    : guid(NewGuid())
+    , document(p_document)
+{
+    BuildParent(p_edges, false, p_faces);
+}
+
+void CContourGroup::BuildParent(const CTubeEdgeList &p_edges, bool p_keepFirstParameter, CFaceNearPoints &p_faces)
+{
+    parent = BuildContourOnSurface(document, p_edges, p_keepFirstParameter, p_faces);
     if (parent)
         SplitOnOpenProfile();
     SetGuid(guid);

@@ -12,6 +12,7 @@
 #include <vector>
 
 class AIS_InteractiveContext;
+class CFaceNearPoints;
 class CTubeContour;
 class CTubeDocument;
 class CTubeEdgeList;
@@ -33,6 +34,9 @@ public:
     // parameter of the chosen edge.
     CContourGroup(CTubeDocument *p_document, const CTubeEdgeList &p_edges);
     CContourGroup(CTubeDocument *p_document, const CTubeEdgeList &p_edges, bool p_keepFirstParameter);
+    // The first form, one of many groups built on the faces of one body: the
+    // faces asked about for the outside side are prepared once for all.
+    CContourGroup(CTubeDocument *p_document, const CTubeEdgeList &p_edges, CFaceNearPoints &p_faces);
     // A deep copy with its own guid and the source's place in the order.
     CContourGroup(const CContourGroup &p_other);
     CContourGroup &operator=(const CContourGroup &) = delete;
@@ -102,6 +106,7 @@ public:
     bool IsPartsEndContour() const;
 
 private:
+    void BuildParent(const CTubeEdgeList &p_edges, bool p_keepFirstParameter, CFaceNearPoints &p_faces);
     void SplitOnOpenProfile();
     Bnd_Box BoxOf(bool p_cutPath) const;
 

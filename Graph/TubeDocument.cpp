@@ -4,6 +4,7 @@
 #include "Graph/ContourGroup.h"
 #include "Graph/SortIdOrdering.h"
 #include "Graph/TubeContour.h"
+#include "geometry/FaceNearPoints.h"
 #include "geometry/TubeEdgeList.h"
 #include "geometry/TubeFaceTopology.h"
 
@@ -191,8 +192,10 @@ void CTubeDocument::BuildContoursFromEdges(const CTubeEdgeList &p_edges)
     }
     std::vector<CTubeEdgeList> chains;
     ChainEdges(loose, chains);
+    // The contours of an imported body mostly lie on its few outer faces.
+    CFaceNearPoints faces;
     for (const CTubeEdgeList &chain : chains) {
-        auto group = std::make_shared<CContourGroup>(this, chain);
+        auto group = std::make_shared<CContourGroup>(this, chain, faces);
         if (!group->GetProcessContours().empty())
             AddGroup(group);
     }

@@ -1,7 +1,13 @@
 #pragma once
 
-class TopoDS_Face;
+#include <BRepAdaptor_Surface.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <vector>
+
 class gp_Pnt;
+class gp_Pnt2d;
 
 // True when an extremum of the face's surface nearest to the point (the
 // modelling library's point-to-face extrema, gradient search) lies on the
@@ -13,3 +19,33 @@ class gp_Pnt;
 // hole only within the hole's box, so the other wires cannot change its
 // state; classifying against all of them cost a tube of 200 holes seconds.
 bool FaceComesWithin(const TopoDS_Face &p_face, const gp_Pnt &p_point, double p_distance);
+
+// The same question asked of one face again and again: the parameter boxes
+// of the face and of each of its wires are found once, not at every point
+// (on the body of a tube with 200 holes they cost more than the rest of the
+// question).  Keeps the face's adaptors: used by one thread.
+class CFaceNearPoint
+{
+public:
+    explicit CFaceNearPoint(const TopoDS_Face &p_face);
+
+    const TopoDS_Face &Face() const { return m_face; }
+    bool ComesWithin(const gp_Pnt &p_point, double p_distance) const;
+
+private:
+    struct WireBox
+    {
+        TopoDS_Wire wire;
+        double uMin, uMax, vMin, vMax;
+    };
+
+    TopoDS_Face FaceWithWiresAround(const gp_Pnt2d &p_point) const;
+
+    TopoDS_Face m_face;
+    BRepAdaptor_Surface m_surface;
+    BRepAdaptor_Surface m_restricted;
+    double m_uTolerance = 0.0;
+    double m_vTolerance = 0.0;
+    double m_u1 = 0.0, m_u2 = 0.0, m_v1 = 0.0, m_v2 = 0.0;
+    std::vector<WireBox> m_wires;
+};

@@ -1,4 +1,5 @@
 #include "geometry/FaceNearPoint.h"
+#include "geometry/FaceNearPoints.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
@@ -16,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -185,4 +188,40 @@ TEST(FaceNearPoint, OnAWindowedPlateItAnswersWhereTheMaterialIs)
     }
     EXPECT_GT(onFace, 100);
     EXPECT_GT(offFace, 100);
+}
+
+// The faces prepared once for many questions answer each question as the
+// one-shot check on that face: asked in turn about a holed tube side, a
+// windowed plate and the plate turned over, from one set of prepared faces.
+TEST(FaceNearPoint, PreparedFacesAnswerAsTheOneShotCheck)
+{
+    const TopoDS_Face tube = HoledTubeSide();
+    const TopoDS_Face plate = WindowedPlate();
+    ASSERT_FALSE(tube.IsNull());
+    ASSERT_FALSE(plate.IsNull());
+    const TopoDS_Face turned = TopoDS::Face(plate.Reversed());
+    const std::vector<gp_Pnt> tubeProbes = ProbesAlongEdges(tube);
+    const std::vector<gp_Pnt> plateProbes = ProbesAlongEdges(plate);
+    CFaceNearPoints prepared;
+    int near = 0;
+    int far = 0;
+    for (size_t i = 0; i < std::max(tubeProbes.size(), plateProbes.size()); ++i) {
+        const struct
+        {
+            const TopoDS_Face &face;
+            const std::vector<gp_Pnt> &probes;
+        } cases[] = {{tube, tubeProbes}, {plate, plateProbes}, {turned, plateProbes}};
+        for (const auto &c : cases) {
+            if (i >= c.probes.size())
+                continue;
+            // Plate probes also ask the tube: points far from its face.
+            for (const TopoDS_Face *face : {&c.face, &tube}) {
+                const bool expected = FaceComesWithin(*face, c.probes[i], 0.1);
+                ASSERT_EQ(prepared.ComesWithin(*face, c.probes[i], 0.1), expected) << "probe " << i;
+                (expected ? near : far)++;
+            }
+        }
+    }
+    EXPECT_GT(near, 200);
+    EXPECT_GT(far, 200);
 }
