@@ -497,10 +497,16 @@ void CTubeContour::DisplayOffset(bool p_show)
 {
     if (m_context.IsNull())
         return;
+    if (!p_show || m_offset == 0.0) {
+        // Kept hidden: the undo or redo that puts the same path back shows it
+        // again instead of meshing it anew.
+        KeepHidden(m_context, m_offsetPrs, m_keptOffset);
+        return;
+    }
+    if (Reuse(m_offsetPrs, m_keptOffset, m_offsetKey, OffsetKey()))
+        return;
     DropKept(m_keptOffset);
     RemoveFromContext(m_context, m_offsetPrs);
-    if (!p_show || m_offset == 0.0)
-        return;
     m_offsetPrs = new OffsetShape(m_offsetEL);
     m_offsetKey = OffsetKey();
     ShowInContext(m_offsetPrs);

@@ -8,6 +8,7 @@
 #include "Graph/TubeDocument.h"
 #include "TubeFixtures.h"
 #include "view/BDirRotateCmd.h"
+#include "view/CommandHistory.h"
 #include "view/ContourGapCmd.h"
 #include "view/ContourHGapCmd.h"
 #include "view/InnerContourCutCmd.h"
@@ -15,10 +16,15 @@
 #include "view/XDirTranslateCmd.h"
 #include "view/YDirTranslateCmd.h"
 
+#include <AIS_InteractiveContext.hxx>
+#include <AIS_ListOfInteractive.hxx>
+#include <AIS_TextLabel.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <gp_Vec.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -35,6 +41,28 @@ gp_Pnt FirstCorner(const CTubeContour &p_contour)
     return ::testing::AssertionFailure() << "(" << p_actual.X() << ", " << p_actual.Y() << ", " << p_actual.Z()
                                          << ") instead of (" << p_expected.X() << ", " << p_expected.Y() << ", "
                                          << p_expected.Z() << ")";
+}
+
+// The texts of the labels the view shows, and how many objects it shows.
+struct ShownLabels
+{
+    std::vector<QString> texts;
+    int objects = 0;
+};
+
+ShownLabels LabelsShownIn(const opencascade::handle<AIS_InteractiveContext> &p_context)
+{
+    AIS_ListOfInteractive objects;
+    p_context->DisplayedObjects(objects);
+    ShownLabels shown;
+    shown.objects = objects.Size();
+    for (const opencascade::handle<AIS_InteractiveObject> &object : objects) {
+        if (const auto label = opencascade::handle<AIS_TextLabel>::DownCast(object)) {
+            shown.texts.push_back(QString::fromUtf16(reinterpret_cast<const ushort *>(label->Text().ToExtString()),
+                                                     label->Text().Length()));
+        }
+    }
+    return shown;
 }
 
 } // namespace
@@ -106,6 +134,44 @@ TEST_F(SelectionEditTest, ClearingAnOffsetAndUndoingItComputesTheOffsetPathAgain
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(single->GetOffset(), 0.5);
     EXPECT_NEAR(single->OffsetEdgeList().Length(), offsetLength, 1e-9);
+}
+
+// The offset sets the tube length to the contours' extent, here shorter
+// than the tube: after the offset, its undo and its redo the body label names
+// the length of that step, once, and the view shows the offset paths (the
+// selected groups' three contours) only while they are set, nothing left
+// over from an earlier step.
+TEST_F(SelectionEditTest, TheBodyLabelNamesEachOffsetStepsLengthAndNothingStaleStaysShown)
+{
+    SelectOnly({single, child});
+    ASSERT_EQ(widget->SelectedContours().size(), 3u);
+    const CTubeCore &tube = document->GetTubeCore();
+    const QString longer = tube.Description();
+    const ShownLabels atStart = LabelsShownIn(widget->Context());
+    ASSERT_EQ(std::count(atStart.texts.begin(), atStart.texts.end(), longer), 1) << "the fixture shows its body label";
+    Start(std::make_shared<COffsetContourCmd>(widget.get(), 0.5));
+    const QString shorter = tube.Description();
+    ASSERT_DOUBLE_EQ(tube.TubeLength(), 50.0);
+    ASSERT_NE(shorter, longer);
+    const struct
+    {
+        const char *step;
+        std::function<void()> run;
+        const QString &label;
+        const QString &stale;
+        int addedPaths;
+    } steps[] = {
+        {"done", [] {}, shorter, longer, 3},
+        {"undone", [] { CCommandHistory::Instance()->Undo(); }, longer, shorter, 0},
+        {"redone", [] { CCommandHistory::Instance()->Redo(); }, shorter, longer, 3},
+    };
+    for (const auto &step : steps) {
+        step.run();
+        const ShownLabels shown = LabelsShownIn(widget->Context());
+        EXPECT_EQ(std::count(shown.texts.begin(), shown.texts.end(), step.label), 1) << step.step;
+        EXPECT_EQ(std::count(shown.texts.begin(), shown.texts.end(), step.stale), 0) << step.step;
+        EXPECT_EQ(shown.objects, atStart.objects + step.addedPaths) << step.step;
+    }
 }
 
 // ---- moves ----

@@ -7,6 +7,7 @@
 #include "ViewFixture.h"
 
 #include "Graph/ContourGroup.h"
+#include "Graph/OffsetShape.h"
 #include "Graph/TubeContour.h"
 #include "Graph/TubeEdgeListInteractiveObject.h"
 #include "PresentationLook.h"
@@ -21,6 +22,8 @@
 #include "view/ReverseContourCmd.h"
 #include "view/TubeMachine.h"
 #include "view/YDirTranslateCmd.h"
+
+#include <AIS_ListOfInteractive.hxx>
 
 #include <QTest>
 
@@ -176,6 +179,41 @@ TEST_F(KeptPresentationCommandTest, UndoneCopiesStayHiddenWhateverTheViewShowsNe
     CCommandHistory::Instance()->Undo();
     for (const auto &edges : copies)
         EXPECT_EQ(context->DisplayStatus(edges), AIS_DS_Erased);
+}
+
+// The kerf offset paths the view shows; the handles keep them alive, so no
+// path made later can take an earlier one's place in memory.
+std::vector<opencascade::handle<AIS_InteractiveObject>> ShownOffsetPaths(
+    const opencascade::handle<AIS_InteractiveContext> &p_context)
+{
+    AIS_ListOfInteractive objects;
+    p_context->DisplayedObjects(objects);
+    std::vector<opencascade::handle<AIS_InteractiveObject>> paths;
+    for (const opencascade::handle<AIS_InteractiveObject> &object : objects) {
+        if (!opencascade::handle<OffsetShape>::DownCast(object).IsNull())
+            paths.push_back(object);
+    }
+    std::sort(paths.begin(), paths.end(),
+              [](const auto &p_left, const auto &p_right) { return p_left.get() < p_right.get(); });
+    return paths;
+}
+
+// Undone, a kerf offset leaves its paths in the view, hidden; the redo
+// shows those again instead of meshing the same paths anew.
+TEST_F(KeptPresentationCommandTest, ARedoneKerfOffsetShowsThePathsItKeptWhileUndone)
+{
+    const opencascade::handle<AIS_InteractiveContext> &context = widget->Context();
+    widget->SelectContours({single, child});
+    widget->SetGraphOperateCmd(std::make_shared<COffsetContourCmd>(widget.get(), 0.5));
+    const std::vector<opencascade::handle<AIS_InteractiveObject>> done = ShownOffsetPaths(context);
+    ASSERT_EQ(done.size(), widget->SelectedContours().size());
+    CCommandHistory::Instance()->Undo();
+    EXPECT_TRUE(ShownOffsetPaths(context).empty());
+    for (const auto &path : done)
+        EXPECT_EQ(context->DisplayStatus(path), AIS_DS_Erased) << "kept in the view, hidden";
+    CCommandHistory::Instance()->Redo();
+    EXPECT_EQ(ShownOffsetPaths(context), done);
+    EXPECT_TRUE(SameLook(Look(), LookDrawnAnew()));
 }
 
 } // namespace
