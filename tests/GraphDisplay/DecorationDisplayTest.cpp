@@ -26,6 +26,13 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <BRep_Tool.hxx>
+#include <Graphic3d_BoundBuffer.hxx>
+#include <Graphic3d_Buffer.hxx>
+#include <OpenGl_Group.hxx>
+#include <OpenGl_PrimitiveArray.hxx>
+#include <Poly_Polygon3D.hxx>
+#include <PrsMgr_Presentation.hxx>
+#include <StdPrs_ToolTriangulatedShape.hxx>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +95,58 @@ std::vector<opencascade::handle<Kind>> OfKind(const std::vector<opencascade::han
     return found;
 }
 
+using Points = std::vector<gp_Pnt>;
+
+// What a presentation draws before the view first draws it (drawing hands
+// the points to the graphics card): the points of each line group, whose
+// segments join the points of one polyline after the other.
+std::vector<Points> DrawnGroups(const opencascade::handle<AIS_InteractiveObject> &p_object)
+{
+    std::vector<Points> groups;
+    for (const opencascade::handle<PrsMgr_Presentation> &presentation : p_object->Presentations()) {
+        for (const opencascade::handle<Graphic3d_Group> &group : presentation->Groups()) {
+            Points drawn;
+            const auto glGroup = opencascade::handle<OpenGl_Group>::DownCast(group);
+            for (const OpenGl_ElementNode *node = glGroup.IsNull() ? nullptr : glGroup->FirstNode(); node;
+                 node = node->next) {
+                const auto *array = dynamic_cast<const OpenGl_PrimitiveArray *>(node->elem);
+                if (array == nullptr || array->Attributes().IsNull())
+                    continue;
+                const opencascade::handle<Graphic3d_Buffer> &points = array->Attributes();
+                for (int i = 0; i < points->NbElements; ++i) {
+                    const Graphic3d_Vec3 &point = points->Value<Graphic3d_Vec3>(i);
+                    drawn.emplace_back(point.x(), point.y(), point.z());
+                }
+            }
+            groups.push_back(drawn);
+        }
+    }
+    return groups;
+}
+
+// The points of the polygon an edge carries, placed where the edge is.
+Points PolygonOf(const TopoDS_Shape &p_edge)
+{
+    TopLoc_Location location;
+    const opencascade::handle<Poly_Polygon3D> polygon = BRep_Tool::Polygon3D(TopoDS::Edge(p_edge), location);
+    Points points;
+    for (int i = 1; !polygon.IsNull() && i <= polygon->NbNodes(); ++i)
+        points.push_back(polygon->Nodes().Value(i).Transformed(location.Transformation()));
+    return points;
+}
+
+::testing::AssertionResult SamePoints(const Points &p_drawn, const Points &p_polygons)
+{
+    if (p_drawn.size() != p_polygons.size())
+        return ::testing::AssertionFailure() << p_drawn.size() << " points drawn of " << p_polygons.size();
+    for (size_t i = 0; i < p_drawn.size(); ++i) {
+        // The card takes single precision.
+        if (p_drawn[i].Distance(p_polygons[i]) > 1e-4)
+            return ::testing::AssertionFailure() << "point " << i << " drawn elsewhere";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class DecorationDisplayTest : public ViewerTest
 {
 protected:
@@ -119,6 +178,32 @@ protected:
     std::shared_ptr<CContourGroup> group;
     std::shared_ptr<CTubeContour> contour;
 };
+
+// A kerf offset path, its round joins and straight stretches, is drawn as
+// one line group of the polygons its edges carry, each edge meshed on the
+// deflection of its own size.
+TEST_F(DecorationDisplayTest, AnOffsetPathIsOneLineGroupOfItsEdgesOwnPolygons)
+{
+    // Outwards, round the corners.
+    ASSERT_TRUE(contour->SetOffset(-0.5));
+    contour->Display(true);
+    const auto paths = OfKind<OffsetShape>(Decorations());
+    ASSERT_EQ(paths.size(), 1u);
+    const std::vector<TopoDS_Shape> &edges = paths[0]->Edges();
+    ASSERT_GT(edges.size(), 4u) << "the joins are edges of their own";
+    Points polygons;
+    for (const TopoDS_Shape &edge : edges) {
+        TopLoc_Location location;
+        const opencascade::handle<Poly_Polygon3D> polygon = BRep_Tool::Polygon3D(TopoDS::Edge(edge), location);
+        ASSERT_FALSE(polygon.IsNull());
+        EXPECT_LE(polygon->Deflection(), StdPrs_ToolTriangulatedShape::GetDeflection(edge, paths[0]->Attributes()));
+        const Points points = PolygonOf(edge);
+        polygons.insert(polygons.end(), points.begin(), points.end());
+    }
+    const std::vector<Points> groups = DrawnGroups(paths[0]);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_TRUE(SamePoints(groups[0], polygons));
+}
 
 // Stretches and paths: what each draws, in which colour, width and layer;
 // micro-links and motion bounds stay drawn above everything else.
