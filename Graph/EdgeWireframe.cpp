@@ -14,38 +14,63 @@
 #include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
-// The view's deviation angle of 0.1 degree keeps large arcs round at any
-// zoom, but splits a small one into segments far below a micrometre: a round
-// join of a 0.2 mm kerf offset came out as 1,700 nodes, and 2,000 offset
-// contours took seconds to mesh and draw.  Segments are kept no shorter
-// than this: on the smallest round join (the smallest kerf offset as radius)
-// the drawn line then stays within a third of the curve fit tolerance of the
-// curve.
-constexpr double ShortestDrawnSegment = 0.005;
 static_assert(ShortestDrawnSegment * ShortestDrawnSegment / (8 * SmallestKerfOffset) < CurveFitTolerance / 3,
               "a drawn round join strays from its curve by more than the fit allows");
 
-// Meshes an edge as the wireframe's own tessellation would, with the same
-// deflection (relative to the edge's own size) and angle, but with the floor
-// on segment lengths.  Returns that deflection when the edge then carries a
-// polygon fine enough for it, and a negative number when it has to be drawn
-// from its curve.
-double MeshForDrawing(const TopoDS_Shape &p_shape, const opencascade::handle<Prs3d_Drawer> &p_drawer)
+// An edge to draw and the deflection of its own size.
+struct EdgeToDraw
 {
-    const double deflection = StdPrs_ToolTriangulatedShape::GetDeflection(p_shape, p_drawer);
-    if (BRepTools::Triangulation(p_shape, deflection, true))
-        return deflection;
-    if (!p_drawer->IsAutoTriangulation())
-        return -1.0;
+    TopoDS_Shape shape;
+    double deflection;
+};
+
+// Meshes as the wireframe's own tessellation would, with the same deflection
+// and angle, but with the floor on segment lengths.
+void MeshForDrawing(const TopoDS_Shape &p_shape, double p_deflection, const opencascade::handle<Prs3d_Drawer> &p_drawer)
+{
     IMeshTools_Parameters parameters;
-    parameters.Deflection = deflection;
+    parameters.Deflection = p_deflection;
     parameters.Angle = p_drawer->DeviationAngle();
     parameters.MinSize = ShortestDrawnSegment;
     BRepMesh_IncrementalMesh(p_shape, parameters);
-    return BRepTools::Triangulation(p_shape, deflection, true) ? deflection : -1.0;
+}
+
+// Meshes the edges that carry no polygon fine enough for the deflection of
+// their own size.  Edges of one deflection are meshed in one pass: the
+// mesher meshes free edges each on its own, and setting it up cost as much
+// as meshing a small edge.
+void MeshEdgesForDrawing(const std::vector<EdgeToDraw> &p_edges, const opencascade::handle<Prs3d_Drawer> &p_drawer,
+                         bool p_skipFailures)
+{
+    std::map<double, std::vector<TopoDS_Shape>> byDeflection;
+    for (const EdgeToDraw &edge : p_edges) {
+        if (!BRepTools::Triangulation(edge.shape, edge.deflection, true))
+            byDeflection[edge.deflection].push_back(edge.shape);
+    }
+    for (const auto &[deflection, shapes] : byDeflection) {
+        TopoDS_Compound alike;
+        BRep_Builder builder;
+        builder.MakeCompound(alike);
+        for (const TopoDS_Shape &shape : shapes)
+            builder.Add(alike, shape);
+        try {
+            MeshForDrawing(alike, deflection, p_drawer);
+        } catch (const Standard_Failure &) {
+            // Edge by edge, so that only a failing one stays without mesh.
+            for (const TopoDS_Shape &shape : shapes) {
+                try {
+                    MeshForDrawing(shape, deflection, p_drawer);
+                } catch (const Standard_Failure &) {
+                    if (!p_skipFailures)
+                        throw;
+                }
+            }
+        }
+    }
 }
 
 // The wireframe of one shape; with p_skipFailures an OpenCASCADE exception
@@ -77,28 +102,35 @@ void AddEdgesWireframe(const opencascade::handle<Prs3d_Presentation> &p_presenta
                        const std::vector<TopoDS_Shape> &p_shapes,
                        const opencascade::handle<Prs3d_Drawer> &p_drawer, bool p_skipFailures)
 {
+    std::vector<EdgeToDraw> edges;
+    edges.reserve(p_shapes.size());
+    for (const TopoDS_Shape &shape : p_shapes) {
+        try {
+            StdPrs_ToolTriangulatedShape::ClearOnOwnDeflectionChange(shape, p_drawer, true);
+            edges.push_back({shape, StdPrs_ToolTriangulatedShape::GetDeflection(shape, p_drawer)});
+        } catch (const Standard_Failure &) {
+            // A degenerate edge must not hide the rest of the contour.
+            if (!p_skipFailures)
+                throw;
+        }
+    }
+    if (p_drawer->IsAutoTriangulation())
+        MeshEdgesForDrawing(edges, p_drawer, p_skipFailures);
     // The meshed edges go into one compound, drawn as one line group: a
     // group per edge cost as much to make and to draw as the lines in it.
-    // Each edge is still meshed on the deflection of its own size, and the
-    // wireframe draws the polygon an edge carries as it is.
+    // The wireframe draws the polygon each edge carries as it is; an edge
+    // without one fine enough is drawn from its curve on its own.
     TopoDS_Compound meshed;
     BRep_Builder builder;
     builder.MakeCompound(meshed);
     double coarsest = 0.0;
     std::vector<TopoDS_Shape> fromCurves;
-    for (const TopoDS_Shape &shape : p_shapes) {
-        try {
-            StdPrs_ToolTriangulatedShape::ClearOnOwnDeflectionChange(shape, p_drawer, true);
-            const double deflection = MeshForDrawing(shape, p_drawer);
-            if (deflection < 0.0) {
-                fromCurves.push_back(shape);
-                continue;
-            }
-            builder.Add(meshed, shape);
-            coarsest = std::max(coarsest, deflection);
-        } catch (const Standard_Failure &) {
-            if (!p_skipFailures)
-                throw;
+    for (const EdgeToDraw &edge : edges) {
+        if (BRepTools::Triangulation(edge.shape, edge.deflection, true)) {
+            builder.Add(meshed, edge.shape);
+            coarsest = std::max(coarsest, edge.deflection);
+        } else {
+            fromCurves.push_back(edge.shape);
         }
     }
     if (coarsest > 0.0) {

@@ -8,6 +8,15 @@
 
 class CTubeEdgeList;
 
+// The view's deviation angle of 0.1 degree keeps large arcs round at any
+// zoom, but splits a small one into segments far below a micrometre: a round
+// join of a 0.2 mm kerf offset came out as 1,700 nodes, and 2,000 offset
+// contours took seconds to mesh and draw.  Segments are kept no shorter
+// than this: on the smallest round join (the smallest kerf offset as radius)
+// the drawn line then stays within a third of the curve fit tolerance of the
+// curve.
+inline constexpr double ShortestDrawnSegment = 0.005;
+
 // The edges of an edge list as shapes (with location and orientation), in
 // list order: what the presentations of a contour keep and draw.
 std::vector<TopoDS_Shape> EdgeShapesOf(const CTubeEdgeList &p_list);

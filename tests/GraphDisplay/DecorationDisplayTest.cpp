@@ -5,6 +5,7 @@
 #include "Graph/ContourGroup.h"
 #include "Graph/ArrowShapeList.h"
 #include "Graph/ELListShape.h"
+#include "Graph/EdgeWireframe.h"
 #include "Graph/EdgeListShape.h"
 #include "Graph/OffsetShape.h"
 #include "Graph/TubeContour.h"
@@ -25,10 +26,13 @@
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Tool.hxx>
 #include <Graphic3d_BoundBuffer.hxx>
 #include <Graphic3d_Buffer.hxx>
 #include <OpenGl_Group.hxx>
+#include <IMeshTools_Parameters.hxx>
 #include <OpenGl_PrimitiveArray.hxx>
 #include <Poly_Polygon3D.hxx>
 #include <PrsMgr_Presentation.hxx>
@@ -180,9 +184,9 @@ protected:
 };
 
 // A kerf offset path, its round joins and straight stretches, is drawn as
-// one line group of the polygons its edges carry, each edge meshed on the
-// deflection of its own size.
-TEST_F(DecorationDisplayTest, AnOffsetPathIsOneLineGroupOfItsEdgesOwnPolygons)
+// one line group: each edge as it is drawn alone, meshed on the deflection
+// of its own size with the floor on segment lengths.
+TEST_F(DecorationDisplayTest, AnOffsetPathIsOneLineGroupOfItsEdgesMeshedEachAlone)
 {
     // Outwards, round the corners.
     ASSERT_TRUE(contour->SetOffset(-0.5));
@@ -191,18 +195,24 @@ TEST_F(DecorationDisplayTest, AnOffsetPathIsOneLineGroupOfItsEdgesOwnPolygons)
     ASSERT_EQ(paths.size(), 1u);
     const std::vector<TopoDS_Shape> &edges = paths[0]->Edges();
     ASSERT_GT(edges.size(), 4u) << "the joins are edges of their own";
-    Points polygons;
+    const opencascade::handle<Prs3d_Drawer> &drawer = paths[0]->Attributes();
+    Points alone;
     for (const TopoDS_Shape &edge : edges) {
-        TopLoc_Location location;
-        const opencascade::handle<Poly_Polygon3D> polygon = BRep_Tool::Polygon3D(TopoDS::Edge(edge), location);
-        ASSERT_FALSE(polygon.IsNull());
-        EXPECT_LE(polygon->Deflection(), StdPrs_ToolTriangulatedShape::GetDeflection(edge, paths[0]->Attributes()));
-        const Points points = PolygonOf(edge);
-        polygons.insert(polygons.end(), points.begin(), points.end());
+        // A copy without the mesh the presentation made.
+        const TopoDS_Shape copy = BRepBuilderAPI_Copy(edge, true, false).Shape();
+        ASSERT_TRUE(PolygonOf(copy).empty());
+        IMeshTools_Parameters parameters;
+        parameters.Deflection = StdPrs_ToolTriangulatedShape::GetDeflection(edge, drawer);
+        parameters.Angle = drawer->DeviationAngle();
+        parameters.MinSize = ShortestDrawnSegment;
+        BRepMesh_IncrementalMesh(copy, parameters);
+        const Points points = PolygonOf(copy);
+        ASSERT_GE(points.size(), 2u);
+        alone.insert(alone.end(), points.begin(), points.end());
     }
     const std::vector<Points> groups = DrawnGroups(paths[0]);
     ASSERT_EQ(groups.size(), 1u);
-    EXPECT_TRUE(SamePoints(groups[0], polygons));
+    EXPECT_TRUE(SamePoints(groups[0], alone));
 }
 
 // Stretches and paths: what each draws, in which colour, width and layer;
