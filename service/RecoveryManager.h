@@ -143,6 +143,8 @@ private:
     void openStateFiles(const QString &p_folder, bool p_keepStored);
     // The item properties and state files of a backup being resumed.
     void resumeBackup(const QString &p_folder);
+    // The lock files an ended program left beside the folder's INI files.
+    static void removeLeftoverLocks(const QString &p_folder);
     void closeStateFiles();
     // Appends the entry to its list and writes the whole list into both
     // state files.

@@ -9,9 +9,11 @@
 #include "geometry/Angles.h"
 #include "nc/OpenDocumentPath.h"
 #include "params/ParaLiveValues.h"
+#include "service/CItemPropertyStore.h"
 #include "ui/MessageBoxes.h"
 #include "vm/CVirtualMachine.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -155,8 +157,31 @@ void RecoveryManager::ResumeLatestBackup()
 // that a second interruption comes back to the second break.
 void RecoveryManager::resumeBackup(const QString &p_folder)
 {
+    removeLeftoverLocks(p_folder);
     m_itemStore.OpenBackup(p_folder);
     openStateFiles(p_folder, true);
+}
+
+// The settings store locks a file it writes with a lock file beside it
+// (name + ".lock"), created first and then given its owner.  A program
+// killed between the two leaves a lock that names no owner, and every later
+// write of that file waits until the lock is half a minute old: the resumed
+// plan's first item property, and the state writer with the manager's mutex
+// (the planner's events then wait too), so the machine stood that long
+// before it cut again.  Only this program writes a backup folder, and it
+// runs once; taking a folder up again, whatever lock is in it was left by a
+// program that has ended (the store's own writers in this process share one
+// in-process lock and do not use the file).
+void RecoveryManager::removeLeftoverLocks(const QString &p_folder)
+{
+    QStringList written{CItemPropertyStore::FileName()};
+    for (int file = 0; file < StateFileCount; ++file)
+        written << StateFileName(file);
+    for (const QString &name : written) {
+        const QString lock = p_folder + '/' + name + QStringLiteral(".lock");
+        if (QFileInfo::exists(lock) && !QFile::remove(lock))
+            reportFailure(tr("The lock file %1 of an ended run could not be removed").arg(lock));
+    }
 }
 
 bool RecoveryManager::recoverWorkState(bool p_fromFiles, NCAlgorithm::RecoveryInfo &p_info)

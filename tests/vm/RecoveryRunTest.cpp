@@ -26,6 +26,8 @@
 #include <map>
 #include <utility>
 
+#include <utime.h>
+
 namespace {
 
 // A whole cut takes seconds; far more on a loaded machine.
@@ -102,10 +104,12 @@ public:
         m_process.kill(); // SIGKILL: nothing of the program runs after it
         m_process.waitForFinished(SessionPatienceMs);
     }
+    bool Running() { return m_process.state() != QProcess::NotRunning; }
     bool Finished()
     {
-        return m_process.waitForFinished(SessionPatienceMs) && m_process.exitStatus() == QProcess::NormalExit &&
-               m_process.exitCode() == 0;
+        if (Running())
+            m_process.waitForFinished(SessionPatienceMs);
+        return !Running() && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     }
     QString Output() { return m_output + QString::fromUtf8(m_process.readAllStandardError()); }
 
@@ -400,3 +404,45 @@ TEST_F(RecoveryRun, AKillBeforeTheRecoveredRunReachedTheCardRecoversToTheSameBre
     for (size_t c = 0; c + 1 < before.size(); ++c)
         EXPECT_EQ(std::count(after.begin(), after.end(), before[c]), 0) << "contour " << before[c] << " cut again";
 }
+
+// The settings store locks a file it writes with a lock file beside it,
+// created first and given its owner after.  Killed in between, the program
+// leaves a lock that names no owner, and the store waits for such a lock to
+// age before it writes the file again.  Kept as fresh as if the killed
+// program had just made them, the planted locks would hold the recovered
+// run for good: it has to take its folder up without them, write its state
+// and cut to the end.
+TEST_F(RecoveryRun, LocksLeftByTheKilledProgramDoNotHoldUpTheRecoveredCut)
+{
+    const QString folder = Folder("killed");
+    CardLogReader killed(folder + "/card1.log");
+    {
+        CutSession session(folder, "cut", folder + "/card1.log");
+        ASSERT_TRUE(WaitFor([&] { return CutContours(killed.Items()).size() >= 2; }, SessionPatienceMs))
+            << session.Output().toStdString();
+        KillInContour(session, killed, folder, CutContours(killed.Items())[1]);
+    }
+    QStringList locks;
+    for (const QString &name : {QStringLiteral("ParaMap.ini"), RecoveryManager::StateFileName(0),
+                                RecoveryManager::StateFileName(1)}) {
+        locks << folder + "/Backup/1/" + name + ".lock";
+        QFile lock(locks.back());
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly)) << locks.back().toStdString();
+    }
+    const auto keepFresh = [&locks] {
+        for (const QString &lock : locks)
+            ::utime(QFile::encodeName(lock).constData(), nullptr); // fails once it is gone
+    };
+
+    const int writtenBefore = NewestRecord(folder).first;
+    CardLogReader recovered(folder + "/card2.log");
+    CutSession session(folder, "recover", folder + "/card2.log");
+    ASSERT_TRUE(WaitFor([&] { keepFresh(); return !session.Running(); }, SessionPatienceMs))
+        << session.Output().toStdString();
+    ASSERT_TRUE(session.Finished()) << session.Output().toStdString();
+    EXPECT_GT(NewestRecord(folder).first, writtenBefore);
+    EXPECT_FALSE(CutContours(recovered.Items()).empty());
+    for (const QString &lock : locks)
+        EXPECT_FALSE(QFile::exists(lock)) << lock.toStdString();
+}
+
