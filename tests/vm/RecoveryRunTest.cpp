@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <utility>
 
 #include <utime.h>
@@ -446,3 +447,88 @@ TEST_F(RecoveryRun, LocksLeftByTheKilledProgramDoNotHoldUpTheRecoveredCut)
         EXPECT_FALSE(QFile::exists(lock)) << lock.toStdString();
 }
 
+// Kills at seeded moments: each cut is killed once its card has taken a
+// seeded number of items (and its backup holds a state), each recovery once
+// its card has taken a seeded number of its own, none meaning as soon as it
+// has read its record, before it moved or cut; the last recovery cuts to the
+// end.  Every restart finds the backup and a record whose break the card
+// passed before, and every contour ends where the uninterrupted cut ends it.
+TEST_F(RecoveryRun, KillsAtSeededMomentsAreEachRecoveredAndTheCutEndsWhole)
+{
+    constexpr int Rounds = 3;
+    constexpr int KilledRecoveries = 3;
+    constexpr int MostItemsOfARecovery = 300;
+    const QString whole = Folder("whole");
+    CardLogReader reference(whole + "/card.log");
+    {
+        CutSession session(whole, "cut", whole + "/card.log");
+        ASSERT_TRUE(session.Finished()) << session.Output().toStdString();
+    }
+    const std::map<int, ContourRun> wholeRuns = ContourRuns(reference.Items());
+    const std::vector<int> contours = CutContours(reference.Items());
+    ASSERT_EQ(contours.size(), 6u);
+
+    std::mt19937 seeded(41);
+    std::uniform_int_distribution<int> cutMoment(1, int(reference.Items().size()) - 1);
+    std::uniform_int_distribution<int> recoveryMoment(0, MostItemsOfARecovery);
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const QString folder = Folder(qPrintable(QString("round%1").arg(round)));
+        std::vector<std::vector<CardItem>> logs;
+        const auto logPath = [&folder](size_t p_session) { return folder + QString("/card%1.log").arg(p_session); };
+        {
+            CutSession session(folder, "cut", logPath(0));
+            CardLogReader log(logPath(0));
+            const size_t moment = size_t(cutMoment(seeded));
+            ASSERT_TRUE(WaitFor([&] { return log.Items().size() >= moment && NewestRecord(folder).first >= 0; },
+                                SessionPatienceMs))
+                << session.Output().toStdString();
+            session.Kill();
+            logs.push_back(log.Items());
+        }
+        bool ended = false;
+        for (int recovery = 0; recovery <= KilledRecoveries && !ended; ++recovery) {
+            SCOPED_TRACE("recovery " + std::to_string(recovery));
+            CutSession session(folder, "recover", logPath(logs.size()));
+            CardLogReader log(logPath(logs.size()));
+            const QStringList record = session.Line("RECORD");
+            ASSERT_EQ(record.size(), 6) << session.Output().toStdString();
+            // The break is a position the card passed in that contour before.
+            const long x = std::lround(record[3].toDouble() * PulsesPerMm);
+            const long y = std::lround(record[4].toDouble() * PulsesPerMm);
+            const bool passed = std::any_of(logs.begin(), logs.end(), [&](const std::vector<CardItem> &p_log) {
+                return std::any_of(p_log.begin(), p_log.end(), [&](const CardItem &p_item) {
+                    return p_item.contour == record[1].toInt() && p_item.pulses[0] == x && p_item.pulses[1] == y;
+                });
+            });
+            EXPECT_TRUE(passed) << "break " << x << ", " << y << " in contour " << record[1].toStdString();
+            if (recovery < KilledRecoveries) {
+                const size_t moment = size_t(recoveryMoment(seeded));
+                ASSERT_TRUE(WaitFor([&] { return log.Items().size() >= moment || !session.Running(); },
+                                    SessionPatienceMs));
+                ended = !session.Running();
+                if (ended) {
+                    EXPECT_TRUE(session.Finished()) << session.Output().toStdString();
+                }
+                session.Kill();
+            }
+            else {
+                ASSERT_TRUE(session.Finished()) << session.Output().toStdString();
+                ended = true;
+            }
+            logs.push_back(log.Items());
+        }
+
+        // Each contour is cut, and its last cut ends where the uninterrupted one does.
+        for (const int contour : contours) {
+            SCOPED_TRACE(contour);
+            const auto last = std::find_if(logs.rbegin(), logs.rend(), [contour](const std::vector<CardItem> &p_log) {
+                return ContourRuns(p_log).count(contour) != 0;
+            });
+            ASSERT_NE(last, logs.rend());
+            const ContourRun run = ContourRuns(*last).at(contour);
+            EXPECT_NEAR(run.end[0], wholeRuns.at(contour).end[0], EndPulseTolerance);
+            EXPECT_NEAR(run.end[1], wholeRuns.at(contour).end[1], EndPulseTolerance);
+        }
+    }
+}
