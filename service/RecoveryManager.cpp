@@ -376,21 +376,21 @@ void RecoveryManager::addEntry(EntryList p_list, const QString &p_entry)
 // contour index needs its settling pause); the lock covers each file's
 // values, the entry list as it is then, the index and the write, so that a
 // later index never goes out with an older list or is overwritten by an
-// earlier one.  The next file's first contour-index read is taken before
-// this file is written: its pause runs while the disk works instead of
-// after it.
+// earlier one.  Every file's first contour-index read is taken at the
+// start: the files' pauses run together, and the later files' while the
+// disk writes the earlier ones, instead of one after the other.
 void RecoveryManager::writeState(const QVariantMap &p_eventKeys, bool p_withActionIndex, int p_list)
 {
-    QElapsedTimer sinceFirstRead = firstContourRead();
+    QElapsedTimer sinceFirstRead[StateFileCount];
+    for (QElapsedTimer &clock : sinceFirstRead)
+        clock = firstContourRead();
     for (int file = 0; file < StateFileCount; ++file) {
         {
             QMutexLocker lock(&m_mutex);
             if (m_stateFiles.empty())
                 return;
         }
-        const QVariantMap card = cardState(p_withActionIndex, sinceFirstRead);
-        if (file + 1 < StateFileCount)
-            sinceFirstRead = firstContourRead();
+        const QVariantMap card = cardState(p_withActionIndex, sinceFirstRead[file]);
         QMutexLocker lock(&m_mutex);
         if (file >= int(m_stateFiles.size()))
             return; // closed meanwhile
