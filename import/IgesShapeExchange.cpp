@@ -4,18 +4,26 @@
 #include "geometry/ShapeReaderProcess.h"
 
 #include <BRepBndLib.hxx>
+#include <BRep_Tool.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <Bnd_Box.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Writer.hxx>
 #include <Interface_Static.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Poly_Polygon3D.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <gp.hxx>
 #include <gp_Trsf.hxx>
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include <QColor>
 #include <QFile>
@@ -161,13 +169,90 @@ gp_Trsf RotationOntoY(int p_direction)
     return rotation;
 }
 
+// Beyond what rounding and the exact box's own small widening could add: a
+// pole box this far inside the box found so far cannot widen it.
+constexpr double PoleBoxMargin = 1e-4;
+
+// An edge on a spline and the box of the spline's poles.
+struct SplineEdgeBox
+{
+    TopoDS_Edge edge;
+    Bnd_Box poles;
+    double slack = 0.0;
+};
+
+// The box of the poles of the edge's spline curve, placed as the edge is;
+// false for an edge on another curve, without curve, or with a polygon (which
+// the library's box may take instead of the curve).  A spline lies within its
+// poles, so the edge's exact box lies within this one.
+bool SplinePolesBox(const TopoDS_Edge &p_edge, Bnd_Box &p_box)
+{
+    TopLoc_Location location;
+    if (!BRep_Tool::Polygon3D(p_edge, location).IsNull())
+        return false;
+    double first = 0.0;
+    double last = 0.0;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(p_edge, location, first, last);
+    while (const Handle(Geom_TrimmedCurve) trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve))
+        curve = trimmed->BasisCurve();
+    const gp_Trsf &placement = location.Transformation();
+    if (const Handle(Geom_BSplineCurve) spline = Handle(Geom_BSplineCurve)::DownCast(curve)) {
+        for (const gp_Pnt &pole : spline->Poles())
+            p_box.Add(pole.Transformed(placement));
+        return true;
+    }
+    if (const Handle(Geom_BezierCurve) bezier = Handle(Geom_BezierCurve)::DownCast(curve)) {
+        for (const gp_Pnt &pole : bezier->Poles())
+            p_box.Add(pole.Transformed(placement));
+        return true;
+    }
+    return false;
+}
+
+// How far inside the sides of p_all the box lies, at its nearest side.
+double SlackInside(const Bnd_Box &p_box, const Bnd_Box &p_all)
+{
+    const gp_XYZ low = p_box.CornerMin().XYZ() - p_all.CornerMin().XYZ();
+    const gp_XYZ high = p_all.CornerMax().XYZ() - p_box.CornerMax().XYZ();
+    return std::min({low.X(), low.Y(), low.Z(), high.X(), high.Y(), high.Z()});
+}
+
 } // namespace
 
+// The exact box of the edges is the union of each edge's exact box; the exact
+// box of an edge costs an optimisation over its curve, most of the shape's
+// recognition on a part with many holes.  An edge on a spline whose pole box
+// lies inside the union found so far cannot widen it and is passed over: the
+// result is the same union, to the last bit.  The splines reaching furthest
+// out are taken first, so the union is wide early.  Each edge counts once,
+// however many faces share it.
 Bnd_Box ShapeEdgeBox(const TopoDS_Shape &p_shape)
 {
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(p_shape, TopAbs_EDGE, edges);
     Bnd_Box box;
-    for (TopExp_Explorer edges(p_shape, TopAbs_EDGE); edges.More(); edges.Next())
-        BRepBndLib::AddOptimal(edges.Current(), box, false, false);
+    Bnd_Box allPoles;
+    std::vector<SplineEdgeBox> splines;
+    for (int i = 1; i <= edges.Extent(); ++i) {
+        SplineEdgeBox spline;
+        spline.edge = TopoDS::Edge(edges(i));
+        if (!SplinePolesBox(spline.edge, spline.poles)) {
+            BRepBndLib::AddOptimal(spline.edge, box, false, false);
+            continue;
+        }
+        allPoles.Add(spline.poles);
+        splines.push_back(spline);
+    }
+    for (SplineEdgeBox &spline : splines)
+        spline.slack = SlackInside(spline.poles, allPoles);
+    std::stable_sort(splines.begin(), splines.end(),
+                     [](const SplineEdgeBox &p_a, const SplineEdgeBox &p_b) { return p_a.slack < p_b.slack; });
+    for (SplineEdgeBox &spline : splines) {
+        spline.poles.Enlarge(PoleBoxMargin);
+        if (!box.IsVoid() && SlackInside(spline.poles, box) >= 0.0)
+            continue;
+        BRepBndLib::AddOptimal(spline.edge, box, false, false);
+    }
     box.SetGap(0);
     return box;
 }

@@ -10,7 +10,21 @@
 
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRep_Builder.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Circle.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopLoc_Location.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Dir.hxx>
+#include <gp.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
 
 #include <QFile>
 #include <QObject>
@@ -19,6 +33,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -105,6 +123,79 @@ TEST(IgesExchange, OrientingPutsTheTubeOnYFromZeroCentred)
         EXPECT_NEAR(box.CornerMax().X(), c.sizeX / 2, 1e-3) << c.part << c.direction;
         EXPECT_NEAR(box.CornerMin().Z(), -c.sizeZ / 2, 1e-3) << c.part << c.direction;
         EXPECT_NEAR(box.CornerMax().Z(), c.sizeZ / 2, 1e-3) << c.part << c.direction;
+    }
+}
+
+
+// Every edge's exact box, one after the other: what the edge box of a shape
+// must come to, however it gets there.
+Bnd_Box EveryEdgeExactBox(const TopoDS_Shape &p_shape)
+{
+    Bnd_Box box;
+    for (TopExp_Explorer edges(p_shape, TopAbs_EDGE); edges.More(); edges.Next())
+        BRepBndLib::AddOptimal(edges.Current(), box, false, false);
+    box.SetGap(0);
+    return box;
+}
+
+// A full circle of the radius about the axis through the origin, as a spline edge.
+TopoDS_Edge SplineRing(double p_radius, const gp_Dir &p_axis)
+{
+    const Handle(Geom_Circle) circle = new Geom_Circle(gp_Ax2(gp::Origin(), p_axis), p_radius);
+    return BRepBuilderAPI_MakeEdge(GeomConvert::CurveToBSplineCurve(circle)).Edge();
+}
+
+TopoDS_Compound Compound(std::initializer_list<TopoDS_Shape> p_shapes)
+{
+    TopoDS_Compound compound;
+    BRep_Builder builder;
+    builder.MakeCompound(compound);
+    for (const TopoDS_Shape &shape : p_shapes)
+        builder.Add(compound, shape);
+    return compound;
+}
+
+TEST(IgesExchange, EdgeBoxIsTheUnionOfEveryEdgeExactBoxToTheBit)
+{
+    gp_Trsf tilt;
+    tilt.SetRotation(gp_Ax1(gp_Pnt(3, -7, 11), gp_Dir(1, 2, 3)), 0.7);
+    struct Case
+    {
+        const char *part;
+        int direction;
+        bool placed; // turned by a location of the shape, not by new geometry
+    } cases[] = {
+        {"holed_crosscut", 1, false}, {"holed_crosscut", 0, false}, {"holed_crosscut", 1, true},
+        {"round_z", 2, false},        {"rect_turned30", 1, false},  {"obround_y", 1, true},
+        {"shaft_z", 2, false},        {"bar_x", 0, true},
+    };
+    std::vector<std::pair<std::string, TopoDS_Shape>> shapes;
+    for (const Case &c : cases) {
+        const TopoDS_Shape shape = OrientImportedShape(readIgesShape(PartPath(c.part)), c.direction);
+        shapes.emplace_back(std::string(c.part) + " " + std::to_string(c.direction) + (c.placed ? " placed" : ""),
+                            c.placed ? shape.Moved(TopLoc_Location(tilt)) : shape);
+    }
+    // Spline rings alone: two big ones across each other span a ball; a small
+    // one moved far out by its location reaches beyond it, where its curve
+    // alone lies well inside.
+    gp_Trsf farOut;
+    farOut.SetTranslation(gp_Vec(100, 0, 0));
+    const TopoDS_Edge flatRing = SplineRing(50, gp::DZ());
+    const TopoDS_Edge uprightRing = SplineRing(50, gp::DY());
+    const TopoDS_Edge smallRing = SplineRing(10, gp::DZ());
+    shapes.emplace_back("rings", Compound({flatRing, uprightRing, smallRing.Moved(TopLoc_Location(farOut))}));
+    shapes.emplace_back("rings turned", Compound({flatRing, uprightRing, smallRing}).Moved(TopLoc_Location(tilt)));
+    for (const auto &[name, shape] : shapes) {
+        ASSERT_FALSE(shape.IsNull()) << name;
+        const Bnd_Box expected = EveryEdgeExactBox(shape);
+        const Bnd_Box box = ShapeEdgeBox(shape);
+        ASSERT_FALSE(box.IsVoid()) << name;
+        EXPECT_EQ(box.CornerMin().X(), expected.CornerMin().X()) << name;
+        EXPECT_EQ(box.CornerMin().Y(), expected.CornerMin().Y()) << name;
+        EXPECT_EQ(box.CornerMin().Z(), expected.CornerMin().Z()) << name;
+        EXPECT_EQ(box.CornerMax().X(), expected.CornerMax().X()) << name;
+        EXPECT_EQ(box.CornerMax().Y(), expected.CornerMax().Y()) << name;
+        EXPECT_EQ(box.CornerMax().Z(), expected.CornerMax().Z()) << name;
     }
 }
 
