@@ -326,12 +326,16 @@ void CTubeContour::SetInnerEdgeList(const CTubeEdgeList &p_list)
     inner.UpdateLengths();
 
     const double total = TotalLength();
+    std::vector<double> naturals;
+    for (int i = 0; i < InnerOrientationSamples; ++i)
+        naturals.push_back(total / InnerOrientationSamples * i);
+    const std::vector<CurveParam> samples = m_edgeList.ParamsAtNaturals(naturals);
     CurveParam previous{-1, 0.0};
     int backward = 0;
     int forward = 0;
     for (int i = 0; i < InnerOrientationSamples; ++i) {
         std::vector<CurveParam> hits;
-        const gp_Pnt point = m_edgeList.PointAtNatural(total / InnerOrientationSamples * i);
+        const gp_Pnt point = m_edgeList.PointAt(samples[size_t(i)]);
         if (!FindPointOnEdgeList(inner, point, &hits, InnerSearchReach) || hits.empty())
             continue;
         const CurveParam hit = hits.front();

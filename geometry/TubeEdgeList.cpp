@@ -159,6 +159,28 @@ CurveParam CTubeEdgeList::ParamAtNatural(double p_natural) const
     return end;
 }
 
+std::vector<CurveParam> CTubeEdgeList::ParamsAtNaturals(const std::vector<double> &p_ascending) const
+{
+    std::vector<CurveParam> params;
+    params.reserve(p_ascending.size());
+    size_t edge = 0;
+    for (size_t k = 0; k < p_ascending.size(); ++k) {
+        const double natural = p_ascending[k];
+        while (edge < m_edges.size() && m_lengths.at(edge) < natural)
+            ++edge;
+        if (edge == m_edges.size()) {
+            params.push_back(EndParam());
+            continue;
+        }
+        const PathSegment &segment = m_edges[edge];
+        const bool onSameEdge = !params.empty() && params.back().index == int(edge);
+        const double from = onSameEdge ? p_ascending[k - 1] : CumulativeLength(int(edge) - 1);
+        const double start = onSameEdge ? params.back().parameter : segment.FirstParameter();
+        params.push_back({int(edge), ComputeParameterFromNaturalEdge(segment.Curve(), natural - from, start)});
+    }
+    return params;
+}
+
 CurveParam CTubeEdgeList::ReversedParam(const CurveParam &p_param) const
 {
     const PathSegment &segment = Segment(p_param.index);

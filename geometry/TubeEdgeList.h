@@ -60,6 +60,10 @@ public:
     CurveParam EndParam() const;
     // Beyond the total length: EndParam().  A joint belongs to the earlier edge.
     CurveParam ParamAtNatural(double p_natural) const;
+    // ParamAtNatural of each length, the lengths ascending: on an edge each
+    // is found from the one before (the same positions to the solver's
+    // tolerance, at a fraction of the cost where an edge takes many).
+    std::vector<CurveParam> ParamsAtNaturals(const std::vector<double> &p_ascending) const;
 
     // The same point as a position on Reversed().
     CurveParam ReversedParam(const CurveParam &p_param) const;

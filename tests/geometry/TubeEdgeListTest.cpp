@@ -2,11 +2,18 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Circle.hxx>
+#include <gp.hxx>
+#include <gp_Ax2.hxx>
 #include <gp_Circ.hxx>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -74,6 +81,45 @@ TEST(TubeEdgeList, CumulativeLengthsAndPositions)
     EXPECT_DOUBLE_EQ(list.EndNatura().Natura(), 60);
     EXPECT_DOUBLE_EQ(list.NaturaPositionAtEdge(2).Natura(), 30);
     EXPECT_THROW(list.PointAt({3, 0.0}), std::out_of_range);
+}
+
+// A ring of radius 20 about the Y axis as two spline edges, uneven in their
+// parameters, the way imported hole outlines come.
+CTubeEdgeList SplineRing()
+{
+    const Handle(Geom_BSplineCurve) ring =
+        GeomConvert::CurveToBSplineCurve(new Geom_Circle(gp_Ax2(gp_Pnt(5, 0, 3), gp::DY()), 20));
+    const double middle = (ring->FirstParameter() + ring->LastParameter()) * 0.37;
+    return ListOf({PathSegment(BRepBuilderAPI_MakeEdge(ring, ring->FirstParameter(), middle).Edge(), TopoDS_Face(), false),
+                   PathSegment(BRepBuilderAPI_MakeEdge(ring, middle, ring->LastParameter()).Edge(), TopoDS_Face(), false)});
+}
+
+TEST(TubeEdgeList, LengthsInTurnLandWhereEachAloneLands)
+{
+    const struct
+    {
+        const char *name;
+        CTubeEdgeList list;
+    } cases[] = {{"lines", OpenList()}, {"square", ClosedSquare(2)}, {"spline ring", SplineRing()}};
+    for (const auto &c : cases) {
+        const double total = c.list.Length();
+        // Evenly round, every joint, both ends and beyond the end.
+        std::vector<double> naturals;
+        for (int i = 0; i < 23; ++i)
+            naturals.push_back(total * i / 23);
+        for (int i = 0; i < c.list.Count(); ++i)
+            naturals.push_back(c.list.CumulativeLength(i));
+        naturals.push_back(total + 1);
+        std::sort(naturals.begin(), naturals.end());
+        const std::vector<CurveParam> params = c.list.ParamsAtNaturals(naturals);
+        ASSERT_EQ(params.size(), naturals.size()) << c.name;
+        for (size_t k = 0; k < naturals.size(); ++k) {
+            const CurveParam alone = c.list.ParamAtNatural(naturals[k]);
+            EXPECT_EQ(params[k].index, alone.index) << c.name << " at " << naturals[k];
+            EXPECT_LT(c.list.PointAt(params[k]).Distance(c.list.PointAt(alone)), 1e-9)
+                << c.name << " at " << naturals[k];
+        }
+    }
 }
 
 TEST(TubeEdgeList, AppendInvalidatesLengths)
