@@ -258,7 +258,10 @@ GroupList SortContoursByBox(ContourSortRequest &p_request)
     for (const GroupPtr &group : p_request.groups) {
         GroupSortRecord record = MakeRecord(p_request, group);
         (group->GetParent()->IsCutOff() ? cutOffs : others).push_back(record);
-        range.Add(group->GetCutPathBox());
+        auto known = p_request.cutPathBoxes.find(group.get());
+        if (known == p_request.cutPathBoxes.end())
+            known = p_request.cutPathBoxes.emplace(group.get(), group->GetCutPathBox()).first;
+        range.Add(known->second);
     }
     const double yLow = range.CornerMin().Y() - AxisMargin;
     const double yHigh = range.CornerMax().Y() + AxisMargin;

@@ -2,6 +2,7 @@
 
 #include <Bnd_Box.hxx>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct ContourSortRequest
     // Box order inside the regions, without probing which region a group is in.
     bool boxOrderOnly = false;
     int sortMode = 0;
+    // The box of each group's cut path, found at the first sort that needs
+    // it (it costs the cut path): a request sorts its groups as they are
+    // while it lives, however often and in whichever mode.
+    std::map<const CContourGroup *, Bnd_Box> cutPathBoxes;
 };
 
 // One group as the ordering sees it: the box of its parent's cut path, the

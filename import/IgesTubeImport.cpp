@@ -138,13 +138,14 @@ void AttachInnerOutlines(CTubeDocument &p_document, CTubeFaceTopology &p_topolog
 void MarkEndAndLoopCutOffs(CTubeDocument &p_document)
 {
     const CTubeCore &core = p_document.GetTubeCore();
-    const std::vector<std::shared_ptr<CContourGroup>> groups = p_document.GetContourGroups();
-    const auto head = SortedGroups(groups, core, ContourSortRequest::AscendingY).front();
-    const auto tail = SortedGroups(groups, core, ContourSortRequest::DescendingY).front();
+    // One request for both ends: the groups' cut paths are found once.
+    ContourSortRequest request(&core, p_document.GetContourGroups());
+    const auto head = request.SortByBoxAscending().front();
+    const auto tail = request.SortByBoxDescending().front();
     head->MarkCutOff();
     tail->MarkCutOff();
     tail->SetPartsEndContour(true);
-    for (const std::shared_ptr<CContourGroup> &group : groups) {
+    for (const std::shared_ptr<CContourGroup> &group : request.groups) {
         const std::shared_ptr<CTubeContour> parent = group->GetParent();
         if (parent && !parent->IsCutOff() && parent->EdgeList().IsLoopAroundAxis())
             group->MarkCutOff();

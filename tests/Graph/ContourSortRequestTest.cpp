@@ -221,6 +221,31 @@ TEST_F(BoxOrderingTest, CutOffsDivideTheTubeIntoRegions)
     EXPECT_EQ(request.SortByBoxAscending(), (SortGroupList{low, before, between, beyond, high}));
 }
 
+TEST_F(BoxOrderingTest, OneRequestSortsEveryWayAsFreshRequestsDo)
+{
+    document->CreateGroupFromEdges(SortSquareOnTop(10));
+    document->CreateGroupFromEdges(SortSquareOnRight(45));
+    document->CreateGroupFromEdges(SortSquareOnTop(80));
+    document->AddCutOffGroup(30);
+    document->AddCutOffGroup(70);
+    ContourSortRequest reused(&document->GetTubeCore(), document->GetContourGroups());
+    for (int mode : {1, 2, 5, 6}) {
+        ContourSortRequest fresh(&document->GetTubeCore(), document->GetContourGroups());
+        EXPECT_EQ(reused.Sort(mode), fresh.Sort(mode)) << mode;
+    }
+    ContourSortRequest ascending(&document->GetTubeCore(), document->GetContourGroups());
+    ContourSortRequest descending(&document->GetTubeCore(), document->GetContourGroups());
+    EXPECT_EQ(reused.SortByBoxAscending(), ascending.SortByBoxAscending());
+    EXPECT_EQ(reused.SortByBoxDescending(), descending.SortByBoxDescending());
+    // Each group's cut path was found once for all of them.
+    ASSERT_EQ(reused.cutPathBoxes.size(), reused.groups.size());
+    for (const auto &group : reused.groups) {
+        const Bnd_Box kept = reused.cutPathBoxes.at(group.get());
+        EXPECT_EQ(kept.CornerMin().Y(), group->GetCutPathBox().CornerMin().Y());
+        EXPECT_EQ(kept.CornerMax().Y(), group->GetCutPathBox().CornerMax().Y());
+    }
+}
+
 TEST_F(BoxOrderingTest, AGroupStartingOnACutOffBelongsBeforeIt)
 {
     auto low = document->AddCutOffGroup(30);
