@@ -4,11 +4,13 @@
 #include "service/RecoveryManager.h"
 
 #include "Graph/TubeDocument.h"
+#include "Tools/ReplacingFile.h"
 #include "Tools/SysMessenger.h"
 #include "devices/CardRegisterMap.h"
 #include "devices/IMCDevice.h"
 #include "nc/WorkPlanner.h"
 #include "params/FlatConfig.h"
+#include "service/IniGeneralText.h"
 #include "view/ViewConstants.h"
 #include "vm/CVirtualMachine.h"
 
@@ -407,16 +409,16 @@ void RecoveryManager::writeState(const QVariantMap &p_eventKeys, bool p_withActi
 }
 
 // Written to a new file that replaces the old one, forced to the disk, so
-// that the old content goes only once the new one is whole.
+// that the old content goes only once the new one is whole.  The file is
+// this manager's alone and written whole each time: the settings store's
+// lock file (made and forced to the disk at every write) and its merge with
+// the file on disk would only add to every write, which runs ten times a
+// second while the machine cuts.
 bool RecoveryManager::writeStateFile(StateFile &p_file)
 {
-    QSettings settings(p_file.path, QSettings::IniFormat);
-    settings.setAtomicSyncRequired(true);
-    settings.clear();
-    for (auto key = p_file.values.cbegin(); key != p_file.values.cend(); ++key)
-        settings.setValue(key.key(), key.value());
-    settings.sync();
-    const bool written = settings.status() == QSettings::NoError;
+    const QByteArray text = IniGeneralText(p_file.values);
+    ReplacingFile file(p_file.path);
+    const bool written = file.Open(false) && file.Write(text.constData(), text.size()) == text.size() && file.Commit();
     // A failing disk fails every tick: told once, until a write succeeds.
     if (!written && !p_file.failed)
         reportFailure(tr("The backup state file %1 could not be written").arg(p_file.path));

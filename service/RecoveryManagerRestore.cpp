@@ -166,12 +166,11 @@ void RecoveryManager::resumeBackup(const QString &p_folder)
 // (name + ".lock"), created first and then given its owner.  A program
 // killed between the two leaves a lock that names no owner, and every later
 // write of that file waits until the lock is half a minute old: the resumed
-// plan's first item property, and the state writer with the manager's mutex
-// (the planner's events then wait too), so the machine stood that long
+// plan's first item property would, so the machine would stand that long
 // before it cut again.  Only this program writes a backup folder, and it
-// runs once; taking a folder up again, whatever lock is in it was left by a
-// program that has ended (the store's own writers in this process share one
-// in-process lock and do not use the file).
+// runs once; taking a folder up again, whatever lock is beside its INI files
+// was left by a program that has ended (the store's writers within this
+// program are kept apart by an in-process lock, not by the file).
 void RecoveryManager::removeLeftoverLocks(const QString &p_folder)
 {
     QStringList written{CItemPropertyStore::FileName()};
