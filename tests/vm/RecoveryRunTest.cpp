@@ -186,6 +186,29 @@ protected:
         EXPECT_NEAR(resumed.start[1], std::lround(p_record[4].toDouble() * PulsesPerMm), 1);
     }
 
+    // The uninterrupted cut of the part, in a folder of its own: what each
+    // contour came to, the six cut contours in cutting order, the card's
+    // item count.
+    struct WholeCut
+    {
+        std::map<int, ContourRun> runs;
+        std::vector<int> contours;
+        size_t items = 0;
+    };
+    void CutWhole(const QString &p_option, WholeCut &p_cut)
+    {
+        const QString whole = Folder("whole");
+        CardLogReader log(whole + "/card.log");
+        {
+            CutSession session(whole, "cut", whole + "/card.log", p_option);
+            ASSERT_TRUE(session.Finished()) << session.Output().toStdString();
+        }
+        p_cut.runs = ContourRuns(log.Items());
+        p_cut.contours = CutContours(log.Items());
+        p_cut.items = log.Items().size();
+        ASSERT_EQ(p_cut.contours.size(), 6u);
+    }
+
     QTemporaryDir root;
 };
 
@@ -194,15 +217,10 @@ protected:
 TEST_F(RecoveryRun, TwoKillsMidContourAreRecoveredToTheirBreaksAndTheCutEndsWhole)
 {
     // The uninterrupted cut.
-    const QString whole = Folder("whole");
-    CardLogReader reference(whole + "/card.log");
-    {
-        CutSession session(whole, "cut", whole + "/card.log");
-        ASSERT_TRUE(session.Finished()) << session.Output().toStdString();
-    }
-    const std::map<int, ContourRun> wholeRuns = ContourRuns(reference.Items());
-    const std::vector<int> contours = CutContours(reference.Items());
-    ASSERT_EQ(contours.size(), 6u);
+    WholeCut whole;
+    ASSERT_NO_FATAL_FAILURE(CutWhole(QString(), whole));
+    const std::map<int, ContourRun> &wholeRuns = whole.runs;
+    const std::vector<int> &contours = whole.contours;
     const int firstBreak = contours[2];
     const int secondBreak = contours[4];
 
@@ -281,15 +299,10 @@ TEST_F(RecoveryRun, TwoKillsMidContourAreRecoveredToTheirBreaksAndTheCutEndsWhol
 TEST_F(RecoveryRun, AKillDuringAFeedIsRecoveredToTheFeedAndTheCutEndsWhole)
 {
     // The uninterrupted cut: three contours, the feed, three contours.
-    const QString whole = Folder("whole");
-    CardLogReader reference(whole + "/card.log");
-    {
-        CutSession session(whole, "cut", whole + "/card.log", "feed");
-        ASSERT_TRUE(session.Finished()) << session.Output().toStdString();
-    }
-    const std::map<int, ContourRun> wholeRuns = ContourRuns(reference.Items());
-    const std::vector<int> contours = CutContours(reference.Items());
-    ASSERT_EQ(contours.size(), 6u);
+    WholeCut whole;
+    ASSERT_NO_FATAL_FAILURE(CutWhole("feed", whole));
+    const std::map<int, ContourRun> &wholeRuns = whole.runs;
+    const std::vector<int> &contours = whole.contours;
 
     // Killed while the card holds at the feed and the backup records it.
     const QString folder = Folder("killed");
@@ -458,18 +471,11 @@ TEST_F(RecoveryRun, KillsAtSeededMomentsAreEachRecoveredAndTheCutEndsWhole)
     constexpr int Rounds = 3;
     constexpr int KilledRecoveries = 3;
     constexpr int MostItemsOfARecovery = 300;
-    const QString whole = Folder("whole");
-    CardLogReader reference(whole + "/card.log");
-    {
-        CutSession session(whole, "cut", whole + "/card.log");
-        ASSERT_TRUE(session.Finished()) << session.Output().toStdString();
-    }
-    const std::map<int, ContourRun> wholeRuns = ContourRuns(reference.Items());
-    const std::vector<int> contours = CutContours(reference.Items());
-    ASSERT_EQ(contours.size(), 6u);
+    WholeCut whole;
+    ASSERT_NO_FATAL_FAILURE(CutWhole(QString(), whole));
 
     std::mt19937 seeded(41);
-    std::uniform_int_distribution<int> cutMoment(1, int(reference.Items().size()) - 1);
+    std::uniform_int_distribution<int> cutMoment(1, int(whole.items) - 1);
     std::uniform_int_distribution<int> recoveryMoment(0, MostItemsOfARecovery);
     for (int round = 0; round < Rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -520,15 +526,15 @@ TEST_F(RecoveryRun, KillsAtSeededMomentsAreEachRecoveredAndTheCutEndsWhole)
         }
 
         // Each contour is cut, and its last cut ends where the uninterrupted one does.
-        for (const int contour : contours) {
+        for (const int contour : whole.contours) {
             SCOPED_TRACE(contour);
             const auto last = std::find_if(logs.rbegin(), logs.rend(), [contour](const std::vector<CardItem> &p_log) {
                 return ContourRuns(p_log).count(contour) != 0;
             });
             ASSERT_NE(last, logs.rend());
             const ContourRun run = ContourRuns(*last).at(contour);
-            EXPECT_NEAR(run.end[0], wholeRuns.at(contour).end[0], EndPulseTolerance);
-            EXPECT_NEAR(run.end[1], wholeRuns.at(contour).end[1], EndPulseTolerance);
+            EXPECT_NEAR(run.end[0], whole.runs.at(contour).end[0], EndPulseTolerance);
+            EXPECT_NEAR(run.end[1], whole.runs.at(contour).end[1], EndPulseTolerance);
         }
     }
 }
