@@ -19,7 +19,8 @@
 // What the test checks is printed on standard output, one line each:
 // "GROUPS <ids>", "FEED <id of the feed's work part>" (with "feed"),
 // "RECORD <contour> <item> <x> <y> <b radians>", "AT_BREAK <x> <y> <b degrees>",
-// "DONE", or "FAILED <reason>".
+// "DONE", or "FAILED <reason>" (a copy that could not be opened with its
+// path and why).
 
 #include "PlanDocumentFixture.h"
 #include "VirtualRunParameters.h"
@@ -164,7 +165,9 @@ public:
         , m_holdPlan(p_holdPlan)
         , m_manager(g_virtualMachine, [this](const QString &p_path, QString &p_reason) {
             m_document = std::make_shared<CTubeDocument>();
-            return LoadTubeFile(m_document, p_path, &p_reason);
+            const bool loaded = LoadTubeFile(m_document, p_path, &p_reason);
+            m_openFailure = loaded ? QString() : p_path + ": " + p_reason;
+            return loaded;
         })
     {
         g_virtualMachine.SetProcessFrameSources(
@@ -223,7 +226,7 @@ public:
     bool StartRecovery()
     {
         if (!m_manager.RestoreRecentFile())
-            return fail("no backup to recover");
+            return fail("no backup to recover" + (m_openFailure.isEmpty() ? QString() : " (" + m_openFailure + ")"));
         NCAlgorithm::RecoveryInfo info;
         if (!m_manager.recoverWorkState(true, info))
             return fail("no recorded state");
@@ -372,6 +375,7 @@ private:
     bool m_feed;
     bool m_holdPlan;
     std::shared_ptr<CTubeDocument> m_document;
+    QString m_openFailure; // why the backup's copy could not be opened
     RecoveryManager m_manager;
     QMutex m_plannerMutex;
     QSharedPointer<WorkPlanner> m_planner;
