@@ -312,6 +312,7 @@ private:
     void RedrawAfterStartOrDirection(bool p_startMarker);
     void RemoveEveryPresentation(const opencascade::handle<AIS_InteractiveContext> &p_context);
     void Hide();
+    void KeepOffsetHidden();
     // Kept presentations left in another view go before the contour draws
     // into p_context.
     void ReleaseKeptElsewhere(const opencascade::handle<AIS_InteractiveContext> &p_context);
@@ -406,7 +407,8 @@ private:
     std::vector<opencascade::handle<AIS_Point>> m_edgeEndPrs;
     std::vector<opencascade::handle<AIS_InteractiveObject>> m_interactiveObjects;
     // Hidden presentations kept in the view, erased, with the keys of the
-    // shown or kept ones (a slot has one or the other); none copied either.
+    // shown or kept ones (a slot has one or the other, but the offset's may
+    // have both); none copied either.
     opencascade::handle<CTubeEdgeListInteractiveObject> m_keptEdges;
     opencascade::handle<AIS_Point> m_keptStartPoint;
     opencascade::handle<ArrowShapeList> m_keptArrows;
@@ -420,6 +422,7 @@ private:
     PresentationKey m_guideLineKey;
     PresentationKey m_gapKey;
     PresentationKey m_offsetKey;
+    PresentationKey m_keptOffsetKey;
     PresentationKey m_replacePointKey;
 };
 

@@ -108,7 +108,7 @@ void CTubeContour::ReleaseKeptElsewhere(const opencascade::handle<AIS_Interactiv
 void CTubeContour::MarkPresentationsAltered()
 {
     for (PresentationKey *key : {&m_edgesKey, &m_startPointKey, &m_arrowsKey, &m_guideLineKey, &m_gapKey,
-                                 &m_offsetKey, &m_replacePointKey})
+                                 &m_offsetKey, &m_keptOffsetKey, &m_replacePointKey})
         *key = PresentationKey();
 }
 
@@ -247,14 +247,13 @@ void CTubeContour::Display(bool p_show)
     DisplaySurfaceCorrectPoint();
     if (m_bReplacedByPoint) {
         KeepHidden(m_context, m_gapPrs, m_keptGap);
-        KeepHidden(m_context, m_offsetPrs, m_keptOffset);
+        KeepOffsetHidden();
         if (!Reuse(m_replacePointPrs, m_keptReplacePoint, m_replacePointKey, ReplacePointKey()))
             DisplayReplacePoint(true);
     } else {
         if (!Reuse(m_gapPrs, m_keptGap, m_gapKey, GapKey()))
             DisplayGap(true);
-        if (!Reuse(m_offsetPrs, m_keptOffset, m_offsetKey, OffsetKey()))
-            DisplayOffset(true);
+        DisplayOffset(true);
         KeepHidden(m_context, m_replacePointPrs, m_keptReplacePoint);
     }
     DisplayMotionBounds(true);
@@ -272,7 +271,7 @@ void CTubeContour::Hide()
     EraseMicroLinks();
     EraseSurfaceCorrectPoint();
     KeepHidden(m_context, m_gapPrs, m_keptGap);
-    KeepHidden(m_context, m_offsetPrs, m_keptOffset);
+    KeepOffsetHidden();
     KeepHidden(m_context, m_replacePointPrs, m_keptReplacePoint);
     DisplayMotionBounds(false);
     DisplayWeldJointShapes(false);
@@ -493,23 +492,43 @@ void CTubeContour::DisplayGap(bool p_show)
     ShowInContext(m_gapPrs);
 }
 
+// The offset keeps a path it switched off hidden with its own key, even
+// while it shows another: the undo and redo of an offset change swap the two
+// instead of meshing 2,000 paths anew.
 void CTubeContour::DisplayOffset(bool p_show)
 {
     if (m_context.IsNull())
         return;
     if (!p_show || m_offset == 0.0) {
-        // Kept hidden: the undo or redo that puts the same path back shows it
-        // again instead of meshing it anew.
-        KeepHidden(m_context, m_offsetPrs, m_keptOffset);
+        KeepOffsetHidden();
         return;
     }
-    if (Reuse(m_offsetPrs, m_keptOffset, m_offsetKey, OffsetKey()))
+    const PresentationKey now = OffsetKey();
+    if (!m_offsetPrs.IsNull() && m_offsetKey == now && m_offsetPrs->GetContext() == m_context &&
+        m_context->IsDisplayed(m_offsetPrs))
         return;
-    DropKept(m_keptOffset);
-    RemoveFromContext(m_context, m_offsetPrs);
+    if (!m_keptOffset.IsNull() && m_keptOffsetKey == now && m_keptOffset->GetContext() == m_context &&
+        m_context->DisplayStatus(m_keptOffset) == AIS_DS_Erased) {
+        opencascade::handle<OffsetShape> kept = m_keptOffset;
+        m_keptOffset.Nullify();
+        KeepOffsetHidden();
+        m_offsetPrs = kept;
+        m_offsetKey = now;
+        ShowInContext(m_offsetPrs);
+        return;
+    }
+    KeepOffsetHidden();
     m_offsetPrs = new OffsetShape(m_offsetEL);
-    m_offsetKey = OffsetKey();
+    m_offsetKey = now;
     ShowInContext(m_offsetPrs);
+}
+
+void CTubeContour::KeepOffsetHidden()
+{
+    if (m_offsetPrs.IsNull())
+        return;
+    KeepHidden(m_context, m_offsetPrs, m_keptOffset);
+    m_keptOffsetKey = m_offsetKey;
 }
 
 void CTubeContour::DisplayMicroLinks()

@@ -216,4 +216,30 @@ TEST_F(KeptPresentationCommandTest, ARedoneKerfOffsetShowsThePathsItKeptWhileUnd
     EXPECT_TRUE(SameLook(Look(), LookDrawnAnew()));
 }
 
+// Undoing and redoing a change of the offset swaps the two paths each
+// contour keeps, instead of meshing either anew.
+TEST_F(KeptPresentationCommandTest, UndoAndRedoOfAnOffsetChangeSwapTheKeptPaths)
+{
+    const opencascade::handle<AIS_InteractiveContext> &context = widget->Context();
+    widget->SelectContours({single, child});
+    widget->SetGraphOperateCmd(std::make_shared<COffsetContourCmd>(widget.get(), 0.5));
+    const std::vector<opencascade::handle<AIS_InteractiveObject>> first = ShownOffsetPaths(context);
+    ASSERT_EQ(first.size(), widget->SelectedContours().size());
+    widget->SelectContours({single, child});
+    widget->SetGraphOperateCmd(std::make_shared<COffsetContourCmd>(widget.get(), 0.8));
+    ASSERT_EQ(CCommandHistory::Instance()->Count(), 2);
+    const std::vector<opencascade::handle<AIS_InteractiveObject>> changed = ShownOffsetPaths(context);
+    ASSERT_EQ(changed.size(), first.size());
+    for (const auto &path : first)
+        EXPECT_EQ(context->DisplayStatus(path), AIS_DS_Erased) << "kept in the view, hidden";
+    for (int round = 0; round < 2; ++round) {
+        CCommandHistory::Instance()->Undo();
+        EXPECT_EQ(ShownOffsetPaths(context), first) << round;
+        EXPECT_TRUE(SameLook(Look(), LookDrawnAnew())) << "undone " << round;
+        CCommandHistory::Instance()->Redo();
+        EXPECT_EQ(ShownOffsetPaths(context), changed) << round;
+        EXPECT_TRUE(SameLook(Look(), LookDrawnAnew())) << "redone " << round;
+    }
+}
+
 } // namespace
