@@ -34,6 +34,8 @@
 //   event our objects receive and every return from an event loop our code
 //   runs.  Coarser than Qt's real ordering (one order for all queues), so it
 //   can hide a race that only a queued call orders, never report a false one.
+//   A functor handed to invokeMethod is freed by its caller only after the
+//   receiver's run of it, when the receiver's reference went first.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -98,6 +100,13 @@ char g_queuedCalls;
 
 void QueuedCallPosted() { __tsan_release(&g_queuedCalls); }
 void QueuedCallsDelivered() { __tsan_acquire(&g_queuedCalls); }
+
+// The end of each queued functor call's run on its receiver, so that the
+// caller who frees the functor afterwards is seen doing so after that run.
+char g_functorCallsRun;
+
+void FunctorCallRun() { __tsan_release(&g_functorCallsRun); }
+void FunctorCallsRunSoFar() { __tsan_acquire(&g_functorCallsRun); }
 
 // A QMutex may be recursive; its default constructor is inline, so the kind
 // is not known at creation.  Taking it again on the same thread is Qt's
@@ -570,8 +579,15 @@ bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *
            "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14"
            "ConnectionTypeEPv");
     QueuedCallPosted();
+    // The functor has two references, the caller's and the queued event's;
+    // whichever goes last frees it, ordered by Qt's atomic count, which the
+    // sanitizer does not see.  A reference of our own keeps the caller's
+    // free out of Qt, after the receivers' runs are marked.
+    slot->ref();
     const bool invoked = own(object, slot, type, ret);
     QueuedCallsDelivered();
+    FunctorCallsRunSoFar();
+    slot->destroyIfLastRef();
     return invoked;
 }
 
@@ -597,7 +613,11 @@ bool QObject::event(QEvent *event)
 {
     QT_OWN(bool (*)(QObject *, QEvent *), "_ZN7QObject5eventEP6QEvent");
     QueuedCallsDelivered();
-    return own(this, event);
+    const bool isCall = event->type() == QEvent::MetaCall;
+    const bool handled = own(this, event);
+    if (isCall)
+        FunctorCallRun();
+    return handled;
 }
 
 bool QThread::event(QEvent *event)
