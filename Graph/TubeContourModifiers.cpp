@@ -51,6 +51,39 @@ constexpr double CircleDeviationShare = 0.1;
 constexpr double CircleDeviationLimit = 0.5;
 constexpr int OffsetDirectionSamples = 16;
 
+// Whether the inner outline runs against the contour: points evenly along
+// the contour, each found on the outline, mostly step back along it.  The
+// count stops once the steps left cannot turn the majority.
+bool InnerRunsAgainstContour(const CTubeEdgeList &p_contour, double p_total, const CTubeEdgeList &p_inner)
+{
+    CurveParam sample = p_contour.StartParam();
+    double sampleNatural = 0.0;
+    CurveParam previous{-1, 0.0};
+    int backward = 0;
+    int forward = 0;
+    for (int i = 0; i < InnerOrientationSamples; ++i) {
+        const int stepsLeft = InnerOrientationSamples - i;
+        if (i > 0 && (forward >= backward + stepsLeft || backward > forward + stepsLeft))
+            break;
+        const double natural = p_total / InnerOrientationSamples * i;
+        sample = p_contour.ParamAtNaturalAfter(natural, sample, sampleNatural);
+        sampleNatural = natural;
+        std::vector<CurveParam> hits;
+        if (!FindPointOnEdgeList(p_inner, p_contour.PointAt(sample), &hits, InnerSearchReach) || hits.empty())
+            continue;
+        const CurveParam hit = hits.front();
+        if (i > 0) {
+            if (hit.index < previous.index ||
+                (hit.index == previous.index && hit.parameter < previous.parameter))
+                ++backward;
+            else
+                ++forward;
+        }
+        previous = hit;
+    }
+    return backward > forward;
+}
+
 gp_Pnt StartPoint(const CTubeEdgeList &p_list)
 {
     const PathSegment &first = p_list.Segment(0);
@@ -325,30 +358,7 @@ void CTubeContour::SetInnerEdgeList(const CTubeEdgeList &p_list)
     CTubeEdgeList inner = p_list;
     inner.UpdateLengths();
 
-    const double total = TotalLength();
-    std::vector<double> naturals;
-    for (int i = 0; i < InnerOrientationSamples; ++i)
-        naturals.push_back(total / InnerOrientationSamples * i);
-    const std::vector<CurveParam> samples = m_edgeList.ParamsAtNaturals(naturals);
-    CurveParam previous{-1, 0.0};
-    int backward = 0;
-    int forward = 0;
-    for (int i = 0; i < InnerOrientationSamples; ++i) {
-        std::vector<CurveParam> hits;
-        const gp_Pnt point = m_edgeList.PointAt(samples[size_t(i)]);
-        if (!FindPointOnEdgeList(inner, point, &hits, InnerSearchReach) || hits.empty())
-            continue;
-        const CurveParam hit = hits.front();
-        if (i > 0) {
-            if (hit.index < previous.index ||
-                (hit.index == previous.index && hit.parameter < previous.parameter))
-                ++backward;
-            else
-                ++forward;
-        }
-        previous = hit;
-    }
-    m_innerEL = backward > forward ? inner.Reversed() : inner;
+    m_innerEL = InnerRunsAgainstContour(m_edgeList, TotalLength(), inner) ? inner.Reversed() : inner;
 
     const CurveParam seam = LocateOnList(m_innerEL, StartPoint(m_edgeList));
     const PathSegment &edge = m_innerEL.Segment(seam.index);

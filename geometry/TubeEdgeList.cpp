@@ -159,26 +159,19 @@ CurveParam CTubeEdgeList::ParamAtNatural(double p_natural) const
     return end;
 }
 
-std::vector<CurveParam> CTubeEdgeList::ParamsAtNaturals(const std::vector<double> &p_ascending) const
+CurveParam CTubeEdgeList::ParamAtNaturalAfter(double p_natural, const CurveParam &p_before,
+                                              double p_beforeNatural) const
 {
-    std::vector<CurveParam> params;
-    params.reserve(p_ascending.size());
-    size_t edge = 0;
-    for (size_t k = 0; k < p_ascending.size(); ++k) {
-        const double natural = p_ascending[k];
-        while (edge < m_edges.size() && m_lengths.at(edge) < natural)
-            ++edge;
-        if (edge == m_edges.size()) {
-            params.push_back(EndParam());
+    for (size_t i = size_t(std::max(0, p_before.index)); i < m_edges.size(); ++i) {
+        if (m_lengths.at(i) < p_natural)
             continue;
-        }
-        const PathSegment &segment = m_edges[edge];
-        const bool onSameEdge = !params.empty() && params.back().index == int(edge);
-        const double from = onSameEdge ? p_ascending[k - 1] : CumulativeLength(int(edge) - 1);
-        const double start = onSameEdge ? params.back().parameter : segment.FirstParameter();
-        params.push_back({int(edge), ComputeParameterFromNaturalEdge(segment.Curve(), natural - from, start)});
+        const PathSegment &segment = m_edges[i];
+        const bool fromBefore = int(i) == p_before.index;
+        const double from = fromBefore ? p_beforeNatural : CumulativeLength(int(i) - 1);
+        const double start = fromBefore ? p_before.parameter : segment.FirstParameter();
+        return {int(i), ComputeParameterFromNaturalEdge(segment.Curve(), p_natural - from, start)};
     }
-    return params;
+    return EndParam();
 }
 
 CurveParam CTubeEdgeList::ReversedParam(const CurveParam &p_param) const

@@ -60,10 +60,11 @@ public:
     CurveParam EndParam() const;
     // Beyond the total length: EndParam().  A joint belongs to the earlier edge.
     CurveParam ParamAtNatural(double p_natural) const;
-    // ParamAtNatural of each length, the lengths ascending: on an edge each
-    // is found from the one before (the same positions to the solver's
-    // tolerance, at a fraction of the cost where an edge takes many).
-    std::vector<CurveParam> ParamsAtNaturals(const std::vector<double> &p_ascending) const;
+    // ParamAtNatural, found from an earlier position p_before (at the length
+    // p_beforeNatural, not beyond p_natural) when both lie on one edge: the
+    // same position to the solver's tolerance, for a fraction of the work when
+    // a walk along the list takes many positions per edge.
+    CurveParam ParamAtNaturalAfter(double p_natural, const CurveParam &p_before, double p_beforeNatural) const;
 
     // The same point as a position on Reversed().
     CurveParam ReversedParam(const CurveParam &p_param) const;

@@ -111,13 +111,14 @@ TEST(TubeEdgeList, LengthsInTurnLandWhereEachAloneLands)
             naturals.push_back(c.list.CumulativeLength(i));
         naturals.push_back(total + 1);
         std::sort(naturals.begin(), naturals.end());
-        const std::vector<CurveParam> params = c.list.ParamsAtNaturals(naturals);
-        ASSERT_EQ(params.size(), naturals.size()) << c.name;
-        for (size_t k = 0; k < naturals.size(); ++k) {
-            const CurveParam alone = c.list.ParamAtNatural(naturals[k]);
-            EXPECT_EQ(params[k].index, alone.index) << c.name << " at " << naturals[k];
-            EXPECT_LT(c.list.PointAt(params[k]).Distance(c.list.PointAt(alone)), 1e-9)
-                << c.name << " at " << naturals[k];
+        CurveParam walked = c.list.StartParam();
+        double walkedNatural = 0.0;
+        for (double natural : naturals) {
+            walked = c.list.ParamAtNaturalAfter(natural, walked, walkedNatural);
+            walkedNatural = natural;
+            const CurveParam alone = c.list.ParamAtNatural(natural);
+            EXPECT_EQ(walked.index, alone.index) << c.name << " at " << natural;
+            EXPECT_LT(c.list.PointAt(walked).Distance(c.list.PointAt(alone)), 1e-9) << c.name << " at " << natural;
         }
     }
 }
