@@ -1,12 +1,14 @@
 // The editing commands on a part of 2,000 contours in a shown 3D view: each
 // class's Activate, Undo and Redo, each step up to the redrawn view, in wall
 // time (<step>_ms) and in processor time of the process (<step>_cpu_ms).
-// The commands on the selection work on every contour.  Run by `make bench`
+// The commands on the selection work on every contour; the offset change
+// starts from paths already offset.  Run by `make bench`
 // under Xvfb.
 
 #include "ManyContoursView.h"
 
 #include "Graph/TubeContour.h"
+#include "Graph/TubeDocument.h"
 #include "view/ArrayContourCmd.h"
 #include "view/AttachLayerCmd.h"
 #include "view/AutoSortCmd.h"
@@ -71,6 +73,8 @@ struct CommandCase
     Maker make;
     bool click = false;
     bool doubleClick = false;
+    // What the part carries before the command, when not as built.
+    std::function<void(CTubeDocument &)> prepare = {};
 };
 
 template <class Command, class... Arguments>
@@ -129,6 +133,8 @@ void RunCase(benchmark::State &p_state, const CommandCase &p_case)
 {
     ShownView shown;
     shown.service.SetDocument(Part());
+    if (p_case.prepare)
+        p_case.prepare(*shown.service.Document());
     shown.widget.View()->Redraw();
     CCommandHistory &history = *CCommandHistory::Instance();
     // A click on a square half-way along the tube, away from its start point.
@@ -208,6 +214,12 @@ int main(int argc, char **argv)
         {"PureCustomSortClick", Making<CCustomSortCmd>(0, true), true},
         {"Gap", Making<CContourGapCmd>(0.5)},
         {"Offset", Making<COffsetContourCmd>(0.2)},
+        // Undo and redo show the other offset path each contour keeps.
+        {"OffsetChange", Making<COffsetContourCmd>(0.3), false, false,
+         [](CTubeDocument &p_part) {
+             for (CTubeContour *contour : p_part.GetContourPointers())
+                 contour->SetOffset(0.2);
+         }},
         {"PlaneCut", Making<CXYPlnCutCmd>(true)},
         {"WeldJoint", Making<CWeldJointCmd>(true)},
         {"InnerCut", Making<CInnerContourCutCmd>(true)},
