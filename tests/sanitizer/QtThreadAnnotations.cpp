@@ -504,18 +504,22 @@ bool QThread::wait(unsigned long time)
 
 // ---- QThreadPool
 
+char g_poolTasks;
+
 void QThreadPool::start(std::function<void()> functionToRun, int priority)
 {
     QT_OWN(void (*)(QThreadPool *, std::function<void()>, int),
            "_ZN11QThreadPool5startESt8functionIFvvEEi");
     // The wrapper is made before the release: the pool's thread reads it, so
-    // its making must come before the hand-over the release marks.
-    std::function<void()> wrapped = [this, task = std::move(functionToRun)] {
-        __tsan_acquire(this);
+    // its making must come before the hand-over the release marks, and its
+    // first read of it comes after the acquire (hence one order for all
+    // pools, marked on an address the wrapper need not read).
+    std::function<void()> wrapped = [task = std::move(functionToRun)] {
+        __tsan_acquire(&g_poolTasks);
         task();
-        __tsan_release(this);
+        __tsan_release(&g_poolTasks);
     };
-    __tsan_release(this);
+    __tsan_release(&g_poolTasks);
     own(this, std::move(wrapped), priority);
 }
 
@@ -524,7 +528,7 @@ bool QThreadPool::waitForDone(int msecs)
     QT_OWN(bool (*)(QThreadPool *, int), "_ZN11QThreadPool11waitForDoneEi");
     const bool done = own(this, msecs);
     if (done)
-        __tsan_acquire(this);
+        __tsan_acquire(&g_poolTasks);
     return done;
 }
 
@@ -609,29 +613,43 @@ void QTimer::singleShotImpl(int msec, Qt::TimerType timerType, const QObject *re
 
 // ---- Queued calls: the receiving side
 
-bool QObject::event(QEvent *event)
+// Queued calls are delivered before an event, and the run of a queued
+// functor is marked after it.  Qt's own receivers (the application object,
+// threads) hand their events to QObject::event inside Qt, where this file
+// does not reach, so each is wrapped too.
+template <typename Own, typename Receiver>
+bool DeliverEvent(Own p_own, Receiver *p_receiver, QEvent *p_event)
 {
-    QT_OWN(bool (*)(QObject *, QEvent *), "_ZN7QObject5eventEP6QEvent");
     QueuedCallsDelivered();
-    const bool isCall = event->type() == QEvent::MetaCall;
-    const bool handled = own(this, event);
+    const bool isCall = p_event->type() == QEvent::MetaCall;
+    const bool handled = p_own(p_receiver, p_event);
     if (isCall)
         FunctorCallRun();
     return handled;
 }
 
+bool QObject::event(QEvent *event)
+{
+    QT_OWN(bool (*)(QObject *, QEvent *), "_ZN7QObject5eventEP6QEvent");
+    return DeliverEvent(own, this, event);
+}
+
+bool QCoreApplication::event(QEvent *event)
+{
+    QT_OWN(bool (*)(QCoreApplication *, QEvent *), "_ZN16QCoreApplication5eventEP6QEvent");
+    return DeliverEvent(own, this, event);
+}
+
 bool QThread::event(QEvent *event)
 {
     QT_OWN(bool (*)(QThread *, QEvent *), "_ZN7QThread5eventEP6QEvent");
-    QueuedCallsDelivered();
-    return own(this, event);
+    return DeliverEvent(own, this, event);
 }
 
 bool QWidget::event(QEvent *event)
 {
     QT_OWN(bool (*)(QWidget *, QEvent *), "_ZN7QWidget5eventEP6QEvent");
-    QueuedCallsDelivered();
-    return own(this, event);
+    return DeliverEvent(own, this, event);
 }
 
 int QEventLoop::exec(ProcessEventsFlags flags)

@@ -1,9 +1,9 @@
 // A cut on the simulated card with the command hub's part played here: the
 // run's backup, the 100 ms state request, and after a restart the recovery,
 // the move back to the break point and the resume.  Every item the card
-// takes is appended to the log named on the command line, written out at the
-// end of each of the card's ticks, so that a test can kill the process at any
-// moment and still read what the card ran.
+// takes is appended to the log named on the command line, written out as the
+// card takes it, so that a test can kill the process at any moment and still
+// read what the card ran.
 //
 //   cut_session cut <log> [feed]            a new real run of the built-in part
 //   cut_session recover <log> [feed|held]   the newest backup recovered and cut to its end
@@ -43,7 +43,6 @@
 
 #include <cstdio>
 #include <fcntl.h>
-#include <string>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +78,9 @@ public:
 
     bool IsOpen() const { return m_file >= 0; }
 
+    // Written at once, while the card still holds the item's position: a
+    // state the program records from that position is never ahead of the
+    // log when the program is killed.
     void ItemConsumed(const CInterpItem &p_item, int p_contour, int p_itemIndex, const CAxisPulse &p_pulses) override
     {
         char line[128];
@@ -86,23 +88,18 @@ public:
             std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d %d %d %d %d\n", int(p_item.type), p_contour,
                           p_itemIndex, p_pulses[0], p_pulses[1], p_pulses[2], p_pulses[3], p_item.axis[0],
                           p_item.axis[1], p_item.axis[2], p_item.axis[3]);
-        m_pending.append(line, size_t(length));
-    }
-    void TickEnded() override
-    {
-        size_t written = 0;
-        while (written < m_pending.size()) {
-            const ssize_t count = ::write(m_file, m_pending.data() + written, m_pending.size() - written);
+        ssize_t written = 0;
+        while (written < length) {
+            const ssize_t count = ::write(m_file, line + written, size_t(length - written));
             if (count <= 0)
                 break;
-            written += size_t(count);
+            written += count;
         }
-        m_pending.clear();
     }
+    void TickEnded() override {}
 
 private:
     int m_file;
-    std::string m_pending;
 };
 
 // The machine and process values of the cut, as the program's parameter

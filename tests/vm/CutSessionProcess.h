@@ -59,7 +59,7 @@ inline std::vector<int> CutContours(const std::vector<CardItem> &p_items)
 }
 
 // The lines a session has written so far, read on as the file grows (the
-// session writes whole lines at the end of each of the card's ticks).
+// session writes one whole line per item as the card takes it).
 class CardLogReader
 {
 public:
