@@ -517,6 +517,10 @@ void CTubeContour::DisplayOffset(bool p_show)
         ShowInContext(m_offsetPrs);
         return;
     }
+    // The path shown last is kept; one kept while none was shown has had its
+    // chance to be shown again and goes now, not on some later step.
+    if (m_offsetPrs.IsNull())
+        DropKept(m_keptOffset);
     KeepOffsetHidden();
     m_offsetPrs = new OffsetShape(m_offsetEL);
     m_offsetKey = now;

@@ -198,14 +198,22 @@ std::vector<opencascade::handle<AIS_InteractiveObject>> ShownOffsetPaths(
     return paths;
 }
 
+// Sets the kerf offset of the single rectangle and of the group of two; the
+// paths then shown.
+std::vector<opencascade::handle<AIS_InteractiveObject>> OffsetPaths(CGraph3DWidget &p_view, CTubeContour *p_single,
+                                                                     CTubeContour *p_child, double p_offset)
+{
+    p_view.SelectContours({p_single, p_child});
+    p_view.SetGraphOperateCmd(std::make_shared<COffsetContourCmd>(&p_view, p_offset));
+    return ShownOffsetPaths(p_view.Context());
+}
+
 // Undone, a kerf offset leaves its paths in the view, hidden; the redo
 // shows those again instead of meshing the same paths anew.
 TEST_F(KeptPresentationCommandTest, ARedoneKerfOffsetShowsThePathsItKeptWhileUndone)
 {
     const opencascade::handle<AIS_InteractiveContext> &context = widget->Context();
-    widget->SelectContours({single, child});
-    widget->SetGraphOperateCmd(std::make_shared<COffsetContourCmd>(widget.get(), 0.5));
-    const std::vector<opencascade::handle<AIS_InteractiveObject>> done = ShownOffsetPaths(context);
+    const std::vector<opencascade::handle<AIS_InteractiveObject>> done = OffsetPaths(*widget, single, child, 0.5);
     ASSERT_EQ(done.size(), widget->SelectedContours().size());
     CCommandHistory::Instance()->Undo();
     EXPECT_TRUE(ShownOffsetPaths(context).empty());
@@ -221,14 +229,10 @@ TEST_F(KeptPresentationCommandTest, ARedoneKerfOffsetShowsThePathsItKeptWhileUnd
 TEST_F(KeptPresentationCommandTest, UndoAndRedoOfAnOffsetChangeSwapTheKeptPaths)
 {
     const opencascade::handle<AIS_InteractiveContext> &context = widget->Context();
-    widget->SelectContours({single, child});
-    widget->SetGraphOperateCmd(std::make_shared<COffsetContourCmd>(widget.get(), 0.5));
-    const std::vector<opencascade::handle<AIS_InteractiveObject>> first = ShownOffsetPaths(context);
+    const std::vector<opencascade::handle<AIS_InteractiveObject>> first = OffsetPaths(*widget, single, child, 0.5);
     ASSERT_EQ(first.size(), widget->SelectedContours().size());
-    widget->SelectContours({single, child});
-    widget->SetGraphOperateCmd(std::make_shared<COffsetContourCmd>(widget.get(), 0.8));
+    const std::vector<opencascade::handle<AIS_InteractiveObject>> changed = OffsetPaths(*widget, single, child, 0.8);
     ASSERT_EQ(CCommandHistory::Instance()->Count(), 2);
-    const std::vector<opencascade::handle<AIS_InteractiveObject>> changed = ShownOffsetPaths(context);
     ASSERT_EQ(changed.size(), first.size());
     for (const auto &path : first)
         EXPECT_EQ(context->DisplayStatus(path), AIS_DS_Erased) << "kept in the view, hidden";
