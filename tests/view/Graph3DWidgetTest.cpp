@@ -65,7 +65,10 @@ TEST_F(ViewTest, AResizedViewIsDrawnAtItsNewSize)
     widget->View()->SetBackgroundColor(Quantity_Color(0.0, 1.0, 0.0, Quantity_TOC_RGB));
     widget->View()->Redraw();
     const QPoint farCorner(2 * ViewWidth - 3, 2 * ViewHeight - 3);
+    // The X server is shared with other tests' windows, which may cover this
+    // one: it is raised before each grab, and what it then shows is its own.
     auto colourAt = [this](const QPoint &p_pixel) {
+        widget->raise();
         return widget->screen()->grabWindow(widget->winId(), p_pixel.x(), p_pixel.y(), 1, 1).toImage().pixel(0, 0);
     };
     // The view's pictures reach the X server on a connection of their own,
