@@ -21,11 +21,6 @@ constexpr double WireBoxMargin = 1e-3;
 
 } // namespace
 
-bool FaceComesWithin(const TopoDS_Face &p_face, const gp_Pnt &p_point, double p_distance)
-{
-    return CFaceNearPoint(p_face).ComesWithin(p_point, p_distance);
-}
-
 CFaceNearPoint::CFaceNearPoint(const TopoDS_Face &p_face)
     : m_face(p_face)
     , m_surface(p_face, Standard_False)

@@ -9,21 +9,19 @@
 class gp_Pnt;
 class gp_Pnt2d;
 
-// True when an extremum of the face's surface nearest to the point (the
+// Whether an extremum of the face's surface nearest to a point (the
 // modelling library's point-to-face extrema, gradient search) lies on the
-// face, inside or on its boundary, closer than p_distance to the point.
+// face, inside or on its boundary, closer than a distance to the point.
 //
 // The answer is the library's (BRepExtrema_ExtPF) without its cost on a face
-// with many holes: only the extrema closer than p_distance are classified,
+// with many holes: only the extrema closer than the distance are classified,
 // against the wires whose parameter box holds them.  A point is inside a
 // hole only within the hole's box, so the other wires cannot change its
 // state; classifying against all of them cost a tube of 200 holes seconds.
-bool FaceComesWithin(const TopoDS_Face &p_face, const gp_Pnt &p_point, double p_distance);
-
-// The same question asked of one face again and again: the parameter boxes
-// of the face and of each of its wires are found once, not at every point
-// (on the body of a tube with 200 holes they cost more than the rest of the
-// question).  Keeps the face's adaptors: used by one thread.
+// The parameter boxes of the face and of each of its wires are found once,
+// for all the points asked about (on the body of a tube with 200 holes they
+// cost more than the rest of the question).  Keeps the face's adaptors: used
+// by one thread.
 class CFaceNearPoint
 {
 public:

@@ -8,10 +8,9 @@
 
 class TopoDS_TShape;
 
-// FaceComesWithin for the many contours of one build, on the few faces they
-// lie on: each face is prepared once (CFaceNearPoint), when first asked
-// about.  The faces must not change while the object lives; used by one
-// thread.
+// CFaceNearPoint's question for the many contours of one build, on the few
+// faces they lie on: each face is prepared once, when first asked about.
+// The faces must not change while the object lives; used by one thread.
 class CFaceNearPoints
 {
 public:

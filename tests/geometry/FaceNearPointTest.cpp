@@ -160,7 +160,7 @@ TEST(FaceNearPoint, OnAHoledTubeItAnswersAsTheLibraryOnTheWholeFace)
     for (const gp_Pnt &probe : ProbesAlongEdges(face)) {
         for (double distance : {0.1, 0.1414}) {
             const bool expected = LibraryFaceComesWithin(face, probe, distance);
-            ASSERT_EQ(FaceComesWithin(face, probe, distance), expected)
+            ASSERT_EQ(CFaceNearPoint(face).ComesWithin(probe, distance), expected)
                 << probe.X() << " " << probe.Y() << " " << probe.Z() << " within " << distance;
             (expected ? onFace : offFace)++;
         }
@@ -182,7 +182,7 @@ TEST(FaceNearPoint, OnAWindowedPlateItAnswersWhereTheMaterialIs)
     for (const gp_Pnt &probe : ProbesAlongEdges(face)) {
         const bool expected = OnPlateMaterial(probe);
         for (double distance : {0.1, 0.1414})
-            ASSERT_EQ(FaceComesWithin(face, probe, distance), expected)
+            ASSERT_EQ(CFaceNearPoint(face).ComesWithin(probe, distance), expected)
                 << probe.X() << " " << probe.Y() << " " << probe.Z() << " within " << distance;
         (expected ? onFace : offFace)++;
     }
@@ -190,9 +190,10 @@ TEST(FaceNearPoint, OnAWindowedPlateItAnswersWhereTheMaterialIs)
     EXPECT_GT(offFace, 100);
 }
 
-// The faces prepared once for many questions answer each question as the
-// one-shot check on that face: asked in turn about a holed tube side, a
-// windowed plate and the plate turned over, from one set of prepared faces.
+// The faces prepared once for many questions answer each question as a
+// face prepared for that one question: asked in turn about a holed tube
+// side, a windowed plate and the plate turned over, from one set of prepared
+// faces.
 TEST(FaceNearPoint, PreparedFacesAnswerAsTheOneShotCheck)
 {
     const TopoDS_Face tube = HoledTubeSide();
@@ -216,7 +217,7 @@ TEST(FaceNearPoint, PreparedFacesAnswerAsTheOneShotCheck)
                 continue;
             // Plate probes also ask the tube: points far from its face.
             for (const TopoDS_Face *face : {&c.face, &tube}) {
-                const bool expected = FaceComesWithin(*face, c.probes[i], 0.1);
+                const bool expected = CFaceNearPoint(*face).ComesWithin(c.probes[i], 0.1);
                 ASSERT_EQ(prepared.ComesWithin(*face, c.probes[i], 0.1), expected) << "probe " << i;
                 (expected ? near : far)++;
             }
