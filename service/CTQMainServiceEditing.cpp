@@ -486,9 +486,6 @@ void CTQMainService::ApplyArray()
     runEdit(std::make_shared<CArrayContourCmd>(view(), para.m_arrayTotalNumber, spacing, selectedOnly));
 }
 
-// The square chamfer of a rectangle tube: the field starts at the chamfer
-// set (the corner radius while none is), bounded by half the smaller side
-// and the corner radius plus 3 mm, on a copy of the catalogue entry.
 // A standard hole cut into the tube, in a dialog that replaces the document
 // by the part rebuilt with it.  Flat parts, models and no tube take none.
 void CTQMainService::AddContour()
@@ -510,6 +507,9 @@ void CTQMainService::AddContour()
     m_dialogs->RunAddContour(current->GetTubeCore().Wire2d().CurveCount(), *m_graphService);
 }
 
+// The square chamfer of a rectangle tube: the field starts at the chamfer
+// set (the corner radius while none is), bounded by half the smaller side
+// and the corner radius plus 3 mm, on a copy of the catalogue entry.
 void CTQMainService::SectionInfo()
 {
     const std::shared_ptr<CTubeDocument> doc = m_graphService ? m_graphService->Document() : nullptr;
