@@ -11,12 +11,28 @@ namespace {
 
 constexpr double SameLengthTolerance = 0.01;
 constexpr double OverlapTolerance = 0.01;
+// Stations this close leave half the tolerance for the check's own rounding.
+constexpr double TwinStationDistance = OverlapTolerance / 2;
 
 Bnd_Box EdgeBox(const TopoDS_Edge &p_edge)
 {
     Bnd_Box box;
     BRepBndLib::Add(p_edge, box, true);
     return box;
+}
+
+const EdgeStations &StationsOfNode(FaceGraphEdge *p_node)
+{
+    if (!p_node->stations)
+        p_node->stations.emplace(p_node->edge);
+    return *p_node->stations;
+}
+
+bool NodeOverlapsEdge(FaceGraphEdge *p_node, const TopoDS_Edge &p_edge,
+                      const EdgeStations &p_stations)
+{
+    return AreTwinEdges(StationsOfNode(p_node), p_stations, TwinStationDistance) ||
+           EdgesOverlap(p_node->edge, p_edge);
 }
 
 } // namespace
@@ -43,11 +59,14 @@ FaceGraphEdge *FaceGraph::FindOrAddEdge(const TopoDS_Edge &p_edge, FaceGraphFace
 {
     const double length = EdgeLength(p_edge);
     const Bnd_Box box = EdgeBox(p_edge);
+    std::optional<EdgeStations> stations;
     // The cheap length and box tests come first: the overlap test is costly.
     for (FaceGraphEdge *node : m_edgeIndex) {
         if (std::abs(node->length - length) >= SameLengthTolerance || node->box.IsOut(box))
             continue;
-        if (!EdgesOverlap(node->edge, p_edge))
+        if (!stations)
+            stations.emplace(p_edge);
+        if (!NodeOverlapsEdge(node, p_edge, *stations))
             continue;
         node->faces.push_back(p_face);
         return node;
@@ -58,6 +77,7 @@ FaceGraphEdge *FaceGraph::FindOrAddEdge(const TopoDS_Edge &p_edge, FaceGraphFace
     node->length = length;
     node->box = box;
     node->faces.push_back(p_face);
+    node->stations = std::move(stations);
     m_edgeIndex.push_back(node);
     return node;
 }
@@ -85,7 +105,7 @@ FaceGraphEdge *FaceGraph::FindOverlap(FaceGraphEdge *p_node, const Bnd_Box &p_se
     for (FaceGraphEdge *other : m_edgeIndex) {
         if (other == p_node || other->box.IsOut(p_searchBox))
             continue;
-        if (EdgesOverlap(p_node->edge, other->edge)) {
+        if (NodeOverlapsEdge(p_node, other->edge, StationsOfNode(other))) {
             m_overlapCache[p_node] = true;
             m_overlapCache[other] = true;
             return other;

@@ -5,8 +5,11 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include "geometry/EdgeStations.h"
+
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct FaceGraphFace;
@@ -18,6 +21,8 @@ struct FaceGraphEdge
     double length = 0.0;
     Bnd_Box box;
     std::vector<FaceGraphFace *> faces;
+    // Made when the edge is first compared with another.
+    std::optional<EdgeStations> stations;
 };
 
 // One face of a shape with its edge uses in exploration order.
@@ -29,7 +34,10 @@ struct FaceGraphFace
 
 // The face adjacency of a shape.  Edges are merged by geometry (equal length
 // and overlapping within 0.01), not by shared topology, so faces whose common
-// edges were duplicated still meet.  Owns its nodes.
+// edges were duplicated still meet.  Twin copies of one edge (their stations
+// coincide, EdgeStations.h) are known to overlap without the costly check,
+// which is asked of the other pairs only; the answers are the check's.  Owns
+// its nodes.
 class FaceGraph
 {
 public:
@@ -58,5 +66,7 @@ private:
     std::map<FaceGraphEdge *, bool> m_overlapCache;
 };
 
-// True when the two edges overlap within 0.01 (edge-to-edge, no domain gap).
+// True when the two edges overlap within 0.01 (edge-to-edge, no domain gap):
+// the modelling library's check, which samples the shorter edge at its vertex
+// and every quarter of its length.
 bool EdgesOverlap(const TopoDS_Edge &p_a, const TopoDS_Edge &p_b);
