@@ -8,6 +8,8 @@
 #include "Tools/SysMessenger.h"
 #include "geometry/ContourOffset.h"
 #include "geometry/EdgeCurveHelpers.h"
+#include "geometry/OffsetDirectionCheck.h"
+#include "geometry/SampleVote.h"
 #include "geometry/Tolerances.h"
 
 #include <AIS_InteractiveContext.hxx>
@@ -49,7 +51,6 @@ constexpr double NegligibleEdge = 0.000001;
 constexpr double CircleSampleStep = 0.05;
 constexpr double CircleDeviationShare = 0.1;
 constexpr double CircleDeviationLimit = 0.5;
-constexpr int OffsetDirectionSamples = 16;
 
 // Whether the inner outline runs against the contour: points evenly along
 // the contour, each found on the outline, mostly step back along it.  The
@@ -59,29 +60,27 @@ bool InnerRunsAgainstContour(const CTubeEdgeList &p_contour, double p_total, con
     CurveParam sample = p_contour.StartParam();
     double sampleNatural = 0.0;
     CurveParam previous{-1, 0.0};
-    int backward = 0;
-    int forward = 0;
-    for (int i = 0; i < InnerOrientationSamples; ++i) {
-        const int stepsLeft = InnerOrientationSamples - i;
-        if (i > 0 && (forward >= backward + stepsLeft || backward > forward + stepsLeft))
-            break;
+    SampleVote backward(InnerOrientationSamples);
+    for (int i = 0; i < InnerOrientationSamples && !backward.IsDecided(); ++i) {
         const double natural = p_total / InnerOrientationSamples * i;
         sample = p_contour.ParamAtNaturalAfter(natural, sample, sampleNatural);
         sampleNatural = natural;
         std::vector<CurveParam> hits;
-        if (!FindPointOnEdgeList(p_inner, p_contour.PointAt(sample), &hits, InnerSearchReach) || hits.empty())
+        if (!FindPointOnEdgeList(p_inner, p_contour.PointAt(sample), &hits, InnerSearchReach) || hits.empty()) {
+            backward.Abstain();
             continue;
-        const CurveParam hit = hits.front();
-        if (i > 0) {
-            if (hit.index < previous.index ||
-                (hit.index == previous.index && hit.parameter < previous.parameter))
-                ++backward;
-            else
-                ++forward;
         }
+        const CurveParam hit = hits.front();
+        // The first sample only gives where the steps start from.
+        if (i == 0)
+            backward.Abstain();
+        else if (hit.index < previous.index || (hit.index == previous.index && hit.parameter < previous.parameter))
+            backward.Yes();
+        else
+            backward.No();
         previous = hit;
     }
-    return backward > forward;
+    return backward.Answer();
 }
 
 gp_Pnt StartPoint(const CTubeEdgeList &p_list)
@@ -144,40 +143,6 @@ bool FollowsCircle(const CTubeEdgeList &p_list, const gp_Circ &p_circle)
         }
     }
     return true;
-}
-
-// Whether the offset path turned round against its source: the offset of
-// a hole narrower than twice the distance passes its centre and comes out
-// as a small path that runs the other way round.  Each sampled point of the
-// source, moved the distance to its offset side, finds the nearest place of
-// the path (whose edges are new, made from their curves); there the path
-// must run the way the source runs.
-bool RunsAgainstItsSource(const CTubeEdgeList &p_source, const CTubeEdgeList &p_path,
-                          double p_distance)
-{
-    int against = 0;
-    int along = 0;
-    for (int i = 0; i < OffsetDirectionSamples; ++i) {
-        const CurveParam at = p_source.ParamAtNatural(p_source.Length() * (i + 0.5) / OffsetDirectionSamples);
-        const PathSegment &edge = p_source.Segment(at.index);
-        gp_Pnt point;
-        gp_Vec tangent;
-        edge.Curve().D1(at.parameter, point, tangent);
-        if (tangent.Magnitude() <= gp::Resolution())
-            continue;
-        const gp_Vec side = gp_Vec(edge.NormalAt(at.parameter)).Crossed(tangent.Normalized());
-        if (side.Magnitude() <= gp::Resolution())
-            continue;
-        const gp_Pnt moved = point.Translated(side.Normalized() * p_distance);
-        CurveParam nearest;
-        if (!NearestPointOnEdgeList(p_path, moved, nearest))
-            continue;
-        gp_Pnt onPath;
-        gp_Vec pathTangent;
-        p_path.Segment(nearest.index).Curve().D1(nearest.parameter, onPath, pathTangent);
-        (pathTangent.Dot(tangent) < 0.0 ? against : along) += 1;
-    }
-    return against > along;
 }
 
 } // namespace
@@ -330,7 +295,7 @@ bool CTubeContour::SetOffset(double p_offset, QString *p_reason)
         OffsetAlg(source, TubeCore(), std::fabs(p_offset), OffsetSourceIsOuter()).Offset(path);
     if (failure.piecesDoNotMeet)
         ReportOffsetGap(failure.gapStart);
-    if (path.IsEmpty() || RunsAgainstItsSource(source, path, std::fabs(p_offset))) {
+    if (path.IsEmpty() || OffsetRunsAgainstSource(source, path, std::fabs(p_offset))) {
         // A path that cuts nothing, or the far side of a hole narrower than
         // the offset, is no kerf offset: the previous one stays.
         if (p_reason)
