@@ -32,8 +32,8 @@ public:
     // Keeps a reader that answered for the next read (one is kept; a second
     // ends).
     static void Release(std::unique_ptr<CShapeReaderChannel> p_channel);
-    // A reader of its own for one request (the IGES and DXF readers load
-    // libraries that a shape-set reader does without): ends with the channel.
+    // A reader of its own for one request (the DXF reader loads a library
+    // that the kept reader does without): ends with the channel.
     static std::unique_ptr<CShapeReaderChannel> StartOwn(QString &p_error);
 
     // Sends the request and waits for its answer, at most p_timeoutMs.  True

@@ -56,14 +56,9 @@ bool CShapeReaderProcess::ReadShapeSet(const std::string &p_text, const std::str
     for (const std::string &curve : p_curveTexts)
         AppendRecord(bytes, curve);
 
-    std::unique_ptr<CShapeReaderChannel> reader = CShapeReaderChannel::Acquire(m_error);
-    if (!reader)
-        return false;
     std::vector<std::string> answer;
-    if (!reader->Exchange(p_binaryShape ? "shape-set body" : "shape-set", bytes, TimeoutFor(bytes.size()),
-                          answer, m_error))
+    if (!ReadKept(p_binaryShape ? "shape-set body" : "shape-set", bytes, bytes.size(), answer))
         return false;
-    CShapeReaderChannel::Release(std::move(reader));
     std::string reason;
     if (!TakeShapeSetHandBack(answer, p_contents, p_body, reason))
         return Fail("The shape reader's answer cannot be read: " + QString::fromStdString(reason));
@@ -73,8 +68,11 @@ bool CShapeReaderProcess::ReadShapeSet(const std::string &p_text, const std::str
 bool CShapeReaderProcess::ReadIgesFile(const QString &p_path, TopoDS_Shape &p_shape)
 {
     std::vector<std::string> answer;
-    return ReadOnce("iges", p_path.toLocal8Bit().toStdString(), size_t(QFileInfo(p_path).size()), 1, answer) &&
-           ShapeFromAnswer(answer.front(), p_shape);
+    if (!ReadKept("iges", p_path.toLocal8Bit().toStdString(), size_t(QFileInfo(p_path).size()), answer))
+        return false;
+    if (answer.size() != 1)
+        return Fail("The shape reader gave back a damaged answer.");
+    return ShapeFromAnswer(answer.front(), p_shape);
 }
 
 bool CShapeReaderProcess::ReadDxfDrawing(const std::string &p_content, TopoDS_Shape &p_shape,
@@ -85,6 +83,19 @@ bool CShapeReaderProcess::ReadDxfDrawing(const std::string &p_content, TopoDS_Sh
         return false;
     p_report = answer[1];
     return ShapeFromAnswer(answer[0], p_shape);
+}
+
+// The program's kept reader: the idle one or a new one, kept for the next read
+// when it answered.
+bool CShapeReaderProcess::ReadKept(const std::string &p_command, const std::string &p_input,
+                                   size_t p_inputSize, std::vector<std::string> &p_answer)
+{
+    m_error.clear();
+    std::unique_ptr<CShapeReaderChannel> reader = CShapeReaderChannel::Acquire(m_error);
+    if (!reader || !reader->Exchange(p_command, p_input, TimeoutFor(p_inputSize), p_answer, m_error))
+        return false;
+    CShapeReaderChannel::Release(std::move(reader));
+    return true;
 }
 
 // A reader of its own, ended after the one read.

@@ -16,10 +16,12 @@
 // in the library's binary forms (ShapeSetHandBack.h); no byte from outside is
 // parsed in the program.
 //
-// Shape sets go to the program's persistent reader (CShapeReaderChannel),
-// started on first use and started again after a failed read; IGES and DXF
-// files each get a reader of their own.  One object per read or per series
-// of reads; objects on different threads never share a reader.
+// Shape sets and IGES files go to the program's persistent reader
+// (CShapeReaderChannel), started on first use and started again after a
+// failed read: an IGES read in a fresh process paid the start, the loading of
+// the IGES libraries and the faulting in of its memory, a third of the read
+// again.  DXF drawings each get a reader of their own.  One object per read
+// or per series of reads; objects on different threads never share a reader.
 class CShapeReaderProcess
 {
 public:
@@ -55,6 +57,8 @@ private:
     bool ReadShapeSet(const std::string &p_text, const std::string *p_binaryShape,
                       const std::vector<std::string> &p_curveTexts, ShapeSetContents &p_contents,
                       TopoDS_Shape *p_body);
+    bool ReadKept(const std::string &p_command, const std::string &p_input, size_t p_inputSize,
+                  std::vector<std::string> &p_answer);
     bool ReadOnce(const std::string &p_command, const std::string &p_input, size_t p_inputSize,
                   size_t p_recordCount, std::vector<std::string> &p_answer);
     bool ShapeFromAnswer(const std::string &p_bytes, TopoDS_Shape &p_shape);

@@ -3,6 +3,8 @@
 #include "geometry/ShapeSerialization.h"
 
 #include <BRepTools_ShapeSet.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <QString>
 
 #include "ShapeSetFixtures.h"
@@ -37,6 +39,18 @@ bool IsZombie(pid_t p_pid)
     std::string state;
     stat >> pid >> name >> state;
     return state == "Z";
+}
+
+// Whether the running process has mapped a library of that file name.
+bool HasLoaded(pid_t p_pid, const std::string &p_library)
+{
+    std::ifstream maps("/proc/" + std::to_string(p_pid) + "/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.size() > p_library.size() && line.compare(line.size() - p_library.size() - 1, std::string::npos, "/" + p_library) == 0)
+            return true;
+    }
+    return false;
 }
 
 bool ReadsTheTube()
@@ -79,6 +93,37 @@ TEST(ShapeReaderChannel, TheReaderIsKeptBetweenReadsAndReplacedAfterACrash)
     const pid_t second = IdleReader();
     EXPECT_NE(second, first);
     EXPECT_GT(second, 0);
+}
+
+// IGES files go to the kept reader too: a fresh reader loads the IGES
+// module with its first IGES read and stays the reader, which still reads
+// shape sets; a second IGES read gives the same shape.
+TEST(ShapeReaderChannel, IgesReadsAreAnsweredByTheKeptReader)
+{
+    ASSERT_TRUE(ReadsTheTube());
+    const pid_t earlier = IdleReader();
+    ASSERT_GT(earlier, 0);
+    ASSERT_EQ(kill(earlier, SIGKILL), 0);
+    ASSERT_TRUE(PollFor([&] { return IsZombie(earlier); }, 60000));
+    ASSERT_TRUE(ReadsTheTube());
+    const pid_t kept = IdleReader();
+    ASSERT_NE(kept, earlier);
+    EXPECT_FALSE(HasLoaded(kept, "shapereader-iges.so"));
+    std::vector<int> faceCounts;
+    for (int read = 0; read < 2; ++read) {
+        CShapeReaderProcess reader;
+        TopoDS_Shape shape;
+        ASSERT_TRUE(reader.ReadIgesFile(PELMORA_TEST_DATA_DIR "/geometry/iges/box.igs", shape))
+            << reader.ErrorText().toStdString();
+        TopTools_IndexedMapOfShape faces;
+        TopExp::MapShapes(shape, TopAbs_FACE, faces);
+        faceCounts.push_back(faces.Extent());
+        EXPECT_EQ(IdleReader(), kept);
+        EXPECT_TRUE(HasLoaded(kept, "shapereader-iges.so"));
+    }
+    EXPECT_EQ(faceCounts, std::vector<int>({6, 6}));
+    EXPECT_TRUE(ReadsTheTube());
+    EXPECT_EQ(IdleReader(), kept);
 }
 
 // A reader killed while it waits for the next read is replaced, and the read
