@@ -8,7 +8,10 @@ class Adaptor3d_Curve;
 // The kernel's one inversion of arc length: the curve parameter at a signed arc
 // length from a start parameter.  Every "length to parameter" question of the
 // kernel is answered here; each caller turns a missing answer into the failure
-// its own interface reports.  Kept inside the geometry folder.
+// its own interface reports.  Kept inside the geometry folder.  (The face
+// graph's twin test, EdgeStations.h, places its three stations per edge on
+// the quadrature table it already holds: it asks no parameter of the kernel,
+// and one solve here costs what the overlap check it spares costs.)
 //
 // No answer is given for a length or start that is no number, when the
 // modelling library's solver fails or raises, for a result that is no number,

@@ -17,7 +17,9 @@
 // are twins: every point the overlap check of the modelling library samples
 // on the one (its vertex, then a point each quarter of its length) lies near
 // a station of the other.  Recognising them costs a few hundred curve
-// evaluations per edge, where that check costs a root search per sample.
+// evaluations per edge, where that check costs a root search per sample; so
+// the stations are placed on the quadrature's own table of pieces, not
+// through ArcLengthSolver, whose every solve costs such a root search.
 class EdgeStations
 {
 public:

@@ -62,6 +62,19 @@ bool ReadsTheTube()
     return read && contents.shapes.size() > 40;
 }
 
+// Kills the reader left idle by a read, and waits until it has ended; its
+// pid, or 0 when there was none to kill.
+pid_t KillTheIdleReader()
+{
+    if (!ReadsTheTube())
+        return 0;
+    const pid_t idle = IdleReader();
+    if (idle <= 0 || kill(idle, SIGKILL) != 0)
+        return 0;
+    EXPECT_TRUE(PollFor([&] { return IsZombie(idle); }, 60000));
+    return idle;
+}
+
 // The text a set of the shapes, added in order, writes: the same text for
 // the same shapes, geometry and locations.
 std::string SetText(const std::vector<TopoDS_Shape> &p_shapes)
@@ -100,11 +113,8 @@ TEST(ShapeReaderChannel, TheReaderIsKeptBetweenReadsAndReplacedAfterACrash)
 // shape sets; a second IGES read gives the same shape.
 TEST(ShapeReaderChannel, IgesReadsAreAnsweredByTheKeptReader)
 {
-    ASSERT_TRUE(ReadsTheTube());
-    const pid_t earlier = IdleReader();
+    const pid_t earlier = KillTheIdleReader();
     ASSERT_GT(earlier, 0);
-    ASSERT_EQ(kill(earlier, SIGKILL), 0);
-    ASSERT_TRUE(PollFor([&] { return IsZombie(earlier); }, 60000));
     ASSERT_TRUE(ReadsTheTube());
     const pid_t kept = IdleReader();
     ASSERT_NE(kept, earlier);
@@ -130,11 +140,8 @@ TEST(ShapeReaderChannel, IgesReadsAreAnsweredByTheKeptReader)
 // goes through.
 TEST(ShapeReaderChannel, AReaderKilledWhileIdleIsReplaced)
 {
-    ASSERT_TRUE(ReadsTheTube());
-    const pid_t idle = IdleReader();
+    const pid_t idle = KillTheIdleReader();
     ASSERT_GT(idle, 0);
-    ASSERT_EQ(kill(idle, SIGKILL), 0);
-    ASSERT_TRUE(PollFor([&] { return IsZombie(idle); }, 60000));
     EXPECT_TRUE(ReadsTheTube());
     EXPECT_NE(IdleReader(), idle);
 }
