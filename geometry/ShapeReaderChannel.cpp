@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -21,7 +22,6 @@ extern char **environ;
 
 namespace {
 
-constexpr size_t RecordHeaderBytes = 8;
 constexpr size_t ReadChunkBytes = size_t(1) << 20;
 // Room for a whole answer of a large part in the socket: the reader hands it
 // over in one go instead of waiting for the program at every 200 kB.  The
@@ -32,46 +32,6 @@ constexpr int LingerMs = 5000;
 
 std::mutex g_idleReaderMutex;
 std::unique_ptr<CShapeReaderChannel> g_idleReader;
-
-// The length a record header at p_offset announces; false while the header
-// has not arrived whole.
-bool AnnouncedLength(const std::string &p_bytes, size_t p_offset, uint64_t &p_length)
-{
-    if (p_bytes.size() < p_offset + RecordHeaderBytes)
-        return false;
-    p_length = 0;
-    for (int i = int(RecordHeaderBytes) - 1; i >= 0; --i)
-        p_length = (p_length << 8) | uint8_t(p_bytes[p_offset + size_t(i)]);
-    return true;
-}
-
-// True once the two records of an answer have arrived whole.
-bool AnswerComplete(const std::string &p_bytes)
-{
-    uint64_t status = 0;
-    uint64_t body = 0;
-    if (!AnnouncedLength(p_bytes, 0, status) || status > p_bytes.size())
-        return false;
-    const size_t second = RecordHeaderBytes + size_t(status);
-    return AnnouncedLength(p_bytes, second, body) && body <= p_bytes.size() - second - RecordHeaderBytes;
-}
-
-// The status record of a whole reply, and where its second record (the
-// answer's records) lies in it; false unless the reply is exactly the two.
-bool SplitReply(const std::string &p_reply, std::string &p_status, size_t &p_answerAt, size_t &p_answerSize)
-{
-    uint64_t status = 0;
-    uint64_t answer = 0;
-    if (!AnnouncedLength(p_reply, 0, status) || status > p_reply.size() - RecordHeaderBytes)
-        return false;
-    const size_t second = RecordHeaderBytes + size_t(status);
-    if (!AnnouncedLength(p_reply, second, answer) || answer != p_reply.size() - second - RecordHeaderBytes)
-        return false;
-    p_status = p_reply.substr(RecordHeaderBytes, size_t(status));
-    p_answerAt = second + RecordHeaderBytes;
-    p_answerSize = size_t(answer);
-    return true;
-}
 
 // The reader's allocator backs its heap with huge pages where the system
 // grants them on request: a read of a large part touches hundreds of
@@ -187,82 +147,153 @@ bool CShapeReaderChannel::Exchange(const std::string &p_command, const std::stri
                                    std::vector<std::string> &p_answer, QString &p_error)
 {
     p_answer.clear();
+    std::string status;
+    std::string body;
+    if (!Request(p_command, p_input, p_timeoutMs, status, body, p_error))
+        return false;
+    if (status == "stream") {
+        std::string record;
+        do {
+            if (!NextRecord(record, p_error))
+                return false;
+            body += record;
+        } while (!record.empty());
+        p_answer.push_back(std::move(body));
+        return true;
+    }
+    if (!SplitRecords(body, p_answer))
+        return Damaged(p_error);
+    return true;
+}
+
+bool CShapeReaderChannel::BeginStream(const std::string &p_command, const std::string &p_input, int p_timeoutMs,
+                                      QString &p_error)
+{
+    std::string status;
+    std::string body;
+    if (!Request(p_command, p_input, p_timeoutMs, status, body, p_error))
+        return false;
+    return status == "stream" || Damaged(p_error);
+}
+
+bool CShapeReaderChannel::NextRecord(std::string &p_record, QString &p_error)
+{
+    p_record.clear();
+    return ReceiveRecord(p_record, p_error);
+}
+
+bool CShapeReaderChannel::Request(const std::string &p_command, const std::string &p_input, int p_timeoutMs,
+                                  std::string &p_status, std::string &p_body, QString &p_error)
+{
     if (!IsRunning()) {
         p_error = "The shape reader is not running.";
         return false;
     }
-    // The request and the reply hold a whole part: each is made and taken
-    // apart without copies in between.
+    m_timeoutMs = p_timeoutMs;
+    m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(p_timeoutMs);
+    // The request holds a whole part: it is framed without copies in between.
     std::string request;
     request.reserve(2 * RecordHeaderBytes + p_command.size() + p_input.size());
     AppendRecord(request, p_command);
     AppendRecord(request, p_input);
-    std::string reply;
-    if (!Transfer(request, p_timeoutMs, reply, p_error))
+    if (!Send(request, p_error) || !ReceiveRecord(p_status, p_error))
         return false;
-    std::string status;
-    size_t answerAt = 0;
-    size_t answerSize = 0;
-    if (!SplitReply(reply, status, answerAt, answerSize) || (status != "ok" && status != "failed")) {
-        End();
-        p_error = "The shape reader gave back a damaged answer.";
+    if (p_status == "stream")
+        return true;
+    if (p_status != "ok" && p_status != "failed")
+        return Damaged(p_error);
+    if (!ReceiveRecord(p_body, p_error))
         return false;
-    }
-    if (status == "failed") {
+    if (p_status == "failed") {
         // What a refused read left behind in the reader is not worth keeping.
         End();
-        p_error = "The shape reader failed: " + QString::fromLocal8Bit(reply.substr(answerAt).c_str());
-        return false;
-    }
-    if (!SplitRecords(reply.data() + answerAt, answerSize, p_answer)) {
-        End();
-        p_error = "The shape reader gave back a damaged answer.";
+        p_error = "The shape reader failed: " + QString::fromLocal8Bit(p_body.c_str());
         return false;
     }
     return true;
 }
 
-bool CShapeReaderChannel::Transfer(const std::string &p_request, int p_timeoutMs, std::string &p_reply,
-                                   QString &p_error)
+// The reader reads the whole request before it answers: the request goes
+// first, then the answer is read.
+bool CShapeReaderChannel::Send(const std::string &p_request, QString &p_error)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(p_timeoutMs);
     size_t sent = 0;
-    std::string chunk(ReadChunkBytes, '\0');
-    while (!AnswerComplete(p_reply)) {
-        pollfd watched{m_socket, short(POLLIN | (sent < p_request.size() ? POLLOUT : 0)), 0};
-        const int ready = poll(&watched, 1, RemainingMs(deadline));
+    while (sent < p_request.size()) {
+        pollfd watched{m_socket, POLLOUT, 0};
+        const int ready = poll(&watched, 1, RemainingMs(m_deadline));
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready == 0) {
             End();
-            p_error = QString("The shape reader did not finish within %1 s.").arg(p_timeoutMs / 1000.0);
+            p_error = QString("The shape reader did not finish within %1 s.").arg(m_timeoutMs / 1000.0);
             return false;
         }
-        if (ready < 0) {
+        const ssize_t count =
+            ready < 0 ? -1 : send(m_socket, p_request.data() + sent, p_request.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count > 0)
+            sent += size_t(count);
+        else if (ready < 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
             p_error = EndAfterLoss();
             return false;
         }
-        if ((watched.revents & POLLOUT) != 0) {
-            const ssize_t count =
-                send(m_socket, p_request.data() + sent, p_request.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (count > 0)
-                sent += size_t(count);
-            else if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-                p_error = EndAfterLoss();
-                return false;
-            }
-        }
-        if ((watched.revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-            const ssize_t count = recv(m_socket, &chunk[0], chunk.size(), MSG_DONTWAIT);
-            if (count > 0)
-                p_reply.append(chunk.data(), size_t(count));
-            else if (count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-                p_error = EndAfterLoss();
-                return false;
-            }
+    }
+    return true;
+}
+
+bool CShapeReaderChannel::ReceiveRecord(std::string &p_record, QString &p_error)
+{
+    std::string header;
+    if (!ReceiveExactly(header, RecordHeaderBytes, p_error))
+        return false;
+    return ReceiveExactly(p_record, size_t(RecordLength(header.data())), p_error);
+}
+
+// Adds p_count bytes to p_bytes.  The string grows as the bytes arrive, so a
+// damaged length cannot claim memory the reader does not send.
+bool CShapeReaderChannel::ReceiveExactly(std::string &p_bytes, size_t p_count, QString &p_error)
+{
+    size_t missing = p_count;
+    while (missing > 0) {
+        if (!AwaitReadable(p_error))
+            return false;
+        const size_t at = p_bytes.size();
+        p_bytes.resize(at + std::min(missing, ReadChunkBytes));
+        const ssize_t count = recv(m_socket, &p_bytes[at], p_bytes.size() - at, MSG_DONTWAIT);
+        p_bytes.resize(at + size_t(std::max<ssize_t>(count, 0)));
+        if (count > 0)
+            missing -= size_t(count);
+        else if (count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+            p_error = EndAfterLoss();
+            return false;
         }
     }
     return true;
+}
+
+bool CShapeReaderChannel::AwaitReadable(QString &p_error)
+{
+    while (true) {
+        pollfd watched{m_socket, POLLIN, 0};
+        const int ready = poll(&watched, 1, RemainingMs(m_deadline));
+        if (ready > 0)
+            return true;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready == 0) {
+            End();
+            p_error = QString("The shape reader did not finish within %1 s.").arg(m_timeoutMs / 1000.0);
+        } else {
+            p_error = EndAfterLoss();
+        }
+        return false;
+    }
+}
+
+bool CShapeReaderChannel::Damaged(QString &p_error)
+{
+    End();
+    p_error = "The shape reader gave back a damaged answer.";
+    return false;
 }
 
 // The connection broke in the middle of a request: the reader died, or is

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +12,10 @@
 // One running shape reader ("shapereader serve") and the socket the program
 // talks to it through.  A request is two records (the command, its input);
 // the answer is two records too: "ok" and the reader's answer, or "failed"
-// and its reason.  The reader answers request after request, so its start
-// (the loading of the modelling libraries) is paid once per program run, not
-// once per file.
+// and its reason; or "stream" and the answer as a stream of records ended by
+// an empty one, which the program reads while the reader writes.  The reader
+// answers request after request, so its start (the loading of the modelling
+// libraries) is paid once per program run, not once per file.
 //
 // A channel serves one thread at a time: Acquire takes the idle one out of
 // the program's pool (or starts a new one), Release gives a channel that
@@ -40,18 +42,39 @@ public:
     // with the answer's records when the reader said "ok"; otherwise false
     // with the reason (crashed, did not finish in time, refused), and the
     // reader is ended.
+    // A streamed answer comes back as one record holding the stream's bytes.
     bool Exchange(const std::string &p_command, const std::string &p_input, int p_timeoutMs,
                   std::vector<std::string> &p_answer, QString &p_error);
+    // Sends the request and waits, at most p_timeoutMs for the whole answer,
+    // until the reader starts streaming it; then its records come through
+    // NextRecord.  False with the reason otherwise, as Exchange; an answer
+    // that is not a stream is a damaged one.
+    bool BeginStream(const std::string &p_command, const std::string &p_input, int p_timeoutMs,
+                     QString &p_error);
+    // The next record of the stream, empty at its end.  False with the reason
+    // when the reader broke off or the time ran out; the reader is ended.  A
+    // channel whose stream was not read to its end must not be given back.
+    bool NextRecord(std::string &p_record, QString &p_error);
     bool IsRunning() const { return m_pid > 0; }
     pid_t ProcessId() const { return m_pid; }
 
 private:
     CShapeReaderChannel(pid_t p_pid, int p_socket);
     static std::unique_ptr<CShapeReaderChannel> Start(QString &p_error);
-    bool Transfer(const std::string &p_request, int p_timeoutMs, std::string &p_reply, QString &p_error);
+    // The status of the reply to the request; with a status other than
+    // "stream", the reply's second record too.
+    bool Request(const std::string &p_command, const std::string &p_input, int p_timeoutMs, std::string &p_status,
+                 std::string &p_body, QString &p_error);
+    bool Send(const std::string &p_request, QString &p_error);
+    bool ReceiveRecord(std::string &p_record, QString &p_error);
+    bool ReceiveExactly(std::string &p_bytes, size_t p_count, QString &p_error);
+    bool AwaitReadable(QString &p_error);
+    bool Damaged(QString &p_error);
     QString EndAfterLoss();
     void End();
 
     pid_t m_pid;
     int m_socket;
+    int m_timeoutMs = 0;
+    std::chrono::steady_clock::time_point m_deadline;
 };

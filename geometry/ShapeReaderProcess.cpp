@@ -1,5 +1,6 @@
 #include "geometry/ShapeReaderProcess.h"
 
+#include "geometry/RecordInputBuffer.h"
 #include "geometry/ShapeReaderChannel.h"
 #include "geometry/ShapeReaderRecords.h"
 #include "geometry/ShapeSerialization.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <dlfcn.h>
+#include <istream>
 #include <memory>
 
 namespace {
@@ -56,13 +58,24 @@ bool CShapeReaderProcess::ReadShapeSet(const std::string &p_text, const std::str
     for (const std::string &curve : p_curveTexts)
         AppendRecord(bytes, curve);
 
-    std::vector<std::string> answer;
-    if (!ReadKept(p_binaryShape ? "shape-set body" : "shape-set", bytes, bytes.size(), answer))
+    std::unique_ptr<CShapeReaderChannel> reader = CShapeReaderChannel::Acquire(m_error);
+    if (!reader || !reader->BeginStream(p_binaryShape ? "shape-set body" : "shape-set", bytes,
+                                        TimeoutFor(bytes.size()), m_error))
         return false;
+    // The hand-back is read as it arrives, while the reader still writes it.
+    CRecordInputBuffer arriving([&](std::string &p_record) { return reader->NextRecord(p_record, m_error); });
+    std::istream stream(&arriving);
     std::string reason;
-    if (!TakeShapeSetHandBack(answer, p_contents, p_body, reason))
-        return Fail("The shape reader's answer cannot be read: " + QString::fromStdString(reason));
-    return true;
+    if (TakeShapeSetHandBack(stream, p_contents, p_body, reason) && arriving.AtEnd()) {
+        CShapeReaderChannel::Release(std::move(reader));
+        return true;
+    }
+    // The reader broke off (its reason is set), or what it gave is damaged:
+    // either way it is not kept.
+    if (!m_error.isEmpty())
+        return false;
+    return Fail("The shape reader's answer cannot be read: " +
+                QString::fromStdString(reason.empty() ? "it goes on after its end" : reason));
 }
 
 bool CShapeReaderProcess::ReadIgesFile(const QString &p_path, TopoDS_Shape &p_shape)

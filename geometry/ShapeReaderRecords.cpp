@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int LengthBytes = 8;
+constexpr int LengthBytes = int(RecordHeaderBytes);
 
 std::array<char, LengthBytes> RecordHeader(uint64_t p_length)
 {
@@ -20,6 +20,14 @@ std::array<char, LengthBytes> RecordHeader(uint64_t p_length)
 
 } // namespace
 
+uint64_t RecordLength(const char *p_header)
+{
+    uint64_t length = 0;
+    for (int i = LengthBytes - 1; i >= 0; --i)
+        length = (length << 8) | uint8_t(p_header[i]);
+    return length;
+}
+
 void WriteRecord(std::ostream &p_stream, const std::string &p_record)
 {
     p_stream.write(RecordHeader(p_record.size()).data(), LengthBytes);
@@ -28,18 +36,21 @@ void WriteRecord(std::ostream &p_stream, const std::string &p_record)
 
 void AppendRecord(std::string &p_bytes, const std::string &p_record)
 {
-    p_bytes.append(RecordHeader(p_record.size()).data(), LengthBytes);
+    AppendRecordHeader(p_bytes, p_record.size());
     p_bytes.append(p_record);
+}
+
+void AppendRecordHeader(std::string &p_bytes, uint64_t p_length)
+{
+    p_bytes.append(RecordHeader(p_length).data(), LengthBytes);
 }
 
 bool ReadRecord(std::istream &p_stream, std::string &p_record)
 {
-    unsigned char header[LengthBytes];
-    if (!p_stream.read(reinterpret_cast<char *>(header), LengthBytes))
+    char header[LengthBytes];
+    if (!p_stream.read(header, LengthBytes))
         return false;
-    uint64_t length = 0;
-    for (int i = LengthBytes - 1; i >= 0; --i)
-        length = (length << 8) | header[i];
+    uint64_t length = RecordLength(header);
     // Grown as the bytes arrive, so a damaged length cannot claim memory the
     // stream does not hold.
     p_record.clear();
@@ -66,9 +77,7 @@ bool SplitRecords(const char *p_bytes, size_t p_size, std::vector<std::string> &
     while (offset < p_size) {
         if (p_size - offset < LengthBytes)
             return false;
-        uint64_t length = 0;
-        for (int i = LengthBytes - 1; i >= 0; --i)
-            length = (length << 8) | uint8_t(p_bytes[offset + size_t(i)]);
+        const uint64_t length = RecordLength(p_bytes + offset);
         offset += LengthBytes;
         if (length > p_size - offset)
             return false;

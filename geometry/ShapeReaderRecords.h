@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -9,9 +11,16 @@
 // records, each an 8-byte little-endian length followed by that many bytes.
 // Shape texts and binary shapes travel unchanged, whatever bytes they hold.
 
+constexpr size_t RecordHeaderBytes = 8;
+
+// The length the RecordHeaderBytes at p_header announce.
+uint64_t RecordLength(const char *p_header);
+
 void WriteRecord(std::ostream &p_stream, const std::string &p_record);
 // The same record added to the end of p_bytes.
 void AppendRecord(std::string &p_bytes, const std::string &p_record);
+// The header of a record of p_length bytes added to the end of p_bytes.
+void AppendRecordHeader(std::string &p_bytes, uint64_t p_length);
 // False at a clean end of the stream and for a truncated record.
 bool ReadRecord(std::istream &p_stream, std::string &p_record);
 // Every record of the bytes; false when the last one is cut short.

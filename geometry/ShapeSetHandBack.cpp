@@ -1,25 +1,31 @@
 #include "geometry/ShapeSetHandBack.h"
 
+#include "geometry/ShapeReaderRecords.h"
 #include "geometry/ShapeSerialization.h"
 
 #include <BRepTools_ShapeSet.hxx>
 #include <BinTools_Curve2dSet.hxx>
-#include <BinTools_ShapeSet.hxx>
+#include <BinTools_IStream.hxx>
+#include <BinTools_OStream.hxx>
+#include <BinTools_ShapeReader.hxx>
+#include <BinTools_ShapeWriter.hxx>
 #include <Standard_Failure.hxx>
 
+#include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <sstream>
 #include <stdexcept>
 
 namespace {
 
-// The records of the answer, in this order; the body comes last, when one
-// was read.
-enum HandBackRecord { BinarySet, ShapeNumbers, LocationNumbers, BinaryCurves, CurveNumbers, Body, RecordCount };
-
 constexpr int ShapeSetFormat = 2;
 constexpr size_t NumberBytes = 4;
+// The first and the last number of a hand-back: bytes that are not one, or
+// not all of one, are refused.
+constexpr uint32_t HandBackStart = 0x53484231;
+constexpr uint32_t HandBackEnd = 0x53484245;
+// Room reserved before the shapes arrive; a larger set grows as it comes.
+constexpr uint32_t ReservedShapes = 1u << 16;
 
 std::string NumbersToBytes(const std::vector<int> &p_numbers)
 {
@@ -31,18 +37,34 @@ std::string NumbersToBytes(const std::vector<int> &p_numbers)
     return bytes;
 }
 
+uint32_t NumberAt(const char *p_bytes)
+{
+    uint32_t value = 0;
+    for (size_t i = NumberBytes; i-- > 0;)
+        value = (value << 8) | uint8_t(p_bytes[i]);
+    return value;
+}
+
 bool BytesToNumbers(const std::string &p_bytes, std::vector<int> &p_numbers)
 {
     if (p_bytes.size() % NumberBytes != 0)
         return false;
     p_numbers.resize(p_bytes.size() / NumberBytes);
-    for (size_t n = 0; n < p_numbers.size(); ++n) {
-        uint32_t value = 0;
-        for (size_t i = NumberBytes; i-- > 0;)
-            value = (value << 8) | uint8_t(p_bytes[n * NumberBytes + i]);
-        p_numbers[n] = int(value);
-    }
+    for (size_t n = 0; n < p_numbers.size(); ++n)
+        p_numbers[n] = int(NumberAt(p_bytes.data() + n * NumberBytes));
     return true;
+}
+
+void WriteNumber(std::ostream &p_stream, uint32_t p_number)
+{
+    p_stream.write(NumbersToBytes({int(p_number)}).data(), NumberBytes);
+}
+
+uint32_t ReadNumber(std::istream &p_stream)
+{
+    char bytes[NumberBytes];
+    p_stream.read(bytes, NumberBytes);
+    return NumberAt(bytes);
 }
 
 // The number of locations in the set's table, from the count its writer
@@ -57,23 +79,6 @@ int LocationCount(const BRepTools_ShapeSet &p_set)
     if (!(header >> word >> count) || word != "Locations" || count < 0)
         return -1;
     return count;
-}
-
-// The text's shapes and locations in a binary set, with the number each got.
-void FillBinarySet(const BRepTools_ShapeSet &p_text, BinTools_ShapeSet &p_binary, std::vector<int> &p_shapeNumbers,
-                   std::vector<int> &p_locationNumbers)
-{
-    const int locationCount = LocationCount(p_text);
-    if (locationCount < 0)
-        throw std::runtime_error("the location table of the shape set cannot be counted");
-    for (int i = 1; i <= locationCount; ++i)
-        p_locationNumbers.push_back(p_binary.ChangeLocations().Add(p_text.Locations().Location(i)));
-    for (int i = 1; i <= p_text.NbShapes(); ++i) {
-        const TopoDS_Shape &shape = const_cast<BRepTools_ShapeSet &>(p_text).Shape(i);
-        if (shape.IsNull())
-            throw std::runtime_error("shape " + std::to_string(i) + " of the shape set is empty");
-        p_shapeNumbers.push_back(p_binary.Add(shape));
-    }
 }
 
 std::string CurvesToBytes(const std::vector<std::string> &p_curveTexts, std::vector<int> &p_numbers)
@@ -92,94 +97,136 @@ std::string CurvesToBytes(const std::vector<std::string> &p_curveTexts, std::vec
     return bytes.str();
 }
 
-// The item of the binary set a number of the answer names; a number out of
-// range is a damaged answer.
-template <class Item, class Lookup>
-bool TakeNumbered(const std::vector<int> &p_numbers, int p_count, Lookup p_lookup, std::vector<Item> &p_items)
+// The curves of the hand-back: the binary curve set and the number each text
+// got in it.  False when a number names no curve of the set.
+bool ReadCurves(std::istream &p_stream, std::vector<opencascade::handle<Geom2d_Curve>> &p_curves)
 {
-    p_items.clear();
-    p_items.reserve(p_numbers.size());
-    for (int number : p_numbers) {
-        if (number < 1 || number > p_count)
+    std::string set;
+    std::string numberBytes;
+    std::vector<int> numbers;
+    if (!ReadRecord(p_stream, set) || !ReadRecord(p_stream, numberBytes) || !BytesToNumbers(numberBytes, numbers))
+        return false;
+    BinTools_Curve2dSet curves;
+    std::istringstream bytes(set, std::ios::in | std::ios::binary);
+    curves.Read(bytes);
+    for (int number : numbers) {
+        if (number < 1 || number > int(numbers.size()))
             return false;
-        p_items.push_back(p_lookup(number));
+        p_curves.push_back(curves.Curve2d(number));
     }
     return true;
 }
 
-// The two sets of one hand-back.
-struct HandBackSets
+bool Refuse(std::string &p_reason, const std::string &p_what)
 {
-    BRepTools_ShapeSet text{Standard_True};
-    BinTools_ShapeSet binary;
-};
+    p_reason = p_what;
+    return false;
+}
 
 } // namespace
 
-std::vector<std::string> HandBackShapeSet(const std::string &p_text, const std::string *p_body,
-                                          const std::vector<std::string> &p_curveTexts,
-                                          std::shared_ptr<void> *p_sets)
+struct CShapeSetHandBack::Sets
 {
-    std::vector<std::string> records(p_body ? RecordCount : RecordCount - 1);
-    const auto sets = std::make_shared<HandBackSets>();
-    sets->text.SetFormatNb(ShapeSetFormat);
-    ShapeSetFromText(p_text, sets->text);
-    sets->binary.SetWithTriangles(Standard_True);
-    sets->binary.SetWithNormals(Standard_True);
-    std::vector<int> shapeNumbers;
-    std::vector<int> locationNumbers;
-    FillBinarySet(sets->text, sets->binary, shapeNumbers, locationNumbers);
-    std::ostringstream bytes(std::ios::out | std::ios::binary);
-    sets->binary.Write(bytes);
-    records[BinarySet] = bytes.str();
-    records[ShapeNumbers] = NumbersToBytes(shapeNumbers);
-    records[LocationNumbers] = NumbersToBytes(locationNumbers);
-    if (p_body)
-        records[Body] = ShapeToBytes(BytesToShape(*p_body));
+    BRepTools_ShapeSet text{Standard_True};
+    int locationCount = 0;
+    bool withBody = false;
+    std::string body;
+    std::string curves;
     std::vector<int> curveNumbers;
-    records[BinaryCurves] = CurvesToBytes(p_curveTexts, curveNumbers);
-    records[CurveNumbers] = NumbersToBytes(curveNumbers);
-    if (p_sets)
-        *p_sets = sets;
-    return records;
+    BinTools_ShapeWriter writer;
+};
+
+CShapeSetHandBack::CShapeSetHandBack(const std::string &p_text, const std::string *p_body,
+                                     const std::vector<std::string> &p_curveTexts)
+    : m_sets(new Sets)
+{
+    Sets &sets = *m_sets;
+    sets.text.SetFormatNb(ShapeSetFormat);
+    ShapeSetFromText(p_text, sets.text);
+    sets.locationCount = LocationCount(sets.text);
+    if (sets.locationCount < 0)
+        throw std::runtime_error("the location table of the shape set cannot be counted");
+    for (int i = 1; i <= sets.text.NbShapes(); ++i)
+        if (sets.text.Shape(i).IsNull())
+            throw std::runtime_error("shape " + std::to_string(i) + " of the shape set is empty");
+    sets.withBody = p_body != nullptr;
+    if (p_body)
+        sets.body = ShapeToBytes(BytesToShape(*p_body));
+    sets.curves = CurvesToBytes(p_curveTexts, sets.curveNumbers);
+    sets.writer.SetWithTriangles(Standard_True);
+    sets.writer.SetWithNormals(Standard_True);
 }
 
-bool TakeShapeSetHandBack(const std::vector<std::string> &p_records, ShapeSetContents &p_contents,
-                          TopoDS_Shape *p_body, std::string &p_reason)
+CShapeSetHandBack::~CShapeSetHandBack() = default;
+
+// The body and the curves first (the program builds the tube from them), the
+// location table, then the shapes.
+void CShapeSetHandBack::Write(std::ostream &p_stream)
+{
+    Sets &sets = *m_sets;
+    WriteNumber(p_stream, HandBackStart);
+    WriteNumber(p_stream, uint32_t(sets.locationCount));
+    WriteNumber(p_stream, uint32_t(sets.text.NbShapes()));
+    WriteNumber(p_stream, sets.withBody ? 1 : 0);
+    if (sets.withBody)
+        WriteRecord(p_stream, sets.body);
+    WriteRecord(p_stream, sets.curves);
+    WriteRecord(p_stream, NumbersToBytes(sets.curveNumbers));
+    {
+        BinTools_OStream locations(p_stream);
+        for (int i = 1; i <= sets.locationCount; ++i)
+            sets.writer.WriteLocation(locations, sets.text.Locations().Location(i));
+    }
+    for (int i = 1; i <= sets.text.NbShapes(); ++i)
+        sets.writer.Write(sets.text.Shape(i), p_stream);
+    WriteNumber(p_stream, HandBackEnd);
+}
+
+bool TakeShapeSetHandBack(std::istream &p_stream, ShapeSetContents &p_contents, TopoDS_Shape *p_body,
+                          std::string &p_reason)
 {
     p_contents = ShapeSetContents();
-    std::vector<int> shapeNumbers;
-    std::vector<int> locationNumbers;
-    std::vector<int> curveNumbers;
-    if (p_records.size() != size_t(p_body ? RecordCount : RecordCount - 1) ||
-        !BytesToNumbers(p_records[ShapeNumbers], shapeNumbers) ||
-        !BytesToNumbers(p_records[LocationNumbers], locationNumbers) ||
-        !BytesToNumbers(p_records[CurveNumbers], curveNumbers)) {
-        p_reason = "the answer is damaged";
-        return false;
-    }
     try {
-        BinTools_ShapeSet binary;
-        std::istringstream bytes(p_records[BinarySet], std::ios::in | std::ios::binary);
-        binary.Read(bytes);
-        BinTools_Curve2dSet curves;
-        std::istringstream curveBytes(p_records[BinaryCurves], std::ios::in | std::ios::binary);
-        curves.Read(curveBytes);
-        const int curveCount = int(curveNumbers.size());
-        if (!TakeNumbered(shapeNumbers, binary.NbShapes(), [&](int p_n) { return binary.Shape(p_n); },
-                          p_contents.shapes) ||
-            !TakeNumbered(locationNumbers, binary.Locations().NbLocations(),
-                          [&](int p_n) { return binary.Locations().Location(p_n); }, p_contents.locations) ||
-            !TakeNumbered(curveNumbers, curveCount, [&](int p_n) { return curves.Curve2d(p_n); },
-                          p_contents.curves)) {
-            p_reason = "the answer names shapes it does not hold";
-            return false;
-        }
+        // A read that fails (a move the stream cannot make) ends the take:
+        // the library's readers would go on reading nothing.
+        p_stream.exceptions(std::ios::badbit | std::ios::failbit);
+        if (ReadNumber(p_stream) != HandBackStart)
+            return Refuse(p_reason, "it does not start as a hand-back");
+        const uint32_t locationCount = ReadNumber(p_stream);
+        const uint32_t shapeCount = ReadNumber(p_stream);
+        if (ReadNumber(p_stream) != (p_body ? 1u : 0u))
+            return Refuse(p_reason, p_body ? "the body is missing" : "it holds a body no one asked for");
+        std::string body;
+        if (p_body && !ReadRecord(p_stream, body))
+            return Refuse(p_reason, "the body is cut short");
         if (p_body)
-            *p_body = BytesToShape(p_records[Body]);
+            *p_body = BytesToShape(body);
+        if (!ReadCurves(p_stream, p_contents.curves))
+            return Refuse(p_reason, "the curves are damaged");
+        BinTools_ShapeReader reader;
+        {
+            BinTools_IStream locations(p_stream);
+            for (uint32_t i = 0; i < locationCount; ++i) {
+                const TopLoc_Location *location = reader.ReadLocation(locations);
+                if (location == nullptr)
+                    return Refuse(p_reason, "location " + std::to_string(i + 1) + " is damaged");
+                p_contents.locations.push_back(*location);
+            }
+        }
+        p_contents.shapes.reserve(std::min(shapeCount, ReservedShapes));
+        for (uint32_t i = 0; i < shapeCount; ++i) {
+            TopoDS_Shape shape;
+            reader.Read(p_stream, shape);
+            if (shape.IsNull())
+                return Refuse(p_reason, "shape " + std::to_string(i + 1) + " is empty");
+            p_contents.shapes.push_back(shape);
+        }
+        if (ReadNumber(p_stream) != HandBackEnd)
+            return Refuse(p_reason, "it does not end where its shapes end");
     } catch (const Standard_Failure &failure) {
-        p_reason = std::string("the answer cannot be read: ") + failure.GetMessageString();
-        return false;
+        return Refuse(p_reason, std::string("it cannot be read: ") + failure.GetMessageString());
+    } catch (const std::exception &failure) {
+        return Refuse(p_reason, std::string("it cannot be read: ") + failure.what());
     }
     return true;
 }

@@ -4,7 +4,9 @@
 #include <TopLoc_Location.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include <istream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,21 +25,37 @@ struct ShapeSetContents
 // and any number of 2-D curve texts (the form GeomTools writes) are read in
 // the reader process, and come back in the library's binary forms, which the
 // program reads faster than the texts and without parsing any byte that came
-// from outside.  The binary set keeps the text's numbering through two tables
-// (shape and location number of the text -> those of the binary set).
+// from outside.  The shapes go one by one in the text's numbering, each
+// after the shapes and geometry it is made of (which it refers to), so that
+// the program reads them as they come while the reader still writes.
+//
+// In the reader: the texts are read when the hand-back is made, which throws
+// what the library's readers throw on damaged data, and std::runtime_error
+// for a set the program cannot take (an empty shape, a location table that
+// cannot be counted, a curve text without curve).  Nothing is written before
+// all of it has been read.  Freeing what a large part read costs a good share
+// of the hand-back: the reader frees it once the stream has gone, while the
+// program reads.
+class CShapeSetHandBack
+{
+public:
+    CShapeSetHandBack(const std::string &p_text, const std::string *p_body,
+                      const std::vector<std::string> &p_curveTexts);
+    ~CShapeSetHandBack();
+    CShapeSetHandBack(const CShapeSetHandBack &) = delete;
+    CShapeSetHandBack &operator=(const CShapeSetHandBack &) = delete;
 
-// In the reader: the answer's records.  Throws what the library's readers
-// throw on damaged data, and std::runtime_error for a set the program cannot
-// take (an empty shape, a location table that cannot be counted, a curve text
-// without curve).  With p_sets, the sets the answer was made from are handed
-// to the caller, to be freed once the answer has gone: freeing the sets of a
-// large part costs a good share of making the answer, and the program need
-// not wait for it.
-std::vector<std::string> HandBackShapeSet(const std::string &p_text, const std::string *p_body,
-                                          const std::vector<std::string> &p_curveTexts,
-                                          std::shared_ptr<void> *p_sets = nullptr);
+    void Write(std::ostream &p_stream);
+
+private:
+    struct Sets;
+    std::unique_ptr<Sets> m_sets;
+};
 
 // In the program: the contents (and the body, when p_body is given) from the
-// answer's records.  False with the reason when the answer is damaged.
-bool TakeShapeSetHandBack(const std::vector<std::string> &p_records, ShapeSetContents &p_contents,
-                          TopoDS_Shape *p_body, std::string &p_reason);
+// hand-back on p_stream, read up to its last byte.  False with the reason
+// when the hand-back is damaged or ends early (a stream whose buffer throws
+// on a cut, geometry/RecordInputBuffer.h, refuses it before the library's
+// readers see it end).
+bool TakeShapeSetHandBack(std::istream &p_stream, ShapeSetContents &p_contents, TopoDS_Shape *p_body,
+                          std::string &p_reason);

@@ -134,8 +134,8 @@ void BM_ShapeSetThroughReaderProcess(benchmark::State &p_state)
 BENCHMARK(BM_ShapeSetThroughReaderProcess)->Unit(benchmark::kMillisecond);
 
 // The binary form of the same shapes as one compound, rebuilt: slower to read
-// than the binary shape set the reader hands back (BM_ShapeSetThroughReaderProcess
-// includes that read).
+// than the binary shapes the reader hands back one by one
+// (BM_ShapeSetThroughReaderProcess includes that read).
 void BM_BinaryFormOfTheShapeSetRead(benchmark::State &p_state)
 {
     Vorlan::TubeDocument message;

@@ -12,9 +12,12 @@
 // this process.
 //
 // A request is two records, the command and its input; the answer is two
-// records, "ok" and the records of the answer, or "failed" and the reason.
-// The one-request form writes the answer's records, exit code 0 on success,
-// otherwise the reason on standard error.  The commands:
+// records, "ok" and the records of the answer, or "failed" and the reason;
+// or, for a shape set that read, the record "stream" and the hand-back as a
+// stream of records (geometry/RecordOutputBuffer.h), which the program reads
+// while it is written.  The one-request form writes the answer's records (or
+// the hand-back), exit code 0 on success, otherwise the reason on standard
+// error.  The commands:
 //   shape-set [body]: input records: a shape-set text, with "body" a shape
 //              in the library's binary form, then any number of 2-D curve
 //              texts; the answer is what they read into, in the library's
@@ -29,6 +32,7 @@
 //              with its parser) is loaded for this command only, through
 //              "shapereader-dxf.so" beside this executable.
 
+#include "geometry/RecordOutputBuffer.h"
 #include "geometry/ShapeReaderRecords.h"
 #include "geometry/ShapeSerialization.h"
 #include "geometry/ShapeSetHandBack.h"
@@ -108,19 +112,26 @@ extern "C" const char *__tsan_default_options()
 
 namespace {
 
-std::vector<std::string> ReadShapeSet(std::istream &p_input, bool p_withBody, std::shared_ptr<void> &p_kept)
+bool IsShapeSetCommand(const std::string &p_command)
 {
+    return p_command == "shape-set" || p_command == "shape-set body";
+}
+
+std::unique_ptr<CShapeSetHandBack> ReadShapeSet(const std::string &p_command, const std::string &p_input)
+{
+    std::istringstream input(p_input, std::ios::in | std::ios::binary);
     std::string text;
-    if (!ReadRecord(p_input, text))
+    if (!ReadRecord(input, text))
         throw ReadFailure("no shape-set text was given");
+    const bool withBody = p_command == "shape-set body";
     std::string body;
-    if (p_withBody && !ReadRecord(p_input, body))
+    if (withBody && !ReadRecord(input, body))
         throw ReadFailure("no body shape was given");
     std::vector<std::string> curveTexts;
     std::string curveText;
-    while (ReadRecord(p_input, curveText))
+    while (ReadRecord(input, curveText))
         curveTexts.push_back(curveText);
-    return HandBackShapeSet(text, p_withBody ? &body : nullptr, curveTexts, &p_kept);
+    return std::make_unique<CShapeSetHandBack>(text, withBody ? &body : nullptr, curveTexts);
 }
 
 // The function of a reader module beside this executable.
@@ -163,16 +174,9 @@ std::vector<std::string> ReadDxf(const std::string &p_content)
     return {shape, report};
 }
 
-// The answer's records to one command; p_kept holds what the read built, to
-// be freed after the answer has gone.
-std::vector<std::string> Answer(const std::string &p_command, const std::string &p_input,
-                                std::shared_ptr<void> &p_kept)
+// The answer's records to a command other than a shape set.
+std::vector<std::string> Answer(const std::string &p_command, const std::string &p_input)
 {
-    std::istringstream input(p_input, std::ios::in | std::ios::binary);
-    if (p_command == "shape-set")
-        return ReadShapeSet(input, false, p_kept);
-    if (p_command == "shape-set body")
-        return ReadShapeSet(input, true, p_kept);
     if (p_command == "iges")
         return ReadIges(p_input);
     if (p_command == "dxf")
@@ -188,19 +192,33 @@ std::string Framed(const std::vector<std::string> &p_records)
     return bytes.str();
 }
 
-// The answer to one command, or the reason why there is none.
-bool TryAnswer(const std::string &p_command, const std::string &p_input, std::string &p_answer,
-               std::shared_ptr<void> &p_kept)
+// Runs p_read; false with the reason why it failed.
+template <class Read>
+bool Try(Read p_read, std::string &p_reason)
 {
     try {
-        p_answer = Framed(Answer(p_command, p_input, p_kept));
+        p_read();
         return true;
     } catch (const Standard_Failure &failure) {
-        p_answer = std::string("the modelling library refused the data: ") + failure.GetMessageString();
+        p_reason = std::string("the modelling library refused the data: ") + failure.GetMessageString();
     } catch (const std::exception &failure) {
-        p_answer = failure.what();
+        p_reason = failure.what();
     }
     return false;
+}
+
+// The answer to one command other than a shape set, or the reason why there
+// is none.
+bool TryAnswer(const std::string &p_command, const std::string &p_input, std::string &p_answer)
+{
+    return Try([&] { p_answer = Framed(Answer(p_command, p_input)); }, p_answer);
+}
+
+// The shape set read, or the reason why it did not read.
+bool TryShapeSet(const std::string &p_command, const std::string &p_input,
+                 std::unique_ptr<CShapeSetHandBack> &p_handBack, std::string &p_reason)
+{
+    return Try([&] { p_handBack = ReadShapeSet(p_command, p_input); }, p_reason);
 }
 
 // The modelling library reports progress and warnings on standard output:
@@ -216,11 +234,11 @@ int TakeOverStandardOutput()
     return answer;
 }
 
-bool WriteAll(int p_fd, const std::string &p_bytes)
+bool WriteAll(int p_fd, const char *p_bytes, size_t p_size)
 {
     size_t written = 0;
-    while (written < p_bytes.size()) {
-        const ssize_t count = write(p_fd, p_bytes.data() + written, p_bytes.size() - written);
+    while (written < p_size) {
+        const ssize_t count = write(p_fd, p_bytes + written, p_size - written);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
@@ -230,10 +248,56 @@ bool WriteAll(int p_fd, const std::string &p_bytes)
     return true;
 }
 
+bool WriteAll(int p_fd, const std::string &p_bytes)
+{
+    return WriteAll(p_fd, p_bytes.data(), p_bytes.size());
+}
+
+// The hand-back goes out as it is written.  Nothing can be refused any more
+// once it has started: a failure on the way leaves it cut short, which the
+// program refuses.
+bool StreamHandBack(CShapeSetHandBack &p_handBack, int p_answer)
+{
+    CRecordOutputBuffer buffer([p_answer](const char *p_bytes, size_t p_size) {
+        return WriteAll(p_answer, p_bytes, p_size);
+    });
+    std::ostream stream(&buffer);
+    std::string reason;
+    return Try([&] { p_handBack.Write(stream); }, reason) && buffer.Finish();
+}
+
 int Fail(const std::string &p_reason)
 {
     std::cerr << p_reason << std::flush;
     return 1;
+}
+
+// The reply to one request.  What a shape set's read built goes at the end
+// of the round, after its hand-back: the program reads it meanwhile.
+bool Reply(const std::string &p_command, const std::string &p_input, int p_answer)
+{
+    std::string answer;
+    if (!IsShapeSetCommand(p_command)) {
+        const bool answered = TryAnswer(p_command, p_input, answer);
+        return WriteAll(p_answer, Framed({answered ? "ok" : "failed", answer}));
+    }
+    std::unique_ptr<CShapeSetHandBack> handBack;
+    if (!TryShapeSet(p_command, p_input, handBack, answer))
+        return WriteAll(p_answer, Framed({"failed", answer}));
+    return WriteAll(p_answer, Framed({"stream"})) && StreamHandBack(*handBack, p_answer);
+}
+
+// One request from the command line, its input records on standard input.
+int AnswerOnce(const std::string &p_command, const std::string &p_input, int p_answer)
+{
+    std::string reason;
+    std::unique_ptr<CShapeSetHandBack> handBack;
+    if (!TryShapeSet(p_command, p_input, handBack, reason))
+        return Fail(reason);
+    std::ostringstream bytes(std::ios::out | std::ios::binary);
+    if (!Try([&] { handBack->Write(bytes); }, reason))
+        return Fail(reason);
+    return WriteAll(p_answer, bytes.str()) ? 0 : Fail("the answer cannot be handed back");
 }
 
 // Answers request after request until the program closes its end.  The
@@ -247,25 +311,10 @@ int Serve(int p_answer)
     std::string command;
     std::string input;
     while (ReadRecord(std::cin, command) && ReadRecord(std::cin, input)) {
-        std::string answer;
-        // What the read built goes with this round, after its answer: the
-        // program takes the answer meanwhile.
-        std::shared_ptr<void> kept;
-        const bool answered = TryAnswer(command, input, answer, kept);
-        if (!WriteAll(p_answer, Framed({answered ? "ok" : "failed", answer})))
+        if (!Reply(command, input, p_answer))
             return Fail("the answer cannot be handed back");
     }
     return 0;
-}
-
-// One request from the command line, its input records on standard input.
-int AnswerOnce(const std::string &p_command, const std::string &p_input, int p_answer)
-{
-    std::string answer;
-    std::shared_ptr<void> kept;
-    if (!TryAnswer(p_command, p_input, answer, kept))
-        return Fail(answer);
-    return WriteAll(p_answer, answer) ? 0 : Fail("the answer cannot be handed back");
 }
 
 std::string StandardInput()

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -225,21 +226,21 @@ TEST(ShapeReaderProcess, MissingOrForeignIgesFileGivesNoShape)
     EXPECT_TRUE(!read || shape.IsNull()) << reader.ErrorText().toStdString();
 }
 
-// The reader frees the sets of a hand-back after its answer has gone: the
-// answer made with the sets kept is the one made without, and what is kept
-// holds the shapes the answer names.
+// The reader frees the sets of a hand-back after its stream has gone: the
+// hand-back object keeps them while it writes, and what it writes holds the
+// shapes and curves of the texts.
 TEST(ShapeReaderProcess, HandBackWithItsSetsKeptIsTheSameAnswer)
 {
     const std::string text = TubeShapeSetText();
     const std::vector<std::string> curveTexts = {"2 0 0 1 0 -0 1 20\n", "1 0 100 1 0\n"};
-    const std::vector<std::string> plain = HandBackShapeSet(text, nullptr, curveTexts);
-    std::shared_ptr<void> kept;
-    const std::vector<std::string> keeping = HandBackShapeSet(text, nullptr, curveTexts, &kept);
-    ASSERT_TRUE(kept);
-    EXPECT_EQ(keeping, plain);
+    auto handBack = std::make_unique<CShapeSetHandBack>(text, nullptr, curveTexts);
+    std::ostringstream written(std::ios::out | std::ios::binary);
+    handBack->Write(written);
+    handBack.reset();
+    std::istringstream bytes(written.str(), std::ios::in | std::ios::binary);
     ShapeSetContents contents;
     std::string reason;
-    ASSERT_TRUE(TakeShapeSetHandBack(keeping, contents, nullptr, reason)) << reason;
+    ASSERT_TRUE(TakeShapeSetHandBack(bytes, contents, nullptr, reason)) << reason;
     EXPECT_GT(contents.shapes.size(), 40u);
     EXPECT_EQ(contents.curves.size(), curveTexts.size());
 }
