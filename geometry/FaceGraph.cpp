@@ -2,8 +2,13 @@
 
 #include "geometry/EdgeCurveHelpers.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRep_Tool.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
 #include <ShapeAnalysis_Edge.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
@@ -19,6 +24,28 @@ Bnd_Box EdgeBox(const TopoDS_Edge &p_edge)
     Bnd_Box box;
     BRepBndLib::Add(p_edge, box, true);
     return box;
+}
+
+// Below this the kernel's length may stand for none at all.
+constexpr double NoLength = 1e-9;
+
+// A degenerated edge, or one the kernel measures about nothing long.
+bool MayHaveNoLength(const TopoDS_Edge &p_edge)
+{
+    return BRep_Tool::Degenerated(p_edge) || EdgeLength(p_edge) <= NoLength;
+}
+
+// The library's check steps along the shorter edge by quarters of its length
+// and stops at the first point away from the other edge: on an edge of no
+// length it would step on its first vertex for ever when that lies near the
+// other edge.  The answer it would reach is whether that vertex does.
+bool FirstVertexLiesOn(const TopoDS_Edge &p_walked, const TopoDS_Edge &p_other)
+{
+    const TopoDS_Vertex first = TopExp::FirstVertex(p_walked, Standard_True);
+    if (first.IsNull())
+        return false;
+    BRepExtrema_DistShapeShape distance(first, p_other);
+    return distance.IsDone() && distance.Value() < OverlapTolerance;
 }
 
 const EdgeStations &StationsOfNode(FaceGraphEdge *p_node)
@@ -39,6 +66,14 @@ bool NodeOverlapsEdge(FaceGraphEdge *p_node, const TopoDS_Edge &p_edge,
 
 bool EdgesOverlap(const TopoDS_Edge &p_a, const TopoDS_Edge &p_b)
 {
+    if (MayHaveNoLength(p_a) || MayHaveNoLength(p_b)) {
+        // The library's lengths, the shorter (the second on a tie) walked.
+        const double lengthA = GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(p_a));
+        const double lengthB = GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(p_b));
+        const TopoDS_Edge &walked = lengthA >= lengthB ? p_b : p_a;
+        if (std::min(lengthA, lengthB) <= 0.0)
+            return FirstVertexLiesOn(walked, lengthA >= lengthB ? p_a : p_b);
+    }
     double tolerance = OverlapTolerance; // the check writes back what it used
     return ShapeAnalysis_Edge().CheckOverlapping(p_a, p_b, tolerance, 0.0);
 }

@@ -68,5 +68,7 @@ private:
 
 // True when the two edges overlap within 0.01 (edge-to-edge, no domain gap):
 // the modelling library's check, which samples the shorter edge at its vertex
-// and every quarter of its length.
+// and every quarter of its length.  Where the shorter edge has no length (a
+// degenerated edge), whether its vertex lies within 0.01 of the other edge:
+// the check itself would never end there.
 bool EdgesOverlap(const TopoDS_Edge &p_a, const TopoDS_Edge &p_b);
