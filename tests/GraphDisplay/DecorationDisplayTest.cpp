@@ -7,6 +7,7 @@
 #include "Graph/ELListShape.h"
 #include "Graph/EdgeWireframe.h"
 #include "Graph/EdgeListShape.h"
+#include "Graph/EdgeWireShape.h"
 #include "Graph/OffsetShape.h"
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
@@ -37,11 +38,17 @@
 #include <Poly_Polygon3D.hxx>
 #include <PrsMgr_Presentation.hxx>
 #include <StdPrs_ToolTriangulatedShape.hxx>
+#include <StdPrs_WFShape.hxx>
+#include <Graphic3d_IndexBuffer.hxx>
+#include <TopoDS_Compound.hxx>
+#include <BRep_Builder.hxx>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -124,6 +131,53 @@ std::vector<Points> DrawnGroups(const opencascade::handle<AIS_InteractiveObject>
             }
             groups.push_back(drawn);
         }
+    }
+    return groups;
+}
+
+// Every line group of a presentation as it is handed to the card: its
+// aspect's colour and width, and each array's draw mode, points (exact
+// single precision values) and segment indices.
+std::vector<std::string> DrawnArrays(const std::vector<opencascade::handle<Graphic3d_Group>> &p_groups)
+{
+    std::vector<std::string> arrays;
+    for (const opencascade::handle<Graphic3d_Group> &group : p_groups) {
+        const opencascade::handle<Graphic3d_Aspects> aspect = group->Aspects();
+        char look[128];
+        const Quantity_Color &colour = aspect->ColorRGBA().GetRGB();
+        std::snprintf(look, sizeof look, "group: colour %a %a %a width %a", colour.Red(), colour.Green(),
+                      colour.Blue(), double(aspect->LineWidth()));
+        arrays.push_back(look);
+        const auto glGroup = opencascade::handle<OpenGl_Group>::DownCast(group);
+        for (const OpenGl_ElementNode *node = glGroup.IsNull() ? nullptr : glGroup->FirstNode(); node;
+             node = node->next) {
+            const auto *array = dynamic_cast<const OpenGl_PrimitiveArray *>(node->elem);
+            if (array == nullptr || array->Attributes().IsNull())
+                continue;
+            std::string text = "mode " + std::to_string(array->DrawMode()) + " points";
+            const opencascade::handle<Graphic3d_Buffer> &points = array->Attributes();
+            for (int i = 0; i < points->NbElements; ++i) {
+                const Graphic3d_Vec3 &point = points->Value<Graphic3d_Vec3>(i);
+                char value[96];
+                std::snprintf(value, sizeof value, " %a %a %a", point.x(), point.y(), point.z());
+                text += value;
+            }
+            text += " indices";
+            const opencascade::handle<Graphic3d_IndexBuffer> &indices = array->Indices();
+            for (int i = 0; !indices.IsNull() && i < indices->NbElements; ++i)
+                text += " " + std::to_string(indices->Index(i));
+            arrays.push_back(text);
+        }
+    }
+    return arrays;
+}
+
+std::vector<opencascade::handle<Graphic3d_Group>> GroupsOf(const opencascade::handle<AIS_InteractiveObject> &p_object)
+{
+    std::vector<opencascade::handle<Graphic3d_Group>> groups;
+    for (const opencascade::handle<PrsMgr_Presentation> &presentation : p_object->Presentations()) {
+        for (const opencascade::handle<Graphic3d_Group> &group : presentation->Groups())
+            groups.push_back(group);
     }
     return groups;
 }
@@ -213,6 +267,68 @@ TEST_F(DecorationDisplayTest, AnOffsetPathIsOneLineGroupOfItsEdgesMeshedEachAlon
     const std::vector<Points> groups = DrawnGroups(paths[0]);
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_TRUE(SamePoints(groups[0], alone));
+}
+
+// A path whose edges all carry their polygons draws exactly the lines the
+// general shape wireframe draws from those polygons: the same group, points
+// and segments, whichever kind of edges the path has.
+TEST_F(DecorationDisplayTest, APathDrawsTheLinesOfTheGeneralWireframe)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(CTubeContour &)> set;
+    };
+    const Case cases[] = {
+        {"offset outwards: straight stretches and round joins", [](CTubeContour &c) { c.SetOffset(-0.5); }},
+        {"offset inwards", [](CTubeContour &c) { c.SetOffset(0.5); }},
+        {"gap over a corner", [](CTubeContour &c) { c.SetGap(4.0); }},
+        {"micro-links", [](CTubeContour &c) { c.AddMicroLinks({Stretch(3, 5), Stretch(12, 13.5)}); }},
+    };
+    double y = 40.0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // A contour of its own for each case, the same rectangle further on.
+        const std::vector<opencascade::handle<EdgeWireShape>> before = OfKind<EdgeWireShape>(Decorations());
+        const std::shared_ptr<CTubeContour> own = document->CreateGroupFromEdges(RectangleOnTop(y, 20, 10))->GetParent();
+        y += 20.0;
+        c.set(*own);
+        own->Display(true);
+        std::vector<opencascade::handle<EdgeWireShape>> paths;
+        for (const opencascade::handle<EdgeWireShape> &shape : OfKind<EdgeWireShape>(Decorations())) {
+            if (std::find(before.begin(), before.end(), shape) == before.end())
+                paths.push_back(shape);
+        }
+        ASSERT_FALSE(paths.empty());
+        for (const opencascade::handle<EdgeWireShape> &path : paths) {
+            // The general wireframe of the same edges, as one compound, on
+            // the deflection of its coarsest edge: the polygons the path
+            // made serve it.
+            const opencascade::handle<Prs3d_Drawer> &look = path->Attributes();
+            opencascade::handle<Prs3d_Drawer> drawer = new Prs3d_Drawer();
+            drawer->Link(look);
+            drawer->SetTypeOfDeflection(Aspect_TOD_ABSOLUTE);
+            double coarsest = 0.0;
+            TopoDS_Compound edges;
+            BRep_Builder builder;
+            builder.MakeCompound(edges);
+            for (const TopoDS_Shape &edge : path->Edges()) {
+                ASSERT_FALSE(PolygonOf(edge).empty());
+                coarsest = std::max(coarsest, StdPrs_ToolTriangulatedShape::GetDeflection(edge, look));
+                builder.Add(edges, edge);
+            }
+            drawer->SetMaximalChordialDeviation(coarsest);
+            opencascade::handle<Prs3d_Presentation> general = new Prs3d_Presentation(viewer->StructureManager());
+            StdPrs_WFShape::Add(general, edges, drawer, false);
+            std::vector<opencascade::handle<Graphic3d_Group>> generalGroups;
+            for (const opencascade::handle<Graphic3d_Group> &group : general->Groups())
+                generalGroups.push_back(group);
+            const std::vector<std::string> drawn = DrawnArrays(GroupsOf(path));
+            ASSERT_EQ(drawn.size(), 2u);
+            EXPECT_EQ(drawn, DrawnArrays(generalGroups));
+            general->Clear();
+        }
+    }
 }
 
 // Stretches and paths: what each draws, in which colour, width and layer;
