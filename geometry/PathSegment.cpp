@@ -69,6 +69,7 @@ PathSegment::PathSegment(const PathSegment &p_other)
     , m_length(p_other.m_length)
     , m_sectionIndex(p_other.m_sectionIndex)
     , m_sectionStamp(p_other.m_sectionStamp)
+    , m_boxOfCurve(p_other.m_boxOfCurve)
     , m_profile(p_other.m_profile)
     , m_normal(p_other.m_normal)
     , m_flycut(p_other.m_flycut)
@@ -84,6 +85,7 @@ PathSegment::PathSegment(PathSegment &&p_other) noexcept
     , m_length(p_other.m_length)
     , m_sectionIndex(p_other.m_sectionIndex)
     , m_sectionStamp(p_other.m_sectionStamp)
+    , m_boxOfCurve(p_other.m_boxOfCurve)
     , m_profile(p_other.m_profile)
     , m_normal(p_other.m_normal)
     , m_flycut(p_other.m_flycut)
@@ -104,6 +106,7 @@ PathSegment &PathSegment::operator=(const PathSegment &p_other)
     m_length = p_other.m_length;
     m_sectionIndex = p_other.m_sectionIndex;
     m_sectionStamp = p_other.m_sectionStamp;
+    m_boxOfCurve = p_other.m_boxOfCurve;
     m_profile = p_other.m_profile;
     m_normal = p_other.m_normal;
     m_flycut = p_other.m_flycut;
@@ -123,6 +126,7 @@ PathSegment &PathSegment::operator=(PathSegment &&p_other) noexcept
     m_length = p_other.m_length;
     m_sectionIndex = p_other.m_sectionIndex;
     m_sectionStamp = p_other.m_sectionStamp;
+    m_boxOfCurve = p_other.m_boxOfCurve;
     m_profile = p_other.m_profile;
     m_normal = p_other.m_normal;
     m_flycut = p_other.m_flycut;
@@ -160,9 +164,13 @@ void PathSegment::SetEdge(const TopoDS_Edge &p_edge)
 void PathSegment::UpdateBox()
 {
     Bnd_Box box;
+    TopLoc_Location location;
+    // The box is taken from a polygon the edge carries, else from its curve.
+    m_boxOfCurve = BRep_Tool::Polygon3D(m_edge, location).IsNull();
     try {
         BRepBndLib::Add(m_edge, box, true);
     } catch (...) {
+        m_boxOfCurve = false;
         box = Bnd_Box();
         box.Add(m_curve.Value(m_curve.FirstParameter()));
         box.Add(m_curve.Value(m_curve.LastParameter()));
@@ -296,8 +304,32 @@ void PathSegment::Transform(const gp_Trsf &p_trsf)
 
 PathSegment PathSegment::Reversed() const
 {
-    PathSegment reversed(ReverseEdge(m_edge), m_face, m_profile);
+    if (m_edge.IsNull()) {
+        PathSegment reversed(TopoDS_Edge(), m_face, m_profile);
+        reversed.m_normal = m_normal;
+        return reversed;
+    }
+    // Measuring the reversed curve again cost as much as reversing it, for
+    // the same stretch of the tube.
+    PathSegment reversed;
+    reversed.m_edge = ReverseEdge(m_edge);
+    reversed.m_curve.Initialize(reversed.m_edge);
+    reversed.m_length = m_length;
+    reversed.m_face = m_face;
+    reversed.m_profile = m_profile;
     reversed.m_normal = m_normal;
+    if (m_boxOfCurve) {
+        reversed.m_box = m_box;
+        reversed.m_boxOfCurve = true;
+    } else {
+        reversed.UpdateBox();
+    }
+    if (m_profile && m_sectionStamp != 0 && m_sectionStamp == m_profile->SectionStamp()) {
+        reversed.m_sectionIndex = m_sectionIndex;
+        reversed.m_sectionStamp = m_sectionStamp;
+    } else {
+        reversed.LookUpSectionIndex();
+    }
     return reversed;
 }
 

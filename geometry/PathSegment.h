@@ -97,6 +97,10 @@ public:
     // Moves edge and face in place (rigid transformations: the length stays).
     void Transform(const gp_Trsf &p_trsf);
 
+    // The same stretch run the other way.  Its length and section curve are
+    // this one's, and so is its box when that was taken from the curve (a
+    // box taken from the edge's display polygon is taken anew from the
+    // reversed curve); the fly-cut flag and the sampled points are not kept.
     PathSegment Reversed() const;
     // One piece per consecutive pair of parameters; pieces of a pair that
     // cannot be built have a null edge.
@@ -117,6 +121,9 @@ private:
     // The section stamp m_sectionIndex was looked up on; 0 when it must be
     // looked up again (no lookup yet, or the edge changed since).
     std::uint64_t m_sectionStamp = 0;
+    // Whether m_box was taken from the edge's curve, not from a polygon the
+    // edge carries for drawing.
+    bool m_boxOfCurve = false;
     CSectionProfile *m_profile = nullptr;
     gp_Dir m_normal = gp_Dir(0, 0, 1);
     bool m_flycut = false;

@@ -4,6 +4,9 @@
 #include "geometry/SectionProfile.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -20,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -198,6 +202,93 @@ TEST(PathSegment, ReversedRunsBackAndDropsFlycut)
     EXPECT_EQ(reversed.SectionIndex(), segment.SectionIndex());
     EXPECT_TRUE(reversed.Normal().IsEqual(gp_Dir(0, 1, 0), 0.0));
     EXPECT_FALSE(reversed.IsFlycut());
+}
+
+namespace {
+
+// A curve through the points along the tube on the top wall, bending sideways.
+TopoDS_Edge BentCurve()
+{
+    Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, 5);
+    const double sideways[] = {0.0, 3.0, -2.0, 4.0, 1.0};
+    for (int i = 0; i < 5; ++i)
+        points->SetValue(i + 1, gp_Pnt(sideways[i], 10.0 * i, 20));
+    GeomAPI_Interpolate interpolate(points, false, 1e-9);
+    interpolate.Perform();
+    return BRepBuilderAPI_MakeEdge(interpolate.Curve()).Edge();
+}
+
+::testing::AssertionResult SameBox(const Bnd_Box &p_a, const Bnd_Box &p_b, double p_tolerance)
+{
+    if (p_a.CornerMin().Distance(p_b.CornerMin()) > p_tolerance ||
+        p_a.CornerMax().Distance(p_b.CornerMax()) > p_tolerance)
+        return ::testing::AssertionFailure() << "the boxes differ";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// A reversed record keeps the length, the box and the section curve of the
+// stretch instead of measuring the reversed curve again: each is what a
+// fresh record of the reversed edge measures, the length of a line to the
+// last bit, that of a curve to the integration's rounding.
+TEST(PathSegment, ReversedKeepsWhatAFreshRecordMeasures)
+{
+    CSectionProfile profile = RectangleProfile();
+    gp_Trsf along;
+    along.SetTranslation(gp_Vec(0, 7, 0));
+    const struct
+    {
+        const char *what;
+        std::function<PathSegment()> make;
+        bool exactLength;
+    } cases[] = {
+        {"line", [&] { return PathSegment(Segment(gp_Pnt(30, 0, 5), gp_Pnt(30, 50, 5)), AnyFace(), &profile); },
+         true},
+        {"arc", [&] { return PathSegment(QuarterArc(), AnyFace(), &profile); }, false},
+        {"B-spline", [&] { return PathSegment(BentCurve(), AnyFace(), &profile); }, false},
+        {"moved line",
+         [&] {
+             PathSegment moved(Segment(gp_Pnt(-5, 0, 20), gp_Pnt(-5, 50, 20)), AnyFace(), &profile);
+             moved.Transform(along);
+             return moved;
+         },
+         true},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.what);
+        const PathSegment segment = test.make();
+        const PathSegment reversed = segment.Reversed();
+        const PathSegment fresh(reversed.Edge(), reversed.Face(), &profile);
+        if (test.exactLength)
+            EXPECT_EQ(reversed.Length(), fresh.Length());
+        else
+            EXPECT_NEAR(reversed.Length(), fresh.Length(), 1e-12 * fresh.Length());
+        EXPECT_TRUE(SameBox(reversed.Box(), fresh.Box(), 1e-9));
+        EXPECT_EQ(reversed.SectionIndex(), fresh.SectionIndex());
+        EXPECT_TRUE(reversed.PointAt(reversed.FirstParameter())
+                        .IsEqual(segment.PointAt(segment.LastParameter()), 1e-12));
+    }
+}
+
+// The box of an edge that carries its display polygon is the polygon's, which
+// may miss the curve's bulge: the reversed record takes its box from the
+// curve, as a fresh record of the reversed edge does.
+TEST(PathSegment, ReversedBoxHoldsTheCurveWhereThePolygonMissesIt)
+{
+    // Half a circle of radius 20 over the top of the section.
+    const TopoDS_Edge half =
+        BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(gp_Pnt(-20, 5, 0), gp_Pnt(0, 5, 20), gp_Pnt(20, 5, 0)).Value())
+            .Edge();
+    // Few nodes, none at the top.
+    BRepMesh_IncrementalMesh(half, 2.0, false, 0.6);
+    TopLoc_Location location;
+    ASSERT_FALSE(BRep_Tool::Polygon3D(half, location).IsNull());
+    const PathSegment drawn(half, AnyFace(), false);
+    ASSERT_LT(drawn.Box().CornerMax().Z(), 20 - 0.1) << "the polygon reaches the top";
+    const PathSegment reversed = drawn.Reversed();
+    EXPECT_GT(reversed.Box().CornerMax().Z(), 20 - 1e-9);
+    EXPECT_TRUE(SameBox(reversed.Box(), PathSegment(reversed.Edge(), AnyFace(), false).Box(), 0.0));
 }
 
 TEST(PathSegment, SplitPiecesAddUp)
