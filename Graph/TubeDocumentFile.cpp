@@ -8,6 +8,7 @@
 #include "Graph/TubeGraphFile.h"
 #include "Tools/ReplacingFile.h"
 #include "geometry/ShapeReaderProcess.h"
+#include "geometry/ShapeSetArrival.h"
 #include "geometry/ShapeSerialization.h"
 
 #include <BRepTools_ShapeSet.hxx>
@@ -83,12 +84,14 @@ void CTubeDocument::LoadFromFile(const std::string &p_path)
     const Vorlan::TubeDocument message = ParseFile(p_path);
 
     // The shape texts and the body's binary shape come from outside: the
-    // reader process reads them first.
+    // reader process reads them first.  The contours are built on the shapes
+    // that have come while the rest still arrive.
     ShapeSetContents shapes;
     TopoDS_Shape body;
     CShapeReaderProcess reader;
-    if (!reader.ReadShapeSet(message.shapeset(), message.attrib().shape(), BodyCurveTexts(message.attrib()),
-                             shapes, body))
+    std::unique_ptr<CShapeSetArrival> arrival;
+    if (!reader.StartShapeSetRead(message.shapeset(), message.attrib().shape(), BodyCurveTexts(message.attrib()),
+                                  shapes, body, arrival))
         throw FileError(p_path, "cannot be loaded", reader.ErrorText());
     if (shapes.shapes.empty() && message.attrib().shape().empty())
         throw FileError(p_path, "cannot be loaded", "the file holds no shapes.");
@@ -115,6 +118,11 @@ void CTubeDocument::LoadFromFile(const std::string &p_path)
     } catch (const std::exception &failure) {
         throw FileError(p_path, "cannot be loaded", failure.what());
     }
+    // The shapes no contour asked for are checked as well: a hand-back
+    // that breaks off after them is refused too.
+    QString reason;
+    if (!arrival->Finish(reason))
+        throw FileError(p_path, "cannot be loaded", reason);
 
     EraseAll();
     m_filePath = p_path;

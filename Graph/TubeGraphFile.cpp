@@ -5,6 +5,7 @@
 #include "Graph/TubeDocument.h"
 #include "Graph/TubeDocument.pb.h"
 #include "geometry/ShapeReaderProcess.h"
+#include "geometry/ShapeSetArrival.h"
 #include "geometry/ShapeSerialization.h"
 #include "geometry/Tolerances.h"
 
@@ -71,7 +72,7 @@ TopoDS_Shape SharedShape(const Vorlan::TubeShape &p_reference, TopAbs_ShapeEnum 
         throw std::runtime_error("The file refers to location " + std::to_string(locationId) +
                                  ", but its shape set holds " + std::to_string(p_shapes.locations.size()) +
                                  " locations.");
-    const TopoDS_Shape &shape = p_shapes.shapes[size_t(id - 1)];
+    const TopoDS_Shape &shape = ArrivedShape(p_shapes, size_t(id));
     if (shape.ShapeType() != p_kind)
         throw std::runtime_error("Shape " + std::to_string(id) + " of the file is not " + kindName + ".");
     // Faces of imported parts carry mirrored placements (a negative

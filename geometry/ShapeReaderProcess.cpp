@@ -1,16 +1,15 @@
 #include "geometry/ShapeReaderProcess.h"
 
-#include "geometry/RecordInputBuffer.h"
 #include "geometry/ShapeReaderChannel.h"
 #include "geometry/ShapeReaderRecords.h"
 #include "geometry/ShapeSerialization.h"
+#include "geometry/ShapeSetArrival.h"
 
 #include <QFileInfo>
 #include <Standard_Failure.hxx>
 
 #include <algorithm>
 #include <dlfcn.h>
-#include <istream>
 #include <memory>
 
 namespace {
@@ -36,21 +35,29 @@ bool CShapeReaderProcess::ReadShapeSet(const std::string &p_text,
                                        const std::vector<std::string> &p_curveTexts,
                                        ShapeSetContents &p_contents)
 {
-    return ReadShapeSet(p_text, nullptr, p_curveTexts, p_contents, nullptr);
+    std::unique_ptr<CShapeSetArrival> arrival;
+    if (!StartShapeSetRead(p_text, nullptr, p_curveTexts, p_contents, nullptr, arrival))
+        return false;
+    const bool whole = arrival->Finish(m_error);
+    p_contents.arrival = nullptr;
+    return whole;
 }
 
-bool CShapeReaderProcess::ReadShapeSet(const std::string &p_text, const std::string &p_binaryShape,
-                                       const std::vector<std::string> &p_curveTexts,
-                                       ShapeSetContents &p_contents, TopoDS_Shape &p_body)
+bool CShapeReaderProcess::StartShapeSetRead(const std::string &p_text, const std::string &p_binaryShape,
+                                            const std::vector<std::string> &p_curveTexts,
+                                            ShapeSetContents &p_contents, TopoDS_Shape &p_body,
+                                            std::unique_ptr<CShapeSetArrival> &p_arrival)
 {
-    return ReadShapeSet(p_text, &p_binaryShape, p_curveTexts, p_contents, &p_body);
+    return StartShapeSetRead(p_text, &p_binaryShape, p_curveTexts, p_contents, &p_body, p_arrival);
 }
 
-bool CShapeReaderProcess::ReadShapeSet(const std::string &p_text, const std::string *p_binaryShape,
-                                       const std::vector<std::string> &p_curveTexts,
-                                       ShapeSetContents &p_contents, TopoDS_Shape *p_body)
+bool CShapeReaderProcess::StartShapeSetRead(const std::string &p_text, const std::string *p_binaryShape,
+                                            const std::vector<std::string> &p_curveTexts,
+                                            ShapeSetContents &p_contents, TopoDS_Shape *p_body,
+                                            std::unique_ptr<CShapeSetArrival> &p_arrival)
 {
     m_error.clear();
+    p_arrival.reset();
     std::string bytes;
     AppendRecord(bytes, p_text);
     if (p_binaryShape)
@@ -62,20 +69,18 @@ bool CShapeReaderProcess::ReadShapeSet(const std::string &p_text, const std::str
     if (!reader || !reader->BeginStream(p_binaryShape ? "shape-set body" : "shape-set", bytes,
                                         TimeoutFor(bytes.size()), m_error))
         return false;
-    // The hand-back is read as it arrives, while the reader still writes it.
-    CRecordInputBuffer arriving([&](std::string &p_record) { return reader->NextRecord(p_record, m_error); });
-    std::istream stream(&arriving);
-    std::string reason;
-    if (TakeShapeSetHandBack(stream, p_contents, p_body, reason) && arriving.AtEnd()) {
-        CShapeReaderChannel::Release(std::move(reader));
-        return true;
-    }
-    // The reader broke off (its reason is set), or what it gave is damaged:
-    // either way it is not kept.
-    if (!m_error.isEmpty())
+    // The reader is kept for the next read only once its answer was read to
+    // the end; otherwise it ends with the arrival.
+    auto channel = std::make_shared<std::unique_ptr<CShapeReaderChannel>>(std::move(reader));
+    auto arrival = std::make_unique<CShapeSetArrival>(
+        [channel](std::string &p_record, QString &p_error) { return (*channel)->NextRecord(p_record, p_error); },
+        [channel] { CShapeReaderChannel::Release(std::move(*channel)); });
+    // Every shape of a text takes more than a byte of it: a hand-back that
+    // claims more cannot be one of this text.
+    if (!arrival->Begin(p_contents, p_body, p_text.size(), m_error))
         return false;
-    return Fail("The shape reader's answer cannot be read: " +
-                QString::fromStdString(reason.empty() ? "it goes on after its end" : reason));
+    p_arrival = std::move(arrival);
+    return true;
 }
 
 bool CShapeReaderProcess::ReadIgesFile(const QString &p_path, TopoDS_Shape &p_shape)

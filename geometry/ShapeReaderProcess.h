@@ -5,8 +5,11 @@
 #include <QString>
 #include <TopoDS_Shape.hxx>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class CShapeSetArrival;
 
 // Reads shape data that came from outside the program (a ".tbf" shape set, an
 // IGES or DXF file) in the separate reader process "shapereader" beside the library,
@@ -35,10 +38,13 @@ public:
     bool ReadShapeSet(const std::string &p_text, const std::vector<std::string> &p_curveTexts,
                       ShapeSetContents &p_contents);
     // The same, with a shape in the library's binary form (a ".tbf" body)
-    // read in the same run into p_body.
-    bool ReadShapeSet(const std::string &p_text, const std::string &p_binaryShape,
-                      const std::vector<std::string> &p_curveTexts, ShapeSetContents &p_contents,
-                      TopoDS_Shape &p_body);
+    // read in the same run into p_body; but it returns once the body, the
+    // curves and the locations have come, and the shapes come on behind
+    // while the caller works (geometry/ShapeSetArrival.h: ArrivedShape waits
+    // for each, p_arrival->Finish for all of them).
+    bool StartShapeSetRead(const std::string &p_text, const std::string &p_binaryShape,
+                           const std::vector<std::string> &p_curveTexts, ShapeSetContents &p_contents,
+                           TopoDS_Shape &p_body, std::unique_ptr<CShapeSetArrival> &p_arrival);
     // The visible root entities of an IGES file; a null shape when the file
     // is IGES but nothing transferred.
     bool ReadIgesFile(const QString &p_path, TopoDS_Shape &p_shape);
@@ -54,9 +60,9 @@ public:
     static QString ReaderPath();
 
 private:
-    bool ReadShapeSet(const std::string &p_text, const std::string *p_binaryShape,
-                      const std::vector<std::string> &p_curveTexts, ShapeSetContents &p_contents,
-                      TopoDS_Shape *p_body);
+    bool StartShapeSetRead(const std::string &p_text, const std::string *p_binaryShape,
+                           const std::vector<std::string> &p_curveTexts, ShapeSetContents &p_contents,
+                           TopoDS_Shape *p_body, std::unique_ptr<CShapeSetArrival> &p_arrival);
     bool ReadKept(const std::string &p_command, const std::string &p_input, size_t p_inputSize,
                   std::vector<std::string> &p_answer);
     bool ReadOnce(const std::string &p_command, const std::string &p_input, size_t p_inputSize,

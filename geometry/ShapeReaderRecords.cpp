@@ -18,6 +18,14 @@ std::array<char, LengthBytes> RecordHeader(uint64_t p_length)
     return header;
 }
 
+uint32_t NumberAt(const char *p_bytes)
+{
+    uint32_t value = 0;
+    for (size_t i = NumberBytes; i-- > 0;)
+        value = (value << 8) | uint8_t(p_bytes[i]);
+    return value;
+}
+
 } // namespace
 
 uint64_t RecordLength(const char *p_header)
@@ -84,5 +92,38 @@ bool SplitRecords(const char *p_bytes, size_t p_size, std::vector<std::string> &
         p_records.emplace_back(p_bytes + offset, size_t(length));
         offset += size_t(length);
     }
+    return true;
+}
+
+void WriteNumber(std::ostream &p_stream, uint32_t p_number)
+{
+    p_stream.write(NumbersToBytes({int(p_number)}).data(), NumberBytes);
+}
+
+uint32_t ReadNumber(std::istream &p_stream)
+{
+    char bytes[NumberBytes];
+    if (!p_stream.read(bytes, NumberBytes))
+        return 0;
+    return NumberAt(bytes);
+}
+
+std::string NumbersToBytes(const std::vector<int> &p_numbers)
+{
+    std::string bytes;
+    bytes.reserve(p_numbers.size() * NumberBytes);
+    for (int number : p_numbers)
+        for (size_t i = 0; i < NumberBytes; ++i)
+            bytes.push_back(char((uint32_t(number) >> (8 * i)) & 0xFF));
+    return bytes;
+}
+
+bool BytesToNumbers(const std::string &p_bytes, std::vector<int> &p_numbers)
+{
+    if (p_bytes.size() % NumberBytes != 0)
+        return false;
+    p_numbers.resize(p_bytes.size() / NumberBytes);
+    for (size_t n = 0; n < p_numbers.size(); ++n)
+        p_numbers[n] = int(NumberAt(p_bytes.data() + n * NumberBytes));
     return true;
 }

@@ -4,20 +4,25 @@
 #include <TopLoc_Location.hxx>
 #include <TopoDS_Shape.hxx>
 
-#include <istream>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+class CShapeSetArrival;
+
 // What a shape-set text holds: shape n of the set at index n - 1, location n
 // of its location table at index n - 1; and the 2-D curves of the texts read
-// beside it, in their order.
+// beside it, in their order.  While the shapes still arrive (arrival set),
+// shapes holds a place for each from the start, empty until it has come:
+// ArrivedShape (geometry/ShapeSetArrival.h) waits for it.
 struct ShapeSetContents
 {
     std::vector<TopoDS_Shape> shapes;
     std::vector<TopLoc_Location> locations;
     std::vector<opencascade::handle<Geom2d_Curve>> curves;
+    const CShapeSetArrival *arrival = nullptr;
 };
 
 // How the shape reader hands a shape set back: the text (the form
@@ -25,9 +30,11 @@ struct ShapeSetContents
 // and any number of 2-D curve texts (the form GeomTools writes) are read in
 // the reader process, and come back in the library's binary forms, which the
 // program reads faster than the texts and without parsing any byte that came
-// from outside.  The shapes go one by one in the text's numbering, each
-// after the shapes and geometry it is made of (which it refers to), so that
-// the program reads them as they come while the reader still writes.
+// from outside.  The body, the curves and the location table come first;
+// then the shapes one by one in the text's numbering, each after the shapes
+// and geometry it is made of (which it refers to), so that the program takes
+// them as they come while the reader still writes
+// (geometry/ShapeSetHandBackReader.h).
 //
 // In the reader: the texts are read when the hand-back is made, which throws
 // what the library's readers throw on damaged data, and std::runtime_error
@@ -52,10 +59,7 @@ private:
     std::unique_ptr<Sets> m_sets;
 };
 
-// In the program: the contents (and the body, when p_body is given) from the
-// hand-back on p_stream, read up to its last byte.  False with the reason
-// when the hand-back is damaged or ends early (a stream whose buffer throws
-// on a cut, geometry/RecordInputBuffer.h, refuses it before the library's
-// readers see it end).
-bool TakeShapeSetHandBack(std::istream &p_stream, ShapeSetContents &p_contents, TopoDS_Shape *p_body,
-                          std::string &p_reason);
+// The first and the last number of a hand-back: bytes that are not one, or
+// not all of one, are refused.
+constexpr uint32_t HandBackStartMark = 0x53484231;
+constexpr uint32_t HandBackEndMark = 0x53484245;

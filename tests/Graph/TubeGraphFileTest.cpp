@@ -411,6 +411,27 @@ TEST_F(TubeGraphFileTest, ReloadGivesAnEqualDocument)
     ExpectSameDocument(*saved, again);
 }
 
+// The contours are built while the shapes still arrive, each group waiting
+// for the shapes it asks for: groups that ask for the last shapes first open
+// to the same document as groups read in the order of the shapes.
+TEST_F(TubeGraphFileTest, GroupsAskingForTheLastShapesFirstOpenTheSame)
+{
+    std::shared_ptr<CTubeDocument> saved = RichDocument();
+    saved->SaveToFile(Path("part.tbf"));
+    const std::string reversed = ChangedFile(
+        Path("part.tbf"),
+        [](Vorlan::TubeDocument &p_message) {
+            const int count = p_message.groups_size();
+            ASSERT_GT(count, 2);
+            for (int i = 0; i < count / 2; ++i)
+                p_message.mutable_groups()->SwapElements(i, count - 1 - i);
+        },
+        "reversed.tbf");
+    CTubeDocument loaded;
+    loaded.LoadFromFile(reversed);
+    ExpectSameDocument(*saved, loaded);
+}
+
 // protoc reads the file on its own, from the schema alone.
 TEST_F(TubeGraphFileTest, ProtocDecodesEveryGroupContourAndAttribute)
 {

@@ -1,6 +1,7 @@
 #include "geometry/ShapeReaderProcess.h"
 #include "geometry/ShapeReaderRecords.h"
 #include "geometry/ShapeSetHandBack.h"
+#include "geometry/ShapeSetHandBackReader.h"
 
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>

@@ -6,8 +6,10 @@
 #include "geometry/RecordInputBuffer.h"
 #include "geometry/RecordOutputBuffer.h"
 #include "geometry/ShapeReaderRecords.h"
+#include "geometry/ShapeSetArrival.h"
 #include "geometry/ShapeSerialization.h"
 #include "geometry/ShapeSetHandBack.h"
+#include "geometry/ShapeSetHandBackReader.h"
 
 #include <BRepBndLib.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -295,4 +297,94 @@ TEST(ShapeSetHandBack, AHandBackCutAtEveryRecordBoundaryIsRefused)
     TopoDS_Shape body;
     std::string reason;
     EXPECT_TRUE(TakeFromRecords(data, true, contents, body, reason)) << reason;
+}
+
+namespace {
+
+// The records as the source of an arrival, breaking off with p_reason
+// after the last one when p_reason is given.
+CShapeSetArrival::Source ArrivalSource(const std::vector<std::string> &p_records, const QString &p_reason = QString())
+{
+    CRecordInputBuffer::Source replay = Replay(p_records, p_reason.isEmpty());
+    return [replay, p_reason](std::string &p_record, QString &p_error) {
+        if (replay(p_record))
+            return true;
+        p_error = p_reason;
+        return false;
+    };
+}
+
+} // namespace
+
+// Asked for in any order, each shape is there once it has come, the same
+// as a whole read gives; the reader is kept only once the stream was read
+// to its end.
+TEST(ShapeSetArrival, ShapesAskedForInAnyOrderAreThoseOfTheWholeRead)
+{
+    const std::vector<std::string> records = TubeHandBackRecords(1024);
+    ShapeSetContents whole;
+    TopoDS_Shape wholeBody;
+    std::string reason;
+    ASSERT_TRUE(TakeFromRecords(records, true, whole, wholeBody, reason)) << reason;
+
+    int kept = 0;
+    ShapeSetContents contents;
+    TopoDS_Shape body;
+    CShapeSetArrival arrival(ArrivalSource(records), [&] { ++kept; });
+    QString error;
+    ASSERT_TRUE(arrival.Begin(contents, &body, 100000, error)) << error.toStdString();
+    ASSERT_EQ(contents.shapes.size(), whole.shapes.size());
+    EXPECT_EQ(contents.arrival, &arrival);
+    ExpectTheBox(body);
+    EXPECT_EQ(contents.curves.size(), HandBackCurveTexts().size());
+    EXPECT_EQ(contents.locations.size(), whole.locations.size());
+    std::vector<TopoDS_Shape> asked;
+    for (size_t number : {contents.shapes.size(), size_t(1), contents.shapes.size() / 2})
+        asked.push_back(ArrivedShape(contents, number));
+    EXPECT_TRUE(arrival.Finish(error)) << error.toStdString();
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(HandBackSetText(contents.shapes), HandBackSetText(whole.shapes));
+    EXPECT_TRUE(asked[0].IsSame(contents.shapes.back()));
+    EXPECT_TRUE(asked[1].IsSame(contents.shapes.front()));
+}
+
+// A stream cut after any record, or broken off there, fails the head or
+// the shape asked for and the end, with the source's reason when it broke
+// off; the reader is never kept.  A head that claims more shapes than the
+// text could hold is refused.
+TEST(ShapeSetArrival, AStreamCutAnywhereBreaksTheArrivalWithItsReason)
+{
+    const std::vector<std::string> sent = TubeHandBackRecords(1024);
+    const std::vector<std::string> data = CutAfter(sent, sent.size() - 1);
+    const QString gone = "The shape reader crashed on the data.";
+    for (const QString &brokenOff : {QString(), gone}) {
+        for (size_t cut = 0; cut < data.size(); ++cut) {
+            SCOPED_TRACE(std::to_string(cut) + " " + brokenOff.toStdString());
+            int kept = 0;
+            ShapeSetContents contents;
+            TopoDS_Shape body;
+            QString error;
+            CShapeSetArrival arrival(ArrivalSource(CutAfter(data, cut), brokenOff), [&] { ++kept; });
+            if (arrival.Begin(contents, &body, 100000, error)) {
+                try {
+                    ArrivedShape(contents, contents.shapes.size());
+                    ADD_FAILURE() << "the last shape came";
+                } catch (const CShapeSetArrival::Broken &broken) {
+                    error = broken.what();
+                }
+                QString finished;
+                EXPECT_FALSE(arrival.Finish(finished));
+                EXPECT_EQ(finished, error);
+            }
+            EXPECT_EQ(kept, 0);
+            const QString expected = brokenOff.isEmpty() ? "The shape reader's answer cannot be read: " : gone;
+            EXPECT_TRUE(error.startsWith(expected)) << error.toStdString();
+        }
+    }
+    ShapeSetContents contents;
+    TopoDS_Shape body;
+    QString error;
+    CShapeSetArrival tooMany(ArrivalSource(sent), [] {});
+    EXPECT_FALSE(tooMany.Begin(contents, &body, 10, error));
+    EXPECT_TRUE(error.contains("more shapes than")) << error.toStdString();
 }
