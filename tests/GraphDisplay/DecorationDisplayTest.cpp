@@ -108,6 +108,18 @@ std::vector<opencascade::handle<Kind>> OfKind(const std::vector<opencascade::han
 
 using Points = std::vector<gp_Pnt>;
 
+// Calls p_visit with each array of points a group hands to the card.
+template <class Visit>
+void ForEachDrawnArray(const opencascade::handle<Graphic3d_Group> &p_group, Visit p_visit)
+{
+    const auto glGroup = opencascade::handle<OpenGl_Group>::DownCast(p_group);
+    for (const OpenGl_ElementNode *node = glGroup.IsNull() ? nullptr : glGroup->FirstNode(); node; node = node->next) {
+        const auto *array = dynamic_cast<const OpenGl_PrimitiveArray *>(node->elem);
+        if (array != nullptr && !array->Attributes().IsNull())
+            p_visit(*array);
+    }
+}
+
 // What a presentation draws before the view first draws it (drawing hands
 // the points to the graphics card): the points of each line group, whose
 // segments join the points of one polyline after the other.
@@ -117,18 +129,13 @@ std::vector<Points> DrawnGroups(const opencascade::handle<AIS_InteractiveObject>
     for (const opencascade::handle<PrsMgr_Presentation> &presentation : p_object->Presentations()) {
         for (const opencascade::handle<Graphic3d_Group> &group : presentation->Groups()) {
             Points drawn;
-            const auto glGroup = opencascade::handle<OpenGl_Group>::DownCast(group);
-            for (const OpenGl_ElementNode *node = glGroup.IsNull() ? nullptr : glGroup->FirstNode(); node;
-                 node = node->next) {
-                const auto *array = dynamic_cast<const OpenGl_PrimitiveArray *>(node->elem);
-                if (array == nullptr || array->Attributes().IsNull())
-                    continue;
-                const opencascade::handle<Graphic3d_Buffer> &points = array->Attributes();
+            ForEachDrawnArray(group, [&drawn](const OpenGl_PrimitiveArray &p_array) {
+                const opencascade::handle<Graphic3d_Buffer> &points = p_array.Attributes();
                 for (int i = 0; i < points->NbElements; ++i) {
                     const Graphic3d_Vec3 &point = points->Value<Graphic3d_Vec3>(i);
                     drawn.emplace_back(point.x(), point.y(), point.z());
                 }
-            }
+            });
             groups.push_back(drawn);
         }
     }
@@ -148,14 +155,9 @@ std::vector<std::string> DrawnArrays(const std::vector<opencascade::handle<Graph
         std::snprintf(look, sizeof look, "group: colour %a %a %a width %a", colour.Red(), colour.Green(),
                       colour.Blue(), double(aspect->LineWidth()));
         arrays.push_back(look);
-        const auto glGroup = opencascade::handle<OpenGl_Group>::DownCast(group);
-        for (const OpenGl_ElementNode *node = glGroup.IsNull() ? nullptr : glGroup->FirstNode(); node;
-             node = node->next) {
-            const auto *array = dynamic_cast<const OpenGl_PrimitiveArray *>(node->elem);
-            if (array == nullptr || array->Attributes().IsNull())
-                continue;
-            std::string text = "mode " + std::to_string(array->DrawMode()) + " points";
-            const opencascade::handle<Graphic3d_Buffer> &points = array->Attributes();
+        ForEachDrawnArray(group, [&arrays](const OpenGl_PrimitiveArray &p_array) {
+            std::string text = "mode " + std::to_string(p_array.DrawMode()) + " points";
+            const opencascade::handle<Graphic3d_Buffer> &points = p_array.Attributes();
             for (int i = 0; i < points->NbElements; ++i) {
                 const Graphic3d_Vec3 &point = points->Value<Graphic3d_Vec3>(i);
                 char value[96];
@@ -163,11 +165,11 @@ std::vector<std::string> DrawnArrays(const std::vector<opencascade::handle<Graph
                 text += value;
             }
             text += " indices";
-            const opencascade::handle<Graphic3d_IndexBuffer> &indices = array->Indices();
+            const opencascade::handle<Graphic3d_IndexBuffer> &indices = p_array.Indices();
             for (int i = 0; !indices.IsNull() && i < indices->NbElements; ++i)
                 text += " " + std::to_string(indices->Index(i));
             arrays.push_back(text);
-        }
+        });
     }
     return arrays;
 }
