@@ -1,3 +1,4 @@
+#include "RingRoundTheAxis.h"
 #include "RoundHoleOutline.h"
 #include "geometry/ContourOffset.h"
 #include "geometry/ContourOffsetPrivate.h"
@@ -187,11 +188,8 @@ TEST(ContourOffset, RingRoundARoundTubeMovesAlongTheAxis)
     TubeBuilder builder;
     ASSERT_TRUE(builder.BuildRoundTube(30, 2));
     const CTubeCore &tube = builder.m_tubeCore;
-    const gp_Circ ring(gp_Ax2(gp_Pnt(0, 40, 0), gp::DY(), gp::DX()), 30);
-    CTubeEdgeList halves;
-    for (double from : {-M_PI / 2, M_PI / 2})
-        halves.Append(PathSegment(BRepBuilderAPI_MakeEdge(ring, from, from + M_PI).Edge()));
-    halves.UpdateLengths();
+    const gp_Circ ring = RingRoundTheAxis(40, 30);
+    const CTubeEdgeList halves = RingInTwoHalves(ring);
     CTubeEdgeList whole;
     whole.Append(PathSegment(BRepBuilderAPI_MakeEdge(ring).Edge()));
     whole.UpdateLengths();

@@ -1,14 +1,11 @@
 #include "PolylineFixture.h"
+#include "RingRoundTheAxis.h"
 #include "RoundHoleOutline.h"
 #include "geometry/ContourOffset.h"
 #include "geometry/OffsetDirectionCheck.h"
 #include "geometry/TubeCore.h"
 #include "geometry/TubeEdgeList.h"
 #include "import/TubeBuilder.h"
-
-#include <BRepBuilderAPI_MakeEdge.hxx>
-#include <gp.hxx>
-#include <gp_Circ.hxx>
 
 #include <gtest/gtest.h>
 
@@ -65,12 +62,7 @@ CTubeEdgeList TopHoleOutline(double p_radius, bool p_clockwise)
 // along the axis.
 CTubeEdgeList AxisRingHalves()
 {
-    const gp_Circ ring(gp_Ax2(gp_Pnt(0, 40, 0), gp::DY(), gp::DX()), 30);
-    CTubeEdgeList halves;
-    for (double from : {-M_PI / 2, M_PI / 2})
-        halves.Append(PathSegment(BRepBuilderAPI_MakeEdge(ring, from, from + M_PI).Edge()));
-    halves.UpdateLengths();
-    return halves;
+    return RingInTwoHalves(RingRoundTheAxis(40, 30));
 }
 
 CTubeEdgeList LinkedToSection(const CTubeEdgeList &p_list, CTubeCore &p_tube, bool p_outer)
