@@ -102,6 +102,9 @@ void CShapeSetArrival::ReadShapes()
 
 void CShapeSetArrival::End(bool p_whole, const QString &p_reason)
 {
+    // The binary reader's tables are freed here, beside the opener's work,
+    // not when the opener is done.
+    m_reader.reset();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_ended = true;
     m_whole = p_whole;
