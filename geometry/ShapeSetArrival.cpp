@@ -5,7 +5,14 @@
 
 #include <Standard_Failure.hxx>
 
+#include <algorithm>
 #include <utility>
+
+namespace {
+
+constexpr size_t AwaitedBatch = 256;
+
+} // namespace
 
 CShapeSetArrival::CShapeSetArrival(Source p_source, std::function<void()> p_whole)
     : m_source(std::move(p_source))
@@ -53,10 +60,14 @@ void CShapeSetArrival::Await(size_t p_count) const
     if (m_arrived.load(std::memory_order_acquire) >= p_count)
         return;
     std::unique_lock<std::mutex> lock(m_mutex);
-    // Announced before the count is looked at again: the reading thread that
-    // raises the count past it afterwards sees it and wakes this one.
-    m_awaited = p_count;
-    m_changed.wait(lock, [&] { return m_arrived.load() >= p_count || m_ended; });
+    // A caller that had to wait waits for a batch: it asks for the shapes
+    // that follow next, and being woken for each kept both threads stepping
+    // in turn, a wake-up per shape.  Announced before the count is looked at
+    // again: the reading thread that raises the count past it afterwards sees
+    // it and wakes this one.
+    const size_t enough = std::min(m_contents->shapes.size(), p_count + AwaitedBatch);
+    m_awaited = enough;
+    m_changed.wait(lock, [&] { return m_arrived.load() >= enough || m_ended; });
     m_awaited = 0;
     if (m_arrived.load() < p_count)
         throw Broken(m_reason.toStdString());

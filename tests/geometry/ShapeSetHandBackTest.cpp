@@ -357,6 +357,7 @@ TEST(ShapeSetArrival, AStreamCutAnywhereBreaksTheArrivalWithItsReason)
     const std::vector<std::string> sent = TubeHandBackRecords(1024);
     const std::vector<std::string> data = CutAfter(sent, sent.size() - 1);
     const QString gone = "The shape reader crashed on the data.";
+    size_t firstShapesCame = 0;
     for (const QString &brokenOff : {QString(), gone}) {
         for (size_t cut = 0; cut < data.size(); ++cut) {
             SCOPED_TRACE(std::to_string(cut) + " " + brokenOff.toStdString());
@@ -366,6 +367,13 @@ TEST(ShapeSetArrival, AStreamCutAnywhereBreaksTheArrivalWithItsReason)
             QString error;
             CShapeSetArrival arrival(ArrivalSource(CutAfter(data, cut), brokenOff), [&] { ++kept; });
             if (arrival.Begin(contents, &body, 100000, error)) {
+                // A shape that came is given although the stream broke off
+                // before the shapes a waiting caller waits for with it.
+                try {
+                    EXPECT_FALSE(ArrivedShape(contents, 1).IsNull());
+                    ++firstShapesCame;
+                } catch (const CShapeSetArrival::Broken &) {
+                }
                 try {
                     ArrivedShape(contents, contents.shapes.size());
                     ADD_FAILURE() << "the last shape came";
@@ -381,6 +389,7 @@ TEST(ShapeSetArrival, AStreamCutAnywhereBreaksTheArrivalWithItsReason)
             EXPECT_TRUE(error.startsWith(expected)) << error.toStdString();
         }
     }
+    EXPECT_GT(firstShapesCame, 0u);
     ShapeSetContents contents;
     TopoDS_Shape body;
     QString error;
