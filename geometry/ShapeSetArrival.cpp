@@ -1,6 +1,7 @@
 #include "geometry/ShapeSetArrival.h"
 
 #include "geometry/RecordInputBuffer.h"
+#include "geometry/ShapeReadingThread.h"
 #include "geometry/ShapeSetHandBackReader.h"
 
 #include <Standard_Failure.hxx>
@@ -26,8 +27,8 @@ CShapeSetArrival::CShapeSetArrival(Source p_source, std::function<void()> p_whol
 CShapeSetArrival::~CShapeSetArrival()
 {
     m_stop = true;
-    if (m_thread.joinable())
-        m_thread.join();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_posted || m_taskDone; });
 }
 
 bool CShapeSetArrival::Begin(ShapeSetContents &p_contents, TopoDS_Shape *p_body, size_t p_maxShapes,
@@ -51,7 +52,15 @@ bool CShapeSetArrival::Begin(ShapeSetContents &p_contents, TopoDS_Shape *p_body,
     p_contents.shapes.resize(m_reader->ShapeCount());
     p_contents.arrival = this;
     m_contents = &p_contents;
-    m_thread = std::thread([this] { ReadShapes(); });
+    m_posted = true;
+    CShapeReadingThread::Post([this] {
+        ReadShapes();
+        // Told under the lock: the destructor, which waits for it, cannot
+        // end this object before the lock is let go.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_taskDone = true;
+        m_changed.notify_all();
+    });
     return true;
 }
 

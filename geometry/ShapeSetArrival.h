@@ -13,22 +13,22 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 class CRecordInputBuffer;
 class CShapeSetHandBackReader;
 
 // The shapes of a hand-back (geometry/ShapeSetHandBack.h) that go on arriving
 // while the program builds on those that have come: the head (body, curves,
-// locations, count) is read on the caller's thread; the shapes then on a
-// thread of this object's own, each into its place in the contents, so that
-// the reader process writing, this thread reading and the caller building
-// overlap.  Made by CShapeReaderProcess::StartShapeSetRead on the stream of
+// locations, count) is read on the caller's thread; the shapes then on the
+// program's reading thread (geometry/ShapeReadingThread.h), each into its
+// place in the contents, so that the reader process writing, that thread
+// reading and the caller building overlap.  Made by CShapeReaderProcess::StartShapeSetRead on the stream of
 // a reader's answer.
 //
 // Across the threads: a place is written once, before the count of arrived
 // shapes (atomic) is raised past it, and read only after; the end and its
-// reason are kept under the mutex.  The source, the stream and the binary
+// reason are kept under the mutex, and so is the end of the read's task,
+// which the destructor waits for.  The source, the stream and the binary
 // reader belong to the reading thread from the start of the shapes on.
 class CShapeSetArrival
 {
@@ -57,7 +57,7 @@ public:
     CShapeSetArrival &operator=(const CShapeSetArrival &) = delete;
 
     // Reads the head into p_contents (and p_body, when given), makes a place
-    // for each shape and starts the thread.  False with the reason when the
+    // for each shape and hands the rest to the reading thread.  False with the reason when the
     // head cannot be read or claims more than p_maxShapes shapes.  The
     // contents must outlive this object.
     bool Begin(ShapeSetContents &p_contents, TopoDS_Shape *p_body, size_t p_maxShapes, QString &p_reason);
@@ -91,7 +91,8 @@ private:
     bool m_ended = false;
     bool m_whole = false;
     QString m_reason;
-    std::thread m_thread;
+    bool m_posted = false;
+    bool m_taskDone = false;
 };
 
 // Shape number p_number (from 1, within the count) of the contents, once it

@@ -432,6 +432,24 @@ TEST_F(TubeGraphFileTest, GroupsAskingForTheLastShapesFirstOpenTheSame)
     ExpectSameDocument(*saved, loaded);
 }
 
+// Opens on two threads at once (the GUI and a preview) share the reading
+// thread of the shapes: each reads whole, the same document.
+TEST_F(TubeGraphFileTest, OpensOnTwoThreadsBothReadWhole)
+{
+    std::shared_ptr<CTubeDocument> saved = RichDocument();
+    saved->SaveToFile(Path("part.tbf"));
+    CTubeDocument first;
+    CTubeDocument second;
+    QString firstReason;
+    QString secondReason;
+    std::thread other([&] { EXPECT_TRUE(second.LoadFromFile(Path("part.tbf"), secondReason)); });
+    EXPECT_TRUE(first.LoadFromFile(Path("part.tbf"), firstReason)) << firstReason.toStdString();
+    other.join();
+    EXPECT_TRUE(secondReason.isEmpty()) << secondReason.toStdString();
+    ExpectSameDocument(*saved, first);
+    ExpectSameDocument(*saved, second);
+}
+
 // protoc reads the file on its own, from the schema alone.
 TEST_F(TubeGraphFileTest, ProtocDecodesEveryGroupContourAndAttribute)
 {

@@ -6,6 +6,7 @@
 #include "geometry/RecordInputBuffer.h"
 #include "geometry/RecordOutputBuffer.h"
 #include "geometry/ShapeReaderRecords.h"
+#include "geometry/ShapeReadingThread.h"
 #include "geometry/ShapeSetArrival.h"
 #include "geometry/ShapeSerialization.h"
 #include "geometry/ShapeSetHandBack.h"
@@ -23,7 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <sstream>
 #include <stdexcept>
 
@@ -396,4 +400,31 @@ TEST(ShapeSetArrival, AStreamCutAnywhereBreaksTheArrivalWithItsReason)
     CShapeSetArrival tooMany(ArrivalSource(sent), [] {});
     EXPECT_FALSE(tooMany.Begin(contents, &body, 10, error));
     EXPECT_TRUE(error.contains("more shapes than")) << error.toStdString();
+}
+
+// The reads of every open run on one thread, kept from the first on, one
+// after the other in the order they were posted.
+TEST(ShapeReadingThread, ReadsRunOnOneKeptThreadInTheOrderPosted)
+{
+    std::mutex mutex;
+    std::vector<std::pair<int, std::thread::id>> ran;
+    const auto postRound = [&](int p_first) {
+        std::promise<void> last;
+        std::future<void> done = last.get_future();
+        for (int i = p_first; i < p_first + 3; ++i)
+            CShapeReadingThread::Post([&, i] {
+                std::lock_guard<std::mutex> lock(mutex);
+                ran.emplace_back(i, std::this_thread::get_id());
+            });
+        CShapeReadingThread::Post([&] { last.set_value(); });
+        done.wait();
+    };
+    postRound(0);
+    postRound(3);
+    ASSERT_EQ(ran.size(), 6u);
+    for (size_t i = 0; i < ran.size(); ++i) {
+        EXPECT_EQ(ran[i].first, int(i));
+        EXPECT_EQ(ran[i].second, ran[0].second);
+    }
+    EXPECT_NE(ran[0].second, std::this_thread::get_id());
 }
