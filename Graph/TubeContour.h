@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Graph/KerfOffsetPath.h"
 #include "Graph/PresentationKey.h"
 #include "Graph/SortableObject.h"
 #include "geometry/CurveParam.h"
@@ -267,6 +268,14 @@ public:
     // the previous offset and its path stay.  Refusals (a revolution tube, a
     // replaced or open contour) return true and change nothing.
     bool SetOffset(double p_offset, QString *p_reason = nullptr);
+    // The offset path SetOffset would set, leaving the contour as it is: it
+    // reads only the contour's own paths and flags and the tube, so contours
+    // of one document may compute theirs on several threads at once while
+    // nothing changes the document.
+    KerfOffsetPath ComputeOffset(double p_offset) const;
+    // Sets a computed offset as SetOffset does, reporting where its pieces
+    // did not meet.
+    bool ApplyOffset(KerfOffsetPath p_computed, QString *p_reason = nullptr);
     void SetOffsetData(double p_offset, const CTubeEdgeList &p_offsetEL);
     double GetOffset() const { return m_offset; }
     const CTubeEdgeList &OffsetEdgeList() const { return m_offsetEL; }

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -271,40 +272,65 @@ bool CTubeContour::OffsetSourceIsOuter() const
 
 bool CTubeContour::SetOffset(double p_offset, QString *p_reason)
 {
-    if (TubeType() == RevolutionTube || m_bReplacedByPoint)
-        return true;
-    if (!IsClosed())
-        return true;
-    if (!std::isfinite(p_offset)) {
-        if (p_reason)
-            *p_reason = QStringLiteral("The kerf offset %1 is not a number.").arg(p_offset);
-        return false;
-    }
-    if (std::fabs(p_offset) <= SmallestKerfOffset) {
-        m_offset = 0.0;
-        m_offsetEL = CTubeEdgeList();
-        DisplayOffset(false);
-        return true;
-    }
+    return ApplyOffset(ComputeOffset(p_offset), p_reason);
+}
+
+KerfOffsetPath CTubeContour::ComputeOffset(double p_offset) const
+{
+    KerfOffsetPath computed;
+    computed.offset = p_offset;
+    if (TubeType() == RevolutionTube || m_bReplacedByPoint || !IsClosed())
+        computed.outcome = KerfOffsetPath::Refused;
+    else if (!std::isfinite(p_offset))
+        computed.outcome = KerfOffsetPath::NotANumber;
+    else if (std::fabs(p_offset) <= SmallestKerfOffset)
+        computed.outcome = KerfOffsetPath::Cleared;
+    else
+        computed.outcome = KerfOffsetPath::Found;
+    if (computed.outcome != KerfOffsetPath::Found)
+        return computed;
     // The offset goes to the side N x T of its path: the sign and the outside
     // flag choose the side by the direction the source is handed over in.
     const bool reversed = (p_offset > 0.0) == m_isOutSideReverse;
     const CTubeEdgeList source = reversed ? OffsetSource().Reversed() : OffsetSource();
     CTubeEdgeList path;
-    const OffsetFailure failure =
-        OffsetAlg(source, TubeCore(), std::fabs(p_offset), OffsetSourceIsOuter()).Offset(path);
-    if (failure.piecesDoNotMeet)
-        ReportOffsetGap(failure.gapStart);
-    if (path.IsEmpty() || OffsetRunsAgainstSource(source, path, std::fabs(p_offset))) {
-        // A path that cuts nothing, or the far side of a hole narrower than
-        // the offset, is no kerf offset: the previous one stays.
+    computed.failure = OffsetAlg(source, TubeCore(), std::fabs(p_offset), OffsetSourceIsOuter()).Offset(path);
+    // A path that cuts nothing, or the far side of a hole narrower than the
+    // offset, is no kerf offset.
+    if (path.IsEmpty() || OffsetRunsAgainstSource(source, path, std::fabs(p_offset)))
+        computed.outcome = KerfOffsetPath::NoPath;
+    else
+        computed.path = reversed ? path.Reversed() : path;
+    return computed;
+}
+
+bool CTubeContour::ApplyOffset(KerfOffsetPath p_computed, QString *p_reason)
+{
+    if (p_computed.failure.piecesDoNotMeet)
+        ReportOffsetGap(p_computed.failure.gapStart);
+    switch (p_computed.outcome) {
+    case KerfOffsetPath::Refused:
+        return true;
+    case KerfOffsetPath::NotANumber:
+        if (p_reason)
+            *p_reason = QStringLiteral("The kerf offset %1 is not a number.").arg(p_computed.offset);
+        return false;
+    case KerfOffsetPath::Cleared:
+        m_offset = 0.0;
+        m_offsetEL = CTubeEdgeList();
+        DisplayOffset(false);
+        return true;
+    case KerfOffsetPath::NoPath:
+        // The previous offset stays.
         if (p_reason)
             *p_reason = QStringLiteral("The kerf offset %1 leaves no path to cut on this contour.")
-                            .arg(p_offset);
+                            .arg(p_computed.offset);
         return false;
+    case KerfOffsetPath::Found:
+        break;
     }
-    m_offset = p_offset;
-    m_offsetEL = reversed ? path.Reversed() : path;
+    m_offset = p_computed.offset;
+    m_offsetEL = std::move(p_computed.path);
     if (IsShown())
         DisplayOffset(!m_bReplacedByPoint);
     return true;

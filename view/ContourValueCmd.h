@@ -19,11 +19,14 @@ public:
     void Activate() override
     {
         m_lengthBefore = TubeLength();
+        // A contour listed twice is changed and recorded once.
+        std::vector<CTubeContour *> contours;
         std::set<CTubeContour *> seen;
-        for (CTubeContour *contour : Targets()) {
-            // A contour listed twice is changed and recorded once.
-            if (!seen.insert(contour).second)
-                continue;
+        for (CTubeContour *contour : Targets())
+            if (seen.insert(contour).second)
+                contours.push_back(contour);
+        Prepare(contours);
+        for (CTubeContour *contour : contours) {
             m_before.emplace_back(contour, Read(*contour));
             Apply(*contour);
             m_after.emplace_back(contour, Read(*contour));
@@ -47,6 +50,8 @@ protected:
 
     virtual std::vector<CTubeContour *> Targets() { return SelectedContours(); }
     virtual Value Read(const CTubeContour &p_contour) const = 0;
+    // Work done for all the contours before the first one changes.
+    virtual void Prepare(const std::vector<CTubeContour *> &p_contours) { (void)p_contours; }
     // Sets the command's value.
     virtual void Apply(CTubeContour &p_contour) { Write(p_contour, m_value); }
     // Sets a kept value.

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Graph/KerfOffsetPath.h"
 #include "geometry/TubeEdgeList.h"
 #include "view/ContourValueCmd.h"
+
+#include <exception>
+#include <map>
 
 // A contour's kerf offset with the offset path computed for it.
 struct KerfOffsetState
@@ -12,7 +16,10 @@ struct KerfOffsetState
 
 // Sets the kerf offset of the selected contours' cut paths (0 clears it).
 // Undo and redo put back the kept offset paths: computing 2,000 of them
-// again would take the operator's half minute once more.
+// again would take the operator's half minute once more.  The paths are
+// computed side by side on the global thread pool, each contour's by one
+// task that only reads it and the tube; the contours then change one after
+// the other on the calling thread, in the order of the selection.
 class COffsetContourCmd : public CContourValueCmd<KerfOffsetState>
 {
     Q_DECLARE_TR_FUNCTIONS(COffsetContourCmd)
@@ -24,7 +31,19 @@ public:
 
 protected:
     KerfOffsetState Read(const CTubeContour &p_contour) const override;
+    void Prepare(const std::vector<CTubeContour *> &p_contours) override;
     void Apply(CTubeContour &p_contour) override;
     void Write(CTubeContour &p_contour, const KerfOffsetState &p_value) override;
     void Refresh() override;
+
+private:
+    // A contour's computed offset, or what its computation threw, to be
+    // thrown when the contour's turn comes, as if it were computed then.
+    struct ComputedOffset
+    {
+        KerfOffsetPath path;
+        std::exception_ptr error;
+    };
+
+    std::map<const CTubeContour *, ComputedOffset> m_computed;
 };

@@ -1,6 +1,7 @@
 // The commands that set attributes of the selected contours and those that
 // move them over the tube surface: their own rules.
 
+#include "DocumentComparison.h"
 #include "SelectionEditFixture.h"
 
 #include "Graph/ContourGroup.h"
@@ -291,4 +292,56 @@ TEST(FaceShiftTransform, RefusesARoundTubeAndAContourReachingOverAnEdgeOfTheSect
     ASSERT_TRUE(FaceShiftTransform(*onTop->GetParent(), 1.0, shift));
     EXPECT_TRUE(Near(gp_Pnt(1, 0, 0), gp_Pnt(0, 0, 0).Transformed(shift)) ||
                 Near(gp_Pnt(-1, 0, 0), gp_Pnt(0, 0, 0).Transformed(shift)));
+}
+
+// The offset computes the contours' paths side by side and sets them one
+// after the other: the document and the reported gaps must be those of
+// setting the offset on one contour after the other.  Next to the fixture's
+// three rectangles, two columns of twelve, some narrower than twice the
+// offset, so that on one side of them no path is left and the earlier offset
+// stays.  The second offset starts where the first one left the document.
+TEST_F(SelectionEditTest, TheOffsetOfManyContoursAtOnceEqualsOneAfterTheOther)
+{
+    for (int row = 0; row < 12; ++row) {
+        const double depth = 1.5 + row % 4;
+        for (const double x : {-24.0, 14.0})
+            document->CreateGroupFromEdges(RectangleOnTopFace(x, 2.0 + 8.0 * row, 12.0, depth));
+    }
+    service->SetDocument(document);
+    std::vector<CTubeContour *> all = CutOrder();
+    ASSERT_EQ(all.size(), 27u);
+    for (CTubeContour *contour : all)
+        ASSERT_TRUE(contour->SetOffset(0.25));
+    const QString gap = QStringLiteral("Kerf offset failed");
+    int keptEarlier = 0;
+    for (const double offset : {1.0, -1.0}) {
+        SelectOnly(all);
+        std::vector<CTubeContour *> order;
+        for (CTubeContour *contour : widget->SelectedContours())
+            if (std::find(order.begin(), order.end(), contour) == order.end())
+                order.push_back(contour);
+        ASSERT_EQ(order.size(), all.size()) << offset;
+        const DocumentRecord before = RecordOf(*document);
+        const size_t gapsBefore = MessagesWith(gap).size();
+
+        Start(std::make_shared<COffsetContourCmd>(widget.get(), offset));
+        const DocumentRecord atOnce = RecordOf(*document);
+        const std::vector<QString> allGaps = MessagesWith(gap);
+        const std::vector<QString> gapsAtOnce(allGaps.begin() + long(gapsBefore), allGaps.end());
+        for (const CTubeContour *contour : order)
+            keptEarlier += contour->GetOffset() != offset;
+        CCommandHistory::Instance()->Undo();
+        ASSERT_TRUE(SameDocument(before, RecordOf(*document))) << offset;
+
+        const size_t gapsBeforeOneByOne = MessagesWith(gap).size();
+        for (CTubeContour *contour : order)
+            contour->SetOffset(offset);
+        // The command ends by fitting the tube's length to the contours.
+        document->UpdateContoursLength();
+        const std::vector<QString> allAfter = MessagesWith(gap);
+        EXPECT_TRUE(SameDocument(RecordOf(*document), atOnce)) << offset;
+        EXPECT_EQ(std::vector<QString>(allAfter.begin() + long(gapsBeforeOneByOne), allAfter.end()), gapsAtOnce)
+            << offset;
+    }
+    EXPECT_GT(keptEarlier, 0) << "a contour narrower than the offset keeps its earlier one";
 }
