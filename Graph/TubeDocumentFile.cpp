@@ -8,7 +8,6 @@
 #include "Graph/TubeGraphFile.h"
 #include "Tools/ReplacingFile.h"
 #include "geometry/ShapeReaderProcess.h"
-#include "geometry/ShapeReadingThread.h"
 #include "geometry/ShapeSetArrival.h"
 #include "geometry/ShapeSerialization.h"
 
@@ -16,7 +15,6 @@
 #include <QFile>
 #include <Standard_Failure.hxx>
 
-#include <memory>
 #include <set>
 #include <stdexcept>
 
@@ -39,26 +37,6 @@ std::string ReadWholeFile(const std::string &p_path)
     if (file.error() != QFileDevice::NoError)
         throw FileError(p_path, "cannot be read", file.errorString());
     return std::string(bytes.constData(), size_t(bytes.size()));
-}
-
-// What an open built for the building alone: the file's message and the
-// table of its shapes (the document keeps the shapes it uses).
-struct OpenLeftovers
-{
-    Vorlan::TubeDocument message;
-    ShapeSetContents shapes;
-};
-
-// Freeing them cost the caller a few milliseconds of a large part's open:
-// they go on the shape reading thread, which holds them alone, beside the
-// caller's next work.
-void FreeBesideTheCaller(Vorlan::TubeDocument &p_message, ShapeSetContents &p_shapes)
-{
-    auto leftovers = std::make_shared<OpenLeftovers>();
-    leftovers->message.Swap(&p_message);
-    p_shapes.arrival = nullptr;
-    leftovers->shapes = std::move(p_shapes);
-    CShapeReadingThread::Post([leftovers = std::move(leftovers)]() mutable { leftovers.reset(); });
 }
 
 Vorlan::TubeDocument ParseFile(const std::string &p_path)
@@ -103,7 +81,7 @@ void CTubeDocument::SaveToFile(const std::string &p_path)
 
 void CTubeDocument::LoadFromFile(const std::string &p_path)
 {
-    Vorlan::TubeDocument message = ParseFile(p_path);
+    const Vorlan::TubeDocument message = ParseFile(p_path);
 
     // The shape texts and the body's binary shape come from outside: the
     // reader process reads them first.  The contours are built on the shapes
@@ -156,7 +134,6 @@ void CTubeDocument::LoadFromFile(const std::string &p_path)
     // lead-in lines, made on the scratch body, again on it.
     for (const GroupPtr &group : groups)
         AddGroup(group);
-    FreeBesideTheCaller(message, shapes);
 }
 
 namespace {

@@ -3,9 +3,8 @@
 #include <functional>
 
 // The thread that reads the shapes of the shape reader's hand-backs
-// (CShapeSetArrival) for every ".tbf" open of the program's run, and frees
-// what an open built for the building alone, started by the first open and
-// kept, as the reader process is: a thread of its own per
+// (CShapeSetArrival) for every ".tbf" open of the program's run, started by
+// the first and kept, as the reader process is: a thread of its own per
 // open was given an allocator arena of its own each time, whose memory the
 // document's teardown handed back to the system, and every other open faulted
 // it in again page by page, which cost as much as the read itself.  Reads
