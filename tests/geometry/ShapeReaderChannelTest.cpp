@@ -75,17 +75,6 @@ pid_t KillTheIdleReader()
     return idle;
 }
 
-// The text a set of the shapes, added in order, writes: the same text for
-// the same shapes, geometry and locations.
-std::string SetText(const std::vector<TopoDS_Shape> &p_shapes)
-{
-    BRepTools_ShapeSet set(Standard_True);
-    set.SetFormatNb(2);
-    for (const TopoDS_Shape &shape : p_shapes)
-        set.Add(shape);
-    return ShapeSetToText(set);
-}
-
 } // namespace
 
 // One reader serves read after read; a read it fails on ends it, and the
@@ -153,11 +142,7 @@ TEST(ShapeReaderChannel, TheBinaryHandBackGivesWhatTheTextsReadInto)
 {
     const std::string text = TubeShapeSetText();
     BRepTools_ShapeSet inProcess(Standard_True);
-    std::istringstream stream(text);
-    inProcess.Read(stream);
-    std::vector<TopoDS_Shape> theirs;
-    for (int i = 1; i <= inProcess.NbShapes(); ++i)
-        theirs.push_back(inProcess.Shape(i));
+    const std::vector<TopoDS_Shape> theirs = ReadInProcess(text, inProcess);
 
     const std::vector<std::string> curveTexts = {"2 0 0 1 0 -0 1 20\n", "9 2\n8 0 6.28\n2 0 0 1 0 -0 1 20\n",
                                                  "1 0 100 1 0\n"};
@@ -165,7 +150,7 @@ TEST(ShapeReaderChannel, TheBinaryHandBackGivesWhatTheTextsReadInto)
     ShapeSetContents contents;
     ASSERT_TRUE(reader.ReadShapeSet(text, curveTexts, contents)) << reader.ErrorText().toStdString();
     ASSERT_EQ(contents.shapes.size(), theirs.size());
-    EXPECT_EQ(SetText(contents.shapes), SetText(theirs));
+    EXPECT_EQ(ShapesText(contents.shapes), ShapesText(theirs));
     ASSERT_EQ(contents.curves.size(), curveTexts.size());
     for (size_t i = 0; i < curveTexts.size(); ++i)
         EXPECT_EQ(Curve2dToText(contents.curves[i]), Curve2dToText(TextToCurve2d(curveTexts[i]))) << i;

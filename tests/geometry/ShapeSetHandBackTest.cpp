@@ -81,16 +81,6 @@ std::string Payload()
 
 const size_t PieceSizes[] = {1, 5, 1000, 40000};
 
-// The text a set of the shapes, added in order, writes.
-std::string HandBackSetText(const std::vector<TopoDS_Shape> &p_shapes)
-{
-    BRepTools_ShapeSet set(Standard_True);
-    set.SetFormatNb(2);
-    for (const TopoDS_Shape &shape : p_shapes)
-        set.Add(shape);
-    return ShapeSetToText(set);
-}
-
 const std::vector<std::string> &HandBackCurveTexts()
 {
     static const std::vector<std::string> texts = {"2 0 0 1 0 -0 1 20\n", "1 0 100 1 0\n"};
@@ -232,11 +222,7 @@ TEST(ShapeSetHandBack, AStreamedHandBackGivesWhatTheTextsReadInto)
 {
     const std::string text = TubeShapeSetText();
     BRepTools_ShapeSet inProcess(Standard_True);
-    std::istringstream textStream(text);
-    inProcess.Read(textStream);
-    std::vector<TopoDS_Shape> theirs;
-    for (int i = 1; i <= inProcess.NbShapes(); ++i)
-        theirs.push_back(inProcess.Shape(i));
+    const std::vector<TopoDS_Shape> theirs = ReadInProcess(text, inProcess);
     ASSERT_GT(theirs.size(), 40u);
 
     for (size_t recordBytes : {size_t(4096), CRecordOutputBuffer::DefaultRecordBytes, size_t(1) << 24}) {
@@ -250,7 +236,7 @@ TEST(ShapeSetHandBack, AStreamedHandBackGivesWhatTheTextsReadInto)
             EXPECT_EQ(contents.shapes[i].ShapeType(), theirs[i].ShapeType()) << i;
             EXPECT_EQ(contents.shapes[i].Orientation(), theirs[i].Orientation()) << i;
         }
-        EXPECT_EQ(HandBackSetText(contents.shapes), HandBackSetText(theirs));
+        EXPECT_EQ(ShapesText(contents.shapes), ShapesText(theirs));
         ASSERT_EQ(contents.locations.size(), 1u);
         EXPECT_TRUE(contents.locations[0].Transformation().TranslationPart().IsEqual(
             inProcess.Locations().Location(1).Transformation().TranslationPart(), 0.0));
@@ -347,7 +333,7 @@ TEST(ShapeSetArrival, ShapesAskedForInAnyOrderAreThoseOfTheWholeRead)
         asked.push_back(ArrivedShape(contents, number));
     EXPECT_TRUE(arrival.Finish(error)) << error.toStdString();
     EXPECT_EQ(kept, 1);
-    EXPECT_EQ(HandBackSetText(contents.shapes), HandBackSetText(whole.shapes));
+    EXPECT_EQ(ShapesText(contents.shapes), ShapesText(whole.shapes));
     EXPECT_TRUE(asked[0].IsSame(contents.shapes.back()));
     EXPECT_TRUE(asked[1].IsSame(contents.shapes.front()));
 }
