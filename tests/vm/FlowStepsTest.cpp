@@ -372,8 +372,8 @@ TEST_F(FeedStopRun, TheJumpLandsOnTheAllProcessDoneStep)
     SetSensors(false, true);
     ASSERT_TRUE(WaitFor([&] { return done; }, VMPatienceMs));
     EXPECT_TRUE(machine.Recorded().empty());
-    EXPECT_TRUE(Lines(2).contains("Feed Tube Stop Sensor Triggered"));
-    EXPECT_TRUE(WaitFor([&] { return console.Lines().contains("All Process Done"); }, VMPatienceMs));
+    EXPECT_TRUE(Written("Feed Tube Stop Sensor Triggered"));
+    EXPECT_TRUE(Written("All Process Done"));
 }
 
 TEST_F(FeedStopSensor, AnExtensionCardFeedAxisIsStoppedOnTheExtensionCard)

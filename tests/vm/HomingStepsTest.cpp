@@ -137,7 +137,7 @@ TEST_F(HomingSteps, AMoveThatEndsBeforeItsSensorFails)
     EXPECT_EQ(Run(&CVirtualMachine::stepStopAtSensor, {1, 50.0, QVariant::fromValue(sensor)}), 0);
     cardPeer.setRegister(CardRunState, 0);
     EXPECT_EQ(Run(&CVirtualMachine::stepStopAtSensor, {1, 50.0, QVariant::fromValue(sensor)}), -2);
-    EXPECT_TRUE(Lines(1).contains("Axis move done, and sensor is not valid, the process failed"));
+    EXPECT_TRUE(Written("Axis move done, and sensor is not valid, the process failed"));
 }
 
 TEST_F(HomingSteps, ASwitchToTheActiveDriveTouchesNothing)

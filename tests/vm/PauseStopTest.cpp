@@ -178,5 +178,5 @@ TEST_F(PauseStop, AFailingPauseStepStopsTheMachine)
         machine.RunKernelCycle();
     EXPECT_EQ(ActionDescriptions(machine), IdleStopList);
     EXPECT_EQ(machine.State(), VMStateHalting);
-    EXPECT_TRUE(Lines(1).contains("Action Command Process Failed, RtVal Is -2"));
+    EXPECT_TRUE(Written("Action Command Process Failed, RtVal Is -2"));
 }
