@@ -46,13 +46,35 @@ void MeshForDrawing(const TopoDS_Shape &p_shape, double p_deflection, const open
     BRepMesh_IncrementalMesh(p_shape, parameters);
 }
 
+// The edges with the deflection of each one's own size, where the drawer
+// asks for it.  With p_skipFailures an edge that fails is left out.
+std::vector<EdgeToDraw> EdgesToDraw(const std::vector<TopoDS_Shape> &p_shapes,
+                                    const opencascade::handle<Prs3d_Drawer> &p_drawer, bool p_skipFailures)
+{
+    std::vector<EdgeToDraw> edges;
+    edges.reserve(p_shapes.size());
+    for (const TopoDS_Shape &shape : p_shapes) {
+        try {
+            StdPrs_ToolTriangulatedShape::ClearOnOwnDeflectionChange(shape, p_drawer, true);
+            edges.push_back({shape, StdPrs_ToolTriangulatedShape::GetDeflection(shape, p_drawer)});
+        } catch (const Standard_Failure &) {
+            // A degenerate edge must not hide the rest of the contour.
+            if (!p_skipFailures)
+                throw;
+        }
+    }
+    return edges;
+}
+
 // Meshes the edges that carry no polygon fine enough for the deflection of
-// their own size.  Edges of one deflection are meshed in one pass: the
-// mesher meshes free edges each on its own, and setting it up cost as much
-// as meshing a small edge.
+// their own size, where the drawer meshes at all.  Edges of one deflection
+// are meshed in one pass: the mesher meshes free edges each on its own, and
+// setting it up cost as much as meshing a small edge.
 void MeshEdgesForDrawing(const std::vector<EdgeToDraw> &p_edges, const opencascade::handle<Prs3d_Drawer> &p_drawer,
                          bool p_skipFailures)
 {
+    if (!p_drawer->IsAutoTriangulation())
+        return;
     std::map<double, std::vector<TopoDS_Shape>> byDeflection;
     for (const EdgeToDraw &edge : p_edges) {
         if (!BRepTools::Triangulation(edge.shape, edge.deflection, true))
@@ -209,24 +231,34 @@ std::vector<TopoDS_Shape> EdgeShapesOf(const CTubeEdgeList &p_list)
     return shapes;
 }
 
+opencascade::handle<Prs3d_Drawer> OwnMeshingDrawer(const opencascade::handle<Prs3d_Drawer> &p_drawer)
+{
+    opencascade::handle<Prs3d_Drawer> own = new Prs3d_Drawer();
+    own->SetTypeOfDeflection(p_drawer->TypeOfDeflection());
+    own->SetMaximalChordialDeviation(p_drawer->MaximalChordialDeviation());
+    own->SetDeviationCoefficient(p_drawer->DeviationCoefficient());
+    own->SetDeviationAngle(p_drawer->DeviationAngle());
+    own->SetAutoTriangulation(p_drawer->IsAutoTriangulation());
+    // Values just set count as changed until the previous ones follow them,
+    // and a change cleans the edges' meshes before the meshing.
+    own->UpdatePreviousDeviationCoefficient();
+    own->UpdatePreviousDeviationAngle();
+    return own;
+}
+
+void MeshEdgesForWireframe(const std::vector<TopoDS_Shape> &p_shapes, const opencascade::handle<Prs3d_Drawer> &p_drawer)
+{
+    // The drawing meshes what is left without mesh, and reports a failure
+    // as it is told to.
+    MeshEdgesForDrawing(EdgesToDraw(p_shapes, p_drawer, true), p_drawer, true);
+}
+
 void AddEdgesWireframe(const opencascade::handle<Prs3d_Presentation> &p_presentation,
                        const std::vector<TopoDS_Shape> &p_shapes,
                        const opencascade::handle<Prs3d_Drawer> &p_drawer, bool p_skipFailures)
 {
-    std::vector<EdgeToDraw> edges;
-    edges.reserve(p_shapes.size());
-    for (const TopoDS_Shape &shape : p_shapes) {
-        try {
-            StdPrs_ToolTriangulatedShape::ClearOnOwnDeflectionChange(shape, p_drawer, true);
-            edges.push_back({shape, StdPrs_ToolTriangulatedShape::GetDeflection(shape, p_drawer)});
-        } catch (const Standard_Failure &) {
-            // A degenerate edge must not hide the rest of the contour.
-            if (!p_skipFailures)
-                throw;
-        }
-    }
-    if (p_drawer->IsAutoTriangulation())
-        MeshEdgesForDrawing(edges, p_drawer, p_skipFailures);
+    const std::vector<EdgeToDraw> edges = EdgesToDraw(p_shapes, p_drawer, p_skipFailures);
+    MeshEdgesForDrawing(edges, p_drawer, p_skipFailures);
     // The meshed edges are drawn as one line group: a group per edge cost as
     // much to make and to draw as the lines in it.  The wireframe draws the
     // polygon each edge carries as it is; an edge without one fine enough is

@@ -21,6 +21,20 @@ inline constexpr double ShortestDrawnSegment = 0.005;
 // list order: what the presentations of a contour keep and draw.
 std::vector<TopoDS_Shape> EdgeShapesOf(const CTubeEdgeList &p_list);
 
+// A drawer of its own that meshes as p_drawer does (type of deflection,
+// deviation coefficient and angle, chordial deviation, auto triangulation)
+// without reading p_drawer again: meshing with the drawer of a shown
+// presentation changes it, so a task on another thread meshes with one of
+// these, made by the thread that owns p_drawer.
+opencascade::handle<Prs3d_Drawer> OwnMeshingDrawer(const opencascade::handle<Prs3d_Drawer> &p_drawer);
+
+// Meshes the edges as AddEdgesWireframe meshes them with p_drawer, so that
+// their wireframe drawn later finds the polygons there and draws straight
+// from them.  An edge that fails stays without mesh, for the drawing to
+// deal with.  It changes only the edges' polygons and p_drawer: edges that
+// no other thread touches may be meshed on any thread.
+void MeshEdgesForWireframe(const std::vector<TopoDS_Shape> &p_shapes, const opencascade::handle<Prs3d_Drawer> &p_drawer);
+
 // Adds the wireframe of each shape to the presentation with the drawer's
 // wire aspect.  With p_skipFailures an OpenCASCADE exception raised by one
 // shape skips that shape only; without it the exception passes.

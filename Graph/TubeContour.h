@@ -30,6 +30,7 @@ class EdgeListShape;
 class ELListShape;
 class GuideCutCurveShape;
 class OffsetShape;
+class Prs3d_Drawer;
 class CTubeCore;
 class CTubeDocument;
 
@@ -276,6 +277,12 @@ public:
     // Sets a computed offset as SetOffset does, reporting where its pieces
     // did not meet.
     bool ApplyOffset(KerfOffsetPath p_computed, QString *p_reason = nullptr);
+    // The drawer to mesh a computed offset path with before ApplyOffset
+    // draws it (MeshEdgesForWireframe, on any thread), one of its own, made
+    // on the thread that owns the view; null where ApplyOffset would draw no
+    // path (no view, the contour hidden or replaced by a point), whose edges
+    // stay as computed.
+    opencascade::handle<Prs3d_Drawer> OffsetMeshingDrawer() const;
     void SetOffsetData(double p_offset, const CTubeEdgeList &p_offsetEL);
     double GetOffset() const { return m_offset; }
     const CTubeEdgeList &OffsetEdgeList() const { return m_offsetEL; }

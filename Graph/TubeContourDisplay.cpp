@@ -3,6 +3,7 @@
 #include "Graph/ArrowShapeList.h"
 #include "Graph/ContextRemoval.h"
 #include "Graph/ELListShape.h"
+#include "Graph/EdgeWireframe.h"
 #include "Graph/EdgeListShape.h"
 #include "Graph/GuideCutCurveShape.h"
 #include "Graph/OffsetShape.h"
@@ -525,6 +526,15 @@ void CTubeContour::DisplayOffset(bool p_show)
     m_offsetPrs = new OffsetShape(m_offsetEL);
     m_offsetKey = now;
     ShowInContext(m_offsetPrs);
+}
+
+// A path ApplyOffset sets is new, so DisplayOffset draws it anew, with the
+// offset shape's drawer, which takes its meshing from the view's.
+opencascade::handle<Prs3d_Drawer> CTubeContour::OffsetMeshingDrawer() const
+{
+    if (!IsShown() || m_bReplacedByPoint)
+        return {};
+    return OwnMeshingDrawer(m_context->DefaultDrawer());
 }
 
 void CTubeContour::KeepOffsetHidden()

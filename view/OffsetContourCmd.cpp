@@ -1,5 +1,6 @@
 #include "view/OffsetContourCmd.h"
 
+#include "Graph/EdgeWireframe.h"
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
 #include "Tools/IndexedTasks.h"
@@ -20,15 +21,25 @@ KerfOffsetState COffsetContourCmd::Read(const CTubeContour &p_contour) const
 void COffsetContourCmd::Prepare(const std::vector<CTubeContour *> &p_contours)
 {
     std::vector<ComputedOffset *> entries;
-    for (const CTubeContour *contour : p_contours)
+    std::vector<opencascade::handle<Prs3d_Drawer>> meshingDrawers;
+    for (const CTubeContour *contour : p_contours) {
         entries.push_back(&m_computed[contour]);
+        meshingDrawers.push_back(contour->OffsetMeshingDrawer());
+    }
     const double offset = m_value.offset;
-    // Each task writes only its own entry; the map's shape stays as it is.
-    RunIndexedTasks(int(p_contours.size()), [&p_contours, &entries, offset](int p_index) {
+    // Each task writes only its own entry and its own drawer; the map's
+    // shape stays as it is.  A found path is meshed for drawing in the same
+    // task: its edges are new, made by that task alone, so no other task
+    // reaches them, and drawing it then only copies the polygons.
+    RunIndexedTasks(int(p_contours.size()), [&p_contours, &entries, &meshingDrawers, offset](int p_index) {
+        ComputedOffset &entry = *entries[size_t(p_index)];
         try {
-            entries[size_t(p_index)]->path = p_contours[size_t(p_index)]->ComputeOffset(offset);
+            entry.path = p_contours[size_t(p_index)]->ComputeOffset(offset);
+            const opencascade::handle<Prs3d_Drawer> &drawer = meshingDrawers[size_t(p_index)];
+            if (entry.path.outcome == KerfOffsetPath::Found && !drawer.IsNull())
+                MeshEdgesForWireframe(EdgeShapesOf(entry.path.path), drawer);
         } catch (...) {
-            entries[size_t(p_index)]->error = std::current_exception();
+            entry.error = std::current_exception();
         }
     });
 }

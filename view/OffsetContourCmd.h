@@ -18,8 +18,10 @@ struct KerfOffsetState
 // Undo and redo put back the kept offset paths: computing 2,000 of them
 // again would take the operator's half minute once more.  The paths are
 // computed side by side on the global thread pool, each contour's by one
-// task that only reads it and the tube; the contours then change one after
-// the other on the calling thread, in the order of the selection.
+// task that only reads it and the tube and meshes the new path for drawing
+// (with a drawer of its own, made beforehand on the calling thread); the
+// contours then change one after the other on the calling thread, in the
+// order of the selection, and drawing the paths only copies their polygons.
 class COffsetContourCmd : public CContourValueCmd<KerfOffsetState>
 {
     Q_DECLARE_TR_FUNCTIONS(COffsetContourCmd)

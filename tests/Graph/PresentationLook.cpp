@@ -14,8 +14,10 @@
 #include <AIS_TextLabel.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Geom_Point.hxx>
+#include <Poly_Polygon3D.hxx>
 #include <Prs3d_ArrowAspect.hxx>
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_PointAspect.hxx>
@@ -124,4 +126,32 @@ std::vector<std::string> ViewLook(const opencascade::handle<AIS_InteractiveConte
         look.push_back(ObjectLook(object));
     std::sort(look.begin(), look.end());
     return look;
+}
+
+std::vector<std::string> ExactPolygons(const std::vector<TopoDS_Shape> &p_edges)
+{
+    std::vector<std::string> polygons;
+    for (const TopoDS_Shape &edge : p_edges) {
+        TopLoc_Location location;
+        const opencascade::handle<Poly_Polygon3D> polygon = BRep_Tool::Polygon3D(TopoDS::Edge(edge), location);
+        if (polygon.IsNull()) {
+            polygons.emplace_back("no polygon");
+            continue;
+        }
+        char number[160];
+        std::snprintf(number, sizeof number, "deflection %a points", polygon->Deflection());
+        std::string text = number;
+        for (int i = 1; i <= polygon->NbNodes(); ++i) {
+            const gp_Pnt point = polygon->Nodes().Value(i).Transformed(location.Transformation());
+            std::snprintf(number, sizeof number, " %a %a %a", point.X(), point.Y(), point.Z());
+            text += number;
+        }
+        text += " parameters";
+        for (int i = 1; polygon->HasParameters() && i <= polygon->NbNodes(); ++i) {
+            std::snprintf(number, sizeof number, " %a", polygon->Parameters().Value(i));
+            text += number;
+        }
+        polygons.push_back(text);
+    }
+    return polygons;
 }

@@ -13,6 +13,7 @@
 #include "Graph/TubeDocument.h"
 #include "Graph/TubeEdgeListInteractiveObject.h"
 #include "PolylineFixture.h"
+#include "PresentationLook.h"
 #include "ViewerFixture.h"
 
 #include <AIS_ListOfInteractive.hxx>
@@ -49,6 +50,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -330,6 +332,57 @@ TEST_F(DecorationDisplayTest, APathDrawsTheLinesOfTheGeneralWireframe)
             EXPECT_EQ(drawn, DrawnArrays(generalGroups));
             general->Clear();
         }
+    }
+}
+
+// The handles of the polygons the edges carry, null for an edge without.
+std::vector<opencascade::handle<Poly_Polygon3D>> PolygonHandles(const std::vector<TopoDS_Shape> &p_edges)
+{
+    std::vector<opencascade::handle<Poly_Polygon3D>> polygons;
+    for (const TopoDS_Shape &edge : p_edges) {
+        TopLoc_Location location;
+        polygons.push_back(BRep_Tool::Polygon3D(TopoDS::Edge(edge), location));
+    }
+    return polygons;
+}
+
+// A kerf offset path computed and meshed on another thread before it is set
+// is drawn straight from that mesh (its polygons stay the very ones), and
+// draws, bit for bit, what the same path meshed by its drawing here draws.
+// Only a shown contour hands out a drawer to mesh its path with.
+TEST_F(DecorationDisplayTest, AnOffsetPathMeshedOnAnotherThreadIsDrawnFromThatMesh)
+{
+    EXPECT_TRUE(contour->OffsetMeshingDrawer().IsNull()) << "not shown yet";
+    contour->Display(true);
+    // Outwards with round joins, inwards with straight stretches only.
+    for (const double offset : {-0.5, 0.5}) {
+        SCOPED_TRACE(offset);
+        ASSERT_TRUE(contour->SetOffset(offset));
+        const auto meshedHere = OfKind<OffsetShape>(Decorations());
+        ASSERT_EQ(meshedHere.size(), 1u);
+        const std::vector<std::string> polygonsHere = ExactPolygons(meshedHere[0]->Edges());
+        ASSERT_EQ(std::count(polygonsHere.begin(), polygonsHere.end(), "no polygon"), 0);
+        const std::vector<std::string> drawnHere = DrawnArrays(GroupsOf(meshedHere[0]));
+
+        const opencascade::handle<Prs3d_Drawer> drawer = contour->OffsetMeshingDrawer();
+        ASSERT_FALSE(drawer.IsNull());
+        KerfOffsetPath computed;
+        std::thread([&computed, &drawer, this, offset] {
+            computed = contour->ComputeOffset(offset);
+            MeshEdgesForWireframe(EdgeShapesOf(computed.path), drawer);
+        }).join();
+        ASSERT_EQ(computed.outcome, KerfOffsetPath::Found);
+        const std::vector<opencascade::handle<Poly_Polygon3D>> meshedThere = PolygonHandles(EdgeShapesOf(computed.path));
+        ASSERT_TRUE(std::none_of(meshedThere.begin(), meshedThere.end(),
+                                 [](const opencascade::handle<Poly_Polygon3D> &p_polygon) { return p_polygon.IsNull(); }));
+
+        ASSERT_TRUE(contour->ApplyOffset(std::move(computed)));
+        const auto drawn = OfKind<OffsetShape>(Decorations());
+        ASSERT_EQ(drawn.size(), 1u);
+        ASSERT_NE(drawn[0], meshedHere[0]);
+        EXPECT_EQ(PolygonHandles(drawn[0]->Edges()), meshedThere);
+        EXPECT_EQ(ExactPolygons(drawn[0]->Edges()), polygonsHere);
+        EXPECT_EQ(DrawnArrays(GroupsOf(drawn[0])), drawnHere);
     }
 }
 

@@ -5,8 +5,11 @@
 #include "SelectionEditFixture.h"
 
 #include "Graph/ContourGroup.h"
+#include "Graph/EdgeWireframe.h"
+#include "Graph/OffsetShape.h"
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
+#include "PresentationLook.h"
 #include "TubeFixtures.h"
 #include "view/BDirRotateCmd.h"
 #include "view/CommandHistory.h"
@@ -20,12 +23,18 @@
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_ListOfInteractive.hxx>
 #include <AIS_TextLabel.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 #include <gp_Vec.hxx>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -344,4 +353,56 @@ TEST_F(SelectionEditTest, TheOffsetOfManyContoursAtOnceEqualsOneAfterTheOther)
             << offset;
     }
     EXPECT_GT(keptEarlier, 0) << "a contour narrower than the offset keeps its earlier one";
+}
+
+// The offset's tasks mesh the paths they compute for drawing, each its own:
+// no edge or vertex of a path is another path's or a contour's, and each
+// path carries, bit for bit, the polygons that drawing a copy of its edges
+// meshes on this thread.
+TEST_F(SelectionEditTest, OffsetPathsMeshedByTheOffsetTasksEqualThoseMeshedWhereDrawn)
+{
+    for (int row = 0; row < 8; ++row) {
+        for (const double x : {-24.0, 14.0})
+            document->CreateGroupFromEdges(RectangleOnTopFace(x, 2.0 + 8.0 * row, 12.0, 4.0));
+    }
+    service->SetDocument(document);
+    const std::vector<CTubeContour *> all = CutOrder();
+    ASSERT_EQ(all.size(), 19u);
+    SelectOnly(all);
+    // Outwards: round joins at every corner.
+    Start(std::make_shared<COffsetContourCmd>(widget.get(), -0.5));
+    ASSERT_EQ(Recorded(), 1);
+
+    // Which path or contour (null) each edge and vertex belongs to.
+    std::map<const TopoDS_TShape *, const CTubeContour *> owners;
+    for (const CTubeContour *contour : all) {
+        for (const TopoDS_Shape &edge : EdgeShapesOf(contour->EdgeList())) {
+            TopTools_IndexedMapOfShape parts;
+            TopExp::MapShapes(edge, parts);
+            for (int i = 1; i <= parts.Extent(); ++i)
+                owners.emplace(parts(i).TShape().get(), nullptr);
+        }
+    }
+    const opencascade::handle<AIS_InteractiveContext> &context = widget->Context();
+    for (const CTubeContour *contour : all) {
+        const std::vector<TopoDS_Shape> edges = EdgeShapesOf(contour->OffsetEdgeList());
+        ASSERT_FALSE(edges.empty());
+        CTubeEdgeList copies;
+        for (const TopoDS_Shape &edge : edges) {
+            TopTools_IndexedMapOfShape parts;
+            TopExp::MapShapes(edge, parts);
+            for (int i = 1; i <= parts.Extent(); ++i) {
+                const auto owner = owners.emplace(parts(i).TShape().get(), contour).first;
+                EXPECT_EQ(owner->second, contour) << "a part of the path is shared";
+            }
+            copies.Append(PathSegment(TopoDS::Edge(BRepBuilderAPI_Copy(edge, true, false).Shape())));
+        }
+        copies.UpdateLengths();
+        const std::vector<std::string> copiesBefore = ExactPolygons(EdgeShapesOf(copies));
+        ASSERT_EQ(std::count(copiesBefore.begin(), copiesBefore.end(), "no polygon"), long(edges.size()));
+        const opencascade::handle<OffsetShape> drawnHere = new OffsetShape(copies);
+        context->Display(drawnHere, false);
+        EXPECT_EQ(ExactPolygons(edges), ExactPolygons(EdgeShapesOf(copies)));
+        context->Remove(drawnHere, false);
+    }
 }
