@@ -27,16 +27,16 @@ constexpr int StartPointColorNumber = 516;
 
 } // namespace
 
-CTubeContour::CTubeContour(CTubeDocument *p_document, const CTubeEdgeList &p_edges)
-    // Linked as it is taken: a copy of the edges costs a fresh curve adaptor each.
-    : m_edgeList(p_edges.IsEmpty() ? p_edges
-                                   : WithSectionProfile(p_edges, &p_document->GetTubeCore().OuterProfile()))
+CTubeContour::CTubeContour(CTubeDocument *p_document, CTubeEdgeList p_edges)
+    : m_edgeList(std::move(p_edges))
     , m_uuid(QUuid::createUuid().toString())
     , m_document(p_document)
     , m_displayFlags(p_document->GetDisplayFlags())
 {
-    if (p_edges.IsEmpty())
+    if (m_edgeList.IsEmpty())
         return;
+    // Linked in place: a copy of the edges costs a fresh curve adaptor each.
+    m_edgeList.LinkSectionProfile(&p_document->GetTubeCore().OuterProfile(), false);
     m_startPointColor = ColorFromNumber(StartPointColorNumber);
     m_startPoint = NaturaPosition(0.0, IsClosed(), TotalLength());
     m_layerID = 0;

@@ -62,7 +62,9 @@ public:
     // Layers 0 to 5 are cut; contours on this last layer are shown only.
     static constexpr int BackgroundLayer = 6;
 
-    CTubeContour(CTubeDocument *p_document, const CTubeEdgeList &p_edges);
+    // The edges are linked to the document's outer profile where the contour
+    // keeps them: a list handed over (moved) is not copied.
+    CTubeContour(CTubeDocument *p_document, CTubeEdgeList p_edges);
     CTubeContour(const CTubeContour &p_other);
     CTubeContour &operator=(const CTubeContour &) = delete;
     ~CTubeContour() override;

@@ -104,8 +104,9 @@ void CTubeDocument::LoadFromFile(const std::string &p_path)
     GroupList groups;
     try {
         scratch.m_tube = TubeCoreFromMessage(message.attrib(), body, shapes.curves);
-        for (const Vorlan::TubeEdge &wire : message.wires())
-            wires.push_back(TubeEdgeFromMessage(wire, shapes));
+        wires.resize(size_t(message.wires_size()));
+        for (int i = 0; i < message.wires_size(); ++i)
+            TubeEdgeFromMessage(message.wires(i), shapes, wires[size_t(i)]);
         std::set<QString> guids;
         for (const Vorlan::ContourGroup &groupMessage : message.groups()) {
             GroupPtr group = ContourGroupFromMessage(groupMessage, &scratch, shapes);
@@ -129,7 +130,7 @@ void CTubeDocument::LoadFromFile(const std::string &p_path)
     m_tube = scratch.m_tube;
     m_bSorted = message.bsorted();
     m_isNestResult = message.isnestresult();
-    m_wires = wires;
+    m_wires = std::move(wires);
     // Adding relinks the edge lists to this document's body and builds the
     // lead-in lines, made on the scratch body, again on it.
     for (const GroupPtr &group : groups)

@@ -103,11 +103,11 @@ void PositionToMessage(const NaturaPosition &p_position, Vorlan::NaturaNumber *p
 template<class Edges>
 CTubeEdgeList EdgesFromMessages(const Edges &p_edges, const ShapeSetContents &p_shapes)
 {
-    CTubeEdgeList list;
-    for (const Vorlan::TubeEdge &edge : p_edges)
-        list.Append(TubeEdgeFromMessage(edge, p_shapes));
-    list.UpdateLengths();
-    return list;
+    // Each record is built in its place in the list.
+    std::vector<PathSegment> segments(size_t(p_edges.size()));
+    for (int i = 0; i < p_edges.size(); ++i)
+        TubeEdgeFromMessage(p_edges.Get(i), p_shapes, segments[size_t(i)]);
+    return CTubeEdgeList(std::move(segments));
 }
 
 template<class Edges>
@@ -135,7 +135,7 @@ void SectionToTexts(const CWire2d &p_section, Texts *p_texts)
 }
 
 // Read lists carry no section profile; the contour's lists take the body's
-// profile of the surface they lie on, as built lists do.
+// profile of the surface they lie on, as built lists do (in place).
 void LinkReadLists(CTubeContour &p_contour, CTubeEdgeList &p_inner, CTubeEdgeList &p_offset,
                    CTubeEdgeList &p_weldJoint, bool p_innerCut, bool p_outWeldJoint)
 {
@@ -143,9 +143,9 @@ void LinkReadLists(CTubeContour &p_contour, CTubeEdgeList &p_inner, CTubeEdgeLis
     CSectionProfile *outer = &tube.OuterProfile();
     CSectionProfile *inner = &tube.InnerProfile();
     const bool offsetInside = p_innerCut || (!p_weldJoint.IsEmpty() && !p_outWeldJoint);
-    p_inner = WithSectionProfile(p_inner, inner);
-    p_offset = WithSectionProfile(p_offset, offsetInside ? inner : outer);
-    p_weldJoint = WithSectionProfile(p_weldJoint, p_outWeldJoint ? outer : inner);
+    p_inner.LinkSectionProfile(inner, false);
+    p_offset.LinkSectionProfile(offsetInside ? inner : outer, false);
+    p_weldJoint.LinkSectionProfile(p_outWeldJoint ? outer : inner, false);
 }
 
 } // namespace
@@ -260,14 +260,20 @@ void ContourGroupToMessage(const std::shared_ptr<CContourGroup> &p_group, Vorlan
 
 PathSegment TubeEdgeFromMessage(const Vorlan::TubeEdge &p_message, const ShapeSetContents &p_shapes)
 {
+    PathSegment segment;
+    TubeEdgeFromMessage(p_message, p_shapes, segment);
+    return segment;
+}
+
+void TubeEdgeFromMessage(const Vorlan::TubeEdge &p_message, const ShapeSetContents &p_shapes,
+                         PathSegment &p_segment)
+{
     if (!p_message.has_edge() || p_message.edge().tshapeid() == 0)
         throw std::runtime_error("edge is null.");
-    PathSegment segment;
-    segment.SetEdge(TopoDS::Edge(SharedShape(p_message.edge(), TopAbs_EDGE, p_shapes)));
+    p_segment.SetEdge(TopoDS::Edge(SharedShape(p_message.edge(), TopAbs_EDGE, p_shapes)));
     if (p_message.has_face() && p_message.face().tshapeid() != 0)
-        segment.SetFace(TopoDS::Face(SharedShape(p_message.face(), TopAbs_FACE, p_shapes)));
-    segment.SetFlycut(p_message.edge().flycut());
-    return segment;
+        p_segment.SetFace(TopoDS::Face(SharedShape(p_message.face(), TopAbs_FACE, p_shapes)));
+    p_segment.SetFlycut(p_message.edge().flycut());
 }
 
 CTubeEdgeList TubeEdgeListFromMessage(const Vorlan::TubeEdgeList &p_message, const ShapeSetContents &p_shapes)
@@ -382,9 +388,10 @@ void CheckContourValues(const Vorlan::TubeContour &p_message, const CTubeEdgeLis
 std::shared_ptr<CTubeContour> TubeContourFromMessage(const Vorlan::TubeContour &p_message,
                                                      CTubeDocument *p_document, const ShapeSetContents &p_shapes)
 {
-    const CTubeEdgeList edges = EdgesFromMessages(p_message.edgelist(), p_shapes);
-    CheckContourValues(p_message, edges, TubeEdgeListFromMessage(p_message.offsetel(), p_shapes));
-    auto contour = std::make_shared<CTubeContour>(p_document, edges);
+    CTubeEdgeList edges = EdgesFromMessages(p_message.edgelist(), p_shapes);
+    CTubeEdgeList offset = TubeEdgeListFromMessage(p_message.offsetel(), p_shapes);
+    CheckContourValues(p_message, edges, offset);
+    auto contour = std::make_shared<CTubeContour>(p_document, std::move(edges));
     contour->SetStartPointPosition(PositionFromMessage(p_message.startpoint()));
     contour->SetDirectionReverse(p_message.isdirectionreverse());
     contour->SetOutSideReverse(p_message.isoutsidereverse());
@@ -414,7 +421,6 @@ std::shared_ptr<CTubeContour> TubeContourFromMessage(const Vorlan::TubeContour &
     contour->AddMotionBounds(bounds);
 
     CTubeEdgeList inner = EdgesFromMessages(p_message.innerel(), p_shapes);
-    CTubeEdgeList offset = TubeEdgeListFromMessage(p_message.offsetel(), p_shapes);
     CTubeEdgeList weldJoint = TubeEdgeListFromMessage(p_message.weldjoint(), p_shapes);
     LinkReadLists(*contour, inner, offset, weldJoint, p_message.binnercut(), p_message.boutweldjoint());
     contour->SetInnerCutData(p_message.binnercut(), inner);

@@ -49,6 +49,9 @@ void ContourGroupToMessage(const std::shared_ptr<CContourGroup> &p_group, Vorlan
 // the file's shape set, the body's section curves those it read from the
 // body's curve texts (BodyCurveTexts).
 PathSegment TubeEdgeFromMessage(const Vorlan::TubeEdge &p_message, const ShapeSetContents &p_shapes);
+// The same, built into p_segment (a fresh record) where the caller keeps it.
+void TubeEdgeFromMessage(const Vorlan::TubeEdge &p_message, const ShapeSetContents &p_shapes,
+                         PathSegment &p_segment);
 CTubeEdgeList TubeEdgeListFromMessage(const Vorlan::TubeEdgeList &p_message,
                                       const ShapeSetContents &p_shapes);
 // The body's shape and its section curves (outer, then inner) come read by

@@ -9,6 +9,7 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepLib.hxx>
 #include <BRep_Tool.hxx>
+#include <BndLib_Add3dCurve.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <TopoDS.hxx>
 #include <gp_Pnt2d.hxx>
@@ -161,6 +162,17 @@ void PathSegment::SetEdge(const TopoDS_Edge &p_edge)
     UpdateBox();
 }
 
+bool PathSegment::IsBoxedByItsCurve() const
+{
+    if (!m_boxOfCurve || !m_curve.Is3DCurve())
+        return false;
+    opencascade::handle<Poly_PolygonOnTriangulation> polygon;
+    opencascade::handle<Poly_Triangulation> triangulation;
+    TopLoc_Location location;
+    BRep_Tool::PolygonOnTriangulation(m_edge, polygon, triangulation, location);
+    return polygon.IsNull();
+}
+
 void PathSegment::UpdateBox()
 {
     Bnd_Box box;
@@ -168,7 +180,13 @@ void PathSegment::UpdateBox()
     // The box is taken from a polygon the edge carries, else from its curve.
     m_boxOfCurve = BRep_Tool::Polygon3D(m_edge, location).IsNull();
     try {
-        BRepBndLib::Add(m_edge, box, true);
+        // The shape form explores the edge as a shape and adapts its curve
+        // anew; for an edge without polygons it boxes that 3-D curve, widened
+        // by the edge's tolerance, which is the curve this record adapts.
+        if (IsBoxedByItsCurve())
+            BndLib_Add3dCurve::Add(m_curve, BRep_Tool::Tolerance(m_edge), box);
+        else
+            BRepBndLib::Add(m_edge, box, true);
     } catch (...) {
         m_boxOfCurve = false;
         box = Bnd_Box();

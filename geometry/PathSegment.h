@@ -110,6 +110,10 @@ public:
 private:
     void CopyAdaptorFrom(const PathSegment &p_other);
     void UpdateBox();
+    // Whether the edge's box is that of the 3-D curve the adaptor holds: no
+    // polygon on the edge, and the adaptor on its 3-D curve (the adaptor of
+    // an edge that had none until SetEdge built one runs on a surface curve).
+    bool IsBoxedByItsCurve() const;
     void LookUpSectionIndex();
 
     TopoDS_Edge m_edge;

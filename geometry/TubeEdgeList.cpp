@@ -52,6 +52,14 @@ double ReversedCurveParameter(const PathSegment &p_segment, double p_parameter)
 
 } // namespace
 
+CTubeEdgeList::CTubeEdgeList(std::vector<PathSegment> p_segments) : m_edges(std::move(p_segments))
+{
+    m_edges.erase(std::remove_if(m_edges.begin(), m_edges.end(),
+                                 [](const PathSegment &p_segment) { return p_segment.Edge().IsNull(); }),
+                  m_edges.end());
+    UpdateLengths();
+}
+
 void CTubeEdgeList::Append(const PathSegment &p_segment)
 {
     if (p_segment.Edge().IsNull())

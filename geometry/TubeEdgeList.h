@@ -28,6 +28,13 @@ struct EdgeSample
 class CTubeEdgeList
 {
 public:
+    CTubeEdgeList() = default;
+    // The records in their order, those with a null edge left out as Append
+    // leaves them; the cumulative lengths are built.  Records built where the
+    // list keeps them are not copied: a copy or a move of a record costs a
+    // fresh curve adaptor.
+    explicit CTubeEdgeList(std::vector<PathSegment> p_segments);
+
     // A record with a null edge is ignored.
     void Append(const PathSegment &p_segment);
     void UpdateLengths();

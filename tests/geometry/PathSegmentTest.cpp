@@ -3,6 +3,7 @@
 #include "geometry/SectionOutlines.h"
 #include "geometry/SectionProfile.h"
 
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <GeomAPI_Interpolate.hxx>
@@ -424,5 +425,84 @@ TEST(PathSegment, EdgeGetsItsThreeDimensionalCurve)
             EXPECT_LT(after->Value(first + (last - first) * i / 8).Distance(segment.PointAt(t)), 1e-6)
                 << c.name << " " << i;
         }
+    }
+}
+
+namespace {
+
+// An edge of a meshed box: it carries polygons on the face triangulations.
+TopoDS_Edge EdgeOfMeshedSolid()
+{
+    const TopoDS_Shape box = BRepPrimAPI_MakeBox(10, 20, 30).Shape();
+    BRepMesh_IncrementalMesh(box, 1.0);
+    return TopoDS::Edge(TopExp_Explorer(box, TopAbs_EDGE).Current());
+}
+
+TopoDS_Edge ArcWithItsPolygon()
+{
+    const TopoDS_Edge arc = QuarterArc();
+    BRepMesh_IncrementalMesh(arc, 2.0, false, 0.6);
+    return arc;
+}
+
+TopoDS_Edge WidenedLine()
+{
+    const TopoDS_Edge line = Segment(gp_Pnt(1, 2, 3), gp_Pnt(4, 40, 3));
+    BRep_Builder().UpdateEdge(line, 0.05);
+    return line;
+}
+
+gp_Trsf TurnAboutTheAxis()
+{
+    gp_Trsf turn;
+    turn.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 1, 0)), 0.7);
+    return turn;
+}
+
+struct BoxCase
+{
+    const char *name;
+    std::function<PathSegment()> make;
+};
+
+} // namespace
+
+// The box of a record is, to the last bit, the one the library's shape boxing
+// gives its edge, whichever way the record measured it: lines, arcs and
+// B-splines, placed, turned round or widened by their tolerance, an edge that
+// only got its 3-D curve from the record, edges carrying polygons, and records
+// moved after they were made.
+TEST(PathSegment, BoxIsTheLibrarysBoxOfTheEdge)
+{
+    const BoxCase cases[] = {
+        {"line", [] { return PathSegment(Segment(gp_Pnt(-5, 0, 20), gp_Pnt(5, 50, 18))); }},
+        {"arc", [] { return PathSegment(QuarterArc()); }},
+        {"B-spline", [] { return PathSegment(BentCurve()); }},
+        {"placed B-spline",
+         [] { return PathSegment(TopoDS::Edge(BentCurve().Moved(TopLoc_Location(TurnAboutTheAxis())))); }},
+        {"arc turned round", [] { return PathSegment(TopoDS::Edge(QuarterArc().Reversed())); }},
+        {"line widened by its tolerance", [] { return PathSegment(WidenedLine()); }},
+        {"helix on the surface only", [] { return PathSegment(HelixOnSurfaceOnly()); }},
+        {"arc with its display polygon", [] { return PathSegment(ArcWithItsPolygon()); }},
+        {"edge of a meshed solid", [] { return PathSegment(EdgeOfMeshedSolid()); }},
+        {"moved B-spline",
+         [] {
+             PathSegment moved(BentCurve());
+             moved.Transform(TurnAboutTheAxis());
+             return moved;
+         }},
+    };
+    for (const BoxCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const PathSegment segment = c.make();
+        Bnd_Box expected;
+        BRepBndLib::Add(segment.Edge(), expected, true);
+        expected.SetGap(0.0);
+        double want[6];
+        double got[6];
+        expected.Get(want[0], want[1], want[2], want[3], want[4], want[5]);
+        segment.Box().Get(got[0], got[1], got[2], got[3], got[4], got[5]);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(got[i], want[i]) << "bound " << i;
     }
 }

@@ -136,6 +136,37 @@ TEST(TubeEdgeList, AppendInvalidatesLengths)
     EXPECT_DOUBLE_EQ(list.Length(), 70);
 }
 
+// A list made from records at once is the list Append makes of them: the
+// records with a null edge left out, the others in their order, with their
+// cumulative lengths.
+TEST(TubeEdgeList, ListOfRecordsIsTheAppendedList)
+{
+    const PathSegment none;
+    const struct
+    {
+        const char *name;
+        std::vector<PathSegment> records;
+    } cases[] = {
+        {"no records", {}},
+        {"only null records", {none, none}},
+        {"null records between and around",
+         {none, Line({0, 0, 0}, {10, 0, 0}), none, Line({10, 0, 0}, {30, 0, 0}), Line({30, 0, 0}, {30, 0, 5}),
+          none}},
+        {"closed square", ClosedSquare().Segments()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CTubeEdgeList made(c.records);
+        const CTubeEdgeList appended = ListOf(c.records);
+        ASSERT_EQ(made.Count(), appended.Count());
+        for (int i = 0; i < made.Count(); ++i) {
+            EXPECT_TRUE(made.EdgeAt(i).IsSame(appended.EdgeAt(i))) << "edge " << i;
+            EXPECT_EQ(made.CumulativeLength(i), appended.CumulativeLength(i)) << "edge " << i;
+        }
+        EXPECT_EQ(made.Length(), appended.Length());
+    }
+}
+
 TEST(TubeEdgeList, SubListsRunOverTheSeamOfClosedLists)
 {
     const CTubeEdgeList closed = ClosedSquare();
