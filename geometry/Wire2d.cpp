@@ -40,6 +40,9 @@ const double ParallelTolerance = 1e-12;
 // A foot this close outside a curve's parameter range still lies on it, as in
 // the numerical projection.
 const double FootParameterTolerance = 1e-10;
+// Relative to the sizes involved: far above the rounding of a foot's
+// distance (some 1e-15), far below any distance between two section curves.
+const double CircleBoundMargin = 1e-9;
 // The integration of arc lengths runs to this tolerance: with the default fixed
 // order a whole ellipse of 30 x 20 comes out 0.04 mm too long, and the table
 // would then disagree with the arc-length inversion.
@@ -106,6 +109,19 @@ bool ProjectOnLine(const gp_Pnt2d &p_point, const gp_Lin2d &p_line, double p_fir
     return TakeNearer(ElCLib::Value(u, p_line).SquareDistance(p_point), u, p_best, p_parameter);
 }
 
+// No point of a circle lies nearer than |d - r| (d the distance of the centre):
+// an arc whose circle lies farther than the best foot so far by more than
+// the rounding of both distances cannot give a nearer foot, so its feet are
+// not sought (the angle and its two evaluations are most of a section's
+// projection, which the profile link and the interpolator run again and
+// again).
+bool IsCircleFartherThan(const gp_Pnt2d &p_point, const gp_Circ2d &p_circle, double p_centreDistance,
+                         double p_best)
+{
+    const double size = 1.0 + p_circle.Radius() + p_centreDistance + p_point.XY().Modulus();
+    return std::abs(p_centreDistance - p_circle.Radius()) > std::sqrt(p_best) + CircleBoundMargin * size;
+}
+
 // A circle has two orthogonal feet, on the ray from the centre through the
 // point and opposite; a point on the centre has none.  The angles are taken
 // into the period that starts at the first parameter.
@@ -113,7 +129,10 @@ bool ProjectOnCircle(const gp_Pnt2d &p_point, const gp_Circ2d &p_circle, double 
                      double p_last, double &p_best, double &p_parameter)
 {
     const gp_Vec2d radial(p_circle.Location(), p_point);
-    if (radial.Magnitude() <= Precision::Confusion())
+    const double centreDistance = radial.Magnitude();
+    if (centreDistance <= Precision::Confusion())
+        return false;
+    if (IsCircleFartherThan(p_point, p_circle, centreDistance, p_best))
         return false;
     const gp_Ax22d &frame = p_circle.Axis();
     const double angle = std::atan2(radial.Dot(gp_Vec2d(frame.YDirection())),

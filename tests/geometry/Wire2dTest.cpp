@@ -11,6 +11,7 @@
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
 #include <Standard_Failure.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp_Explorer.hxx>
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -161,6 +163,87 @@ TEST(Wire2d, ProjectionFindsTheFootOfPointsSetOffLinesAndArcs)
     // A point on a circle's centre has no foot on it.
     const CWire2d circle = Chain({wire.curves[3]});
     EXPECT_EQ(circle.ProjectPoint(gp_Pnt2d(-30, 0), found, parameter), CWire2d::NoProjection);
+}
+
+namespace {
+
+// The nearest of the feet on each curve alone, the first of equal ones, with
+// the parameter clamped to its curve: what a projection on the section gives.
+struct Foot
+{
+    int index = -1;
+    double parameter = 0.0;
+    double squared = CWire2d::NoProjection;
+};
+
+Foot NearestOfEachCurveAlone(const CWire2d &p_wire, const gp_Pnt2d &p_point)
+{
+    Foot nearest;
+    for (int i = 0; i < p_wire.CurveCount(); ++i) {
+        int index = -1;
+        double parameter = 0.0;
+        const double squared = p_wire.ProjectPointOnCurve(p_point, i, index, parameter);
+        if (index == i && squared < nearest.squared)
+            nearest = {i, parameter, squared};
+    }
+    return nearest;
+}
+
+// Points over and around the section, on its curves, and on the centres and
+// the corners of its arcs.
+std::vector<gp_Pnt2d> PointsAbout(const CWire2d &p_wire)
+{
+    std::vector<gp_Pnt2d> points;
+    for (double x = -55.0; x <= 55.0; x += 1.3)
+        for (double y = -45.0; y <= 45.0; y += 1.1)
+            points.emplace_back(x, y);
+    for (const Handle(Geom2d_Curve) &curve : p_wire.curves) {
+        for (int i = 0; i <= 10; ++i)
+            points.push_back(curve->Value(curve->FirstParameter() +
+                                          (curve->LastParameter() - curve->FirstParameter()) * i / 10));
+        Handle(Geom2d_Curve) basis = curve;
+        if (auto trimmed = Handle(Geom2d_TrimmedCurve)::DownCast(curve))
+            basis = trimmed->BasisCurve();
+        if (auto circle = Handle(Geom2d_Circle)::DownCast(basis)) {
+            const gp_Pnt2d centre = circle->Location();
+            points.push_back(centre);
+            const double r = circle->Radius();
+            for (double dx : {-1.0, 1.0})
+                for (double dy : {-1.0, 1.0})
+                    points.emplace_back(centre.X() + dx * r, centre.Y() + dy * r);
+        }
+    }
+    return points;
+}
+
+} // namespace
+
+// The projection on a section is, to the last bit, the nearest of the
+// projections on each of its curves alone: arcs passed over because their
+// circle lies farther than a foot already found never held a nearer one.
+// Every outline, at the origin and placed far off it.
+TEST(Wire2d, ProjectionIsTheNearestOfTheProjectionsOnEachCurve)
+{
+    gp_Trsf2d farOff;
+    farOff.SetTranslation(gp_Vec2d(1500.0, -700.0));
+    for (const OutlineCase &outline : Outlines) {
+        for (bool placed : {false, true}) {
+            SCOPED_TRACE(std::string(outline.name) + (placed ? ", placed far off" : ""));
+            const CWire2d wire = placed ? outline.make().Transformed(farOff) : outline.make();
+            int mismatches = 0;
+            for (gp_Pnt2d point : PointsAbout(outline.make())) {
+                if (placed)
+                    point.Transform(farOff);
+                const Foot expected = NearestOfEachCurveAlone(wire, point);
+                Foot found;
+                found.squared = wire.ProjectPoint(point, found.index, found.parameter);
+                if (found.index != expected.index || found.parameter != expected.parameter ||
+                    found.squared != expected.squared)
+                    ++mismatches;
+            }
+            EXPECT_EQ(mismatches, 0);
+        }
+    }
 }
 
 TEST(Wire2d, IntersectionsInCurveOrder)
