@@ -15,7 +15,10 @@
 #include <CPnts_AbscissaPoint.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <GeomLProp_SLProps.hxx>
+#include <Geom_Conic.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Geom_Surface.hxx>
 #include <Standard_Failure.hxx>
 #include <TopLoc_Location.hxx>
@@ -108,16 +111,49 @@ double EdgeLastParameter(const TopoDS_Edge &p_edge)
     return BRepAdaptor_Curve(p_edge).LastParameter();
 }
 
+namespace {
+
+// Whether the curve adaptor evaluates the curve by the curve's own
+// evaluation: lines and conics (a trimmed curve by its basis); B-spline and
+// Bezier curves it evaluates from a cache of the span, offset curves through
+// an evaluator of its own.
+bool IsEvaluatedByItself(const opencascade::handle<Geom_Curve> &p_curve)
+{
+    const Geom_Curve *basis = p_curve.get();
+    while (basis->DynamicType() == STANDARD_TYPE(Geom_TrimmedCurve))
+        basis = static_cast<const Geom_TrimmedCurve *>(basis)->BasisCurve().get();
+    return basis->IsKind(STANDARD_TYPE(Geom_Line)) || basis->IsKind(STANDARD_TYPE(Geom_Conic));
+}
+
+// The point at the start or the end of the edge's range, the very point the
+// edge's curve adaptor gives there.  Lines and conics are evaluated without
+// making the adaptor, which costs several times their evaluation (a contour's
+// closed check asks for two ends again and again).
+gp_Pnt EdgeRangeEnd(const TopoDS_Edge &p_edge, bool p_last)
+{
+    TopLoc_Location location;
+    double first = 0.0;
+    double last = 0.0;
+    const opencascade::handle<Geom_Curve> curve = BRep_Tool::Curve(p_edge, location, first, last);
+    if (curve.IsNull() || !IsEvaluatedByItself(curve)) {
+        const BRepAdaptor_Curve adaptor(p_edge);
+        return adaptor.Value(p_last ? adaptor.LastParameter() : adaptor.FirstParameter());
+    }
+    gp_Pnt point = curve->Value(p_last ? last : first);
+    point.Transform(location.Transformation());
+    return point;
+}
+
+} // namespace
+
 gp_Pnt EdgeStartPoint(const TopoDS_Edge &p_edge)
 {
-    const BRepAdaptor_Curve curve(p_edge);
-    return curve.Value(curve.FirstParameter());
+    return EdgeRangeEnd(p_edge, false);
 }
 
 gp_Pnt EdgeEndPoint(const TopoDS_Edge &p_edge)
 {
-    const BRepAdaptor_Curve curve(p_edge);
-    return curve.Value(curve.LastParameter());
+    return EdgeRangeEnd(p_edge, true);
 }
 
 gp_Pnt PointOnEdge(const TopoDS_Edge &p_edge, double p_u)

@@ -16,12 +16,17 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Ellipse.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_OffsetCurve.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <gp_Ax3.hxx>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +85,76 @@ TEST(EdgeCurveHelpersTest, EndsParametersAndLengthOfEdges)
     const TopoDS_Edge arc = ArcEdge();
     EXPECT_NEAR(EdgeLength(arc), 5.0 * M_PI, 1e-9);
     ExpectPointNear(EdgeEndPoint(arc), {0, 10, 0});
+}
+
+namespace {
+
+struct EndsCase
+{
+    const char *name;
+    TopoDS_Edge edge;
+};
+
+// A helix on a cylinder, carried by its surface curve only.
+TopoDS_Edge SurfaceOnlyEdge()
+{
+    const Handle(Geom_CylindricalSurface) surface = new Geom_CylindricalSurface(gp_Ax3(gp::XOY()), 15.0);
+    return BRepBuilderAPI_MakeEdge(new Geom2d_Line(gp_Pnt2d(0.3, 0.0), gp_Dir2d(1.0, 0.4)), surface, 0.0, 4.0)
+        .Edge();
+}
+
+TopoDS_Edge Placed(const TopoDS_Edge &p_edge)
+{
+    gp_Trsf turn;
+    turn.SetRotation(gp_Ax1(gp_Pnt(3, -2, 1), gp_Dir(1, 2, 2)), 0.9);
+    gp_Trsf shift;
+    shift.SetTranslation(gp_Vec(100, -40, 7));
+    return TopoDS::Edge(p_edge.Moved(TopLoc_Location(shift * turn)));
+}
+
+} // namespace
+
+// The ends of an edge are, to the last bit, the points the edge's curve
+// adaptor gives at the ends of its range, whichever curve carries the edge
+// (evaluated directly or by the adaptor), placed, turned round or not.
+TEST(EdgeCurveHelpersTest, EndPointsAreTheAdaptorsPoints)
+{
+    const Handle(Geom_Ellipse) ellipse = new Geom_Ellipse(gp_Ax2(gp_Pnt(1, 2, 3), gp_Dir(0, 1, 1)), 12.0, 5.0);
+    const Handle(Geom_Circle) circle = new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 5), gp::DY()), 7.0);
+    TColgp_Array1OfPnt bezierPoles(1, 4);
+    bezierPoles(1) = gp_Pnt(0, 0, 0);
+    bezierPoles(2) = gp_Pnt(3, 8, 1);
+    bezierPoles(3) = gp_Pnt(9, -4, 2);
+    bezierPoles(4) = gp_Pnt(12, 1, 0);
+    const EndsCase cases[] = {
+        {"line", LineEdge(gp_Pnt(0.1, 0.2, 0.3), gp_Pnt(17.7, -3.3, 9.1))},
+        {"line with a range of its own",
+         BRepBuilderAPI_MakeEdge(new Geom_Line(gp_Pnt(1, 1, 1), gp_Dir(1, 3, -2)), -2.7, 11.3).Edge()},
+        {"arc", ArcEdge()},
+        {"arc across the seam", BRepBuilderAPI_MakeEdge(circle, 5.5, 7.1).Edge()},
+        {"ellipse arc", BRepBuilderAPI_MakeEdge(ellipse, 0.4, 2.9).Edge()},
+        {"trimmed arc", BRepBuilderAPI_MakeEdge(new Geom_TrimmedCurve(circle, 0.3, 2.2)).Edge()},
+        {"B-spline", BRepBuilderAPI_MakeEdge(WavyBSpline(), 0.1, 0.93).Edge()},
+        {"Bezier", BRepBuilderAPI_MakeEdge(new Geom_BezierCurve(bezierPoles)).Edge()},
+        {"offset arc",
+         BRepBuilderAPI_MakeEdge(new Geom_OffsetCurve(new Geom_TrimmedCurve(circle, 0.2, 1.9), 1.5, gp::DY()))
+             .Edge()},
+        {"surface curve only", SurfaceOnlyEdge()},
+        {"placed line", Placed(LineEdge(gp_Pnt(0.1, 0.2, 0.3), gp_Pnt(17.7, -3.3, 9.1)))},
+        {"placed arc", Placed(ArcEdge())},
+        {"placed B-spline", Placed(BRepBuilderAPI_MakeEdge(WavyBSpline()).Edge())},
+        {"arc turned round", TopoDS::Edge(ArcEdge().Reversed())},
+    };
+    for (const EndsCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const BRepAdaptor_Curve adaptor(c.edge);
+        const gp_Pnt start = adaptor.Value(adaptor.FirstParameter());
+        const gp_Pnt end = adaptor.Value(adaptor.LastParameter());
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(EdgeStartPoint(c.edge).Coord(i), start.Coord(i)) << "start, coordinate " << i;
+            EXPECT_EQ(EdgeEndPoint(c.edge).Coord(i), end.Coord(i)) << "end, coordinate " << i;
+        }
+    }
 }
 
 TEST(EdgeCurveHelpersTest, ReverseEdgeIgnoresTheOrientationFlag)
