@@ -112,7 +112,9 @@ void CTubeDocument::SetContext(const opencascade::handle<AIS_InteractiveContext>
 
 void CTubeDocument::AddGroup(GroupPtr p_group)
 {
-    m_groups[p_group->GetGuid()] = p_group;
+    // Groups mostly come in the order of their guids (a file keeps them so):
+    // a guid after the last one goes in without a search.
+    m_groups.insert_or_assign(m_groups.end(), p_group->GetGuid(), p_group);
     p_group->SetDocument(this);
     p_group->SetContext(m_context);
     p_group->SetDisplayFlags(m_displayFlags);

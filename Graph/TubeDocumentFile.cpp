@@ -110,7 +110,10 @@ void CTubeDocument::LoadFromFile(const std::string &p_path)
         std::set<QString> guids;
         for (const Vorlan::ContourGroup &groupMessage : message.groups()) {
             GroupPtr group = ContourGroupFromMessage(groupMessage, &scratch, shapes);
-            if (!guids.insert(group->GetGuid()).second)
+            // The file keeps its groups in the order of their guids.
+            const size_t known = guids.size();
+            guids.insert(guids.end(), group->GetGuid());
+            if (guids.size() == known)
                 throw std::runtime_error("two groups have the guid " + group->GetGuid().toStdString() + ".");
             groups.push_back(group);
         }

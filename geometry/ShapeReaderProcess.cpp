@@ -58,7 +58,14 @@ bool CShapeReaderProcess::StartShapeSetRead(const std::string &p_text, const std
 {
     m_error.clear();
     p_arrival.reset();
+    // A part's shape text runs to megabytes: framed without regrowing.
+    size_t size = RecordHeaderBytes + p_text.size();
+    if (p_binaryShape)
+        size += RecordHeaderBytes + p_binaryShape->size();
+    for (const std::string &curve : p_curveTexts)
+        size += RecordHeaderBytes + curve.size();
     std::string bytes;
+    bytes.reserve(size);
     AppendRecord(bytes, p_text);
     if (p_binaryShape)
         AppendRecord(bytes, *p_binaryShape);
