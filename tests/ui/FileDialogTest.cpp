@@ -55,6 +55,28 @@ TEST_F(FileDialogs, SeveralFilesAreReturnedInOrderAndTheFirstOnesFolderIsStored)
     EXPECT_EQ(dialog.SelectedNameFilter(), "ini files (*.ini)");
 }
 
+// The window system activates a shown dialog when it gets to it, which on a
+// loaded machine may be after the dialog's list has filled: names typed by
+// then still stand in the field as typed, and the dialog takes them.
+TEST_F(FileDialogs, SeveralNamesTypedBeforeTheWindowIsActiveAreTaken)
+{
+    const QString first = MakeFile("a.tbf");
+    const QString second = MakeFile("b.igs");
+    COpenFileDlg dialog("Graph files (*.tbf *.igs)", "LastImportDir");
+    QFileDialog *files = Embedded(dialog);
+    files->setDirectory(m_folder.path());
+    dialog.open();
+    const auto *list = files->findChild<QListView *>("listView");
+    ASSERT_NE(list, nullptr);
+    const QStringList names{"a.tbf", "b.igs"};
+    ASSERT_TRUE(WaitFor([files, list, &names] { return ListShowsExistingNames(*files, *list, names); }, 30000));
+    QApplication::setActiveWindow(nullptr);
+    TypeAndAccept(dialog, "\"a.tbf\" \"b.igs\"");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.SelectedFiles(), QStringList({first, second}));
+}
+
 TEST_F(FileDialogs, AFolderOnlySaveStoresTheFolderItselfAndAFileSaveItsFolder)
 {
     QDir(m_folder.path()).mkdir("parts");

@@ -2,6 +2,7 @@
 
 #include "WaitFor.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -65,12 +66,26 @@ inline void TypeAndAccept(QDialog &p_dialog, const QString &p_fileNames)
     ASSERT_TRUE(WaitFor([files, list, &names] { return ListShowsExistingNames(*files, *list, names); }, 30000));
     auto *nameEdit = files->findChild<QLineEdit *>("fileNameEdit");
     ASSERT_NE(nameEdit, nullptr);
+    // The operator types into the field of the active dialog.  The window
+    // system activates a shown dialog when it gets to it, on a loaded
+    // machine after its list has filled; and while the field lacks the
+    // focus, the dialog writes every name the typing selects in its list back
+    // into it, so that of several quoted names the quotes are lost and OK
+    // opens the folder instead of accepting.
+    QApplication::setActiveWindow(nameEdit->window());
+    nameEdit->setFocus();
+    ASSERT_TRUE(nameEdit->hasFocus());
     nameEdit->clear();
     QTest::keyClicks(nameEdit, p_fileNames);
+    ASSERT_EQ(nameEdit->text().toStdString(), p_fileNames.toStdString());
     QPushButton *ok = files->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open);
     if (!ok)
         ok = files->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save);
     ASSERT_NE(ok, nullptr);
     ASSERT_TRUE(ok->isEnabled());
     QTest::mouseClick(ok, Qt::LeftButton);
+    // The dialog ends within the click; one left open would keep a modal
+    // run waiting for ever, so it is a failure of the case instead.
+    ASSERT_FALSE(p_dialog.isVisible()) << "OK left the dialog open, its field reading "
+                                       << nameEdit->text().toStdString();
 }
