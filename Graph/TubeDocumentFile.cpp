@@ -12,6 +12,7 @@
 #include "geometry/ShapeSerialization.h"
 
 #include <BRepTools_ShapeSet.hxx>
+#include <google/protobuf/arena.h>
 #include <QFile>
 #include <Standard_Failure.hxx>
 
@@ -22,6 +23,9 @@ namespace {
 
 // The shape-set text form the file carries.
 constexpr int ShapeSetFormat = 2;
+// The blocks of an open's message: a part's file holds megabytes.
+constexpr size_t ArenaStartBlockBytes = size_t(64) << 10;
+constexpr size_t ArenaMaxBlockBytes = size_t(4) << 20;
 
 std::runtime_error FileError(const std::string &p_path, const std::string &p_what, const QString &p_reason)
 {
@@ -39,15 +43,26 @@ std::string ReadWholeFile(const std::string &p_path)
     return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
-Vorlan::TubeDocument ParseFile(const std::string &p_path)
+// The file's message, made on p_arena: its thousands of small messages are
+// placed in a few large blocks and go with them, instead of one allocation
+// and one free each.
+const Vorlan::TubeDocument &ParseFile(const std::string &p_path, google::protobuf::Arena &p_arena)
 {
     const std::string bytes = ReadWholeFile(p_path);
     if (bytes.empty())
         throw FileError(p_path, "cannot be loaded", "the file is empty.");
-    Vorlan::TubeDocument message;
-    if (!message.ParseFromString(bytes))
+    auto *message = google::protobuf::Arena::CreateMessage<Vorlan::TubeDocument>(&p_arena);
+    if (!message->ParseFromString(bytes))
         throw FileError(p_path, "cannot be loaded", "it is not a tube graph file.");
-    return message;
+    return *message;
+}
+
+google::protobuf::ArenaOptions FileArenaOptions()
+{
+    google::protobuf::ArenaOptions options;
+    options.start_block_size = ArenaStartBlockBytes;
+    options.max_block_size = ArenaMaxBlockBytes;
+    return options;
 }
 
 } // namespace
@@ -81,7 +96,8 @@ void CTubeDocument::SaveToFile(const std::string &p_path)
 
 void CTubeDocument::LoadFromFile(const std::string &p_path)
 {
-    const Vorlan::TubeDocument message = ParseFile(p_path);
+    google::protobuf::Arena arena(FileArenaOptions());
+    const Vorlan::TubeDocument &message = ParseFile(p_path, arena);
 
     // The shape texts and the body's binary shape come from outside: the
     // reader process reads them first.  The contours are built on the shapes
