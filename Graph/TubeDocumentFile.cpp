@@ -32,15 +32,15 @@ std::runtime_error FileError(const std::string &p_path, const std::string &p_wha
     return std::runtime_error("The part file \"" + p_path + "\" " + p_what + ": " + p_reason.toStdString());
 }
 
-std::string ReadWholeFile(const std::string &p_path)
+QByteArray ReadWholeFile(const std::string &p_path)
 {
     QFile file(QString::fromLocal8Bit(p_path.c_str()));
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(p_path, "cannot be opened", file.errorString());
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(p_path, "cannot be read", file.errorString());
-    return std::string(bytes.constData(), size_t(bytes.size()));
+    return bytes;
 }
 
 // The file's message, made on p_arena: its thousands of small messages are
@@ -48,11 +48,12 @@ std::string ReadWholeFile(const std::string &p_path)
 // and one free each.
 const Vorlan::TubeDocument &ParseFile(const std::string &p_path, google::protobuf::Arena &p_arena)
 {
-    const std::string bytes = ReadWholeFile(p_path);
-    if (bytes.empty())
+    // Parsed where the file was read into, without a copy of its megabytes.
+    const QByteArray bytes = ReadWholeFile(p_path);
+    if (bytes.isEmpty())
         throw FileError(p_path, "cannot be loaded", "the file is empty.");
     auto *message = google::protobuf::Arena::CreateMessage<Vorlan::TubeDocument>(&p_arena);
-    if (!message->ParseFromString(bytes))
+    if (!message->ParseFromArray(bytes.constData(), bytes.size()))
         throw FileError(p_path, "cannot be loaded", "it is not a tube graph file.");
     return *message;
 }
