@@ -133,7 +133,7 @@ TEST_F(SelectionEditTest, UndoOfAnEdgeGapPutsTheOldGapBackPastTheLockAndKeepsThe
     EXPECT_TRUE(single->IsGapLock());
 }
 
-TEST_F(SelectionEditTest, ClearingAnOffsetAndUndoingItComputesTheOffsetPathAgain)
+TEST_F(SelectionEditTest, ClearingAnOffsetAndUndoingItGivesTheOffsetPathBack)
 {
     SelectOnly({single});
     ASSERT_TRUE(single->SetOffset(0.5));
