@@ -258,13 +258,6 @@ void ContourGroupToMessage(const std::shared_ptr<CContourGroup> &p_group, Vorlan
 
 // Message to model
 
-PathSegment TubeEdgeFromMessage(const Vorlan::TubeEdge &p_message, const ShapeSetContents &p_shapes)
-{
-    PathSegment segment;
-    TubeEdgeFromMessage(p_message, p_shapes, segment);
-    return segment;
-}
-
 void TubeEdgeFromMessage(const Vorlan::TubeEdge &p_message, const ShapeSetContents &p_shapes,
                          PathSegment &p_segment)
 {

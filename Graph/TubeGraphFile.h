@@ -48,8 +48,8 @@ void ContourGroupToMessage(const std::shared_ptr<CContourGroup> &p_group, Vorlan
 // Message to model.  The shapes are those the shape reader process read from
 // the file's shape set, the body's section curves those it read from the
 // body's curve texts (BodyCurveTexts).
-PathSegment TubeEdgeFromMessage(const Vorlan::TubeEdge &p_message, const ShapeSetContents &p_shapes);
-// The same, built into p_segment (a fresh record) where the caller keeps it.
+// An edge record is built into p_segment (a fresh record) where the caller
+// keeps it: a copy of a record costs a fresh curve adaptor.
 void TubeEdgeFromMessage(const Vorlan::TubeEdge &p_message, const ShapeSetContents &p_shapes,
                          PathSegment &p_segment);
 CTubeEdgeList TubeEdgeListFromMessage(const Vorlan::TubeEdgeList &p_message,

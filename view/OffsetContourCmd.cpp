@@ -20,6 +20,8 @@ KerfOffsetState COffsetContourCmd::Read(const CTubeContour &p_contour) const
 
 void COffsetContourCmd::Prepare(const std::vector<CTubeContour *> &p_contours)
 {
+    // Nothing is left of an earlier run that a throw cut short.
+    m_computed.clear();
     std::vector<ComputedOffset *> entries;
     std::vector<opencascade::handle<Prs3d_Drawer>> meshingDrawers;
     for (const CTubeContour *contour : p_contours) {
