@@ -2,12 +2,14 @@
 
 #include "geometry/ShapeReaderRecords.h"
 #include "geometry/ShapeSerialization.h"
+#include "geometry/ShapeSetTextScanner.h"
 
 #include <BRepTools_ShapeSet.hxx>
 #include <BinTools_Curve2dSet.hxx>
 #include <BinTools_OStream.hxx>
 #include <BinTools_ShapeWriter.hxx>
 
+#include <climits>
 #include <sstream>
 #include <stdexcept>
 
@@ -49,8 +51,11 @@ std::string CurvesToBytes(const std::vector<std::string> &p_curveTexts, std::vec
 
 struct CShapeSetHandBack::Sets
 {
+    CShapeSetTextScanner plain;
+    bool isPlain = false;
     BRepTools_ShapeSet text{Standard_True};
     int locationCount = 0;
+    int shapeCount = 0;
     bool withBody = false;
     std::string body;
     std::string curves;
@@ -63,14 +68,11 @@ CShapeSetHandBack::CShapeSetHandBack(const std::string &p_text, const std::strin
     : m_sets(new Sets)
 {
     Sets &sets = *m_sets;
-    sets.text.SetFormatNb(ShapeSetFormat);
-    ShapeSetFromText(p_text, sets.text);
-    sets.locationCount = LocationCount(sets.text);
-    if (sets.locationCount < 0)
-        throw std::runtime_error("the location table of the shape set cannot be counted");
-    for (int i = 1; i <= sets.text.NbShapes(); ++i)
-        if (sets.text.Shape(i).IsNull())
-            throw std::runtime_error("shape " + std::to_string(i) + " of the shape set is empty");
+    sets.isPlain = sets.plain.Scan(p_text) && sets.plain.ShapeCount() <= uint32_t(INT_MAX);
+    if (sets.isPlain)
+        sets.shapeCount = int(sets.plain.ShapeCount());
+    else
+        ReadText(p_text);
     sets.withBody = p_body != nullptr;
     if (p_body)
         sets.body = ShapeToBytes(BytesToShape(*p_body));
@@ -81,6 +83,20 @@ CShapeSetHandBack::CShapeSetHandBack(const std::string &p_text, const std::strin
 
 CShapeSetHandBack::~CShapeSetHandBack() = default;
 
+void CShapeSetHandBack::ReadText(const std::string &p_text)
+{
+    Sets &sets = *m_sets;
+    sets.text.SetFormatNb(ShapeSetFormat);
+    ShapeSetFromText(p_text, sets.text);
+    sets.locationCount = LocationCount(sets.text);
+    if (sets.locationCount < 0)
+        throw std::runtime_error("the location table of the shape set cannot be counted");
+    sets.shapeCount = sets.text.NbShapes();
+    for (int i = 1; i <= sets.shapeCount; ++i)
+        if (sets.text.Shape(i).IsNull())
+            throw std::runtime_error("shape " + std::to_string(i) + " of the shape set is empty");
+}
+
 // The body and the curves first (the program builds the tube from them), the
 // location table, then the shapes.
 void CShapeSetHandBack::Write(std::ostream &p_stream)
@@ -88,18 +104,25 @@ void CShapeSetHandBack::Write(std::ostream &p_stream)
     Sets &sets = *m_sets;
     WriteNumber(p_stream, HandBackStartMark);
     WriteNumber(p_stream, uint32_t(sets.locationCount));
-    WriteNumber(p_stream, uint32_t(sets.text.NbShapes()));
+    WriteNumber(p_stream, uint32_t(sets.shapeCount));
     WriteNumber(p_stream, sets.withBody ? 1 : 0);
+    WriteNumber(p_stream, uint32_t(sets.isPlain ? HandBackForm::Plain : HandBackForm::Library));
     if (sets.withBody)
         WriteRecord(p_stream, sets.body);
     WriteRecord(p_stream, sets.curves);
     WriteRecord(p_stream, NumbersToBytes(sets.curveNumbers));
+    if (sets.isPlain) {
+        WriteRecord(p_stream, sets.plain.Curves());
+        p_stream.write(sets.plain.Shapes().data(), std::streamsize(sets.plain.Shapes().size()));
+        WriteNumber(p_stream, HandBackEndMark);
+        return;
+    }
     {
         BinTools_OStream locations(p_stream);
         for (int i = 1; i <= sets.locationCount; ++i)
             sets.writer.WriteLocation(locations, sets.text.Locations().Location(i));
     }
-    for (int i = 1; i <= sets.text.NbShapes(); ++i)
+    for (int i = 1; i <= sets.shapeCount; ++i)
         sets.writer.Write(sets.text.Shape(i), p_stream);
     WriteNumber(p_stream, HandBackEndMark);
 }

@@ -28,13 +28,16 @@ struct ShapeSetContents
 // How the shape reader hands a shape set back: the text (the form
 // BRepTools_ShapeSet writes), an optional body in the library's binary form
 // and any number of 2-D curve texts (the form GeomTools writes) are read in
-// the reader process, and come back in the library's binary forms, which the
-// program reads faster than the texts and without parsing any byte that came
-// from outside.  The body, the curves and the location table come first;
-// then the shapes one by one in the text's numbering, each after the shapes
-// and geometry it is made of (which it refers to), so that the program takes
-// them as they come while the reader still writes
-// (geometry/ShapeSetHandBackReader.h).
+// the reader process, and come back in binary forms, which the program reads
+// faster than the texts and without parsing any byte that came from outside.
+// The body, the curves and the location table come first; then the shapes
+// one by one in the text's numbering, each after the shapes and geometry it
+// is made of (which it refers to), so that the program takes them as they
+// come while the reader still writes (geometry/ShapeSetHandBackReader.h).
+// The shapes of a text made only of what contours are made of come in their
+// plain form (geometry/PlainShapeForm.h), scanned without building them;
+// those of any other text, read by the library, in the library's binary
+// form.
 //
 // In the reader: the texts are read when the hand-back is made, which throws
 // what the library's readers throw on damaged data, and std::runtime_error
@@ -55,6 +58,8 @@ public:
     void Write(std::ostream &p_stream);
 
 private:
+    void ReadText(const std::string &p_text);
+
     struct Sets;
     std::unique_ptr<Sets> m_sets;
 };
@@ -63,3 +68,6 @@ private:
 // not all of one, are refused.
 constexpr uint32_t HandBackStartMark = 0x53484231;
 constexpr uint32_t HandBackEndMark = 0x53484245;
+
+// The form the shapes of a hand-back come in.
+enum class HandBackForm : uint32_t { Library = 0, Plain = 1 };

@@ -1,5 +1,6 @@
 #include "geometry/ShapeSetHandBackReader.h"
 
+#include "geometry/PlainShapeBuilder.h"
 #include "geometry/ShapeReaderRecords.h"
 #include "geometry/ShapeSerialization.h"
 
@@ -59,6 +60,11 @@ void CShapeSetHandBackReader::ReadHead(ShapeSetContents &p_contents, TopoDS_Shap
     m_shapeCount = ReadNumber(m_stream);
     if (ReadNumber(m_stream) != (p_body ? 1u : 0u))
         throw Damaged(p_body ? "the body is missing" : "it holds a body no one asked for");
+    const uint32_t form = ReadNumber(m_stream);
+    if (form != uint32_t(HandBackForm::Library) && form != uint32_t(HandBackForm::Plain))
+        throw Damaged("its shapes come in no form it knows");
+    if (form == uint32_t(HandBackForm::Plain) && locationCount != 0)
+        throw Damaged("its plain shapes come with locations");
     if (p_body) {
         std::string body;
         if (!ReadRecord(m_stream, body))
@@ -73,6 +79,10 @@ void CShapeSetHandBackReader::ReadHead(ShapeSetContents &p_contents, TopoDS_Shap
             throw Damaged("location " + std::to_string(i + 1) + " is damaged");
         p_contents.locations.push_back(*location);
     }
+    if (form == uint32_t(HandBackForm::Plain)) {
+        m_plain.reset(new CPlainShapeBuilder);
+        m_plain->ReadCurves(m_stream);
+    }
 }
 
 TopoDS_Shape CShapeSetHandBackReader::ReadShape()
@@ -80,7 +90,10 @@ TopoDS_Shape CShapeSetHandBackReader::ReadShape()
     if (m_shapesRead >= m_shapeCount)
         throw Damaged("it holds fewer shapes than asked for");
     TopoDS_Shape shape;
-    m_reader->Read(m_stream, shape);
+    if (m_plain)
+        shape = m_plain->ReadShape(m_stream);
+    else
+        m_reader->Read(m_stream, shape);
     ++m_shapesRead;
     if (shape.IsNull())
         throw Damaged("shape " + std::to_string(m_shapesRead) + " is empty");

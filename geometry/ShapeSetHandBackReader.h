@@ -8,6 +8,7 @@
 #include <string>
 
 class BinTools_ShapeReader;
+class CPlainShapeBuilder;
 
 // Reads a hand-back (geometry/ShapeSetHandBack.h) in the program, piece by
 // piece, so that its shapes can be taken one at a time as they arrive: the
@@ -38,6 +39,7 @@ public:
 private:
     std::istream &m_stream;
     std::unique_ptr<BinTools_ShapeReader> m_reader;
+    std::unique_ptr<CPlainShapeBuilder> m_plain;
     size_t m_shapeCount = 0;
     size_t m_shapesRead = 0;
 };

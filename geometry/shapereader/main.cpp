@@ -20,8 +20,8 @@
 // error.  The commands:
 //   shape-set [body]: input records: a shape-set text, with "body" a shape
 //              in the library's binary form, then any number of 2-D curve
-//              texts; the answer is what they read into, in the library's
-//              binary forms (geometry/ShapeSetHandBack.h).
+//              texts; the answer is what they read into, in binary forms
+//              (geometry/ShapeSetHandBack.h).
 //   iges:      input: the file's path.  One record, the visible roots of the
 //              file (null when nothing transferred) in the library's binary
 //              format.  The IGES libraries are loaded for this command only,
