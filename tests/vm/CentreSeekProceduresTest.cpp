@@ -449,13 +449,6 @@ protected:
         SeekRuns::TearDown();
         config.reset();
     }
-    QStringList LogLines()
-    {
-        QStringList lines;
-        for (const QString &name : QDir(GetSysLoggerDir()).entryList({"*-SeekCenterLog.csv"}, QDir::Files))
-            lines += TextFileLines(GetSysLoggerDir() + "/" + name);
-        return lines;
-    }
     std::unique_ptr<ScopedSysConfig> config;
 };
 
@@ -471,13 +464,12 @@ TEST_P(SeekCentreLog, EachRunAddsOneLineUnderOneHeaderADay)
         WaitListDone();
     }
     if (!GetParam()) {
-        EXPECT_TRUE(LogLines().isEmpty());
+        EXPECT_TRUE(QDir(GetSysLoggerDir()).entryList({"*-SeekCenterLog.csv"}, QDir::Files).isEmpty());
         return;
     }
-    const QStringList lines = LogLines();
-    ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], "MinX,MinZ,MaxX,MaxZ,CenterX,CenterY,CenterZ,CenterB,TubeWidth");
-    for (int line = 1; line < 3; ++line) {
+    const QStringList lines = SeekCentreLogLines(GetSysLoggerDir());
+    ASSERT_EQ(lines.size(), 2);
+    for (int line = 0; line < 2; ++line) {
         const QStringList values = lines[line].split(',');
         ASSERT_EQ(values.size(), 9);
         EXPECT_NEAR(values[4].toDouble(), CentreX - 2, Tolerance); // CenterX

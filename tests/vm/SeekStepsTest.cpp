@@ -260,13 +260,21 @@ TEST_F(SeekSteps, TwoFlatPointsAtOneXEndTheFlattening)
 
 TEST_F(SeekSteps, TheDaysSeekLogGetsItsHeaderOnceAndALinePerSeek)
 {
-    const QString path = GetSysLoggerDir() + "/" + QDate::currentDate().toString("yyyy-MM-dd") + "-SeekCenterLog.csv";
-    QFile::remove(path);
+    const QDir folder(GetSysLoggerDir());
+    for (const QString &name : folder.entryList({"*-SeekCenterLog.csv"}, QDir::Files))
+        QFile::remove(folder.filePath(name));
+    const QDate firstDay = QDate::currentDate();
     Record(0) = {10.0, 1.0, 50.0, 2.0, 30.5, 70.0, 1.5, 45.0, 40.0, 60.0};
     EXPECT_EQ(Run(&CVirtualMachine::stepWriteSeekCenterLog), 1);
     Record(0).MaxX = 1234567.0;
     EXPECT_EQ(Run(&CVirtualMachine::stepWriteSeekCenterLog), 1);
-    EXPECT_EQ(TextFileLines(path), (QStringList{"MinX,MinZ,MaxX,MaxZ,CenterX,CenterY,CenterZ,CenterB,TubeWidth",
-                                       "10,1,50,2,30.5,70,1.5,45,40", "10,1,1.23457e+06,2,30.5,70,1.5,45,40"}));
-    QFile::remove(path);
+    const QDate lastDay = QDate::currentDate();
+    EXPECT_EQ(SeekCentreLogLines(folder.path()),
+              (QStringList{"10,1,50,2,30.5,70,1.5,45,40", "10,1,1.23457e+06,2,30.5,70,1.5,45,40"}));
+    for (const QString &name : folder.entryList({"*-SeekCenterLog.csv"}, QDir::Files)) {
+        const QDate day = QDate::fromString(name.left(10), "yyyy-MM-dd");
+        EXPECT_TRUE(day >= firstDay && day <= lastDay && name.mid(10) == "-SeekCenterLog.csv") << name.toStdString();
+    }
+    for (const QString &name : folder.entryList({"*-SeekCenterLog.csv"}, QDir::Files))
+        QFile::remove(folder.filePath(name));
 }

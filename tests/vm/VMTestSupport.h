@@ -12,7 +12,7 @@
 #include "WaitFor.h"
 
 #include <QColor>
-#include <QFile>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QStringList>
@@ -34,6 +34,26 @@ inline QStringList TextFileLines(const QString &p_path)
     QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
+    return lines;
+}
+
+// The lines under the header of each day's seek-centre log in p_folder, in
+// the order of the days; a log that does not start with the header, or
+// holds it again, fails the test.  A run that crosses midnight writes into
+// two days' logs, each with its header.
+inline QStringList SeekCentreLogLines(const QString &p_folder)
+{
+    const QString header = "MinX,MinZ,MaxX,MaxZ,CenterX,CenterY,CenterZ,CenterB,TubeWidth";
+    QStringList lines;
+    for (const QString &name : QDir(p_folder).entryList({"*-SeekCenterLog.csv"}, QDir::Files, QDir::Name)) {
+        const QStringList log = TextFileLines(p_folder + "/" + name);
+        EXPECT_FALSE(log.isEmpty()) << name.toStdString();
+        EXPECT_EQ(log.count(header), 1) << name.toStdString();
+        if (!log.isEmpty() && log.front() == header)
+            lines += log.mid(1);
+        else
+            ADD_FAILURE() << name.toStdString() << " does not start with the header";
+    }
     return lines;
 }
 
