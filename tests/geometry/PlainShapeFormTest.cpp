@@ -11,6 +11,7 @@
 #include "geometry/ShapeSetHandBackReader.h"
 #include "geometry/ShapeSetTextScanner.h"
 
+#include "CompoundOf.h"
 #include "ShapeSetFixtures.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -42,16 +43,6 @@ TopoDS_Edge Segment(double p_x0, double p_y0, double p_z0, double p_x1, double p
 gp_Ax2 TiltedAxes()
 {
     return gp_Ax2(gp_Pnt(1.25, -3.5, 20.0), gp_Dir(0.3, -0.4, 0.8660254037844386), gp_Dir(1.0, 0.2, -0.1));
-}
-
-TopoDS_Compound Compound(const std::vector<TopoDS_Shape> &p_shapes)
-{
-    BRep_Builder builder;
-    TopoDS_Compound compound;
-    builder.MakeCompound(compound);
-    for (const TopoDS_Shape &shape : p_shapes)
-        builder.Add(compound, shape);
-    return compound;
 }
 
 struct ContourCase
@@ -99,9 +90,9 @@ const std::vector<ContourCase> &ContourCases()
              TopoDS_Edge flagged = Segment(1, 1, 1, 2, 2, 2);
              builder.SameRange(flagged, Standard_False);
              const TopoDS_Edge shared = Segment(5, 5, 5, 6, 5, 5);
-             const TopoDS_Compound inner = Compound({shared.Reversed(), shared.Oriented(TopAbs_INTERNAL)});
+             const TopoDS_Compound inner = CompoundOf({shared.Reversed(), shared.Oriented(TopAbs_INTERNAL)});
              return std::vector<TopoDS_Shape>{
-                 Compound({loose.Reversed(), flagged.Oriented(TopAbs_EXTERNAL), inner, shared}),
+                 CompoundOf({loose.Reversed(), flagged.Oriented(TopAbs_EXTERNAL), inner, shared}),
                  loose};
          }},
     };

@@ -1,6 +1,7 @@
 // Reading, writing and orienting IGES parts; written files are read back by
 // the modelling library's own interpreter (igesbrep, checkshape).
 
+#include "CompoundOf.h"
 #include "IgesTestSupport.h"
 
 #include "Tools/SysMessenger.h"
@@ -145,16 +146,6 @@ TopoDS_Edge SplineRing(double p_radius, const gp_Dir &p_axis)
     return BRepBuilderAPI_MakeEdge(GeomConvert::CurveToBSplineCurve(circle)).Edge();
 }
 
-TopoDS_Compound Compound(std::initializer_list<TopoDS_Shape> p_shapes)
-{
-    TopoDS_Compound compound;
-    BRep_Builder builder;
-    builder.MakeCompound(compound);
-    for (const TopoDS_Shape &shape : p_shapes)
-        builder.Add(compound, shape);
-    return compound;
-}
-
 TEST(IgesExchange, EdgeBoxIsTheUnionOfEveryEdgeExactBoxToTheBit)
 {
     gp_Trsf tilt;
@@ -183,8 +174,8 @@ TEST(IgesExchange, EdgeBoxIsTheUnionOfEveryEdgeExactBoxToTheBit)
     const TopoDS_Edge flatRing = SplineRing(50, gp::DZ());
     const TopoDS_Edge uprightRing = SplineRing(50, gp::DY());
     const TopoDS_Edge smallRing = SplineRing(10, gp::DZ());
-    shapes.emplace_back("rings", Compound({flatRing, uprightRing, smallRing.Moved(TopLoc_Location(farOut))}));
-    shapes.emplace_back("rings turned", Compound({flatRing, uprightRing, smallRing}).Moved(TopLoc_Location(tilt)));
+    shapes.emplace_back("rings", CompoundOf({flatRing, uprightRing, smallRing.Moved(TopLoc_Location(farOut))}));
+    shapes.emplace_back("rings turned", CompoundOf({flatRing, uprightRing, smallRing}).Moved(TopLoc_Location(tilt)));
     for (const auto &[name, shape] : shapes) {
         ASSERT_FALSE(shape.IsNull()) << name;
         const Bnd_Box expected = EveryEdgeExactBox(shape);
