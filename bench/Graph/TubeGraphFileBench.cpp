@@ -133,9 +133,10 @@ void BM_ShapeSetThroughReaderProcess(benchmark::State &p_state)
 }
 BENCHMARK(BM_ShapeSetThroughReaderProcess)->Unit(benchmark::kMillisecond);
 
-// The binary form of the same shapes as one compound, rebuilt: slower to read
-// than the binary shapes the reader hands back one by one
-// (BM_ShapeSetThroughReaderProcess includes that read).
+// The library's binary form of the same shapes as one compound, rebuilt: what
+// a hand-back in that form would cost the program, against the plain form
+// the reader hands this part's shapes back in (BM_ShapeSetThroughReaderProcess
+// includes that read).
 void BM_BinaryFormOfTheShapeSetRead(benchmark::State &p_state)
 {
     Vorlan::TubeDocument message;
