@@ -9,7 +9,6 @@
 #include <BinTools_OStream.hxx>
 #include <BinTools_ShapeWriter.hxx>
 
-#include <climits>
 #include <sstream>
 #include <stdexcept>
 
@@ -68,7 +67,7 @@ CShapeSetHandBack::CShapeSetHandBack(const std::string &p_text, const std::strin
     : m_sets(new Sets)
 {
     Sets &sets = *m_sets;
-    sets.isPlain = sets.plain.Scan(p_text) && sets.plain.ShapeCount() <= uint32_t(INT_MAX);
+    sets.isPlain = sets.plain.Scan(p_text);
     if (sets.isPlain)
         sets.shapeCount = int(sets.plain.ShapeCount());
     else

@@ -37,17 +37,20 @@ public:
 
     bool Is(const char *p_word) { return Next() == p_word; }
 
-    // A whole word that is a finite number in plain decimal notation.
+    // A whole word that is a finite number in plain decimal notation, short
+    // enough for the library's reader to take it whole.
     bool Real(double &p_value)
     {
         const std::string_view word = Next();
-        if (word.empty() || word.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
+        if (word.empty() || word.size() > MaxRealWord
+            || word.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
             return false;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), p_value);
         return error == std::errc() && end == word.data() + word.size();
     }
 
-    bool Integer(long &p_value)
+    // A whole word that is a number the library's reader takes as an int.
+    bool Integer(int &p_value)
     {
         const std::string_view word = Next();
         if (word.empty())
@@ -56,7 +59,7 @@ public:
         return error == std::errc() && end == word.data() + word.size();
     }
 
-    bool Count(const char *p_name, long &p_count) { return Is(p_name) && Integer(p_count) && p_count >= 0; }
+    bool Count(const char *p_name, int &p_count) { return Is(p_name) && Integer(p_count) && p_count >= 0; }
 
     // Skips blank lines; true when the next line is p_line (a carriage
     // return before its end aside), which it then passes.
@@ -75,6 +78,9 @@ public:
     }
 
 private:
+    // The library reads a real from a word of at most this many characters.
+    static constexpr size_t MaxRealWord = 255;
+
     static bool IsSpace(char p_char) { return p_char == ' ' || (p_char >= '\t' && p_char <= '\r'); }
 
     const char *m_at;
@@ -112,30 +118,30 @@ gp_Ax2 Axes(const double *p_values)
 // the y direction, which the library's reader only checks.
 bool ScanCurve(Words &p_words, std::string &p_bytes)
 {
-    long kind = 0;
+    int kind = 0;
     if (!p_words.Integer(kind))
         return false;
     double values[PlainShapeForm::EllipseReals];
     try {
         switch (kind) {
-        case long(Curve::Line):
+        case int(Curve::Line):
             Put(p_bytes, Curve::Line);
             if (!PutReals(p_words, p_bytes, PlainShapeForm::LineReals, values))
                 return false;
             Direction(values + 3);
             return true;
-        case long(Curve::Circle):
-        case long(Curve::Ellipse): {
+        case int(Curve::Circle):
+        case int(Curve::Ellipse): {
             Put(p_bytes, Curve(kind));
             double ignored[3];
             if (!PutReals(p_words, p_bytes, 9, values) || !p_words.Real(ignored[0]) || !p_words.Real(ignored[1])
                 || !p_words.Real(ignored[2]))
                 return false;
             Direction(ignored);
-            const int radii = kind == long(Curve::Circle) ? 1 : 2;
+            const int radii = kind == int(Curve::Circle) ? 1 : 2;
             if (!PutReals(p_words, p_bytes, radii, values + 9))
                 return false;
-            if (kind == long(Curve::Circle))
+            if (kind == int(Curve::Circle))
                 gp_Circ(Axes(values), values[9]);
             else
                 gp_Elips(Axes(values), values[9], values[10]);
@@ -150,18 +156,18 @@ bool ScanCurve(Words &p_words, std::string &p_bytes)
 }
 
 // The sections before the shapes: nothing but 3-D curves.
-bool ScanGeometry(Words &p_words, std::string &p_curves, long &p_curveCount)
+bool ScanGeometry(Words &p_words, std::string &p_curves, int &p_curveCount)
 {
-    long count = 0;
+    int count = 0;
     if (!p_words.Count("Locations", count) || count != 0 || !p_words.Count("Curve2ds", count) || count != 0
-        || !p_words.Count("Curves", p_curveCount) || p_curveCount > long(UINT32_MAX))
+        || !p_words.Count("Curves", p_curveCount))
         return false;
     Put(p_curves, uint32_t(p_curveCount));
-    for (long i = 0; i < p_curveCount; ++i)
+    for (int i = 0; i < p_curveCount; ++i)
         if (!ScanCurve(p_words, p_curves))
             return false;
     for (const char *empty : {"Polygon3D", "PolygonOnTriangulations", "Surfaces", "Triangulations"}) {
-        long none = 0;
+        int none = 0;
         if (!p_words.Count(empty, none) || none != 0)
             return false;
     }
@@ -205,24 +211,24 @@ bool ScanVertex(Words &p_words, std::string &p_bytes)
 }
 
 // An edge whose representations are all 3-D curves of the table, unmoved.
-bool ScanEdge(Words &p_words, long p_curveCount, std::string &p_bytes)
+bool ScanEdge(Words &p_words, int p_curveCount, std::string &p_bytes)
 {
     double tolerance = 0;
-    long sameParameter = 0;
-    long sameRange = 0;
-    long degenerated = 0;
+    int sameParameter = 0;
+    int sameRange = 0;
+    int degenerated = 0;
     if (!PutReals(p_words, p_bytes, 1, &tolerance) || !p_words.Integer(sameParameter)
         || !p_words.Integer(sameRange) || !p_words.Integer(degenerated))
         return false;
-    for (long flag : {sameParameter, sameRange, degenerated})
+    for (int flag : {sameParameter, sameRange, degenerated})
         Put(p_bytes, uint8_t(flag == 1));
     const size_t countAt = p_bytes.size();
     Put(p_bytes, uint32_t(0));
     uint32_t count = 0;
     for (;; ++count) {
-        long kind = 0;
-        long curve = 0;
-        long location = 0;
+        int kind = 0;
+        int curve = 0;
+        int location = 0;
         double range[2];
         if (!p_words.Integer(kind))
             return false;
@@ -266,22 +272,22 @@ bool Orientation(char p_sign, TopAbs_Orientation &p_orientation)
 // The sub-shapes up to "*": each a shape read before this one (the text
 // counts them from the last), unmoved, of a kind p_kind may hold.
 bool ScanSubShapes(Words &p_words, TopAbs_ShapeEnum p_kind, const std::vector<TopAbs_ShapeEnum> &p_kinds,
-                   long p_shapeCount, std::string &p_bytes)
+                   int p_shapeCount, std::string &p_bytes)
 {
     const size_t countAt = p_bytes.size();
     Put(p_bytes, uint32_t(0));
     uint32_t count = 0;
     for (std::string_view word = p_words.Next(); word != "*"; word = p_words.Next(), ++count) {
         TopAbs_Orientation orientation = TopAbs_FORWARD;
-        long numberFromLast = 0;
-        long location = 0;
+        int numberFromLast = 0;
+        int location = 0;
         if (word.size() < 2 || !Orientation(word[0], orientation))
             return false;
         const auto [end, error] = std::from_chars(word.data() + 1, word.data() + word.size(), numberFromLast);
         if (error != std::errc() || end != word.data() + word.size() || !p_words.Integer(location) || location != 0)
             return false;
-        const long number = p_shapeCount - numberFromLast + 1;
-        if (numberFromLast < 1 || number < 1 || number > long(p_kinds.size())
+        const int number = p_shapeCount - numberFromLast + 1;
+        if (numberFromLast < 1 || number < 1 || number > int(p_kinds.size())
             || !MayHold(p_kind, p_kinds[size_t(number - 1)]))
             return false;
         Put(p_bytes, uint8_t(orientation));
@@ -291,7 +297,7 @@ bool ScanSubShapes(Words &p_words, TopAbs_ShapeEnum p_kind, const std::vector<To
     return true;
 }
 
-bool ScanShape(Words &p_words, long p_curveCount, long p_shapeCount, std::vector<TopAbs_ShapeEnum> &p_kinds,
+bool ScanShape(Words &p_words, int p_curveCount, int p_shapeCount, std::vector<TopAbs_ShapeEnum> &p_kinds,
                std::string &p_bytes)
 {
     TopAbs_ShapeEnum kind = TopAbs_SHAPE;
@@ -326,14 +332,14 @@ bool CShapeSetTextScanner::Scan(const std::string &p_text)
     m_curves.clear();
     m_shapes.clear();
     Words words(p_text);
-    long curveCount = 0;
-    long shapeCount = 0;
+    int curveCount = 0;
+    int shapeCount = 0;
     if (!words.Line("CASCADE Topology V2, (c) Matra-Datavision") || !ScanGeometry(words, m_curves, curveCount))
         return false;
-    if (!words.Count("TShapes", shapeCount) || shapeCount > long(UINT32_MAX))
+    if (!words.Count("TShapes", shapeCount))
         return false;
     std::vector<TopAbs_ShapeEnum> kinds;
-    for (long i = 0; i < shapeCount; ++i)
+    for (int i = 0; i < shapeCount; ++i)
         if (!ScanShape(words, curveCount, shapeCount, kinds, m_shapes))
             return false;
     m_shapeCount = uint32_t(shapeCount);

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TwinCase{"SameCurve", [] { return EdgeOn(WavyCurve(21, 0)); }, true, true},
         TwinCase{"Reversed",
-                 [] { return EdgeOn(Handle(Geom_Curve)::DownCast(WavyCurve(21, 0)->Reversed())); },
+                 [] { return EdgeOn(WavyCurve(21, 0)->Reversed()); },
                  true, true},
         TwinCase{"RefittedWithOtherPoles", [] { return EdgeOn(WavyCurve(57, 0)); }, true, true},
         TwinCase{"ShiftedWithinTheTwinDistance", [] { return EdgeOn(WavyCurve(21, 0.004)); }, true,

@@ -418,8 +418,9 @@ TEST(PathSegment, EdgeGetsItsThreeDimensionalCurve)
         const PathSegment segment(c.edge);
         const opencascade::handle<Geom_Curve> after = BRep_Tool::Curve(c.edge, first, last);
         ASSERT_FALSE(after.IsNull()) << c.name;
-        if (c.hadCurve)
+        if (c.hadCurve) {
             EXPECT_EQ(after.get(), before.get()) << c.name;
+        }
         for (int i = 0; i <= 8; ++i) {
             const double t = segment.FirstParameter() + (segment.LastParameter() - segment.FirstParameter()) * i / 8;
             EXPECT_LT(after->Value(first + (last - first) * i / 8).Distance(segment.PointAt(t)), 1e-6)

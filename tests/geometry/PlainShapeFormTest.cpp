@@ -211,6 +211,8 @@ TEST(PlainShapeForm, OtherTextsAreLeftToTheLibrary)
     EXPECT_FALSE(scanner.Scan(Replaced(square, "0 0\n\n0101101", "0 1\n\n0101101")));
     EXPECT_FALSE(scanner.Scan(Replaced(square, "1 0 0 20 1 0 0 ", "1 0 0 20 +1 0 0 ")));
     EXPECT_FALSE(scanner.Scan(Replaced(square, "0101101", "010110")));
+    EXPECT_FALSE(scanner.Scan(Replaced(square, "1e-07 1 1 0", "1e-07 4294967297 1 0")));
+    EXPECT_FALSE(scanner.Scan(Replaced(square, "\n3 0 20\n", "\n3." + std::string(300, '0') + " 0 20\n")));
     EXPECT_FALSE(scanner.Scan(square.substr(0, square.size() / 2)));
 }
 

@@ -146,8 +146,9 @@ TEST_P(KeptPresentationSteps, EveryStepShowsWhatTheDocumentDrawnAnewShows)
     EXPECT_TRUE(SameLook(Look(), done)) << "redone as done";
     CCommandHistory::Instance()->Undo();
     EXPECT_TRUE(SameLook(Look(), LookDrawnAnew())) << "undone again";
-    if (c.edgesKept)
+    if (c.edgesKept) {
         EXPECT_EQ(single->EdgesPresentation(), edges) << "the edges were made anew";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, KeptPresentationSteps, ::testing::ValuesIn(KeptCommandCases),
