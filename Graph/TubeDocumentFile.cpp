@@ -121,9 +121,7 @@ void CTubeDocument::LoadFromFile(const std::string &p_path)
     GroupList groups;
     try {
         scratch.m_tube = TubeCoreFromMessage(message.attrib(), body, shapes.curves);
-        wires.resize(size_t(message.wires_size()));
-        for (int i = 0; i < message.wires_size(); ++i)
-            TubeEdgeFromMessage(message.wires(i), shapes, wires[size_t(i)]);
+        wires = TubeEdgesFromMessages(message.wires(), shapes);
         std::set<QString> guids;
         for (const Vorlan::ContourGroup &groupMessage : message.groups()) {
             GroupPtr group = ContourGroupFromMessage(groupMessage, &scratch, shapes);

@@ -4,9 +4,6 @@
 #include "geometry/ShapeReaderRecords.h"
 
 #include <BRep_Builder.hxx>
-#include <Geom_Circle.hxx>
-#include <Geom_Ellipse.hxx>
-#include <Geom_Line.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -48,20 +45,6 @@ public:
         return gp_Pnt(x, y, Take<double>());
     }
 
-    gp_Dir Direction()
-    {
-        const double x = Take<double>();
-        const double y = Take<double>();
-        return gp_Dir(x, y, Take<double>());
-    }
-
-    gp_Ax2 Axes()
-    {
-        const gp_Pnt location = Point();
-        const gp_Dir main = Direction();
-        return gp_Ax2(location, main, Direction());
-    }
-
     bool AtEnd() const { return m_at == m_end; }
 
 private:
@@ -71,22 +54,14 @@ private:
 
 opencascade::handle<Geom_Curve> TakeCurve(Values &p_values)
 {
-    switch (p_values.Take<Curve>()) {
-    case Curve::Line: {
-        const gp_Pnt location = p_values.Point();
-        return new Geom_Line(location, p_values.Direction());
-    }
-    case Curve::Circle: {
-        const gp_Ax2 axes = p_values.Axes();
-        return new Geom_Circle(axes, p_values.Take<double>());
-    }
-    case Curve::Ellipse: {
-        const gp_Ax2 axes = p_values.Axes();
-        const double major = p_values.Take<double>();
-        return new Geom_Ellipse(axes, major, p_values.Take<double>());
-    }
-    }
-    throw Damaged("a curve of no kind");
+    const uint8_t kind = p_values.Take<uint8_t>();
+    const int count = PlainShapeForm::CurveReals(kind);
+    if (count == 0)
+        throw Damaged("a curve of no kind");
+    double reals[PlainShapeForm::MaxCurveReals];
+    for (int i = 0; i < count; ++i)
+        reals[i] = p_values.Take<double>();
+    return PlainShapeForm::MakeCurve(Curve(kind), reals);
 }
 
 // The geometry of the shape, as the text reader builds it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Geom_Curve.hxx>
+
 #include <cstdint>
 
 // The plain form of a shape set: the shapes of a text made only of what the
@@ -15,7 +17,7 @@
 // build on one machine.  Counts and numbers are uint32_t, reals double,
 // choices uint8_t.
 //
-// The curves (one record): the count, then each curve's PlainCurve kind and
+// The curves (one record): the count, then each curve's Curve kind and
 // its reals:
 //   line:    location, direction (6)
 //   circle:  location, main direction, x direction, radius (10)
@@ -35,9 +37,14 @@ namespace PlainShapeForm {
 
 enum class Curve : uint8_t { Line = 1, Circle = 2, Ellipse = 3 };
 
-constexpr int LineReals = 6;
-constexpr int CircleReals = 10;
-constexpr int EllipseReals = 11;
+constexpr int MaxCurveReals = 11;
+// The count of reals a curve of p_kind holds; 0 for a number of no kind.
+int CurveReals(uint8_t p_kind);
+// The curve of p_kind (a kind CurveReals counts) from its reals, built as the
+// library's text reader builds it, which throws its Standard_Failure where
+// the reader's would: the scanner builds each curve once to know that the
+// program can.
+opencascade::handle<Geom_Curve> MakeCurve(Curve p_kind, const double *p_reals);
 constexpr int FlagCount = 7;
 // A shape larger than this is not one the scanner writes.
 constexpr uint32_t MaxShapeBytes = uint32_t(1) << 20;

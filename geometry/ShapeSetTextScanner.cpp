@@ -5,12 +5,10 @@
 #include <Standard_Failure.hxx>
 #include <TopAbs_Orientation.hxx>
 #include <TopAbs_ShapeEnum.hxx>
-#include <gp_Ax2.hxx>
-#include <gp_Circ.hxx>
 #include <gp_Dir.hxx>
-#include <gp_Elips.hxx>
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -103,53 +101,31 @@ bool PutReals(Words &p_words, std::string &p_bytes, int p_count, double *p_value
     return true;
 }
 
-gp_Dir Direction(const double *p_values)
-{
-    return gp_Dir(p_values[0], p_values[1], p_values[2]);
-}
-
-gp_Ax2 Axes(const double *p_values)
-{
-    return gp_Ax2(gp_Pnt(p_values[0], p_values[1], p_values[2]), Direction(p_values + 3), Direction(p_values + 6));
-}
-
 // One curve of the table; false for another kind of curve or one the
 // library would not build.  The text of a circle or an ellipse also holds
-// the y direction, which the library's reader only checks.
+// the y direction after the x direction, which the library's reader only
+// checks.
 bool ScanCurve(Words &p_words, std::string &p_bytes)
 {
     int kind = 0;
-    if (!p_words.Integer(kind))
+    if (!p_words.Integer(kind) || kind < 0 || kind > UINT8_MAX || PlainShapeForm::CurveReals(uint8_t(kind)) == 0)
         return false;
-    double values[PlainShapeForm::EllipseReals];
+    const int count = PlainShapeForm::CurveReals(uint8_t(kind));
+    const int beforeYDirection = kind == int(Curve::Line) ? count : 9;
+    double reals[PlainShapeForm::MaxCurveReals];
+    double yDirection[3];
+    Put(p_bytes, Curve(kind));
+    if (!PutReals(p_words, p_bytes, beforeYDirection, reals))
+        return false;
+    if (kind != int(Curve::Line)
+        && (!p_words.Real(yDirection[0]) || !p_words.Real(yDirection[1]) || !p_words.Real(yDirection[2])
+            || !PutReals(p_words, p_bytes, count - beforeYDirection, reals + beforeYDirection)))
+        return false;
     try {
-        switch (kind) {
-        case int(Curve::Line):
-            Put(p_bytes, Curve::Line);
-            if (!PutReals(p_words, p_bytes, PlainShapeForm::LineReals, values))
-                return false;
-            Direction(values + 3);
-            return true;
-        case int(Curve::Circle):
-        case int(Curve::Ellipse): {
-            Put(p_bytes, Curve(kind));
-            double ignored[3];
-            if (!PutReals(p_words, p_bytes, 9, values) || !p_words.Real(ignored[0]) || !p_words.Real(ignored[1])
-                || !p_words.Real(ignored[2]))
-                return false;
-            Direction(ignored);
-            const int radii = kind == int(Curve::Circle) ? 1 : 2;
-            if (!PutReals(p_words, p_bytes, radii, values + 9))
-                return false;
-            if (kind == int(Curve::Circle))
-                gp_Circ(Axes(values), values[9]);
-            else
-                gp_Elips(Axes(values), values[9], values[10]);
-            return true;
-        }
-        default:
-            return false;
-        }
+        if (kind != int(Curve::Line))
+            gp_Dir(yDirection[0], yDirection[1], yDirection[2]);
+        PlainShapeForm::MakeCurve(Curve(kind), reals);
+        return true;
     } catch (const Standard_Failure &) {
         return false;
     }
