@@ -121,7 +121,9 @@ void CTubeDocument::LoadFromFile(const std::string &p_path)
     GroupList groups;
     try {
         scratch.m_tube = TubeCoreFromMessage(message.attrib(), body, shapes.curves);
-        wires = TubeEdgesFromMessages(message.wires(), shapes);
+        wires.reserve(size_t(message.wires_size()));
+        for (const Vorlan::TubeEdge &wire : message.wires())
+            wires.push_back(TubeEdgeFromMessage(wire, shapes));
         std::set<QString> guids;
         for (const Vorlan::ContourGroup &groupMessage : message.groups()) {
             GroupPtr group = ContourGroupFromMessage(groupMessage, &scratch, shapes);

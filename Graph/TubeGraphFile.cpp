@@ -100,7 +100,6 @@ void PositionToMessage(const NaturaPosition &p_position, Vorlan::NaturaNumber *p
     p_message->set_maxnatura(p_position.MaxNatura());
 }
 
-
 template<class Edges>
 void EdgesToMessages(const CTubeEdgeList &p_list, Edges *p_edges, BRepTools_ShapeSet &p_shapeSet)
 {
@@ -125,9 +124,9 @@ void SectionToTexts(const CWire2d &p_section, Texts *p_texts)
         p_texts->Add(Curve2dToText(curve));
 }
 
-// An edge record built into p_segment (a fresh record).
-void TubeEdgeFromMessage(const Vorlan::TubeEdge &p_message, const ShapeSetContents &p_shapes,
-                         PathSegment &p_segment)
+// The edge record of the message built into p_segment, a fresh record where
+// the caller keeps it: a copy of a record costs a fresh curve adaptor.
+void BuildEdgeRecord(const Vorlan::TubeEdge &p_message, const ShapeSetContents &p_shapes, PathSegment &p_segment)
 {
     if (!p_message.has_edge() || p_message.edge().tshapeid() == 0)
         throw std::runtime_error("edge is null.");
@@ -135,6 +134,16 @@ void TubeEdgeFromMessage(const Vorlan::TubeEdge &p_message, const ShapeSetConten
     if (p_message.has_face() && p_message.face().tshapeid() != 0)
         p_segment.SetFace(TopoDS::Face(SharedShape(p_message.face(), TopAbs_FACE, p_shapes)));
     p_segment.SetFlycut(p_message.edge().flycut());
+}
+
+// The records of a list, each built in its place in the list.
+CTubeEdgeList EdgesFromMessages(const google::protobuf::RepeatedPtrField<Vorlan::TubeEdge> &p_messages,
+                                const ShapeSetContents &p_shapes)
+{
+    std::vector<PathSegment> segments(size_t(p_messages.size()));
+    for (int i = 0; i < p_messages.size(); ++i)
+        BuildEdgeRecord(p_messages.Get(i), p_shapes, segments[size_t(i)]);
+    return CTubeEdgeList(std::move(segments));
 }
 
 // Read lists carry no section profile; the contour's lists take the body's
@@ -261,18 +270,16 @@ void ContourGroupToMessage(const std::shared_ptr<CContourGroup> &p_group, Vorlan
 
 // Message to model
 
-std::vector<PathSegment> TubeEdgesFromMessages(const google::protobuf::RepeatedPtrField<Vorlan::TubeEdge> &p_messages,
-                                               const ShapeSetContents &p_shapes)
+PathSegment TubeEdgeFromMessage(const Vorlan::TubeEdge &p_message, const ShapeSetContents &p_shapes)
 {
-    std::vector<PathSegment> segments(size_t(p_messages.size()));
-    for (int i = 0; i < p_messages.size(); ++i)
-        TubeEdgeFromMessage(p_messages.Get(i), p_shapes, segments[size_t(i)]);
-    return segments;
+    PathSegment segment;
+    BuildEdgeRecord(p_message, p_shapes, segment);
+    return segment;
 }
 
 CTubeEdgeList TubeEdgeListFromMessage(const Vorlan::TubeEdgeList &p_message, const ShapeSetContents &p_shapes)
 {
-    return CTubeEdgeList(TubeEdgesFromMessages(p_message.edges(), p_shapes));
+    return EdgesFromMessages(p_message.edges(), p_shapes);
 }
 
 CTubeCore TubeCoreFromMessage(const Vorlan::TubeShapeAttribute &p_message, const TopoDS_Shape &p_shape,
@@ -382,7 +389,7 @@ void CheckContourValues(const Vorlan::TubeContour &p_message, const CTubeEdgeLis
 std::shared_ptr<CTubeContour> TubeContourFromMessage(const Vorlan::TubeContour &p_message,
                                                      CTubeDocument *p_document, const ShapeSetContents &p_shapes)
 {
-    CTubeEdgeList edges(TubeEdgesFromMessages(p_message.edgelist(), p_shapes));
+    CTubeEdgeList edges = EdgesFromMessages(p_message.edgelist(), p_shapes);
     CTubeEdgeList offset = TubeEdgeListFromMessage(p_message.offsetel(), p_shapes);
     CheckContourValues(p_message, edges, offset);
     auto contour = std::make_shared<CTubeContour>(p_document, std::move(edges));
@@ -414,7 +421,7 @@ std::shared_ptr<CTubeContour> TubeContourFromMessage(const Vorlan::TubeContour &
                           bound.vel(), bound.acc(), bound.jerk()});
     contour->AddMotionBounds(bounds);
 
-    CTubeEdgeList inner(TubeEdgesFromMessages(p_message.innerel(), p_shapes));
+    CTubeEdgeList inner = EdgesFromMessages(p_message.innerel(), p_shapes);
     CTubeEdgeList weldJoint = TubeEdgeListFromMessage(p_message.weldjoint(), p_shapes);
     LinkReadLists(*contour, inner, offset, weldJoint, p_message.binnercut(), p_message.boutweldjoint());
     contour->SetInnerCutData(p_message.binnercut(), inner);

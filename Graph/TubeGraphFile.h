@@ -48,10 +48,7 @@ void ContourGroupToMessage(const std::shared_ptr<CContourGroup> &p_group, Vorlan
 // Message to model.  The shapes are those the shape reader process read from
 // the file's shape set, the body's section curves those it read from the
 // body's curve texts (BodyCurveTexts).
-// The edge records in their order, each built in its place in the vector: a
-// copy of a record costs a fresh curve adaptor.
-std::vector<PathSegment> TubeEdgesFromMessages(const google::protobuf::RepeatedPtrField<Vorlan::TubeEdge> &p_messages,
-                                               const ShapeSetContents &p_shapes);
+PathSegment TubeEdgeFromMessage(const Vorlan::TubeEdge &p_message, const ShapeSetContents &p_shapes);
 CTubeEdgeList TubeEdgeListFromMessage(const Vorlan::TubeEdgeList &p_message,
                                       const ShapeSetContents &p_shapes);
 // The body's shape and its section curves (outer, then inner) come read by
