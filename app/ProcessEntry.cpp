@@ -5,6 +5,7 @@
 #include "platform/ProcessList.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <unistd.h>
@@ -35,7 +36,13 @@ bool IsInstanceExeName(const QString &p_exeName)
     return matchesExeName(instanceNames(), p_exeName);
 }
 
-static bool isOtherProcessOfThisUserNamed(const QStringList &p_exeNames)
+static bool runsFromFolder(qint64 p_pid, const QString &p_folder)
+{
+    const QString executable = QFileInfo(QString("/proc/%1/exe").arg(p_pid)).symLinkTarget();
+    return !executable.isEmpty() && QFileInfo(executable).absolutePath() == p_folder;
+}
+
+static bool isOtherProcessOfThisUserNamed(const QStringList &p_exeNames, const QString &p_folder)
 {
     QList<CProcessEntry> processes;
     ReadProcessList(processes);
@@ -43,15 +50,17 @@ static bool isOtherProcessOfThisUserNamed(const QStringList &p_exeNames)
     const uint ownUser = ::geteuid();
     for (const CProcessEntry &process : processes) {
         if (process.m_pid != ownPid && process.m_userId == ownUser &&
-            matchesExeName(p_exeNames, process.m_exeName))
+            matchesExeName(p_exeNames, process.m_exeName) &&
+            (p_folder.isEmpty() || runsFromFolder(process.m_pid, p_folder)))
             return true;
     }
     return false;
 }
 
-bool IsAnotherInstanceRunning(const QStringList &p_exeNames, const QString &p_lockName)
+bool IsAnotherInstanceRunning(const QStringList &p_exeNames, const QString &p_lockName,
+                              const QString &p_onlyFolder)
 {
-    if (isOtherProcessOfThisUserNamed(p_exeNames))
+    if (isOtherProcessOfThisUserNamed(p_exeNames, p_onlyFolder))
         return true;
     // Taken also when the process table could not be read, so that a second
     // copy under any file name is still refused.
@@ -60,7 +69,7 @@ bool IsAnotherInstanceRunning(const QStringList &p_exeNames, const QString &p_lo
 
 bool IsAnotherInstanceRunning()
 {
-    return IsAnotherInstanceRunning(instanceNames(), "Vorlan");
+    return IsAnotherInstanceRunning(instanceNames(), "Vorlan", InstanceCheckFolder());
 }
 
 void ShowAlreadyRunningBox()

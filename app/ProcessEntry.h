@@ -15,12 +15,15 @@ void WriteShaderFolderSetting();
 // or without ".exe"), or a holder of the user's instance lock "Vorlan".
 // Other users' programs never count: each user of a shared machine runs their
 // own.  A start that is not refused holds the lock from now on until the
-// process ends.
+// process ends.  A run of the program's own tests counts only what the test
+// started (InstanceCheckFolder).
 bool IsAnotherInstanceRunning();
 
 // The same check for other executable names (each with or without ".exe")
-// and another lock name.
-bool IsAnotherInstanceRunning(const QStringList &p_exeNames, const QString &p_lockName);
+// and another lock name; with p_onlyFolder given, only processes whose
+// executable lies in that folder count by their name.
+bool IsAnotherInstanceRunning(const QStringList &p_exeNames, const QString &p_lockName,
+                              const QString &p_onlyFolder = QString());
 
 // True for the executable names that count as an instance of the program.
 bool IsInstanceExeName(const QString &p_exeName);

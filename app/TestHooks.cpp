@@ -1,5 +1,6 @@
 #include "TestHooks.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -42,6 +43,11 @@ static QAbstractButton *buttonNamed(QMessageBox &p_box, const QString &p_name)
         if (button->text().remove('&').compare(p_name, Qt::CaseInsensitive) == 0)
             return button;
     return nullptr;
+}
+
+QString InstanceCheckFolder()
+{
+    return hookFolder().isEmpty() ? QString() : QCoreApplication::applicationDirPath();
 }
 
 int ExecModalBox(QMessageBox &p_box)

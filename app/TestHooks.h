@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QMessageBox;
 class QTimer;
 class QWidget;
@@ -18,6 +20,14 @@ class QWidget;
 //   ticked     written once the hub's first status tick has updated the
 //              window and its repaint has run
 //   close      created by the test to close the main window
+
+// The folder whose programs alone count as other instances in the
+// single-instance check: empty (every folder) for an operator's run; the
+// application folder of a test's run, so that a program the developer runs
+// meanwhile under the same user is not taken for one the test started.  The
+// lock that the check takes lives in the run's own runtime folder, which the
+// test gives it.
+QString InstanceCheckFolder();
 
 // Runs a modal box and returns its result.
 int ExecModalBox(QMessageBox &p_box);

@@ -1,6 +1,7 @@
 #include "app/ProcessEntry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -51,12 +52,16 @@ protected:
         m_other.waitForFinished();
     }
     bool AnotherRuns() const { return IsAnotherInstanceRunning({m_name}, m_lock); }
-    // A copy of the shell under the executable name p_exeName, run as p_user
-    // (empty: this user); it says "ready" once it runs under that name and
-    // then waits on its input until it is stopped.
-    void StartNamed(const QString &p_exeName, const QString &p_user = QString())
+    // A copy of the shell under the executable name p_exeName in p_folder
+    // (empty: the test's folder), run as p_user (empty: this user); it says
+    // "ready" once it runs under that name and then waits on its input until
+    // it is stopped.
+    void StartNamed(const QString &p_exeName, const QString &p_user = QString(),
+                    const QString &p_folder = QString())
     {
-        const QString program = m_folder.filePath(p_exeName);
+        const QString folder = p_folder.isEmpty() ? m_folder.path() : p_folder;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString program = folder + '/' + p_exeName;
         ASSERT_TRUE(QFile::copy("/bin/sh", program));
         const QStringList script = {"-c", "echo ready; read line"};
         if (p_user.isEmpty())
@@ -97,6 +102,21 @@ TEST_F(InstanceCheckTest, ProcessOfThisUserWithAnInstanceNameRefusesTheStart)
         EXPECT_TRUE(AnotherRuns()) << exeName.toStdString();
         StopOther();
     }
+}
+
+// A test's run counts only the programs of its own folder: a program of the
+// same name that runs elsewhere for the same user is not one the test started.
+TEST_F(InstanceCheckTest, CheckLimitedToAFolderCountsOnlyTheProcessesStartedFromIt)
+{
+    const QString elsewhere = m_folder.filePath("elsewhere");
+    StartNamed(m_name, QString(), elsewhere);
+    EXPECT_FALSE(IsAnotherInstanceRunning({m_name}, m_lock, m_folder.path()));
+    EXPECT_TRUE(IsAnotherInstanceRunning({m_name}, m_lock, elsewhere));
+    EXPECT_TRUE(AnotherRuns());
+    StopOther();
+
+    StartNamed(m_name);
+    EXPECT_TRUE(IsAnotherInstanceRunning({m_name}, m_lock, m_folder.path()));
 }
 
 TEST_F(InstanceCheckTest, ProcessOfAnotherUserWithAnInstanceNameDoesNotCount)
