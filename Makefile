@@ -45,11 +45,16 @@ run: build
 	cd $(BUILD)/bin && env $(RUN_ENV) ./Pelmora
 
 # One X server serves the tests that need OpenGL; the others run offscreen
-# (each test sets its own platform plug-in).
+# (each test sets its own platform plug-in).  The run ends with the suites'
+# wall times, longest first, whether it passed or not; its status is ctest's.
+SUITE_TIMES = $(abspath $(BUILD))/Testing/suite-times.xml
+
 test: build
 	@mkdir -p $(USER_HOME)
+	@rm -f $(SUITE_TIMES)
 	cd $(BUILD) && env $(RUN_ENV) $(CURDIR)/scripts/with-xvfb.sh \
-	    ctest --output-on-failure -j $(TEST_JOBS) --timeout 600
+	    ctest --output-on-failure -j $(TEST_JOBS) --timeout 600 --output-junit $(SUITE_TIMES); \
+	    status=$$?; $(CURDIR)/scripts/suite-times.py $(SUITE_TIMES); exit $$status
 
 # On a private X server too: the nesting benchmark renders thumbnails, the
 # view benchmark draws its 3D view.
