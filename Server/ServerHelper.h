@@ -4,10 +4,22 @@
 
 #include <QJsonObject>
 
-// The request side of the ZeroMQ transport of the remote interfaces: one
-// process-wide REQ socket that connects to the remote operator program, with
-// its endpoint record and a mutex that serialises whole exchanges.  Every
-// message is one frame of UTF-8 text.  Callable from any thread.
+#include <QByteArray>
+#include <QString>
+
+// The text of a JSON object, an empty object for anything else (no JSON, an
+// array, empty text).  Never fails.
+QJsonObject ParseJsonObject(const QString &p_text);
+
+// The ZeroMQ transport of the remote interfaces, two process-wide sides, each
+// an endpoint record, a socket and a mutex.  Every message is one frame of
+// UTF-8 text.  Callable from any thread.
+//  - The request side: one REQ socket that connects to the remote operator
+//    program; its mutex serialises whole exchanges.
+//  - The reply side: one REP socket bound to a local endpoint, on which the
+//    JSON and the text command server receive (one at a time) and reply.
+//    Only the peers of its allow-list get through (ZeroMQ authentication),
+//    and a message above MaxRequestBytes ends its connection.
 namespace ServerHelper {
 
 // How long an exchange waits for its send and for its reply when the record
@@ -38,5 +50,49 @@ bool DestroyReqSocket();
 // exchange whose attempts all failed closes the socket, so the next starts on
 // a fresh one.  Nothing of the reply is acted on here.
 bool SendRequest(const QJsonObject &p_request, QJsonObject &p_reply);
+
+// The reply side ---------------------------------------------------------------
+
+// The largest request a server reads: the commands are short texts.
+constexpr int MaxRequestBytes = 64 * 1024;
+// The longest single wait of the reply side's receives and of a server loop's
+// pass, whatever the record's time-out (0 included): a loop sees its stop
+// flag within it.
+constexpr int ReceiveSliceMs = 100;
+
+// The peers the reply side admits (PeerAllowList's text); this computer
+// until set.  Applies to connections made from then on.
+void SetRepAllowedPeers(const QString &p_listText);
+
+// Stores the record as the reply side's and replaces the reply socket by one
+// bound to "tcp://<address>:<port>", with its time-outs, the message cap and
+// the allow-list's authentication.  True in every case.  A bind the system
+// refuses (the port taken, an address not of this computer) leaves no socket:
+// it is written to the system log once, and later operations that need the
+// socket try again only after a pause that grows to a few seconds.
+bool CreateRepSocket(const CDeviceSettings &p_settings);
+// Closes the reply socket; false when there was none.
+bool DestroyRepSocket();
+// Whether the reply side has its socket now.
+bool HasRepSocket();
+// The binds refused since the last that succeeded.
+int RepBindRefusals();
+
+// The reply to the request last received, as one frame; false when the
+// socket refused it (no request waiting for a reply, or no socket).
+bool SendReply(const QString &p_text);
+
+// A server loop's receive: true with the text of one request (empty when it
+// was no single frame of text), false when none came within ReceiveSliceMs.
+// While a received request has no reply yet, it waits for that reply (at
+// most ReceiveSliceMs) instead of asking the socket again.
+bool ReceiveRequest(QString &p_text);
+// ReceiveRequest's text parsed: true when it was a non-empty JSON object.
+bool ReceiveText(QJsonObject &p_request);
+// ReceiveRequest, true in every case (an empty text when nothing came).
+bool ReceiveString(QString &p_text);
+// One message taken without waiting; false when none was there.  An error
+// other than "nothing waiting" is printed as "zmq_recv error: <text>".
+bool ReceiveRaw(QByteArray &p_data);
 
 } // namespace ServerHelper
