@@ -54,6 +54,7 @@ void StartModbusServer()
 {
     if (!GetHardPara()->m_enableModbusInterface)
         return;
+    g_modbusServer.SetHub(&g_mainService);
     const quint16 port = quint16(GetHardPara()->m_modbusInterfacePort);
     if (g_modbusServer.startServer(port))
         return;
