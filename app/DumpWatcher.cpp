@@ -2,6 +2,8 @@
 
 #include "Tools/AppDirs.h"
 #include "Tools/SysLogger.h"
+#include "app/TestHooks.h"
+#include "platform/FaultWake.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -19,8 +21,8 @@ namespace {
 
 const int DumpsKept = 25;
 const int StopTimeoutMs = 30000;
-const int AttachCheckPeriodMs = 50;
-const int AttachTimeoutMs = 120000;
+const int WatchCheckPeriodMs = 50;
+const int WatchTimeoutMs = 120000;
 
 // What went wrong at the tool's start, kept until the system log is open.
 QStringList pendingReports;
@@ -85,56 +87,14 @@ void PruneDumpFolder(const QString &p_folder, int p_keep)
         QFile::remove(p_folder + '/' + names.at(index));
 }
 
-// The process that traces this one, and that process's parent (the tool
-// runs its debugger as its child).
-static qint64 tracerOfThisProcess()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("TracerPid:"))
-            return line.mid(10).trimmed().toLongLong();
-    }
-    return 0;
-}
-
-static qint64 parentOf(qint64 p_pid)
-{
-    return statFields(p_pid).value(1).toLongLong();
-}
-
-static bool isWatchedByOurTool()
-{
-    const qint64 tracer = tracerOfThisProcess();
-    return tracer > 0 && parentOf(tracer) == toolPid;
-}
-
-static void ignoreSignal(int) {}
-
-// The watching tool detaches at the first SIGUSR2 of this process, at a point
-// where no other signal is on its way.  The handler only makes the signal
-// harmless should the tool be gone meanwhile.
-static void askToolToDetach()
-{
-    struct sigaction ignore = {};
-    struct sigaction previous = {};
-    ignore.sa_handler = ignoreSignal;
-    ::sigaction(SIGUSR2, &ignore, &previous);
-    ::raise(SIGUSR2);
-    ::sigaction(SIGUSR2, &previous, nullptr);
-}
-
 void StopDumpWatcher()
 {
+    WakeToolAtFatalFault(0);
     if (!isOurToolRunning()) {
         toolPid = 0;
         return;
     }
-    if (isWatchedByOurTool())
-        askToolToDetach();
-    else
-        ::kill(pid_t(toolPid), SIGTERM); // not watching yet
+    ::kill(pid_t(toolPid), SIGTERM);
     // The tool is not our child (it was started detached): watch its entry.
     QDeadlineTimer deadline(StopTimeoutMs);
     while (isOurToolRunning() && !deadline.hasExpired())
@@ -149,9 +109,11 @@ void StartDumpWatcher()
     const QString dumpFolder = GetDumpDir();
     PruneDumpFolder(dumpFolder, DumpsKept);
     StopDumpWatcher();
+    // Before the tool starts: its first word to this process is a signal.
+    InstallFaultWake();
 
     // The tool runs on beside the program; its messages go to a file, where
-    // the attach check finds the reason of a failed watch.
+    // the watch check finds the reason of a failed watch.
     QProcess tool;
     tool.setProgram(DumpToolPath());
     tool.setArguments({"-t", QCoreApplication::applicationName(), dumpFolder});
@@ -167,9 +129,9 @@ void StartDumpWatcher()
     toolStartTime = processStartTime(pid);
     // Where the system lets only a parent trace its children (Yama), this
     // process names the tool as its tracer; the permission covers the tool's
-    // debugger, its child.  The debugger needs longer to start than this
-    // takes.
+    // debugger, its child, which attaches only at a fatal fault.
     ::prctl(PR_SET_PTRACER, static_cast<unsigned long>(pid), 0, 0, 0);
+    WakeToolAtFatalFault(pid);
 }
 
 static void report(const QString &p_text)
@@ -188,11 +150,11 @@ static QString toolReason()
     return QString::fromLocal8Bit(lines.constLast()).trimmed();
 }
 
-// Polled in the event loop until the tool watches this process, has ended
-// without doing so, or has taken too long.
-static void checkAttach(QTimer *p_timer, const QDeadlineTimer &p_deadline)
+// Polled in the event loop until the tool waits for a fault of this process,
+// has ended without doing so, or has taken too long.
+static void checkWatch(QTimer *p_timer, const QDeadlineTimer &p_deadline)
 {
-    const bool watching = toolPid == 0 || isWatchedByOurTool();
+    const bool watching = toolPid == 0 || IsFaultToolReady();
     const bool running = isOurToolRunning();
     const bool gaveUp = !watching && (!running || p_deadline.hasExpired());
     if (gaveUp) {
@@ -201,6 +163,8 @@ static void checkAttach(QTimer *p_timer, const QDeadlineTimer &p_deadline)
                        : "procdump cannot watch the program" +
                              (reason.isEmpty() ? QString(".") : ": " + reason));
     }
+    if (watching && toolPid != 0)
+        ReportDumpToolWaits();
     if (watching || gaveUp) {
         p_timer->stop();
         p_timer->deleteLater();
@@ -215,7 +179,7 @@ void ReportDumpWatcherStart()
     if (toolPid == 0)
         return;
     auto *timer = new QTimer(QCoreApplication::instance());
-    const QDeadlineTimer deadline(AttachTimeoutMs);
-    QObject::connect(timer, &QTimer::timeout, [timer, deadline] { checkAttach(timer, deadline); });
-    timer->start(AttachCheckPeriodMs);
+    const QDeadlineTimer deadline(WatchTimeoutMs);
+    QObject::connect(timer, &QTimer::timeout, [timer, deadline] { checkWatch(timer, deadline); });
+    timer->start(WatchCheckPeriodMs);
 }

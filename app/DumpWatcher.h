@@ -3,8 +3,9 @@
 #include <QString>
 
 // The crash-dump watcher: for the whole run the dump tool beside the program
-// watches its process and writes a ".dmp" file into the "Dump" folder when
-// the process dies of a crash.
+// waits for a fatal fault of its process, tracing nothing meanwhile; the
+// fault wakes it (platform/FaultWake.h), and it writes every thread's stack
+// into a ".dmp" file of the "Dump" folder before the process dies.
 
 // Prunes the dump folder to its 25 greatest names and starts the dump tool.
 // The run goes on without a watcher when the tool cannot be started; the
@@ -13,12 +14,13 @@ void StartDumpWatcher();
 
 // Called once the system log is open: writes what went wrong when the tool
 // was started ("Fail to start procdump."), and from then on watches, in the
-// event loop, that the tool begins to watch this process: a tool that ends
-// without doing so (no debugger, tracing refused) is reported with the
-// reason it gave.  Reports go to the system log and to the standard error.
+// event loop, that the tool reports that it waits for a fault of this
+// process: a tool that ends without doing so (no debugger) is reported with
+// the reason it gave.  Reports go to the system log and to the standard error.
 void ReportDumpWatcherStart();
 
-// Stops the dump tool that this process started, if it still runs.
+// Stops the dump tool that this process started, if it still runs; a fault
+// from now on wakes nobody.
 void StopDumpWatcher();
 
 // Deletes the dump files (files whose lower-cased name ends with ".dmp") of

@@ -92,3 +92,9 @@ void WatchFirstStatusTick(QTimer *p_statusTimer)
         },
         Qt::QueuedConnection);
 }
+
+void ReportDumpToolWaits()
+{
+    if (!hookFolder().isEmpty())
+        appendLine("watched", QString());
+}

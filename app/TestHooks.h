@@ -19,6 +19,7 @@ class QWidget;
 //   shown      written once the main window is shown and the event loop runs
 //   ticked     written once the hub's first status tick has updated the
 //              window and its repaint has run
+//   watched    written once the crash-dump tool waits for a fault of the run
 //   close      created by the test to close the main window
 
 // The folder whose programs alone count as other instances in the
@@ -37,3 +38,6 @@ void WatchMainWindow(QWidget *p_window);
 
 // Reports the first tick of the hub's status timer.
 void WatchFirstStatusTick(QTimer *p_statusTimer);
+
+// Reports that the crash-dump tool waits for a fault of the run.
+void ReportDumpToolWaits();

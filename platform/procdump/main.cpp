@@ -2,19 +2,22 @@
 //
 //     procdump -t <application name> <dump folder>
 //
-// Watches the running program of that name whose executable lies in this
-// tool's own folder.  When the program is stopped by a fatal signal, a text
-// dump (its threads' stack traces with their local variables, and its loaded
-// libraries) is written to "<dump folder>/<name>_<yyyyMMdd>_<hhmmss>.dmp",
-// stamped with the time the watch began, and the program then ends by that
-// signal.  A normal end of the program, or of the watch, writes nothing.
-// The watch ends when the tool is terminated or when the program raises
-// SIGUSR2 while the tool watches it.
+// Waits beside the running program of that name whose executable lies in this
+// tool's own folder, tracing nothing, until the program wakes it at a fatal
+// fault (platform/FaultWakeProtocol.h).  Then a debugger attaches to the
+// program and writes a text dump (the fault's signal, its threads' stack
+// traces with their local variables, and its loaded libraries) to
+// "<dump folder>/<name>_<yyyyMMdd>_<hhmmss>.dmp", stamped with the time the
+// tool started, and lets go; the program, told that the dump is written, then
+// takes the course of its fault.  The tool ends after the dump, when the
+// program ends, or when it is terminated, interrupted or hung up on.
 //
-// The watching itself is done by a debugger in batch mode, run as the tool's
-// child.  A terminated tool hands the termination on to it.  Once the debugger
-// has let go, the program is told to continue: a debugger that detaches from a
-// program with several threads can leave it stopped.
+// A program that does not catch the tool's reply signal cannot wake it and
+// would be ended by the reply: the tool refuses it.  The debugger is looked
+// up at the start, so that a missing one is reported while the program runs
+// rather than at its fault.
+
+#include "platform/FaultWakeProtocol.h"
 
 #include <cerrno>
 #include <climits>
@@ -24,8 +27,13 @@
 #include <ctime>
 #include <dirent.h>
 #include <fstream>
+#include <poll.h>
+#include <sstream>
 #include <string>
 #include <sys/mman.h>
+#include <sys/signalfd.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -100,35 +108,57 @@ std::string DumpPath(const std::string &p_folder, const std::string &p_name)
     return p_folder + "/" + p_name + "_" + stamp + ".dmp";
 }
 
-// Debugger commands: let every signal through except the fatal ones; at a
-// fatal one, write the dump and hand the signal on so the program ends by it.
-// SIGUSR2 is the program's own request to end the watch: the debugger then
-// detaches at a point where no other signal is on its way.
-std::string DebuggerScript(const std::string &p_dumpPath)
+// True when the process catches p_signal (its status's "SigCgt" mask).
+bool CatchesSignal(pid_t p_pid, int p_signal)
 {
+    std::ifstream status("/proc/" + std::to_string(p_pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("SigCgt:", 0) == 0)
+            return (std::strtoull(line.c_str() + 7, nullptr, 16) >> (p_signal - 1)) & 1;
+    }
+    return false;
+}
+
+// The debugger's file as the program search path finds it; empty when none.
+std::string FindDebugger()
+{
+    const char *path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        const std::string candidate = (folder.empty() ? "." : folder) + "/gdb";
+        struct stat info = {};
+        if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return std::string();
+}
+
+// Debugger commands: the program's libraries' symbols, then the dump, then
+// let go.  The faulting thread is the one whose stack shows the signal
+// handler.
+std::string DebuggerScript(const std::string &p_dumpPath, int p_signal)
+{
+    const char *name = sigabbrev_np(p_signal);
     return "set pagination off\n"
            "set confirm off\n"
            "set width 0\n"
-           "handle all nostop noprint pass\n"
-           "handle SIGUSR2 stop print nopass\n"
-           "handle SIGSEGV SIGABRT SIGBUS SIGFPE SIGILL SIGSYS stop print nopass\n"
-           "continue\n"
-           "if $_isvoid($_exitcode) && $_isvoid($_exitsignal)\n"
-           "  if $_siginfo.si_signo != 12\n"
-           "    sharedlibrary\n"
-           "    set logging file " +
+           "sharedlibrary\n"
+           "set logging file " +
            p_dumpPath +
            "\n"
-           "    set logging overwrite on\n"
-           "    set logging redirect on\n"
-           "    set logging enabled on\n"
-           "    info program\n"
-           "    thread apply all bt full\n"
-           "    info sharedlibrary\n"
-           "    set logging enabled off\n"
-           "    signal $_siginfo.si_signo\n"
-           "  end\n"
-           "end\n";
+           "set logging overwrite on\n"
+           "set logging redirect on\n"
+           "set logging enabled on\n"
+           "echo Fatal signal " +
+           std::to_string(p_signal) + " (SIG" + (name ? name : "?") +
+           ")\\n\n"
+           "info threads\n"
+           "thread apply all bt full\n"
+           "info sharedlibrary\n"
+           "set logging enabled off\n"
+           "detach\n";
 }
 
 // The script lives in an anonymous file that the debugger reads through its
@@ -143,19 +173,12 @@ int ScriptDescriptor(const std::string &p_script)
     return fd;
 }
 
-pid_t debugger = 0;
-
-void ForwardTermination(int)
-{
-    if (debugger > 0)
-        kill(debugger, SIGTERM);
-}
-
 // The debugger is given the program's file as well as its id: it then reads
 // the program's symbols before it attaches.  Given the id alone, it reads
 // them after attaching, and the program stands stopped for as long as that
 // takes (seconds for a program with debugging information).
-[[noreturn]] void RunDebugger(pid_t p_target, const std::string &p_program, int p_script)
+[[noreturn]] void RunDebugger(const std::string &p_debugger, pid_t p_target, const std::string &p_program,
+                              int p_script)
 {
     const std::string pid = std::to_string(p_target);
     const std::string scriptPath = "/proc/self/fd/" + std::to_string(p_script);
@@ -164,9 +187,69 @@ void ForwardTermination(int)
     if (!p_program.empty())
         args.push_back(p_program.c_str());
     args.insert(args.end(), {"-p", pid.c_str(), nullptr});
-    execvp(args[0], const_cast<char *const *>(args.data()));
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr); // the tool's blocked signals are its own
+    execv(p_debugger.c_str(), const_cast<char *const *>(args.data()));
     std::fprintf(stderr, "cannot start the debugger: %s\n", std::strerror(errno));
     _exit(1);
+}
+
+void Reply(pid_t p_target, ToolReply p_reply)
+{
+    sigval value = {};
+    value.sival_int = p_reply;
+    sigqueue(p_target, ToolReplySignal, value);
+}
+
+// Waits for the program's wake-up: the fault's signal number; 0 when the
+// program has ended or the tool is asked to end.  A wake-up sent by anyone
+// but the program is ignored.
+int WaitForWakeUp(pid_t p_target, int p_signals, int p_program)
+{
+    pollfd waits[] = {{p_signals, POLLIN, 0}, {p_program, POLLIN, 0}};
+    for (;;) {
+        if (poll(waits, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return 0;
+        }
+        if (waits[1].revents != 0)
+            return 0;
+        signalfd_siginfo info = {};
+        if (read(p_signals, &info, sizeof info) != ssize_t(sizeof info))
+            continue;
+        if (int(info.ssi_signo) != WakeToolSignal)
+            return 0;
+        if (pid_t(info.ssi_pid) == p_target && info.ssi_code == SI_QUEUE)
+            return info.ssi_int;
+    }
+}
+
+// Attaches the debugger, writes the dump and lets the program go on to its
+// fault; the debugger's exit status.
+int WriteDump(const std::string &p_debugger, pid_t p_target, const std::string &p_program,
+              const std::string &p_dumpPath, int p_signal)
+{
+    const int script = ScriptDescriptor(DebuggerScript(p_dumpPath, p_signal));
+    if (script < 0) {
+        std::fprintf(stderr, "procdump: %s\n", std::strerror(errno));
+        return 1;
+    }
+    const pid_t debugger = fork();
+    if (debugger == 0)
+        RunDebugger(p_debugger, p_target, p_program, script);
+    int status = 0;
+    if (debugger < 0)
+        std::fprintf(stderr, "procdump: %s\n", std::strerror(errno));
+    else
+        while (waitpid(debugger, &status, 0) < 0 && errno == EINTR) {
+        }
+    // A debugger that detaches from a program with several threads can leave
+    // it stopped.
+    kill(p_target, SIGCONT);
+    Reply(p_target, DumpWritten);
+    return debugger > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
 } // namespace
@@ -178,34 +261,37 @@ int main(int argc, char **argv)
         return 2;
     }
     const std::string name = argv[2];
-    const std::string dumpFolder = argv[3];
+    const std::string dumpPath = DumpPath(argv[3], name);
     const pid_t target = FindProgram(name, FolderOf(ReadLink("/proc/self/exe")));
     if (!target) {
         std::fprintf(stderr, "%s: no running %s beside this tool\n", argv[0], name.c_str());
         return 1;
     }
+    if (!CatchesSignal(target, ToolReplySignal)) {
+        std::fprintf(stderr, "%s: %s cannot wake this tool\n", argv[0], name.c_str());
+        return 1;
+    }
+    const std::string debugger = FindDebugger();
+    if (debugger.empty()) {
+        std::fprintf(stderr, "cannot start the debugger: %s\n", std::strerror(ENOENT));
+        return 1;
+    }
     const std::string program = ReadLink("/proc/" + std::to_string(target) + "/exe");
-    const int script = ScriptDescriptor(DebuggerScript(DumpPath(dumpFolder, name)));
-    if (script < 0) {
-        std::fprintf(stderr, "%s: %s\n", argv[0], std::strerror(errno));
-        return 1;
-    }
     // A session of its own: an interrupt typed at the program's terminal is
-    // the program's business, not the watch's.
+    // the program's business, not the tool's.
     setsid();
-    struct sigaction forward = {};
-    forward.sa_handler = ForwardTermination;
-    sigaction(SIGTERM, &forward, nullptr);
-    debugger = fork();
-    if (debugger == 0)
-        RunDebugger(target, program, script);
-    if (debugger < 0) {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int signal : {WakeToolSignal, SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&signals, signal);
+    sigprocmask(SIG_BLOCK, &signals, nullptr);
+    const int signalEvents = signalfd(-1, &signals, SFD_CLOEXEC);
+    const int programEnd = int(syscall(SYS_pidfd_open, target, 0));
+    if (signalEvents < 0 || programEnd < 0) {
         std::fprintf(stderr, "%s: %s\n", argv[0], std::strerror(errno));
         return 1;
     }
-    int status = 0;
-    while (waitpid(debugger, &status, 0) < 0 && errno == EINTR) {
-    }
-    kill(target, SIGCONT);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    Reply(target, ToolReady);
+    const int fault = WaitForWakeUp(target, signalEvents, programEnd);
+    return fault == 0 ? 0 : WriteDump(debugger, target, program, dumpPath, fault);
 }

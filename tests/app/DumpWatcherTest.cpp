@@ -4,6 +4,7 @@
 #include "Tools/SysLogger.h"
 #include "WaitFor.h"
 #include "app/SysLogStart.h"
+#include "platform/FaultWake.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -68,14 +69,6 @@ static qint64 tracerOfThisProcess()
     return TracerOf(QCoreApplication::applicationPid());
 }
 
-static qint64 parentOf(qint64 p_pid)
-{
-    QFile stat(QString("/proc/%1/stat").arg(p_pid));
-    stat.open(QIODevice::ReadOnly);
-    const QByteArray line = stat.readAll();
-    return line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
-}
-
 // The tests run beside the test program: the dump tool is put there, or
 // taken away, by each test.
 class DumpWatcherTest : public ::testing::Test
@@ -102,18 +95,20 @@ TEST_F(DumpWatcherTest, MissingToolIsLoggedOnceTheLogIsOpenAndTheRunGoesOn)
     EXPECT_TRUE(log.readAll().contains("[Info] -> Fail to start procdump.\r\n"));
 }
 
-TEST_F(DumpWatcherTest, ToolWatchesThisProcessUntilStopped)
+// The tool waits beside the process, tracing nothing, until it is stopped.
+TEST_F(DumpWatcherTest, ToolWaitsBesideThisProcessWithoutTracingItUntilStopped)
 {
     ASSERT_TRUE(QFile::copy(PELMORA_APP_DIR "/procdump", DumpToolPath()));
     StartDumpWatcher();
     const qint64 tool = DumpToolProcessId();
     ASSERT_GT(tool, 0);
-    EXPECT_TRUE(PollFor([] { return tracerOfThisProcess() != 0; }, 120000));
-    EXPECT_EQ(parentOf(tracerOfThisProcess()), tool); // the tool's debugger
+    EXPECT_TRUE(PollFor([] { return IsFaultToolReady(); }, 120000));
+    EXPECT_EQ(tracerOfThisProcess(), 0);
     EXPECT_TRUE(QDir(QCoreApplication::applicationDirPath() + "/Dump").exists());
 
     StopDumpWatcher();
     EXPECT_EQ(DumpToolProcessId(), 0);
+    EXPECT_FALSE(IsFaultToolReady());
     EXPECT_EQ(tracerOfThisProcess(), 0);
     EXPECT_TRUE(remaining(GetDumpDir()).filter(".dmp").isEmpty());
 }

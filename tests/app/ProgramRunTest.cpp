@@ -6,8 +6,10 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QMap>
+#include <QSet>
 #include <QSettings>
 #include <QTcpServer>
 
@@ -156,17 +158,78 @@ TEST(ProgramRun, BusyModbusPortIsReportedInTheChosenLanguageAndTheRunGoesOn)
                            ExitQuestionBox}));
 }
 
-TEST(ProgramRun, DumpToolWatchesTheRunAndLetsGoAtExit)
+// The ids of the running processes whose executable is p_path.
+static QList<qint64> processesOf(const QString &p_path)
+{
+    QList<qint64> pids;
+    for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (isPid && QFileInfo("/proc/" + entry + "/exe").symLinkTarget() == p_path)
+            pids.append(pid);
+    }
+    return pids;
+}
+
+// The tool waits beside the run, and nothing traces the program meanwhile.
+TEST(ProgramRun, DumpToolWaitsBesideTheRunWithoutTracingItAndEndsWithIt)
 {
     CAppFolder folder;
     ASSERT_TRUE(folder.IsValid());
     ASSERT_TRUE(folder.FilePath("hooks").contains(' '));
+    const QString tool = QFileInfo(folder.FilePath("procdump")).canonicalFilePath();
     QProcess program;
     ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, folder.FilePath("hooks")));
-    EXPECT_TRUE(WaitFor([&] { return TracerOf(program.processId()) != 0; }, StartTimeoutMs));
+    ASSERT_TRUE(WaitForFile(folder.FilePath("hooks/watched"), StartTimeoutMs));
+    ASSERT_TRUE(WaitForFile(folder.FilePath("hooks/ticked"), StartTimeoutMs));
+    EXPECT_EQ(processesOf(tool).size(), 1);
+    EXPECT_EQ(TracerOf(program.processId()), 0);
 
     ASSERT_NO_FATAL_FAILURE(CloseAndWait(program, folder.FilePath("hooks")));
+    EXPECT_TRUE(processesOf(tool).isEmpty());
     EXPECT_TRUE(QDir(folder.FilePath("Dump")).entryList({"*.dmp"}, QDir::Files).isEmpty());
+}
+
+// The thread ids ("LWP") whose stacks a dump lists.
+static QSet<QString> dumpedThreads(const QString &p_text)
+{
+    QSet<QString> threads;
+    const QRegularExpression stackHead("^Thread \\d+ \\(Thread 0x[0-9a-f]+ \\(LWP (\\d+)\\)",
+                                       QRegularExpression::MultilineOption);
+    for (auto match = stackHead.globalMatch(p_text); match.hasNext();)
+        threads.insert(match.next().captured(1));
+    return threads;
+}
+
+// A fatal fault wakes the tool, which writes every thread's stack before the
+// program ends as it would without the tool.
+TEST(ProgramRun, FatalFaultLeavesADumpOfEveryThreadsStack)
+{
+    CAppFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, folder.FilePath("hooks")));
+    ASSERT_TRUE(WaitForFile(folder.FilePath("hooks/watched"), StartTimeoutMs));
+    const QString mainThread = QString::number(program.processId());
+
+    ::kill(pid_t(program.processId()), SIGSEGV);
+    ASSERT_TRUE(program.waitForFinished(StartTimeoutMs));
+    EXPECT_FALSE(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0);
+
+    const QStringList dumps = QDir(folder.FilePath("Dump")).entryList({"*.dmp"}, QDir::Files);
+    ASSERT_EQ(dumps.size(), 1);
+    EXPECT_TRUE(dumps.first().startsWith(QString(CAppFolder::ProgramName) + "_"));
+    const QString text = ReadLines(folder.FilePath("Dump/" + dumps.first())).join('\n');
+    EXPECT_TRUE(text.startsWith("Fatal signal 11 (SIGSEGV)")) << text.left(2000).toStdString();
+    EXPECT_TRUE(text.contains("<signal handler called>"));
+    const QSet<QString> threads = dumpedThreads(text);
+    EXPECT_TRUE(threads.contains(mainThread)) << text.left(4000).toStdString();
+    // The list of threads that the dump begins with names the same threads
+    // whose stacks follow.
+    const int listed = text.count(QRegularExpression("^[ *] +\\d+ +Thread 0x[0-9a-f]+ \\(LWP \\d+\\)",
+                                                     QRegularExpression::MultilineOption));
+    EXPECT_GT(threads.size(), 1);
+    EXPECT_EQ(threads.size(), listed);
 }
 
 // Linux asks a program to quit with these signals (kill, Ctrl+C in the

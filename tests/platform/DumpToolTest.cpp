@@ -6,95 +6,177 @@
 
 #include <gtest/gtest.h>
 
-// The dump tool beside a small shell program that it watches; the shell is a
-// copy of the system's shell named "Watched".
+#include <csignal>
+
+static const int WaitMs = 120000;
+
+// The id of the process that traces the process p_pid; 0 when none does.
+static qint64 tracerOf(qint64 p_pid)
+{
+    QFile status(QString("/proc/%1/status").arg(p_pid));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("TracerPid:"))
+            return line.mid(10).trimmed().toLongLong();
+    }
+    return 0;
+}
+
+// The dump tool beside the program it waits for: a copy of the faulting
+// program named "Watched" (tests/platform/FaultingProgramMain.cpp).
 class DumpToolTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(QFile::copy(DUMP_TOOL, m_folder.filePath("procdump")));
-        ASSERT_TRUE(QFile::copy("/bin/dash", m_folder.filePath("Watched")));
+        ASSERT_TRUE(QFile::copy(FAULTING_PROGRAM, m_folder.filePath("Watched")));
         ASSERT_TRUE(QDir(m_folder.path()).mkdir("Dump"));
     }
 
-    // Runs the watched shell with a script that first waits for the tool's
-    // debugger to be attached.  The script uses the shell's built-in commands
-    // only: no child process, so no signal to the shell but those of the test.
-    void StartWatched(const QString &p_afterAttach)
+    void TearDown() override
     {
-        const QString traced = "traced() { while IFS= read -r l; do case \"$l\" in "
-                               "\"TracerPid:\t0\") return 1;; TracerPid:*) return 0;; esac; "
-                               "done < /proc/$$/status; }; ";
-        m_watched.start(
-            m_folder.filePath("Watched"),
-            {"-c", traced + "until traced; do :; done; echo attached; " + p_afterAttach});
+        m_watched.kill();
+        m_watched.waitForFinished();
+        m_tool.kill();
+        m_tool.waitForFinished();
+    }
+
+    void ExpectLine(QProcess &p_process, const QByteArray &p_line)
+    {
+        while (!p_process.canReadLine())
+            ASSERT_TRUE(p_process.waitForReadyRead(WaitMs)) << p_line.constData();
+        EXPECT_EQ(p_process.readLine().trimmed(), p_line);
+    }
+
+    void StartWatched(const QString &p_program)
+    {
+        m_watched.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_watched.start(p_program, QStringList());
         ASSERT_TRUE(m_watched.waitForStarted());
     }
 
-    void StartTool(const QString &p_name)
+    void StartTool(const QString &p_name, const QProcessEnvironment &p_environment =
+                                              QProcessEnvironment::systemEnvironment())
     {
+        m_tool.setProcessEnvironment(p_environment);
+        m_tool.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         m_tool.start(m_folder.filePath("procdump"), {"-t", p_name, m_folder.filePath("Dump")});
         ASSERT_TRUE(m_tool.waitForStarted());
     }
 
-    // The arguments of the tool's debugger, its one child process.
-    QStringList DebuggerArguments() const
+    // The watched program with the tool waiting beside it.
+    void StartBoth(const QProcessEnvironment &p_environment = QProcessEnvironment::systemEnvironment())
     {
-        const QString toolPid = QString::number(m_tool.processId());
-        for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
-            QFile stat("/proc/" + entry + "/stat");
-            if (!stat.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray line = stat.readAll();
-            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-            if (fields.size() < 2 || fields.at(1) != toolPid.toLatin1())
-                continue;
-            QFile cmdline("/proc/" + entry + "/cmdline");
-            if (!cmdline.open(QIODevice::ReadOnly))
-                continue;
-            QStringList arguments;
-            for (const QByteArray &argument : cmdline.readAll().split('\0'))
-                arguments.append(QString::fromLocal8Bit(argument));
-            return arguments;
-        }
-        return QStringList();
+        ASSERT_NO_FATAL_FAILURE(StartWatched(m_folder.filePath("Watched")));
+        ASSERT_NO_FATAL_FAILURE(ExpectLine(m_watched, "installed"));
+        ASSERT_NO_FATAL_FAILURE(StartTool("Watched", p_environment));
+        m_watched.write(QString("tool %1\n").arg(m_tool.processId()).toLatin1());
+        ASSERT_NO_FATAL_FAILURE(ExpectLine(m_watched, "ready"));
     }
 
+    void Order(const char *p_order) { m_watched.write(QByteArray(p_order) + '\n'); }
+
     QStringList Dumps() const { return QDir(m_folder.filePath("Dump")).entryList(QDir::Files); }
+
+    QByteArray OnlyDump() const
+    {
+        const QStringList dumps = Dumps();
+        if (dumps.size() != 1)
+            return QByteArray();
+        QFile dump(m_folder.filePath("Dump/" + dumps.first()));
+        dump.open(QIODevice::ReadOnly);
+        return dump.readAll();
+    }
 
     QTemporaryDir m_folder;
     QProcess m_watched;
     QProcess m_tool;
 };
 
-TEST_F(DumpToolTest, CrashWritesTheStackTracesAndTheProgramDiesOfItsSignal)
+struct FatalCase
 {
-    StartWatched("kill -SEGV $$");
-    StartTool("Watched");
-    ASSERT_TRUE(m_watched.waitForFinished(30000));
-    EXPECT_EQ(m_watched.exitStatus(), QProcess::CrashExit);
-    ASSERT_TRUE(m_tool.waitForFinished(30000));
+    const char *order;
+    const char *signal;
+    // How the program ends once the dump is written: as it would without
+    // the tool (a fault outside a guard ends in OpenCASCADE's handler, which
+    // exits with 1; an abort ends by its signal).
+    QProcess::ExitStatus exitStatus;
+    int exitCode;
+};
+
+class FatalFaultTest : public DumpToolTest, public ::testing::WithParamInterface<FatalCase>
+{
+};
+
+TEST_P(FatalFaultTest, WakesTheToolWhichWritesEveryThreadsStackBeforeTheProgramEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(StartBoth());
+    EXPECT_EQ(tracerOf(m_watched.processId()), 0);
+    Order(GetParam().order);
+    ASSERT_TRUE(m_watched.waitForFinished(WaitMs));
+    EXPECT_EQ(m_watched.exitStatus(), GetParam().exitStatus);
+    EXPECT_EQ(m_watched.exitCode(), GetParam().exitCode);
+    ASSERT_TRUE(m_tool.waitForFinished(WaitMs));
+    EXPECT_EQ(m_tool.exitCode(), 0);
 
     const QStringList dumps = Dumps();
-    ASSERT_EQ(dumps.size(), 1);
+    ASSERT_EQ(dumps.size(), 1) << dumps.join(' ').toStdString();
     EXPECT_TRUE(dumps.first().startsWith("Watched_")) << dumps.first().toStdString();
     EXPECT_TRUE(dumps.first().endsWith(".dmp"));
-    QFile dump(m_folder.filePath("Dump/" + dumps.first()));
-    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
-    const QByteArray text = dump.readAll();
-    EXPECT_TRUE(text.contains("SIGSEGV")) << text.constData();
-    EXPECT_TRUE(text.contains("Thread 1")) << text.constData();
+    const QByteArray text = OnlyDump();
+    EXPECT_TRUE(text.startsWith(QByteArray("Fatal signal ") + GetParam().signal)) << text.constData();
+    // Three threads, each with its stack; the faulting one shows the fault
+    // below the handler that woke the tool.
+    for (const char *thread : {"Thread 1 ", "Thread 2 ", "Thread 3 ", "\"parked-one\"", "\"parked-two\"",
+                               "parkedThread", "<signal handler called>"})
+        EXPECT_TRUE(text.contains(thread)) << thread << "\n" << text.constData();
+    EXPECT_FALSE(text.contains("Thread 4 ")) << text.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FatalFaultTest,
+    ::testing::Values(FatalCase{"segv", "11 (SIGSEGV)", QProcess::NormalExit, 1},
+                      FatalCase{"abort", "6 (SIGABRT)", QProcess::CrashExit, SIGABRT}),
+    [](const auto &p_case) { return std::string(p_case.param.order); });
+
+TEST_F(DumpToolTest, SegmentationFaultDumpShowsTheFaultingFunction)
+{
+    ASSERT_NO_FATAL_FAILURE(StartBoth());
+    Order("segv");
+    ASSERT_TRUE(m_watched.waitForFinished(WaitMs));
+    ASSERT_TRUE(m_tool.waitForFinished(WaitMs));
+    const QByteArray text = OnlyDump();
+    EXPECT_TRUE(text.contains("faultOnPurpose")) << text.constData();
+}
+
+// A fault that a guard of the geometry library turns into an exception is no
+// fatal fault: the run goes on, nothing is written, the tool still waits.
+TEST_F(DumpToolTest, GuardedFaultLeavesTheToolWaiting)
+{
+    ASSERT_NO_FATAL_FAILURE(StartBoth());
+    Order("guarded");
+    ASSERT_NO_FATAL_FAILURE(ExpectLine(m_watched, "caught"));
+    EXPECT_EQ(m_tool.state(), QProcess::Running);
+    EXPECT_EQ(tracerOf(m_watched.processId()), 0);
+    Order("quit");
+    ASSERT_TRUE(m_watched.waitForFinished(WaitMs));
+    EXPECT_EQ(m_watched.exitCode(), 7);
+    ASSERT_TRUE(m_tool.waitForFinished(WaitMs)); // the program's end ends the wait
+    EXPECT_EQ(m_tool.exitCode(), 0);
+    EXPECT_TRUE(Dumps().isEmpty());
 }
 
 TEST_F(DumpToolTest, StoppedToolLeavesTheProgramRunningAndWritesNothing)
 {
-    StartWatched("while traced; do :; done; exit 7");
-    StartTool("Watched");
-    ASSERT_TRUE(m_watched.waitForReadyRead(30000)); // runs under the debugger now
+    ASSERT_NO_FATAL_FAILURE(StartBoth());
     m_tool.terminate();
-    ASSERT_TRUE(m_tool.waitForFinished(30000));
-    ASSERT_TRUE(m_watched.waitForFinished(30000));
+    ASSERT_TRUE(m_tool.waitForFinished(WaitMs));
+    EXPECT_EQ(m_tool.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_tool.exitCode(), 0);
+    EXPECT_EQ(m_watched.state(), QProcess::Running);
+    Order("quit");
+    ASSERT_TRUE(m_watched.waitForFinished(WaitMs));
     EXPECT_EQ(m_watched.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_watched.exitCode(), 7);
     EXPECT_TRUE(Dumps().isEmpty());
@@ -102,29 +184,72 @@ TEST_F(DumpToolTest, StoppedToolLeavesTheProgramRunningAndWritesNothing)
 
 // Named by its file, the program's symbols are read before the debugger
 // stops the program to attach; named by its id alone, they would be read
-// while the program stands stopped.
+// while the program stands stopped.  A stand-in found first on the search
+// path notes the arguments and hands over to the debugger.
 TEST_F(DumpToolTest, DebuggerIsGivenTheProgramFileBeforeItsId)
 {
-    StartWatched("while traced; do :; done; exit 7");
-    StartTool("Watched");
-    ASSERT_TRUE(m_watched.waitForReadyRead(30000)); // runs under the debugger now
-    const QStringList arguments = DebuggerArguments();
+    const QString standIn = m_folder.filePath("bin/gdb");
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("bin"));
+    {
+        QFile script(standIn);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.arguments\"\nexec /usr/bin/gdb \"$@\"\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", m_folder.filePath("bin") + ":" + environment.value("PATH"));
+    ASSERT_NO_FATAL_FAILURE(StartBoth(environment));
+    const QString watchedPid = QString::number(m_watched.processId());
+    Order("abort");
+    ASSERT_TRUE(m_watched.waitForFinished(WaitMs));
+    ASSERT_TRUE(m_tool.waitForFinished(WaitMs));
+
+    QFile noted(standIn + ".arguments");
+    ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
+    const QStringList arguments = QString::fromLocal8Bit(noted.readAll()).split('\n');
     const int program = arguments.indexOf(QFileInfo(m_folder.filePath("Watched")).canonicalFilePath());
     const int id = arguments.indexOf("-p");
-    const QString watchedPid = QString::number(m_watched.processId());
-    m_tool.terminate();
-    ASSERT_TRUE(m_tool.waitForFinished(30000));
-    ASSERT_TRUE(m_watched.waitForFinished(30000));
     ASSERT_GE(id, 0) << arguments.join(' ').toStdString();
     EXPECT_EQ(arguments.value(id + 1), watchedPid);
     ASSERT_GE(program, 0) << arguments.join(' ').toStdString();
     EXPECT_LT(program, id);
+    EXPECT_FALSE(OnlyDump().isEmpty());
 }
 
 TEST_F(DumpToolTest, NoProgramOfThatNameBesideTheTool)
 {
     StartTool("Elsewhere");
-    ASSERT_TRUE(m_tool.waitForFinished(30000));
+    ASSERT_TRUE(m_tool.waitForFinished(WaitMs));
     EXPECT_EQ(m_tool.exitCode(), 1);
     EXPECT_TRUE(Dumps().isEmpty());
+}
+
+// The tool's reply signal would end a program that does not catch it: such
+// a program cannot wake the tool, which leaves it alone.
+TEST_F(DumpToolTest, ProgramThatCannotWakeTheToolIsLeftAlone)
+{
+    ASSERT_TRUE(QFile::copy("/bin/dash", m_folder.filePath("Shell")));
+    m_watched.start(m_folder.filePath("Shell"), {"-c", "echo started; read line; exit 7"});
+    ASSERT_TRUE(m_watched.waitForStarted());
+    ASSERT_NO_FATAL_FAILURE(ExpectLine(m_watched, "started"));
+    StartTool("Shell");
+    ASSERT_TRUE(m_tool.waitForFinished(WaitMs));
+    EXPECT_EQ(m_tool.exitCode(), 1);
+    m_watched.write("\n");
+    ASSERT_TRUE(m_watched.waitForFinished(WaitMs));
+    EXPECT_EQ(m_watched.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_watched.exitCode(), 7);
+}
+
+TEST_F(DumpToolTest, MissingDebuggerIsReportedAtTheStart)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWatched(m_folder.filePath("Watched")));
+    ASSERT_NO_FATAL_FAILURE(ExpectLine(m_watched, "installed"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", m_folder.filePath("empty"));
+    m_tool.setProcessEnvironment(environment);
+    m_tool.start(m_folder.filePath("procdump"), {"-t", "Watched", m_folder.filePath("Dump")});
+    ASSERT_TRUE(m_tool.waitForFinished(WaitMs));
+    EXPECT_EQ(m_tool.exitCode(), 1);
+    EXPECT_TRUE(m_tool.readAllStandardError().startsWith("cannot start the debugger"));
 }

@@ -1,0 +1,96 @@
+// The program that the dump tool's tests watch: it waits on its input for
+// what to do, with two parked threads beside its main thread.
+//
+//     faulting_program
+//
+// It prints "installed" once its fault handling is in place (the dump tool
+// may start from then on), takes a line "tool <pid>" naming the tool that
+// is to wake at a fault, and prints "ready" once that tool has reported that
+// it waits.  Then each line is an order:
+//   segv     writes through a null pointer outside any guard
+//   abort    aborts
+//   guarded  writes through a null pointer inside an OpenCASCADE guard,
+//            which turns the fault into an exception; prints "caught"
+//   quit     ends with exit code 7
+
+#include <Standard_ErrorHandler.hxx>
+#include <Standard_Failure.hxx>
+
+#include "platform/FaultWake.h"
+#include "platform/OcctSignals.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <pthread.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+// Not inlined, so that its name is on the faulting thread's stack.
+__attribute__((noinline)) static void faultOnPurpose()
+{
+    volatile int *nowhere = nullptr;
+    *nowhere = 1;
+}
+
+__attribute__((noinline)) static void parkedThread(const char *p_name)
+{
+    pthread_setname_np(pthread_self(), p_name);
+    for (;;)
+        ::pause();
+}
+
+static void say(const char *p_line)
+{
+    std::printf("%s\n", p_line);
+    std::fflush(stdout);
+}
+
+static bool waitUntilToolReady()
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!IsFaultToolReady()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+int main()
+{
+    TurnOcctSignalsIntoExceptions();
+    InstallFaultWake();
+    std::thread(parkedThread, "parked-one").detach();
+    std::thread(parkedThread, "parked-two").detach();
+    say("installed");
+
+    std::string word;
+    long long toolPid = 0;
+    if (!(std::cin >> word >> toolPid) || word != "tool")
+        return 2;
+    WakeToolAtFatalFault(toolPid);
+    if (!waitUntilToolReady())
+        return 3;
+    say("ready");
+
+    while (std::cin >> word) {
+        if (word == "segv") {
+            faultOnPurpose();
+        } else if (word == "abort") {
+            std::abort();
+        } else if (word == "guarded") {
+            try {
+                OCC_CATCH_SIGNALS
+                faultOnPurpose();
+            } catch (const Standard_Failure &) {
+                say("caught");
+            }
+        } else if (word == "quit") {
+            return 7;
+        }
+    }
+    return 0;
+}
