@@ -75,6 +75,10 @@ int TubeNestEngine::ReadNestEntity(const QString &p_path, int p_stretchDirection
     } else if (EndsWith(p_path, ".tbf")) {
         if (!LoadTubeFile(document, p_path))
             return FileNotRead;
+    } else {
+        // Nothing is read from a file of another kind: an empty part offered
+        // in its place would become the stock and refuse every real part.
+        return FileNotRead;
     }
     return ImportDocument(document);
 }

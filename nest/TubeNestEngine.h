@@ -30,7 +30,8 @@ public:
     TubeNestEngine &operator=(const TubeNestEngine &) = delete;
 
     // Reads an IGES (".igs", ".iges") or ".tbf" part, the ending in any case,
-    // with the import settings of the caller, and offers it as an entity.
+    // with the import settings of the caller, and offers it as an entity; a
+    // file of any other ending is not read (2).
     int ReadNestEntity(const QString &p_path, int p_stretchDirection, int p_tubeType);
     // Offers the document with a plan count of 1 when its tube matches the
     // stock tube; a document already offered is not added again.

@@ -64,6 +64,16 @@ void ReverseIgnoringLock(CTubeContour &p_contour)
     p_contour.SetDirLock(locked);
 }
 
+// The contour of a group that may be a lone slit: the one child of a group,
+// or the parent of a group without children.
+std::shared_ptr<CTubeContour> LoneSlitCandidate(const CContourGroup &p_group)
+{
+    const std::vector<std::shared_ptr<CTubeContour>> &children = p_group.GetChildren();
+    if (children.size() == 1)
+        return children.front();
+    return children.empty() ? p_group.GetParent() : nullptr;
+}
+
 } // namespace
 
 TubeNestEnginePrivate::TubeNestEnginePrivate(
@@ -259,10 +269,10 @@ void TubeNestEnginePrivate::OrientLongContours(CTubeDocument &p_copy, int p_stoc
         return;
     const int sortMode = SortModeFromSettings();
     for (const std::shared_ptr<CContourGroup> &group : p_copy.GetContourGroups()) {
-        const std::vector<std::shared_ptr<CTubeContour>> contours = group->GetContours();
-        if (contours.size() != 1)
+        const std::shared_ptr<CTubeContour> candidate = LoneSlitCandidate(*group);
+        if (!candidate)
             continue;
-        CTubeContour &slit = *contours.front();
+        CTubeContour &slit = *candidate;
         const CTubeEdgeList path = slit.GetCutPath();
         if (path.IsEmpty() || (!slit.EdgeList().IsEmpty() && slit.EdgeList().IsClosed()))
             continue;

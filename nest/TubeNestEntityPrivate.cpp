@@ -34,13 +34,20 @@ CTubeNestEntityPrivate::CTubeNestEntityPrivate(std::shared_ptr<CTubeDocument> p_
 
 void CTubeNestEntityPrivate::PrepareCutOffPaths()
 {
-    // Only groups with a parent take part in the box order.
-    std::vector<GroupPtr> groups;
+    // Only groups with a parent take part in the box order.  The order needs
+    // something to cut to measure the part by: a part with no group, or with
+    // every contour disabled, has no extent and so no two cut-offs either.
+    ContourSortRequest request(&document->GetTubeCore(), {});
+    bool anythingToCut = false;
     for (const GroupPtr &group : document->GetContourGroups()) {
-        if (group->GetParent())
-            groups.push_back(group);
+        if (!group->GetParent())
+            continue;
+        request.groups.push_back(group);
+        const Bnd_Box &box = request.cutPathBoxes.emplace(group.get(), group->GetCutPathBox()).first->second;
+        anythingToCut = anythingToCut || !box.IsVoid();
     }
-    ContourSortRequest request(&document->GetTubeCore(), groups);
+    if (!anythingToCut)
+        throw std::runtime_error(NeedTwoCutOffsMessage);
     const GroupPtr front = FirstCutOff(request.SortByBoxAscending());
     const GroupPtr rear = FirstCutOff(request.SortByBoxDescending());
     if (!front || front == rear)

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace {
@@ -136,6 +137,23 @@ TEST_F(NestEngineTest, PartFilesThatCannotBeReadAreReported)
     EXPECT_TRUE(engine.entities.empty());
 }
 
+// A file of another kind is not read, whatever it holds: it is reported as
+// such, and no empty part takes the stock's place to refuse the real ones.
+TEST_F(NestEngineTest, AFileOfAnotherKindIsNotReadAndOffersNothing)
+{
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("frame.tbf"));
+    MakeSquarePart(100)->SaveToFile(saved.toStdString());
+    for (const char *name : {"part.step", "part.tbf.bak", "part", "part.dxf"}) {
+        const QString other = folder.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(QFile::copy(saved, other)) << name;
+        EXPECT_EQ(engine.ReadNestEntity(other, 3, 0), 2) << name;
+    }
+    EXPECT_TRUE(engine.entities.empty());
+    EXPECT_EQ(engine.ReadNestEntity(saved, 3, 0), 0);
+    EXPECT_EQ(engine.entities.size(), 1u);
+}
+
 // The reference is the first selected part; unselected parts take no part,
 // and a part behind them is still compared.
 TEST_F(NestEngineTest, TheCheckComparesEverySelectedPartWithTheFirstSelected)
@@ -215,19 +233,48 @@ TEST_F(NestEngineTest, ATubeOnWhichNothingFitsAddsNoResult)
     EXPECT_EQ(engine.results.size(), 1u);
 }
 
+// A part with one cut-off, with no group at all (the empty part of a fresh
+// start) or with every contour disabled is refused with the engine's reason,
+// whatever it has to order by.
 TEST_F(NestEngineTest, APartWithoutTwoCutOffsIsRefused)
 {
-    const auto part = MakeSquarePart(100);
-    for (const auto &group : part->GetContourGroups()) {
-        if (group->GetParent()->IsCutOff()) {
-            part->RemoveGroup(group->GetGuid());
-            break;
-        }
+    struct Case
+    {
+        const char *what;
+        std::function<void(CTubeDocument &)> strip;
+    };
+    const Case cases[] = {
+        {"one cut-off",
+         [](CTubeDocument &p_part) {
+             for (const auto &group : p_part.GetContourGroups()) {
+                 if (group->GetParent()->IsCutOff()) {
+                     p_part.RemoveGroup(group->GetGuid());
+                     return;
+                 }
+             }
+         }},
+        {"no group", [](CTubeDocument &p_part) { p_part.ClearGroups(); }},
+        {"every contour disabled",
+         [](CTubeDocument &p_part) {
+             for (const auto &group : p_part.GetContourGroups())
+                 for (const auto &contour : group->GetContours())
+                     contour->SetEnableManu(false);
+         }},
+    };
+    for (const Case &c : cases) {
+        TubeNestEngine nesting;
+        const auto part = MakeSquarePart(100);
+        c.strip(*part);
+        nesting.AddDocument(MakeSquarePart(100), 1);
+        nesting.AddDocument(part, 1);
+        EXPECT_EQ(MessageOf([&] { nesting.Nest(nesting.entities, 5, 1000, 5); }),
+                  "Nestted tube need two cut-off contour.")
+            << c.what;
+        EXPECT_TRUE(nesting.results.empty()) << c.what;
     }
-    Offer(MakeSquarePart(100), 1);
-    Offer(part, 1);
-    EXPECT_EQ(MessageOf([&] { NestAll(5, 1000, 5); }), "Nestted tube need two cut-off contour.");
-    EXPECT_TRUE(engine.results.empty());
+    TubeNestEngine empty;
+    empty.AddDocument(std::make_shared<CTubeDocument>(), 1);
+    EXPECT_EQ(MessageOf([&] { empty.Nest(empty.entities, 5, 1000, 5); }), "Nestted tube need two cut-off contour.");
 }
 
 // Longest first; the copies merged into one document sorted for cutting,
@@ -287,32 +334,47 @@ TEST_F(NestEngineTest, MitredPartsNestIntoEachOther)
 // ran in the part and whether the part was placed turned or not.
 TEST_F(NestEngineTest, LongSlitsOnAnAngleFollowTheCutOrder)
 {
-    int reversed = 0;
-    for (const bool upwards : {true, false}) {
-        const auto part = MakeAnglePart(300);
-        const gp_Pnt2d onFace = PointOnFace(*part, 0.5);
-        const double from = upwards ? 50 : 250;
-        const double to = upwards ? 250 : 50;
-        const auto slit = part->CreateGroupFromEdges(MakePolyline(
-            {gp_Pnt(onFace.X(), from, onFace.Y()), gp_Pnt(onFace.X(), to, onFace.Y())}));
-        TubeNestEngine nesting;
-        nesting.AddDocument(part, 1);
-        nesting.Nest(nesting.entities, 5, 1000, 5);
-        ASSERT_EQ(nesting.results.size(), 1u);
-        const auto placed = nesting.results[0]->NestElements().front().document;
-        int slits = 0;
-        for (const auto &group : placed->GetContourGroups()) {
-            const auto contour = group->GetParent();
-            if (contour->IsCutOff() || contour->IsClosed())
-                continue;
-            ++slits;
-            EXPECT_LT(contour->CutStartPoint().Y(), contour->CutEndPoint().Y()) << upwards;
-            reversed += contour->IsDirectionReverse() ? 1 : 0;
+    // The slit is a group of its own, or the one child of a group whose
+    // parent is a small closed cut beside it.
+    for (const bool asChild : {false, true}) {
+        int reversed = 0;
+        for (const bool upwards : {true, false}) {
+            const auto part = MakeAnglePart(300);
+            const gp_Pnt2d onFace = PointOnFace(*part, 0.5);
+            const double from = upwards ? 50 : 250;
+            const double to = upwards ? 250 : 50;
+            const auto slitGroup = part->CreateGroupFromEdges(MakePolyline(
+                {gp_Pnt(onFace.X(), from, onFace.Y()), gp_Pnt(onFace.X(), to, onFace.Y())}));
+            const std::shared_ptr<CTubeContour> slit = slitGroup->GetParent();
+            if (asChild) {
+                const gp_Pnt2d a = PointOnFace(*part, 0.2);
+                const gp_Pnt2d b = PointOnFace(*part, 0.3);
+                const auto host = part->CreateGroupFromEdges(MakePolyline(
+                    {gp_Pnt(a.X(), 140, a.Y()), gp_Pnt(b.X(), 140, b.Y()), gp_Pnt(b.X(), 160, b.Y()),
+                     gp_Pnt(a.X(), 160, a.Y()), gp_Pnt(a.X(), 140, a.Y())}));
+                part->RemoveGroup(slitGroup->GetGuid());
+                host->AddChild(slit);
+            }
+            TubeNestEngine nesting;
+            nesting.AddDocument(part, 1);
+            nesting.Nest(nesting.entities, 5, 1000, 5);
+            ASSERT_EQ(nesting.results.size(), 1u);
+            const auto placed = nesting.results[0]->NestElements().front().document;
+            int slits = 0;
+            for (const auto &group : placed->GetContourGroups()) {
+                for (const auto &contour : group->GetContours()) {
+                    if (contour->IsCutOff() || contour->IsClosed())
+                        continue;
+                    ++slits;
+                    EXPECT_LT(contour->CutStartPoint().Y(), contour->CutEndPoint().Y()) << upwards << asChild;
+                    reversed += contour->IsDirectionReverse() ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(slits, 1) << asChild;
+            EXPECT_FALSE(slit->IsDirectionReverse());
         }
-        EXPECT_EQ(slits, 1);
-        EXPECT_FALSE(slit->GetParent()->IsDirectionReverse());
+        EXPECT_EQ(reversed, 1) << asChild;
     }
-    EXPECT_EQ(reversed, 1);
 }
 
 // A section without a mirror axis: no part can be turned.  Cut-offs that
