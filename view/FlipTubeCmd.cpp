@@ -27,8 +27,10 @@ void CFlipTubeCmd::Activate()
     m_document->GetContoursBox().Get(x0, y0, z0, x1, y1, z1);
     gp_Trsf halfTurn;
     halfTurn.SetRotation(axis, M_PI);
+    // The half turn takes the span [y0, y1] to [-y1, -y0]; the shift by
+    // y0 + y1 lays it back onto itself wherever it starts along the tube.
     gp_Trsf backOntoSpan;
-    backOntoSpan.SetTranslation(gp_Vec(0.0, y1 - y0, 0.0));
+    backOntoSpan.SetTranslation(gp_Vec(0.0, y0 + y1, 0.0));
     m_flip = backOntoSpan * halfTurn;
     Apply(m_flip);
     m_pending = 0;

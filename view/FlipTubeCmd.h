@@ -6,7 +6,7 @@
 
 // Turns the tube end for end with all its contours: half a turn about the
 // section's symmetry axis (the vertical axis when it has none), then back
-// onto the contours' span along the tube.  Without contours it does nothing
+// onto the contours' own span along the tube, which need not start at 0.  Without contours it does nothing
 // and stays pending.
 class CFlipTubeCmd : public GraphOperateCommand
 {

@@ -70,10 +70,10 @@ TEST_F(SelectionEditTest, AFlipTurnsThePartEndForEndAndTwiceBringsEveryContourBa
     const std::vector<gp_Pnt> before = EdgeEnds(*document);
     Start(std::make_shared<CFlipTubeCmd>(widget.get()));
     ASSERT_EQ(Recorded(), 1);
-    // Half a turn about the section's vertical axis, then along by the
-    // contours' span (50): a point at y 20 lands at 50 - 20.
+    // Half a turn about the section's vertical axis, then back onto the
+    // contours' span [20, 70]: a point at y 20 lands at 20 + 70 - 20.
     const PathSegment &edge = single->EdgeList().Segment(0);
-    EXPECT_NEAR(edge.PointAt(edge.FirstParameter()).Y(), 30.0, 1e-9);
+    EXPECT_NEAR(edge.PointAt(edge.FirstParameter()).Y(), 70.0, 1e-9);
     const std::vector<gp_Pnt> flipped = EdgeEnds(*document);
     Start(std::make_shared<CFlipTubeCmd>(widget.get()));
     EXPECT_TRUE(SamePoints(before, EdgeEnds(*document)));
@@ -81,6 +81,36 @@ TEST_F(SelectionEditTest, AFlipTurnsThePartEndForEndAndTwiceBringsEveryContourBa
     EXPECT_TRUE(SamePoints(flipped, EdgeEnds(*document))) << "undo applies the exact inverse";
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(SamePoints(before, EdgeEnds(*document)));
+}
+
+// A part whose contours start further along the tube stays on its span:
+// a point at y lands at y0 + y1 - y, not before the tube's start.
+TEST_F(SelectionEditTest, AFlipKeepsThePartOnItsOwnSpanWhereverItStarts)
+{
+    gp_Trsf along;
+    along.SetTranslation(gp_Vec(0.0, 40.0, 0.0));
+    for (const auto &group : document->GetContourGroups())
+        group->Transform(along);
+    double x0, y0, z0, x1, y1, z1;
+    document->GetContoursBox().Get(x0, y0, z0, x1, y1, z1);
+    ASSERT_GT(y0, 40.0);
+    const std::vector<gp_Pnt> before = EdgeEnds(*document);
+    Start(std::make_shared<CFlipTubeCmd>(widget.get()));
+    ASSERT_EQ(Recorded(), 1);
+    double fx0, fy0, fz0, fx1, fy1, fz1;
+    document->GetContoursBox().Get(fx0, fy0, fz0, fx1, fy1, fz1);
+    EXPECT_NEAR(fy0, y0, 1e-9);
+    EXPECT_NEAR(fy1, y1, 1e-9);
+    const std::vector<gp_Pnt> flipped = EdgeEnds(*document);
+    ASSERT_EQ(flipped.size(), before.size());
+    for (const gp_Pnt &point : flipped)
+        EXPECT_TRUE(point.Y() >= y0 - 1e-9 && point.Y() <= y1 + 1e-9) << point.Y();
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(SamePoints(before, EdgeEnds(*document)));
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(SamePoints(flipped, EdgeEnds(*document))) << "redo applies the kept transform";
+    Start(std::make_shared<CFlipTubeCmd>(widget.get()));
+    EXPECT_TRUE(SamePoints(before, EdgeEnds(*document))) << "twice gives the part back";
 }
 
 TEST_F(SelectionEditTest, AnArrayOfFiveGivesSixInstancesAndUndoTakesExactlyTheCopiesOut)
