@@ -27,6 +27,7 @@
 #include <V3d_View.hxx>
 
 #include <QFile>
+#include <QSet>
 
 #include <exception>
 
@@ -429,11 +430,15 @@ void CGraphService::AddTraceContour(std::vector<gp_Pnt> p_points)
         if (p_points[i - 1].Distance(p_points[i]) > SameTracePoint)
             builder.Add(trace, BRepBuilderAPI_MakeEdge(p_points[i - 1], p_points[i]).Edge());
     }
-    const auto groupsBefore = m_document->GetContourGroups();
-    const QString lastGuid = groupsBefore.empty() ? QString() : groupsBefore.back()->GetGuid();
+    // The trace is the group the document did not hold before: with two or
+    // more groups held (a second determination on one piece), a group that
+    // merely differs from the last one may be an old one.
+    QSet<QString> guidsBefore;
+    for (const auto &group : m_document->GetContourGroups())
+        guidsBefore.insert(group->GetGuid());
     FlatShapeToDocument(trace, m_document.get());
     for (const auto &group : m_document->GetContourGroups()) {
-        if (group->GetGuid() == lastGuid)
+        if (guidsBefore.contains(group->GetGuid()))
             continue;
         if (group->GetParent()) {
             group->GetParent()->SetLayer(TraceLayer);

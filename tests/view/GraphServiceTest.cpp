@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace {
@@ -327,4 +328,34 @@ TEST_F(ViewTest, TheTestPieceKeepsItsHoleAndTheTraceBecomesAGroupOnLayerTwo)
     const auto group = piece->FindGroup(trace);
     ASSERT_TRUE(group);
     EXPECT_EQ(group->GetParent()->GetLayer(), 2);
+}
+
+// Each further determination on the same piece names its own new trace,
+// whatever place its guid takes among the groups already there; the hole
+// keeps its layer.
+TEST_F(ViewTest, EveryFurtherTraceOnOnePieceIsTheGroupItAdded)
+{
+    widget->Clear();
+    ASSERT_TRUE(service->NewErrorTestTube(10.0, 30.0));
+    auto piece = service->Document();
+    const auto hole = piece->GetContourGroups().front();
+    const int holeLayer = hole->GetParent()->GetLayer();
+    ASSERT_NE(holeLayer, 2);
+    std::set<QString> traces;
+    for (int run = 0; run < 6; ++run) {
+        std::set<QString> before;
+        for (const auto &group : piece->GetContourGroups())
+            before.insert(group->GetGuid());
+        std::vector<gp_Pnt> circle;
+        for (int i = 0; i <= 36; ++i)
+            circle.emplace_back((10 + run) * std::cos(i * M_PI / 18), (10 + run) * std::sin(i * M_PI / 18), 0.0);
+        service->AddTraceContour(circle);
+        const QString trace = service->TraceGroupId();
+        EXPECT_EQ(before.count(trace), 0u) << "run " << run << ": an old group was taken for the trace";
+        ASSERT_TRUE(piece->FindGroup(trace));
+        EXPECT_EQ(piece->FindGroup(trace)->GetParent()->GetLayer(), 2);
+        traces.insert(trace);
+    }
+    EXPECT_EQ(traces.size(), 6u);
+    EXPECT_EQ(hole->GetParent()->GetLayer(), holeLayer);
 }
