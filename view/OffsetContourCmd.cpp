@@ -44,16 +44,24 @@ void COffsetContourCmd::Prepare(const std::vector<CTubeContour *> &p_contours)
             entry.error = std::current_exception();
         }
     });
+    // One failed contour fails the command before any contour changes: a
+    // half-applied offset would have no undo.  The first failure in the
+    // selection's order is the one reported.
+    for (const ComputedOffset *entry : entries) {
+        if (entry->error) {
+            const std::exception_ptr error = entry->error;
+            m_computed.clear();
+            std::rethrow_exception(error);
+        }
+    }
 }
 
 void COffsetContourCmd::Apply(CTubeContour &p_contour)
 {
     const auto found = m_computed.find(&p_contour);
-    ComputedOffset computed = std::move(found->second);
+    KerfOffsetPath path = std::move(found->second.path);
     m_computed.erase(found);
-    if (computed.error)
-        std::rethrow_exception(computed.error);
-    p_contour.ApplyOffset(std::move(computed.path));
+    p_contour.ApplyOffset(std::move(path));
 }
 
 void COffsetContourCmd::Write(CTubeContour &p_contour, const KerfOffsetState &p_value)
@@ -63,8 +71,11 @@ void COffsetContourCmd::Write(CTubeContour &p_contour, const KerfOffsetState &p_
         p_contour.DisplayOffset(!p_contour.IsReplacedByPoint() && !p_value.path.IsEmpty());
 }
 
+// The tube keeps its length: the contours' extent along the tube is that of
+// their edges, which an offset leaves where they are, and a tube longer than
+// its contours (a part read from a file, cut-offs short of its ends) would
+// otherwise shrink to them.
 void COffsetContourCmd::Refresh()
 {
-    m_document->UpdateContoursLength();
     Repaint();
 }

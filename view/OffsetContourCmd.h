@@ -14,7 +14,8 @@ struct KerfOffsetState
     CTubeEdgeList path;
 };
 
-// Sets the kerf offset of the selected contours' cut paths (0 clears it).
+// Sets the kerf offset of the selected contours' cut paths (0 clears it);
+// the tube's length stays as it was.
 // Undo and redo put back the kept offset paths: computing 2,000 of them
 // again would take the operator's half minute once more.  The paths are
 // computed side by side on the global thread pool, each contour's by one
@@ -22,6 +23,8 @@ struct KerfOffsetState
 // (with a drawer of its own, made beforehand on the calling thread); the
 // contours then change one after the other on the calling thread, in the
 // order of the selection, and drawing the paths only copies their polygons.
+// When any computation threw, no contour changes and the first failure in
+// the selection's order is thrown on.
 class COffsetContourCmd : public CContourValueCmd<KerfOffsetState>
 {
     Q_DECLARE_TR_FUNCTIONS(COffsetContourCmd)
@@ -39,8 +42,7 @@ protected:
     void Refresh() override;
 
 private:
-    // A contour's computed offset, or what its computation threw, to be
-    // thrown when the contour's turn comes, as if it were computed then.
+    // A contour's computed offset, or what its computation threw.
     struct ComputedOffset
     {
         KerfOffsetPath path;

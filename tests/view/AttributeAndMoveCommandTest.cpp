@@ -146,42 +146,81 @@ TEST_F(SelectionEditTest, ClearingAnOffsetAndUndoingItGivesTheOffsetPathBack)
     EXPECT_NEAR(single->OffsetEdgeList().Length(), offsetLength, 1e-9);
 }
 
-// The offset sets the tube length to the contours' extent, here shorter
-// than the tube: after the offset, its undo and its redo the body label names
-// the length of that step, once, and the view shows the offset paths (the
-// selected groups' three contours) only while they are set, nothing left
-// over from an earlier step.
-TEST_F(SelectionEditTest, TheBodyLabelNamesEachOffsetStepsLengthAndNothingStaleStaysShown)
+// The fixture's tube is longer than its contours, as a part read from a
+// file whose cut-offs lie short of its ends: the offset moves nothing of the
+// contours' extent and so leaves the tube's length and its body label as
+// they were, through the offset, its undo and its redo; the view shows the
+// offset paths (the selected groups' three contours) only while they are
+// set, nothing left over from an earlier step.
+TEST_F(SelectionEditTest, AnOffsetKeepsTheTubeLengthAndNothingStaleStaysShown)
 {
     SelectOnly({single, child});
     ASSERT_EQ(widget->SelectedContours().size(), 3u);
     const CTubeCore &tube = document->GetTubeCore();
-    const QString longer = tube.Description();
+    const double length = tube.TubeLength();
+    const QString label = tube.Description();
+    double x0, y0, z0, x1, y1, z1;
+    document->GetContoursBox().Get(x0, y0, z0, x1, y1, z1);
+    ASSERT_GT(length, y1 - y0 + 1.0) << "the tube is longer than its contours";
     const ShownLabels atStart = LabelsShownIn(widget->Context());
-    ASSERT_EQ(std::count(atStart.texts.begin(), atStart.texts.end(), longer), 1) << "the fixture shows its body label";
-    Start(std::make_shared<COffsetContourCmd>(widget.get(), 0.5));
-    const QString shorter = tube.Description();
-    ASSERT_DOUBLE_EQ(tube.TubeLength(), 50.0);
-    ASSERT_NE(shorter, longer);
-    const struct
-    {
-        const char *step;
-        std::function<void()> run;
-        const QString &label;
-        const QString &stale;
-        int addedPaths;
-    } steps[] = {
-        {"done", [] {}, shorter, longer, 3},
-        {"undone", [] { CCommandHistory::Instance()->Undo(); }, longer, shorter, 0},
-        {"redone", [] { CCommandHistory::Instance()->Redo(); }, shorter, longer, 3},
-    };
-    for (const auto &step : steps) {
-        step.run();
-        const ShownLabels shown = LabelsShownIn(widget->Context());
-        EXPECT_EQ(std::count(shown.texts.begin(), shown.texts.end(), step.label), 1) << step.step;
-        EXPECT_EQ(std::count(shown.texts.begin(), shown.texts.end(), step.stale), 0) << step.step;
-        EXPECT_EQ(shown.objects, atStart.objects + step.addedPaths) << step.step;
+    ASSERT_EQ(std::count(atStart.texts.begin(), atStart.texts.end(), label), 1) << "the fixture shows its body label";
+    for (const double offset : {0.5, -0.2}) {
+        Start(std::make_shared<COffsetContourCmd>(widget.get(), offset));
+        const struct
+        {
+            const char *step;
+            std::function<void()> run;
+            int addedPaths;
+        } steps[] = {
+            {"done", [] {}, 3},
+            {"undone", [] { CCommandHistory::Instance()->Undo(); }, 0},
+            {"redone", [] { CCommandHistory::Instance()->Redo(); }, 3},
+            {"undone again", [] { CCommandHistory::Instance()->Undo(); }, 0},
+        };
+        for (const auto &step : steps) {
+            step.run();
+            EXPECT_DOUBLE_EQ(tube.TubeLength(), length) << offset << " " << step.step;
+            const ShownLabels shown = LabelsShownIn(widget->Context());
+            EXPECT_EQ(std::count(shown.texts.begin(), shown.texts.end(), label), 1) << offset << " " << step.step;
+            EXPECT_EQ(shown.texts.size(), atStart.texts.size()) << offset << " " << step.step;
+            EXPECT_EQ(shown.objects, atStart.objects + step.addedPaths) << offset << " " << step.step;
+        }
     }
+}
+
+// One contour whose offset cannot be computed (its inner cut runs straight
+// out of the surface, where the offset has no side) fails the whole offset:
+// the failure is reported as every failed edit is, and no contour, before it
+// in the selection or after, is changed, so nothing is left without undo.
+TEST_F(SelectionEditTest, AnOffsetThatFailsForOneContourChangesNone)
+{
+    SelectOnly({single, child});
+    std::vector<CTubeContour *> order;
+    for (CTubeContour *contour : widget->SelectedContours())
+        if (std::find(order.begin(), order.end(), contour) == order.end())
+            order.push_back(contour);
+    ASSERT_EQ(order.size(), 3u);
+    for (CTubeContour *contour : order)
+        ASSERT_TRUE(contour->SetOffset(0.25));
+    // The last one fails: the ones before it in the selection would change first.
+    CTubeContour *failing = order.back();
+    const double y = FirstCorner(*failing).Y();
+    CTubeEdgeList outward;
+    for (const auto &[from, to] : {std::pair{gp_Pnt(-10, y, 20), gp_Pnt(-10, y, 26)},
+                                   std::pair{gp_Pnt(-10, y, 26), gp_Pnt(-4, y, 20)},
+                                   std::pair{gp_Pnt(-4, y, 20), gp_Pnt(-10, y, 20)}})
+        outward.Append(PathSegment(BRepBuilderAPI_MakeEdge(from, to).Edge()));
+    outward.UpdateLengths();
+    failing->SetInnerCutData(true, outward);
+    const DocumentRecord before = RecordOf(*document);
+    messages.clear();
+
+    Start(std::make_shared<COffsetContourCmd>(widget.get(), 0.5));
+    EXPECT_EQ(MessagesWith("Command Error: ").size(), 1u);
+    EXPECT_TRUE(SameDocument(before, RecordOf(*document)));
+    for (const CTubeContour *contour : order)
+        EXPECT_EQ(contour->GetOffset(), 0.25);
+    EXPECT_EQ(Recorded(), 0);
 }
 
 // ---- moves ----
@@ -345,8 +384,6 @@ TEST_F(SelectionEditTest, TheOffsetOfManyContoursAtOnceEqualsOneAfterTheOther)
         const size_t gapsBeforeOneByOne = MessagesWith(gap).size();
         for (CTubeContour *contour : order)
             contour->SetOffset(offset);
-        // The command ends by fitting the tube's length to the contours.
-        document->UpdateContoursLength();
         const std::vector<QString> allAfter = MessagesWith(gap);
         EXPECT_TRUE(SameDocument(RecordOf(*document), atOnce)) << offset;
         EXPECT_EQ(std::vector<QString>(allAfter.begin() + long(gapsBeforeOneByOne), allAfter.end()), gapsAtOnce)
