@@ -336,6 +336,7 @@ void CParaItemWidget::UpdateItems(int p_pageOffset)
     m_isReady = false;
     m_pageOffset = p_pageOffset;
     m_reportedFields.clear();
+    m_editStarts.clear();
     for (auto it = m_itemsByWidget.cbegin(); it != m_itemsByWidget.cend(); ++it)
         showValue(it.key(), *it.value());
     m_isReady = true;
@@ -405,6 +406,16 @@ QString CParaItemWidget::storedNumberText(const CParaDataInfo &p_item) const
     return value ? displayText(p_item, value) : QString();
 }
 
+CParaItemWidget::EditStart CParaItemWidget::editStartOf(const CParaDataInfo &p_item) const
+{
+    const void *value = valueAddress(p_item);
+    if (!value)
+        return {};
+    return {displayText(p_item, value), p_item.typeCode == ParaTypeInt
+                                            ? QString::number(*static_cast<const int *>(value))
+                                            : QString::number(*static_cast<const double *>(value), 'g', 17)};
+}
+
 // A parameter whose bounds give no range takes any number, as the store does.
 bool CParaItemWidget::isInRange(const CParaDataInfo &p_item, const QString &p_text) const
 {
@@ -437,7 +448,13 @@ void CParaItemWidget::warnOutOfRange(const CParaDataInfo &p_item)
 void CParaItemWidget::SlotEditTextEdited(const QString &p_text)
 {
     const CParaDataInfo *item = itemOfSender();
-    if (!m_isReady || p_text.trimmed().isEmpty() || !item)
+    if (!m_isReady || !item)
+        return;
+    // The owner may store each report at once: the value stored before the
+    // edit's first key is kept, for a text the final check refuses.
+    if (isNumberField(item->typeCode) && !m_editStarts.contains(sender()))
+        m_editStarts.insert(sender(), editStartOf(*item));
+    if (p_text.trimmed().isEmpty())
         return;
     if (!isNumberField(item->typeCode)) {
         emit SignalItemValueChanged(item, p_text);
@@ -464,19 +481,18 @@ void CParaItemWidget::SlotEditFinished()
     if (!edit || !item || m_warning)
         return;
     const QString text = edit->text().trimmed();
+    const bool edited = m_editStarts.contains(edit);
+    const EditStart started = m_editStarts.take(edit);
     if (text.isEmpty() || (isNumberField(item->typeCode) && !isInRange(*item, text))) {
         if (!isNumberField(item->typeCode))
             return;
-        edit->setText(storedNumberText(*item));
-        // A value reported while typing no longer shows: the owner's pending
-        // value goes back to the stored one with it.
-        if (m_reportedFields.remove(edit)) {
-            const void *value = valueAddress(*item);
-            emit SignalItemValueChanged(
-                item, item->typeCode == ParaTypeInt
-                          ? QString::number(*static_cast<const int *>(value))
-                          : QString::number(*static_cast<const double *>(value), 'g', 17));
-        }
+        const EditStart start = edited ? started : editStartOf(*item);
+        // The field goes back to the value stored when the edit began, which
+        // a value reported while typing ("150" on the way to "1500") may have
+        // replaced: the owner's value goes back with it.
+        edit->setText(start.shown);
+        if (m_reportedFields.remove(edit))
+            emit SignalItemValueChanged(item, start.stored);
         if (!text.isEmpty()) {
             m_warning = true;
             warnOutOfRange(*item);

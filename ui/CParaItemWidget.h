@@ -98,6 +98,13 @@ private:
     const CParaDataInfo *itemOfSender() const;
     void *valueAddress(const CParaDataInfo &p_item) const;
     QString storedNumberText(const CParaDataInfo &p_item) const;
+    // A number field's stored value as shown and as reported.
+    struct EditStart
+    {
+        QString shown;
+        QString stored;
+    };
+    EditStart editStartOf(const CParaDataInfo &p_item) const;
     bool isInRange(const CParaDataInfo &p_item, const QString &p_text) const;
     void warnOutOfRange(const CParaDataInfo &p_item);
 
@@ -120,6 +127,8 @@ private:
     QList<CPulseEqFrame *> m_pulseEqFrames;
     // Number fields that reported a typed value since the last refresh.
     QSet<QObject *> m_reportedFields;
+    // Number fields being edited, with the value stored when the edit began.
+    QHash<QObject *, EditStart> m_editStarts;
     bool m_warning = false;
 };
 

@@ -18,10 +18,10 @@ CRecordParamDlg::CRecordParamDlg(const CParaDataInfo *p_table, int p_first, int 
                                  QWidget *p_parent)
     : CSoftParamDlg(p_table, p_first, p_last, p_parent)
 {
-    // The choice the rule makes while the dialog opens is shown, not recorded.
-    SetRecording(false);
+    // The choice the rule makes while the dialog opens is recorded like the
+    // operator's: OK stores what the dialog shows ("Processing Stop" in
+    // place of a stored "Processing Pause" under file counting).
     applyCompletionRule();
-    SetRecording(true);
 }
 
 void CRecordParamDlg::OnEditReported()

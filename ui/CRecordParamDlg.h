@@ -5,7 +5,8 @@
 // The process-record dialog: the one-page dialog over the process-record
 // parameters, where the completion action "Processing Pause" can be chosen
 // only while work is counted by parts (the page's first option box is the
-// counting type, its second the completion action).
+// counting type, its second the completion action).  What the rule chooses
+// is recorded as the operator's choice is, also while the dialog opens.
 class CRecordParamDlg : public CSoftParamDlg
 {
     Q_OBJECT

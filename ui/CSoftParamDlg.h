@@ -22,7 +22,6 @@ public:
 
 protected:
     CParaItemWidget *Page() const { return m_page; }
-    void SetRecording(bool p_recording) { m_recording = p_recording; }
     // Called after every edit the page reports, recorded or not.
     virtual void OnEditReported() {}
 

@@ -343,6 +343,42 @@ TEST_F(ParaPage, ARangeIsCheckedWhenEditingFinishes)
     EXPECT_EQ(LiveValue<int>(own.entries[0]), 200);
 }
 
+// An owner that stores every report at once (the manual panel, the setting
+// dialogs) stored "150" on the way to "1500": the refused text gives the
+// field and the store the value of before the edit, for ints and doubles.
+TEST_F(ParaPage, ARefusedTextGivesBackTheValueStoredWhenTheEditBegan)
+{
+    RecordedBoxes boxes;
+    OwnTable own;
+    own.Add("Axis.Count", ParaTypeInt, 100, 1000);
+    own.Add("Axis.Speed", ParaTypeDouble, 100, 1000);
+    LiveValue<int>(own.entries[0]) = 500;
+    LiveValue<double>(own.entries[1]) = 500.5;
+    CParaItemWidget page("Page");
+    page.BuildParaItems(own.Table(), 0, 1);
+    page.UpdateItems(0);
+    page.show();
+    QObject::connect(&page, &CParaItemWidget::SignalItemValueChanged,
+                     [](const CParaDataInfo *p_item, const QString &p_text) { StoreParaValue(p_item, p_text); });
+    auto *count = page.findChild<QLineEdit *>("Axis.Count");
+    auto *speed = page.findChild<QLineEdit *>("Axis.Speed");
+
+    for (const Qt::Key finish : {Qt::Key_Return, Qt::Key_Tab}) {
+        RetypeAndFinish(count, "1500", finish);
+        EXPECT_EQ(count->text(), "500");
+        EXPECT_EQ(LiveValue<int>(own.entries[0]), 500);
+        RetypeAndFinish(speed, "1500", finish);
+        EXPECT_EQ(speed->text(), "500.5");
+        EXPECT_EQ(LiveValue<double>(own.entries[1]), 500.5);
+    }
+    EXPECT_EQ(boxes.Texts().size(), 4);
+    // A text in range is kept, and the next refused one goes back to it.
+    RetypeAndFinish(count, "700");
+    RetypeAndFinish(count, "7000");
+    EXPECT_EQ(count->text(), "700");
+    EXPECT_EQ(LiveValue<int>(own.entries[0]), 700);
+}
+
 TEST_F(ParaPage, ADoubleOutOfRangeWarnsInItsDisplayUnit)
 {
     RecordedBoxes boxes;

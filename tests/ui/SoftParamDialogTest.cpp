@@ -134,21 +134,26 @@ TEST_F(OnePageDialog, FixedSizeCentredOnTheDesktop)
     EXPECT_EQ(CentredTopLeft(QRect(0, 0, 300, 1080), QSize(400, 500)), QPoint(0, 290));
 }
 
-TEST_F(RecordDialog, UnderFileCountingPauseIsGreyedAndStopChosenButNotStoredUntilOk)
+// A stored "Processing Pause" under file counting opens as "Processing
+// Stop": OK stores what the dialog shows, so the machine never pauses at the
+// planned count behind a choice the operator did not see; Cancel keeps it.
+TEST_F(RecordDialog, UnderFileCountingPauseIsGreyedAndTheStopShownIsWhatOkStores)
 {
-    Live(counting) = 0;
-    Live(completion) = 0;
-    CRecordParamDlg dialog(ManualParaTable, counting, completion);
-    dialog.open();
-    const QList<CCustomComboBox *> boxes = dialog.findChildren<CCustomComboBox *>();
-    ASSERT_EQ(boxes.size(), 2);
-    CCustomComboBox *action = boxes[1];
-    EXPECT_EQ(action->currentIndex(), 1);
-    auto *model = qobject_cast<QStandardItemModel *>(action->model());
-    EXPECT_EQ(model->item(0)->flags(), Qt::NoItemFlags);
-    EXPECT_EQ(model->item(0)->background().color(), QColor(Qt::lightGray));
-    QTest::mouseClick(ButtonNamed(dialog, "OK"), Qt::LeftButton);
-    EXPECT_EQ(Live(completion), 0) << "the choice made on opening is not recorded";
+    for (const char *button : {"Cancel", "OK"}) {
+        Live(counting) = 0;
+        Live(completion) = 0;
+        CRecordParamDlg dialog(ManualParaTable, counting, completion);
+        dialog.open();
+        const QList<CCustomComboBox *> boxes = dialog.findChildren<CCustomComboBox *>();
+        ASSERT_EQ(boxes.size(), 2);
+        CCustomComboBox *action = boxes[1];
+        EXPECT_EQ(action->currentIndex(), 1);
+        auto *model = qobject_cast<QStandardItemModel *>(action->model());
+        EXPECT_EQ(model->item(0)->flags(), Qt::NoItemFlags);
+        EXPECT_EQ(model->item(0)->background().color(), QColor(Qt::lightGray));
+        QTest::mouseClick(ButtonNamed(dialog, button), Qt::LeftButton);
+        EXPECT_EQ(Live(completion), QLatin1String(button) == "OK" ? 1 : 0) << button;
+    }
 }
 
 TEST_F(RecordDialog, SwitchingToFileCountingMovesPauseToStopAndOkStoresBoth)
