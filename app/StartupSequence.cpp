@@ -1,6 +1,7 @@
 #include "StartupSequence.h"
 
 #include "Server/CVorlanWebClient.h"
+#include "Server/TQKelmZMQServer.h"
 #include "Server/TQModbusServer.h"
 #include "Tools/SysLogger.h"
 #include "app/CTranslatorManager.h"
@@ -9,6 +10,7 @@
 #include "app/VorlanApplication.h"
 #include "devices/CSysRemoter.h"
 #include "nc/VMItemReceiver.h"
+#include "params/FlatConfig.h"
 #include "params/ParaLiveValues.h"
 #include "params/ParaStore.h"
 #include "platform/HidDeviceWatcher.h"
@@ -66,6 +68,29 @@ void StartModbusServer()
                     Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     if (ExecModalBox(box) != 0)
         GetHardPara()->m_enableModbusInterface = false;
+}
+
+RepServerThread *StartRemoteCommandServer()
+{
+    const QString mode = ReadSysConfig(QStringLiteral("Web_Server_Mode"), QStringLiteral("none")).toString();
+    if (mode == QLatin1String("none"))
+        return nullptr;
+    if (mode != QLatin1String("text")) {
+        CSysLogger::Write(QObject::tr("Web_Server_Mode \"%1\" is none of none, json and text; no remote command "
+                                      "server is started")
+                              .arg(mode.left(40)));
+        return nullptr;
+    }
+    TQKelmZMQServer *server = TQKelmZMQServer::instance();
+    server->SetHub(&g_mainService);
+    server->start();
+    return server;
+}
+
+void StopRemoteCommandServer(RepServerThread *p_server)
+{
+    if (p_server)
+        p_server->StopAndJoin();
 }
 
 void StartVirtualMachine()
@@ -141,6 +166,7 @@ int RunApplication(VorlanApplication &p_app)
     // The remote operator program's address and time-outs, before the first
     // report the hub sends it.
     CVorlanWebClient::instance()->LoadConfig();
+    RepServerThread *const remoteServer = StartRemoteCommandServer();
     // Opens, checks and configures the devices on the kernel thread.
     g_virtualMachine.ConnectDevices();
     // The window initialises the hub and registers every control with it.
@@ -165,6 +191,7 @@ int RunApplication(VorlanApplication &p_app)
     // A quit signal during the start-up skips the event loop.
     const int result = quitSignals.IsQuitRequested() ? 0 : p_app.exec();
 
+    StopRemoteCommandServer(remoteServer);
     StopVirtualMachine();
     g_mainService.SetRecoveryManager(nullptr);
     g_modbusServer.stopServer();

@@ -20,6 +20,16 @@ void ApplyStyleSheet(QApplication &p_app);
 // only (the parameter files are not written).
 void StartModbusServer();
 
+class RepServerThread;
+
+// The remote command server that "Web_Server_Mode" of "SysConfig.ini" names
+// ("json" or "text"; "none", the default, starts none), started on its own
+// thread with the hub behind it; null when none runs.  The two share one
+// socket, so at most one runs.
+RepServerThread *StartRemoteCommandServer();
+// Its loop stopped and its thread joined (within one bounded receive).
+void StopRemoteCommandServer(RepServerThread *p_server);
+
 // Creates the card and the follower, starts the machine's kernel thread and
 // makes the machine the queue of every plan's items.
 void StartVirtualMachine();
