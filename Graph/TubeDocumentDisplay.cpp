@@ -11,9 +11,12 @@
 #include <AIS_Shape.hxx>
 #include <AIS_TextLabel.hxx>
 #include <AIS_Trihedron.hxx>
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <Geom_Axis2Placement.hxx>
+#include <Prs3d_Drawer.hxx>
 #include <Prs3d_LineAspect.hxx>
 #include <QFileInfo>
 #include <QObject>
@@ -34,6 +37,37 @@ constexpr double LabelHeight = 16.0;
 constexpr double SameTravelPoint = 1e-4;
 // The section outline lies just before the tube's start, not inside it.
 constexpr double SectionOutlineShift = -10.0;
+// The body's faces are meshed to a chord of this share of the section's
+// size (0.05 mm on a 50 mm tube), and never finer than the smallest chord.
+constexpr double BodyChordPerSectionSize = 1e-3;
+constexpr double SmallestBodyChord = 1e-3;
+
+// The view's deviation (1e-4 of the size, 0.1 degree) keeps the contours'
+// lines true to the millimetre the operator measures; meshing the body's
+// faces with it ran for minutes into gigabytes on a round tube with an
+// oblique end.  The body is only looked at, so its faces take the library's
+// own deviation angle and a chord bound from the section's size, which
+// meshes any part in a fraction of a second; the mesh also travels in a
+// saved file's shape set, which stays small this way.
+void BoundBodyMesh(const opencascade::handle<AIS_Shape> &p_body, const TopoDS_Shape &p_shape)
+{
+    Bnd_Box box;
+    BRepBndLib::Add(p_shape, box, false);
+    double sectionSize = 0.0;
+    if (!box.IsVoid()) {
+        double xMin, yMin, zMin, xMax, yMax, zMax;
+        box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
+        // The tube's axis is Y; a flat part lies in the XY plane.
+        sectionSize = std::max(xMax - xMin, zMax - zMin);
+        if (sectionSize <= 0.0)
+            sectionSize = yMax - yMin;
+    }
+    const opencascade::handle<Prs3d_Drawer> libraryDefaults = new Prs3d_Drawer();
+    const opencascade::handle<Prs3d_Drawer> &drawer = p_body->Attributes();
+    drawer->SetTypeOfDeflection(Aspect_TOD_ABSOLUTE);
+    drawer->SetMaximalChordialDeviation(std::max(SmallestBodyChord, sectionSize * BodyChordPerSectionSize));
+    drawer->SetDeviationAngle(libraryDefaults->DeviationAngle());
+}
 
 } // namespace
 
@@ -206,6 +240,7 @@ void CTubeDocument::DisplayTubeShaded(bool p_show)
         return;
     }
     m_shadedPrs = new AIS_Shape(m_tube.Shape());
+    BoundBodyMesh(m_shadedPrs, m_tube.Shape());
     if (m_shadedPrs->AcceptDisplayMode(AIS_Shaded))
         m_shadedPrs->SetDisplayMode(AIS_Shaded);
     m_shadedPrs->SetMaterial(Graphic3d_NameOfMaterial(8));
@@ -221,6 +256,7 @@ void CTubeDocument::DisplayTubeWireframe(bool p_show)
         return;
     }
     m_wireframePrs = new AIS_Shape(m_tube.Shape());
+    BoundBodyMesh(m_wireframePrs, m_tube.Shape());
     m_wireframePrs->SetColor(ColorFromNumber(WireframeBodyColor));
     if (m_wireframePrs->AcceptDisplayMode(AIS_WireFrame))
         m_wireframePrs->SetDisplayMode(AIS_WireFrame);

@@ -107,6 +107,21 @@ ttranslate ring 0 300 0
 bcut holed holed ring
 write_part holed holed_crosscut
 
+# Square tube 40 x 40 with corner radius 4 (wall 2), 300 long along Y, with a
+# slot through its top wall: 40 long along Y, 10 wide, round ends.
+rounded_rect sq_out 40 40 4 300
+rounded_rect sq_in 36 36 2 300
+bcut square_slot sq_out sq_in
+box slot_mid -5 130 0 10 40 30
+pcylinder slot_a 5 30
+ttranslate slot_a 0 130 0
+pcylinder slot_b 5 30
+ttranslate slot_b 0 170 0
+bcut square_slot square_slot slot_mid
+bcut square_slot square_slot slot_a
+bcut square_slot square_slot slot_b
+write_part square_slot square_slot
+
 # Stepped shaft of revolution about Z: radius 30 for 100, then radius 20 for 80.
 polyline shaft_w 0 0 0  30 0 0  30 0 100  20 0 100  20 0 180  0 0 180  0 0 0
 mkplane shaft_f shaft_w
