@@ -1,12 +1,21 @@
 #include "ProcessEntry.h"
 
+#include "Tools/SysLogger.h"
+#include "app/SysLogStart.h"
 #include "app/TestHooks.h"
 #include "platform/InstanceLock.h"
 #include "platform/ProcessList.h"
 
+#include <Aspect_DisplayConnection.hxx>
+#include <Standard_Failure.hxx>
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -78,4 +87,31 @@ void ShowAlreadyRunningBox()
                     QMessageBox::Ok, nullptr,
                     Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     ExecModalBox(box);
+}
+
+bool CanOpenDisplay(QString &p_reason)
+{
+    try {
+        const opencascade::handle<Aspect_DisplayConnection> connection = new Aspect_DisplayConnection();
+        return true;
+    } catch (const Standard_Failure &p_failure) {
+        p_reason = QString::fromLocal8Bit(p_failure.GetMessageString());
+        return false;
+    }
+}
+
+int ReportNoDisplay(int &argc, char **argv, const QString &p_reason)
+{
+    QCoreApplication core(argc, argv);
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    const QString message =
+        QCoreApplication::translate("ProcessEntry",
+                                    "Pelmora needs a graphical display and cannot open one (DISPLAY is \"%1\"): "
+                                    "start it on the desktop, or with a display it may use. %2")
+            .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")), p_reason);
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    StartSysLog();
+    CSysLogger::Write(message);
+    WriteExitSysLog();
+    return EXIT_FAILURE;
 }

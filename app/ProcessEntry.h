@@ -30,3 +30,13 @@ bool IsInstanceExeName(const QString &p_exeName);
 
 // The warning that refuses a second start.
 void ShowAlreadyRunningBox();
+
+// True when the graphics library can open the display its 3D views draw on;
+// otherwise false, with the library's reason.
+bool CanOpenDisplay(QString &p_reason);
+
+// The end of a start without a display: says so on the standard error and
+// in the day's system log, which it opens for that, and returns the
+// process's exit code.  Made before the application object, which itself
+// needs the display.
+int ReportNoDisplay(int &argc, char **argv, const QString &p_reason);

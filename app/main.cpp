@@ -3,10 +3,17 @@
 #include "app/VorlanApplication.h"
 #include "platform/OcctSignals.h"
 
+#include <QString>
+
 int main(int argc, char *argv[])
 {
     // As in every test executable: a geometry fault fails the operation, not the run.
     TurnOcctSignalsIntoExceptions();
+    // Every window of the program needs the display; without one the 3D
+    // view's graphics driver would end the run with an exception.
+    QString noDisplay;
+    if (!CanOpenDisplay(noDisplay))
+        return ReportNoDisplay(argc, argv, noDisplay);
     VorlanApplication app(argc, argv);
     WriteShaderFolderSetting();
     if (IsAnotherInstanceRunning()) {

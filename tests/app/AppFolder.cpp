@@ -62,7 +62,7 @@ CAppFolder::CAppFolder()
 }
 
 void CAppFolder::Start(QProcess &p_process, const QString &p_hookFolder,
-                       const QProcessEnvironment &p_environment) const
+                       const QProcessEnvironment &p_environment, QProcess::ProcessChannelMode p_channels) const
 {
     QDir().mkpath(p_hookFolder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -74,7 +74,7 @@ void CAppFolder::Start(QProcess &p_process, const QString &p_hookFolder,
     environment.insert("XDG_RUNTIME_DIR", FilePath("run"));
     environment.insert("PELMORA_TEST_HOOKS", p_hookFolder);
     p_process.setProcessEnvironment(environment);
-    p_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    p_process.setProcessChannelMode(p_channels);
     p_process.start(FilePath(ProgramName), QStringList());
 }
 

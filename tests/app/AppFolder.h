@@ -22,9 +22,11 @@ public:
 
     // Starts the program offscreen with the test hooks in p_hookFolder (a
     // subfolder of this folder, created here), with p_environment added to
-    // the test's own environment.
+    // the test's own environment; its output goes to the test's own unless
+    // the case reads it (p_channels).
     void Start(QProcess &p_process, const QString &p_hookFolder,
-               const QProcessEnvironment &p_environment = QProcessEnvironment()) const;
+               const QProcessEnvironment &p_environment = QProcessEnvironment(),
+               QProcess::ProcessChannelMode p_channels = QProcess::ForwardedChannels) const;
 
     // The lines of the day's system log, without their line ends.
     QStringList DayLogLines() const;

@@ -110,6 +110,28 @@ TEST(ProgramRun, TheHubsStatusTimerTicksOnceTheWindowIsShown)
     CloseAndWait(program, hooks);
 }
 
+// Started from a shell without a display, the program says so on the
+// terminal and in the day's log and ends with an error code, instead of an
+// exception of the graphics library.
+TEST(ProgramRun, WithoutADisplayTheStartSaysSoAndFails)
+{
+    CAppFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    QProcessEnvironment noDisplay;
+    noDisplay.insert("DISPLAY", "");
+    QProcess program;
+    folder.Start(program, folder.FilePath("hooks"), noDisplay, QProcess::SeparateChannels);
+    ASSERT_TRUE(program.waitForFinished(StartTimeoutMs));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(program.exitCode(), 0);
+    const QString terminal = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(terminal.contains("Pelmora needs a graphical display")) << terminal.toStdString();
+    EXPECT_FALSE(terminal.contains("terminate called")) << terminal.toStdString();
+    const QStringList log = folder.DayLogLines();
+    EXPECT_TRUE(log.filter("Pelmora needs a graphical display").size() == 1) << log.join('\n').toStdString();
+    EXPECT_FALSE(QFile::exists(folder.FilePath("hooks/shown")));
+}
+
 TEST(ProgramRun, LogShowsStartThenExitAndOnlyTheManualParametersAreSaved)
 {
     CAppFolder folder;
