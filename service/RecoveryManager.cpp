@@ -20,6 +20,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -87,9 +88,8 @@ QStringList RecoveryManager::ListBackupFolders()
     const QString root = BackupRootPath();
     std::vector<std::pair<qulonglong, QString>> numbered;
     for (const QString &name : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool isNumber = false;
-        const qulonglong number = name.toULongLong(&isNumber, 10);
-        if (isNumber)
+        qulonglong number = 0;
+        if (BackupFolderNumber(name, number))
             numbered.emplace_back(number, name);
     }
     std::sort(numbered.begin(), numbered.end(),
@@ -98,6 +98,13 @@ QStringList RecoveryManager::ListBackupFolders()
     for (const auto &entry : numbered)
         folders << root + '/' + entry.second;
     return folders;
+}
+
+bool RecoveryManager::BackupFolderNumber(const QString &p_name, qulonglong &p_number)
+{
+    bool isNumber = false;
+    p_number = p_name.toULongLong(&isNumber, 10);
+    return isNumber;
 }
 
 QString RecoveryManager::LatestBackupFolder()
@@ -141,13 +148,23 @@ void RecoveryManager::ConnectPlanner(WorkPlanner &p_planner)
 
 void RecoveryManager::backupWorkState(const QSharedPointer<WorkPlanner> &p_planner)
 {
-    const QString latest = LatestBackupFolder();
-    const int number = latest.isEmpty() ? 1 : QFileInfo(latest).fileName().toInt() + 1;
-    const QString folder = BackupRootPath() + '/' + QString::number(number);
     {
         QMutexLocker lock(&m_mutex);
         m_planner = p_planner;
     }
+    // Read as the listing reads it, so that the new folder is the newest: a
+    // lower number would be pruned first and never be recovered.
+    const QString latest = LatestBackupFolder();
+    qulonglong newest = 0;
+    if (!latest.isEmpty())
+        BackupFolderNumber(QFileInfo(latest).fileName(), newest);
+    if (newest == std::numeric_limits<qulonglong>::max()) {
+        reportFailure(tr("The backup folder %1 bears the highest number there is, this run can not be recovered")
+                          .arg(latest));
+        StartRunWithoutBackup();
+        return;
+    }
+    const QString folder = BackupRootPath() + '/' + QString::number(newest + 1);
     if (!QDir().mkpath(folder)) {
         // No folder, no backup: this run writes into no earlier one either.
         reportFailure(tr("The backup folder %1 could not be created, this run can not be recovered").arg(folder));

@@ -73,6 +73,9 @@ public:
     static QString BackupRootPath();
     // The numbered folders, ascending by number ("9" before "10").
     static QStringList ListBackupFolders();
+    // The number a folder's name reads as, unsigned 64-bit decimal; false
+    // for a name that is no backup folder's.
+    static bool BackupFolderNumber(const QString &p_name, qulonglong &p_number);
     // The highest-numbered folder; empty when there is none.
     static QString LatestBackupFolder();
     static QString StateFileName(int p_file);
@@ -163,6 +166,13 @@ private:
     void applyHeldProgress(int &p_contour, int &p_item);
     CAxisCoord currentPosition();
     bool readStoredState(const QString &p_folder, NCAlgorithm::RecoveryInfo &p_info);
+    // The newer whole state file of the folder, -1 when none is; p_found
+    // tells whether the folder holds any state file.
+    static int newestWholeStateFile(const QString &p_folder, bool &p_found);
+    // True, after telling so, when the folder holds state files and none is
+    // whole: the position of a torn file is no break point to move back to.
+    static bool refusesTornState(const QString &p_folder);
+    static void reportTornState(const QString &p_folder);
     bool recoverFromFiles(NCAlgorithm::RecoveryInfo &p_info);
     void recoverLive(NCAlgorithm::RecoveryInfo &p_info);
     // The folder's "ContourList.ini" names a document copy beside it: its

@@ -4,6 +4,7 @@
 
 #include "service/RecoveryManager.h"
 
+#include "Tools/TextExcerpt.h"
 #include "devices/CardRegisterMap.h"
 #include "devices/IMCDevice.h"
 #include "geometry/Angles.h"
@@ -13,6 +14,7 @@
 #include "ui/MessageBoxes.h"
 #include "vm/CVirtualMachine.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -120,10 +122,14 @@ QString RecoveryManager::storedDocumentPath(const QString &p_folder)
         return QString();
     }
     const QString name = QSettings(listPath, QSettings::IniFormat).value(QStringLiteral("FileName")).toString();
-    const bool plainName = !name.isEmpty() && QFileInfo(name).fileName() == name && name != QLatin1String(".") &&
-                           name != QLatin1String("..");
+    if (!name.isEmpty() &&
+        (QFileInfo(name).fileName() != name || name == QLatin1String(".") || name == QLatin1String(".."))) {
+        ShowWarningBox(tr("The recent file \"%1\" is not in the backup folder, can not recovery")
+                           .arg(TextExcerpt(name)));
+        return QString();
+    }
     const QString path = p_folder + '/' + name;
-    if (!plainName || !QFileInfo(path).isFile()) {
+    if (name.isEmpty() || !QFileInfo(path).isFile()) {
         warnNoRecentFile();
         return QString();
     }
@@ -134,7 +140,7 @@ bool RecoveryManager::RestoreRecentFile()
 {
     const QString folder = LatestBackupFolder();
     const QString path = storedDocumentPath(folder);
-    if (path.isEmpty())
+    if (path.isEmpty() || refusesTornState(folder))
         return false;
     QString reason;
     if (!m_openDocument || !m_openDocument(path, reason)) {
@@ -207,28 +213,17 @@ bool RecoveryManager::recoverFromFiles(NCAlgorithm::RecoveryInfo &p_info)
     return readStoredState(folder, p_info);
 }
 
-// The newer of the two state files: the larger "SaveIndex" (file 1 on a
-// tie) among the whole ones.  Without any state the run never got to cut.
+// The newer of the two whole state files: the larger "SaveIndex", file 1 on
+// a tie.  Without any state the run never got to cut.
 bool RecoveryManager::readStoredState(const QString &p_folder, NCAlgorithm::RecoveryInfo &p_info)
 {
-    int chosen = -1;
-    int chosenIndex = 0;
-    bool chosenWhole = false;
-    for (int file = 0; file < StateFileCount; ++file) {
-        const QString path = p_folder + '/' + StateFileName(file);
-        if (!QFileInfo::exists(path))
-            continue;
-        QSettings state(path, QSettings::IniFormat);
-        const bool whole = IsWholeStateFile(state);
-        const int index = state.value(QStringLiteral("SaveIndex")).toInt();
-        if (chosen < 0 || (whole && !chosenWhole) || (whole == chosenWhole && index >= chosenIndex)) {
-            chosen = file;
-            chosenIndex = index;
-            chosenWhole = whole;
-        }
-    }
-    if (chosen < 0)
+    bool found = false;
+    const int chosen = newestWholeStateFile(p_folder, found);
+    if (chosen < 0) {
+        if (found)
+            reportTornState(p_folder);
         return false;
+    }
     QSettings state(p_folder + '/' + StateFileName(chosen), QSettings::IniFormat);
     const auto number = [&state](const char *p_key) { return state.value(QLatin1String(p_key)).toDouble(); };
     const auto integer = [&state](const char *p_key) { return state.value(QLatin1String(p_key)).toInt(); };
@@ -252,6 +247,41 @@ bool RecoveryManager::readStoredState(const QString &p_folder, NCAlgorithm::Reco
         ParseWorkPartAxisConfigs(state.value(QStringLiteral("WorkPartAxisConfigStr")).toString());
     p_info.drillPoints = ParseDrillPoints(state.value(QStringLiteral("DrillPtsStr")).toString());
     return true;
+}
+
+int RecoveryManager::newestWholeStateFile(const QString &p_folder, bool &p_found)
+{
+    int chosen = -1;
+    int chosenIndex = 0;
+    p_found = false;
+    for (int file = 0; file < StateFileCount; ++file) {
+        const QString path = p_folder + '/' + StateFileName(file);
+        if (!QFileInfo::exists(path))
+            continue;
+        p_found = true;
+        QSettings state(path, QSettings::IniFormat);
+        const int index = state.value(QStringLiteral("SaveIndex")).toInt();
+        if (IsWholeStateFile(state) && (chosen < 0 || index >= chosenIndex)) {
+            chosen = file;
+            chosenIndex = index;
+        }
+    }
+    return chosen;
+}
+
+bool RecoveryManager::refusesTornState(const QString &p_folder)
+{
+    bool found = false;
+    if (newestWholeStateFile(p_folder, found) >= 0 || !found)
+        return false;
+    reportTornState(p_folder);
+    return true;
+}
+
+void RecoveryManager::reportTornState(const QString &p_folder)
+{
+    reportFailure(tr("No state file of the backup folder %1 is whole, the process can not be recovered")
+                      .arg(QDir::toNativeSeparators(p_folder)));
 }
 
 // Where the card stopped: its stop pulses, the rotary axis reduced by whole

@@ -177,6 +177,41 @@ TEST_F(RecoveryManagerTest, ANewRunTakesTheNumberAfterTheHighestNumberedFolder)
     }
 }
 
+// Folder names read as 64-bit numbers, for the next number as for the
+// listing: the new folder is the newest, never one pruned first.  Beyond the
+// highest number there is, the run keeps no backup and says so.
+TEST_F(RecoveryManagerTest, TheNextNumberIsReadInSixtyFourBits)
+{
+    struct Case
+    {
+        QStringList existing;
+        QString created; // empty: none
+    };
+    const Case cases[] = {
+        {{"4294967296"}, "4294967297"},
+        {{"2147483647", "9"}, "2147483648"},
+        {{"3", "18446744073709551614"}, "18446744073709551615"},
+        {{"18446744073709551615"}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.existing.join(' ').toStdString());
+        QDir(RecoveryManager::BackupRootPath()).removeRecursively();
+        MakeFolders(c.existing);
+        const QString before = RecoveryManager::LatestBackupFolder();
+        manager->backupWorkState(MakePlanner());
+        if (c.created.isEmpty()) {
+            EXPECT_TRUE(manager->CurrentBackupFolder().isEmpty());
+            EXPECT_EQ(FolderNames().size(), c.existing.size());
+            EXPECT_TRUE(Reported(QString("The backup folder %1 bears the highest number there is").arg(before)));
+            continue;
+        }
+        const QString created = RecoveryManager::BackupRootPath() + '/' + c.created;
+        EXPECT_EQ(manager->CurrentBackupFolder(), created);
+        EXPECT_EQ(RecoveryManager::LatestBackupFolder(), created);
+        EXPECT_TRUE(QFileInfo(created).isDir());
+    }
+}
+
 // The oldest go beyond the setting; a setting below one still keeps the
 // folder of the run just started.
 TEST_F(RecoveryManagerTest, PruningKeepsTheNewestFoldersAndNeverTheNewOne)
@@ -434,7 +469,7 @@ TEST_F(RecoveryManagerTest, ARecoveryWithoutAWholeBackupFailsWithTheWarning)
     };
     const Case cases[] = {
         {"no backup", nullptr},  {"copy missing", "Gone.tbf"}, {"a path", "../outside.tbf"},
-        {"absolute", "/tmp/x.tbf"}, {"empty", ""},
+        {"absolute", "/tmp/x.tbf"}, {"empty", ""}, {"inside a folder", "sub/Tube.tbf"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -453,7 +488,11 @@ TEST_F(RecoveryManagerTest, ARecoveryWithoutAWholeBackupFailsWithTheWarning)
         EXPECT_FALSE(manager->recoverWorkState(true, info));
         EXPECT_EQ(info.ContourIndex, -1);
         EXPECT_TRUE(openedPaths.isEmpty());
-        const QString warning = "The recent file is not exist, can not recovery";
+        // A stored name that holds a folder is named.
+        const QString warning = c.fileName && QString(c.fileName).contains('/')
+                                    ? QString("The recent file \"%1\" is not in the backup folder, can not recovery")
+                                          .arg(c.fileName)
+                                    : QString("The recent file is not exist, can not recovery");
         EXPECT_EQ(boxes.Texts(), (QStringList{warning, warning}));
     }
 }
@@ -700,4 +739,57 @@ TEST_F(RecoveryManagerTest, AReaderNeverFindsAStateFileCutShort)
     writer.join();
     EXPECT_GT(reads, 0);
     EXPECT_EQ(partial, 0);
+}
+
+// With no whole state file in the newest backup there is no break point to
+// go back to: the recovery is refused, naming the folder, and nothing is
+// reopened or written.
+TEST_F(RecoveryManagerTest, ARecoveryFromTornStateFilesIsRefused)
+{
+    const auto cutShort = [](const QString &p_path) {
+        QByteArray bytes = FileBytes(p_path);
+        bytes.truncate(bytes.indexOf("SaveIndex") + 12);
+        QFile file(p_path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(bytes);
+    };
+    struct Case
+    {
+        const char *name;
+        bool file1;       // state file 1 is there
+        bool tornFile0;
+    };
+    for (const Case &c : {Case{"both torn", true, true}, Case{"the only one torn", false, true}}) {
+        SCOPED_TRACE(c.name);
+        QDir(RecoveryManager::BackupRootPath()).removeRecursively();
+        manager = MakeManager();
+        SetOpenDocumentPath("/parts/Open.tbf");
+        const QString folder = WriteBackupWithDocument("6", "Tube.tbf", "g");
+        WriteState(folder, 0, Position(10.0, 4));
+        cutShort(folder + '/' + RecoveryManager::StateFileName(0));
+        if (c.file1) {
+            WriteState(folder, 1, Position(11.0, 5));
+            cutShort(folder + '/' + RecoveryManager::StateFileName(1));
+        }
+        const auto before = FolderBytes(folder);
+        openedPaths.clear();
+        {
+            std::lock_guard<std::mutex> lock(messageMutex);
+            messages.clear();
+        }
+        EXPECT_FALSE(manager->RestoreRecentFile());
+        Info info;
+        EXPECT_FALSE(manager->recoverWorkState(true, info));
+        EXPECT_EQ(info.ContourIndex, -1);
+        const QString refusal = QString("No state file of the backup folder %1 is whole, the process can not be "
+                                        "recovered")
+                                    .arg(QDir::toNativeSeparators(folder));
+        EXPECT_EQ(Messages(), (QStringList{refusal, refusal}));
+        EXPECT_TRUE(openedPaths.isEmpty());
+        EXPECT_EQ(OpenDocumentPath(), "/parts/Open.tbf");
+        EXPECT_TRUE(manager->CurrentBackupFolder().isEmpty());
+        manager->SlotSaveProcessState();
+        EXPECT_EQ(FolderBytes(folder), before);
+    }
+    SetOpenDocumentPath(QString());
 }
