@@ -139,10 +139,11 @@ void ParsePLCSequences()
         AssignParaValue(sequence.steps, ParsePLCDataJson(SnapshotParaValue(sequence.text)));
 }
 
-void ParseCustomPLCGroups()
+bool ParseCustomPLCGroups()
 {
-    AssignParaValue(g_sysPara.m_customPLCGroups,
-                    ParsePLCGroupJson(SnapshotParaValue(g_sysPara.m_customPLCText)));
+    const QString text = SnapshotParaValue(g_sysPara.m_customPLCText);
+    AssignParaValue(g_sysPara.m_customPLCGroups, ParsePLCGroupJson(text));
+    return IsPLCGroupJson(text);
 }
 
 void ParseLayerCurves(int p_layer)

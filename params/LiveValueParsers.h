@@ -24,7 +24,9 @@ inline void ParsePLCPrograms()
 {
     ParsePLCSequences();
 }
-void ParseCustomPLCGroups();
+// False when the group text is neither blank nor a JSON array: no group is
+// read from it.
+bool ParseCustomPLCGroups();
 
 // Both curves of layer 0..6 from their texts.
 void ParseLayerCurves(int p_layer);

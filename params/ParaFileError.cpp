@@ -34,3 +34,10 @@ void ReportParaValueLimited(const QString &p_path, const QString &p_key, const Q
                     .arg(p_key, QDir::toNativeSeparators(p_path), p_text.left(40))
                     .arg(p_bound, 0, 'g', 10));
 }
+
+void ReportUnreadableCustomPLCGroups(const QString &p_path)
+{
+    reportError(QCoreApplication::translate(
+                    "QObject", "The custom PLC groups of the file %1 can not be read: no custom PLC group is loaded")
+                    .arg(QDir::toNativeSeparators(p_path)));
+}

@@ -15,3 +15,8 @@ void ReportDamagedParaFile(const QString &p_path, int p_fallenBack, const QStrin
 // row's range and was set to the nearest bound.
 void ReportParaValueLimited(const QString &p_path, const QString &p_key, const QString &p_text,
                             double p_bound);
+
+// Tells the operator that the custom PLC groups of a parameter file could not
+// be read, so that none is loaded from it: groups that vanished unseen would
+// leave their buttons and process points doing nothing.
+void ReportUnreadableCustomPLCGroups(const QString &p_path);

@@ -301,10 +301,11 @@ QString keepDamagedCopy(const QString &path)
 // A file is damaged when values fell back to their defaults: number texts that
 // are not numbers, and, in the user copy, keys it lacks that the installed copy
 // holds (a file cut short, since new parameters are absent from both).
-template <typename IsUnset> void loadWithFallback(const TableFiles &files, IsUnset isUnset)
+// Returns the file whose values were loaded.
+template <typename IsUnset> QString loadWithFallback(const TableFiles &files, IsUnset isUnset)
 {
     if (!files.table)
-        return;
+        return QString();
     QString source = files.userPath;
     ReadFaults faults = readTable(files, files.userPath);
     int fallenBack = faults.notANumber + countHeldKeys(faults.absentKeys, files.appPath);
@@ -315,6 +316,7 @@ template <typename IsUnset> void loadWithFallback(const TableFiles &files, IsUns
     }
     if (fallenBack > 0)
         ReportDamagedParaFile(source, fallenBack, keepDamagedCopy(source));
+    return source;
 }
 
 bool saveWithMirror(const TableFiles &files)
@@ -497,8 +499,9 @@ bool SavePLCParams()
 
 void LoadCustomPLCParams()
 {
-    loadWithFallback(customPLCFiles(), IsCustomPLCParaUnset);
-    ParseCustomPLCGroups();
+    const QString source = loadWithFallback(customPLCFiles(), IsCustomPLCParaUnset);
+    if (!ParseCustomPLCGroups())
+        ReportUnreadableCustomPLCGroups(source);
 }
 
 bool SaveCustomPLCParams()

@@ -159,6 +159,11 @@ QList<CPLCGroupInfo> ParsePLCGroupJson(const QString &p_text)
     return groups;
 }
 
+bool IsPLCGroupJson(const QString &p_text)
+{
+    return p_text.trimmed().isEmpty() || parseJson(p_text).isArray();
+}
+
 QString FormatPLCGroupJson(const QList<CPLCGroupInfo> &p_groups)
 {
     QJsonArray array;

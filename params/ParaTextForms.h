@@ -37,6 +37,9 @@ QString FormatPLCDataJson(const QList<CPLCDataInfo> &p_steps);
 
 // [{"groupName": ..., "isButton": ..., "dataList": [steps]}]
 QList<CPLCGroupInfo> ParsePLCGroupJson(const QString &p_text);
+// Whether p_text holds custom PLC groups: blank, or a JSON array.  Any other
+// text parses as no group at all.
+bool IsPLCGroupJson(const QString &p_text);
 QString FormatPLCGroupJson(const QList<CPLCGroupInfo> &p_groups);
 
 QJsonObject JsonTextToObject(const QString &p_text);

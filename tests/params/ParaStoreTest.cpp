@@ -725,3 +725,47 @@ TEST_F(ParaStore, SaveAfterAFormatErrorReportsTheWritesOwnStatus)
         EXPECT_EQ(IniValue(AppHardFile("ParaManual.ini"), JogSpeedGuid), "77");
     }
 }
+
+// A group text that is neither blank nor a JSON array loads no group, and
+// the operator learns which file holds it; readable texts say nothing.
+TEST_F(ParaStore, UnreadableCustomPLCGroupsAreReportedWithTheirFile)
+{
+    const QString user = UserHardFile("ParaCustomPLC.ini");
+    const CParaDataInfo *valid = EntryOf(CustomPLCParaTable, CustomPLCParaCount, CustomPLCValidGuid);
+    ASSERT_NE(valid, nullptr);
+    const struct
+    {
+        const char *name;
+        QString text;
+        int groups;
+        bool reported;
+    } cases[] = {
+        {"no JSON", "groups {", 0, true},
+        {"cut short", "[{\"groupName\": \"Disabled\", \"dataList\": [", 0, true},
+        {"an object", "{\"groupName\": \"Disabled\"}", 0, true},
+        {"a number", "5", 0, true},
+        {"blank", "  ", 0, false},
+        {"two groups", "[{\"groupName\": \"Disabled\"}, {\"groupName\": \"Mine\"}]", 2, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearFolders();
+        ResetAllToDefaults();
+        Live<bool>(valid) = true;
+        g_sysPara.m_customPLCText = c.text;
+        ASSERT_TRUE(WriteParaTable(CustomPLCParaTable, CustomPLCParaCount - 1, user));
+        ResetAllToDefaults();
+        ConsoleMessages messages;
+        LoadCustomPLCParams();
+        EXPECT_EQ(g_sysPara.m_customPLCText, c.text);
+        EXPECT_EQ(g_sysPara.m_customPLCGroups.size(), c.groups);
+        if (!c.reported) {
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(messages.Texts().size(), 1) << messages.Texts().join('\n').toStdString();
+        EXPECT_EQ(messages.Texts()[0],
+                  QString("The custom PLC groups of the file %1 can not be read: no custom PLC group is loaded")
+                      .arg(QDir::toNativeSeparators(user)));
+    }
+}
