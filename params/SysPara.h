@@ -571,6 +571,12 @@ struct CSysParaValues
     double m_edgeSeekUpliftHeight = 0.0;
     double m_edgeSeekTargetHeight = 0.0;
     int m_seekMode = 0;
+    // The follower's edge-seek ports on the card (0 for none), which no
+    // parameter sets: the output the tube-head seek hands its Y move, and the
+    // input at whose change the card latches the axes, loaded by the
+    // machine's start from "ZF_EdgeSeekInputPort" of "SysConfig.ini".
+    int m_zfEdgeSeekJogOutput = 0;
+    int m_zfEdgeSeekInput = 0;
     // Offsets added to the multi-point origin; nothing sets them yet.
     double m_multiPtOffsetX = 0.0;
     double m_multiPtOffsetZ = 0.0;

@@ -123,7 +123,7 @@ void CVirtualMachine::readKernelSettings()
     std::fill(std::begin(m_pollCounters), std::end(m_pollCounters), 1);
     m_minFifoSize = ReadSysConfig("MinFifoSize", 4096).toInt();
     m_saveSeekCenterInfo = ReadSysConfig("IsSaveSeekCenterInfo", false).toBool();
-    m_edgeSeekInputPort = ReadSysConfig("ZF_EdgeSeekInputPort", 0).toInt();
+    GetRawSysPara()->m_zfEdgeSeekInput = ReadSysConfig("ZF_EdgeSeekInputPort", 0).toInt();
 }
 
 // Every invokable registrar of an action is named after "addActionInfo".

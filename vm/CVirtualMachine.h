@@ -530,9 +530,6 @@ public:
     int stepZFSignalCorrection(std::vector<QVariant> &p_arguments);
     int stepZFSignalCompensation(std::vector<QVariant> &p_arguments);
     int stepWriteFollowerFirmware(std::vector<QVariant> &p_arguments);
-    // The follower's edge-seek input, written to the card before an edge
-    // seek ("ZF_EdgeSeekInputPort" of "SysConfig.ini", 0 for none).
-    int EdgeSeekInputPort() const { return m_edgeSeekInputPort; }
     // The signal correction measures its interval on this clock (monotonic
     // milliseconds); tests set their own before Init.
     void SetMonotonicClock(std::function<qint64()> p_clock) { m_monotonicClock = std::move(p_clock); }
@@ -1077,7 +1074,6 @@ private:
     std::atomic<int> m_feedStopJumpTarget{-1};
     std::atomic<int> m_weldSeamResult{0};
     CEdgeSeekData m_edgeSeekData;
-    int m_edgeSeekInputPort = 0;
     int m_lastVibrationMode = -1;  // kernel thread only
     int m_lastVibrationFactor = 0; // kernel thread only
     std::function<qint64()> m_monotonicClock;

@@ -379,8 +379,9 @@ int CVirtualMachine::stepZFEdgeSeek(std::vector<QVariant> &p_arguments)
     const int mode = whole(7);
     m_edgeSeekData.Clear();
     // The card latches the axes' positions when this input changes.
-    if (m_edgeSeekInputPort > 0 && m_card)
-        m_card->SetDateTime(m_edgeSeekInputPort);
+    const int edgeInput = GetRawSysPara()->m_zfEdgeSeekInput;
+    if (edgeInput > 0 && m_card)
+        m_card->SetDateTime(edgeInput);
     return m_follower->SendCommand17(downSpeed, followHeight, distance, followSpeed, checkTime, tolerance, further,
                                      mode);
 }

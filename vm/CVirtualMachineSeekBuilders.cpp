@@ -21,8 +21,6 @@ constexpr double FlatBackOff = 0.5;
 constexpr int NoRotateAxisMode = 0;
 // "General.Seek Direction" 0 searches the tube's head towards negative Y.
 constexpr int SeekHeadTowardsNegative = 0;
-// The follower's edge-seek jog output has no setting: the head seek passes 0.
-constexpr int NoEdgeSeekJogOutput = 0;
 
 QVariant RepeatFlag()
 {
@@ -153,7 +151,7 @@ std::vector<CVMStep> CVirtualMachine::seekTubeHeadSearchSteps() const
              tr("ZF Follow")},
             {StepAlias::stepZFWaitFollowDone, {4}, tr("Wait ZF Follow Done")},
             {&CVirtualMachine::stepDelay, {SettleAfterFollowMs}, QString()},
-            {StepAlias::stepYAxisStartSeekHead, {1, length, speed, speed * 10.0, NoEdgeSeekJogOutput},
+            {StepAlias::stepYAxisStartSeekHead, {1, length, speed, speed * 10.0, sys.m_zfEdgeSeekJogOutput},
              tr("Y Axis Start Seek Head")},
             {StepAlias::stepYAxisSeekHeadDone, {}, tr("Y Axis Seek Head Done")},
             {StepAlias::stepWaitAxisMoveDone, {}, QString()},

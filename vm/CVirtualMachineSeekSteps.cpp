@@ -60,7 +60,7 @@ QString Number(double p_value)
 CVirtualMachine::EdgePosition CVirtualMachine::edgePosition(int p_axis)
 {
     bool latched = false;
-    if (m_edgeSeekInputPort > 0 && m_card) {
+    if (GetRawSysPara()->m_zfEdgeSeekInput > 0 && m_card) {
         // The card latched the axes when the follower's edge input changed.
         StepWait(EdgeSeekFlagSettleMs);
         int flag = 1;

@@ -115,9 +115,18 @@ TEST_F(LatchedSeekSteps, WithTheEdgeInputTheCardsLatchedPositionCountsWhenItLatc
     EXPECT_DOUBLE_EQ(Record(0).MaxX, 10.0);
     EXPECT_DOUBLE_EQ(Record(0).MaxZ, 2.5);
 
-    // The follower's edge seek tells the card which input latches.
+    // The follower's edge seek tells the card which input latches: the
+    // machine block's field, which the start loaded from its setting.
+    EXPECT_EQ(GetRawSysPara()->m_zfEdgeSeekInput, CardEdgeSeekInput);
     EXPECT_EQ(Run(&CVirtualMachine::stepZFEdgeSeek, {1.0, 2.0, 3.0, 4.0, 5, 6.0, 7.0, 8}), 1);
-    EXPECT_EQ(WritesTo(cardPeer, CardDateTime), (std::vector<std::vector<int32_t>>{{CardEdgeSeekInput}}));
+    GetRawSysPara()->m_zfEdgeSeekInput = 11;
+    EXPECT_EQ(Run(&CVirtualMachine::stepZFEdgeSeek, {1.0, 2.0, 3.0, 4.0, 5, 6.0, 7.0, 8}), 1);
+    EXPECT_EQ(WritesTo(cardPeer, CardDateTime), (std::vector<std::vector<int32_t>>{{CardEdgeSeekInput}, {11}}));
+    // Without it the latch is not read.
+    GetRawSysPara()->m_zfEdgeSeekInput = 0;
+    cardPeer.setRegister(CardEdgeSeekFlag, 0);
+    EXPECT_EQ(Run(&CVirtualMachine::stepSaveSeekEdge, {0, 1}), 1);
+    EXPECT_DOUBLE_EQ(Record(0).MaxX, 10.0);
 }
 
 TEST_F(SeekSteps, TheCentreLiesMidwayBetweenTheEdgesPlusItsOffsetAndXMovesThere)

@@ -146,7 +146,11 @@ protected:
 
 TEST_F(TubeLoading, TheSeekListTakesItsValuesWhenBuilt)
 {
+    // The follower's jog output is a field of the machine block no parameter
+    // sets; the Y move is handed it as it is when the list is built.
+    GetRawSysPara()->m_zfEdgeSeekJogOutput = 12;
     machine.StartSeekTubeHead();
+    GetRawSysPara()->m_zfEdgeSeekJogOutput = 13;
     const std::vector<CVMStep> list = ActionList();
     ASSERT_EQ(list.size(), 13u);
     EXPECT_EQ(Descriptions(),
@@ -156,6 +160,7 @@ TEST_F(TubeLoading, TheSeekListTakesItsValuesWhenBuilt)
     EXPECT_EQ(list[0].arguments, (std::vector<QVariant>{1.0, 2.0, 0.0, 3.0, 4, 5.0, 0.0, 1}));
     EXPECT_EQ(list[1].arguments, std::vector<QVariant>{4});
     EXPECT_EQ(list[2].arguments, std::vector<QVariant>{200});
+    EXPECT_EQ(list[3].arguments, (std::vector<QVariant>{1, -500.0, 20.0, 200.0, 12}));
     EXPECT_EQ(list[6].arguments, (std::vector<QVariant>{4, 7.0, -6.0}));
     EXPECT_TRUE(list[10].callback == stepOpenDOAfterSeekHead);
     EXPECT_TRUE(list[11].callback == stepSeekTubeHeadDone);
