@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QObject>
 
+#include <cmath>
+#include <limits>
+
 QStringList VMActionGroupNames()
 {
     return {QObject::tr("VM"),         QObject::tr("Axis Motion"), QObject::tr("Z-Follower"),
@@ -48,6 +51,73 @@ QVariant ArgumentOfType(int p_typeCode, const QString &p_text, bool &p_isNumber)
     }
 }
 
+bool IsWholeNumberType(int p_typeCode)
+{
+    return p_typeCode == ParaTypeInt || p_typeCode == ParaTypeOption || p_typeCode == ParaTypeSelector;
+}
+
+// The count of decimal digits of p_text from p_at on, which moves past them.
+int SkipDigits(const QString &p_text, int &p_at)
+{
+    const int first = p_at;
+    while (p_at < p_text.size() && p_text.at(p_at) >= QLatin1Char('0') && p_text.at(p_at) <= QLatin1Char('9'))
+        ++p_at;
+    return p_at - first;
+}
+
+// Digits with an optional leading "-": what the PLC dialogs write.  The
+// number readers would also take blanks around it and a "+".
+bool IsPlainWholeNumber(const QString &p_text)
+{
+    int at = p_text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    return SkipDigits(p_text, at) > 0 && at == p_text.size();
+}
+
+// A decimal number with an optional exponent, as above; never the words for
+// infinity and not-a-number that the number reader takes.
+bool IsPlainDecimalNumber(const QString &p_text)
+{
+    int at = p_text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    int digits = SkipDigits(p_text, at);
+    if (at < p_text.size() && p_text.at(at) == QLatin1Char('.')) {
+        ++at;
+        digits += SkipDigits(p_text, at);
+    }
+    if (digits == 0)
+        return false;
+    if (at < p_text.size() && (p_text.at(at) == QLatin1Char('e') || p_text.at(at) == QLatin1Char('E'))) {
+        ++at;
+        if (at < p_text.size() && (p_text.at(at) == QLatin1Char('-') || p_text.at(at) == QLatin1Char('+')))
+            ++at;
+        if (SkipDigits(p_text, at) == 0)
+            return false;
+    }
+    return at == p_text.size();
+}
+
+StoredValueFault CheckedNumber(const CParaDataInfo &p_entry, const QString &p_text, QVariant &p_argument)
+{
+    double value = 0.0;
+    if (IsWholeNumberType(p_entry.typeCode)) {
+        if (!IsPlainWholeNumber(p_text))
+            return StoredValueFault::NotANumber;
+        bool isNumber = false;
+        const qlonglong whole = p_text.toLongLong(&isNumber, 10);
+        if (!isNumber || whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
+            return StoredValueFault::Not32Bits;
+        p_argument = int(whole);
+        value = double(whole);
+    } else {
+        bool isNumber = false;
+        value = p_text.toDouble(&isNumber);
+        if (!IsPlainDecimalNumber(p_text) || !isNumber || !std::isfinite(value))
+            return StoredValueFault::NotANumber;
+        p_argument = value;
+    }
+    return value < p_entry.minValue || value > p_entry.maxValue ? StoredValueFault::OutOfRange
+                                                                : StoredValueFault::None;
+}
+
 } // namespace
 
 std::vector<QVariant> ActionArgumentsFromStored(const QList<StoredActionValue> &p_values)
@@ -63,12 +133,27 @@ std::vector<QVariant> ActionArgumentsFromStored(const QList<StoredActionValue> &
     return arguments;
 }
 
-bool StoredActionArgument(const QString &p_guid, const QString &p_text, QVariant &p_argument)
+StoredValueFault StoredActionArgument(const QString &p_guid, const QString &p_text, QVariant &p_argument)
 {
+    p_argument = QVariant();
     const CParaDataInfo *entry = ManualEntryOf(p_guid);
-    bool isNumber = false;
-    p_argument = entry ? ArgumentOfType(entry->typeCode, p_text, isNumber) : QVariant();
-    return p_argument.isValid() && isNumber;
+    if (!entry)
+        return StoredValueFault::NoArgument;
+    if (entry->typeCode == ParaTypeBool) {
+        p_argument = p_text == "1";
+        return StoredValueFault::None;
+    }
+    if (!IsWholeNumberType(entry->typeCode) && entry->typeCode != ParaTypeDouble)
+        return StoredValueFault::NoArgument;
+    const StoredValueFault fault = CheckedNumber(*entry, p_text, p_argument);
+    if (fault != StoredValueFault::None)
+        p_argument = QVariant();
+    return fault;
+}
+
+const CParaDataInfo *ActionParameterEntry(const QString &p_guid)
+{
+    return ManualEntryOf(p_guid);
 }
 
 void CVMActionRegistry::Add(const CVMActionInfo &p_info)

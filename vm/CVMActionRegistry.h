@@ -2,6 +2,8 @@
 
 #include "vm/CVMActionInfo.h"
 
+struct CParaDataInfo;
+
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -40,10 +42,22 @@ using StoredActionValue = QPair<QString, QString>;
 // base-10 int, doubles as a double, bools true for "1"); a value whose GUID
 // the catalogue does not know, or of another type, is left out.
 std::vector<QVariant> ActionArgumentsFromStored(const QList<StoredActionValue> &p_values);
-// The argument of one stored value, read the same way; false when the
-// catalogue does not know the GUID, its type takes no argument, or a number
-// does not read as one.
-bool StoredActionArgument(const QString &p_guid, const QString &p_text, QVariant &p_argument);
+// Why a stored value is no argument of its parameter.
+enum class StoredValueFault {
+    None,
+    NoArgument,   // the catalogue does not know the GUID, or its type takes no argument
+    NotANumber,   // no plain number of the parameter's type: no sign but "-", no blanks, finite
+    Not32Bits,    // an integer beyond the 32 bits an int argument holds
+    OutOfRange    // outside the catalogue's minimum and maximum
+};
+// The argument of one stored value, read by its catalogue type as above and
+// checked: a whole number within 32 bits for an integer or option, a finite
+// number for a double, either inside the parameter's minimum and maximum.
+// The texts come from files typed in by hand or copied between machines;
+// the actions trust their arguments.
+StoredValueFault StoredActionArgument(const QString &p_guid, const QString &p_text, QVariant &p_argument);
+// The "Manual" catalogue entry that describes an action parameter, or null.
+const CParaDataInfo *ActionParameterEntry(const QString &p_guid);
 
 // The registered actions in registration order, and by name.  Filled once,
 // before anything looks an action up, and never changed afterwards; the name

@@ -85,6 +85,9 @@ public:
     // without touching the card.
     void ReconnectPeripherals();
     int stepReconnectPeripherals(std::vector<QVariant> &p_arguments);
+    // Closes the follower, laser and auto-focus links of the devices there
+    // are, connected or not; done.  Nothing runs it yet.
+    int stepCloseDeviceLinks(std::vector<QVariant> &p_arguments);
     // The link settings a connection reads from "SysConfig.ini", with their
     // defaults (the laser's port is "PC Serial.Serial Port").
     enum LinkedDevice { LinkCard, LinkFollower, LinkAutoFocus, LinkExtensionCard, LinkLaser };
@@ -468,15 +471,19 @@ public:
     enum PLCPoint { PLCPointBeforeStart = 0, PLCPointAfterProcessDone, PLCPointAfterProcessPaused, PLCPointCustomProcess };
     // PLC action groups (CVirtualMachineCustomPLC.cpp): fixed points 0 to 3
     // ("Software.Enable Custom PLC" on) or custom groups from 1.  Only
-    // registered actions with their registered parameters make steps: a
-    // group with an entry that is not is refused whole, reported with group
-    // and entry, before any of it runs.  An auxiliary function runs while the
+    // registered actions with their registered parameters, each value inside
+    // its parameter's range, make steps: a group with an entry that is not
+    // is refused whole, reported with group and entry, before any of it runs.  An auxiliary function runs while the
     // list is built and fills the list being built.
     void StartCustomPLCProcess(int p_index, const bool &p_isCustomGroup);
     void AppendPLCGroupActionSteps(int p_index, const bool &p_isCustomGroup);
     // Kernel thread, inside a PLC sequence.
     void AppendPLCGroupCommandSteps(int p_index, const bool &p_isCustomGroup);
     void AppendFinishReturnSteps();
+    // The fixed cut-off of the tube's head with the cut values of process
+    // layer 0: Y to the start, follow, gas and laser on, B turns the cut
+    // round, everything off and the follower up.  Nothing runs it yet.
+    void AppendCutHeadSteps();
     // Follower to its safe position, the move to the mechanical rotation
     // centre and its wait (the tube-head seek of a start goes before the wait).
     void AppendReturnMechCenterSteps();

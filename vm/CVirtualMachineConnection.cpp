@@ -455,6 +455,17 @@ void CVirtualMachine::writeFollowerUpdateTimeout()
     m_follower->WriteRegister(FollowerUpdateTimeoutRegister, ConfigInt("ZF_UpdateTimeout", 100000), 0);
 }
 
+int CVirtualMachine::stepCloseDeviceLinks(std::vector<QVariant> &)
+{
+    if (m_follower)
+        m_follower->Close();
+    if (m_laser)
+        m_laser->Close();
+    if (m_autoFocus)
+        m_autoFocus->Close();
+    return StepDone;
+}
+
 int CVirtualMachine::stepReconnectPeripherals(std::vector<QVariant> &)
 {
     const CHardPara &hard = *GetHardPara();

@@ -2,13 +2,17 @@
 // process ("ParaPLC.ini") and the named custom groups ("ParaCustomPLC.ini").
 // Both files are typed in by hand or copied between machines, so an entry
 // runs only when it names a registered action with that action's own
-// parameters, each a value of its catalogue type: a group with any other
-// entry is refused whole, before any of it runs, since a skipped or shifted
-// argument would reach the wrong axis or port.
+// parameters, each a plain number of its catalogue type inside the
+// parameter's minimum and maximum: a group with any other entry is refused
+// whole, before any of it runs, since a skipped, shifted or stray argument
+// would reach the wrong axis or port, or loop until stopped.
 
 #include "vm/CVirtualMachine.h"
 
+#include "Tools/TextExcerpt.h"
+#include "params/ParaDataInfo.h"
 #include "params/ParaLiveValues.h"
+#include "vm/CurrentLayer.h"
 #include "vm/VMColors.h"
 #include "vm/VMStepAliases.h"
 
@@ -17,6 +21,10 @@
 namespace {
 
 constexpr int MiddleChuckReleaseDelayMs = 0;
+// The axes of the head cut-off, as the axis actions number them: Y1 and B1,
+// the drives a machine without switched drives moves.
+constexpr int CutHeadYAxis = 1;
+constexpr int CutHeadRotaryAxis = 3;
 enum FinishedReturnPoint { ReturnToDockPoint = 1, ReturnToMarkPoint = 2 };
 
 QString FixedPointName(int p_point)
@@ -46,6 +54,24 @@ const QList<CPLCDataInfo> *GroupEntries(int p_index, bool p_isCustomGroup, QStri
     return &sys.m_plcSequences[p_index].steps;
 }
 
+// Why parameter p_parameter's value is refused, the value quoted.
+QString ValueRefusal(int p_parameter, const QString &p_guid, const QString &p_value, StoredValueFault p_fault)
+{
+    const QString parameter = QString::number(p_parameter + 1);
+    const QString value = TextExcerpt(p_value);
+    const CParaDataInfo *entry = ActionParameterEntry(p_guid);
+    switch (p_fault) {
+    case StoredValueFault::Not32Bits:
+        return CVirtualMachine::tr("gives parameter %1 the value \"%2\", which is no whole number of 32 bits")
+            .arg(parameter, value);
+    case StoredValueFault::OutOfRange:
+        return CVirtualMachine::tr("gives parameter %1 the value \"%2\", which lies outside its range %3 to %4")
+            .arg(parameter, value, QString::number(entry->minValue), QString::number(entry->maxValue));
+    default:
+        return CVirtualMachine::tr("gives parameter %1 the value \"%2\", which is no number").arg(parameter, value);
+    }
+}
+
 } // namespace
 
 struct CVirtualMachine::PLCGroupEntry
@@ -60,11 +86,12 @@ bool CVirtualMachine::checkedPLCGroup(int p_index, bool p_isCustomGroup, std::ve
     const QList<CPLCDataInfo> *entries = GroupEntries(p_index, p_isCustomGroup, name);
     if (!entries)
         return true;
+    // Every text of the file is quoted cut short and filled in at once, so
+    // that none of them is read as a place for the next.
     const auto refuse = [&](int p_entry, const QString &p_reason) {
         ReportLine(tr("PLC group \"%1\" refused, nothing of it runs: entry %2 \"%3\" %4")
-                       .arg(name)
-                       .arg(p_entry + 1)
-                       .arg(entries->at(p_entry).ActionCmd, p_reason),
+                       .arg(TextExcerpt(name), QString::number(p_entry + 1),
+                            TextExcerpt(entries->at(p_entry).ActionCmd), p_reason),
                    VMAlarmColor());
         p_entries.clear();
         return false;
@@ -81,15 +108,14 @@ bool CVirtualMachine::checkedPLCGroup(int p_index, bool p_isCustomGroup, std::ve
                                  .arg(action->parameterGuids.size()));
         PLCGroupEntry checked{action, {}};
         for (int p = 0; p < values.size(); ++p) {
-            QVariant argument;
-            if (values.at(p).ParaID.compare(action->parameterGuids[size_t(p)], Qt::CaseInsensitive) != 0)
+            const QString &guid = action->parameterGuids[size_t(p)];
+            if (values.at(p).ParaID.compare(guid, Qt::CaseInsensitive) != 0)
                 return refuse(i, tr("names parameter %1 %2, which the action does not take there")
-                                     .arg(p + 1)
-                                     .arg(values.at(p).ParaID));
-            if (!StoredActionArgument(action->parameterGuids[size_t(p)], values.at(p).ParaValStr, argument))
-                return refuse(i, tr("gives parameter %1 the value \"%2\", which is no %3")
-                                     .arg(p + 1)
-                                     .arg(values.at(p).ParaValStr, tr("number")));
+                                     .arg(QString::number(p + 1), TextExcerpt(values.at(p).ParaID)));
+            QVariant argument;
+            const StoredValueFault fault = StoredActionArgument(guid, values.at(p).ParaValStr, argument);
+            if (fault != StoredValueFault::None)
+                return refuse(i, ValueRefusal(p, guid, values.at(p).ParaValStr, fault));
             checked.arguments.push_back(argument);
         }
         p_entries.push_back(std::move(checked));
@@ -155,6 +181,32 @@ void CVirtualMachine::AppendFinishReturnSteps()
     else
         appendStep(&CVirtualMachine::stepReturnMarkPoint, {sys.m_markPointIndex}, tr("Return Mark Point"));
     appendStep(StepAlias::stepWaitAxisMoveDone, {}, tr("Axis Wait Move Done"));
+}
+
+void CVirtualMachine::AppendCutHeadSteps()
+{
+    const CSysPara &sys = *GetRawSysPara();
+    const CLayerStage &cut = GetLayerPara(0)->m_stages[LayerStageCut];
+    const double rotateSpeed = cut.curveMaxRotateSpeed;
+    appendStep(&CVirtualMachine::actAxisMoveAbs,
+               {CutHeadYAxis, sys.m_autoCutTubeHeadStartPosition, sys.m_jumpSpeed, sys.m_jumpAcc},
+               tr("Cut Head Start"));
+    appendStep(StepAlias::stepWaitAxisMoveDone);
+    appendStep(&CVirtualMachine::stepZFFollow, {ExplicitStage, sys.m_hvtFollowSpeed, cut.followHeight});
+    appendStep(StepAlias::stepZFWaitFollowDone);
+    appendStep(&CVirtualMachine::stepGasOn, {ExplicitStage, cut.gasType, cut.gasPressure});
+    appendStep(&CVirtualMachine::actLaserGateOpen);
+    appendStep(&CVirtualMachine::actLaserSetPeakPower, {cut.peakCurrent});
+    appendStep(&CVirtualMachine::actLaserEmissionOn, {cut.pwm, cut.frequency});
+    appendStep(&CVirtualMachine::stepDelay, {cut.dwellDelay});
+    appendStep(&CVirtualMachine::actAxisMoveRel,
+               {CutHeadRotaryAxis, sys.m_autoCutTubeHeadRotateAngle, rotateSpeed, 10.0 * rotateSpeed});
+    appendStep(StepAlias::stepWaitAxisMoveDone);
+    appendStep(&CVirtualMachine::actLaserEmissionOff);
+    appendStep(&CVirtualMachine::actLaserGateClose);
+    appendStep(StepAlias::stepGasOff);
+    appendStep(&CVirtualMachine::actZFMoveUp, {cut.liftHeight});
+    appendStep(StepAlias::stepZFWaitMoveDone, {}, tr("Cut Head End"));
 }
 
 void CVirtualMachine::AppendReturnMechCenterSteps()

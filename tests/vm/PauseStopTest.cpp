@@ -164,10 +164,10 @@ TEST_F(PauseStop, AFailingPauseStepStopsTheMachine)
     GetHardPara()->m_zfConnectType = 0;
     const CVMActionInfo *move = machine.GetActionInfo("actAxisMoveAbs");
     ASSERT_NE(move, nullptr);
-    // After the pause, a move of an axis that does not exist.
+    // After the pause, a move of a Y drive that is not switched in (Y2).
     CPLCDataInfo entry;
     entry.ActionCmd = move->name;
-    const QStringList values{"99", "10", "100", "1000"};
+    const QStringList values{"5", "10", "100", "1000"};
     for (size_t i = 0; i < move->parameterGuids.size(); ++i)
         entry.PLCParaDataList.append({move->parameterGuids[i], values.value(int(i), "0")});
     GetRawSysPara()->m_plcSequences[CVirtualMachine::PLCPointAfterProcessPaused].steps = {entry};
