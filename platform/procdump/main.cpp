@@ -121,13 +121,17 @@ bool CatchesSignal(pid_t p_pid, int p_signal)
 }
 
 // The debugger's file as the program search path finds it; empty when none.
+// Only absolute folders count: an empty or relative entry would name a file
+// of whatever folder the tool was started in.
 std::string FindDebugger()
 {
     const char *path = std::getenv("PATH");
     std::istringstream folders(path ? path : "");
     std::string folder;
     while (std::getline(folders, folder, ':')) {
-        const std::string candidate = (folder.empty() ? "." : folder) + "/gdb";
+        if (folder.empty() || folder[0] != '/')
+            continue;
+        const std::string candidate = folder + "/gdb";
         struct stat info = {};
         if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(candidate.c_str(), X_OK) == 0)
             return candidate;

@@ -241,15 +241,22 @@ TEST_F(DumpToolTest, ProgramThatCannotWakeTheToolIsLeftAlone)
     EXPECT_EQ(m_watched.exitCode(), 7);
 }
 
+// No debugger on the search path: reported at the start.  A debugger in the
+// folder the tool runs in, named by a relative or empty entry of the path,
+// is none: the folder is whatever the tool was started in.
 TEST_F(DumpToolTest, MissingDebuggerIsReportedAtTheStart)
 {
     ASSERT_NO_FATAL_FAILURE(StartWatched(m_folder.filePath("Watched")));
     ASSERT_NO_FATAL_FAILURE(ExpectLine(m_watched, "installed"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("PATH", m_folder.filePath("empty"));
-    m_tool.setProcessEnvironment(environment);
-    m_tool.start(m_folder.filePath("procdump"), {"-t", "Watched", m_folder.filePath("Dump")});
-    ASSERT_TRUE(m_tool.waitForFinished(WaitMs));
-    EXPECT_EQ(m_tool.exitCode(), 1);
-    EXPECT_TRUE(m_tool.readAllStandardError().startsWith("cannot start the debugger"));
+    ASSERT_TRUE(QFile::link("/usr/bin/gdb", m_folder.filePath("gdb")));
+    for (const QString &path : {m_folder.filePath("empty"), QString("::."), QString(".")}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", path);
+        m_tool.setProcessEnvironment(environment);
+        m_tool.setWorkingDirectory(m_folder.path());
+        m_tool.start(m_folder.filePath("procdump"), {"-t", "Watched", m_folder.filePath("Dump")});
+        ASSERT_TRUE(m_tool.waitForFinished(WaitMs));
+        EXPECT_EQ(m_tool.exitCode(), 1) << path.toStdString();
+        EXPECT_TRUE(m_tool.readAllStandardError().startsWith("cannot start the debugger")) << path.toStdString();
+    }
 }
