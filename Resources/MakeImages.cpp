@@ -233,6 +233,37 @@ static QImage checkBox(bool p_checked)
     return image;
 }
 
+// The single-sided centre deviations: a square tube's section seen along the
+// tube, its centre, and the deviations A to D from the centre to the four
+// faces, which the operator types beside the picture.
+static QImage faceCenter()
+{
+    QImage image(258, 218, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(129, 109);
+    const QRectF section(centre.x() - 70, centre.y() - 70, 140, 140);
+    painter.setPen(QPen(steel, 10));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(section, 12, 12);
+    painter.setPen(QPen(laser, 2, Qt::DashLine));
+    painter.drawLine(QPointF(centre.x(), section.top()), QPointF(centre.x(), section.bottom()));
+    painter.drawLine(QPointF(section.left(), centre.y()), QPointF(section.right(), centre.y()));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(laser);
+    painter.drawEllipse(centre, 4, 4);
+    painter.setPen(QColor(0xe8, 0xe8, 0xe8));
+    painter.setFont(QFont("DejaVu Sans", 12, QFont::Bold));
+    const struct { const char *name; QPointF at; } deviations[] = {
+        {"A", {centre.x() + 8, centre.y() - 40}}, {"B", {centre.x() + 38, centre.y() - 8}},
+        {"C", {centre.x() + 8, centre.y() + 50}}, {"D", {centre.x() - 50, centre.y() - 8}},
+    };
+    for (const auto &d : deviations)
+        painter.drawText(d.at, QString::fromLatin1(d.name));
+    return image;
+}
+
 static bool buttonPictures()
 {
     bool ok = true;
@@ -252,6 +283,7 @@ static bool buttonPictures()
         ok = layer(number).save(QString("Layer%1.png").arg(number)) && ok;
     ok = lamp(true).save("On.png") && lamp(false).save("Off.png") && ok;
     ok = checkBox(true).save("CheckOn.png") && checkBox(false).save("CheckOff.png") && ok;
+    ok = faceCenter().save("manuFaceCenter.png") && ok;
     return ok;
 }
 

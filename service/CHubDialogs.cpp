@@ -1,9 +1,10 @@
 #include "service/CHubDialogs.h"
 
+#include "service/CTQMainService.h"
+
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "devices/CSysRemoter.h"
-#include "service/MachineSettingDialogs.h"
 #include "ui/AddContourDlg.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CDxfPreviewDlg.h"
@@ -13,7 +14,7 @@
 #include "ui/CPwdVerifyDlg.h"
 #include "ui/CRecordParamDlg.h"
 #include "ui/CSaveFileDlg.h"
-#include "ui/CSettingDlg.h"
+#include "ui/CRotateCenterDlg.h"
 #include "ui/CSoftParamDlg.h"
 #include "ui/CTitledDlg.h"
 
@@ -179,10 +180,10 @@ void CHubDialogs::RunAddContour(int p_sideCount, CGraphService &p_graphService)
     Run(dialog);
 }
 
-bool CHubDialogs::EditRotateCenter(CTQMainService &p_hub)
+bool CHubDialogs::EditRotateCenter(CTQMainService &p_hub, QWidget *p_parent)
 {
-    const std::unique_ptr<CSettingDlg> dialog(MakeMachineSettingDialog(MachineDialog::RotateCenter, p_hub));
-    return Run(*dialog) == QDialog::Accepted;
+    CRotateCenterDlg dialog(p_hub, p_parent);
+    return Run(dialog) == QDialog::Accepted;
 }
 
 void CHubDialogs::ShowModeless(QDialog &p_dialog)

@@ -102,8 +102,9 @@ public:
     // shows (its placement's side index bounded by the side count), modal;
     // accepted, it has made the part with the hole current.
     virtual void RunAddContour(int p_sideCount, CGraphService &p_graphService);
-    // The standard rotate-centre settings, run modal; true when accepted.
-    virtual bool EditRotateCenter(CTQMainService &p_hub);
+    // The standard rotate-centre settings over that parent, run modal; true
+    // when accepted.
+    virtual bool EditRotateCenter(CTQMainService &p_hub, QWidget *p_parent);
     // Raises and shows a dialog the hub keeps, modeless, and announces it
     // (DialogShown).
     void ShowModeless(QDialog &p_dialog);

@@ -7,7 +7,7 @@
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
 #include "service/CHubDialogs.h"
-#include "service/MachineSettingDialogs.h"
+#include "service/MachineDialog.h"
 #include "ui/AdjustFlatDlg.h"
 #include "ui/CLayerParamDlg.h"
 #include "ui/CSettingDlg.h"

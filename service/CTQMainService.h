@@ -61,7 +61,6 @@ class CoatTask;
 class CSeekCenterPlanner;
 class CLayerParamDlg;
 class AdjustFlatDlg;
-class CSettingDlg;
 enum class MachineDialog;
 class CSysRemoter;
 struct CenterSeekSection;
@@ -704,7 +703,7 @@ public:
     CLayerParamDlg *LayerParamDialog() const;
     // The kept setting dialog of that kind; null until its command first
     // opened it.
-    CSettingDlg *SettingDialog(MachineDialog p_kind) const;
+    QDialog *SettingDialog(MachineDialog p_kind) const;
     // The levelling dialog, kept from its first opening; null before.
     AdjustFlatDlg *AdjustFlatDialog() const { return m_adjustFlatDlg.get(); }
     // The mark point's report after its index changed (MarkPtIndexSet).
@@ -820,10 +819,11 @@ private:
     // The probe plan of a pending multi-point search, with the document
     // whose tube it reads.
     std::shared_ptr<CSeekCenterPlanner> m_seekCenterPlanner;
-    std::map<MachineDialog, std::unique_ptr<CSettingDlg>> m_settingDialogs;
+    std::map<MachineDialog, std::unique_ptr<QDialog>> m_settingDialogs;
     std::unique_ptr<AdjustFlatDlg> m_adjustFlatDlg;
     std::unique_ptr<CLayerParamDlg> m_layerParamDlg;
-    CSettingDlg *showSettingDialog(MachineDialog p_kind);
+    std::unique_ptr<QDialog> newSettingDialog(MachineDialog p_kind);
+    QDialog *showSettingDialog(MachineDialog p_kind);
     void showCentreDeviationDialog(MachineDialog p_kind);
     void refreshSettingDialog(MachineDialog p_kind);
     void setSeekInfo(const QString &p_text);

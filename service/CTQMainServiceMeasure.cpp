@@ -17,7 +17,8 @@
 #include "params/ParaLiveValues.h"
 #include "service/CHubDialogs.h"
 #include "service/HubConsole.h"
-#include "service/MachineSettingDialogs.h"
+#include "service/MachineDialog.h"
+#include "ui/CEdgeSeekDlg.h"
 #include "service/OriginRules.h"
 #include "service/ProcessVars.h"
 #include "ui/MessageBoxes.h"
@@ -188,7 +189,7 @@ void CTQMainService::seekCenterDone()
     const gp_Pnt centre = doc ? doc->GetTubeCore().Axis().Location() : gp_Pnt();
     sys.EdgeSeekRotateCenterX = sys.SeekRotateCenterX = centre.X();
     sys.EdgeSeekRotateCenterZ = sys.SeekRotateCenterZ = centre.Z();
-    setSeekInfo(RotateCenterText(centre.X(), centre.Z()));
+    setSeekInfo(CEdgeSeekDlg::RotateCenterText(centre.X(), centre.Z()));
     PostConsoleLine(CentreText(QString(), origin[0], origin[2], bDegrees, origin[0] + centre.X(), origin[2] + centre.Z()),
              ResultColour);
 }
@@ -423,7 +424,7 @@ void CTQMainService::multiPtSeekCenterDone()
     PostConsoleLine(CentreText(tr("Four Points Seek Center Done, "), origin[0], origin[2],
                         RadiansToDegrees(origin[CAxisCoord::A]), centre.X() + origin[0], origin[2] + centre.Z()),
              ResultColour);
-    setSeekInfo(RotateCenterText(centre.X(), centre.Z()));
+    setSeekInfo(CEdgeSeekDlg::RotateCenterText(centre.X(), centre.Z()));
 }
 
 void CTQMainService::fourPtSeekCenterExDone()

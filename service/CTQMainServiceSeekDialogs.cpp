@@ -13,11 +13,19 @@
 #include "service/BusyScope.h"
 #include "service/HubConsole.h"
 #include "service/CHubDialogs.h"
-#include "service/MachineSettingDialogs.h"
+#include "service/MachineDialog.h"
 #include "ui/AccessLevel.h"
 #include "ui/AdjustFlatDlg.h"
-#include "ui/CSettingDlg.h"
+#include "ui/CEdgeSeekDlg.h"
+#include "ui/CGoOriginSettingDlg.h"
+#include "ui/CSeekCenterDlg.h"
+#include "ui/CSeekRotateMechCenterDlg.h"
+#include "ui/CSingleSidedCenterDlg.h"
+#include "ui/CalibCenterDlg.h"
 #include "ui/MessageBoxes.h"
+#include "ui/SeekTubeHeadDlg.h"
+#include "ui/VisionCalibDlg.h"
+#include "params/ParaCatalogue.h"
 #include "view/ViewConstants.h"
 #include "vm/CVirtualMachine.h"
 
@@ -28,32 +36,60 @@ namespace {
 constexpr int RotateCenterAccessLevel = 2;
 constexpr int FollowerNotConnected = 0;
 
+// The vision calibration's page: "Mark Pt.Center Mark Pt X Pos" to "Mark
+// Cross.Laser Power".
+const char *const VisionCalibFirstGuid = "{0B9A4761-8DAD-4FFB-8ED9-1555194819AD}";
+const char *const VisionCalibLastGuid = "{9459F9CC-C5C2-47FA-9441-527D50A73D4A}";
+
 } // namespace
 
-CSettingDlg *CTQMainService::SettingDialog(MachineDialog p_kind) const
+QDialog *CTQMainService::SettingDialog(MachineDialog p_kind) const
 {
     const auto found = m_settingDialogs.find(p_kind);
     return found == m_settingDialogs.end() ? nullptr : found->second.get();
 }
 
-CSettingDlg *CTQMainService::showSettingDialog(MachineDialog p_kind)
+std::unique_ptr<QDialog> CTQMainService::newSettingDialog(MachineDialog p_kind)
 {
-    std::unique_ptr<CSettingDlg> &dialog = m_settingDialogs[p_kind];
+    switch (p_kind) {
+    case MachineDialog::EdgeSeek:
+        return std::make_unique<CEdgeSeekDlg>(*this);
+    case MachineDialog::SeekCenter:
+        return std::make_unique<CSeekCenterDlg>(*this);
+    case MachineDialog::SingleSidedCenter:
+        return std::make_unique<CSingleSidedCenterDlg>();
+    case MachineDialog::SeekRotateMechCenter:
+        return std::make_unique<CSeekRotateMechCenterDlg>(*this);
+    case MachineDialog::CalibCenter:
+        return std::make_unique<CalibCenterDlg>(*this);
+    case MachineDialog::VisionCalib:
+        return std::make_unique<VisionCalibDlg>(*this, ManualParaTable, VisionCalibFirstGuid, VisionCalibLastGuid);
+    case MachineDialog::SeekTubeHead:
+        return std::make_unique<SeekTubeHeadDlg>(*this);
+    case MachineDialog::GoOriginSetting:
+        return std::make_unique<CGoOriginSettingDlg>();
+    }
+    return nullptr;
+}
+
+QDialog *CTQMainService::showSettingDialog(MachineDialog p_kind)
+{
+    std::unique_ptr<QDialog> &dialog = m_settingDialogs[p_kind];
     if (!dialog)
-        dialog.reset(MakeMachineSettingDialog(p_kind, *this));
+        dialog = newSettingDialog(p_kind);
     m_dialogs->ShowModeless(*dialog);
     return dialog.get();
 }
 
 void CTQMainService::refreshSettingDialog(MachineDialog p_kind)
 {
-    if (CSettingDlg *dialog = SettingDialog(p_kind))
+    if (auto *dialog = qobject_cast<CSettingDlg *>(SettingDialog(p_kind)))
         dialog->RefreshPages();
 }
 
 void CTQMainService::setSeekInfo(const QString &p_text)
 {
-    if (CSettingDlg *dialog = SettingDialog(MachineDialog::EdgeSeek))
+    if (auto *dialog = qobject_cast<CEdgeSeekDlg *>(SettingDialog(MachineDialog::EdgeSeek)))
         dialog->InfoLabel()->setText(p_text);
 }
 
@@ -85,7 +121,7 @@ void CTQMainService::SeekCenter()
     }
     setSeekLimits();
     GetSysPara()->SeekFaceAngle = RadiansToDegrees(section.faceAngle);
-    showSettingDialog(MachineDialog::EdgeSeek);
+    static_cast<CEdgeSeekDlg *>(showSettingDialog(MachineDialog::EdgeSeek))->SetMode(CFlatSeekDlg::EdgeSeek);
 }
 
 // The centre-deviation dialogs probe no face: the angle is 0.
@@ -112,8 +148,8 @@ void CTQMainService::AdjustFlat()
         return;
     setSeekLimits();
     if (!m_adjustFlatDlg)
-        m_adjustFlatDlg.reset(MakeAdjustFlatDialog(*this));
-    m_adjustFlatDlg->SetMode(AdjustFlatDlg::Levelling);
+        m_adjustFlatDlg = std::make_unique<AdjustFlatDlg>(*this);
+    m_adjustFlatDlg->SetMode(CFlatSeekDlg::Levelling);
     m_dialogs->ShowModeless(*m_adjustFlatDlg);
 }
 
@@ -156,9 +192,7 @@ void CTQMainService::CalibCenter()
 {
     if (!IsIdle())
         return;
-    std::unique_ptr<CSettingDlg> &dialog = m_settingDialogs[MachineDialog::CalibCenter];
-    if (dialog)
-        dialog->RefreshPages();
+    refreshSettingDialog(MachineDialog::CalibCenter);
     showSettingDialog(MachineDialog::CalibCenter);
 }
 
@@ -186,7 +220,7 @@ void CTQMainService::StandardRotateCenter()
         return;
     if (UserAccessLevel < RotateCenterAccessLevel && !m_dialogs->AskPassword())
         return;
-    m_dialogs->EditRotateCenter(*this);
+    m_dialogs->EditRotateCenter(*this, m_mainWindow);
 }
 
 // The remote peer's manual centre seek: the settings, once at a time.
@@ -195,11 +229,11 @@ void CTQMainService::manualCenterSeek()
     if (m_busy)
         return;
     BusyScope busy(m_busy);
-    m_dialogs->EditRotateCenter(*this);
+    m_dialogs->EditRotateCenter(*this, m_mainWindow);
 }
 
 void CTQMainService::seekTubeHeadDone()
 {
-    if (CSettingDlg *dialog = SettingDialog(MachineDialog::SeekTubeHead))
-        dialog->InfoLabel()->setText(TubeHeadText());
+    if (auto *dialog = qobject_cast<SeekTubeHeadDlg *>(SettingDialog(MachineDialog::SeekTubeHead)))
+        dialog->InfoLabel()->setText(SeekTubeHeadDlg::InfoText());
 }

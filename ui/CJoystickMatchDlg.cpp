@@ -62,14 +62,17 @@ void CJoystickMatchDlg::SlotOK()
         accept();
         return;
     }
+    // All five words or none: a pairing of the words before a zero would mix
+    // two remotes, match neither and be saved at exit.
     CSysPara &para = *GetRawSysPara();
-    for (int i = 0; i < JoystickIdCount; ++i) {
-        if (para.CurrentJoystickIds[i] == 0) {
-            reject();
-            return;
-        }
-        para.m_joystickIds[i] = int(para.CurrentJoystickIds[i]);
+    uint32_t words[JoystickIdCount];
+    std::copy_n(para.CurrentJoystickIds, int(JoystickIdCount), words);
+    if (std::count(words, words + JoystickIdCount, 0u) > 0) {
+        reject();
+        return;
     }
+    for (int i = 0; i < JoystickIdCount; ++i)
+        para.m_joystickIds[i] = int(words[i]);
     SaveManualParams();
     accept();
 }

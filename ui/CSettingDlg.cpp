@@ -4,7 +4,11 @@
 #include "CParaItemWidget.h"
 #include "ParaValueWriters.h"
 #include "UiHelpers.h"
+#include "AccessLevel.h"
+#include "MessageBoxes.h"
 #include "params/ParaLiveValues.h"
+#include "service/CHubDialogs.h"
+#include "vm/CVirtualMachine.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -16,24 +20,72 @@
 namespace {
 
 constexpr int FrameSpacing = 10;
+constexpr int AdvancedAccessLevel = 2;
+constexpr int AdvancedPage = 1;
 
 } // namespace
 
-CSettingDlg::CSettingDlg(const QString &p_hint, const QSize &p_size, Qt::WindowFlags p_flags)
-    : QDialog(nullptr, p_flags),
+CSettingDlg::CSettingDlg(const QString &p_hint, const QSize &p_size, Qt::WindowFlags p_flags, QWidget *p_parent)
+    : QDialog(p_parent, p_flags),
+      m_aboveLayout(new QVBoxLayout),
       m_pagesLayout(new QVBoxLayout),
+      m_rowsLayout(new QVBoxLayout),
       m_buttonRow(new QHBoxLayout)
 {
-    CCustomTitleBar *titleBar = MakeDialogTitleBar(this, [this] { hide(); });
+    CCustomTitleBar *titleBar = MakeDialogTitleBar(this, [this] { OnExit(); });
     m_buttonRow->setSpacing(FrameSpacing);
     m_buttonRow->addStretch();
+    m_aboveLayout->setSpacing(FrameSpacing);
+    m_rowsLayout->setSpacing(FrameSpacing);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(FrameSpacing);
     layout->addWidget(titleBar);
-    layout->addWidget(MakeLabel("HintTitleLabel", p_hint, this));
+    if (!p_hint.isEmpty())
+        layout->addWidget(MakeLabel("HintTitleLabel", p_hint, this));
+    layout->addLayout(m_aboveLayout);
     layout->addLayout(m_pagesLayout);
+    layout->addLayout(m_rowsLayout);
     layout->addLayout(m_buttonRow);
     setFixedSize(p_size);
+}
+
+void CSettingDlg::AddAbovePages(QWidget *p_widget)
+{
+    m_aboveLayout->addWidget(p_widget);
+}
+
+void CSettingDlg::AddAbovePages(QLayout *p_layout)
+{
+    m_aboveLayout->addLayout(p_layout);
+}
+
+void CSettingDlg::AddRowAboveButtons(QLayout *p_row)
+{
+    m_rowsLayout->addLayout(p_row);
+}
+
+void CSettingDlg::OpenAdvancedPage(CHubDialogs &p_dialogs)
+{
+    if (UserAccessLevel < AdvancedAccessLevel) {
+        if (!p_dialogs.AskPassword())
+            return;
+        if (UserAccessLevel < AdvancedAccessLevel) {
+            ShowWarningBox(tr("The access level of the password is not right"));
+            return;
+        }
+    }
+    ShowOnlyPage(AdvancedPage);
+}
+
+void CSettingDlg::CapturePosition(CVirtualMachine &p_machine, std::initializer_list<CaptureTarget> p_targets,
+                                  std::initializer_list<double *> p_zeroed)
+{
+    const CAxisCoord position = p_machine.GetAxisCoord(true);
+    for (const CaptureTarget &target : p_targets)
+        *target.first = position[target.second];
+    for (double *value : p_zeroed)
+        *value = 0.0;
+    RefreshPages();
 }
 
 CParaItemWidget *CSettingDlg::AddPage(const CParaDataInfo *p_table, const QString &p_firstGuid,
@@ -83,10 +135,16 @@ CParaItemWidget *CSettingDlg::Page(int p_page) const
 QPushButton *CSettingDlg::AddButton(const QString &p_text, const QString &p_objectName,
                                     const std::function<void()> &p_action)
 {
+    return AddButtonTo(m_buttonRow, p_text, p_objectName, p_action);
+}
+
+QPushButton *CSettingDlg::AddButtonTo(QLayout *p_row, const QString &p_text, const QString &p_objectName,
+                                      const std::function<void()> &p_action)
+{
     auto *button = new QPushButton(p_text, this);
     button->setObjectName(p_objectName);
     connect(button, &QPushButton::clicked, this, [p_action] { p_action(); });
-    m_buttonRow->addWidget(button);
+    p_row->addWidget(button);
     return button;
 }
 
@@ -99,7 +157,7 @@ QLabel *CSettingDlg::InfoLabel()
         m_infoRow->addWidget(m_infoLabel);
         // Between the hint line and the pages.
         auto *main = static_cast<QVBoxLayout *>(layout());
-        main->insertLayout(main->indexOf(m_pagesLayout), m_infoRow);
+        main->insertLayout(main->indexOf(m_aboveLayout), m_infoRow);
     }
     return m_infoLabel;
 }
@@ -107,10 +165,7 @@ QLabel *CSettingDlg::InfoLabel()
 QPushButton *CSettingDlg::AddInfoButton(const QString &p_text, const std::function<void()> &p_action)
 {
     InfoLabel();
-    auto *button = new QPushButton(p_text, this);
-    connect(button, &QPushButton::clicked, this, [p_action] { p_action(); });
-    m_infoRow->addWidget(button);
-    return button;
+    return AddButtonTo(m_infoRow, p_text, QString(), p_action);
 }
 
 void CSettingDlg::RefreshPages()
@@ -133,13 +188,18 @@ void CSettingDlg::storeEdit(const CParaDataInfo *p_item, const QString &p_text)
 
 void CSettingDlg::closeEvent(QCloseEvent *p_event)
 {
+    if (m_plainEvents) {
+        QDialog::closeEvent(p_event);
+        return;
+    }
     p_event->ignore();
     hide();
 }
 
 void CSettingDlg::showEvent(QShowEvent *p_event)
 {
-    RefreshPages();
+    if (!m_plainEvents)
+        RefreshPages();
     if (m_infoText)
         InfoLabel()->setText(m_infoText());
     QDialog::showEvent(p_event);

@@ -6,27 +6,35 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
+class CHubDialogs;
+class CVirtualMachine;
 class CParaItemWidget;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 struct CParaDataInfo;
 
-// The frame of the machine's setting dialogs: a title bar, a hint line, an
-// optional info line, parameter pages and a row of buttons, in that order.
-// A page edit is stored in the live value and its group saved at once
-// (unless the dialog is told to keep edits in memory), so closing discards
-// nothing.  The window system's close only hides the dialog: the hub keeps
-// it for the run and shows it again; every showing refreshes the pages.
+// The frame of the machine's setting dialogs: a title bar, a hint line (none
+// for an empty hint), an optional info line, what a dialog puts above its
+// pages, the parameter pages, rows of its own and a row of buttons, in that
+// order.  A page edit is stored in the live value and its group saved at
+// once (unless the dialog is told to keep edits in memory), so closing
+// discards nothing.  By default the window system's close only hides the
+// dialog (the hub keeps it for the run and shows it again) and every showing
+// refreshes the pages; a dialog that is refreshed only by its own buttons
+// and its owner keeps the plain events instead (KeepPlainShowAndClose).
 class CSettingDlg : public QDialog
 {
     Q_OBJECT
 
 public:
-    CSettingDlg(const QString &p_hint, const QSize &p_size, Qt::WindowFlags p_flags);
+    CSettingDlg(const QString &p_hint, const QSize &p_size, Qt::WindowFlags p_flags, QWidget *p_parent = nullptr);
 
     // A page over the table from the first to the last GUID (both included;
     // an unknown GUID gives an empty page), shown below the earlier ones.
@@ -56,13 +64,43 @@ public:
     bool IsReady() const { return m_ready; }
 
 protected:
+    // The title bar's exit button: hides the dialog unless a dialog says
+    // otherwise.
+    virtual void OnExit() { hide(); }
+    // Shown between the info line and the pages, in the order added.
+    void AddAbovePages(QWidget *p_widget);
+    void AddAbovePages(QLayout *p_layout);
+    // A row of its own between the pages and the button row.
+    void AddRowAboveButtons(QLayout *p_row);
+    // A push button of this dialog appended to that row.
+    QPushButton *AddButtonTo(QLayout *p_row, const QString &p_text, const QString &p_objectName,
+                             const std::function<void()> &p_action);
+    // The second page (the advanced one) replaces the first for the rest of
+    // the run, at access level 2 or above; a lower level is asked for a
+    // password first.  A cancelled password changes nothing.
+    void OpenAdvancedPage(CHubDialogs &p_dialogs);
+    // The axes of the machine's position (CVirtualMachine::GetAxisCoord) that
+    // the dialogs take: B in degrees at 3.
+    enum CaptureAxis : int { CaptureX = 0, CaptureY = 1, CaptureZ = 2, CaptureB = 3 };
+    // A live value and the axis of the machine's position it takes.
+    using CaptureTarget = std::pair<double *, int>;
+    // Writes the machine's current position into the targets and zeroes the
+    // other values, then shows them.  Live values only: the file gets them
+    // with the next save of their group.
+    void CapturePosition(CVirtualMachine &p_machine, std::initializer_list<CaptureTarget> p_targets,
+                         std::initializer_list<double *> p_zeroed = {});
+    // Showing refreshes nothing and a close rejects, as a plain dialog's.
+    void KeepPlainShowAndClose() { m_plainEvents = true; }
+
     void closeEvent(QCloseEvent *p_event) override;
     void showEvent(QShowEvent *p_event) override;
 
 private:
     void storeEdit(const CParaDataInfo *p_item, const QString &p_text);
 
+    QVBoxLayout *m_aboveLayout;
     QVBoxLayout *m_pagesLayout;
+    QVBoxLayout *m_rowsLayout;
     QHBoxLayout *m_buttonRow;
     QHBoxLayout *m_infoRow = nullptr;
     QLabel *m_infoLabel = nullptr;
@@ -71,4 +109,5 @@ private:
     std::function<QString()> m_infoText;
     bool m_saveEdits = true;
     bool m_ready = true;
+    bool m_plainEvents = false;
 };

@@ -14,3 +14,8 @@ void ShowWarningBox(const QString &p_text)
 {
     RunFramelessBox(QMessageBox::Warning, p_text, QMessageBox::Ok);
 }
+
+bool AnswerIsNotNo(const QString &p_question)
+{
+    return RunFramelessBox(QMessageBox::Question, p_question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;
+}

@@ -139,6 +139,15 @@ CCustomTitleBar *MakeDialogTitleBar(QDialog *p_dialog, const std::function<void(
     return bar;
 }
 
+void AddTitleBarLabel(CCustomTitleBar *p_bar, QLabel *p_title)
+{
+    const QList<QAction *> actions = p_bar->actions();
+    if (actions.isEmpty())
+        p_bar->addWidget(p_title);
+    else
+        p_bar->insertWidget(actions.first(), p_title);
+}
+
 QPoint CentredTopLeft(const QRect &p_desktop, const QSize &p_size)
 {
     return QPoint(qMax(0, (p_desktop.width() - p_size.width()) / 2),

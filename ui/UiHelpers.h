@@ -68,6 +68,8 @@ QLabel *MakeLabel(QString p_objectName, QString p_text, QWidget *p_parent);
 // (icon size 16 x 16) whose exit button "ToolBarBtn" sits at its right end and
 // calls p_onExit.  The caller puts the bar first in its layout.
 CCustomTitleBar *MakeDialogTitleBar(QDialog *p_dialog, const std::function<void()> &p_onExit);
+// Puts a dialog's title at the left end of its title bar, before the spacer.
+void AddTitleBarLabel(CCustomTitleBar *p_bar, QLabel *p_title);
 
 // Where a window of that size sits centred on the desktop: (desktop - size)
 // / 2 in whole pixels, never at a negative position.

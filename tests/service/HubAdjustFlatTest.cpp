@@ -12,7 +12,6 @@
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "params/ParaStore.h"
-#include "service/MachineSettingDialogs.h"
 #include "ui/AdjustFlatDlg.h"
 #include "ui/CParaItemWidget.h"
 #include "view/ViewConstants.h"
@@ -232,7 +231,7 @@ TEST_F(HubAdjustFlat, TheMachineDecidesWhetherTheRotateAxisModeIsOffered)
         hard.m_axes[AxisSlotB1].doubleDriver = c.b1Doubled;
         hard.m_axes[AxisSlotB2ZV].doubleDriver = c.b2Doubled;
         GetSysPara()->m_rotateAxisMode = 1;
-        const std::unique_ptr<AdjustFlatDlg> dialog(MakeAdjustFlatDialog(*hub));
+        const auto dialog = std::make_unique<AdjustFlatDlg>(*hub);
         EXPECT_EQ(dialog->Page(0)->ItemCount(), 2);
         EXPECT_EQ(dialog->Page(1)->ItemCount(), c.rotaryMode ? 9 : 8);
         EXPECT_EQ(dialog->Page(1)->findChild<QWidget *>("Axis B.Rotate Axis Mode") != nullptr, c.rotaryMode);

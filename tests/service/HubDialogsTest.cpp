@@ -440,9 +440,9 @@ TEST_F(HubDialogsTest, JoystickMatchShowsTheWordsOfTheRemoteThatPressedLeftAndRi
 
 // OK in the pairing dialog pairs the remote that pressed LEFT + RIGHT: its
 // words become "Match Joystick ID 1" to 5, live and in "ParaManual.ini" (a
-// word above 0x7FFFFFFF bit for bit).  Before any press, at a zero word
-// (the words before it kept live only) and on Cancel nothing is saved; with
-// no remote open OK closes and stores nothing.
+// word above 0x7FFFFFFF bit for bit).  Before any press, at a zero word (all
+// five words or none: the words before it are not taken either) and on
+// Cancel nothing is stored; with no remote open OK closes and stores nothing.
 TEST_F(HubDialogsTest, OkPairsTheRemoteThatPressedLeftAndRight)
 {
     const int old[JoystickIdCount] = {1, 2, 3, 4, 5};
@@ -460,7 +460,7 @@ TEST_F(HubDialogsTest, OkPairsTheRemoteThatPressedLeftAndRight)
     } cases[] = {
         {"paired", true, &stranger, "OK", QDialog::Accepted, {0x11, 0x2233, int(0x80000001u), 0x00abcdef, 0x5}, true},
         {"no press", true, nullptr, "OK", QDialog::Rejected, {1, 2, 3, 4, 5}, false},
-        {"zero third word", true, &zeroThird, "OK", QDialog::Rejected, {0x21, 0x22, 3, 4, 5}, false},
+        {"zero third word", true, &zeroThird, "OK", QDialog::Rejected, {1, 2, 3, 4, 5}, false},
         {"cancelled", true, &stranger, "Cancel", QDialog::Rejected, {1, 2, 3, 4, 5}, false},
         {"no remote", false, nullptr, "OK", QDialog::Accepted, {1, 2, 3, 4, 5}, false},
     };

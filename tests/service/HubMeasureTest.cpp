@@ -13,7 +13,7 @@
 #include "geometry/CenterSeekSection.h"
 #include "geometry/SeekCenterPlanner.h"
 #include "nc/WorkPlanner.h"
-#include "service/MachineSettingDialogs.h"
+#include "service/MachineDialog.h"
 #include "ui/AccessLevel.h"
 #include "ui/CParaItemWidget.h"
 #include "ui/CSettingDlg.h"
@@ -439,12 +439,15 @@ TEST_P(SettingDialogCases, TheCommandOpensItsKeptDialogOnlyWhenTheMachineMayAct)
     EXPECT_EQ(hub->SettingDialog(param.kind) != nullptr, param.whilePaused);
     machine.SetState(VMStateIdle);
     ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), param.member));
-    CSettingDlg *dialog = hub->SettingDialog(param.kind);
+    QDialog *dialog = hub->SettingDialog(param.kind);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(HintOf(*dialog), param.hint);
     EXPECT_NE(ButtonOf(*dialog, param.button), nullptr);
-    EXPECT_GT(dialog->Page(0)->ItemCount(), 0);
+    int items = 0;
+    for (CParaItemWidget *page : dialog->findChildren<CParaItemWidget *>())
+        items += page->ItemCount();
+    EXPECT_GT(items, 0);
     // Hidden, then opened again: the same dialog.
     dialog->close();
     EXPECT_FALSE(dialog->isVisible());
@@ -461,13 +464,13 @@ INSTANTIATE_TEST_SUITE_P(
                           "Standard Seek", false},
         SettingDialogCase{"SeekCenterEx", MachineDialog::SeekCenter,
                           "Please confirm the laser header is on the long side", "Get Current Y Pos", false},
-        SettingDialogCase{"SingleSidedCenter", MachineDialog::SingleSidedCenter,
-                          "Single sided center deviation setting", "OK", false},
+        SettingDialogCase{"SingleSidedCenter", MachineDialog::SingleSidedCenter, "", "OK", false},
         SettingDialogCase{"SeekRotateMechCenter", MachineDialog::SeekRotateMechCenter, "Seek Rotate Mech Center",
                           "Start Seek Center", false},
         SettingDialogCase{"CalibCenter", MachineDialog::CalibCenter, "Calib Center Settings", "Get X/Z Pos", false},
         SettingDialogCase{"VisionCalib", MachineDialog::VisionCalib, "", "Get Cur Pos", false},
-        SettingDialogCase{"SeekTubeHead", MachineDialog::SeekTubeHead, "", "Start Seek", false},
+        SettingDialogCase{"SeekTubeHead", MachineDialog::SeekTubeHead,
+                          "Please confirm the laser header is on top of the tube", "Start Seek", false},
         SettingDialogCase{"GoOriginSetting", MachineDialog::GoOriginSetting, "Go origin setting", "OK", true}),
     [](const ::testing::TestParamInfo<SettingDialogCase> &p_info) { return p_info.param.member; });
 
@@ -496,7 +499,7 @@ TEST_F(HubSeekDialogsTest, TheInfoLinesShowTheLastResults)
     CSysPara &sys = *GetSysPara();
     sys.EdgeSeekRecord[0].seekResult = 0.0;
     hub->SeekCenter();
-    CSettingDlg *edge = hub->SettingDialog(MachineDialog::EdgeSeek);
+    QDialog *edge = hub->SettingDialog(MachineDialog::EdgeSeek);
     ASSERT_NE(edge, nullptr);
     EXPECT_EQ(InfoOf(*edge), "No Valid Data");
     Document()->GetTubeCore().SetAxis(gp_Ax1(gp_Pnt(12.5, 0, -3.25), gp_Dir(0, 1, 0)));
@@ -508,7 +511,7 @@ TEST_F(HubSeekDialogsTest, TheInfoLinesShowTheLastResults)
     sys.TubeHeadPosition = 250.0;
     hub->seekTubeHeadDone(); // no dialog yet: nothing to show it in
     hub->SeekTubeHead();
-    CSettingDlg *head = hub->SettingDialog(MachineDialog::SeekTubeHead);
+    QDialog *head = hub->SettingDialog(MachineDialog::SeekTubeHead);
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(InfoOf(*head), "Tube Head: 250.000");
     sys.TubeHeadPosition = std::numeric_limits<double>::max();
@@ -558,7 +561,7 @@ TEST_P(CalibCaptureCases, EachButtonTakesItsAxes)
     sys.EdgeSeekRecord[0].originX = sys.EdgeSeekRecord[0].originY = sys.EdgeSeekRecord[0].originZ =
         sys.EdgeSeekRecord[0].originB = sys.m_rotateCenterX = -1.0;
     hub->CalibCenter();
-    CSettingDlg *dialog = hub->SettingDialog(MachineDialog::CalibCenter);
+    QDialog *dialog = hub->SettingDialog(MachineDialog::CalibCenter);
     ASSERT_NE(dialog, nullptr);
     ButtonOf(*dialog, param.button)->click();
     const std::array<double, 5> stored{sys.EdgeSeekRecord[0].originX, sys.EdgeSeekRecord[0].originY,
@@ -596,7 +599,7 @@ TEST_F(HubSeekDialogsTest, TheRotateCentreSettingsAskForAPasswordBelowLevelTwo)
     EXPECT_EQ(classes.size(), 1);
     machine.SetState(VMStateIdle);
     hub->StandardRotateCenter();
-    EXPECT_EQ(classes, QStringList({"CPwdVerifyDlg", "CSettingDlg"}));
+    EXPECT_EQ(classes, QStringList({"CPwdVerifyDlg", "CRotateCenterDlg"}));
 }
 
 TEST_F(HubSeekDialogsTest, TheManualSeekRunsOnceAtATimeAndTakesThePosition)
@@ -631,7 +634,7 @@ TEST_F(HubSeekDialogsTest, TheAdvancedPageNeedsLevelTwo)
     RecordedBoxes boxes;
     UserAccessLevel = 1;
     hub->SeekCenterEx();
-    CSettingDlg *dialog = hub->SettingDialog(MachineDialog::SeekCenter);
+    auto *dialog = qobject_cast<CSettingDlg *>(hub->SettingDialog(MachineDialog::SeekCenter));
     ASSERT_NE(dialog, nullptr);
     answers->OnDialog([](QDialog &p_dialog) { p_dialog.accept(); }); // accepted, level unchanged
     ButtonOf(*dialog, "Adv Settings")->click();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/CSettingDlg.h"
+
+class CTQMainService;
+
+// The centre calibration: the origin point and the rotate centre's X, typed
+// in or taken from the machine's position, axis by axis or in pairs.  The
+// hub refreshes its page at every opening; exit, OK and Cancel only hide it.
+class CalibCenterDlg : public CSettingDlg
+{
+    Q_OBJECT
+
+public:
+    explicit CalibCenterDlg(CTQMainService &p_hub);
+
+protected:
+    void OnExit() override { reject(); }
+
+private:
+    void capture(std::initializer_list<CaptureTarget> p_targets);
+
+    CTQMainService &m_hub;
+};
