@@ -2,8 +2,6 @@
 
 #include "vm/CVMActionInfo.h"
 
-struct CParaDataInfo;
-
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -11,6 +9,8 @@ struct CParaDataInfo;
 #include <QVariant>
 
 #include <vector>
+
+struct CParaDataInfo;
 
 // The action groups in the order of the records' group field.
 enum VMActionGroup {

@@ -473,8 +473,9 @@ public:
     // ("Software.Enable Custom PLC" on) or custom groups from 1.  Only
     // registered actions with their registered parameters, each value inside
     // its parameter's range, make steps: a group with an entry that is not
-    // is refused whole, reported with group and entry, before any of it runs.  An auxiliary function runs while the
-    // list is built and fills the list being built.
+    // is refused whole, reported with group and entry, before any of it
+    // runs.  An auxiliary function runs while the list is built and fills the
+    // list being built.
     void StartCustomPLCProcess(int p_index, const bool &p_isCustomGroup);
     void AppendPLCGroupActionSteps(int p_index, const bool &p_isCustomGroup);
     // Kernel thread, inside a PLC sequence.
