@@ -8,8 +8,10 @@
 #include "ui/AddContourDlg.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CDxfPreviewDlg.h"
+#include "ui/CECStatusDlg.h"
 #include "ui/CJoystickMatchDlg.h"
 #include "ui/CNewFileDlg.h"
+#include "ui/CPRXStatusDlg.h"
 #include "ui/COpenFileDlg.h"
 #include "ui/CPwdVerifyDlg.h"
 #include "ui/CRecordParamDlg.h"
@@ -85,19 +87,19 @@ void CHubDialogs::ShowAbout(QWidget *p_parent)
 
 // The kept dialogs whose own windows the program does not have yet are
 // titled dialogs named after them.
-QDialog *CHubDialogs::CreateKeptDialog(KeptDialog p_kind)
+QDialog *CHubDialogs::CreateKeptDialog(KeptDialog p_kind, CTQMainService &p_hub)
 {
     switch (p_kind) {
     case KeptDialog::MachineParameters:
         return new CTitledDlg("MachineParametersDlg", tr("Options"));
     case KeptDialog::CardStatus:
-        return new CTitledDlg("CardStatusDlg", tr("PRX"));
+        return new CPRXStatusDlg(p_hub.Machine());
     case KeptDialog::FollowerStatus:
         return new CTitledDlg("FollowerStatusDlg", tr("HVT"));
     case KeptDialog::FocusHeadStatus:
         return new CTitledDlg("FocusHeadStatusDlg", tr("ECH"));
     case KeptDialog::ExtensionCardStatus:
-        return new CTitledDlg("ExtensionCardStatusDlg", tr("Ext Card"));
+        return new CECStatusDlg(p_hub);
     case KeptDialog::ChuckHolder:
         return new CTitledDlg("ChuckHolderDlg", tr("Chuck Holder"));
     }

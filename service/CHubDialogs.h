@@ -83,8 +83,9 @@ public:
     virtual bool AskPassword();
     // The about box, with that parent.
     virtual void ShowAbout(QWidget *p_parent);
-    // A new dialog of that kind, without a parent, owned by the caller.
-    virtual QDialog *CreateKeptDialog(KeptDialog p_kind);
+    // A new dialog of that kind, without a parent, owned by the caller; its
+    // commands go to that hub and its values come from the hub's machine.
+    virtual QDialog *CreateKeptDialog(KeptDialog p_kind, CTQMainService &p_hub);
     // Brings what a kept dialog shows up to date with the live values (its
     // pages, its current page, its property table).
     virtual void RefreshKeptDialog(KeptDialog p_kind, QDialog &p_dialog);

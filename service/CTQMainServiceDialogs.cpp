@@ -88,7 +88,7 @@ QDialog &CTQMainService::showKeptDialog(CHubDialogs::KeptDialog p_kind)
 {
     QPointer<QDialog> &dialog = m_keptDialogs[int(p_kind)];
     if (!dialog)
-        dialog = m_dialogs->CreateKeptDialog(p_kind);
+        dialog = m_dialogs->CreateKeptDialog(p_kind, *this);
     dialog->raise();
     dialog->show();
     return *dialog;
@@ -103,7 +103,7 @@ void CTQMainService::Options()
         return;
     QPointer<QDialog> &dialog = m_keptDialogs[int(Kept::MachineParameters)];
     if (!dialog) {
-        dialog = m_dialogs->CreateKeptDialog(Kept::MachineParameters);
+        dialog = m_dialogs->CreateKeptDialog(Kept::MachineParameters, *this);
         dialog->setModal(true);
     }
     dialog->show();

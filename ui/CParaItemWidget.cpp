@@ -6,6 +6,7 @@
 #include "CPulseEqFrame.h"
 #include "CRadioGroup.h"
 #include "MessageBoxes.h"
+#include "PageLabels.h"
 #include "params/ParaDataInfo.h"
 #include "params/ParaLiveValues.h"
 
@@ -28,20 +29,6 @@ namespace {
 
 const char *const RowSeparator = "#-#";
 const char *const CellSeparator = "|-|";
-// Grid alignment of check boxes: left, horizontal and vertical centre.
-const Qt::Alignment CheckBoxAlignment(0x85);
-
-QString translated(const QString &p_text)
-{
-    return QCoreApplication::translate("QObject", p_text.toLocal8Bit().constData());
-}
-
-QLabel *makeDescLabel(const QString &p_text, QWidget *p_parent)
-{
-    auto *label = new QLabel(p_text, p_parent);
-    label->setObjectName("ParaDescLabel");
-    return label;
-}
 
 // The option texts of an option entry; an entry without options lists the
 // custom PLC groups.
@@ -50,11 +37,11 @@ QStringList optionTexts(const CParaDataInfo &p_item)
     QStringList texts;
     if (p_item.optionCount < 1) {
         for (const CPLCGroupInfo &group : GetSysPara()->m_customPLCGroups)
-            texts.append(translated(group.groupName));
+            texts.append(TranslatedPageText(group.groupName));
         return texts;
     }
     for (int i = 0; i < p_item.optionCount; ++i)
-        texts.append(translated(p_item.OptionText(i)));
+        texts.append(TranslatedPageText(p_item.OptionText(i)));
     return texts;
 }
 
@@ -209,7 +196,7 @@ void CParaItemWidget::layOutItems(GridCursor &p_cursor, const CParaDataInfo *p_t
 void CParaItemWidget::layOutItem(GridCursor &p_cursor, const CParaDataInfo *p_table,
                                  const CParaDataInfo &p_item)
 {
-    const QString name = translated(p_item.keyText);
+    const QString name = TranslatedPageText(p_item.keyText);
     m_keyParts = name.split('.');
     if (m_keyParts.size() >= 3)
         return;
@@ -230,7 +217,7 @@ void CParaItemWidget::layOutItem(GridCursor &p_cursor, const CParaDataInfo *p_ta
 
     const QString itemText = m_keyParts.last();
     if (p_item.typeCode != ParaTypeTable) {
-        QLabel *desc = makeDescLabel(itemText, this);
+        QLabel *desc = MakeParaDescLabel(itemText, this);
         desc->setToolTip(itemText);
         p_cursor.grid->addWidget(desc, p_cursor.row, p_cursor.column);
     }
@@ -247,7 +234,7 @@ void CParaItemWidget::layOutItem(GridCursor &p_cursor, const CParaDataInfo *p_ta
             m_itemsByName.insert(name, &p_item);
     } else if (QWidget *editor = makeEditor(p_item, name)) {
         const Qt::Alignment alignment =
-            p_item.typeCode == ParaTypeBool ? CheckBoxAlignment : Qt::Alignment();
+            p_item.typeCode == ParaTypeBool ? PageCheckBoxAlignment : Qt::Alignment();
         p_cursor.grid->addWidget(editor, p_cursor.row, p_cursor.column, 1,
                                  editorSpan(p_item.typeCode), alignment);
         m_itemsByWidget.insert(editor, &p_item);
@@ -255,7 +242,7 @@ void CParaItemWidget::layOutItem(GridCursor &p_cursor, const CParaDataInfo *p_ta
             m_itemsByName.insert(name, &p_item);
     }
     if (p_item.typeCode != ParaTypeOption && p_item.typeCode != ParaTypeTable)
-        p_cursor.grid->addWidget(makeDescLabel(translated(UnitLabel(p_item.unitCode)), this),
+        p_cursor.grid->addWidget(MakeParaDescLabel(TranslatedPageText(UnitLabel(p_item.unitCode)), this),
                                  p_cursor.row, p_cursor.column + 1);
 
     p_cursor.column += 2;
@@ -551,7 +538,7 @@ QTableWidget *CParaItemWidget::createParaTableWidget(const CParaDataInfo *p_para
         }
         const CParaDataInfo &description = p_paraDataInfo[index];
         table->setColumnWidth(column, description.flags);
-        headers.append(translated(description.keyText));
+        headers.append(TranslatedPageText(description.keyText));
         for (int row = 0; row < table->rowCount(); ++row) {
             const bool fixed = p_firstColIsFixed && column == 0;
             if (QWidget *cell = makeCellEditor(description, p_paraText, row, fixed))
@@ -595,7 +582,7 @@ QWidget *CParaItemWidget::makeCellEditor(const CParaDataInfo &p_column, const QS
     }
     case ParaTypeOption: {
         if (p_fixedColumn && p_row < p_column.optionCount) {
-            auto *label = new QLineEdit(translated(p_column.OptionText(p_row)));
+            auto *label = new QLineEdit(TranslatedPageText(p_column.OptionText(p_row)));
             label->setObjectName(p_name);
             label->setReadOnly(true);
             return label;

@@ -173,10 +173,10 @@ TEST_F(HubDialogsTest, TheStatusDialogsAreMadeOnceAndRefreshedWhereTheyShowLiveV
         const char *objectName;
         bool refreshed;
     } cases[] = {
-        {"PRXStatus", Kept::CardStatus, "CardStatusDlg", false},
+        {"PRXStatus", Kept::CardStatus, "CPRXStatusDlg", false},
         {"HVTStatus", Kept::FollowerStatus, "FollowerStatusDlg", true},
         {"ECHStatus", Kept::FocusHeadStatus, "FocusHeadStatusDlg", true},
-        {"EXTStatus", Kept::ExtensionCardStatus, "ExtensionCardStatusDlg", false},
+        {"EXTStatus", Kept::ExtensionCardStatus, "CECStatusDlg", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.member);

@@ -1,0 +1,128 @@
+#include "CECStatusDlg.h"
+
+#include "CAxisMotionBtn.h"
+#include "CCustomTitleBar.h"
+#include "CParaItemWidget.h"
+#include "ParaValueWriters.h"
+#include "RegisterTableHelpers.h"
+#include "UiHelpers.h"
+#include "devices/IECDevice.h"
+#include "params/ParaCatalogue.h"
+#include "params/ParaLiveValues.h"
+#include "service/CTQMainService.h"
+#include "vm/CVirtualMachine.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The Manual parameters "Fast Mode" to "Jog Speed".
+const char *const ManualJogFirst = "{6125C419-17BC-4BCA-8EF3-26E89D59A512}";
+const char *const ManualJogLast = "{46C341C8-87CC-4DCC-9F27-B52C7C0D2B7B}";
+
+} // namespace
+
+CECStatusDlg::CECStatusDlg(CTQMainService &p_hub, QWidget *p_parent)
+    : QDialog(p_parent),
+      m_hub(p_hub),
+      m_refreshTimer(new QTimer(this)),
+      m_registerTable(MakeRegisterTable({"EC ADD", "NAME", "VALUE"}, {100, 222, 100}, ECStatusRegCount, this))
+{
+    setObjectName("CECStatusDlg");
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setMinimumSize(900, 600);
+    CCustomTitleBar *titleBar = MakeDialogTitleBar(this, [this] { close(); });
+    for (int row = 0; row < ECStatusRegCount; ++row) {
+        const CRegStatusInfo &info = ECStatusRegTable[row];
+        SetRegisterRow(*m_registerTable, row, ExtensionRegisterAddress(info.registerNumber),
+                       tr(info.name.toUtf8().constData()));
+    }
+
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(m_registerTable);
+    middle->addWidget(makeJogParameters());
+    auto *bottom = new QHBoxLayout;
+    bottom->setSpacing(10);
+    bottom->addStretch();
+    auto *cancel = new QPushButton(tr("Cancel"), this);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+    bottom->addWidget(cancel);
+
+    auto *main = new QVBoxLayout(this);
+    main->setSpacing(10);
+    main->addWidget(titleBar);
+    main->addLayout(makeAxisButtons());
+    main->addLayout(middle);
+    main->addLayout(bottom);
+    connect(m_refreshTimer, &QTimer::timeout, this, &CECStatusDlg::RefreshRegisters);
+}
+
+CECStatusDlg::~CECStatusDlg() = default;
+
+QLayout *CECStatusDlg::makeAxisButtons()
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(5);
+    const auto jog = [this, row](const QString &p_text, const char *p_name, CTQMainService::Command p_press,
+                                 CTQMainService::Command p_release) {
+        CAxisMotionBtn *button = MakeAxisMotionButton("ECCmdBtn", p_text, QString(), this);
+        m_hub.RegisterAxisMotionButton(p_name, button, p_press, p_release);
+        row->addWidget(button);
+    };
+    const auto push = [this, row](const QString &p_text, const char *p_name, CTQMainService::Command p_click) {
+        QPushButton *button = MakePushButton("ECCmdBtn", p_text, QString(), QIcon(), QSize(), this, QRect());
+        m_hub.RegisterButton(p_name, button, p_click);
+        row->addWidget(button);
+    };
+    jog(tr("U -"), "USubBtn", &CTQMainService::USub, &CTQMainService::UStop);
+    jog(tr("U +"), "UPlusBtn", &CTQMainService::UPlus, &CTQMainService::UStop);
+    push(tr("U Origin"), "UGoOriginBtn", &CTQMainService::UGoOrigin);
+    jog(tr("V -"), "VSubBtn", &CTQMainService::VSub, &CTQMainService::VStop);
+    jog(tr("V +"), "VPlusBtn", &CTQMainService::VPlus, &CTQMainService::VStop);
+    push(tr("V Origin"), "VGoOriginBtn", &CTQMainService::VGoOrigin);
+    push(tr("Stop"), "ExtAxisStopBtn", &CTQMainService::ExtAxisStop);
+    return row;
+}
+
+// An edit of the page is stored and the Manual file saved at once.
+QWidget *CECStatusDlg::makeJogParameters()
+{
+    auto *page = new CParaItemWidget("AxisParaItems", this);
+    page->BuildParaItems(ManualParaTable, GetParaIndex(ManualJogFirst), GetParaIndex(ManualJogLast), 1, 1,
+                         10, 5, false);
+    page->UpdateItems(0);
+    connect(page, &CParaItemWidget::SignalItemValueChanged, page, &StoreParaValueAndSave);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName("RegScrollArea");
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    return scroll;
+}
+
+void CECStatusDlg::RefreshRegisters()
+{
+    IECDevice *card = m_hub.Machine().ExtensionCard();
+    for (int row = 0; row < ECStatusRegCount; ++row) {
+        const CRegStatusInfo &info = ECStatusRegTable[row];
+        const int raw = card ? card->GetStatusValue(info.registerNumber) : 0;
+        SetRegisterValue(*m_registerTable, row, RegisterStatusText(info, raw));
+    }
+}
+
+void CECStatusDlg::showEvent(QShowEvent *p_event)
+{
+    m_refreshTimer->start(RefreshIntervalMs);
+    QDialog::showEvent(p_event);
+}
+
+void CECStatusDlg::closeEvent(QCloseEvent *p_event)
+{
+    m_refreshTimer->stop();
+    p_event->accept();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDialog>
+#include <QMap>
+#include <QString>
+
+#include <vector>
+
+class CVirtualMachine;
+class QCheckBox;
+class QTableWidget;
+class QTimer;
+struct CHardPara;
+
+// A machine function that the machine parameters wire to a port.
+struct CardPortLabel
+{
+    bool output; // a DO port, else a DI port
+    int port;    // as the parameter holds it: 1-16 the card's, others label nothing here
+    QString text;
+};
+
+// The operator's window onto the motion card: every status and parameter
+// register with its value, the sixteen outputs and inputs labelled with the
+// functions wired to them, a click on an output switches it, Reset zeroes
+// the position counters and clears the card's warnings.  Values come from
+// the card driver's caches, which the machine's kernel thread refreshes;
+// commands are posted to the machine.  Closing hides the window.
+class CPRXStatusDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int RefreshIntervalMs = 200;
+    // How long an output click blocks, so that the next refresh shows the
+    // card's new state.
+    static constexpr int OutputSettleMs = 300;
+
+    explicit CPRXStatusDlg(CVirtualMachine &p_machine, QWidget *p_parent = nullptr);
+    ~CPRXStatusDlg() override;
+
+    // Every assignment of the machine parameters with its label, in the
+    // order the rows show them (unassigned ports too).
+    static std::vector<CardPortLabel> PortLabels();
+
+    QTableWidget *RegisterTable() const { return m_registerTable; }
+    QTableWidget *IoTable() const { return m_ioTable; }
+    void RefreshValues();
+
+protected:
+    void showEvent(QShowEvent *p_event) override;
+    void closeEvent(QCloseEvent *p_event) override;
+
+private:
+    struct PortLabelList
+    {
+        void Output(int p_port, const QString &p_text);
+        void Input(int p_port, const QString &p_text);
+        std::vector<CardPortLabel> labels;
+    };
+    static void addOutputFunctions(PortLabelList &p_list, const CHardPara &p_hard);
+    static void addHoldersAndChucks(PortLabelList &p_list, const CHardPara &p_hard);
+    static void addTablesAndAxes(PortLabelList &p_list, const CHardPara &p_hard);
+    static void addLoadingAndMappings(PortLabelList &p_list, const CHardPara &p_hard);
+
+    void buildRegisterRows();
+    void BuildIoPages();
+    void appendPortLabel(const CardPortLabel &p_label);
+    bool outputState(int p_port) const;
+    void ToggleDigitalOutput();
+    void OnReset();
+
+    CVirtualMachine &m_machine;
+    QTimer *m_refreshTimer;
+    QTableWidget *m_registerTable;
+    QTableWidget *m_ioTable;
+    // Each output's check box on the page to its output number (1-16).
+    QMap<QCheckBox *, int> m_outputs;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QString>
+
+// What the parameter page and the register page show alike.
+
+// A parameter's or register's source text, stored in the local 8-bit
+// encoding, as the translator has it (context "QObject").
+inline QString TranslatedPageText(const QString &p_text)
+{
+    return QCoreApplication::translate("QObject", p_text.toLocal8Bit().constData());
+}
+
+// A description or unit label of a page row.
+inline QLabel *MakeParaDescLabel(const QString &p_text, QWidget *p_parent)
+{
+    auto *label = new QLabel(p_text, p_parent);
+    label->setObjectName("ParaDescLabel");
+    return label;
+}
+
+// Grid alignment of a page's check boxes: left, horizontal and vertical centre.
+inline const Qt::Alignment PageCheckBoxAlignment(0x85);
