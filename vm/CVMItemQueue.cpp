@@ -117,13 +117,14 @@ size_t CVMItemQueue::walkBack(int p_steps) const
     return position;
 }
 
+// At a plan's end (and so before every deformation probe, which ends its
+// plan) the look-ahead empties by the rule every item passes by: its own
+// markers never reach the card, and a stretch that ends here still switches
+// the curve output off.
 void CVMItemQueue::flushLookAhead()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_itemMutex);
-        m_items.insert(m_items.end(), m_lookAhead.begin(), m_lookAhead.end());
-    }
-    m_lookAhead.clear();
+    while (!m_lookAhead.empty())
+        passFrontOn();
 }
 
 void CVMItemQueue::passFrontOn()

@@ -110,13 +110,38 @@ TEST_F(ItemQueue, WithoutACurvePortArcMarkingItemsPassLikeAnyOther)
     EXPECT_EQ(Describe(queue.LookAheadItems()), (std::vector<std::string>{"0/2"}));
 }
 
-TEST_F(ItemQueue, ThePlanEndMovesTheMarkersStillInTheLookAheadUnchanged)
+// The plan's end, with a deformation probe's own end of plan among them,
+// passes what the look-ahead still holds by the same rule as any item: the
+// queue's markers never reach the card, and the curve output goes off at
+// every stretch end.
+TEST_F(ItemQueue, ThePlanEndPassesTheLookAheadOnByTheRuleOfEveryItem)
 {
-    queue.Reset(10, 0);
-    Add({Motion(0, 1), Marker(CInterpItem::ArcMarking, 1), Motion(0, 2), Marker(CInterpItem::PlanEnd, 0)});
-    EXPECT_EQ(Describe(queue.QueuedItems()),
-              (std::vector<std::string>{"14/101", "0/1", "14/102", "0/2", "15/0"}));
-    EXPECT_TRUE(queue.LookAheadItems().empty());
+    const CInterpItem probe = CInterpItem::MakeMarker(CInterpItem::PlcFindAdjustZPos, 0);
+    const struct Case
+    {
+        const char *what;
+        std::vector<CInterpItem> items;
+        std::vector<std::string> queued;
+    } cases[] = {
+        {"a stretch still open",
+         {Motion(0, 1), Marker(CInterpItem::ArcMarking, 1), Motion(0, 2), Marker(CInterpItem::PlanEnd, 0)},
+         {"14/1", "0/1", "out4=1", "0/2", "15/0"}},
+        {"a plan ending in a stretch",
+         {Motion(0, 1), Marker(CInterpItem::ArcMarking, 1), Motion(0, 2), Motion(0, 3),
+          Marker(CInterpItem::ArcMarking, 2), Marker(CInterpItem::PlanEnd, 0)},
+         {"14/1", "0/1", "out4=1", "0/2", "0/3", "out4=0", "14/2", "15/0"}},
+        {"a deformation probe after a stretch",
+         {Motion(0, 1), Marker(CInterpItem::ArcMarking, 1), Motion(0, 2), Marker(CInterpItem::ArcMarking, 2), probe,
+          Marker(CInterpItem::PlcResumeInterp, 0), Marker(CInterpItem::PlanEnd, 0)},
+         {"14/1", "0/1", "out4=1", "0/2", "out4=0", "14/2", "8/0", "10/0", "15/0"}},
+    };
+    for (const Case &c : cases) {
+        queue.Reset(10, 0);
+        for (const CInterpItem &item : c.items)
+            queue.Add(item);
+        EXPECT_EQ(Describe(queue.QueuedItems()), c.queued) << c.what;
+        EXPECT_TRUE(queue.LookAheadItems().empty()) << c.what;
+    }
 }
 
 TEST_F(ItemQueue, AStretchNeverBeginsBeforeTheLatestItemStart)
