@@ -238,10 +238,10 @@ void CVirtualMachine::plcWorkPartFeedTube()
     PLCList list(*this);
     AppendFeedOpening(list, feed);
     list.Chuck(ChuckAuxClutch, true, tr("Aux Clutch Clamp"), tr("Wait Aux Clutch Clamp Done"));
-    if (feed.tailChuck) {
-        list.Add(StepAlias::stepWaitAxisMoveDone, {}, tr("Wait Y1 Axis Move Done"));
-        list.Add(&CVirtualMachine::stepWaitChuckClamped, {int(ChuckTail)}, tr("Wait Tail Chuck Clamp Done"));
-    }
+    // The feed ends with the tail chuck loose: it is clamped again here, as
+    // the feed-in does, or its wait would hold the run at the first feed.
+    if (feed.tailChuck)
+        list.Chuck(ChuckTail, true, tr("Tail Chuck Clamp"), tr("Wait Tail Chuck Clamp Done"));
     if (feed.flipAssist)
         appendFlipClutch(true);
     AppendMainLooseAndY1(list);

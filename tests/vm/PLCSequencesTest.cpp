@@ -2,10 +2,13 @@
 // arguments per condition, the bookkeeping they do while they build, and the
 // runs they pause instead of moving to a position the plan never recorded.
 
+#include "CardIOModel.h"
 #include "PeerMachine.h"
 
 #include "service/CRunItemStore.h"
 #include "vm/VMStepAliases.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -326,6 +329,51 @@ TEST_F(PLCSequences, AFeedGoesToTheRecordedPositionAndCountsTheFedLength)
     CRunItemStore::WriteItemProperty(7, "MovePos", 100.0);
     Build(&VM::plcWorkPartFeedTube, 7);
     EXPECT_EQ(Descriptions().count("Afer Main Chuck Loose, Y1 Axis Move To Position 100.000"), 1);
+}
+
+// On the machines with a tail chuck the feed clamps it before it waits for
+// it (the feeds before it ended with it loose), and the feed runs through on
+// a card whose chucks answer their outputs.
+TEST_F(PLCSequences, AFeedOnTheTailChuckMachinesClampsTheTailChuckAndEnds)
+{
+    CHardPara &hard = *GetHardPara();
+    hard.m_chucks[ChuckMain].clamp = {PortRecord(1), PortRecord(9), 0};
+    hard.m_chucks[ChuckMain].loose = {PortRecord(2), PortRecord(10), 0};
+    hard.m_chucks[ChuckTail].clamp = {PortRecord(3), PortRecord(11), 0};
+    hard.m_chucks[ChuckTail].loose = {PortRecord(4), PortRecord(12), 0};
+    hard.m_chucks[ChuckAuxClutch].clamp = {PortRecord(5), PortRecord(13), 0};
+    hard.m_chucks[ChuckAuxClutch].loose = {PortRecord(6), PortRecord(14), 0};
+    hard.m_dustExtractionOutput = PortRecord(0);
+    CardIOModel model;
+    model.AnswerChucks(hard);
+    model.Install(cardPeer);
+    CRunItemStore::WriteItemProperty(6, "MovePos", 300.0);
+    for (const int type : {int(MachineThreeChuckCutterMove), int(MachineThreeChuckMiddleChuckMove)}) {
+        SCOPED_TRACE(type);
+        hard.m_machineType = type;
+        // The card standing, the tail chuck loose, as the feed before left them.
+        machine.Card()->StopFifo();
+        ASSERT_EQ(Run(&VM::stepChuckLoose, {int(ChuckTail)}), StepDone);
+        cardPeer.clearRequests();
+        Build(&VM::plcWorkPartFeedTube, 6);
+        const QStringList steps = Descriptions();
+        const int clamp = steps.indexOf("Tail Chuck Clamp");
+        ASSERT_GE(clamp, 0);
+        EXPECT_EQ(Step(clamp).callback, &VM::stepChuckClamp);
+        EXPECT_EQ(Step(clamp).arguments, std::vector<QVariant>{int(ChuckTail)});
+        EXPECT_EQ(steps.indexOf("Wait Tail Chuck Clamp Done"), clamp + 1);
+        machine.StartPLCSteps();
+        int calls = 0;
+        while (machine.Steps().PLCIndex() < machine.Steps().PLCCount() && calls++ < 500)
+            ASSERT_NE(machine.RunPLCStep(), StepFailed) << steps.join("\n").toStdString();
+        EXPECT_EQ(machine.Steps().PLCIndex(), machine.Steps().PLCCount()) << steps.join("\n").toStdString();
+        EXPECT_EQ(machine.State(), VMStateFifoRunning);
+        // The tail chuck's clamp output was switched on, and loose again at the end.
+        const auto outputs = OutputWrites();
+        const auto clampOn = std::find(outputs.begin(), outputs.end(), std::pair<int, bool>(3, true));
+        ASSERT_NE(clampOn, outputs.end());
+        EXPECT_NE(std::find(clampOn, outputs.end(), std::pair<int, bool>(4, true)), outputs.end());
+    }
 }
 
 // A feed, cut-forward or tail change whose position the plan never recorded
