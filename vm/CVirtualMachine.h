@@ -1096,6 +1096,11 @@ private:
     int sendMove(const PulseMove &p_move);
     int sendGroupMove(const CAxisRunGroup &p_group);
     int moveResult(int p_cardResult);
+    // The result of a step that sent one device command: done when the
+    // device confirmed it (1), else failed with the command and the device's
+    // answer named.  A refusal passed on would read as "not yet" and be sent
+    // again every cycle, unseen, for ever.
+    int commandResult(const QString &p_command, int p_deviceResult);
     int reportNoAxis(int p_axis);
     int reportPulseRange();
     int writePwm(int p_frequency, int p_duty);

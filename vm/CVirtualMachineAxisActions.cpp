@@ -148,7 +148,7 @@ int CVirtualMachine::actECAxisMoveRel(std::vector<QVariant> &p_arguments)
     if (!ToCardPulses(ExtensionUnitsPerUnit * p_arguments.at(1).toDouble(), distance) ||
         !ToCardPulses(ExtensionUnitsPerUnit * p_arguments.at(2).toDouble(), speed))
         return reportPulseRange();
-    return m_extensionCard->AxisMoveRel(p_arguments.at(0).toInt(), distance, speed);
+    return commandResult(tr("Extension Axis Move Rel"), m_extensionCard->AxisMoveRel(p_arguments.at(0).toInt(), distance, speed));
 }
 
 int CVirtualMachine::actECAxisMoveAbs(std::vector<QVariant> &p_arguments)
@@ -162,7 +162,8 @@ int CVirtualMachine::actECAxisMoveAbs(std::vector<QVariant> &p_arguments)
     if (!ToCardPulses(ExtensionUnitsPerUnit * p_arguments.at(1).toDouble(), position) ||
         !ToCardPulses(ExtensionUnitsPerUnit * speedUnits, speed) || !ToCardPulses(10.0 * speedUnits, acceleration))
         return reportPulseRange();
-    return m_extensionCard->AxisMoveAbs(p_arguments.at(0).toInt(), position, speed, acceleration);
+    return commandResult(tr("Extension Axis Move Abs"),
+                         m_extensionCard->AxisMoveAbs(p_arguments.at(0).toInt(), position, speed, acceleration));
 }
 
 int CVirtualMachine::actECAxisGoOrigin(std::vector<QVariant> &p_arguments)
@@ -186,9 +187,10 @@ int CVirtualMachine::actECAxisGoOrigin(std::vector<QVariant> &p_arguments)
         !ToCardPulses(int64_t(fast) * 10, fastTimes10) || !ToCardPulses(int64_t(fast) * 100, fastTimes100) ||
         !ToCardPulses(f * record.goOriginOffset, offset))
         return reportPulseRange();
-    return m_extensionCard->SetControlBit(axis, sample, level, record.goOriginDirection, offset, 0,
-                                          hard.m_useDoubleGoOriginMode, record.goOriginUseZSignal, fast, slow,
-                                          fastTimes10, fastTimes100);
+    return commandResult(tr("Axis Go Origin"),
+                         m_extensionCard->SetControlBit(axis, sample, level, record.goOriginDirection, offset, 0,
+                                                        hard.m_useDoubleGoOriginMode, record.goOriginUseZSignal, fast,
+                                                        slow, fastTimes10, fastTimes100));
 }
 
 int CVirtualMachine::actECAxisWaitMoveDone(std::vector<QVariant> &p_arguments)

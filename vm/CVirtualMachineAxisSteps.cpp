@@ -73,14 +73,15 @@ int CVirtualMachine::stepClearWarning(std::vector<QVariant> &)
 
 int CVirtualMachine::stepSetOutput(std::vector<QVariant> &p_arguments)
 {
-    return ports().WriteOutput(p_arguments.at(0).toInt(), p_arguments.at(1).toBool());
+    const int port = p_arguments.at(0).toInt();
+    return commandResult(tr("Set DO %1").arg(port), ports().WriteOutput(port, p_arguments.at(1).toBool()));
 }
 
 int CVirtualMachine::stepSetDA(std::vector<QVariant> &p_arguments)
 {
     const int channel = p_arguments.at(0).toInt();
     const double volts = p_arguments.at(1).toDouble();
-    return m_card ? m_card->SetDA(channel, volts) : StepFailed;
+    return m_card ? commandResult(tr("Set DA %1").arg(channel), m_card->SetDA(channel, volts)) : StepFailed;
 }
 
 int CVirtualMachine::stepSetPWM(std::vector<QVariant> &p_arguments)
@@ -94,7 +95,7 @@ int CVirtualMachine::writePwm(int p_frequency, int p_duty)
         return StepFailed;
     m_card->SetPWMOutputEnabled(p_duty != 0);
     m_card->SetPCOutputControl(1);
-    return m_card->SetPWM(p_frequency, p_duty);
+    return commandResult(tr("Set PWM"), m_card->SetPWM(p_frequency, p_duty));
 }
 
 void CVirtualMachine::SetProcessFrameSources(ProcessFrameSource p_frame, ProcessFrameAtSource p_frameAt)
@@ -168,6 +169,15 @@ int CVirtualMachine::moveResult(int p_cardResult)
     if (p_cardResult == 1)
         return StepDone;
     ReportLine(tr("The card did not confirm the move (result %1); it failed.").arg(p_cardResult), VMAlarmColor());
+    return StepFailed;
+}
+
+int CVirtualMachine::commandResult(const QString &p_command, int p_deviceResult)
+{
+    if (p_deviceResult == 1)
+        return StepDone;
+    ReportLine(tr("\"%1\" was not confirmed (answer %2); the step failed.").arg(p_command).arg(p_deviceResult),
+               VMAlarmColor());
     return StepFailed;
 }
 

@@ -152,7 +152,7 @@ int CVirtualMachine::returnByPulses(const int p_pulses[4])
         group[size_t(channel)].acceleration =
             int(pulses * (rotary ? sys.m_axisBReturnJumpAcc : sys.m_returnJumpAcc));
     }
-    return m_card->AxisMoveGroup(group);
+    return moveResult(m_card->AxisMoveGroup(group));
 }
 
 int CVirtualMachine::stepReturnMarkPoint(std::vector<QVariant> &p_arguments)

@@ -85,19 +85,22 @@ int CVirtualMachine::stepAFWriteParam(std::vector<QVariant> &p_arguments)
     const int index = p_arguments.at(0).toInt();
     const int value = p_arguments.at(1).toInt();
     IAFDevice *head = connectedFocusHead(true);
-    return head ? head->WriteRegister(HeadParameterBase + 2 * index, value, 0) : StepDone;
+    return head ? commandResult(tr("AF Write Parameter"), head->WriteRegister(HeadParameterBase + 2 * index, value, 0))
+                : StepDone;
 }
 
 int CVirtualMachine::stepAFSaveParams(std::vector<QVariant> &)
 {
     IAFDevice *head = connectedFocusHead(true);
-    return head ? head->WriteRegister(HeadCodeRegister, ReadAutoFocusCodes().save, 0) : StepDone;
+    return head ? commandResult(tr("AF Save Parameters"), head->WriteRegister(HeadCodeRegister, ReadAutoFocusCodes().save, 0))
+                : StepDone;
 }
 
 int CVirtualMachine::stepAFRestart(std::vector<QVariant> &)
 {
     IAFDevice *head = connectedFocusHead(true);
-    return head ? head->WriteRegister(HeadCodeRegister, ReadAutoFocusCodes().restart, 0) : StepDone;
+    return head ? commandResult(tr("AF Restart"), head->WriteRegister(HeadCodeRegister, ReadAutoFocusCodes().restart, 0))
+                : StepDone;
 }
 
 int CVirtualMachine::stepAFJog(std::vector<QVariant> &p_arguments)
@@ -111,9 +114,9 @@ int CVirtualMachine::stepAFJog(std::vector<QVariant> &p_arguments)
     if (!ToThousandths(p_arguments.at(0).toDouble(), speed) || !ToThousandths(p_arguments.at(1).toDouble(), distance))
         return reportFocusRange();
     if (head)
-        return head->WriteRegisters(HeadCommandRegister, {HeadMoveRel, speed, distance}, 0);
+        return commandResult(tr("AF Jog"), head->WriteRegisters(HeadCommandRegister, {HeadMoveRel, speed, distance}, 0));
     int axis = 0;
-    return focusAxisIndex(axis) ? card->AxisMoveRel(axis, distance, speed) : StepFailed;
+    return focusAxisIndex(axis) ? commandResult(tr("AF Jog"), card->AxisMoveRel(axis, distance, speed)) : StepFailed;
 }
 
 int CVirtualMachine::stepAFMoveToFocus(std::vector<QVariant> &p_arguments)
@@ -133,11 +136,12 @@ int CVirtualMachine::stepAFMoveToFocus(std::vector<QVariant> &p_arguments)
     if (!ToThousandths(p_arguments.at(1).toDouble(), speed) || !ToThousandths(position, target))
         return reportFocusRange();
     if (head)
-        return head->WriteRegisters(HeadCommandRegister, {HeadMoveAbs, speed, target}, 0);
+        return commandResult(tr("AF Move To Focus Pos"),
+                             head->WriteRegisters(HeadCommandRegister, {HeadMoveAbs, speed, target}, 0));
     int axis = 0;
     if (!focusAxisIndex(axis))
         return StepFailed;
-    return card->AxisMoveAbs(axis, target, speed, int(GetHardPara()->m_afMoveAcc));
+    return commandResult(tr("AF Move To Focus Pos"), card->AxisMoveAbs(axis, target, speed, int(GetHardPara()->m_afMoveAcc)));
 }
 
 int CVirtualMachine::stepAFWaitMoveDone(std::vector<QVariant> &)
@@ -163,7 +167,7 @@ int CVirtualMachine::stepAFWaitMoveDone(std::vector<QVariant> &)
 int CVirtualMachine::stepAFStop(std::vector<QVariant> &)
 {
     if (IAFDevice *head = connectedFocusHead(false))
-        return head->WriteRegister(HeadCommandRegister, HeadStop, 0);
+        return commandResult(tr("AF Stop"), head->WriteRegister(HeadCommandRegister, HeadStop, 0));
     IECDevice *card = connectedFocusCard();
     int axis = 0;
     if (!card)
@@ -171,13 +175,13 @@ int CVirtualMachine::stepAFStop(std::vector<QVariant> &)
     if (!focusAxisIndex(axis))
         return StepFailed;
     const int deceleration = ToStopPulses(GetAFAxisPulseEquivalent() * GetHardPara()->m_afMoveAcc);
-    return card->ResetCommand(axis, deceleration, ToStopPulses(10.0 * deceleration));
+    return commandResult(tr("AF Stop"), card->ResetCommand(axis, deceleration, ToStopPulses(10.0 * deceleration)));
 }
 
 int CVirtualMachine::stepAFGoOrigin(std::vector<QVariant> &)
 {
     if (IAFDevice *head = connectedFocusHead(false))
-        return head->WriteRegister(HeadCommandRegister, HeadGoOrigin, 0);
+        return commandResult(tr("AF Go Origin"), head->WriteRegister(HeadCommandRegister, HeadGoOrigin, 0));
     IECDevice *card = connectedFocusCard();
     int axis = 0;
     if (!card)
@@ -198,8 +202,10 @@ int CVirtualMachine::stepAFGoOrigin(std::vector<QVariant> &)
         !ToCardPulses(perUnit * focus.goOriginSlowSpeed, slow) || !ToCardPulses(perUnit * hard.m_afMoveAcc, acceleration) ||
         !ToCardPulses(10.0 * acceleration, jerk))
         return reportFocusRange();
-    return card->SetControlBit(axis, sample, level, focus.goOriginDirection, offset, 0, hard.m_useDoubleGoOriginMode,
-                               focus.goOriginUseZSignal, fast, slow, acceleration, jerk);
+    return commandResult(tr("AF Go Origin"),
+                         card->SetControlBit(axis, sample, level, focus.goOriginDirection, offset, 0,
+                                             hard.m_useDoubleGoOriginMode, focus.goOriginUseZSignal, fast, slow,
+                                             acceleration, jerk));
 }
 
 int CVirtualMachine::stepExtAxisStop(std::vector<QVariant> &p_arguments)
@@ -209,5 +215,5 @@ int CVirtualMachine::stepExtAxisStop(std::vector<QVariant> &p_arguments)
     if (!m_extensionCard || m_extensionCard->IsConnected() != 1)
         return StepDone;
     const int pulses = ToStopPulses(GetExtAxisPulseEquivalent(axis) * deceleration);
-    return m_extensionCard->ResetCommand(axis, pulses, ToStopPulses(10.0 * pulses));
+    return commandResult(tr("Extension Axis Stop"), m_extensionCard->ResetCommand(axis, pulses, ToStopPulses(10.0 * pulses)));
 }

@@ -144,7 +144,7 @@ int CVirtualMachine::stepZFFollow(std::vector<QVariant> &p_arguments)
     if (!isFollowerReady() || (kind != ExplicitStage && layerSkipsFollow()))
         return StepDone;
     const double speed = p_arguments.at(1).toDouble();
-    return m_follower->FollowTo(FollowHeightOf(kind, p_arguments, 2), speed);
+    return commandResult(tr("ZF Follow"), m_follower->FollowTo(FollowHeightOf(kind, p_arguments, 2), speed));
 }
 
 int CVirtualMachine::stepZFWaitFollow(std::vector<QVariant> &)
@@ -183,8 +183,8 @@ int CVirtualMachine::stepZFStageMove(std::vector<QVariant> &p_arguments)
     else
         distance = 0.0;
     if (distance > 0.0)
-        return m_follower->LiftUp(distance, speed, startHeight);
-    return m_follower->Jog(distance, speed);
+        return commandResult(tr("ZF Lift Up"), m_follower->LiftUp(distance, speed, startHeight));
+    return commandResult(tr("ZF Jog"), m_follower->Jog(distance, speed));
 }
 
 int CVirtualMachine::stepZFEdgeFollow(std::vector<QVariant> &p_arguments)
@@ -199,7 +199,7 @@ int CVirtualMachine::stepZFEdgeFollow(std::vector<QVariant> &p_arguments)
     // The edge follow starts from the last head position the list recorded.
     QList<double> &positions = GetRawSysPara()->m_followPositionQueue;
     const double start = positions.isEmpty() ? 1.0 : std::max(1.0, positions.takeLast());
-    return m_follower->SendCommand20(speed, start, height, signalTime, direction);
+    return commandResult(tr("ZF Edge Follow"), m_follower->SendCommand20(speed, start, height, signalTime, direction));
 }
 
 int CVirtualMachine::stepZFWaitEdgeFollowStart(std::vector<QVariant> &)
@@ -222,28 +222,28 @@ int CVirtualMachine::stepZFJog(std::vector<QVariant> &p_arguments)
         distance = -CurrentLayerPara().m_stages[LayerStageCut].liftHeight;
     else if (kind == ExplicitStage)
         distance = p_arguments.at(2).toDouble();
-    return m_follower->Jog(distance, speed);
+    return commandResult(tr("ZF Jog"), m_follower->Jog(distance, speed));
 }
 
 int CVirtualMachine::stepZFJogDebug(std::vector<QVariant> &p_arguments)
 {
     const double value = p_arguments.at(0).toDouble();
-    return m_follower ? m_follower->JogDebug(value) : StepDone;
+    return m_follower ? commandResult(tr("ZF Jog Debug"), m_follower->JogDebug(value)) : StepDone;
 }
 
 int CVirtualMachine::stepZFMoveRel(std::vector<QVariant> &p_arguments)
 {
     if (!isFollowerReady() || layerSkipsFollow())
         return StepDone;
-    return m_follower->MoveRel(p_arguments.at(0).toDouble(), p_arguments.at(1).toDouble());
+    return commandResult(tr("ZF Move Rel"), m_follower->MoveRel(p_arguments.at(0).toDouble(), p_arguments.at(1).toDouble()));
 }
 
 int CVirtualMachine::stepZFLiftUp(std::vector<QVariant> &p_arguments)
 {
     if (!isFollowerReady() || layerSkipsFollow())
         return StepDone;
-    return m_follower->LiftUp(p_arguments.at(0).toDouble(), p_arguments.at(1).toDouble(),
-                              p_arguments.at(2).toDouble());
+    return commandResult(tr("ZF Lift Up"), m_follower->LiftUp(p_arguments.at(0).toDouble(), p_arguments.at(1).toDouble(),
+                                                             p_arguments.at(2).toDouble()));
 }
 
 int CVirtualMachine::stepZFMoveAbs(std::vector<QVariant> &p_arguments)
@@ -251,7 +251,7 @@ int CVirtualMachine::stepZFMoveAbs(std::vector<QVariant> &p_arguments)
     if (!isFollowerReady())
         return StepDone;
     const double speed = p_arguments.at(0).toDouble();
-    return m_follower->MoveAbs(p_arguments.at(1).toDouble(), speed);
+    return commandResult(tr("ZF Move Abs"), m_follower->MoveAbs(p_arguments.at(1).toDouble(), speed));
 }
 
 int CVirtualMachine::stepZMoveToSafePosition(std::vector<QVariant> &p_arguments)
@@ -272,13 +272,14 @@ int CVirtualMachine::stepZMoveToSafePosition(std::vector<QVariant> &p_arguments)
             return StepDone;
         const double pulses = GetAxisPulseEquivalent(2);
         const CSysPara &sys = *GetRawSysPara();
-        return m_card->AxisMoveRel(0, 0, int(pulses * -difference), 0, int(pulses * sys.m_jumpSpeed),
-                                   int(pulses * sys.m_jumpAcc));
+        return moveResult(m_card->AxisMoveRel(0, 0, int(pulses * -difference), 0, int(pulses * sys.m_jumpSpeed),
+                                              int(pulses * sys.m_jumpAcc)));
     }
     if (hard.m_zfConnectType != FollowerOnNetwork || !isFollowerPresent())
         return StepDone;
     const double position = GetZFPosition(true);
-    return m_follower->MoveAbs(std::min(position, safePosition), GetRawSysPara()->m_hvtFollowSpeed);
+    return commandResult(tr("ZF Move Abs"),
+                         m_follower->MoveAbs(std::min(position, safePosition), GetRawSysPara()->m_hvtFollowSpeed));
 }
 
 int CVirtualMachine::stepZFLiftToSafe(std::vector<QVariant> &p_arguments)
@@ -287,10 +288,10 @@ int CVirtualMachine::stepZFLiftToSafe(std::vector<QVariant> &p_arguments)
         return StepDone;
     PollZFStatus(true);
     if (GetZFRunState() != 1)
-        return m_follower->Stop();
+        return commandResult(tr("ZF Stop"), m_follower->Stop());
     const double limit = p_arguments.empty() ? DefaultLiftToSafeLimit : p_arguments.at(0).toDouble();
     const double target = std::min({limit, GetRawSysPara()->m_safePosition, GetZFPosition(true)});
-    return m_follower->MoveAbs(target, GetRawSysPara()->m_hvtFollowSpeed);
+    return commandResult(tr("ZF Move Abs"), m_follower->MoveAbs(target, GetRawSysPara()->m_hvtFollowSpeed));
 }
 
 int CVirtualMachine::waitFollowerState(std::vector<QVariant> &p_arguments, int p_state)
@@ -320,7 +321,7 @@ int CVirtualMachine::stepZGoOrigin(std::vector<QVariant> &)
         std::vector<QVariant> homing{4, true}; // the third channel, homed again
         return stepGoOrigin(homing);
     }
-    return isFollowerPresent() ? m_follower->GoOrigin() : StepDone;
+    return isFollowerPresent() ? commandResult(tr("ZF Go Origin"), m_follower->GoOrigin()) : StepDone;
 }
 
 int CVirtualMachine::stepZWaitOriginDone(std::vector<QVariant> &)
@@ -351,20 +352,23 @@ int CVirtualMachine::stepZFSaveDepth(std::vector<QVariant> &)
 int CVirtualMachine::stepZFSetMode2(std::vector<QVariant> &p_arguments)
 {
     const int value = p_arguments.at(0).toInt();
-    return m_follower && m_follower->IsConnected() == 1 ? m_follower->SetMode2(value) : StepDone;
+    return m_follower && m_follower->IsConnected() == 1 ? commandResult(tr("ZF Set Mode"), m_follower->SetMode2(value))
+                                                        : StepDone;
 }
 
 int CVirtualMachine::stepZFRealTimeMonitor(std::vector<QVariant> &p_arguments)
 {
     const bool on = p_arguments.at(0).toBool();
-    return m_follower ? m_follower->SetRealTimeMonitor(on ? 1 : 0) : StepDone;
+    return m_follower ? commandResult(tr("ZF Real Time Monitor"), m_follower->SetRealTimeMonitor(on ? 1 : 0)) : StepDone;
 }
 
 int CVirtualMachine::stepZFCurveSampling(std::vector<QVariant> &p_arguments)
 {
     const int on = p_arguments.at(0).toInt();
     const int period = p_arguments.at(1).toInt();
-    return m_follower && m_follower->IsConnected() == 1 ? m_follower->SetCurveSampling(on, period) : StepDone;
+    if (!m_follower || m_follower->IsConnected() != 1)
+        return StepDone;
+    return commandResult(tr("ZF Curve Sampling"), m_follower->SetCurveSampling(on, period));
 }
 
 int CVirtualMachine::stepZFEdgeSeek(std::vector<QVariant> &p_arguments)
@@ -382,8 +386,8 @@ int CVirtualMachine::stepZFEdgeSeek(std::vector<QVariant> &p_arguments)
     const int edgeInput = GetRawSysPara()->m_zfEdgeSeekInput;
     if (edgeInput > 0 && m_card)
         m_card->SetDateTime(edgeInput);
-    return m_follower->SendCommand17(downSpeed, followHeight, distance, followSpeed, checkTime, tolerance, further,
-                                     mode);
+    return commandResult(tr("ZF Edge Seek"), m_follower->SendCommand17(downSpeed, followHeight, distance, followSpeed,
+                                                                      checkTime, tolerance, further, mode));
 }
 
 int CVirtualMachine::stepZFVibrationRestrain(std::vector<QVariant> &p_arguments)
@@ -404,7 +408,7 @@ int CVirtualMachine::stepZFVibrationRestrain(std::vector<QVariant> &p_arguments)
         pair = {factor, 0};
     else if (mode == 2)
         pair = {0, factor};
-    return m_follower->WriteRegisters(VibrationRestrainRegister, pair, 0);
+    return commandResult(tr("ZF Vibration Restrain"), m_follower->WriteRegisters(VibrationRestrainRegister, pair, 0));
 }
 
 int CVirtualMachine::stepZFRefreshStatus(std::vector<QVariant> &)
@@ -421,7 +425,9 @@ int CVirtualMachine::stepZFWriteParam(std::vector<QVariant> &p_arguments)
 {
     const int index = p_arguments.at(0).toInt();
     const int value = p_arguments.at(1).toInt();
-    return isFollowerReady() ? m_follower->WriteRegister(ParamBlock + 2 * index, value, 0) : StepDone;
+    if (!isFollowerReady())
+        return StepDone;
+    return commandResult(tr("ZF Write Parameter"), m_follower->WriteRegister(ParamBlock + 2 * index, value, 0));
 }
 
 int CVirtualMachine::stepZFSaveParams(std::vector<QVariant> &)
@@ -429,12 +435,14 @@ int CVirtualMachine::stepZFSaveParams(std::vector<QVariant> &)
     if (!isFollowerPresent())
         return StepDone;
     ReportLine(tr("HVT save parameters"), VMNormalColor());
-    return m_follower->WriteRegister(CodeRegister, ReadFollowerCodes().save, 0);
+    return commandResult(tr("ZF Save Parameters"), m_follower->WriteRegister(CodeRegister, ReadFollowerCodes().save, 0));
 }
 
 int CVirtualMachine::stepZFRestart(std::vector<QVariant> &)
 {
-    return isFollowerPresent() ? m_follower->WriteRegister(CodeRegister, ReadFollowerCodes().restart, 0) : StepDone;
+    if (!isFollowerPresent())
+        return StepDone;
+    return commandResult(tr("ZF Restart"), m_follower->WriteRegister(CodeRegister, ReadFollowerCodes().restart, 0));
 }
 
 int CVirtualMachine::stepZFFactoryReset(std::vector<QVariant> &)
@@ -442,7 +450,8 @@ int CVirtualMachine::stepZFFactoryReset(std::vector<QVariant> &)
     if (!isFollowerReady())
         return StepDone;
     ReportLine(tr("HVT factory reset"), VMNormalColor());
-    return m_follower->WriteRegister(CodeRegister, ReadFollowerCodes().factoryReset, 0);
+    return commandResult(tr("ZF Factory Reset"),
+                         m_follower->WriteRegister(CodeRegister, ReadFollowerCodes().factoryReset, 0));
 }
 
 int CVirtualMachine::stepZFServoCalibration(std::vector<QVariant> &)
@@ -450,7 +459,7 @@ int CVirtualMachine::stepZFServoCalibration(std::vector<QVariant> &)
     if (!isFollowerReady())
         return StepDone;
     ReportLine(tr("HVT start servo calibration"), VMNormalColor());
-    return m_follower->WriteRegister(CommandRegister, ServoCalibrateCommand, 0);
+    return commandResult(tr("ZF Servo Calibration"), m_follower->WriteRegister(CommandRegister, ServoCalibrateCommand, 0));
 }
 
 int CVirtualMachine::stepZFCalibrate(std::vector<QVariant> &p_arguments)
@@ -459,13 +468,13 @@ int CVirtualMachine::stepZFCalibrate(std::vector<QVariant> &p_arguments)
         return StepDone;
     if (p_arguments.size() != 1) {
         ReportLine(tr("ZF calibration without position"), VMNormalColor());
-        return m_follower->WriteRegister(CommandRegister, CalibrateCommand, 0);
+        return commandResult(tr("ZF Calibrate"), m_follower->WriteRegister(CommandRegister, CalibrateCommand, 0));
     }
     const int position = p_arguments.at(0).toInt();
     ReportLine(tr("ZF calibration with position %1 um").arg(position), VMNormalColor());
     const int result = m_follower->WriteRegisters(CommandRegister, {CalibrateCommand, position}, 0);
     m_signalCorrectionMark.store(monotonicNow());
-    return result;
+    return commandResult(tr("ZF Calibrate"), result);
 }
 
 int CVirtualMachine::stepZFWaitCalibration(std::vector<QVariant> &)
@@ -528,7 +537,7 @@ int CVirtualMachine::stepZFSignalCorrection(std::vector<QVariant> &)
     ReportLine(tr("SignalCorrection executed, safePosition: %1, currentHeight: %2")
                    .arg(Number(safePosition), Number(height)),
                VMNormalColor());
-    return result;
+    return commandResult(tr("ZF Signal Correction"), result);
 }
 
 int CVirtualMachine::stepZFSignalCompensation(std::vector<QVariant> &p_arguments)
@@ -541,7 +550,7 @@ int CVirtualMachine::stepZFSignalCompensation(std::vector<QVariant> &p_arguments
         return StepDone;
     const int result = m_follower->WriteRegister(SignalCompensationRegister, enable, 0);
     ReportLine(tr("Signal Compenstation %1").arg(enable ? tr("enabled") : tr("disabled")), VMNormalColor());
-    return result;
+    return commandResult(tr("ZF Signal Compensation"), result);
 }
 
 int CVirtualMachine::stepWriteFollowerFirmware(std::vector<QVariant> &p_arguments)

@@ -73,7 +73,7 @@ int CVirtualMachine::openGas(int p_gas, double p_pressure, bool p_wait)
             StepWait(sys.m_switchGasDelay);
     }
     sys.m_curGas = p_gas;
-    return result;
+    return commandResult(tr("Gas On"), result);
 }
 
 // The gas last opened stays recorded: opening it again waits the short delay.
@@ -88,17 +88,18 @@ int CVirtualMachine::stepAllGasOff(std::vector<QVariant> &)
     for (int valve = 0; valve < ValveCount; ++valve)
         if (GetValveDAIndex(valve) > 0 && m_card)
             result = m_card->SetDA(GetValveDAIndex(valve), 0.0);
-    return result;
+    return commandResult(tr("Gas Off"), result);
 }
 
 int CVirtualMachine::stepSideProtectGasOn(std::vector<QVariant> &)
 {
-    return ports().WriteOutput(GetHardPara()->m_sideProtectGasOutput.port, true);
+    return commandResult(tr("Side Protect Gas On"), ports().WriteOutput(GetHardPara()->m_sideProtectGasOutput.port, true));
 }
 
 int CVirtualMachine::stepSideProtectGasOff(std::vector<QVariant> &)
 {
-    return ports().WriteOutput(GetHardPara()->m_sideProtectGasOutput.port, false);
+    return commandResult(tr("Side Protect Gas Off"),
+                         ports().WriteOutput(GetHardPara()->m_sideProtectGasOutput.port, false));
 }
 
 int CVirtualMachine::stepLaserGateOn(std::vector<QVariant> &)
@@ -110,7 +111,7 @@ int CVirtualMachine::stepLaserGateOn(std::vector<QVariant> &)
     const int result = ports().WriteOutput(GetHardPara()->m_laserGateOutput.port, true);
     if (m_laser)
         m_laser->LaserOn();
-    return result;
+    return commandResult(tr("Laser Gate On"), result);
 }
 
 int CVirtualMachine::stepLaserGateOff(std::vector<QVariant> &)
@@ -122,7 +123,7 @@ int CVirtualMachine::stepLaserGateOff(std::vector<QVariant> &)
     const int result = ports().WriteOutput(GetHardPara()->m_laserGateOutput.port, false);
     if (m_laser)
         m_laser->LaserOff();
-    return result;
+    return commandResult(tr("Laser Gate Off"), result);
 }
 
 int CVirtualMachine::stepSetPeakCurrent(std::vector<QVariant> &p_arguments)
@@ -145,7 +146,7 @@ int CVirtualMachine::setPeakCurrent(int p_percent)
         m_card ? m_card->SetDA(GetHardPara()->m_daIndex, AnalogVoltageFromPercent(p_percent)) : StepFailed;
     if (m_laser)
         m_laser->SetPower(p_percent);
-    return result;
+    return commandResult(tr("Set Peak Current"), result);
 }
 
 // With the analog output's default enabled the card keeps its own current.

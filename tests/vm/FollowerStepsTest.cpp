@@ -550,3 +550,52 @@ TEST(FollowerStepsSimulated, InADryCutTheSimulatedFollowerFollowsOnlyToExplicitV
     EXPECT_EQ(machine.CallStep(explicitValues), 1);
     EXPECT_EQ(state() & 3, 3); // following
 }
+
+// A command the follower refuses (an exception reply) fails its step once,
+// with a message naming the command and the answer, where it used to be sent
+// again every cycle; in a PLC sequence the failure pauses the run.
+TEST_F(FollowerSteps, ACommandTheFollowerRefusesFailsItsStepOnceAndPausesTheSequence)
+{
+    constexpr int Busy = 6;
+    const struct Case
+    {
+        const char *command;
+        Callback callback;
+        std::vector<QVariant> arguments;
+        int code;
+    } cases[] = {
+        {"ZF Jog", &CVirtualMachine::stepZFJog, {4, 5.0, 1.0}, 9},
+        {"ZF Move Rel", &CVirtualMachine::stepZFMoveRel, {5.0, 1.0}, 5},
+        {"ZF Lift Up", &CVirtualMachine::stepZFLiftUp, {1.0, 5.0, 1.0}, 8},
+    };
+    // One try per exchange: the peer sees what the step sends, not the link's further tries.
+    machine.Follower()->Close();
+    ASSERT_EQ(machine.Follower()->Open(loopbackSettings(followerPeer.port(), 1)), 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        followerPeer.clearRequests();
+        machine.ClearActionSteps();
+        machine.Steps().ClearPLCSteps();
+        machine.AddPLCStep(CVMStep{c.callback, c.arguments, "Refused"});
+        machine.AddPLCStep(CVMStep{&CVirtualMachine::stepResumeFifo, {-1}, "Resume"});
+        machine.StartPLCSteps();
+        machine.SetState(VMStatePlcList);
+        followerPeer.pushFault({CardPeer::Fault::Exception, 0, Busy});
+        // One kernel cycle on this thread: the step fails and the pause follows.
+        machine.RunKernelCycle();
+        EXPECT_TRUE(Written(QString("\"%1\" was not confirmed (answer %2); the step failed.")
+                                .arg(c.command)
+                                .arg(1000 + Busy)));
+        EXPECT_TRUE(Written("Interp PLC Command Process Failed, RtVal Is -2"));
+        EXPECT_EQ(machine.Steps().PLCCount(), 0);
+        EXPECT_TRUE(HoldsPauseList(machine));
+        EXPECT_EQ(machine.State(), VMStatePaused);
+        // A further cycle runs the pause list on; the refused command is not sent again.
+        machine.RunKernelCycle();
+        int sent = 0;
+        for (const auto &command : Commands())
+            sent += !command.empty() && command[0] == c.code ? 1 : 0;
+        EXPECT_EQ(sent, 1);
+        machine.SetState(VMStateIdle);
+    }
+}
