@@ -964,7 +964,9 @@ void CVirtualMachine::FeedFifo()
         SetState(VMStateFifoEnded);
         return;
     }
-    if (state == VMStateFifoRunning && card.GetRunState(refresh) == 0) {
+    // A card halted at a PLC command may report that no axis moves: started
+    // again it would run past the command before its sequence ran.
+    if (state == VMStateFifoRunning && card.GetRunState(refresh) == 0 && !holdsUndispatchedHalt(refresh)) {
         const int space = card.GetFifoSpace(true);
         const bool lastItems = !m_items.IsPlanning() || m_items.IsPlanEnd() || probeWaiting;
         if (CardFifoCapacity - space >= m_minFifoSize || (space < CardFifoCapacity && lastItems)) {
@@ -1042,26 +1044,37 @@ void CVirtualMachine::countFifoWriteFailure(int p_result)
     PauseProcess();
 }
 
-void CVirtualMachine::dispatchPlcHalt(bool p_refresh)
+bool CVirtualMachine::cardHalt(bool p_refresh, DispatchedHalt &p_halt)
 {
     IMCDevice &card = *m_card;
-    if (card.GetFifoStatus(p_refresh) & 1) {
-        m_dispatchedHalt = DispatchedHalt();
-        return;
-    }
+    if (card.GetFifoStatus(p_refresh) & 1)
+        return false;
     const uint32_t command = uint32_t(card.GetFifoLastRunCmd(p_refresh));
     const int code = int(command >> 28);
-    const int value = int(command & 0xFFFF);
-    if (code < FirstPlcCommand || code > WorkPartPlcCommand) {
+    if (code < FirstPlcCommand || code > WorkPartPlcCommand)
+        return false;
+    p_halt = DispatchedHalt{command, GetCardStatusValue(0, CardStatus::CurrentItemIndex)};
+    return true;
+}
+
+bool CVirtualMachine::holdsUndispatchedHalt(bool p_refresh)
+{
+    DispatchedHalt halt;
+    return cardHalt(p_refresh, halt) && !(halt == m_dispatchedHalt);
+}
+
+void CVirtualMachine::dispatchPlcHalt(bool p_refresh)
+{
+    DispatchedHalt halt;
+    if (!cardHalt(p_refresh, halt)) {
         m_unknownHaltReported = false;
         m_dispatchedHalt = DispatchedHalt();
         return;
     }
-    // A card may still report the halt its sequence has already let go:
-    // the same command at the same item is the same halt.
-    const DispatchedHalt halt{command, GetCardStatusValue(0, CardStatus::CurrentItemIndex)};
-    if (halt.command == m_dispatchedHalt.command && halt.itemIndex == m_dispatchedHalt.itemIndex)
+    if (halt == m_dispatchedHalt)
         return;
+    const int code = int(halt.command >> 28);
+    const int value = int(halt.command & 0xFFFF);
     const PLCCommandEntry *entry = FindPLCCommand(code, value);
     if (!entry) {
         // No sequence would ever let the FIFO go on.  Once per halt: the

@@ -729,6 +729,9 @@ public:
     // index of its "All Process Done" step, where the feed-stop sensor ends a run.
     int stepStartFifoRun(std::vector<QVariant> &p_arguments);
     int stepWaitFifoDone(std::vector<QVariant> &p_arguments);
+    // Argument: what becomes of the card's FIFO, paused (a pause) or stopped
+    // and cleared (a stop, and without an argument).
+    enum ProcessStopFifo { ProcessStopPausesFifo = 0, ProcessStopEndsFifo = 1 };
     int stepProcessStop(std::vector<QVariant> &p_arguments);
     int stepClearPlanEnd(std::vector<QVariant> &p_arguments);
     // First step of the resume-interpolation sequence: clears the plan-end
@@ -1022,8 +1025,19 @@ private:
     {
         uint32_t command = 0;
         int itemIndex = -1;
+        // A card may still report the halt its sequence has already let go:
+        // the same command at the same item is the same halt.
+        bool operator==(const DispatchedHalt &p_other) const
+        {
+            return command == p_other.command && itemIndex == p_other.itemIndex;
+        }
     };
     DispatchedHalt m_dispatchedHalt;
+    // The PLC command at which the card holds its FIFO; false when it holds none.
+    bool cardHalt(bool p_refresh, DispatchedHalt &p_halt);
+    // Whether the card holds its FIFO at a PLC command whose sequence has not
+    // been built: such a FIFO is never started past it, the sequence comes first.
+    bool holdsUndispatchedHalt(bool p_refresh);
     bool m_offloaderLifted = false; // kernel thread only: beyond the lift length
     std::atomic<bool> m_cardVersionAccepted{false};
     std::atomic<bool> m_followerVersionAccepted{false};

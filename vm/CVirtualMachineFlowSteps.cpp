@@ -61,12 +61,21 @@ int CVirtualMachine::stepWaitFifoDone(std::vector<QVariant> &)
     return State() == VMStateFifoEnded ? StepDone : StepNotYet;
 }
 
-int CVirtualMachine::stepProcessStop(std::vector<QVariant> &)
+int CVirtualMachine::stepProcessStop(std::vector<QVariant> &p_arguments)
 {
     if (m_card) {
         const CHardPara &hard = *GetHardPara();
         m_card->SetPWMOutputEnabled(0);
         m_card->AxisStop(int(GetAxisPulseEquivalent(0) * GetRawSysPara()->m_jumpAcc));
+        // Whatever the card's axis stop does to its FIFO: one left running
+        // would cut on to its next PLC halt while the run shows paused, or
+        // hold the rest of a stopped run.
+        if (!p_arguments.empty() && p_arguments.at(0).toInt() == ProcessStopPausesFifo) {
+            m_card->PauseFifo();
+        } else {
+            m_card->StopFifo();
+            m_card->ClearFifo();
+        }
         m_card->SetPCOutputControl(1);
         m_card->SetDO(hard.m_motionCardCurveOutput.port, false);
         m_card->SetDO(hard.m_followDoneControlOutput.port, false);

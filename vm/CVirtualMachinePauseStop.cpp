@@ -69,7 +69,8 @@ void CVirtualMachine::appendHaltSteps(int p_firstState, bool p_stopList)
     const CSysPara &sys = *GetRawSysPara();
     const bool idleStop = p_stopList && (p_firstState == VMStateIdle || p_firstState == VMStateHalting);
     const bool autoFeed = hard.m_machineType == MachineOneChuckThreeAxesAutoFeed || hard.m_machineType == MachineOneChuckSixAxes;
-    appendStep(StepAlias::stepStopFifoMotion, {}, tr("Process Stop"));
+    appendStep(StepAlias::stepStopFifoMotion, {int(p_stopList ? ProcessStopEndsFifo : ProcessStopPausesFifo)},
+               tr("Process Stop"));
     appendStep(&CVirtualMachine::stepLaserOff, {LaserOffStage}, tr("Laser Off"));
     appendStep(StepAlias::stepSetPeakCurrent, {LaserOffStage}, tr("Set Peak Current"));
     if (sys.m_autoLaserGate)

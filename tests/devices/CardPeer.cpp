@@ -490,7 +490,7 @@ void CardPeer::applyWrite(const Request &p_request)
         case 2: m_fifoState = 2; m_queue.clear(); break;
         case 3: m_queue.clear(); break;
         }
-        m_registers[1020] = m_fifoState == 2 ? 0 : m_fifoState;
+        refreshRunState();
         break;
     case 116:
         for (int axis = 0; axis < 4; ++axis)
@@ -585,8 +585,21 @@ void CardPeer::runFifo()
             m_registers[1188] += 1;
         }
     }
-    m_registers[1020] = m_fifoState == 2 ? 0 : m_fifoState;
+    refreshRunState();
     refreshFifoRegisters();
+}
+
+void CardPeer::refreshRunState()
+{
+    const bool idle = m_fifoState == 2 || (m_idleWhileHalted && m_fifoState == 5);
+    m_registers[1020] = idle ? 0 : m_fifoState;
+}
+
+void CardPeer::reportIdleWhileHalted(bool p_idle)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_idleWhileHalted = p_idle;
+    refreshRunState();
 }
 
 void CardPeer::refreshFifoRegisters()

@@ -6,7 +6,8 @@
 // and FIFO decoder).  It keeps a register bank, answers reads and writes,
 // decodes FIFO frames into items (each frame index once), runs the FIFO up to
 // the next PLC-command item, and can drop, delay, split, corrupt or
-// misaddress its replies.
+// misaddress its replies.  Its axis stop (register 120) only keeps the words
+// written: it leaves the FIFO as it is, running on, as some cards do.
 
 #include <netinet/in.h>
 
@@ -104,6 +105,9 @@ public:
     // the next p_indexReads reads of the frame index get no reply on any
     // try, so the driver cannot learn whether the card holds the frame.
     void failFifoFrame(int p_frame, bool p_taken, int p_indexReads);
+    // Run State reads 0 ("no axis moves") while the FIFO is halted, at a
+    // PLC-command item or paused, instead of the FIFO's state 5.
+    void reportIdleWhileHalted(bool p_idle);
 
     std::vector<Request> requests();
     // The register writes received, as (register, words), in order.
@@ -179,5 +183,7 @@ private:
     std::vector<int> m_frameIndexes;
     std::deque<FifoItem> m_queue;
     int m_fifoState = 0; // 0 idle, 1 armed, 2 stopped, 4 running, 5 halted
+    bool m_idleWhileHalted = false;
+    void refreshRunState();
     int m_divisor = -1;
 };

@@ -6,6 +6,7 @@
 #include "CardPeer.h"
 #include "DeviceTestSupport.h"
 #include "LogTestSupport.h"
+#include "PeerRegisters.h"
 #include "devices/CardFifoEncoder.h"
 #include "devices/IMCDevice.h"
 
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -224,7 +226,11 @@ namespace {
 // after its start: every axis forward.
 struct PeerFedMachine
 {
-    PeerFedMachine(int p_perFrame, int p_framesPerBatch, int p_replyTimeoutMs)
+    // With p_recordHalts every PLC halt is recorded and gets a sequence that
+    // lets the FIFO go on at once, except the p_heldHalt-th (1: the first),
+    // whose sequence waits for ever.
+    PeerFedMachine(int p_perFrame, int p_framesPerBatch, int p_replyTimeoutMs, bool p_recordHalts = false,
+                   int p_heldHalt = 0)
         : config({{"MaxFifoItemPerFrame", p_perFrame}, {"MinFifoSize", p_framesPerBatch * p_perFrame}})
     {
         CHardPara &hard = *GetHardPara();
@@ -233,6 +239,14 @@ struct PeerFedMachine
         hard.m_zfConnectType = 1;
         hard.m_enableAdvancedFifoMode = false;
         hard.m_motionCardCurveOutput.port = 0;
+        if (p_recordHalts)
+            machine.SetPlcCommandBuilder([this, p_heldHalt](int p_code, int p_value) {
+                std::lock_guard<std::mutex> lock(haltMutex);
+                halts.emplace_back(p_code, p_value);
+                if (int(halts.size()) == p_heldHalt)
+                    machine.AddPLCStep(TestStep(&TestMachine::stepReturn, {0}, "Held"));
+                machine.AddPLCStep(CVMStep{&CVirtualMachine::stepResumeFifo, {-1}, "Resume"});
+            });
         machine.Init();
         opened = machine.Card()->Open(loopbackSettings(peer.start(), 3, p_replyTimeoutMs)) == 1;
         machine.SetVersionsAccepted(true, false);
@@ -252,13 +266,40 @@ struct PeerFedMachine
                machine.State() == VMStateFifoEnded;
     }
 
+    std::vector<std::pair<int, int>> Halts()
+    {
+        std::lock_guard<std::mutex> lock(haltMutex);
+        return halts;
+    }
+
     ScopedLiveParameters saved;
     ScopedSysConfig config;
     CardPeer peer{4};
     ConsoleRecord console;
     TestMachine machine{console};
     bool opened = false;
+    std::mutex haltMutex;
+    std::vector<std::pair<int, int>> halts;
 };
+
+// A cut of p_halts PLC halts, each followed by motion, alternating between
+// two commands (a card reports its halts by command and item); the halts
+// the plan queues, its own resume-interpolation at the end included.
+std::vector<std::pair<int, int>> QueueCutWithHalts(TestMachine &p_machine, int p_halts)
+{
+    constexpr int MotionPerHalt = 50;
+    std::vector<std::pair<int, int>> expected;
+    p_machine.ResetInterpItems(0, 0);
+    for (int halt = 0; halt < p_halts; ++halt) {
+        const int code = halt % 2 == 0 ? CInterpItem::PlcPierce : CInterpItem::PlcStandardCut;
+        p_machine.AddInterpItem(CInterpItem::MakeMarker(CInterpItem::Type(code), halt % LayerCount));
+        expected.emplace_back(code, halt % LayerCount);
+        for (int i = 0; i < MotionPerHalt; ++i)
+            p_machine.AddInterpItem(CInterpItem::MakeMotion({1, 0, 0, 0}));
+    }
+    expected.emplace_back(CInterpItem::PlcResumeInterp, 0);
+    return expected;
+}
 
 } // namespace
 
@@ -395,3 +436,81 @@ INSTANTIATE_TEST_SUITE_P(Cases, FifoUnknownWrite,
                          ::testing::Values(UnknownWriteCase{"TakenWithItsReplyLost", true},
                                            UnknownWriteCase{"Refused", false}),
                          [](const ::testing::TestParamInfo<UnknownWriteCase> &p_info) { return p_info.param.name; });
+
+// A card that reports "no axis moves" while it holds its FIFO at a PLC
+// command is never started past the command: every halt gets its sequence,
+// in order, whatever the run state reads while the card is halted.
+TEST(FifoHalts, EveryHaltGetsItsSequenceWhateverTheRunStateReadsWhileHalted)
+{
+    constexpr int Halts = 19;
+    for (const bool idleWhileHalted : {false, true}) {
+        SCOPED_TRACE(idleWhileHalted);
+        PeerFedMachine fed(158, 20, 1000, true);
+        ASSERT_TRUE(fed.opened);
+        fed.peer.reportIdleWhileHalted(idleWhileHalted);
+        const std::vector<std::pair<int, int>> expected = QueueCutWithHalts(fed.machine, Halts);
+        ASSERT_TRUE(fed.RunQueuedItems()) << fed.machine.State();
+        EXPECT_EQ(fed.Halts(), expected);
+        EXPECT_EQ(fed.peer.getRegister(CardPulses), Halts * 50);
+    }
+}
+
+// A stop while the card holds its FIFO at a PLC command with the rest of the
+// cut behind it: the card's axis stop leaves the FIFO as it is, the stop
+// itself stops and clears it, whatever the run state reads while halted.
+TEST(FifoHalts, AStopStopsAndEmptiesTheCardsFifo)
+{
+    for (const bool idleWhileHalted : {false, true}) {
+        SCOPED_TRACE(idleWhileHalted);
+        PeerFedMachine fed(158, 20, 1000, true, 3);
+        ASSERT_TRUE(fed.opened);
+        fed.peer.reportIdleWhileHalted(idleWhileHalted);
+        QueueCutWithHalts(fed.machine, 10);
+        fed.machine.MarkPlanEnd();
+        fed.machine.EndPlanning();
+        fed.machine.SetState(VMStateFifoRunning);
+        ASSERT_TRUE(WaitFor([&] { return fed.Halts().size() == 3 && fed.machine.State() == VMStatePlcList; },
+                            FeederPatienceMs));
+        ASSERT_GT(fed.peer.queuedItems(), 0);
+        fed.machine.StopProcess();
+        ASSERT_TRUE(WaitFor([&] { return fed.machine.State() == VMStateBusy; }, FeederPatienceMs))
+            << fed.console.Lines().join("\n").toStdString();
+        EXPECT_EQ(fed.peer.queuedItems(), 0);
+        EXPECT_EQ(fed.peer.fifoState(), 2);
+        EXPECT_EQ(fed.Halts().size(), 3u);
+    }
+}
+
+// A pause while the card holds its FIFO at a PLC command pauses the FIFO
+// after the axis stop, so that a card whose axis stop leaves it running
+// cuts nothing on while the run shows paused; nothing runs on after it.
+TEST(FifoHalts, APausePausesTheCardsFifoAfterTheAxisStop)
+{
+    PeerFedMachine fed(158, 20, 1000, true, 3);
+    ASSERT_TRUE(fed.opened);
+    fed.peer.reportIdleWhileHalted(true);
+    QueueCutWithHalts(fed.machine, 10);
+    fed.machine.MarkPlanEnd();
+    fed.machine.EndPlanning();
+    fed.machine.SetState(VMStateFifoRunning);
+    ASSERT_TRUE(WaitFor([&] { return fed.Halts().size() == 3 && fed.machine.State() == VMStatePlcList; },
+                        FeederPatienceMs));
+    const int pulses = fed.peer.getRegister(CardPulses);
+    fed.machine.PauseProcess();
+    ASSERT_TRUE(WaitFor([&] { return HoldsPauseList(fed.machine) &&
+                                     fed.machine.Steps().ActionIndex() == fed.machine.Steps().ActionCount(); },
+                        FeederPatienceMs))
+        << fed.console.Lines().join("\n").toStdString();
+    EXPECT_EQ(fed.machine.State(), VMStatePaused);
+    // The FIFO commands after the pause's axis stop.
+    const auto writes = fed.peer.writes();
+    const auto axisStop = std::find_if(writes.rbegin(), writes.rend(), [](const auto &p_write) { return p_write.first == 120; });
+    ASSERT_NE(axisStop, writes.rend());
+    std::vector<int> fifoCommands;
+    for (auto write = axisStop.base(); write != writes.end(); ++write)
+        if (write->first == 104)
+            fifoCommands.push_back(write->second.at(0));
+    EXPECT_EQ(fifoCommands, std::vector<int>{5});
+    EXPECT_EQ(fed.peer.getRegister(CardPulses), pulses);
+    EXPECT_EQ(fed.Halts().size(), 3u);
+}
