@@ -16,6 +16,7 @@
 #include "view/CommandHistory.h"
 #include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
+#include "view/GuardedCommand.h"
 #include "view/NestFrame.h"
 #include "vm/CVMState.h"
 #include "vm/CVirtualMachine.h"
@@ -169,12 +170,19 @@ void CTQMainService::SetProgressWatcher(std::shared_ptr<IProgressWatcher> p_watc
 
 // Registries ---------------------------------------------------------------
 
+// Every handler a control runs goes through the one guard of the operator's
+// commands: a fault is reported and the program goes on.
+std::function<void()> CTQMainService::guarded(Command p_handler)
+{
+    return [this, p_handler] { RunGuardedCommand([this, p_handler] { (this->*p_handler)(); }); };
+}
+
 void CTQMainService::RegisterButton(QString p_name, QAbstractButton *p_button, Command p_handler)
 {
     if (!m_buttons.contains(p_name))
         m_buttons.insert(p_name, p_button);
     if (p_button && p_handler)
-        connect(p_button, &QAbstractButton::clicked, this, p_handler);
+        connect(p_button, &QAbstractButton::clicked, this, guarded(p_handler));
 }
 
 void CTQMainService::RegisterButtonFn(QString p_name, QAbstractButton *p_button, FreeCommand p_handler)
@@ -182,7 +190,7 @@ void CTQMainService::RegisterButtonFn(QString p_name, QAbstractButton *p_button,
     if (!m_buttons.contains(p_name))
         m_buttons.insert(p_name, p_button);
     if (p_button && p_handler)
-        connect(p_button, &QAbstractButton::clicked, this, p_handler);
+        connect(p_button, &QAbstractButton::clicked, this, [p_handler] { RunGuardedCommand(p_handler); });
 }
 
 void CTQMainService::RegisterAction(QString p_name, QAction *p_action, Command p_handler)
@@ -190,7 +198,7 @@ void CTQMainService::RegisterAction(QString p_name, QAction *p_action, Command p
     if (!m_actions.contains(p_name))
         m_actions.insert(p_name, p_action);
     if (p_action && p_handler)
-        connect(p_action, &QAction::triggered, this, p_handler);
+        connect(p_action, &QAction::triggered, this, guarded(p_handler));
 }
 
 // The manual panel's buttons act while held: press starts, release ends.
@@ -201,9 +209,9 @@ void CTQMainService::registerHoldButton(const QString &p_name, PressButton *p_bu
     if (!m_buttons.contains(p_name))
         m_buttons.insert(p_name, p_button);
     if (p_button && p_press)
-        connect(p_button, &PressButton::SignalMousePress, this, p_press);
+        connect(p_button, &PressButton::SignalMousePress, this, guarded(p_press));
     if (p_button && p_release)
-        connect(p_button, &PressButton::SignalMouseRelease, this, p_release);
+        connect(p_button, &PressButton::SignalMouseRelease, this, guarded(p_release));
 }
 
 void CTQMainService::RegisterAxisMotionButton(QString p_name, CAxisMotionBtn *p_button, Command p_press,

@@ -158,9 +158,11 @@ public:
     QSharedPointer<WorkPlanner> CreateDeterminationPlanner();
     bool CheckDeterminationRange();
     CGraphService *DeterminationGraphService() const;
-    // The planner of the process run: set by a fresh start and a recovery.
+    // The planner of the process run: set by a fresh start and a recovery,
+    // on the GUI thread, with the run's groups as ProcessGroups gives them
+    // then, which the process frame reads on the kernel thread.
     QSharedPointer<WorkPlanner> Planner() const { return m_planner; }
-    void SetProcessPlanner(QSharedPointer<WorkPlanner> p_planner) { m_planner = std::move(p_planner); }
+    void SetProcessPlanner(QSharedPointer<WorkPlanner> p_planner);
     bool IsAlarmActive() const { return m_alarmActive; }
     const CAxisCoord &BreakPoint() const { return m_breakPoint; }
     // The clock of the run, restarted at every fresh start.
@@ -730,6 +732,7 @@ public:
 private:
     template <class PressButton>
     void registerHoldButton(const QString &p_name, PressButton *p_button, Command p_press, Command p_release);
+    std::function<void()> guarded(Command p_handler);
     void connectMachineSignals();
     void startLubricateTimer();
     void emptyViewCommand();
@@ -875,6 +878,11 @@ private:
 
     QSharedPointer<WorkPlanner> m_planner;
     QSharedPointer<WorkPlanner> m_determinationPlanner;
+    // The groups of the run, copied on the GUI thread when its planner was
+    // set: the view's selection, which ProcessGroups may give, changes on the
+    // GUI thread while the kernel thread computes the frame.
+    mutable QMutex m_runGroupsMutex;
+    std::vector<std::shared_ptr<CContourGroup>> m_runGroups;
     mutable QMutex m_originMutex;
     CAxisCoord m_processOrigin;
     CAxisCoord m_breakPoint;

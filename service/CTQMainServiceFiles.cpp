@@ -188,14 +188,13 @@ void CTQMainService::OpenFileWithProgress(QString p_path)
     // The remote open requests come here as well: they get the Open button's guard.
     if (m_busy || !IsIdle())
         return;
-    m_busy = true;
+    const BusyScope busy(m_busy);
     GraphLoadDlg progress(tr("Graph Loading......"));
     progress.setModal(true);
     progress.show();
     progress.raise();
     QApplication::processEvents();
     OpenFile(p_path);
-    m_busy = false;
     progress.close();
 }
 

@@ -13,6 +13,7 @@
 #include "params/FlatConfig.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
+#include "service/BusyScope.h"
 #include "service/HubConsole.h"
 #include "service/OriginRules.h"
 #include "ui/AccessLevel.h"
@@ -497,7 +498,7 @@ void CTQMainService::ReturnMarkPt()
 {
     if (m_busy)
         return;
-    m_busy = true;
+    const BusyScope busy(m_busy);
     if (CanMove()) {
         const CHardPara &hard = *GetHardPara();
         int required = 0;
@@ -515,7 +516,6 @@ void CTQMainService::ReturnMarkPt()
                    == QMessageBox::Yes)
             m_machine.StartReturnMarkPoint();
     }
-    m_busy = false;
 }
 
 void CTQMainService::MarkPtIndexSet()

@@ -13,6 +13,8 @@
 #include "ui/MessageBoxes.h"
 #include "view/GraphService.h"
 
+#include <Standard_Failure.hxx>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -95,8 +97,9 @@ void CTQMainService::ImportCurrentDoc()
 }
 
 // A part the engine cannot nest (no two cut-offs) is reported with the
-// engine's reason; the parts and results shown are refreshed either way, as
-// the engine may have prepared the parts' cut paths already.
+// engine's reason, as is a fault of the geometry kernel it meets; the parts
+// and results shown are refreshed either way, as the engine may have
+// prepared the parts' cut paths already.
 void CTQMainService::AutoNest()
 {
     if (!IsIdle() || !m_dialogs->EditManualParameters(NestParametersFirst, NestParametersLast))
@@ -119,6 +122,8 @@ void CTQMainService::AutoNest()
                               para.m_nestPartGap);
         } catch (const std::exception &p_error) {
             failure = tr(p_error.what());
+        } catch (const Standard_Failure &p_failure) {
+            failure = QString::fromUtf8(p_failure.GetMessageString());
         }
     }
     emit SignalNestPartChanged();

@@ -4,6 +4,7 @@
 #include "CManualCheckBtn.h"
 #include "Tools/SysLogger.h"
 #include "service/CTQMainService.h"
+#include "view/GuardedCommand.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -74,10 +75,10 @@ void connectHold(HoldButton *p_button, CTQMainService *p_hub, const char *p_pres
 
 } // namespace
 
-bool InvokeHubCommand(QObject *p_hub, const char *p_command)
+namespace {
+
+bool invokeUnguarded(QObject *p_hub, const char *p_command)
 {
-    if (!p_hub || !p_command || !*p_command)
-        return false;
     if (commandInterceptor() && commandInterceptor()(p_command))
         return false;
     if (hubOffers(p_hub, p_command))
@@ -90,6 +91,19 @@ bool InvokeHubCommand(QObject *p_hub, const char *p_command)
     }
     (hub->*member)();
     return true;
+}
+
+} // namespace
+
+// A command that throws is reported and the program goes on: nothing of a
+// click may reach the event loop, which would end the program.
+bool InvokeHubCommand(QObject *p_hub, const char *p_command)
+{
+    if (!p_hub || !p_command || !*p_command)
+        return false;
+    bool ran = false;
+    RunGuardedCommand([&] { ran = invokeUnguarded(p_hub, p_command); });
+    return ran;
 }
 
 void ConnectHubCommand(QAbstractButton *p_button, CTQMainService *p_hub, const char *p_command)

@@ -18,7 +18,7 @@ class QObject;
 // Runs the hub's invokable of that name without arguments, or the plain
 // member of that name that a control of the window names (the nest page,
 // the part list); false when the hub has neither (or an interceptor took
-// the call).
+// the call), or the command threw (reported as RunGuardedCommand does).
 bool InvokeHubCommand(QObject *p_hub, const char *p_command);
 
 // Connects a button's click, or an action's trigger, to the named command;

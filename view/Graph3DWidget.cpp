@@ -3,16 +3,15 @@
 #include "Graph/OcctWindow.h"
 #include "Graph/TubeDocument.h"
 #include "geometry/ColorNumber.h"
-#include "Tools/SysMessenger.h"
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
 #include "view/CommandHistory.h"
 #include "view/EmptyCmd.h"
 #include "view/GraphOperateCommand.h"
 #include "view/GraphService.h"
+#include "view/GuardedCommand.h"
 #include "view/TubeInterativeContext.h"
 #include "view/TubeMachine.h"
-#include "view/ViewConstants.h"
 
 #include <AIS_PlaneTrihedron.hxx>
 #include <AIS_Point.hxx>
@@ -26,7 +25,6 @@
 #include <V3d_View.hxx>
 #include <V3d_Viewer.hxx>
 
-#include <QCoreApplication>
 
 #include <exception>
 
@@ -169,19 +167,8 @@ void CGraph3DWidget::FinishCommandIfDone()
 
 void CGraph3DWidget::RunGuarded(const std::function<void()> &p_step)
 {
-    QString fault;
-    try {
-        p_step();
-        return;
-    } catch (const Standard_Failure &failure) {
-        fault = QString::fromUtf8(failure.GetMessageString());
-    } catch (const std::exception &error) {
-        fault = QString::fromUtf8(error.what());
-    }
-    CSysMessenger::GetInstance()->OutputMsg(
-        QCoreApplication::translate("CGraph3DWidget", "Command Error: %1").arg(fault), WarningColour,
-        false, true);
-    MakeIdleAfterFault();
+    if (!RunGuardedCommand(p_step))
+        MakeIdleAfterFault();
 }
 
 void CGraph3DWidget::MakeIdleAfterFault()

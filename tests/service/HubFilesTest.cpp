@@ -12,6 +12,7 @@
 #include "ui/CSaveFileDlg.h"
 #include "view/CommandHistory.h"
 #include "view/GraphService.h"
+#include "view/GuardedCommand.h"
 #include "vm/CVMState.h"
 
 #include <QApplication>
@@ -19,6 +20,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <stdexcept>
+#include <utility>
 
 namespace {
 const QString TbfFilter = "Tube Graph files (*.tbf)";
@@ -135,6 +139,30 @@ TEST_F(HubFiles, TheOpenFileSignalOpensTheFileOnceTheHubIsInitialised)
     ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), "SignalStartOpenFile", Q_ARG(QString, path)));
     EXPECT_NE(hub->GetGraphService()->Document(), document);
     EXPECT_EQ(OpenDocumentPath(), path);
+}
+
+// An open that throws on its way (here a listener of the recent list) is
+// reported by the operator's guard and leaves the hub free: the next open
+// runs instead of being taken for one still under way.
+TEST_F(HubFiles, AnOpenThatThrowsLeavesTheHubFreeForTheNext)
+{
+    ShowPart();
+    const QString first = folder.filePath("first.tbf");
+    const QString second = folder.filePath("second.tbf");
+    ASSERT_EQ(hub->SaveToFile(first, TbfFilter), CTQMainService::SaveOutcome::Written);
+    ASSERT_EQ(hub->SaveToFile(second, TbfFilter), CTQMainService::SaveOutcome::Written);
+    SetOpenDocumentPath(QString());
+    bool throwOnce = true;
+    QObject::connect(hub.get(), &CTQMainService::SignalUpdateOpenFileList, hub.get(), [&throwOnce] {
+        if (std::exchange(throwOnce, false))
+            throw std::runtime_error("the recent list cannot be shown");
+    });
+    messages.clear();
+    EXPECT_FALSE(RunGuardedCommand([&] { hub->OpenFileWithProgress(first); }));
+    EXPECT_EQ(MessagesWith("Command Error: "),
+              std::vector<QString>{"Command Error: the recent list cannot be shown"});
+    hub->OpenFileWithProgress(second);
+    EXPECT_EQ(OpenDocumentPath(), second);
 }
 
 // A file that does not open leaves the shown document with its own path and
