@@ -151,7 +151,12 @@ CAxisCoord CTQMainService::ComputeProcessFrame(CAxisCoord p_axisPos, bool p_keep
     storeDockPoint(p_axisPos);
     planner->SetAxisPos(startAxisPosition(p_axisPos));
     double minX, minY;
-    BoxMinimum(CutBoxOf(*planner, ProcessGroups()), minX, minY);
+    WorkPlanner::GroupList runGroups;
+    {
+        QMutexLocker lock(&m_runGroupsMutex);
+        runGroups = m_runGroups;
+    }
+    BoxMinimum(CutBoxOf(*planner, runGroups), minX, minY);
     g_cutBoxMinY.store(minY);
     if (IsDxfPath(OpenDocumentPath())) {
         origin[0] -= minX;

@@ -94,6 +94,14 @@ std::vector<std::shared_ptr<CContourGroup>> CTQMainService::ProcessGroups() cons
     return doc ? doc->GetContourGroups() : std::vector<std::shared_ptr<CContourGroup>>();
 }
 
+void CTQMainService::SetProcessPlanner(QSharedPointer<WorkPlanner> p_planner)
+{
+    m_planner = std::move(p_planner);
+    const std::vector<std::shared_ptr<CContourGroup>> groups = ProcessGroups();
+    QMutexLocker lock(&m_runGroupsMutex);
+    m_runGroups = groups;
+}
+
 QSharedPointer<WorkPlanner> CTQMainService::CreateWorkPlanner()
 {
     return createPlannerFor(m_graphService->Document());

@@ -74,7 +74,7 @@ void CTQMainService::startProcess(bool p_isDryCut)
     drawStopPt(true);
     if (IsIdle()) {
         sys.m_planReached = false;
-        m_planner = planner;
+        SetProcessPlanner(planner);
         if (m_recovery && !p_isDryCut)
             m_recovery->backupWorkState(m_planner);
         else if (m_recovery)
@@ -154,7 +154,7 @@ bool CTQMainService::recoveryProcess(NCAlgorithm::RecoveryInfo p_recoveryInfo)
     machine->DisplayDocument();
     if (!m_graphService->Document())
         return false;
-    m_planner = CreateWorkPlanner();
+    SetProcessPlanner(CreateWorkPlanner());
     m_planner->SetDryCutFlag(false);
     GetSysPara()->m_dryCut = false;
     m_planner->SetContourGroupsByIds(

@@ -5,6 +5,7 @@
 
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
+#include "nc/FeedInitWorkPart.h"
 #include "nc/NCDispatcherEx.h"
 #include "nc/OpenDocumentPath.h"
 #include "nc/WorkPlanner.h"
@@ -96,6 +97,24 @@ TEST_F(ProcessTest, AStartFromIdleBuildsThePlanBacksItUpAndStartsTheMachine)
     EXPECT_FALSE(hub->Planner()->IsEmpty());
     EXPECT_EQ(recovery.backups.load(), 1);
     EXPECT_TRUE(hub->StatusClock().isValid());
+}
+
+// With "Only Process Select Graphics" on, the frame the kernel thread
+// computes reads the groups selected when Start gave the planner its groups:
+// the selection the GUI thread changes afterwards is not walked.
+TEST_F(ProcessTest, TheFrameReadsTheGroupsOfTheStartNotTheSelectionAfterwards)
+{
+    GetSysPara()->m_onlyProcessSelectGraphics = true;
+    widget->SelectGroups(std::vector<std::shared_ptr<CContourGroup>>{pairGroup});
+    hub->Start();
+    ASSERT_TRUE(Started());
+    widget->SelectGroups(std::vector<std::shared_ptr<CContourGroup>>{singleGroup});
+    ASSERT_EQ(hub->ProcessGroups(), std::vector<std::shared_ptr<CContourGroup>>{singleGroup});
+    hub->ComputeProcessFrame(CAxisCoord(), true, 0.0);
+    const Bnd_Box started = NCAlgorithm::ComputeDocumentCutBox(document.get(), {pairGroup});
+    const Bnd_Box selected = NCAlgorithm::ComputeDocumentCutBox(document.get(), {singleGroup});
+    ASSERT_GT(started.CornerMin().Y(), selected.CornerMin().Y() + 1.0);
+    EXPECT_NEAR(g_cutBoxMinY.load(), started.CornerMin().Y(), 1e-9);
 }
 
 TEST_F(ProcessTest, NothingStartsWhileTheMachineRunsAndNothingIsSaid)
