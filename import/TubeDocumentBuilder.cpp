@@ -93,10 +93,13 @@ void DisplayWrapDocument(CTubeDocument &p_wrap,
 
 // The source's contour settings replace the recognised contours they match;
 // what the user deleted on the source stays deleted; wrapped and array
-// contours are copied over as they are.
+// contours are copied over as they are, and so are the source's contours
+// that its body never held (a part read from a file whose body has no cuts):
+// recognition on the rebuilt body cannot find them again.
 void CarryContourWork(CTubeDocument *p_target, const GroupList &p_sourceGroups,
                       const GroupList &p_workGroups)
 {
+    GroupList work = p_workGroups;
     GroupList carried;
     GroupList others;
     for (const GroupPtr &group : p_sourceGroups)
@@ -115,9 +118,13 @@ void CarryContourWork(CTubeDocument *p_target, const GroupList &p_sourceGroups,
         p_target->RemoveGroup(fresh->GetGuid());
         p_target->AddGroup(source->Clone());
     }
+    for (const GroupPtr &group : unpaired) {
+        if (IsRecognisable(group) && FirstMatch(work, group) == work.end())
+            carried.push_back(group);
+    }
 
     GroupList deleted;
-    for (const GroupPtr &group : p_workGroups) {
+    for (const GroupPtr &group : work) {
         if (IsRecognisable(group) && FirstMatch(others, group) == others.end())
             deleted.push_back(group);
     }

@@ -1,5 +1,6 @@
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
+#include "Graph/LoadTubeFile.h"
 #include "Graph/TubeDocument.h"
 #include "import/HoleCutting.h"
 #include "import/HolePositionInfo.h"
@@ -8,9 +9,14 @@
 #include "ShapeMeasures.h"
 #include "ThrownMessage.h"
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <Bnd_Box.hxx>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -131,6 +137,40 @@ INSTANTIATE_TEST_SUITE_P(
         HoleCase{"ObroundOnTheThirdSide", &RectPart, [](HoleWireCreator &c) { c.CreateObroundHole(10, 6); },
                  OnSide(60, 3, 5), 1}),
     [](const ::testing::TestParamInfo<HoleCase> &p_info) { return std::string(p_info.param.name); });
+
+// A part read from a file whose body holds none of its cuts (a round tube
+// R30 x 300 with a slit drawn on it): the rebuilt part keeps every contour
+// of the file beside the new hole, since the body alone cannot give them back.
+TEST(HoleCuttingTest, ContoursTheBodyDoesNotHoldAreKeptBesideTheHole)
+{
+    TubeBuilder builder;
+    builder.m_length = 300;
+    ASSERT_TRUE(builder.BuildRoundTube(30, 2));
+    const std::shared_ptr<CTubeDocument> built = PartOf(builder);
+    CTubeEdgeList slit;
+    slit.Append(PathSegment(BRepBuilderAPI_MakeEdge(gp_Pnt(0, 100, 30), gp_Pnt(0, 140, 30)).Edge()));
+    slit.UpdateLengths();
+    ASSERT_TRUE(built->CreateGroupFromEdges(slit));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("round.tbf");
+    built->SaveToFile(path.toStdString());
+    std::shared_ptr<CTubeDocument> source = std::make_shared<CTubeDocument>();
+    ASSERT_TRUE(LoadTubeFile(source, path));
+    const auto sourceGroups = source->GetContourGroups();
+    ASSERT_GE(sourceGroups.size(), 1u);
+
+    const std::shared_ptr<CTubeDocument> part =
+        PartWithHoles(source, [](HoleWireCreator &c) { c.CreateRoundHole(5); }, ByAngle(200, 90, false, 1, 0));
+
+    ASSERT_NE(part, nullptr);
+    const auto groups = part->GetContourGroups();
+    EXPECT_EQ(groups.size(), sourceGroups.size() + 1);
+    const auto onSlit = std::count_if(groups.begin(), groups.end(), [](const auto &p_group) {
+        const Bnd_Box box = p_group->GetParent()->EdgeList().BoundingBox();
+        return std::fabs(box.CornerMin().Y() - 100) < 0.5 && std::fabs(box.CornerMax().Y() - 140) < 0.5;
+    });
+    EXPECT_EQ(onSlit, 1);
+}
 
 // Nothing to cut with or into: no new document, the source untouched.
 TEST(HoleCuttingTest, AnEmptyOutlineOrNoSourceGivesNoPart)
