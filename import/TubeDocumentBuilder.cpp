@@ -93,11 +93,12 @@ void DisplayWrapDocument(CTubeDocument &p_wrap,
 
 // The source's contour settings replace the recognised contours they match;
 // what the user deleted on the source stays deleted; wrapped and array
-// contours are copied over as they are, and so are the source's contours
-// that its body never held (a part read from a file whose body has no cuts):
-// recognition on the rebuilt body cannot find them again.
+// contours are copied over as they are.  With p_keepOffBody the source's
+// contours that its body never held (a part read from a file whose body has
+// no cuts) are copied over too: recognition on the rebuilt body cannot find
+// them again, and a hole cut into the part must not take them away.
 void CarryContourWork(CTubeDocument *p_target, const GroupList &p_sourceGroups,
-                      const GroupList &p_workGroups)
+                      const GroupList &p_workGroups, bool p_keepOffBody)
 {
     GroupList work = p_workGroups;
     GroupList carried;
@@ -119,7 +120,7 @@ void CarryContourWork(CTubeDocument *p_target, const GroupList &p_sourceGroups,
         p_target->AddGroup(source->Clone());
     }
     for (const GroupPtr &group : unpaired) {
-        if (IsRecognisable(group) && FirstMatch(work, group) == work.end())
+        if (p_keepOffBody && IsRecognisable(group) && FirstMatch(work, group) == work.end())
             carried.push_back(group);
     }
 
@@ -192,8 +193,10 @@ void TubeBuilder::BuildDocument(CTubeDocument *p_target)
 
     RecogniseContours(p_target);
     if (m_sourceDocument)
+        // A wrap lays its drawing in place of what was drawn on the part;
+        // anything else rebuilt from a part keeps it.
         CarryContourWork(p_target, sourceGroups,
-                         m_workDocument ? m_workDocument->GetContourGroups() : GroupList());
+                         m_workDocument ? m_workDocument->GetContourGroups() : GroupList(), !m_coatDocument);
     if (m_coatDocument)
         p_target->Merge(m_coatDocument.get(), false);
     p_target->AutoSort(SortModeFromSettings());
