@@ -13,6 +13,8 @@
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "service/CTQMainService.h"
+#include "view/EmptyCmd.h"
+#include "view/FlatRulerCmd.h"
 #include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
 #include "vm/CVirtualMachine.h"
@@ -23,6 +25,8 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <V3d_View.hxx>
 
 namespace {
 
@@ -55,8 +59,8 @@ TrajectoryErrorDeterminationDlg::TrajectoryErrorDeterminationDlg(CTQMainService 
       m_view(new CGraph3DWidget(this))
 {
     CCustomTitleBar *titleBar = MakeDialogTitleBar(this, [this] { cancel(); });
-    QLabel *title = MakeLabel("TrajectoryErrorDeterminationTitleLabel",
-                              tr("Please set trajectory error determination parameters"), this);
+    AddTitleBarLabel(titleBar, MakeLabel("TrajectoryErrorDeterminationTitleLabel",
+                                         tr("Please set trajectory error determination parameters"), titleBar));
 
     auto *left = new QFrame(this);
     left->setObjectName("LeftFrame");
@@ -87,10 +91,15 @@ TrajectoryErrorDeterminationDlg::TrajectoryErrorDeterminationDlg(CTQMainService 
     scroll->setWidgetResizable(true);
     scroll->setWidget(left);
 
+    // Seen from the top, without turning: the test pieces lie in the XY
+    // plane, whose own trihedron stands in for the view's corner one.
+    m_view->View()->SetProj(V3d_Zpos, false);
     m_view->EnableRotate(false);
+    m_view->View()->TriedronErase();
     m_view->DrawTrihedron2d();
     m_service = std::make_unique<CGraphService>(m_view);
     m_view->setCursor(Qt::ArrowCursor);
+    m_view->SetGraphOperateCmd(std::make_shared<CEmptyCmd>(m_view));
 
     auto *middle = new QHBoxLayout;
     middle->addWidget(scroll, 2);
@@ -99,23 +108,24 @@ TrajectoryErrorDeterminationDlg::TrajectoryErrorDeterminationDlg(CTQMainService 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addStretch();
+    auto *measure = new QPushButton(tr("Measure"), this);
     auto *clear = new QPushButton(tr("Clear"), this);
     auto *start = new QPushButton(tr("Start Determination"), this);
     auto *stop = new QPushButton(tr("Stop"), this);
     auto *cancelButton = new QPushButton(tr("Cancel"), this);
+    connect(measure, &QPushButton::clicked, this, [this] { ToggleMeasure(); });
     connect(clear, &QPushButton::clicked, this, [this] { clearPiece(); });
     connect(start, &QPushButton::clicked, this, [this] { m_hub.StartDetermination(m_service.get()); });
     connect(stop, &QPushButton::clicked, this, [this] { m_hub.StopDetermination(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
     IMCDevice *card = m_hub.Machine().Card();
     start->setEnabled(!card || card->GetWarningState() == 0);
-    for (QPushButton *button : {clear, start, stop, cancelButton})
+    for (QPushButton *button : {measure, clear, start, stop, cancelButton})
         buttons->addWidget(button);
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(10);
     layout->addWidget(titleBar);
-    layout->addWidget(title);
     layout->addLayout(middle);
     layout->addLayout(buttons);
     setFixedSize(1280, 800);
@@ -182,9 +192,14 @@ bool TrajectoryErrorDeterminationDlg::generateRectangle()
         ShowWarningBox(tr("The chamfer radius cannot be less than 1mm"));
         return false;
     }
-    const auto doc = std::make_shared<CTubeDocument>();
+    // The builder makes no rectangle whose sides are not above twice the
+    // corner radius: no piece, and the card is not told of one.
     TubeBuilder builder;
-    builder.BuildRectPlate(sys.m_contourRectWidth, sys.m_contourRectHeight, sys.m_contourRectChamferRadius);
+    if (!builder.BuildRectPlate(sys.m_contourRectWidth, sys.m_contourRectHeight, sys.m_contourRectChamferRadius)) {
+        ShowWarningBox(tr("The width and height of the rectangle must be greater than twice the chamfer radius"));
+        return false;
+    }
+    const auto doc = std::make_shared<CTubeDocument>();
     builder.CommitToDocument(doc.get());
     m_service->SetDocumentTopView(doc);
     return true;
@@ -219,6 +234,22 @@ void TrajectoryErrorDeterminationDlg::reverseAndPlaceStart(bool p_reverse)
     if (p_reverse && contour && contour->IsEnableManu())
         contour->ReverseDirection();
     groups.front()->SetStartPointByAngle(GetSysPara()->m_contourOriginPosition);
+}
+
+// The cross cursor tells that the ruler runs: Measure ends it, with the
+// whole-group selection back and no measure left in the view; else it
+// starts the ruler.
+void TrajectoryErrorDeterminationDlg::ToggleMeasure()
+{
+    if (m_view->cursor().shape() == Qt::CrossCursor) {
+        m_view->setCursor(Qt::ArrowCursor);
+        m_view->SetGraphOperateCmd(std::make_shared<CEmptyCmd>(m_view));
+        m_view->SetContourGroupSelectMode(WholeGroupSelect);
+        m_view->ClearMeasureText();
+        return;
+    }
+    m_view->setCursor(Qt::CrossCursor);
+    m_view->SetGraphOperateCmd(MakeFlatRulerCmd(m_view));
 }
 
 void TrajectoryErrorDeterminationDlg::clearPiece()

@@ -30,6 +30,8 @@ public:
     // The test piece of the chosen shape; false, with the operator told,
     // for sizes that make none.
     bool GenerateTrajectory();
+    // Measure: starts the flat ruler, or ends it when it runs.
+    void ToggleMeasure();
 
 private:
     bool generateCircle();

@@ -24,6 +24,7 @@
 #include "import/IFlatShapeService.h"
 #include "vm/CVMState.h"
 
+#include <AIS_TextLabel.hxx>
 #include <Image_AlienPixMap.hxx>
 #include <V3d_View.hxx>
 #include <QApplication>
@@ -36,6 +37,20 @@
 #include <limits>
 
 namespace {
+
+// What a view shows, rendered at the size of the view tests' pictures.
+QImage RenderedView(CGraph3DWidget &p_view)
+{
+    Image_AlienPixMap pixels;
+    p_view.View()->ToPixMap(pixels, ViewWidth, ViewHeight);
+    QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);
+    for (int row = 0; row < ViewHeight; ++row)
+        for (int col = 0; col < ViewWidth; ++col) {
+            const Quantity_Color colour = pixels.PixelColor(col, row).GetRGB();
+            image.setPixelColor(col, row, QColor::fromRgbF(colour.Red(), colour.Green(), colour.Blue()));
+        }
+    return image;
+}
 
 constexpr int CardEncoderFifoCount = 1108;
 constexpr int CardEncoderFifo = 132;
@@ -278,18 +293,7 @@ protected:
         Tick();
     }
 
-    QImage RenderedFigure() const
-    {
-        Image_AlienPixMap pixels;
-        figureView->View()->ToPixMap(pixels, ViewWidth, ViewHeight);
-        QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);
-        for (int row = 0; row < ViewHeight; ++row)
-            for (int col = 0; col < ViewWidth; ++col) {
-                const Quantity_Color colour = pixels.PixelColor(col, row).GetRGB();
-                image.setPixelColor(col, row, QColor::fromRgbF(colour.Red(), colour.Green(), colour.Blue()));
-            }
-        return image;
-    }
+    QImage RenderedFigure() const { return RenderedView(*figureView); }
 
     std::unique_ptr<CGraph3DWidget> figureView;
     std::unique_ptr<CGraphService> figure;
@@ -659,7 +663,12 @@ struct TestPieceCase
     double tubeRadius; // the tube of the hole
     double chamfer;
     QString refusal;   // empty: made
+    int recording;     // the card's register 1620 after a made piece
 };
+
+// What register 1620 holds before a piece is generated: a refused piece
+// leaves it.
+constexpr int UnwrittenRecording = 77;
 
 class TestPieceCases : public HubSeekDialogsTest, public ::testing::WithParamInterface<TestPieceCase>
 {
@@ -676,6 +685,7 @@ TEST_P(TestPieceCases, TheSizesDecideWhetherAPieceIsMade)
     sys.m_contourRectWidth = 20.0;
     sys.m_contourRectHeight = 10.0;
     sys.m_contourRectChamferRadius = param.chamfer;
+    cardPeer.setRegister(1620, UnwrittenRecording);
     bool made = false;
     size_t groups = 0;
     answers->OnDialog([&](QDialog &p_dialog) {
@@ -690,19 +700,25 @@ TEST_P(TestPieceCases, TheSizesDecideWhetherAPieceIsMade)
     EXPECT_EQ(made, param.refusal.isEmpty());
     EXPECT_EQ(groups, param.refusal.isEmpty() ? 1u : 0u);
     EXPECT_EQ(boxes.Texts(), param.refusal.isEmpty() ? QStringList() : QStringList{param.refusal});
+    EXPECT_EQ(cardPeer.getRegister(1620), param.refusal.isEmpty() ? param.recording : UnwrittenRecording);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hub, TestPieceCases,
     ::testing::Values(
-        TestPieceCase{"CircleOfOne", 0, 1.0, 5.0, 1.0, ""},
-        TestPieceCase{"CircleBelowOne", 0, 0.999, 5.0, 1.0, "The radius of the circle cannot be less than 1mm"},
-        TestPieceCase{"RectangleChamferBelowOne", 1, 5.0, 5.0, 0.5, "The chamfer radius cannot be less than 1mm"},
-        TestPieceCase{"HoleHalfAMillimetreInside", 2, 9.5, 10.0, 1.0, ""},
+        TestPieceCase{"CircleOfOne", 0, 1.0, 5.0, 1.0, "", 0},
+        TestPieceCase{"CircleBelowOne", 0, 0.999, 5.0, 1.0, "The radius of the circle cannot be less than 1mm", 0},
+        TestPieceCase{"RectangleChamferBelowOne", 1, 5.0, 5.0, 0.5, "The chamfer radius cannot be less than 1mm", 0},
+        TestPieceCase{"RectangleOfChamferOne", 1, 5.0, 5.0, 1.0, "", 0},
+        // Height 10 is not above twice the corner radius 5: the builder
+        // makes no rectangle.
+        TestPieceCase{"RectangleSideNotAboveTwiceTheChamfer", 1, 5.0, 5.0, 5.0,
+                      "The width and height of the rectangle must be greater than twice the chamfer radius", 0},
+        TestPieceCase{"HoleHalfAMillimetreInside", 2, 9.5, 10.0, 1.0, "", 4},
         TestPieceCase{"HoleTooCloseToTheWall", 2, 9.6, 10.0, 1.0,
-                      "The radius of the enclosing circle cannot be greater than the radius of the circular tube"},
-        TestPieceCase{"HoleBelowOne", 2, 0.5, 10.0, 1.0, "The radius of the circle cannot be less than 1mm"},
-        TestPieceCase{"TubeBelowOne", 2, 5.0, 0.8, 1.0, "The radius of the circle cannot be less than 1mm"}),
+                      "The radius of the enclosing circle cannot be greater than the radius of the circular tube", 4},
+        TestPieceCase{"HoleBelowOne", 2, 0.5, 10.0, 1.0, "The radius of the circle cannot be less than 1mm", 4},
+        TestPieceCase{"TubeBelowOne", 2, 5.0, 0.8, 1.0, "The radius of the circle cannot be less than 1mm", 4}),
     [](const ::testing::TestParamInfo<TestPieceCase> &p_info) { return p_info.param.name; });
 
 TEST_F(HubSeekDialogsTest, TheDeterminationRunsTheDialogsPieceAndForgetsItsViewAfterwards)
@@ -723,10 +739,124 @@ TEST_F(HubSeekDialogsTest, TheDeterminationRunsTheDialogsPieceAndForgetsItsViewA
         ButtonOf(p_dialog, "Start Determination")->click();
         running = hub->DeterminationGraphService();
         EXPECT_EQ(running, dialog->GraphService());
+        EXPECT_GE(machine.State(), VMStateActionList);
+        EXPECT_LT(machine.State(), VMStateHalting);
         ButtonOf(p_dialog, "Cancel")->click();
+        // Cancel stopped the dry run it had started: the stop list runs.
+        EXPECT_EQ(machine.State(), VMStateHalting);
     });
     hub->TrajectoryErrorDetermination();
     EXPECT_EQ(answers->Started(), 1);
     EXPECT_NE(running, nullptr);
     EXPECT_EQ(hub->DeterminationGraphService(), nullptr);
+}
+
+// The direction of the generated piece: the circle runs anticlockwise when
+// asked, the hole in the tube always does, the rectangle never.
+TEST_F(HubSeekDialogsTest, TheTestPieceRunsTheDirectionOfItsShape)
+{
+    struct Case
+    {
+        const char *what;
+        int shape;
+        int direction;
+        bool reversed;
+    };
+    const Case cases[] = {
+        {"clockwise circle", 0, 0, false}, {"anticlockwise circle", 0, 1, true},
+        {"clockwise rectangle", 1, 0, false}, {"anticlockwise rectangle", 1, 1, false},
+        {"hole, clockwise asked", 2, 0, true}, {"hole, anticlockwise asked", 2, 1, true},
+    };
+    CSysPara &sys = *GetSysPara();
+    sys.m_contourCircleRadius = 4.0;
+    sys.m_contourCircleTubeRadius = 10.0;
+    sys.m_contourRectWidth = 20.0;
+    sys.m_contourRectHeight = 10.0;
+    sys.m_contourRectChamferRadius = 2.0;
+    sys.m_contourOriginPosition = 0.0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        sys.m_trajectoryTestShape = c.shape;
+        sys.m_contourTrajectoryDirection = c.direction;
+        int reversed = -1;
+        answers->OnDialog([&](QDialog &p_dialog) {
+            auto *dialog = qobject_cast<TrajectoryErrorDeterminationDlg *>(&p_dialog);
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(dialog->GenerateTrajectory());
+            const auto groups = dialog->GraphService()->Document()->GetContourGroups();
+            ASSERT_EQ(groups.size(), 1u);
+            ASSERT_TRUE(groups.front()->GetParent());
+            reversed = groups.front()->GetParent()->IsDirectionReverse();
+            p_dialog.reject();
+        });
+        hub->TrajectoryErrorDetermination();
+        EXPECT_EQ(reversed, int(c.reversed));
+    }
+}
+
+// Measure starts the flat ruler with the cross cursor; pressed again it
+// gives the view back the arrow, the idle command and whole-group selection,
+// with no measure label left.  The title sits in the title bar.
+TEST_F(HubSeekDialogsTest, MeasureTwiceReturnsTheViewToIdle)
+{
+    answers->OnDialog([&](QDialog &p_dialog) {
+        auto *dialog = qobject_cast<TrajectoryErrorDeterminationDlg *>(&p_dialog);
+        ASSERT_NE(dialog, nullptr);
+        auto *title = p_dialog.findChild<QLabel *>("TrajectoryErrorDeterminationTitleLabel");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), "Please set trajectory error determination parameters");
+        EXPECT_EQ(title->parentWidget()->objectName(), "CustomTitleBar");
+        CGraph3DWidget *view = dialog->View();
+        EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor);
+        ASSERT_TRUE(view->GetGraphOperateCmd());
+        const int idleId = view->GetGraphOperateCmd()->CommandId();
+        ButtonOf(p_dialog, "Measure")->click();
+        EXPECT_EQ(view->cursor().shape(), Qt::CrossCursor);
+        ASSERT_TRUE(view->GetGraphOperateCmd());
+        EXPECT_NE(view->GetGraphOperateCmd()->CommandId(), idleId);
+        view->SetContourGroupSelectMode(SingleContourSelect);
+        const opencascade::handle<AIS_TextLabel> label = new AIS_TextLabel();
+        view->Context()->Display(label, false);
+        view->SetMeasureText(label);
+        ButtonOf(p_dialog, "Measure")->click();
+        EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor);
+        ASSERT_TRUE(view->GetGraphOperateCmd());
+        EXPECT_EQ(view->GetGraphOperateCmd()->CommandId(), idleId);
+        EXPECT_EQ(view->GetContourGroupSelectMode(), WholeGroupSelect);
+        EXPECT_FALSE(view->Context()->IsDisplayed(label));
+        p_dialog.reject();
+    });
+    hub->TrajectoryErrorDetermination();
+    EXPECT_EQ(answers->Started(), 1);
+}
+
+// Each test piece in the dialog's own view, seen from the top, against its
+// reference picture.
+TEST_F(HubSeekDialogsTest, EachTestPieceLooksAsItsReference)
+{
+    CSysPara &sys = *GetSysPara();
+    sys.m_contourCircleRadius = 5.0;
+    sys.m_contourCircleTubeRadius = 10.0;
+    sys.m_contourRectWidth = 20.0;
+    sys.m_contourRectHeight = 10.0;
+    sys.m_contourRectChamferRadius = 2.0;
+    sys.m_contourOriginPosition = 0.0;
+    sys.m_contourTrajectoryDirection = 0;
+    const char *const names[] = {"test_piece_circle", "test_piece_rectangle", "test_piece_tube"};
+    for (int shape = 0; shape < 3; ++shape) {
+        SCOPED_TRACE(names[shape]);
+        sys.m_trajectoryTestShape = shape;
+        answers->OnDialog([&](QDialog &p_dialog) {
+            auto *dialog = qobject_cast<TrajectoryErrorDeterminationDlg *>(&p_dialog);
+            ASSERT_NE(dialog, nullptr);
+            ButtonOf(p_dialog, "Generate Trajectory")->click();
+            CGraph3DWidget *view = dialog->View();
+            view->View()->Redraw();
+            EXPECT_TRUE(MatchesReferencePicture(
+                RenderedView(*view), QString(PELMORA_TEST_DATA_DIR "/service/%1.png").arg(names[shape]),
+                names[shape], {24, 0.02}));
+            p_dialog.reject();
+        });
+        hub->TrajectoryErrorDetermination();
+    }
 }

@@ -5,4 +5,4 @@
 set -e
 cd "$(dirname "$0")/../../.."
 PELMORA_UPDATE_SCREENSHOTS=1 QT_QPA_PLATFORM=xcb scripts/with-xvfb.sh build/tests/service/test_service \
-    --gtest_filter='HubDeterminationTest.ADryRunsSamplesBecomeALayerTwoTraceOfItsView'
+    --gtest_filter='HubDeterminationTest.ADryRunsSamplesBecomeALayerTwoTraceOfItsView:HubSeekDialogsTest.EachTestPieceLooksAsItsReference'
