@@ -7,6 +7,12 @@
 
 #include <atomic>
 
+// The replies both command servers give a request they do not run.
+namespace RemoteReply {
+inline constexpr const char NameError[] = "cmd name is error";
+inline constexpr const char Refused[] = "refused";
+} // namespace RemoteReply
+
 // The run loop that the JSON and the text command server share: it receives
 // the requests on the transport's reply side (ServerHelper) and hands each to
 // the server, which queues its command onto the GUI thread.  Every receive is

@@ -23,8 +23,6 @@ constexpr int MarkFields = 10;
 constexpr int OutputFields = 2;
 
 const char *const ParameterError = "para is error";
-const char *const NameError = "cmd name is error";
-const char *const Refused = "refused";
 const char *const Done = "ok";
 
 QString realText(double p_value)
@@ -67,7 +65,7 @@ void TQKelmZMQServer::HandleRequest(const QString &p_text)
     const QStringList parts = p_text.split(QLatin1Char(','));
     const int index = ZMQCommandNames.indexOf(parts.first().trimmed());
     if (index < 0) {
-        ServerHelper::SendReply(QLatin1String(NameError));
+        ServerHelper::SendReply(QLatin1String(RemoteReply::NameError));
         return;
     }
     // The table's own name is invoked, never the peer's text.
@@ -111,7 +109,7 @@ std::optional<int> TQKelmZMQServer::wholeNumber(const QString &p_paraStr)
 bool TQKelmZMQServer::mayAct(const char *p_command)
 {
     if (!m_hub || !RemoteCommandGate::AllowsCommand(QStringLiteral("Text command server"), QLatin1String(p_command))) {
-        ServerHelper::SendReply(QLatin1String(Refused));
+        ServerHelper::SendReply(QLatin1String(RemoteReply::Refused));
         return false;
     }
     return true;

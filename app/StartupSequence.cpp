@@ -1,6 +1,7 @@
 #include "StartupSequence.h"
 
 #include "Server/CVorlanWebClient.h"
+#include "Server/CVorlanWebServer.h"
 #include "Server/TQKelmZMQServer.h"
 #include "Server/TQModbusServer.h"
 #include "Tools/SysLogger.h"
@@ -75,6 +76,12 @@ RepServerThread *StartRemoteCommandServer()
     const QString mode = ReadSysConfig(QStringLiteral("Web_Server_Mode"), QStringLiteral("none")).toString();
     if (mode == QLatin1String("none"))
         return nullptr;
+    if (mode == QLatin1String("json")) {
+        CVorlanWebServer *server = CVorlanWebServer::instance();
+        server->SetHub(&g_mainService);
+        server->start();
+        return server;
+    }
     if (mode != QLatin1String("text")) {
         CSysLogger::Write(QObject::tr("Web_Server_Mode \"%1\" is none of none, json and text; no remote command "
                                       "server is started")

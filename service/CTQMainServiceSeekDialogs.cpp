@@ -223,10 +223,13 @@ void CTQMainService::StandardRotateCenter()
     m_dialogs->EditRotateCenter(*this, m_mainWindow);
 }
 
-// The remote peer's manual centre seek: the settings, once at a time.
+// The remote peer's manual centre seek: the settings, once at a time, with
+// the gates of the window's own rotate-centre command.
 void CTQMainService::manualCenterSeek()
 {
-    if (m_busy)
+    if (m_busy || !IsIdle())
+        return;
+    if (UserAccessLevel < RotateCenterAccessLevel && !m_dialogs->AskPassword())
         return;
     BusyScope busy(m_busy);
     m_dialogs->EditRotateCenter(*this, m_mainWindow);

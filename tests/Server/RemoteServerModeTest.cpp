@@ -4,6 +4,7 @@
 #include "PythonZmqClient.h"
 #include "ServerTestSupport.h"
 
+#include "Server/CVorlanWebServer.h"
 #include "Server/RepServerThread.h"
 #include "Server/TQKelmZMQServer.h"
 #include "app/StartupSequence.h"
@@ -26,17 +27,30 @@ TEST(RemoteServerMode, NoneOrAnUnknownModeStartsNoServer)
     CSysLogger::Close();
 }
 
-TEST(RemoteServerMode, TheTextModeServesUntilTheExitJoinsItsThread)
+// Each mode's server answers on the configured endpoint until the exit.
+TEST(RemoteServerMode, TheModesServerServesUntilTheExitJoinsItsThread)
 {
-    const int port = FreeLoopbackPort();
-    const SysConfigScope config(
-        {{"Web_Server_Mode", "text"}, {"Web_Server_IP", "127.0.0.1"}, {"Web_Server_Port", port}});
-    RepServerThread *server = StartRemoteCommandServer();
-    ASSERT_EQ(server, TQKelmZMQServer::instance());
+    const struct
     {
-        PythonZmqClient client(port);
-        EXPECT_EQ(client.Send("GetDO,0"), QString("false"));
+        const char *mode;
+        RepServerThread *server;
+        const char *request;
+        const char *reply;
+    } cases[] = {
+        {"text", TQKelmZMQServer::instance(), "GetDO,0", "false"},
+        {"json", CVorlanWebServer::instance(), "{\"cmd\": \"Undo \"}", "cmd name is error"},
+    };
+    for (const auto &c : cases) {
+        const int port = FreeLoopbackPort();
+        const SysConfigScope config(
+            {{"Web_Server_Mode", c.mode}, {"Web_Server_IP", "127.0.0.1"}, {"Web_Server_Port", port}});
+        RepServerThread *server = StartRemoteCommandServer();
+        ASSERT_EQ(server, c.server) << c.mode;
+        {
+            PythonZmqClient client(port);
+            EXPECT_EQ(client.Send(c.request), QString(c.reply)) << c.mode;
+        }
+        StopRemoteCommandServer(server);
+        EXPECT_TRUE(server->isFinished()) << c.mode;
     }
-    StopRemoteCommandServer(server);
-    EXPECT_TRUE(server->isFinished());
 }

@@ -585,29 +585,33 @@ INSTANTIATE_TEST_SUITE_P(
         return name.remove(' ').remove('/').toStdString();
     });
 
-// Below access level 2 the rotate-centre settings ask for a password; the
-// remote's manual seek opens them without, once at a time.
+// Below access level 2 the rotate-centre settings ask for a password, and
+// only an idle machine opens them: from the window's command and from the
+// remote peer's manual seek alike.
 TEST_F(HubSeekDialogsTest, TheRotateCentreSettingsAskForAPasswordBelowLevelTwo)
 {
-    UserAccessLevel = 1;
-    QStringList classes;
-    answers->OnDialog([&](QDialog &p_dialog) {
-        classes << p_dialog.metaObject()->className();
-        p_dialog.reject();
-    });
-    hub->StandardRotateCenter();
-    EXPECT_EQ(classes, QStringList{"CPwdVerifyDlg"});
-    UserAccessLevel = 2;
-    machine.SetState(VMStatePaused);
-    hub->StandardRotateCenter();
-    EXPECT_EQ(classes.size(), 1);
-    machine.SetState(VMStateIdle);
-    hub->StandardRotateCenter();
-    EXPECT_EQ(classes, QStringList({"CPwdVerifyDlg", "CRotateCenterDlg"}));
+    for (void (CTQMainService::*command)() : {&CTQMainService::StandardRotateCenter, &CTQMainService::manualCenterSeek}) {
+        UserAccessLevel = 1;
+        QStringList classes;
+        answers->OnDialog([&](QDialog &p_dialog) {
+            classes << p_dialog.metaObject()->className();
+            p_dialog.reject();
+        });
+        (hub.get()->*command)();
+        EXPECT_EQ(classes, QStringList{"CPwdVerifyDlg"});
+        UserAccessLevel = 2;
+        machine.SetState(VMStatePaused);
+        (hub.get()->*command)();
+        EXPECT_EQ(classes.size(), 1);
+        machine.SetState(VMStateIdle);
+        (hub.get()->*command)();
+        EXPECT_EQ(classes, QStringList({"CPwdVerifyDlg", "CRotateCenterDlg"}));
+    }
 }
 
 TEST_F(HubSeekDialogsTest, TheManualSeekRunsOnceAtATimeAndTakesThePosition)
 {
+    UserAccessLevel = 2;
     RecordedBoxes boxes;
     boxes.Answer({"Yes"});
     cardPeer.setRegister(CardPulses, 120);

@@ -1,0 +1,55 @@
+#include "Server/RemoteProjectPath.h"
+
+#include "Server/PeerText.h"
+#include "Tools/SysLogger.h"
+#include "service/RemoteProjectFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+bool isAbsolute(const QString &p_text)
+{
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+    return p_text.startsWith(QLatin1Char('/')) || drive.match(p_text).hasMatch();
+}
+
+// The path with its links resolved: of the file itself, or of the folder it
+// would be written into; empty when that does not exist.
+QString resolved(const QString &p_path, RemoteProjectPath::Use p_use)
+{
+    const QFileInfo file(p_path);
+    if (p_use == RemoteProjectPath::Use::Read)
+        return file.canonicalFilePath();
+    const QString folder = QFileInfo(file.path()).canonicalFilePath();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + file.fileName();
+}
+
+} // namespace
+
+std::optional<QString> RemoteProjectPath::Resolve(const QString &p_command, const QString &p_folder,
+                                                  const QString &p_name, Use p_use)
+{
+    QString folder = p_folder;
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString name = p_name;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString base = RemoteProjectFolder::Base();
+    if (!isAbsolute(folder) && !isAbsolute(name) && !name.isEmpty()) {
+        const QString path = QDir::cleanPath(base + QLatin1Char('/') + folder + QLatin1Char('/') + name);
+        const QString real = resolved(path, p_use);
+        // The folder itself may lie behind a link; what lies in it must not.
+        const QString realBase = QFileInfo(base).canonicalFilePath();
+        const QString inBase = real.startsWith(realBase + QLatin1Char('/')) ? base + real.mid(realBase.size()) : QString();
+        if (RemoteProjectFolder::Holds(path) && !inBase.isEmpty() && RemoteProjectFolder::Holds(inBase))
+            return inBase;
+    }
+    CSysLogger::Write(QCoreApplication::translate("RemoteProjectPath",
+                                                  "JSON command server: %1 refused, \"%2\" \"%3\" is no file of the "
+                                                  "project folder %4")
+                          .arg(p_command, PeerTextForLog(p_folder), PeerTextForLog(p_name), base));
+    return std::nullopt;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The project path of a remote request: the remote project folder
+// (RemoteProjectFolder), the peer's folder text (backslashes as folder
+// separators) and its file name.  The peer's text must not lead elsewhere:
+// the path is cleaned, an absolute folder or name is refused, links are
+// resolved (of the file when it is to be read, of its folder when it is to
+// be written), and only a path the project folder holds is given.  A refusal
+// is logged with the peer's text escaped.
+namespace RemoteProjectPath {
+
+enum class Use { Read, Write };
+
+std::optional<QString> Resolve(const QString &p_command, const QString &p_folder, const QString &p_name, Use p_use);
+
+} // namespace RemoteProjectPath

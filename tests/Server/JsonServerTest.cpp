@@ -1,0 +1,280 @@
+// The JSON command server from python3's ZeroMQ as the remote operator
+// program, with the hub on the card and follower peers and the view's part
+// behind it: the dispatch by exact name, the reply rule, the values and their
+// ranges, the project paths, the window's gates and the device check.
+
+#include "HubFixture.h"
+#include "ProjectFolderScope.h"
+#include "PythonZmqClient.h"
+#include "ServerTestSupport.h"
+
+#include "Server/CVorlanWebServer.h"
+#include "nc/OpenDocumentPath.h"
+#include "nc/WorkPlanner.h"
+#include "params/ParaLiveValues.h"
+#include "view/GraphService.h"
+
+#include <QDialog>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+QString RequestText(const QString &p_command, const QJsonObject &p_para)
+{
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{"cmd", p_command}, {"para", p_para}}).toJson(QJsonDocument::Compact));
+}
+
+class JsonServerTest : public HubWithPeersAndPart
+{
+protected:
+    void SetUp() override
+    {
+        HubWithPeersAndPart::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(logFolder.isValid());
+        CSysLogger::Init(logFolder.path(), "day.log");
+        machine.SetState(VMStateIdle);
+        config = std::make_unique<SysConfigScope>(
+            std::map<QString, QVariant>{{"Web_Server_IP", "127.0.0.1"}, {"Web_Server_Port", port}});
+        server = std::make_unique<CVorlanWebServer>();
+        server->SetHub(hub.get());
+        server->start();
+        client = std::make_unique<PythonZmqClient>(port);
+    }
+    void TearDown() override
+    {
+        client.reset();
+        server.reset();
+        if (hub && hub->Planner())
+            hub->Planner()->StopWorkParts();
+        CSysLogger::Close();
+        HubWithPeersAndPart::TearDown();
+    }
+
+    std::optional<QString> Send(const QString &p_command, const QJsonObject &p_para = {})
+    {
+        return client->Send(RequestText(p_command, p_para));
+    }
+    // The reply, then the command's work on this thread.
+    std::optional<QString> SendAndSettle(const QString &p_command, const QJsonObject &p_para = {})
+    {
+        const std::optional<QString> reply = Send(p_command, p_para);
+        QCoreApplication::processEvents();
+        return reply;
+    }
+
+    QTemporaryDir logFolder;
+    int port = FreeLoopbackPort();
+    std::unique_ptr<SysConfigScope> config;
+    std::unique_ptr<CVorlanWebServer> server;
+    std::unique_ptr<PythonZmqClient> client;
+};
+
+} // namespace
+
+// Only the 74 names of the table run, matched exactly; what is no JSON
+// object, a signal's or another member's name is answered "cmd name is
+// error" and nothing runs or is logged beyond the request line.
+TEST_F(JsonServerTest, OnlyTheNamesOfTheTableRun)
+{
+    ASSERT_EQ(CVorlanWebServer::CommandNames().size(), 74);
+    const struct
+    {
+        QString request;
+        const char *reply;
+    } cases[] = {
+        {"not json", "cmd name is error"},
+        {"[1, 2]", "cmd name is error"},
+        {"{}", "cmd name is error"},
+        {RequestText("", {}), "cmd name is error"},
+        {"{\"para\": {}}", "cmd name is error"},
+        {"{\"cmd\": 5}", "cmd name is error"},
+        {RequestText("undo", {}), "cmd name is error"},
+        {RequestText("SignalMessageBox", {}), "cmd name is error"},
+        {RequestText("deleteLater", {}), "cmd name is error"},
+        {RequestText("destroyed", {}), "cmd name is error"},
+        {RequestText("view_contour_start", {}), ""},
+        {"{\"cmd\": \"view_contour_start\", \"para\": [1]}", ""},
+    };
+    GetSysPara()->m_showPathStart = false;
+    QSignalSpy messageBoxes(server.get(), &CVorlanWebServer::SignalMessageBox);
+    for (const auto &c : cases)
+        EXPECT_EQ(client->Send(c.request), QString(c.reply)) << c.request.toStdString();
+    QCoreApplication::processEvents();
+    // Sent twice, the start points stay shown.
+    EXPECT_TRUE(GetSysPara()->m_showPathStart);
+    EXPECT_EQ(messageBoxes.count(), 0);
+    EXPECT_EQ(SysLogLinesWith("recv cmd:").size(), 9);
+    EXPECT_EQ(SysLogLinesWith("recv cmd: view_contour_start - para: {").size(), 2);
+}
+
+// The values of a command: defaults for missing keys and wrong JSON types, a
+// value outside its catalogue range refuses the whole command.
+TEST_F(JsonServerTest, ValuesTakeTheirDefaultsAndOutOfRangeRefusesTheCommand)
+{
+    CSysPara &sys = *GetSysPara();
+    sys.m_guideLineAngle = 45;
+    sys.m_guideLineLength = 7;
+    EXPECT_EQ(SendAndSettle("lead_create", {{"angle", 120}, {"length", 4}}), QString(""));
+    EXPECT_DOUBLE_EQ(sys.m_guideLineAngle, 45);
+    EXPECT_DOUBLE_EQ(sys.m_guideLineLength, 7);
+    EXPECT_EQ(SysLogLinesWith("lead_create refused, \"angle\" 120 is outside").size(), 1);
+    EXPECT_EQ(SendAndSettle("lead_create", {{"angle", "30"}, {"length", 4}}), QString(""));
+    EXPECT_DOUBLE_EQ(sys.m_guideLineAngle, 90);
+    EXPECT_DOUBLE_EQ(sys.m_guideLineLength, 4);
+
+    sys.m_arrayTotalNumber = 9;
+    EXPECT_EQ(SendAndSettle("array", {{"count", 2.5}}), QString(""));
+    EXPECT_EQ(sys.m_arrayTotalNumber, 2);
+    EXPECT_EQ(SendAndSettle("array", {{"count", 0}}), QString(""));
+    EXPECT_EQ(sys.m_arrayTotalNumber, 2);
+
+    EXPECT_EQ(SendAndSettle("createPrj4Stadard", {{"stadardInVo", QJsonObject{{"shape", "rect"}}}}), QString(""));
+    EXPECT_DOUBLE_EQ(sys.m_shapeRectHeight, 50);
+    EXPECT_DOUBLE_EQ(sys.m_shapeRectWidth, 100);
+    EXPECT_DOUBLE_EQ(sys.m_shapeRectChamferRadius, 5);
+    EXPECT_DOUBLE_EQ(sys.m_shapeTubeThickness, 1);
+    EXPECT_DOUBLE_EQ(sys.m_sidePartLength, 100);
+    EXPECT_DOUBLE_EQ(sys.m_sideLeftInclination, 0);
+    EXPECT_EQ(sys.m_newPartProfile, 1);
+    EXPECT_EQ(SendAndSettle("createPrj4Stadard", {{"stadardInVo", QJsonObject{{"shape", "Circle"}, {"circleRadius", 30}}}}),
+              QString(""));
+    EXPECT_EQ(sys.m_newPartProfile, 0);
+    EXPECT_DOUBLE_EQ(sys.m_shapeCircleRadius, 30);
+    EXPECT_EQ(SendAndSettle("createPrj4Stadard", {{"stadardInVo", QJsonObject{{"leftSideAngle", 75}}}}), QString(""));
+    EXPECT_DOUBLE_EQ(sys.m_sideLeftInclination, 0);
+    sys.m_newPartProfile = 1;
+    EXPECT_EQ(SendAndSettle("createPrj4Stadard", {{"stadardInVo", QJsonObject()}}), QString(""));
+    EXPECT_EQ(sys.m_newPartProfile, 1);
+}
+
+// Project paths stay inside the project folder: a path in it saves and
+// opens; one that leads out by "..", by an absolute folder or by a link is
+// refused, logged, and nothing is written.
+TEST_F(JsonServerTest, ProjectPathsStayInTheProjectFolder)
+{
+    const ProjectFolderScope project;
+    const QString base = project.Path();
+    QTemporaryDir outside;
+    ASSERT_TRUE(QDir(base).mkpath("Jobs/Week"));
+    ASSERT_TRUE(QFile::link(outside.path(), base + "/Escape"));
+    const auto save = [&](const QString &p_folder, const QString &p_name) {
+        return Send("savePrj", {{"prjInfoVo", QJsonObject{{"KernelDirPath", p_folder}, {"ResultFileName", p_name}}}});
+    };
+    const QString finish = CTQMainService::JsonObjectToText(QJsonObject{{"finish", 1}});
+    EXPECT_EQ(Send("savePrj", {}), QString(""));
+    EXPECT_EQ(save("Jobs\\Week", "Part.igs"), finish);
+    EXPECT_TRUE(QFileInfo::exists(base + "/Jobs/Week/Part.igs"));
+    EXPECT_EQ(OpenDocumentPath(), base + "/Jobs/Week/Part.igs");
+    const struct
+    {
+        QString folder;
+        QString name;
+    } refused[] = {
+        {"..\\..\\x", "Part.igs"},
+        {"Jobs", "..\\..\\..\\Part.igs"},
+        {outside.path(), "Part.igs"},
+        {"C:\\Jobs", "Part.igs"},
+        {"Jobs", "/tmp/Part.igs"},
+        {"Escape", "Part.igs"},
+        {"Jobs", ""},
+    };
+    for (const auto &c : refused)
+        EXPECT_EQ(save(c.folder, c.name), finish) << c.folder.toStdString();
+    EXPECT_EQ(SysLogLinesWith("savePrj refused").size(), int(std::size(refused)));
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(base).path() + "/x"));
+
+    SetOpenDocumentPath(QString());
+    EXPECT_EQ(SendAndSettle("openPrjFinish",
+                            {{"prjInfoVo", QJsonObject{{"KernelDirPath", "Escape"}, {"ResultFileName", "Part.igs"}}}}),
+              QString(""));
+    EXPECT_EQ(SysLogLinesWith("openPrjFinish refused").size(), 1);
+    EXPECT_EQ(SendAndSettle("openPrjFinish",
+                            {{"prjInfoVo", QJsonObject{{"KernelDirPath", "Jobs\\Week"}, {"ResultFileName", "Part.igs"}}}}),
+              QString(""));
+    EXPECT_EQ(OpenDocumentPath(), base + "/Jobs/Week/Part.igs");
+}
+
+// While a modal dialog of the window runs only fifoStop and fifoPause act;
+// the others are answered "refused" and logged.
+TEST_F(JsonServerTest, WhileAModalDialogRunsOnlyStopAndPauseAct)
+{
+    GetSysPara()->m_showPathStart = false;
+    QDialog dialog;
+    std::optional<QString> view, stop;
+    QTimer::singleShot(0, &dialog, [&] {
+        view = Send("view_contour_start");
+        machine.SetState(VMStateFifoRunning);
+        stop = Send("fifoStop");
+        QCoreApplication::processEvents();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(view, QString("refused"));
+    EXPECT_EQ(stop, QString(""));
+    EXPECT_FALSE(GetSysPara()->m_showPathStart);
+    EXPECT_NE(machine.State(), VMStateFifoRunning);
+    EXPECT_EQ(SysLogLinesWith("command view_contour_start refused while a dialog is open").size(), 1);
+}
+
+// During a cut no remote command does more than the window's buttons: no new
+// part, no homing, no second run, no procedure.
+TEST_F(JsonServerTest, DuringACutNoCommandDoesMoreThanTheWindowsButtons)
+{
+    RecordedBoxes boxes;
+    boxes.Answer({"No", "No", "No", "No"});
+    machine.SetState(VMStateFifoRunning);
+    const std::shared_ptr<CTubeDocument> before = hub->GetGraphService()->Document();
+    const std::pair<QString, QJsonObject> requests[] = {
+        {"createPrj4Stadard", {{"stadardInVo", QJsonObject{{"shape", "rect"}}}}},
+        {"allDevOrigin", {{"iType", 3}, {"oInVo", QJsonObject{{"a", 1}}}}},
+        {"allDevOrigin", {{"iType", 0}, {"oInVo", QJsonObject{{"a", 1}}}}},
+        {"fifoEmpty", {}},
+        {"fifoStartOrContinue", {}},
+        {"levelling", {{"inVo", QJsonObject{{"quickSearch", false}}}}},
+        {"autoCenterSeek", {}},
+        {"backZero", {}},
+        {"manualCenterSeek", {}},
+    };
+    for (const auto &r : requests) {
+        machine.ClearAllSteps();
+        EXPECT_EQ(SendAndSettle(r.first, r.second), QString("")) << r.first.toStdString();
+        EXPECT_EQ(machine.State(), VMStateFifoRunning) << r.first.toStdString();
+        EXPECT_EQ(machine.Steps().ActionCount(), 0) << r.first.toStdString();
+    }
+    EXPECT_EQ(hub->GetGraphService()->Document(), before);
+}
+
+// A motion command checks the devices after its reply: a card in warning
+// state -1 brings its reconnect question once, and the others are not
+// asked; fifoStop needs no check.
+TEST_F(JsonServerTest, AMotionCommandChecksTheDevicesAndStopDoesNot)
+{
+    RecordedBoxes boxes;
+    boxes.Answer({"No"});
+    QSignalSpy card(server.get(), &CVorlanWebServer::SignalPRXIsNotConnected);
+    QSignalSpy follower(server.get(), &CVorlanWebServer::SignalZFIsNotConnected);
+    // The card's status word 4, its warning state: -1 once its connection is lost.
+    cardPeer.setRegister(1016, -1);
+    EXPECT_EQ(SendAndSettle("backZero"), QString(""));
+    EXPECT_EQ(card.count(), 1);
+    EXPECT_EQ(follower.count(), 0);
+    EXPECT_EQ(boxes.Texts(), QStringList{"PRX is not connected, Do you want to reconnect PRX Device?"});
+    EXPECT_EQ(SendAndSettle("fifoStop"), QString(""));
+    EXPECT_EQ(card.count(), 1);
+    cardPeer.setRegister(1016, 0);
+}
+
+// A peer from 127.0.0.2 and a request above 64 KiB get nothing; the server
+// goes on serving.
+TEST_F(JsonServerTest, RefusedPeersAndOversizedRequestsGetNothing)
+{
+    EXPECT_EQ(client->SendFrom("127.0.0.2", RequestText("fifoStop", {}), 1500), std::nullopt);
+    EXPECT_EQ(client->Send(RequestText("gap", {{"length", QString(70000, '1')}}), 1500), std::nullopt);
+    EXPECT_EQ(Send("view_center"), QString(""));
+}
