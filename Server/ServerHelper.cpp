@@ -202,20 +202,29 @@ bool ensureRepSocketLocked()
     return g_repSocket != nullptr;
 }
 
-// The first frame of a single-frame message; an empty text for any other.
+// The text of a single-frame message; an empty text for one of several
+// frames.  Taken without waiting: the poll saw it, and a receive that blocked
+// here would hold the reply side's lock.
 QString takeRequestLocked()
 {
-    zmsg_t *message = zmsg_recv(g_repSocket);
-    if (!message)
-        return QString();
-    g_replyPending = true;
+    void *socket = zsock_resolve(g_repSocket);
     QString text;
-    if (zmsg_size(message) == 1) {
-        zframe_t *frame = zmsg_first(message);
-        text = QString::fromUtf8(reinterpret_cast<const char *>(zframe_data(frame)), int(zframe_size(frame)));
+    int frames = 0;
+    for (bool more = true; more;) {
+        zmq_msg_t frame;
+        zmq_msg_init(&frame);
+        if (zmq_msg_recv(&frame, socket, ZMQ_DONTWAIT) < 0) {
+            zmq_msg_close(&frame);
+            break;
+        }
+        if (++frames == 1)
+            text = QString::fromUtf8(static_cast<const char *>(zmq_msg_data(&frame)), int(zmq_msg_size(&frame)));
+        more = zmq_msg_more(&frame) != 0;
+        zmq_msg_close(&frame);
     }
-    zmsg_destroy(&message);
-    return text;
+    if (frames > 0)
+        g_replyPending = true;
+    return frames == 1 ? text : QString();
 }
 
 } // namespace
