@@ -175,6 +175,34 @@ TEST_F(HubAddContour, TheDialogBoundsTheSideIndexByTheOuterSection)
     EXPECT_EQ(CCommandHistory::Instance()->Count(), 0);
 }
 
+// The dialog stores each edit at once: typing 190 into the angle of
+// -180 to 180 that held 5 passes 1 and 19 on its way, and the refused text
+// gives the field and the store the 5 of before the edit, not the 19.
+TEST_F(HubAddContour, ARefusedAngleGivesBackTheAngleOfBeforeTheEdit)
+{
+    OpenPart(TubeKind::Round);
+    GetSysPara()->m_contourXRotateAngle = 5.0;
+    QString shown;
+    double stored = 0.0;
+    double storedOnTheWay = 0.0;
+    RunDialog(0, [&](AddContourDlg &p_dialog) {
+        auto *edit = p_dialog.PlacementPage()->findChild<QLineEdit *>("Contour Position.X Direction Rotate Angle");
+        ASSERT_NE(edit, nullptr);
+        RetypeAndFinish(edit, "19", Qt::Key_Tab);
+        storedOnTheWay = GetSysPara()->m_contourXRotateAngle;
+        RetypeAndFinish(edit, "5", Qt::Key_Tab);
+        RetypeAndFinish(edit, "190", Qt::Key_Tab);
+        shown = edit->text();
+        stored = GetSysPara()->m_contourXRotateAngle;
+        p_dialog.reject();
+    });
+    EXPECT_EQ(storedOnTheWay, 19.0);
+    EXPECT_EQ(shown, "5");
+    EXPECT_EQ(stored, 5.0);
+    EXPECT_EQ(boxes.Texts(), QStringList{"Input value is not between (-180.0 - 180.0)"});
+    EXPECT_EQ(hub->GetGraphService()->Document(), document);
+}
+
 // OK cuts the outline of the shown kind at the placement of the live values:
 // the rebuilt part is current, recorded as one "Hole Tube", and one Undo
 // brings the part of before back.
