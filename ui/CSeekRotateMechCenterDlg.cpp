@@ -20,6 +20,9 @@ QLabel *MakeNoteLabel(const char *p_objectName, const QString &p_text, const cha
     QLabel *label = MakeLabel(p_objectName, p_text, p_parent);
     label->setStyleSheet(p_styleSheet);
     label->setAutoFillBackground(true);
+    // The lines are longer than the dialog is wide: wrapped, they are read
+    // whole instead of cut off at the border.
+    label->setWordWrap(true);
     return label;
 }
 

@@ -583,3 +583,42 @@ TEST_F(HubSettingDialogs, TheSingleSidedDialogShowsItsTitleAndPicture)
     hub->SingleSidedCenter();
     EXPECT_EQ(edit->text().toDouble(), 1.5);
 }
+
+// Captures change live values only: the calibration's Cancel leaves the file
+// as it was; the vision calibration's Cancel saves the Manual group, the
+// captured centre with it.  The rotate-centre settings' OK right after
+// opening writes nothing.
+TEST_F(HubSettingDialogs, CapturesReachTheFileOnlyWithTheNextManualSave)
+{
+    PlaceAxes(11, 22, 33, 44);
+    const QString manualFile = GetUserConfigDir() + "/Hard/ParaManual.ini";
+    // "Origin Pt.Origin Pt Y Pos" and "Mark Pt.Center Mark Pt Y Pos".
+    const char *const originYGuid = "{901C3F9B-21C6-462F-8554-C8D41490CCF3}";
+    const char *const markYGuid = "{14B11ADD-101A-4C0D-A8EB-38A5738730ED}";
+
+    QFile::remove(manualFile);
+    hub->CalibCenter();
+    QDialog *calib = hub->SettingDialog(MachineDialog::CalibCenter);
+    ASSERT_NE(calib, nullptr);
+    ButtonNamed(*calib, "Y Pos")->click();
+    ButtonNamed(*calib, "Cancel")->click();
+    EXPECT_FALSE(calib->isVisible());
+    EXPECT_NEAR(GetSysPara()->EdgeSeekRecord[0].originY, 22.0, 1e-3);
+    EXPECT_FALSE(QFile::exists(manualFile));
+
+    UserAccessLevel = 2;
+    answers->OnDialog([](QDialog &p_dialog) { ButtonNamed(p_dialog, "OK")->click(); });
+    hub->StandardRotateCenter();
+    EXPECT_EQ(answers->Started(), 1);
+    EXPECT_FALSE(QFile::exists(manualFile));
+
+    hub->VisionCalib();
+    QDialog *vision = hub->SettingDialog(MachineDialog::VisionCalib);
+    ASSERT_NE(vision, nullptr);
+    ButtonNamed(*vision, "Get Cur Pos")->click();
+    EXPECT_FALSE(QFile::exists(manualFile));
+    ButtonNamed(*vision, "Cancel")->click();
+    EXPECT_FALSE(vision->isVisible());
+    EXPECT_EQ(IniValueByPython(manualFile, markYGuid).toDouble(), 22.0);
+    EXPECT_EQ(IniValueByPython(manualFile, originYGuid).toDouble(), 22.0);
+}
