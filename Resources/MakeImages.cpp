@@ -264,6 +264,39 @@ static QImage faceCenter()
     return image;
 }
 
+// The chuck and holder bench's picture: a tube through the main chuck's
+// jaws, resting on the four holders, the offload holder at its end.
+static QImage chuckTest()
+{
+    QImage image(900, 160, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x3a, 0x3d, 0x42));
+    painter.drawRect(QRectF(20, 130, 860, 10));
+    painter.setBrush(steel);
+    painter.drawRoundedRect(QRectF(60, 62, 790, 26), 6, 6);
+    painter.setBrush(machineColour);
+    painter.drawRoundedRect(QRectF(70, 20, 60, 110), 8, 8);
+    painter.setBrush(laser);
+    for (double y : {44.0, 90.0})
+        painter.drawRect(QRectF(90, y, 20, 16));
+    painter.setBrush(QColor(0x9a, 0x9a, 0x9a));
+    for (int holder = 0; holder < 5; ++holder) {
+        const double x = 250 + 140 * holder;
+        painter.drawRect(QRectF(x - 4, 92, 8, 38));
+        painter.drawPolygon(QPolygonF({QPointF(x - 18, 88), QPointF(x + 18, 88), QPointF(x, 100)}));
+    }
+    QFont label("DejaVu Sans", 10);
+    painter.setFont(label);
+    painter.setPen(QColor(0xe8, 0xe8, 0xe8));
+    for (int holder = 1; holder <= 4; ++holder)
+        painter.drawText(QPointF(250 + 140 * (holder - 1) - 8, 152), QString("H%1").arg(holder));
+    painter.drawText(QPointF(250 + 140 * 4 - 10, 152), "OFF");
+    return image;
+}
+
 static bool buttonPictures()
 {
     bool ok = true;
@@ -284,6 +317,7 @@ static bool buttonPictures()
     ok = lamp(true).save("On.png") && lamp(false).save("Off.png") && ok;
     ok = checkBox(true).save("CheckOn.png") && checkBox(false).save("CheckOff.png") && ok;
     ok = faceCenter().save("manuFaceCenter.png") && ok;
+    ok = chuckTest().save("ChuckTest.png") && ok;
     return ok;
 }
 

@@ -6,9 +6,11 @@
 #include "params/ParaLiveValues.h"
 #include "devices/CSysRemoter.h"
 #include "ui/AddContourDlg.h"
+#include "ui/CAFStatusDlg.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CDxfPreviewDlg.h"
 #include "ui/CECStatusDlg.h"
+#include "ui/CHVTMonitoringDlg.h"
 #include "ui/CJoystickMatchDlg.h"
 #include "ui/CNewFileDlg.h"
 #include "ui/CPRXStatusDlg.h"
@@ -19,6 +21,8 @@
 #include "ui/CRotateCenterDlg.h"
 #include "ui/CSoftParamDlg.h"
 #include "ui/CTitledDlg.h"
+#include "ui/CZFStatusDlg.h"
+#include "ui/ChuckHolderDlg.h"
 
 #include <memory>
 
@@ -95,19 +99,29 @@ QDialog *CHubDialogs::CreateKeptDialog(KeptDialog p_kind, CTQMainService &p_hub)
     case KeptDialog::CardStatus:
         return new CPRXStatusDlg(p_hub.Machine());
     case KeptDialog::FollowerStatus:
-        return new CTitledDlg("FollowerStatusDlg", tr("HVT"));
+        return new CZFStatusDlg(p_hub);
     case KeptDialog::FocusHeadStatus:
-        return new CTitledDlg("FocusHeadStatusDlg", tr("ECH"));
+        return new CAFStatusDlg(p_hub);
     case KeptDialog::ExtensionCardStatus:
         return new CECStatusDlg(p_hub);
     case KeptDialog::ChuckHolder:
-        return new CTitledDlg("ChuckHolderDlg", tr("Chuck Holder"));
+        return new ChuckHolderDlg(p_hub);
     }
     return nullptr;
 }
 
-// A titled dialog shows nothing of the live values.
-void CHubDialogs::RefreshKeptDialog(KeptDialog, QDialog &) {}
+// The follower's and the focus head's windows read their device again; the
+// others show live values by themselves.
+void CHubDialogs::RefreshKeptDialog(KeptDialog p_kind, QDialog &p_dialog)
+{
+    if (p_kind == KeptDialog::FollowerStatus) {
+        if (auto *follower = qobject_cast<CZFStatusDlg *>(&p_dialog))
+            follower->RefreshCurrentPage();
+    } else if (p_kind == KeptDialog::FocusHeadStatus) {
+        if (auto *head = qobject_cast<CAFStatusDlg *>(&p_dialog))
+            head->RefreshProperties();
+    }
+}
 
 void CHubDialogs::RunPLCDialog(PLCDialog p_kind, QWidget *p_parent)
 {
@@ -117,9 +131,9 @@ void CHubDialogs::RunPLCDialog(PLCDialog p_kind, QWidget *p_parent)
     Run(dialog);
 }
 
-void CHubDialogs::RunFollowerMonitoring()
+void CHubDialogs::RunFollowerMonitoring(CVirtualMachine &p_machine)
 {
-    CTitledDlg dialog("FollowerMonitoringDlg", tr("HVT Monitoring"));
+    CHVTMonitoringDlg dialog(p_machine);
     Run(dialog);
 }
 

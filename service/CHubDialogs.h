@@ -8,6 +8,7 @@ class CFileDialogFrame;
 class CGraphService;
 class CSysRemoter;
 class CTQMainService;
+class CVirtualMachine;
 class QDialog;
 class QWidget;
 struct CParaDataInfo;
@@ -93,8 +94,9 @@ public:
     int RunKeptDialog(QDialog &p_dialog) { return Run(p_dialog); }
     // A PLC dialog over that parent, modal, gone afterwards.
     virtual void RunPLCDialog(PLCDialog p_kind, QWidget *p_parent);
-    // The height follower's monitoring dialog, modal, without a parent.
-    virtual void RunFollowerMonitoring();
+    // The height follower's monitoring dialog on that machine, modal, without
+    // a parent.
+    virtual void RunFollowerMonitoring(CVirtualMachine &p_machine);
     // The remote's pairing dialog with its prompt and first key text; the
     // remote's pairing press shows the remote's words in it (the program's
     // remote when none is given).

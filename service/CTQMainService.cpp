@@ -169,6 +169,8 @@ void CTQMainService::SetProgressWatcher(std::shared_ptr<IProgressWatcher> p_watc
 }
 
 // Registries ---------------------------------------------------------------
+// A name whose button is gone (a closed window deleted with its buttons) is
+// free again: the next registration of it wins.
 
 // Every handler a control runs goes through the one guard of the operator's
 // commands: a fault is reported and the program goes on.
@@ -179,7 +181,7 @@ std::function<void()> CTQMainService::guarded(Command p_handler)
 
 void CTQMainService::RegisterButton(QString p_name, QAbstractButton *p_button, Command p_handler)
 {
-    if (!m_buttons.contains(p_name))
+    if (!m_buttons.value(p_name))
         m_buttons.insert(p_name, p_button);
     if (p_button && p_handler)
         connect(p_button, &QAbstractButton::clicked, this, guarded(p_handler));
@@ -187,7 +189,7 @@ void CTQMainService::RegisterButton(QString p_name, QAbstractButton *p_button, C
 
 void CTQMainService::RegisterButtonFn(QString p_name, QAbstractButton *p_button, FreeCommand p_handler)
 {
-    if (!m_buttons.contains(p_name))
+    if (!m_buttons.value(p_name))
         m_buttons.insert(p_name, p_button);
     if (p_button && p_handler)
         connect(p_button, &QAbstractButton::clicked, this, [p_handler] { RunGuardedCommand(p_handler); });
@@ -206,7 +208,7 @@ template <class PressButton>
 void CTQMainService::registerHoldButton(const QString &p_name, PressButton *p_button, Command p_press,
                                         Command p_release)
 {
-    if (!m_buttons.contains(p_name))
+    if (!m_buttons.value(p_name))
         m_buttons.insert(p_name, p_button);
     if (p_button && p_press)
         connect(p_button, &PressButton::SignalMousePress, this, guarded(p_press));

@@ -227,7 +227,7 @@ void CTQMainService::IPSet()
 void CTQMainService::HVTMonitoring()
 {
     if (IsIdle())
-        m_dialogs->RunFollowerMonitoring();
+        m_dialogs->RunFollowerMonitoring(m_machine);
 }
 
 void CTQMainService::startCustomPLCProcess()

@@ -400,6 +400,9 @@ public:
     void WriteZFParam(int p_index, int p_value);
     void SaveZFParams();
     void RestartZF();
+    // Whether the parameter writes above reach the follower: it is linked,
+    // connected and on a connect type whose steps write parameters.
+    bool CanWriteZFParams() const { return isFollowerReady(); }
     void SetZFSignalCompensation(bool p_on);
     void StartZFServoCalibration();
     void ResetZFFactorySettings();
@@ -421,6 +424,9 @@ public:
     void RefreshAFParams();
     void SaveAFParams();
     void RestartAF();
+    // Whether the parameter writes above reach the focus head: it is
+    // configured and reports itself connected.
+    bool CanWriteAFParams() const { return connectedFocusHead(true) != nullptr; }
     // The extension card's axes: 0 U, 1 V.
     void ExtAxisJog(int p_axis, double p_distance, double p_speed);
     void ExtAxisMoveTo(int p_axis, double p_position, double p_speed);

@@ -174,8 +174,8 @@ TEST_F(HubDialogsTest, TheStatusDialogsAreMadeOnceAndRefreshedWhereTheyShowLiveV
         bool refreshed;
     } cases[] = {
         {"PRXStatus", Kept::CardStatus, "CPRXStatusDlg", false},
-        {"HVTStatus", Kept::FollowerStatus, "FollowerStatusDlg", true},
-        {"ECHStatus", Kept::FocusHeadStatus, "FocusHeadStatusDlg", true},
+        {"HVTStatus", Kept::FollowerStatus, "CZFStatusDlg", true},
+        {"ECHStatus", Kept::FocusHeadStatus, "CAFStatusDlg", true},
         {"EXTStatus", Kept::ExtensionCardStatus, "CECStatusDlg", false},
     };
     for (const auto &c : cases) {
@@ -390,7 +390,7 @@ TEST_F(HubDialogsTest, HVTMonitoringRunsItsDialog)
     hub->Init(&window);
     hub->HVTMonitoring();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].objectName, "FollowerMonitoringDlg");
+    EXPECT_EQ(seen[0].objectName, "CHVTMonitoringDlg");
     EXPECT_EQ(seen[0].parent, nullptr);
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+
+class CTQMainService;
+class QAbstractButton;
+class QBoxLayout;
+
+// The bench on which the operator tries the tube-holding mechanics by hand:
+// chucks and clutches, the clamping modes, the B and Y axes (enable, home,
+// jog, couple) and the holders.  The machine type at construction decides
+// which buttons there are and some captions and commands.  Every button only
+// triggers a command of the hub, which keeps their enabled and checked
+// states; the bench keeps no machine state.  Leaving by its exit button asks
+// first when a dual-servo pair is not coupled as it should be; Esc leaves at
+// once.
+class ChuckHolderDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ChuckHolderDlg(CTQMainService &p_hub, QWidget *p_parent = nullptr);
+    ~ChuckHolderDlg() override;
+
+    // The exit button's handler: rejects the dialog, after a question when a
+    // dual-servo pair is not coupled as leaving expects.
+    void ConfirmClose();
+
+private:
+    // One button of a row: its caption, kind, object name, registry name and
+    // command (press and release for a jog button).
+    enum class Kind { Plain, Check, Jog };
+    struct ButtonSpec
+    {
+        const char *caption;
+        Kind kind;
+        const char *objectName;
+        const char *registryName;
+        void (CTQMainService::*press)();
+        void (CTQMainService::*release)();
+    };
+    static constexpr ButtonSpec Stretch{nullptr, Kind::Plain, nullptr, nullptr, nullptr, nullptr};
+
+    QAbstractButton *makeButton(const ButtonSpec &p_spec);
+    QAbstractButton *makeRegisteredButton(const ButtonSpec &p_spec);
+    QBoxLayout *makeRow(std::initializer_list<ButtonSpec> p_buttons, int p_spacing = 5);
+    void addButtons(QBoxLayout *p_row, std::initializer_list<ButtonSpec> p_buttons);
+    QBoxLayout *makeChuckRow(int p_machineType);
+    QBoxLayout *makeClutchRow(int p_machineType);
+    void addAxisRows(QBoxLayout *p_main, int p_machineType);
+    void addHolderRows(QBoxLayout *p_main);
+    // Asks p_question; true when the answer is Yes.
+    static bool confirmed(const QString &p_question);
+
+    CTQMainService &m_hub;
+};
