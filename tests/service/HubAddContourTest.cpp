@@ -18,8 +18,11 @@
 #include "view/GraphService.h"
 #include "vm/CVMState.h"
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -248,6 +251,39 @@ TEST_F(HubAddContour, OkMakesThePartWithTheHoleCurrentAsOneUndoableEdit)
         hub->Redo();
         EXPECT_EQ(hub->GetGraphService()->Document(), part);
     }
+}
+
+// A part opened from a ".tbf" whose body holds none of its cuts (a slit
+// drawn on a round tube): OK adds the hole and keeps every contour the file
+// had, and Undo shows the opened part again.
+TEST_F(HubAddContour, OkOnAnOpenedPartKeepsTheContoursItsBodyDoesNotHold)
+{
+    CCommandHistory::Instance()->Clear();
+    const auto drawn = MakeBuiltPart(TubeKind::Round, 2.0);
+    const double top = TopZ(TubeKind::Round);
+    CTubeEdgeList slit;
+    slit.Append(PathSegment(BRepBuilderAPI_MakeEdge(gp_Pnt(0, 30, top), gp_Pnt(0, 60, top)).Edge()));
+    slit.UpdateLengths();
+    ASSERT_TRUE(drawn->CreateGroupFromEdges(slit));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("round.tbf");
+    drawn->SaveToFile(path.toStdString());
+    ASSERT_TRUE(hub->OpenFile(path));
+    const auto opened = hub->GetGraphService()->Document();
+    const size_t groupsBefore = opened->GetContourGroups().size();
+    ASSERT_EQ(groupsBefore, drawn->GetContourGroups().size());
+
+    bool stayedOpen = true;
+    RunDialog(0, [&](AddContourDlg &p_dialog) { PressOk(p_dialog, stayedOpen); });
+    EXPECT_FALSE(stayedOpen);
+    const auto part = hub->GetGraphService()->Document();
+    ASSERT_NE(part, opened);
+    EXPECT_EQ(part->GetContourGroups().size(), groupsBefore + 1);
+    EXPECT_EQ(WidthsAt(*part, 45.0).size(), 1u) << "the slit is kept";
+    EXPECT_EQ(WidthsAt(*part, NewHoleY).size(), 1u) << "the hole is added";
+    hub->Undo();
+    EXPECT_EQ(hub->GetGraphService()->Document(), opened);
+    CCommandHistory::Instance()->Clear();
 }
 
 // Cancel, an outline that comes out empty and holes the tube cannot take
