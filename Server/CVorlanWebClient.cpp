@@ -93,46 +93,65 @@ void CVorlanWebClient::DrainOnce()
     }
 }
 
-bool CVorlanWebClient::exchange(const QString &p_command, const QJsonObject &p_para)
+void CVorlanWebClient::post(CWebClientCall::Callback p_callback, std::vector<QVariant> p_arguments)
 {
-    QJsonObject reply;
-    return ServerHelper::SendRequest(QJsonObject{{QStringLiteral("cmd"), p_command}, {QStringLiteral("para"), p_para}},
-                                     reply);
+    Enqueue({p_callback, std::move(p_arguments), QString()});
 }
 
-// A call whose list lacks its value sends nothing.
-bool CVorlanWebClient::sendFirstText(const QString &p_command, const QString &p_key,
-                                     const std::vector<QVariant> &p_arguments)
+void CVorlanWebClient::PostSetMainWndHandler(const QString &p_handle)
 {
-    if (p_arguments.empty())
-        return false;
-    return exchange(p_command, QJsonObject{{p_key, p_arguments.front().toString()}});
+    post(&CVorlanWebClient::setMainWndHandler, {p_handle});
 }
 
-void CVorlanWebClient::sendFinish(const QString &p_command, const QString &p_result, const QString &p_errMsg)
+void CVorlanWebClient::PostSetPrjName(const QString &p_name)
 {
-    exchange(p_command, QJsonObject{{QStringLiteral("isOK"), false},
-                                    {QStringLiteral("result"), p_result},
-                                    {QStringLiteral("errMsg"), p_errMsg}});
+    post(&CVorlanWebClient::setPrjName, {p_name});
 }
 
-bool CVorlanWebClient::openPrjFinish43DResp(const std::vector<QVariant> &p_arguments)
+void CVorlanWebClient::PostCAMXYZW(double p_x, double p_y, double p_z, double p_w)
 {
-    return sendFirstText(QStringLiteral("openPrjFinish43DResp"), QStringLiteral("strSrcFilePath4OpenPrjOrIges"),
-                         p_arguments);
+    post(&CVorlanWebClient::updateVexSiteCAMXYZW, {p_x, p_y, p_z, p_w});
 }
 
-bool CVorlanWebClient::afterShowSelectDxfDialog(const std::vector<QVariant> &p_arguments)
+void CVorlanWebClient::PostProcessRecord(const ProcessVo &p_record)
 {
-    return sendFirstText(QStringLiteral("afterShowSelectDxfDialog"), QStringLiteral("strDxfFilePath"), p_arguments);
+    post(&CVorlanWebClient::SendProcessRecord,
+         {p_record.processFileName, p_record.processSize, p_record.cutLength, p_record.dryCutLength,
+          p_record.drillCount, p_record.processedTime, p_record.processTotalTime, p_record.processCountScheduler,
+          p_record.processCount});
 }
 
-void CVorlanWebClient::levelFinish(const QString &p_result, const QString &p_errMsg)
+void CVorlanWebClient::PostUserLogInfo(const QString &p_level, const QString &p_content)
 {
-    sendFinish(QStringLiteral("levelFinish"), p_result, p_errMsg);
+    post(&CVorlanWebClient::setUserLogInfo, {p_level, p_content});
 }
 
-void CVorlanWebClient::centerSeekFinish(const QString &p_result, const QString &p_errMsg)
+void CVorlanWebClient::PostSignPoint(const QString &p_signPoint)
 {
-    sendFinish(QStringLiteral("centerSeekFinish"), p_result, p_errMsg);
+    post(&CVorlanWebClient::setSignPoint, {p_signPoint});
+}
+
+void CVorlanWebClient::SendOpenPrjFinish(const QString &p_path)
+{
+    openPrjFinish43DResp({p_path});
+}
+
+void CVorlanWebClient::SendOpenPrjUIPreview(const QString &p_path)
+{
+    openPrjUIPreview43DResp({p_path});
+}
+
+void CVorlanWebClient::SendDxfPath(const QString &p_path)
+{
+    afterShowSelectDxfDialog({p_path});
+}
+
+void CVorlanWebClient::PostCAMScreenXY(int p_x, int p_y)
+{
+    updateVexSiteCAMScreenXY({p_x, p_y});
+}
+
+bool CVorlanWebClient::SendFifoUpdateState(int p_runState)
+{
+    return fifoUpdateState({p_runState});
 }
