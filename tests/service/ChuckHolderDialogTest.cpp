@@ -8,6 +8,7 @@
 #include "ui/CAxisMotionBtn.h"
 #include "ui/CManualCheckBtn.h"
 #include "ui/ChuckHolderDlg.h"
+#include "vm/VMStepAliases.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -125,6 +126,31 @@ TEST_F(ChuckHolderDialogTest, OnTheSixAxesMachineY2EnableSwitchesTheSlagRemovalA
         QTest::mouseClick(ButtonOf(bench, "Y2 Enable"), Qt::LeftButton);
         EXPECT_EQ(GetSysPara()->m_enableSlagRemoveAxis, type == MachineOneChuckSixAxes);
     }
+}
+
+// On type 4 "Y2 Origin" homes the second Y axis alone (mask 4); elsewhere
+// it homes the Y axis (mask 2).
+TEST_F(ChuckHolderDialogTest, OnTheSixAxesMachineY2OriginHomesTheSecondYAxis)
+{
+    const auto homingMask = [this] {
+        for (int i = 0; i < machine.Steps().ActionCount(); ++i) {
+            const CVMStep step = machine.Steps().ActionStepAt(i);
+            if (step.callback == StepAlias::stepAxisGoOrigin)
+                return step.arguments.at(0).toInt();
+        }
+        return -1;
+    };
+    for (const auto &c : {std::make_pair(int(MachineOneChuckSixAxes), 4), std::make_pair(int(MachineOneChuck), 2)}) {
+        SCOPED_TRACE(c.first);
+        GetHardPara()->m_machineType = c.first;
+        machine.ClearAllSteps();
+        machine.SetState(VMStateIdle);
+        ChuckHolderDlg bench(*hub);
+        QTest::mouseClick(ButtonOf(bench, "Y2 Origin"), Qt::LeftButton);
+        EXPECT_EQ(homingMask(), c.second);
+    }
+    machine.ClearAllSteps();
+    machine.SetState(VMStateIdle);
 }
 
 // A click on "B1 Enable" runs the command but leaves the check mark to the
