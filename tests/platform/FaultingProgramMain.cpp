@@ -13,6 +13,12 @@
 //            which turns the fault into an exception; prints "caught"
 //   quit     ends with exit code 7
 
+// The system's OpenCASCADE converts signals at its guards; its build files
+// pass the macro that makes the guard macro set a jump point for one build
+// type only.
+#ifndef OCC_CONVERT_SIGNALS
+#define OCC_CONVERT_SIGNALS
+#endif
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
 
@@ -28,8 +34,9 @@
 #include <thread>
 #include <unistd.h>
 
-// Not inlined, so that its name is on the faulting thread's stack.
-__attribute__((noinline)) static void faultOnPurpose()
+// Not inlined, so that its name is on the faulting thread's stack; the
+// undefined behaviour check would stop the store before the fault happens.
+__attribute__((noinline, no_sanitize_undefined)) static void faultOnPurpose()
 {
     volatile int *nowhere = nullptr;
     *nowhere = 1;
