@@ -12,6 +12,7 @@
 #include "params/LayerPara.h"
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -357,4 +358,36 @@ TEST_F(ModbusServerTest, WhileAModalDialogRunsOnlyStopAndPauseAct)
     EXPECT_EQ(pause, 0);
     EXPECT_EQ(stop, 0);
     EXPECT_FALSE(SysLogLinesWith("refused while a dialog is open").isEmpty());
+}
+
+// A hub command that asks a question runs the question's event loop inside
+// the frame's handling: a frame arriving meanwhile is answered busy (6)
+// instead of waiting for a lock the command holds, which would hang the
+// window.
+TEST_F(ModbusServerTest, AFrameDuringACommandsQuestionIsAnsweredBusy)
+{
+    // Unhomed axes: the start asks whether to go on.
+    GetHardPara()->m_axes[AxisSlotX].goOriginSampleSignal = 0;
+    RawClient reader(port);
+    QByteArray duringQuestion;
+    QString question;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        watch.stop();
+        question = box->text();
+        reader.Send(Frame(Pdu({3, 0x03, 0xE8, 0, 1})));
+        duringQuestion = reader.Receive(9);
+        box->done(QMessageBox::No);
+    });
+    watch.start(10);
+    EXPECT_EQ(Write(port, 100, {1}).exception, 0);
+    EXPECT_FALSE(question.isEmpty());
+    EXPECT_EQ(duringQuestion, Exception(3, 6));
+    EXPECT_EQ(machine.State(), VMStateIdle);
+    // Once the command has returned, frames are served again.
+    reader.Send(Frame(Pdu({3, 0x03, 0xF4, 0, 1})));
+    EXPECT_EQ(reader.Receive(11), Frame(Pdu({3, 2, 0, 0})));
 }
