@@ -13,6 +13,7 @@
 #include "nc/WorkPlanner.h"
 #include "params/ParaLiveValues.h"
 #include "view/GraphService.h"
+#include "vm/VMStepAliases.h"
 
 #include <QDialog>
 #include <QJsonDocument>
@@ -277,4 +278,39 @@ TEST_F(JsonServerTest, RefusedPeersAndOversizedRequestsGetNothing)
     EXPECT_EQ(client->SendFrom("127.0.0.2", RequestText("fifoStop", {}), 1500), std::nullopt);
     EXPECT_EQ(client->Send(RequestText("gap", {{"length", QString(70000, '1')}}), 1500), std::nullopt);
     EXPECT_EQ(Send("view_center"), QString(""));
+}
+
+// Homing by "iType", only with a non-empty "oInVo": the axis masks of the
+// hub's own homing commands.
+TEST_F(JsonServerTest, HomingRunsByItsTypeOnlyWithItsSettingsObject)
+{
+    const auto homingMask = [this] {
+        for (int i = 0; i < machine.Steps().ActionCount(); ++i) {
+            const CVMStep step = machine.Steps().ActionStepAt(i);
+            if (step.callback == StepAlias::stepAxisGoOrigin)
+                return step.arguments.at(0).toInt();
+        }
+        return -1;
+    };
+    GetHardPara()->m_machineType = MachineTwoChuck;
+    const QJsonObject settings{{"any", 1}};
+    const struct
+    {
+        QJsonObject para;
+        int mask;
+    } cases[] = {
+        {{{"iType", 3}}, -1},
+        {{{"iType", 3}, {"oInVo", QJsonObject()}}, -1},
+        {{{"iType", 3}, {"oInVo", settings}}, 1},
+        {{{"iType", 1}, {"oInVo", settings}}, 9},
+        {{{"iType", 4}, {"oInVo", settings}}, 2},
+        {{{"iType", 5}, {"oInVo", settings}}, 8},
+        {{{"iType", 9}, {"oInVo", settings}}, -1},
+    };
+    for (const auto &c : cases) {
+        machine.ClearAllSteps();
+        machine.SetState(VMStateIdle);
+        EXPECT_EQ(SendAndSettle("allDevOrigin", c.para), QString("")) << c.para.value("iType").toInt();
+        EXPECT_EQ(homingMask(), c.mask) << QJsonDocument(c.para).toJson().toStdString();
+    }
 }
