@@ -1,0 +1,3 @@
+#include "ui/CustomDoubleSpinBox.h"
+
+void CustomDoubleSpinBox::wheelEvent(QWheelEvent *) {}
