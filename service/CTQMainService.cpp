@@ -3,6 +3,7 @@
 #include "Tools/IProgressWatcher.h"
 #include "arvola/SettingsRegistry.h"
 #include "devices/CSysRemoter.h"
+#include "nc/WorkPlanner.h"
 #include "Tools/SysMessenger.h"
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
@@ -106,6 +107,12 @@ void CTQMainService::connectMachineSignals()
     connect(&m_machine, &CVirtualMachine::SignalAllProcessDone, this, &CTQMainService::SignalAllProcessDone);
     connect(&m_machine, &CVirtualMachine::SignalAllProcessDone, this, &CTQMainService::SlotAllProcessDone);
     connect(&m_machine, &CVirtualMachine::SignalResumeProcess, this, &CTQMainService::resumeProcess);
+    // A pause the machine makes itself pauses the plan as the operator's
+    // does: a plan left running would be planned on and cut again at the resume.
+    connect(&m_machine, &CVirtualMachine::SignalPausedByMachine, this, [this] {
+        if (m_planner)
+            m_planner->PauseWorkParts();
+    });
     connect(&m_machine, &CVirtualMachine::SignalSeekCenterDone, this, &CTQMainService::seekCenterDone);
     connect(&m_machine, &CVirtualMachine::SignalSeekRotateMechCenterDone, this,
             &CTQMainService::seekRotateMechCenterDone);

@@ -344,7 +344,7 @@ void CVirtualMachine::RunKernelCycle()
     if (result == StepDone)
         return;
     if (result == StepFailed)
-        PauseProcess();
+        pauseRunItself();
     result = RunActionStep();
     if (result == StepDone)
         return;
@@ -1041,7 +1041,7 @@ void CVirtualMachine::countFifoWriteFailure(int p_result)
                    .arg(MostFifoWriteFailures)
                    .arg(p_result),
                VMAlarmColor());
-    PauseProcess();
+    pauseRunItself();
 }
 
 bool CVirtualMachine::cardHalt(bool p_refresh, DispatchedHalt &p_halt)
@@ -1083,7 +1083,7 @@ void CVirtualMachine::dispatchPlcHalt(bool p_refresh)
             m_unknownHaltReported = true;
             ReportLine(tr("The card halted at the unknown work-part command %1; the run is paused.").arg(value),
                        VMAlarmColor());
-            PauseProcess();
+            pauseRunItself();
         }
         return;
     }

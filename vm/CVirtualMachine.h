@@ -914,6 +914,10 @@ signals:
     void SignalAllProcessDone();
     void SignalDrillPtSave(CAxisCoord p_drillPt);
     void SignalResumeProcess();
+    // The machine paused a run by itself (a failed PLC step, refused FIFO
+    // frames, an unknown halt, the planned count): the plan is paused with
+    // it, as the operator's pause does, so that the resume cuts nothing twice.
+    void SignalPausedByMachine();
 
 private:
     void readKernelSettings();
@@ -922,6 +926,9 @@ private:
     // Whether the drive is switched in, by its check input or its two outputs.
     bool isDriveSwitchedIn(int p_axis, bool p_default);
     int stepStopRun(std::vector<QVariant> &p_arguments);
+    // The pause a condition of the run itself calls for; the owner of the
+    // plan hears of it.
+    void pauseRunItself();
 
     std::unique_ptr<CVMKernelThread> m_kernel;
     std::atomic<bool> m_stop{false};

@@ -182,7 +182,7 @@ bool CVirtualMachine::recordedPosition(int p_contour, const char *p_name, double
                    .arg(p_contour)
                    .arg(p_name),
                VMAlarmColor());
-    PauseProcess();
+    pauseRunItself();
     return false;
 }
 
@@ -295,7 +295,7 @@ bool CVirtualMachine::tailDrivesReported()
             ReportLine(tr("This machine type never reports the Y2, Y3 and B3 drives switched in: the tail axis "
                           "change would wait for ever, the run is paused."),
                        VMAlarmColor());
-            PauseProcess();
+            pauseRunItself();
             return false;
         }
     return true;

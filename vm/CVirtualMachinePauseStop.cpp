@@ -39,6 +39,12 @@ int CVirtualMachine::PauseProcess()
     return 0;
 }
 
+void CVirtualMachine::pauseRunItself()
+{
+    if (PauseProcess() == 0)
+        emit SignalPausedByMachine();
+}
+
 int CVirtualMachine::StopProcess()
 {
     ClearActionSteps();

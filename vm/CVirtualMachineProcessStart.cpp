@@ -58,7 +58,7 @@ bool CVirtualMachine::haltAtPlannedCount(bool p_pause)
         sys.m_planReached = true;
         if (p_pause) {
             ReportLine(tr("The planned number of parts has been completed,the system is paused!"), VMAlarmColor());
-            PauseProcess();
+            pauseRunItself();
         } else {
             ReportLine(tr("The planned number of parts has been completed,the system is stop!"), VMAlarmColor());
             StopProcess();

@@ -514,3 +514,41 @@ TEST(FifoHalts, APausePausesTheCardsFifoAfterTheAxisStop)
     EXPECT_EQ(fed.peer.getRegister(CardPulses), pulses);
     EXPECT_EQ(fed.Halts().size(), 3u);
 }
+
+// A pause the machine makes itself tells the owner of the plan, which pauses
+// the plan with it: three refused FIFO writes in a row, a failing PLC step;
+// the operator's pause, which pauses the plan itself, does not.
+TEST(FifoHalts, APauseTheMachineMakesItselfIsSignalledForThePlan)
+{
+    PeerFedMachine fed(158, 20, 200);
+    ASSERT_TRUE(fed.opened);
+    TestMachine &machine = fed.machine;
+    // Counted on the kernel thread, where the machine emits.
+    std::atomic<int> pauses{0};
+    QObject::connect(&machine, &CVirtualMachine::SignalPausedByMachine, &machine, [&] { ++pauses; },
+                     Qt::DirectConnection);
+    fed.peer.refuseFifoFrames(1);
+    machine.ResetInterpItems(0, 0);
+    for (int i = 0; i < 400; ++i)
+        machine.AddInterpItem(CInterpItem::MakeMotion({1, 0, 0, 0}));
+    EXPECT_FALSE(fed.RunQueuedItems());
+    EXPECT_EQ(machine.State(), VMStatePaused);
+    ASSERT_TRUE(WaitFor([&] { return pauses.load() == 1; }, FeederPatienceMs));
+
+    // A failing PLC step, on the kernel thread.
+    ASSERT_TRUE(WaitFor([&] { return machine.Steps().ActionIndex() == machine.Steps().ActionCount(); },
+                        FeederPatienceMs));
+    fed.peer.refuseFifoFrames(0);
+    machine.PostImmediateStep(TestStep(&TestMachine::stepFailInPlcList));
+    ASSERT_TRUE(WaitFor([&] { return pauses.load() == 2; }, FeederPatienceMs));
+    ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStatePaused &&
+                                     machine.Steps().ActionIndex() == machine.Steps().ActionCount(); },
+                        FeederPatienceMs));
+
+    machine.SetState(VMStateFifoRunning);
+    EXPECT_EQ(machine.PauseProcess(), 0);
+    ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStatePaused &&
+                                     machine.Steps().ActionIndex() == machine.Steps().ActionCount(); },
+                        FeederPatienceMs));
+    EXPECT_EQ(pauses.load(), 2);
+}

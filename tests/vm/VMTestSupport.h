@@ -165,6 +165,17 @@ public:
         return StepDone;
     }
 
+    // Puts a PLC list whose one step fails in place, in the PLC state: run
+    // as an immediate step, the same cycle runs the failing step.
+    int stepFailInPlcList(std::vector<QVariant> &)
+    {
+        Steps().ClearPLCSteps();
+        AddPLCStep(CVMStep{static_cast<CVMStep::Callback>(&TestMachine::stepReturn), {StepFailed}, "Failing"});
+        StartPLCSteps();
+        SetState(VMStatePlcList);
+        return StepDone;
+    }
+
     // Closes the laser source on the thread that opened it.
     int stepCloseLaser(std::vector<QVariant> &)
     {
