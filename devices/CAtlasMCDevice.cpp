@@ -95,11 +95,15 @@ int saturatedCardWord(int p_value, int p_factor)
     return (p_value < 0) != (p_factor < 0) ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
 }
 
+constexpr int CardSilenceLimitMs = 1000;
+
 } // namespace
 
 CCardLink &CAtlasMCDevice::link()
 {
-    static CCardLink s_link;
+    // The card answers every few ms while it runs: one that has answered
+    // nothing for a second is lost, whatever its connection shows.
+    static CCardLink s_link(CardSilenceLimitMs);
     return s_link;
 }
 

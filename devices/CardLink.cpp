@@ -30,7 +30,32 @@ int CCardLink::cardTransaction(const QList<int> &p_request, QList<int> &p_reply,
         }
     }
     ++m_sequence;
+    if (silentTooLong(result)) {
+        m_stream->close();
+        setKnownState(0);
+    }
     return result;
+}
+
+int CCardLink::Open(const CDeviceSettings &p_settings)
+{
+    const int connected = CTcpDeviceLink::Open(p_settings);
+    QMutexLocker lock(&m_mutex);
+    m_sinceAnswer.start();
+    return connected;
+}
+
+bool CCardLink::silentTooLong(int p_result)
+{
+    // A reply of any kind is an answer; -1 and -2 are none.
+    const bool answered = p_result == 1 || p_result >= 1000 || p_result <= -2000;
+    if (answered) {
+        m_sinceAnswer.start();
+        return false;
+    }
+    const bool unanswered = p_result == -1 || p_result == -2;
+    return unanswered && m_silenceLimitMs > 0 && m_sinceAnswer.isValid() &&
+           m_sinceAnswer.elapsed() >= m_silenceLimitMs;
 }
 
 int CCardLink::writeRegisters(int p_address, const QList<int> &p_values, int p_wait)

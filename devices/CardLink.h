@@ -2,6 +2,7 @@
 
 #include "devices/TcpDeviceLink.h"
 
+#include <QElapsedTimer>
 #include <QList>
 
 #include <cstdint>
@@ -18,9 +19,17 @@
 class CCardLink : public CTcpDeviceLink
 {
 public:
-    CCardLink() = default;
+    // With a silence limit, a device that has answered no exchange for that
+    // many ms when an exchange fails for want of a reply counts as lost: the
+    // connection is closed, as if the device had closed it, and IsConnected
+    // says so.  A device that keeps its connection open and stops answering
+    // would otherwise cost every exchange all its tries, and show nothing.
+    explicit CCardLink(int p_silenceLimitMs = 0) : m_silenceLimitMs(p_silenceLimitMs) {}
     CCardLink(const CCardLink &) = delete;
     CCardLink &operator=(const CCardLink &) = delete;
+
+    // As the base's; the connection made counts as the device's last answer.
+    int Open(const CDeviceSettings &p_settings);
 
     // One request and its reply, all tries under the link's mutex.  p_wait is
     // a pause in ms between sending and waiting for the reply.
@@ -38,5 +47,10 @@ public:
 private:
     int tryExchange(const QByteArray &p_frame, const QList<int> &p_request, QList<int> &p_reply, int p_wait);
 
+    // Whether the device counts as lost after an exchange with this result.
+    bool silentTooLong(int p_result);
+
     uint16_t m_sequence = 0;
+    const int m_silenceLimitMs;
+    QElapsedTimer m_sinceAnswer; // under the mutex
 };

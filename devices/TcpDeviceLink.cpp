@@ -19,7 +19,9 @@ int CTcpDeviceLink::Open(const CDeviceSettings &p_settings)
     QMutexLocker lock(&m_mutex);
     m_settings = p_settings;
     m_stream = std::make_unique<TcpStream>();
-    return connectWithRetries(*m_stream, m_settings);
+    const int connected = connectWithRetries(*m_stream, m_settings);
+    connectionState();
+    return connected;
 }
 
 int CTcpDeviceLink::Close()
@@ -28,13 +30,22 @@ int CTcpDeviceLink::Close()
     if (!m_stream)
         return 0;
     m_stream.reset();
+    setKnownState(-1);
     return 1;
 }
 
 int CTcpDeviceLink::IsConnected()
 {
-    QMutexLocker lock(&m_mutex);
-    if (!m_stream)
-        return -1;
-    return m_stream->isConnected() ? 1 : 0;
+    if (!m_mutex.tryLock())
+        return m_knownState.load();
+    const int state = connectionState();
+    m_mutex.unlock();
+    return state;
+}
+
+int CTcpDeviceLink::connectionState()
+{
+    const int state = !m_stream ? -1 : m_stream->isConnected() ? 1 : 0;
+    setKnownState(state);
+    return state;
 }

@@ -5,6 +5,7 @@
 
 #include <QMutex>
 
+#include <atomic>
 #include <memory>
 
 // Connects to the settings' address and port: up to ConnRetries tries, each
@@ -24,14 +25,23 @@ public:
     int Open(const CDeviceSettings &p_settings);
     // 1 when there was a connection to close, 0 otherwise.
     int Close();
-    // -1 without a connection object, 1 connected, 0 lost.
+    // -1 without a connection object, 1 connected, 0 lost.  Never waits for
+    // an exchange in progress (which may wait for a silent device): while one
+    // runs, the state the link last knew.
     int IsConnected();
 
 protected:
     CTcpDeviceLink() = default;
     ~CTcpDeviceLink() = default;
 
+    // The connection state as IsConnected gives it; under the mutex.
+    int connectionState();
+    void setKnownState(int p_state) { m_knownState.store(p_state); }
+
     mutable QMutex m_mutex;
     CDeviceSettings m_settings;
     std::unique_ptr<TcpStream> m_stream;
+
+private:
+    std::atomic<int> m_knownState{-1};
 };

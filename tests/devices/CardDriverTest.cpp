@@ -8,10 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -26,7 +32,9 @@ protected:
         CCardFifoEncoder::resetDirections();
         port = peer.start();
         card.reset(static_cast<CAtlasMCDevice *>(newAtlasMCDevice()));
-        ASSERT_EQ(card->Open(loopbackSettings(port, 3, 400)), 1);
+        // Three tries of 250 ms: an exchange that fails whole stays within
+        // the second of silence after which the card counts as lost.
+        ASSERT_EQ(card->Open(loopbackSettings(port, 3, 250)), 1);
     }
 
     void TearDown() override { card->Close(); }
@@ -474,6 +482,48 @@ TEST_F(CardDriverTest, ReadsAndTheirFailures)
             peer.pushFault({failure.fault, 0, 7});
         EXPECT_EQ(card->GetRunState(true), 0);
     }
+}
+
+// A card that keeps its connection open and stops answering counts as lost
+// once it has answered nothing for a second: the warning of a closed
+// connection within 2 s, and no further exchange waits for it.  Asking
+// whether it is connected never waits for the exchange in progress.
+TEST_F(CardDriverTest, ACardThatStopsAnsweringCountsAsLost)
+{
+    constexpr qint64 Patience = 20000;
+    ASSERT_EQ(card->UpdateStatus(), 1);
+    peer.setDropAll(true);
+    QElapsedTimer silent;
+    silent.start();
+    std::atomic<bool> lost{false};
+    std::atomic<qint64> lostAfter{-1};
+    // The kernel thread's polls go on while the card is silent.
+    std::thread poller([&] {
+        while (!lost.load() && silent.elapsed() < Patience) {
+            card->UpdateStatus();
+            if (card->IsConnected() == 0) {
+                lostAfter.store(silent.elapsed());
+                lost.store(true);
+            }
+        }
+    });
+    qint64 longestAsk = 0;
+    while (!lost.load() && silent.elapsed() < Patience) {
+        QElapsedTimer ask;
+        ask.start();
+        card->IsConnected();
+        longestAsk = std::max(longestAsk, ask.elapsed());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    poller.join();
+    ASSERT_TRUE(lost.load());
+    EXPECT_LT(lostAfter.load(), 2000);
+    EXPECT_LT(longestAsk, 500);
+    EXPECT_EQ(card->GetWarningState(), -1);
+    QElapsedTimer after;
+    after.start();
+    EXPECT_EQ(card->ClearWarning(), -2);
+    EXPECT_LT(after.elapsed(), 100);
 }
 
 TEST_F(CardDriverTest, LostLinkShowsAsWarningAndRecovers)

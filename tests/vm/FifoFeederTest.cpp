@@ -10,6 +10,8 @@
 #include "devices/CardFifoEncoder.h"
 #include "devices/IMCDevice.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -391,8 +393,10 @@ TEST_P(FifoUnknownWrite, TheBatchGoesAgainUnderItsOwnIndexesAndTheCardTakesEachF
     // held by the card.
     constexpr int FailingFrame = FramesPerBatch + 10;
     constexpr int LostIndexReads = 2;
-    // Short tries: every lost reply costs one time-out per try.
-    PeerFedMachine fed(PerFrame, FramesPerBatch, 200);
+    // Short tries: every lost reply costs one time-out per try, and the
+    // nine tries that go unanswered stay within the second of silence after
+    // which the card counts as lost.
+    PeerFedMachine fed(PerFrame, FramesPerBatch, 80);
     ASSERT_TRUE(fed.opened);
     CardPeer &peer = fed.peer;
     TestMachine &machine = fed.machine;
@@ -551,4 +555,41 @@ TEST(FifoHalts, APauseTheMachineMakesItselfIsSignalledForThePlan)
                                      machine.Steps().ActionIndex() == machine.Steps().ActionCount(); },
                         FeederPatienceMs));
     EXPECT_EQ(pauses.load(), 2);
+}
+
+// The card falls silent mid-cut, its connection left open: within 2 s it
+// counts as lost with the warning of a closed connection (on which the
+// command hub's alarm tick pauses the run), the kernel thread stops feeding
+// it, and asking whether it is connected never waits on the silent card.
+// The machine then ends as at the program's exit.
+TEST(FifoHalts, ACardThatFallsSilentMidCutCountsAsLostWithItsWarning)
+{
+    auto fed = std::make_unique<PeerFedMachine>(158, 20, 500, true, 3);
+    ASSERT_TRUE(fed->opened);
+    TestMachine &machine = fed->machine;
+    QueueCutWithHalts(machine, 10);
+    machine.MarkPlanEnd();
+    machine.EndPlanning();
+    machine.SetState(VMStateFifoRunning);
+    ASSERT_TRUE(WaitFor([&] { return fed->Halts().size() == 3; }, FeederPatienceMs));
+    fed->peer.setDropAll(true);
+    QElapsedTimer silent;
+    silent.start();
+    qint64 longestAsk = 0;
+    bool lost = false;
+    while (!lost && silent.elapsed() < FeederPatienceMs) {
+        QElapsedTimer ask;
+        ask.start();
+        lost = machine.Card()->IsConnected() == 0;
+        longestAsk = std::max(longestAsk, ask.elapsed());
+        QThread::msleep(5);
+    }
+    ASSERT_TRUE(lost);
+    EXPECT_LT(silent.elapsed(), 2000);
+    EXPECT_LT(longestAsk, 500);
+    EXPECT_EQ(machine.GetWarningState(), -1);
+    QElapsedTimer exit;
+    exit.start();
+    fed.reset();
+    EXPECT_LT(exit.elapsed(), 2000);
 }
