@@ -391,3 +391,24 @@ TEST_F(ModbusServerTest, AFrameDuringACommandsQuestionIsAnsweredBusy)
     reader.Send(Frame(Pdu({3, 0x03, 0xF4, 0, 1})));
     EXPECT_EQ(reader.Receive(11), Frame(Pdu({3, 2, 0, 0})));
 }
+
+// "Modbus_Server_IP" names the one address the server listens on; a text
+// that is no address starts no server.
+TEST_F(ModbusServerTest, TheServerListensOnTheConfiguredAddressOnly)
+{
+    const int otherPort = FreeLoopbackPort();
+    {
+        const SysConfigScope config(std::map<QString, QVariant>{{"Modbus_Server_IP", "no address"}});
+        TQModbusServer refused;
+        EXPECT_FALSE(refused.startServer(quint16(otherPort)));
+    }
+    const SysConfigScope config(std::map<QString, QVariant>{{"Modbus_Server_IP", "127.0.0.1"}});
+    TQModbusServer loopbackOnly;
+    ASSERT_TRUE(loopbackOnly.startServer(quint16(otherPort)));
+    QTcpSocket elsewhere;
+    elsewhere.connectToHost(QHostAddress("127.0.0.2"), quint16(otherPort));
+    EXPECT_FALSE(elsewhere.waitForConnected(20000));
+    EXPECT_EQ(elsewhere.error(), QAbstractSocket::ConnectionRefusedError);
+    RawClient here(otherPort);
+    EXPECT_EQ(here.socket.state(), QAbstractSocket::ConnectedState);
+}
