@@ -13,8 +13,6 @@
 #include <QDateTime>
 #include <QLocale>
 
-#define TR(text) QT_TRANSLATE_NOOP("QObject", text)
-
 // clang-format off
 
 // Vocabulary.
@@ -23,48 +21,48 @@ const QString UnitNames[25] = {
     "mm/s2", "°/s2", "mm/s3", "°/s3", "Bit", "°C", "g/cm3", "Bit/mm", "Bar", "mm(°)",
     "mm/s(°/s)", "V"};
 const QString UnitAltNames[UnitAltCount][2] = {
-    {TR("mm/s"), TR("m/min")},
-    {TR("°/s"), TR("round/min")},
-    {TR("mm/s2"), TR("G")},
-    {TR("pulse/°"), TR("pulse/round")}};
+    {QT_TRANSLATE_NOOP("QObject", "mm/s"), QT_TRANSLATE_NOOP("QObject", "m/min")},
+    {QT_TRANSLATE_NOOP("QObject", "°/s"), QT_TRANSLATE_NOOP("QObject", "round/min")},
+    {QT_TRANSLATE_NOOP("QObject", "mm/s2"), QT_TRANSLATE_NOOP("QObject", "G")},
+    {QT_TRANSLATE_NOOP("QObject", "pulse/°"), QT_TRANSLATE_NOOP("QObject", "pulse/round")}};
 const double UnitAltFactors[UnitAltCount][2] = {
     {1.0, 0.06}, {1.0, 1.0 / 6.0}, {1.0, 0.0001}, {1.0, 360.0}};
-const QString GasNames[6] = {TR("Air"), TR("O2"), TR("N2"), TR("High Air"), TR("High O2"), TR("High N2")};
-const QString MarkPointNames[6] = {TR("Mark Pt 1"), TR("Mark Pt 2"), TR("Mark Pt 3"), TR("Mark Pt 4"), TR("Mark Pt 5"), TR("Mark Pt 6")};
-const QString MarkPointSelectNames[7] = {TR("Current Mark Pt"), TR("Mark Pt 1"), TR("Mark Pt 2"), TR("Mark Pt 3"), TR("Mark Pt 4"), TR("Mark Pt 5"), TR("Mark Pt 6")};
-const QString CountingModeNames[2] = {TR("File Counting Mode"), TR("Part Counting mode")};
-const QString MainChuckClipModeNames[2] = {TR("Mian Chuck Entad Clip"), TR("Mian Chuck External Support")};
-const QString PauseStopActionNames[3] = {TR("Processing Pause"), TR("Processing Stop"), TR("Do Nothing")};
-const QString MoveModeNames[2] = {TR("Linear"), TR("Smooth")};
-const QString ChuckNames[5] = {TR("Main Chuck"), TR("Middle Chuck"), TR("Tail Chuck"), TR("Aux Clutch"), TR("Flip Clutch")};
-const QString PierceModeNames[5] = {TR("Direct Cut"), TR("Pierce 1"), TR("Pierce 2"), TR("Pierce 3"), TR("Custom")};
-const QString PLCProcessPointNames[4] = {TR("Before Start Process"), TR("After Process Done"), TR("After Process Paused"), TR("Custom PLC Process")};
-const QString AxisNames[10] = {TR("X"), TR("Y1"), TR("B2/Z/V"), TR("B1"), TR("B3"), TR("Y2"), TR("Y3"), TR("Ext-U"), TR("Ext-V"), TR("Ext-W")};
-const QString HolderNames[3] = {TR("Holder 1"), TR("Holder 2"), TR("Holder 3")};
-const QString WarningKindNames[3] = {TR("Emergency Stop Warning"), TR("Laser Warning"), TR("Cool Water Warning")};
-const QString IndicatorLampNames[4] = {TR("Wait Indicator"), TR("Running Indicator"), TR("Warning Indicator"), TR("Warning Ring")};
+const QString GasNames[6] = {QT_TRANSLATE_NOOP("QObject", "Air"), QT_TRANSLATE_NOOP("QObject", "O2"), QT_TRANSLATE_NOOP("QObject", "N2"), QT_TRANSLATE_NOOP("QObject", "High Air"), QT_TRANSLATE_NOOP("QObject", "High O2"), QT_TRANSLATE_NOOP("QObject", "High N2")};
+const QString MarkPointNames[6] = {QT_TRANSLATE_NOOP("QObject", "Mark Pt 1"), QT_TRANSLATE_NOOP("QObject", "Mark Pt 2"), QT_TRANSLATE_NOOP("QObject", "Mark Pt 3"), QT_TRANSLATE_NOOP("QObject", "Mark Pt 4"), QT_TRANSLATE_NOOP("QObject", "Mark Pt 5"), QT_TRANSLATE_NOOP("QObject", "Mark Pt 6")};
+const QString MarkPointSelectNames[7] = {QT_TRANSLATE_NOOP("QObject", "Current Mark Pt"), QT_TRANSLATE_NOOP("QObject", "Mark Pt 1"), QT_TRANSLATE_NOOP("QObject", "Mark Pt 2"), QT_TRANSLATE_NOOP("QObject", "Mark Pt 3"), QT_TRANSLATE_NOOP("QObject", "Mark Pt 4"), QT_TRANSLATE_NOOP("QObject", "Mark Pt 5"), QT_TRANSLATE_NOOP("QObject", "Mark Pt 6")};
+const QString CountingModeNames[2] = {QT_TRANSLATE_NOOP("QObject", "File Counting Mode"), QT_TRANSLATE_NOOP("QObject", "Part Counting mode")};
+const QString MainChuckClipModeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Mian Chuck Entad Clip"), QT_TRANSLATE_NOOP("QObject", "Mian Chuck External Support")};
+const QString PauseStopActionNames[3] = {QT_TRANSLATE_NOOP("QObject", "Processing Pause"), QT_TRANSLATE_NOOP("QObject", "Processing Stop"), QT_TRANSLATE_NOOP("QObject", "Do Nothing")};
+const QString MoveModeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Linear"), QT_TRANSLATE_NOOP("QObject", "Smooth")};
+const QString ChuckNames[5] = {QT_TRANSLATE_NOOP("QObject", "Main Chuck"), QT_TRANSLATE_NOOP("QObject", "Middle Chuck"), QT_TRANSLATE_NOOP("QObject", "Tail Chuck"), QT_TRANSLATE_NOOP("QObject", "Aux Clutch"), QT_TRANSLATE_NOOP("QObject", "Flip Clutch")};
+const QString PierceModeNames[5] = {QT_TRANSLATE_NOOP("QObject", "Direct Cut"), QT_TRANSLATE_NOOP("QObject", "Pierce 1"), QT_TRANSLATE_NOOP("QObject", "Pierce 2"), QT_TRANSLATE_NOOP("QObject", "Pierce 3"), QT_TRANSLATE_NOOP("QObject", "Custom")};
+const QString PLCProcessPointNames[4] = {QT_TRANSLATE_NOOP("QObject", "Before Start Process"), QT_TRANSLATE_NOOP("QObject", "After Process Done"), QT_TRANSLATE_NOOP("QObject", "After Process Paused"), QT_TRANSLATE_NOOP("QObject", "Custom PLC Process")};
+const QString AxisNames[10] = {QT_TRANSLATE_NOOP("QObject", "X"), QT_TRANSLATE_NOOP("QObject", "Y1"), QT_TRANSLATE_NOOP("QObject", "B2/Z/V"), QT_TRANSLATE_NOOP("QObject", "B1"), QT_TRANSLATE_NOOP("QObject", "B3"), QT_TRANSLATE_NOOP("QObject", "Y2"), QT_TRANSLATE_NOOP("QObject", "Y3"), QT_TRANSLATE_NOOP("QObject", "Ext-U"), QT_TRANSLATE_NOOP("QObject", "Ext-V"), QT_TRANSLATE_NOOP("QObject", "Ext-W")};
+const QString HolderNames[3] = {QT_TRANSLATE_NOOP("QObject", "Holder 1"), QT_TRANSLATE_NOOP("QObject", "Holder 2"), QT_TRANSLATE_NOOP("QObject", "Holder 3")};
+const QString WarningKindNames[3] = {QT_TRANSLATE_NOOP("QObject", "Emergency Stop Warning"), QT_TRANSLATE_NOOP("QObject", "Laser Warning"), QT_TRANSLATE_NOOP("QObject", "Cool Water Warning")};
+const QString IndicatorLampNames[4] = {QT_TRANSLATE_NOOP("QObject", "Wait Indicator"), QT_TRANSLATE_NOOP("QObject", "Running Indicator"), QT_TRANSLATE_NOOP("QObject", "Warning Indicator"), QT_TRANSLATE_NOOP("QObject", "Warning Ring")};
 const QString OutputFunctionNames[16] = {
-    TR("Laser Gate"), TR("Laser"), TR("Red Light"), TR("Air"), TR("O2"), TR("N2"), TR("High Air"), TR("High O2"),
-    TR("High N2"), TR("Air DA Power"), TR("O2 DA Power"), TR("N2 DA Power"), TR("Self-Lubricate"),
-    TR("System Start Auto Open"), TR("After Process Done Output"), TR("Protect Gas")};
+    QT_TRANSLATE_NOOP("QObject", "Laser Gate"), QT_TRANSLATE_NOOP("QObject", "Laser"), QT_TRANSLATE_NOOP("QObject", "Red Light"), QT_TRANSLATE_NOOP("QObject", "Air"), QT_TRANSLATE_NOOP("QObject", "O2"), QT_TRANSLATE_NOOP("QObject", "N2"), QT_TRANSLATE_NOOP("QObject", "High Air"), QT_TRANSLATE_NOOP("QObject", "High O2"),
+    QT_TRANSLATE_NOOP("QObject", "High N2"), QT_TRANSLATE_NOOP("QObject", "Air DA Power"), QT_TRANSLATE_NOOP("QObject", "O2 DA Power"), QT_TRANSLATE_NOOP("QObject", "N2 DA Power"), QT_TRANSLATE_NOOP("QObject", "Self-Lubricate"),
+    QT_TRANSLATE_NOOP("QObject", "System Start Auto Open"), QT_TRANSLATE_NOOP("QObject", "After Process Done Output"), QT_TRANSLATE_NOOP("QObject", "Protect Gas")};
 const QString InputWarningNames[12] = {
-    TR("Emergency Stop"), TR("Zero Tail Mode Start"), TR("Zero Tail Mode Safe Check"), TR("Gas Warn"),
-    TR("Low Gas Warn"), TR("High Gas Warn"), TR("Air Warn"), TR("O2 Warn"), TR("N2 Warn"),
-    TR("High Air Warn"), TR("High O2 Warn"), TR("High N2 Warn")};
+    QT_TRANSLATE_NOOP("QObject", "Emergency Stop"), QT_TRANSLATE_NOOP("QObject", "Zero Tail Mode Start"), QT_TRANSLATE_NOOP("QObject", "Zero Tail Mode Safe Check"), QT_TRANSLATE_NOOP("QObject", "Gas Warn"),
+    QT_TRANSLATE_NOOP("QObject", "Low Gas Warn"), QT_TRANSLATE_NOOP("QObject", "High Gas Warn"), QT_TRANSLATE_NOOP("QObject", "Air Warn"), QT_TRANSLATE_NOOP("QObject", "O2 Warn"), QT_TRANSLATE_NOOP("QObject", "N2 Warn"),
+    QT_TRANSLATE_NOOP("QObject", "High Air Warn"), QT_TRANSLATE_NOOP("QObject", "High O2 Warn"), QT_TRANSLATE_NOOP("QObject", "High N2 Warn")};
 const QString ManualButtonTexts[18] = {
-    "", TR("Start Manu"), TR("Pause Manu"), TR("Stop Manu"), TR("Main Chuck Clamp"), TR("Main Chuck Loose"),
-    TR("Mid Chuck Clamp"), TR("Mid Chuck Loose"), TR("Tail Chuck Clamp"), TR("Tail Chuck Loose"),
-    TR("Aux Clutch Clamp"), TR("Aux Clutch Loose"), TR("Switch Normal Mode"), TR("Switch Tail Mode"),
-    TR("Seek Tube Head"), TR("Basic Load Tube"), TR("Seek Weld Seam"), TR("Custom PLC Process")};
+    "", QT_TRANSLATE_NOOP("QObject", "Start Manu"), QT_TRANSLATE_NOOP("QObject", "Pause Manu"), QT_TRANSLATE_NOOP("QObject", "Stop Manu"), QT_TRANSLATE_NOOP("QObject", "Main Chuck Clamp"), QT_TRANSLATE_NOOP("QObject", "Main Chuck Loose"),
+    QT_TRANSLATE_NOOP("QObject", "Mid Chuck Clamp"), QT_TRANSLATE_NOOP("QObject", "Mid Chuck Loose"), QT_TRANSLATE_NOOP("QObject", "Tail Chuck Clamp"), QT_TRANSLATE_NOOP("QObject", "Tail Chuck Loose"),
+    QT_TRANSLATE_NOOP("QObject", "Aux Clutch Clamp"), QT_TRANSLATE_NOOP("QObject", "Aux Clutch Loose"), QT_TRANSLATE_NOOP("QObject", "Switch Normal Mode"), QT_TRANSLATE_NOOP("QObject", "Switch Tail Mode"),
+    QT_TRANSLATE_NOOP("QObject", "Seek Tube Head"), QT_TRANSLATE_NOOP("QObject", "Basic Load Tube"), QT_TRANSLATE_NOOP("QObject", "Seek Weld Seam"), QT_TRANSLATE_NOOP("QObject", "Custom PLC Process")};
 const QString ManualButtonIds[18] = {
     "", "Start", "Pause", "Stop", "MainChuckClamp", "MainChuckLoose", "MidChuckClamp", "MidChuckLoose",
     "TailChuckClamp", "TailChuckLoose", "AuxClutchClamp", "AuxClutchLoose", "SwitchNormalMode",
     "SwitchTailMode", "startSeekTubeHead", "startBasicLoadTube", "startSeekWeldSeam",
     "startCustomPLCProcess"};
 const QString ImportErrorMessages[7] = {
-    TR(" "), TR("The import part's shape type is not valid"), TR("The import part's file read failure"),
-    TR("The import part's tube type is not match"), TR("The import part's width is not match"),
-    TR("The import part's height is not match"), TR("The import part's radius is not match")};
+    QT_TRANSLATE_NOOP("QObject", " "), QT_TRANSLATE_NOOP("QObject", "The import part's shape type is not valid"), QT_TRANSLATE_NOOP("QObject", "The import part's file read failure"),
+    QT_TRANSLATE_NOOP("QObject", "The import part's tube type is not match"), QT_TRANSLATE_NOOP("QObject", "The import part's width is not match"),
+    QT_TRANSLATE_NOOP("QObject", "The import part's height is not match"), QT_TRANSLATE_NOOP("QObject", "The import part's radius is not match")};
 
 // clang-format on
 
@@ -97,67 +95,67 @@ QList<double> &g_deformProbeHeights = g_sysPara.m_deformProbeHeights;
 // clang-format off
 
 // Option lists of the machine and manual tables.
-const QString AxisTypeNames[2] = {TR("Normal Axis"), TR("Disabled")};
-const QString SwitchTypeNames[2] = {TR("Normal On"), TR("Normal Off")};
-const QString AxisIndexNames[4] = {TR("1"), TR("2"), TR("3"), TR("4")};
-const QString DirectionNames[2] = {TR("Negative"), TR("Positive")};
-const QString GoOriginSignalNames[3] = {TR("Home"), TR("Limit"), TR("None")};
-const QString ZfConnectTypeNames[2] = {TR("Disabled"), TR("Network")};
-const QString ZfModelNames[3] = {TR("PRXAtlasNB/NA"), TR("Luma"), TR("LumaP")};
-const QString ExtendCardConnectTypeNames[2] = {TR("Disabled"), TR("Network")};
-const QString ExtendCardModelNames[1] = {TR("Cobalt")};
-const QString CurveFollowModeNames[2] = {TR("Enable Follow"), TR("Disable Follow")};
-const QString AfConnectTypeNames[3] = {TR("Disabled"), TR("PRX Serial"), TR("PRXCobalt-A")};
-const QString LaserConnectTypeNames[5] = {TR("Disabled"), TR("IO"), TR("Network"), TR("PRX Serial"), TR("PC Serial")};
-const QString LaserModelNames[3] = {TR("Raycus"), TR("IPG"), TR("Misc")};
-const QString DaIndexNames[3] = {TR("Disabled"), TR("DA1"), TR("DA2")};
-const QString DaRangeNames[3] = {TR("0-5V"), TR("0-10V"), TR("0-4V")};
-const QString SerialPortNames[10] = {TR("Disabled"), TR("COM1"), TR("COM2"), TR("COM3"), TR("COM4"), TR("COM5"), TR("COM6"), TR("COM7"), TR("COM8"), TR("COM9")};
-const QString LanguageNames[4] = {TR("中文简体"), TR("English"), TR("Español"), TR("русский")};
-const QString ThemeNames[2] = {TR("Black"), TR("White")};
-const QString OutputLogicNames[2] = {TR("Open"), TR("Close")};
-const QString InputTypeNames[2] = {TR("Normal On"), TR("Normal Off")};
-const QString SensorCheckNames[3] = {TR("Off"), TR("On"), TR("No Check")};
-const QString EdgeNames[2] = {TR("Rising Edge"), TR("Falling Edge")};
+const QString AxisTypeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Normal Axis"), QT_TRANSLATE_NOOP("QObject", "Disabled")};
+const QString SwitchTypeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Normal On"), QT_TRANSLATE_NOOP("QObject", "Normal Off")};
+const QString AxisIndexNames[4] = {QT_TRANSLATE_NOOP("QObject", "1"), QT_TRANSLATE_NOOP("QObject", "2"), QT_TRANSLATE_NOOP("QObject", "3"), QT_TRANSLATE_NOOP("QObject", "4")};
+const QString DirectionNames[2] = {QT_TRANSLATE_NOOP("QObject", "Negative"), QT_TRANSLATE_NOOP("QObject", "Positive")};
+const QString GoOriginSignalNames[3] = {QT_TRANSLATE_NOOP("QObject", "Home"), QT_TRANSLATE_NOOP("QObject", "Limit"), QT_TRANSLATE_NOOP("QObject", "None")};
+const QString ZfConnectTypeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Disabled"), QT_TRANSLATE_NOOP("QObject", "Network")};
+const QString ZfModelNames[3] = {QT_TRANSLATE_NOOP("QObject", "PRXAtlasNB/NA"), QT_TRANSLATE_NOOP("QObject", "Luma"), QT_TRANSLATE_NOOP("QObject", "LumaP")};
+const QString ExtendCardConnectTypeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Disabled"), QT_TRANSLATE_NOOP("QObject", "Network")};
+const QString ExtendCardModelNames[1] = {QT_TRANSLATE_NOOP("QObject", "Cobalt")};
+const QString CurveFollowModeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Enable Follow"), QT_TRANSLATE_NOOP("QObject", "Disable Follow")};
+const QString AfConnectTypeNames[3] = {QT_TRANSLATE_NOOP("QObject", "Disabled"), QT_TRANSLATE_NOOP("QObject", "PRX Serial"), QT_TRANSLATE_NOOP("QObject", "PRXCobalt-A")};
+const QString LaserConnectTypeNames[5] = {QT_TRANSLATE_NOOP("QObject", "Disabled"), QT_TRANSLATE_NOOP("QObject", "IO"), QT_TRANSLATE_NOOP("QObject", "Network"), QT_TRANSLATE_NOOP("QObject", "PRX Serial"), QT_TRANSLATE_NOOP("QObject", "PC Serial")};
+const QString LaserModelNames[3] = {QT_TRANSLATE_NOOP("QObject", "Raycus"), QT_TRANSLATE_NOOP("QObject", "IPG"), QT_TRANSLATE_NOOP("QObject", "Misc")};
+const QString DaIndexNames[3] = {QT_TRANSLATE_NOOP("QObject", "Disabled"), QT_TRANSLATE_NOOP("QObject", "DA1"), QT_TRANSLATE_NOOP("QObject", "DA2")};
+const QString DaRangeNames[3] = {QT_TRANSLATE_NOOP("QObject", "0-5V"), QT_TRANSLATE_NOOP("QObject", "0-10V"), QT_TRANSLATE_NOOP("QObject", "0-4V")};
+const QString SerialPortNames[10] = {QT_TRANSLATE_NOOP("QObject", "Disabled"), QT_TRANSLATE_NOOP("QObject", "COM1"), QT_TRANSLATE_NOOP("QObject", "COM2"), QT_TRANSLATE_NOOP("QObject", "COM3"), QT_TRANSLATE_NOOP("QObject", "COM4"), QT_TRANSLATE_NOOP("QObject", "COM5"), QT_TRANSLATE_NOOP("QObject", "COM6"), QT_TRANSLATE_NOOP("QObject", "COM7"), QT_TRANSLATE_NOOP("QObject", "COM8"), QT_TRANSLATE_NOOP("QObject", "COM9")};
+const QString LanguageNames[4] = {QT_TRANSLATE_NOOP("QObject", "中文简体"), QT_TRANSLATE_NOOP("QObject", "English"), QT_TRANSLATE_NOOP("QObject", "Español"), QT_TRANSLATE_NOOP("QObject", "русский")};
+const QString ThemeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Black"), QT_TRANSLATE_NOOP("QObject", "White")};
+const QString OutputLogicNames[2] = {QT_TRANSLATE_NOOP("QObject", "Open"), QT_TRANSLATE_NOOP("QObject", "Close")};
+const QString InputTypeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Normal On"), QT_TRANSLATE_NOOP("QObject", "Normal Off")};
+const QString SensorCheckNames[3] = {QT_TRANSLATE_NOOP("QObject", "Off"), QT_TRANSLATE_NOOP("QObject", "On"), QT_TRANSLATE_NOOP("QObject", "No Check")};
+const QString EdgeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Rising Edge"), QT_TRANSLATE_NOOP("QObject", "Falling Edge")};
 const QString MappingPortNames[9] = {"0", "1", "2", "3", "4", "5", "6", "7", "8"};
 const QString IoPortNames[29] = {
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16",
     "Ext-1", "Ext-2", "Ext-3", "Ext-4", "Ext-5", "Ext-6", "Ext-7", "Ext-8", "Ext-9", "Ext-10", "Ext-11", "Ext-12"};
-const QString SeekAxisNames[4] = {TR("X Axis"), TR("Y Axis"), TR("Z Axis"), TR("B Axis")};
+const QString SeekAxisNames[4] = {QT_TRANSLATE_NOOP("QObject", "X Axis"), QT_TRANSLATE_NOOP("QObject", "Y Axis"), QT_TRANSLATE_NOOP("QObject", "Z Axis"), QT_TRANSLATE_NOOP("QObject", "B Axis")};
 const QString MachineTypeNames[7] = {
-    TR("One Chuck"), TR("Two Chuck"), TR("Three Chuck Cutter Move"), TR("One Chuck Three Axes Auto Feed"),
-    TR("One Chuck Six Axes"), TR("Two Chuck Middle Chuck Move"), TR("Three Chuck Middle Chuck Move")};
-const QString OffloadModeNames[3] = {TR("Disabled"), TR("IO"), TR("Axis")};
-const QString TimeoutModeNames[2] = {TR("Timeout Warning"), TR("Timeout Error")};
+    QT_TRANSLATE_NOOP("QObject", "One Chuck"), QT_TRANSLATE_NOOP("QObject", "Two Chuck"), QT_TRANSLATE_NOOP("QObject", "Three Chuck Cutter Move"), QT_TRANSLATE_NOOP("QObject", "One Chuck Three Axes Auto Feed"),
+    QT_TRANSLATE_NOOP("QObject", "One Chuck Six Axes"), QT_TRANSLATE_NOOP("QObject", "Two Chuck Middle Chuck Move"), QT_TRANSLATE_NOOP("QObject", "Three Chuck Middle Chuck Move")};
+const QString OffloadModeNames[3] = {QT_TRANSLATE_NOOP("QObject", "Disabled"), QT_TRANSLATE_NOOP("QObject", "IO"), QT_TRANSLATE_NOOP("QObject", "Axis")};
+const QString TimeoutModeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Timeout Warning"), QT_TRANSLATE_NOOP("QObject", "Timeout Error")};
 
-const QString ReturnPointNames[3] = {TR("None"), TR("Home Pt"), TR("Mark Pt")};
-const QString CoordinateModeNames[2] = {TR("Fixed"), TR("Float")};
-const QString GuideLineTypeNames[2] = {TR("Line"), TR("Arc")};
-const QString CornerNames[4] = {TR("Lower Left"), TR("Lower Right"), TR("Upper Left"), TR("Upper Right")};
-const QString ArrayTypeNames[2] = {TR("Contour Distance"), TR("Contour Offset")};
-const QString StretchDirectionNames[4] = {TR("X"), TR("Y"), TR("Z"), TR("Auto")};
-const QString ProfileTubeTypeNames[4] = {TR("Normal "), TR("L-U-H"), TR("Rotate"), TR("Special")};
-const QString OffsetTypeNames[2] = {TR("Inner"), TR("Outer")};
-const QString ReplaceGraphTypeNames[2] = {TR("Circle"), TR("Trivial")};
-const QString MaterialTubeNames[2] = {TR("Circle Tube"), TR("Rectangle Tube")};
-const QString TrajectoryTestShapeNames[3] = {TR("Circularity Test"), TR("Rectangular Test"), TR("Round Tube Wrapping Test")};
-const QString SeekDirectionNames[2] = {TR("Y Negative"), TR("Y Positive")};
-const QString TimeoutActionNames[3] = {TR("Continue"), TR("Warning"), TR("Exit")};
+const QString ReturnPointNames[3] = {QT_TRANSLATE_NOOP("QObject", "None"), QT_TRANSLATE_NOOP("QObject", "Home Pt"), QT_TRANSLATE_NOOP("QObject", "Mark Pt")};
+const QString CoordinateModeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Fixed"), QT_TRANSLATE_NOOP("QObject", "Float")};
+const QString GuideLineTypeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Line"), QT_TRANSLATE_NOOP("QObject", "Arc")};
+const QString CornerNames[4] = {QT_TRANSLATE_NOOP("QObject", "Lower Left"), QT_TRANSLATE_NOOP("QObject", "Lower Right"), QT_TRANSLATE_NOOP("QObject", "Upper Left"), QT_TRANSLATE_NOOP("QObject", "Upper Right")};
+const QString ArrayTypeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Contour Distance"), QT_TRANSLATE_NOOP("QObject", "Contour Offset")};
+const QString StretchDirectionNames[4] = {QT_TRANSLATE_NOOP("QObject", "X"), QT_TRANSLATE_NOOP("QObject", "Y"), QT_TRANSLATE_NOOP("QObject", "Z"), QT_TRANSLATE_NOOP("QObject", "Auto")};
+const QString ProfileTubeTypeNames[4] = {QT_TRANSLATE_NOOP("QObject", "Normal "), QT_TRANSLATE_NOOP("QObject", "L-U-H"), QT_TRANSLATE_NOOP("QObject", "Rotate"), QT_TRANSLATE_NOOP("QObject", "Special")};
+const QString OffsetTypeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Inner"), QT_TRANSLATE_NOOP("QObject", "Outer")};
+const QString ReplaceGraphTypeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Circle"), QT_TRANSLATE_NOOP("QObject", "Trivial")};
+const QString MaterialTubeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Circle Tube"), QT_TRANSLATE_NOOP("QObject", "Rectangle Tube")};
+const QString TrajectoryTestShapeNames[3] = {QT_TRANSLATE_NOOP("QObject", "Circularity Test"), QT_TRANSLATE_NOOP("QObject", "Rectangular Test"), QT_TRANSLATE_NOOP("QObject", "Round Tube Wrapping Test")};
+const QString SeekDirectionNames[2] = {QT_TRANSLATE_NOOP("QObject", "Y Negative"), QT_TRANSLATE_NOOP("QObject", "Y Positive")};
+const QString TimeoutActionNames[3] = {QT_TRANSLATE_NOOP("QObject", "Continue"), QT_TRANSLATE_NOOP("QObject", "Warning"), QT_TRANSLATE_NOOP("QObject", "Exit")};
 const QString DaChannelNames[2] = {"1", "2"};
-const QString MotionAxisNames[7] = {TR("X Axis"), TR("Y1 Axis"), TR("B2/Z/V Axis"), TR("B1 Axis"), TR("B3 Axis"), TR("Y2 Axis"), TR("Y3 Axis")};
-const QString ExtAxisNames[4] = {TR("Ext Axis 1"), TR("Ext Axis 2"), TR("Ext Axis 3"), TR("Ext Axis 4")};
-const QString MoveDirectionNames[2] = {TR("X Direction"), TR("Y Direction")};
-const QString RotaryMoveDirectionNames[2] = {TR("Angle Direction"), TR("Y Direction")};
-const QString ShapeZoomTypeNames[3] = {TR("None"), TR("Fixed Width"), TR("Fixed Height")};
-const QString TrajectoryDirectionNames[2] = {TR("Clockwise"), TR("Anticlockwise")};
-const QString RotateAxisModeNames[3] = {TR("Double Drive"), TR("B1 Axis Single"), TR("B2 Axis Single")};
-const QString CutDownAxisNames[2] = {TR("X Axis"), TR("Z Axis")};
-const QString SamplingIntervalNames[2] = {TR("100 ms"), TR("500 ms")};
+const QString MotionAxisNames[7] = {QT_TRANSLATE_NOOP("QObject", "X Axis"), QT_TRANSLATE_NOOP("QObject", "Y1 Axis"), QT_TRANSLATE_NOOP("QObject", "B2/Z/V Axis"), QT_TRANSLATE_NOOP("QObject", "B1 Axis"), QT_TRANSLATE_NOOP("QObject", "B3 Axis"), QT_TRANSLATE_NOOP("QObject", "Y2 Axis"), QT_TRANSLATE_NOOP("QObject", "Y3 Axis")};
+const QString ExtAxisNames[4] = {QT_TRANSLATE_NOOP("QObject", "Ext Axis 1"), QT_TRANSLATE_NOOP("QObject", "Ext Axis 2"), QT_TRANSLATE_NOOP("QObject", "Ext Axis 3"), QT_TRANSLATE_NOOP("QObject", "Ext Axis 4")};
+const QString MoveDirectionNames[2] = {QT_TRANSLATE_NOOP("QObject", "X Direction"), QT_TRANSLATE_NOOP("QObject", "Y Direction")};
+const QString RotaryMoveDirectionNames[2] = {QT_TRANSLATE_NOOP("QObject", "Angle Direction"), QT_TRANSLATE_NOOP("QObject", "Y Direction")};
+const QString ShapeZoomTypeNames[3] = {QT_TRANSLATE_NOOP("QObject", "None"), QT_TRANSLATE_NOOP("QObject", "Fixed Width"), QT_TRANSLATE_NOOP("QObject", "Fixed Height")};
+const QString TrajectoryDirectionNames[2] = {QT_TRANSLATE_NOOP("QObject", "Clockwise"), QT_TRANSLATE_NOOP("QObject", "Anticlockwise")};
+const QString RotateAxisModeNames[3] = {QT_TRANSLATE_NOOP("QObject", "Double Drive"), QT_TRANSLATE_NOOP("QObject", "B1 Axis Single"), QT_TRANSLATE_NOOP("QObject", "B2 Axis Single")};
+const QString CutDownAxisNames[2] = {QT_TRANSLATE_NOOP("QObject", "X Axis"), QT_TRANSLATE_NOOP("QObject", "Z Axis")};
+const QString SamplingIntervalNames[2] = {QT_TRANSLATE_NOOP("QObject", "100 ms"), QT_TRANSLATE_NOOP("QObject", "500 ms")};
 
-const QString ServoTypeNames[5] = {TR("Custom"), TR("Panasonic"), TR("Delta"), TR("Yaskawa"), TR("Inovance")};
-const QString ServoDirectionNames[2] = {TR("Positive"), TR("Negative")};
-const QString LimitSwitchLogicNames[4] = {TR("Up NO Down NO"), TR("Up NC Down NO"), TR("Up NO Down NC"), TR("Up NC Down NC")};
-const QString RunModeNames[3] = {TR("Normal"), TR("Test Mode 1"), TR("Test Mode 2")};
+const QString ServoTypeNames[5] = {QT_TRANSLATE_NOOP("QObject", "Custom"), QT_TRANSLATE_NOOP("QObject", "Panasonic"), QT_TRANSLATE_NOOP("QObject", "Delta"), QT_TRANSLATE_NOOP("QObject", "Yaskawa"), QT_TRANSLATE_NOOP("QObject", "Inovance")};
+const QString ServoDirectionNames[2] = {QT_TRANSLATE_NOOP("QObject", "Positive"), QT_TRANSLATE_NOOP("QObject", "Negative")};
+const QString LimitSwitchLogicNames[4] = {QT_TRANSLATE_NOOP("QObject", "Up NO Down NO"), QT_TRANSLATE_NOOP("QObject", "Up NC Down NO"), QT_TRANSLATE_NOOP("QObject", "Up NO Down NC"), QT_TRANSLATE_NOOP("QObject", "Up NC Down NC")};
+const QString RunModeNames[3] = {QT_TRANSLATE_NOOP("QObject", "Normal"), QT_TRANSLATE_NOOP("QObject", "Test Mode 1"), QT_TRANSLATE_NOOP("QObject", "Test Mode 2")};
 
 // clang-format on
 
@@ -166,8 +164,8 @@ CParaDataInfo ManualParaTable[ManualParaCount];
 static const bool ManualParaTableBuilt = (FillManualParaTable(ManualParaTable), true);
 
 // clang-format off
-const QString ProcessModeNames[2] = {TR("Standard"), TR("Circle Fix Height Cut")};
-const QString VibrationRestrainModeNames[3] = {TR("Disabled"), TR("Thin Plates Vibration Restrain"), TR("Thick Plates Vibration Restrain")};
+const QString ProcessModeNames[2] = {QT_TRANSLATE_NOOP("QObject", "Standard"), QT_TRANSLATE_NOOP("QObject", "Circle Fix Height Cut")};
+const QString VibrationRestrainModeNames[3] = {QT_TRANSLATE_NOOP("QObject", "Disabled"), QT_TRANSLATE_NOOP("QObject", "Thin Plates Vibration Restrain"), QT_TRANSLATE_NOOP("QObject", "Thick Plates Vibration Restrain")};
 // clang-format on
 
 CParaDataInfo LayerParaTable[LayerParaCount];

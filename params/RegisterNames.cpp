@@ -1,45 +1,43 @@
 #include "params/RegisterNames.h"
 
-#define TR(text) QT_TRANSLATE_NOOP("QObject", text)
-
 // clang-format off
 
 const CardRegisterKey CardRegisterKeys[2] = {{"ProductMark", 1000}, {"SoftVer", 1004}};
 
 const QString CardMonitorNames[48] = {
-    TR("Product Mark"), TR("Software Version"), TR("DI State"), TR("Axis Go Origin State"), TR("Warning State"),
-    TR("Run State"), TR("Fifo Space"), TR("Fifo Status"), TR("X Axis Pulse"), TR("Y Axis Pulse"),
-    TR("B2 Axis Pulse"), TR("B1 Axis Pulse"), TR("X Axis Encoder"), TR("Y Axis Encoder"), TR("B2 Axis Encoder"),
-    TR("B1 Axis Encoder"), TR("FPGA Fifo Space"), TR("Fifo Capacity"), TR("AD Value"), TR("Date"),
-    TR("Time"), TR("USB Joystick State"), TR("Fifo Frame Index"), TR("X Axis Stop Pulse"), TR("Y Axis Stop Pulse"),
-    TR("B2 Axis Stop Pulse"), TR("B1 Axis Stop Pulse"), TR("Encoder Fifo Number"), TR("DO State"), TR("Fifo Last Run Cmd"),
-    TR("Raycus Laser Warning State"), TR("Fifo Stop Space"), TR("X Axis Current Speed"), TR("Y Axis Current Speed"), TR("B2 Axis Current Speed"),
-    TR("B1 Axis Current Speed"), TR("Flycut Fifo Space"), TR("Flycut Enabled"), TR("Flycut Fifo Capacity"), TR("Joystick Address High 4"),
-    TR("Joystick Address Mid 4"), TR("Joystick Address Low 4"), TR("Joystick Real Time Key"), TR("Joystick Match Key"), TR("USB Address High 4"),
-    TR("USB Address Low 4"), TR("Current Contour Index"), TR("Current Item Index")};
+    QT_TRANSLATE_NOOP("QObject", "Product Mark"), QT_TRANSLATE_NOOP("QObject", "Software Version"), QT_TRANSLATE_NOOP("QObject", "DI State"), QT_TRANSLATE_NOOP("QObject", "Axis Go Origin State"), QT_TRANSLATE_NOOP("QObject", "Warning State"),
+    QT_TRANSLATE_NOOP("QObject", "Run State"), QT_TRANSLATE_NOOP("QObject", "Fifo Space"), QT_TRANSLATE_NOOP("QObject", "Fifo Status"), QT_TRANSLATE_NOOP("QObject", "X Axis Pulse"), QT_TRANSLATE_NOOP("QObject", "Y Axis Pulse"),
+    QT_TRANSLATE_NOOP("QObject", "B2 Axis Pulse"), QT_TRANSLATE_NOOP("QObject", "B1 Axis Pulse"), QT_TRANSLATE_NOOP("QObject", "X Axis Encoder"), QT_TRANSLATE_NOOP("QObject", "Y Axis Encoder"), QT_TRANSLATE_NOOP("QObject", "B2 Axis Encoder"),
+    QT_TRANSLATE_NOOP("QObject", "B1 Axis Encoder"), QT_TRANSLATE_NOOP("QObject", "FPGA Fifo Space"), QT_TRANSLATE_NOOP("QObject", "Fifo Capacity"), QT_TRANSLATE_NOOP("QObject", "AD Value"), QT_TRANSLATE_NOOP("QObject", "Date"),
+    QT_TRANSLATE_NOOP("QObject", "Time"), QT_TRANSLATE_NOOP("QObject", "USB Joystick State"), QT_TRANSLATE_NOOP("QObject", "Fifo Frame Index"), QT_TRANSLATE_NOOP("QObject", "X Axis Stop Pulse"), QT_TRANSLATE_NOOP("QObject", "Y Axis Stop Pulse"),
+    QT_TRANSLATE_NOOP("QObject", "B2 Axis Stop Pulse"), QT_TRANSLATE_NOOP("QObject", "B1 Axis Stop Pulse"), QT_TRANSLATE_NOOP("QObject", "Encoder Fifo Number"), QT_TRANSLATE_NOOP("QObject", "DO State"), QT_TRANSLATE_NOOP("QObject", "Fifo Last Run Cmd"),
+    QT_TRANSLATE_NOOP("QObject", "Raycus Laser Warning State"), QT_TRANSLATE_NOOP("QObject", "Fifo Stop Space"), QT_TRANSLATE_NOOP("QObject", "X Axis Current Speed"), QT_TRANSLATE_NOOP("QObject", "Y Axis Current Speed"), QT_TRANSLATE_NOOP("QObject", "B2 Axis Current Speed"),
+    QT_TRANSLATE_NOOP("QObject", "B1 Axis Current Speed"), QT_TRANSLATE_NOOP("QObject", "Flycut Fifo Space"), QT_TRANSLATE_NOOP("QObject", "Flycut Enabled"), QT_TRANSLATE_NOOP("QObject", "Flycut Fifo Capacity"), QT_TRANSLATE_NOOP("QObject", "Joystick Address High 4"),
+    QT_TRANSLATE_NOOP("QObject", "Joystick Address Mid 4"), QT_TRANSLATE_NOOP("QObject", "Joystick Address Low 4"), QT_TRANSLATE_NOOP("QObject", "Joystick Real Time Key"), QT_TRANSLATE_NOOP("QObject", "Joystick Match Key"), QT_TRANSLATE_NOOP("QObject", "USB Address High 4"),
+    QT_TRANSLATE_NOOP("QObject", "USB Address Low 4"), QT_TRANSLATE_NOOP("QObject", "Current Contour Index"), QT_TRANSLATE_NOOP("QObject", "Current Item Index")};
 
 const QString CardRegisterNames[106] = {
-    TR("Fifo Command Flag"), TR("DO Output Control"), TR("DA1 Value"), TR("DA2 Value"), TR("PWM Frequency"),
-    TR("PWM Duty Cycle"), TR("Z Signal Go Origin Para"), TR("Dual Driver Para"), TR("Dual Driver Tolerance"), TR("Dual Driver Tolerance Time"),
-    TR("Enable Flag 1 Para"), TR("Enable Flag 2 Para"), TR("Axis Limit Type Para"), TR("X Axis Positive Soft Limit"), TR("X Axis Negative Soft Limit"),
-    TR("Y Axis Positive Soft Limit"), TR("Y Axis Negative Soft Limit"), TR("B2 Axis Positive Soft Limit"), TR("B2 Axis Negative Soft Limit"), TR("B1 Axis Positive Soft Limit"),
-    TR("B1 Axis Negative Soft Limit"), TR("Servo Enabled Output"), TR("Emergency Stop DI Port"), TR("Soft Emergency Stop Flag"), TR("Safe Stop Dcceleration"),
-    TR("Safe Stop Jerk"), TR("Axis Config Para"), TR("Safe Stop Factor"), TR("Network Timeout"), TR("Network IP Address"),
-    TR("Network Subnet Mask"), TR("Network Default Gateway"), TR("Serial Port Baud Rate"), TR("Laser Type"), TR("DA1 Adjust Value"),
-    TR("DA2 Adjust Value"), TR("PWM Output Enabled"), TR("Flycut Encoder Check Tolerance"), TR("AD Adjust Value"), TR("PRXAtlas Hardware Version"),
-    TR("Joystick Match Address High 4"), TR("Joystick Match Address Mid 4"), TR("Joystick Match Address Low 4"), TR("HVT Serial Port Baud Rate"), TR("Output In/Out Control Flag"),
-    TR("USB Match Address High 4"), TR("USB Match Address Low 4"), TR("X Axis PC Send Pulse"), TR("Y Axis PC Send Pulse"), TR("B2 Axis PC Send Pulse"),
-    TR("B1 Axis PC Send Pulse"), TR("Fifo Alarm Number"), TR("DO Mask"), TR("X Axis Pulse Offset"), TR("Y Axis Pulse Offset"),
-    TR("B2 Axis Pulse Offset"), TR("B1 Axis Pulse Offset"), TR("DA Internal Control Flag"), TR("DA Internal Voltage Range"), TR("RS485 Baud Rate"),
-    TR("Multi Config Para"), TR("Hardware Update Para"), TR("PWM Enabled Fifo Control Flag"), TR("Fifo Protocol Version Flag"), TR("DI1 Filter Time"),
-    TR("DI2 Filter Time"), TR("DI3 Filter Time"), TR("DI4 Filter Time"), TR("DI5 Filter Time"), TR("DI6 Filter Time"),
-    TR("DI7 Filter Time"), TR("DI8 Filter Time"), TR("DI9 Filter Time"), TR("DI10 Filter Time"), TR("DI11 Filter Time"),
-    TR("DI12 Filter Time"), TR("DI13 Filter Time"), TR("DI14 Filter Time"), TR("DI15 Filter Time"), TR("DI16 Filter Time"),
-    TR("Enable Axis 4 Times Frequency"), TR("Axis In/Out Control Flag"), TR("Edge Seek Flag"), TR("X Axis Edge Seek Position"), TR("Y Axis Edge Seek Position"),
-    TR("B2 Axis Edge Seek Position"), TR("B1 Axis Edge Seek Position"), TR("DA3 Value"), TR("Tube Curve Flag"), TR("DA3 Adjust Value"),
-    TR("X Axis Z Encoder"), TR("Y Axis Z Encoder"), TR("Z Axis Z Encoder"), TR("W Axis Z Encoder"), TR("Edge Seek Data Num"),
-    TR("A Axis Positive Limit Mapping DI Port"), TR("A Axis Negative Limit Mapping DI Port"), TR("Z Axis Positive Limit Mapping DI Port"), TR("Z Axis Negative Limit Mapping DI Port"), TR("Z Axis Origin Mapping DI Port"),
-    TR("Reserved"), TR("Tube Curve Output"), TR("FPGA Config"), TR("Weld Seam Seek Result"), "", ""};
+    QT_TRANSLATE_NOOP("QObject", "Fifo Command Flag"), QT_TRANSLATE_NOOP("QObject", "DO Output Control"), QT_TRANSLATE_NOOP("QObject", "DA1 Value"), QT_TRANSLATE_NOOP("QObject", "DA2 Value"), QT_TRANSLATE_NOOP("QObject", "PWM Frequency"),
+    QT_TRANSLATE_NOOP("QObject", "PWM Duty Cycle"), QT_TRANSLATE_NOOP("QObject", "Z Signal Go Origin Para"), QT_TRANSLATE_NOOP("QObject", "Dual Driver Para"), QT_TRANSLATE_NOOP("QObject", "Dual Driver Tolerance"), QT_TRANSLATE_NOOP("QObject", "Dual Driver Tolerance Time"),
+    QT_TRANSLATE_NOOP("QObject", "Enable Flag 1 Para"), QT_TRANSLATE_NOOP("QObject", "Enable Flag 2 Para"), QT_TRANSLATE_NOOP("QObject", "Axis Limit Type Para"), QT_TRANSLATE_NOOP("QObject", "X Axis Positive Soft Limit"), QT_TRANSLATE_NOOP("QObject", "X Axis Negative Soft Limit"),
+    QT_TRANSLATE_NOOP("QObject", "Y Axis Positive Soft Limit"), QT_TRANSLATE_NOOP("QObject", "Y Axis Negative Soft Limit"), QT_TRANSLATE_NOOP("QObject", "B2 Axis Positive Soft Limit"), QT_TRANSLATE_NOOP("QObject", "B2 Axis Negative Soft Limit"), QT_TRANSLATE_NOOP("QObject", "B1 Axis Positive Soft Limit"),
+    QT_TRANSLATE_NOOP("QObject", "B1 Axis Negative Soft Limit"), QT_TRANSLATE_NOOP("QObject", "Servo Enabled Output"), QT_TRANSLATE_NOOP("QObject", "Emergency Stop DI Port"), QT_TRANSLATE_NOOP("QObject", "Soft Emergency Stop Flag"), QT_TRANSLATE_NOOP("QObject", "Safe Stop Dcceleration"),
+    QT_TRANSLATE_NOOP("QObject", "Safe Stop Jerk"), QT_TRANSLATE_NOOP("QObject", "Axis Config Para"), QT_TRANSLATE_NOOP("QObject", "Safe Stop Factor"), QT_TRANSLATE_NOOP("QObject", "Network Timeout"), QT_TRANSLATE_NOOP("QObject", "Network IP Address"),
+    QT_TRANSLATE_NOOP("QObject", "Network Subnet Mask"), QT_TRANSLATE_NOOP("QObject", "Network Default Gateway"), QT_TRANSLATE_NOOP("QObject", "Serial Port Baud Rate"), QT_TRANSLATE_NOOP("QObject", "Laser Type"), QT_TRANSLATE_NOOP("QObject", "DA1 Adjust Value"),
+    QT_TRANSLATE_NOOP("QObject", "DA2 Adjust Value"), QT_TRANSLATE_NOOP("QObject", "PWM Output Enabled"), QT_TRANSLATE_NOOP("QObject", "Flycut Encoder Check Tolerance"), QT_TRANSLATE_NOOP("QObject", "AD Adjust Value"), QT_TRANSLATE_NOOP("QObject", "PRXAtlas Hardware Version"),
+    QT_TRANSLATE_NOOP("QObject", "Joystick Match Address High 4"), QT_TRANSLATE_NOOP("QObject", "Joystick Match Address Mid 4"), QT_TRANSLATE_NOOP("QObject", "Joystick Match Address Low 4"), QT_TRANSLATE_NOOP("QObject", "HVT Serial Port Baud Rate"), QT_TRANSLATE_NOOP("QObject", "Output In/Out Control Flag"),
+    QT_TRANSLATE_NOOP("QObject", "USB Match Address High 4"), QT_TRANSLATE_NOOP("QObject", "USB Match Address Low 4"), QT_TRANSLATE_NOOP("QObject", "X Axis PC Send Pulse"), QT_TRANSLATE_NOOP("QObject", "Y Axis PC Send Pulse"), QT_TRANSLATE_NOOP("QObject", "B2 Axis PC Send Pulse"),
+    QT_TRANSLATE_NOOP("QObject", "B1 Axis PC Send Pulse"), QT_TRANSLATE_NOOP("QObject", "Fifo Alarm Number"), QT_TRANSLATE_NOOP("QObject", "DO Mask"), QT_TRANSLATE_NOOP("QObject", "X Axis Pulse Offset"), QT_TRANSLATE_NOOP("QObject", "Y Axis Pulse Offset"),
+    QT_TRANSLATE_NOOP("QObject", "B2 Axis Pulse Offset"), QT_TRANSLATE_NOOP("QObject", "B1 Axis Pulse Offset"), QT_TRANSLATE_NOOP("QObject", "DA Internal Control Flag"), QT_TRANSLATE_NOOP("QObject", "DA Internal Voltage Range"), QT_TRANSLATE_NOOP("QObject", "RS485 Baud Rate"),
+    QT_TRANSLATE_NOOP("QObject", "Multi Config Para"), QT_TRANSLATE_NOOP("QObject", "Hardware Update Para"), QT_TRANSLATE_NOOP("QObject", "PWM Enabled Fifo Control Flag"), QT_TRANSLATE_NOOP("QObject", "Fifo Protocol Version Flag"), QT_TRANSLATE_NOOP("QObject", "DI1 Filter Time"),
+    QT_TRANSLATE_NOOP("QObject", "DI2 Filter Time"), QT_TRANSLATE_NOOP("QObject", "DI3 Filter Time"), QT_TRANSLATE_NOOP("QObject", "DI4 Filter Time"), QT_TRANSLATE_NOOP("QObject", "DI5 Filter Time"), QT_TRANSLATE_NOOP("QObject", "DI6 Filter Time"),
+    QT_TRANSLATE_NOOP("QObject", "DI7 Filter Time"), QT_TRANSLATE_NOOP("QObject", "DI8 Filter Time"), QT_TRANSLATE_NOOP("QObject", "DI9 Filter Time"), QT_TRANSLATE_NOOP("QObject", "DI10 Filter Time"), QT_TRANSLATE_NOOP("QObject", "DI11 Filter Time"),
+    QT_TRANSLATE_NOOP("QObject", "DI12 Filter Time"), QT_TRANSLATE_NOOP("QObject", "DI13 Filter Time"), QT_TRANSLATE_NOOP("QObject", "DI14 Filter Time"), QT_TRANSLATE_NOOP("QObject", "DI15 Filter Time"), QT_TRANSLATE_NOOP("QObject", "DI16 Filter Time"),
+    QT_TRANSLATE_NOOP("QObject", "Enable Axis 4 Times Frequency"), QT_TRANSLATE_NOOP("QObject", "Axis In/Out Control Flag"), QT_TRANSLATE_NOOP("QObject", "Edge Seek Flag"), QT_TRANSLATE_NOOP("QObject", "X Axis Edge Seek Position"), QT_TRANSLATE_NOOP("QObject", "Y Axis Edge Seek Position"),
+    QT_TRANSLATE_NOOP("QObject", "B2 Axis Edge Seek Position"), QT_TRANSLATE_NOOP("QObject", "B1 Axis Edge Seek Position"), QT_TRANSLATE_NOOP("QObject", "DA3 Value"), QT_TRANSLATE_NOOP("QObject", "Tube Curve Flag"), QT_TRANSLATE_NOOP("QObject", "DA3 Adjust Value"),
+    QT_TRANSLATE_NOOP("QObject", "X Axis Z Encoder"), QT_TRANSLATE_NOOP("QObject", "Y Axis Z Encoder"), QT_TRANSLATE_NOOP("QObject", "Z Axis Z Encoder"), QT_TRANSLATE_NOOP("QObject", "W Axis Z Encoder"), QT_TRANSLATE_NOOP("QObject", "Edge Seek Data Num"),
+    QT_TRANSLATE_NOOP("QObject", "A Axis Positive Limit Mapping DI Port"), QT_TRANSLATE_NOOP("QObject", "A Axis Negative Limit Mapping DI Port"), QT_TRANSLATE_NOOP("QObject", "Z Axis Positive Limit Mapping DI Port"), QT_TRANSLATE_NOOP("QObject", "Z Axis Negative Limit Mapping DI Port"), QT_TRANSLATE_NOOP("QObject", "Z Axis Origin Mapping DI Port"),
+    QT_TRANSLATE_NOOP("QObject", "Reserved"), QT_TRANSLATE_NOOP("QObject", "Tube Curve Output"), QT_TRANSLATE_NOOP("QObject", "FPGA Config"), QT_TRANSLATE_NOOP("QObject", "Weld Seam Seek Result"), "", ""};
 
 // Positions 10, 11, 13 and 14 name card areas that nothing in the program
 // uses; they are named by their register numbers.
@@ -48,13 +46,13 @@ const QString CardRegisterGroupNames[15] = {
     "读缓存的编码器数据", "写缓存的飞切编码器数据", "保留140", "保留144", "时间日期", "保留152", "保留156"};
 
 const QString FollowerMonitorNames[39] = {
-    TR("Product Mark"), TR("Software Version"), TR("Input State"), TR("Output State"), TR("Warning State"),
-    TR("Run State"), TR("Run Command"), TR("Signal Strength"), TR("Signal Height"), TR("Axis Position"),
-    TR("Axis Pulse Position"), TR("Axis Encoder Position"), TR("Axis Current Speed"), TR("Signal Compensate"), TR("Follow Time"),
-    TR("Button State"), TR("Follow Error"), TR("DA Value"), TR("Follow Lib Version"), TR("Servo Position"),
-    TR("Follow Error"), TR("Position"), TR("Real Time Speed"), TR("Command Position"), TR("DA Output"),
-    TR("Output Speed"), TR("State"), TR("Reserved"), TR("Current Soft Negative Limit"), TR("Real Time Signal Strength"),
-    TR("Curve Fifo Rest Number"), TR("Edge Seek Data Number"), "", "", "", "", "", "", ""};
+    QT_TRANSLATE_NOOP("QObject", "Product Mark"), QT_TRANSLATE_NOOP("QObject", "Software Version"), QT_TRANSLATE_NOOP("QObject", "Input State"), QT_TRANSLATE_NOOP("QObject", "Output State"), QT_TRANSLATE_NOOP("QObject", "Warning State"),
+    QT_TRANSLATE_NOOP("QObject", "Run State"), QT_TRANSLATE_NOOP("QObject", "Run Command"), QT_TRANSLATE_NOOP("QObject", "Signal Strength"), QT_TRANSLATE_NOOP("QObject", "Signal Height"), QT_TRANSLATE_NOOP("QObject", "Axis Position"),
+    QT_TRANSLATE_NOOP("QObject", "Axis Pulse Position"), QT_TRANSLATE_NOOP("QObject", "Axis Encoder Position"), QT_TRANSLATE_NOOP("QObject", "Axis Current Speed"), QT_TRANSLATE_NOOP("QObject", "Signal Compensate"), QT_TRANSLATE_NOOP("QObject", "Follow Time"),
+    QT_TRANSLATE_NOOP("QObject", "Button State"), QT_TRANSLATE_NOOP("QObject", "Follow Error"), QT_TRANSLATE_NOOP("QObject", "DA Value"), QT_TRANSLATE_NOOP("QObject", "Follow Lib Version"), QT_TRANSLATE_NOOP("QObject", "Servo Position"),
+    QT_TRANSLATE_NOOP("QObject", "Follow Error"), QT_TRANSLATE_NOOP("QObject", "Position"), QT_TRANSLATE_NOOP("QObject", "Real Time Speed"), QT_TRANSLATE_NOOP("QObject", "Command Position"), QT_TRANSLATE_NOOP("QObject", "DA Output"),
+    QT_TRANSLATE_NOOP("QObject", "Output Speed"), QT_TRANSLATE_NOOP("QObject", "State"), QT_TRANSLATE_NOOP("QObject", "Reserved"), QT_TRANSLATE_NOOP("QObject", "Current Soft Negative Limit"), QT_TRANSLATE_NOOP("QObject", "Real Time Signal Strength"),
+    QT_TRANSLATE_NOOP("QObject", "Curve Fifo Rest Number"), QT_TRANSLATE_NOOP("QObject", "Edge Seek Data Number"), "", "", "", "", "", "", ""};
 
 // clang-format on
 

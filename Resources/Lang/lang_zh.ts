@@ -2,6 +2,3471 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AddContourDlg</name>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obround</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vgroove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ReleaseVgroove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contour could not be added: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAFStatusDlg</name>
+    <message>
+        <source>Jog Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jog Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Prop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Prop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ECH properties were not written: the auto-focus head is not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ECH property write OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Param Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system log cannot be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CArrayContourCmd</name>
+    <message>
+        <source>Graph Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAttachLayerCmd</name>
+    <message>
+        <source>Set Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBDirRotateCmd</name>
+    <message>
+        <source>Contour B-Axis Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBreakContourCmd</name>
+    <message>
+        <source>Contour Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CClearColdPointCmd</name>
+    <message>
+        <source>Clear Cold Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CClearGuideLineCmd</name>
+    <message>
+        <source>Clear Lead Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CClearMicroLinkCmd</name>
+    <message>
+        <source>Clear Micro Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CClearMotionBoundCmd</name>
+    <message>
+        <source>Clear Motion Bound</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCoatCancelHandler</name>
+    <message>
+        <source>Stop Coating...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CColdPointCmd</name>
+    <message>
+        <source>Add Cold Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCombineContourCmd</name>
+    <message>
+        <source>Combine Contour</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCombineLinkContourCmd</name>
+    <message>
+        <source>Combine Link Contour</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CContourEdgeGapCmd</name>
+    <message>
+        <source>Contour Edge Gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CContourGapCmd</name>
+    <message>
+        <source>Contour Gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CContourReplacePtCmd</name>
+    <message>
+        <source>Replact Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCustomSortCmd</name>
+    <message>
+        <source>Pure Custom Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pure Custom Sort ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCutContourCmd</name>
+    <message>
+        <source>Cut Contour Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDxfPreviewDlg</name>
+    <message>
+        <source>Select Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CECStatusDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEdgeSeekDlg</name>
+    <message>
+        <source>Clear Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Center (%1, %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Valid Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFileDialogFrame</name>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFlatSeekDlg</name>
+    <message>
+        <source>Please confirm the laser header is on the long side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adv Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi-Pts Seek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Seek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFlipTubeCmd</name>
+    <message>
+        <source>Flip Tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFlyCutCmd</name>
+    <message>
+        <source>Fly Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean Fly Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contour does not conform to the flycut specifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFuncFrame</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Tail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder Main Valve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The custom PLC group &quot;%1&quot; no longer exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGoOriginSettingDlg</name>
+    <message>
+        <source>Go origin setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGuideLineCmd</name>
+    <message>
+        <source>Auto Lead Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHVTMonitoringDlg</name>
+    <message>
+        <source>HVT Monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHubDialogs</name>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLC Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom PLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CInnerContourCutCmd</name>
+    <message>
+        <source>Inner Contour Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CJoystickMatchDlg</name>
+    <message>
+        <source>Custom Fn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2 - %3 - %4 - %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLayerFrame</name>
+    <message>
+        <source>LAYER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLayerParamDlg</name>
+    <message>
+        <source>   General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Layer </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMicroLinkCmd</name>
+    <message>
+        <source>Manual Micro Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMotionBoundCmd</name>
+    <message>
+        <source>Motion Bound</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNewFileDlg</name>
+    <message>
+        <source>Please select a standand pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set pipe parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set side pipe parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obround</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import DXF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The thickness can not larger than chamfer radius, please check the parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph files (*.dxf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNodePointCmd</name>
+    <message>
+        <source>Set Node Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>COffsetContourCmd</name>
+    <message>
+        <source>Contour Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>COpenFileDlg</name>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPRXStatusDlg</name>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> / </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After ZF Move To Safe Position Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dust Extraction DO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder Main Valve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 Lay Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 Lay Down Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 Lift Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 Lift Up Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Clamp Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Loose Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Axis Change Low Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Axis Change High Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Offloader %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Axis Enable Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Holder Auto Lift Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Curve Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow Done Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Switch Normal Mode Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Switch Tail Mode Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Tube Gas Cylinder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Dust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Output %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Load Tube Done Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Sensor %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Tube Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Tube Head Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube Stop Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Axis Pos Limit Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Axis Neg Limit Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Pos Limit Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Neg Limit Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Origin Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPulseEqFrame</name>
+    <message>
+        <source>pulse /</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPwdVerifyDlg</name>
+    <message>
+        <source>Please Input Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password is error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRegItemWidget</name>
+    <message>
+        <source>Input value is not between (%1 - %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRemoveContourCmd</name>
+    <message>
+        <source>Delete Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRemoveSurfaceCorrectCmd</name>
+    <message>
+        <source>Remove Surface-Center-Correction position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CReverseContourCmd</name>
+    <message>
+        <source>Reverse Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CReverseOutSideCmd</name>
+    <message>
+        <source>Reverse In/Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRotateCenterDlg</name>
+    <message>
+        <source>Standard Rotate Center Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to get current X/B axis position?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to get current Y axis position?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Current X/B Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Current Y Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Tail Mode X/B Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Tail Mode Y Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRulerCmd</name>
+    <message>
+        <source>Measure Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSaveFileDlg</name>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSeekCenterDlg</name>
+    <message>
+        <source>Please confirm the laser header is on the long side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Current Y Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adv Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi-Pts Seek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to get current Y axis position?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSeekRotateMechCenterDlg</name>
+    <message>
+        <source>Seek Rotate Mech Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.By using standard Square tube to calibrate the B-axis center, the coordinates of the mechanical B-axis rotation center can be automatically determined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.After the mechanical installation is completed, only the first use requires calibration of the B-axis center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3.After saving the correct mechanical B-axis center coordinates, it is only necessary to recalibrate the B-axis center when there is a mechanical deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4.Changing the pipe does not require recalibrating the B-axis center, only a centering action is needed to find the deviation of the pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matters needing attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.Please confirm that the height adjuster has been calibrated and all axes have returned to their original positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.Please ensure that the cutting head nozzle is positioned directly above the pipe material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>And rotate the surface of the square tube to an approximate horizontal angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Seek Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Current X/B Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to get current X/B axis position?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSettingDlg</name>
+    <message>
+        <source>The access level of the password is not right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Valid Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSingleSidedCenterDlg</name>
+    <message>
+        <source>Single sided center deviation setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSoftParamDlg</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters value set is error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStartPointCmd</name>
+    <message>
+        <source>Set Start Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Point(%1, %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSysRemoter</name>
+    <message>
+        <source>Remoter connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remoter disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Dry Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid ZF Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Laser Gate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Laser On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Return Dock Pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Emergency Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid ZF Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Custom Fn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid A Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Y Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Z Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid X Sub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid X Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid A Sub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Y Sub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Z Sub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Red Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Break Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Return Center Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Seek Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid ZF Calib</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Middle Chuck Clamp/Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hid Main Chuck Clamp/Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Clamp/Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1 Up/Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2 Up/Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3 Up/Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Holders Up/Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTQMainService</name>
+    <message>
+        <source>The Y axis is not go origin, the axis has the risk of crash, are you sure continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis is not in safe position, the holder %1 can not action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The layer button &quot;%1&quot; names no layer, nothing is done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No valid tube graph data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system will go origin automatically, continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping %1 failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the ping program cannot be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping %1 succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No valid graphic data, process can not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current graphics size is not in X axis normal range, process can not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current graphics size is not in Y axis normal range, process can not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System is running, please stop process first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to exit the system?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save current graphics?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The access level of the password is not right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please push the LEFT and RIGHT button simultaneously</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The computer&apos;s IP set done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please load graphics before add contour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This tube do not support add contour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to import %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph Loading......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown file type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A nest result is saved as a tube graph file only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tube can not be built from these sizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project is saved inside %1 only, %2 is refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRX Update Files (*.tqb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT Update Files (*.zfb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PRX hardware version of controller is too old, click ok and the hardware will be updated automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The HVT hardware version of controller is too old, click ok and the hardware will be updated automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRX Hardware Update failed, please check the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRX Hardware Update OK, the hardware will restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT Hardware Update failed, please check the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT Hardware Update OK, the hardware will restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not valid, the update can not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Pt %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operation will reset all parameters of the regulator. Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joystick custom function &quot;%1&quot; is not one of the offered functions, nothing is done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current position as mark point?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is X: %2 Y: %3 B: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The axis has not go origin, the axis has the risk of crash, are you sure continue to move?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable %1, the point has not been initialized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable %1, the point is X: %2 Y: %3 B: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis move refused: a value is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis move refused: the speed must be above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis move refused: X %1 is outside the travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis move refused: Y %1 is outside the travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output %1 is not a configured port, it is not switched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1Origin Point (X%2, Z%3, B%4), Rotate Center (X%5, Z%6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The HVT  is not enabled, seek center is stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This tube do not support seek center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non idle state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system is not go origin, the axis coordinate may be not correct, are you sure to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Valid Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate center B position refused: the value is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No valid basic data, The four points seek center can not process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The four points seek center can not process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The five points level seek center can not process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek center failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek center failed: %1 probes measured, %2 needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four Points Seek Center Done, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Points Level Seek Center Done, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph Nesting......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contours has not been sorted automatically, please execute automatical sort first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main window is not active, please active the main window first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please load graphics before start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The XY axis has not go origin, the axis has the risk of crash, are you sure continue to process?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Actual Time: %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currently in processing or paused state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path plan error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recorded process state was found, the process can not be resumed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remoter disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Jog Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Jog Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRX is not connected, Do you want to reconnect PRX Device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF is not connected, Do you want to reconnect ZF Device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF is not connected, Do you want to reconnect AF Device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No contour to process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zero point has not been initialized, system can not move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break point is invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current break point position is not in X axis normal range, action can not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current break point position is not in Y axis normal range, action can not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Axis dual servo is not synchronized, continue move?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The HVT  is not enabled, Adjust flat is stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recent process will recovery, continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fifo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycle Index Number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT: Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ECH: Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ECH: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adv Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI function (%1) is triggered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 lay down failed, the process will be paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 lay down failed, the move will be stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please load graphics before add wrap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This tube do not support add wrap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drawing could not be wrapped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coating...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTitledDlg</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTubeGeneralEditCmd</name>
+    <message>
+        <source>Hole Tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coat Tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTubeSurfaceCorrectCmd</name>
+    <message>
+        <source>Set Surface-Center-Correction position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CVirtualMachine</name>
+    <message>
+        <source>The step &quot;%1&quot; needs more arguments than it was given; it failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card refused the motion items %1 times (result %2); the run is paused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card halted at the unknown work-part command %1; the run is paused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 axis is not enabled, relative move can not process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 axis is not enabled, absolute move can not process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 axis is not enabled, go origin can not process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return Mark Pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mark point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extension Axis Move Rel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extension Axis Move Abs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>extension axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set DO %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set DA %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set PWM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No work frame can be computed: the command hub has not registered it; the step failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis %1 is not an axis of the card; the move failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The move does not fit the card&apos;s pulse range; it failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card did not confirm the move (result %1); it failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not confirmed (answer %2); the step failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Move Rel Pulse X: %1, Y: %2, Z: %3 A: %4 Speed %5 Acc %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust Flat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Mech Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 seek passes in fast mode, limited to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Side Seek Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi Pt Seek Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four Pt Seek Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four Pt Seek Center Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Pt Level Seek Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Pt Level Seek Center Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to Rotate Center B </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chuck clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chuck Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Chuck Clamp Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chuck loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chuck Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Chuck Loose Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder lift up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder Lift Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder lay down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder Lay Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All holders lift up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Holder Lift Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait All Holder Lift Up Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All holders lay down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Holder Lay Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait All Holder Lay Down Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The devices can not be %1 while the machine is busy (state %2), please stop process first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The axis index %1 of axis %2 is outside 0 to 15; the card&apos;s axis configuration was not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The auto-focus axis index %1 is not an axis of the extension card (0 to 3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gives parameter %1 the value &quot;%2&quot;, which is no whole number of 32 bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gives parameter %1 the value &quot;%2&quot;, which lies outside its range %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gives parameter %1 the value &quot;%2&quot;, which is no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLC group &quot;%1&quot; refused, nothing of it runs: entry %2 &quot;%3&quot; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is no registered action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has %1 parameters where the action takes %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names parameter %1 %2, which the action does not take there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extend Y Axis Distance Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Middle Chuck Loose Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return Dock Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return Mark Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Wait Move Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Head Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Head End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube Stop Sensor Triggered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weld Seam Seek OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weld Seam Seek Timeout Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weld Seam Seek Timeout Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no mark point %1, system can not move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 has not been initialized, system can not move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The focus move does not fit the device&apos;s range; it failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Write Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Save Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Jog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Move To Focus Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extension Axis Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Lift Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Jog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Edge Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Jog Debug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Move Rel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Move Abs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Set Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Real Time Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Curve Sampling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Edge Seek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Vibration Restrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Write Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT save parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Save Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT factory reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Factory Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT start servo calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Servo Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF calibration without position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Calibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF calibration with position %1 um</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT calibration done, the result is excellence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT calibration done, the result is good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT calibration done, the result is bad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The HVT calibration table could not be read (result %1); calib.csv is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The HVT calibration table could not be written to calib.csv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SignalCorrection not enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SignalCorrection not executed, safePosition: %1, currentHeight: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SignalCorrection executed, safePosition: %1, currentHeight: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Signal Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Compenstation %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Signal Compensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stage %1 is no stage of a layer; the step failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas type %1 does not exist; no gas was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side Protect Gas On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side Protect Gas Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser Gate On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser Gate Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Peak Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Disable Soft Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Go Origin Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait All Holder Lay Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1/Y2 double driver disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Wait Go Origin Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Wait Go Origin Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext U Axis Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext V Axis Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext U Axis Go Origin Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext V Axis Go Origin Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait All Holder Lift Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Go Origin Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Move to Rotate Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Move to Rotate Center Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follower go origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Go Origin Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Go Origin Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext axis go origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Move To Safe Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Wait Move Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext Axis %1 Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext Axis Wait Move Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follower calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The safe position %1 is beyond the follower&apos;s range, the calibration can not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT start calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT calibration Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Open Suppression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor is valid, the axis does not need move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor is not valid, the axis start move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait sensor is valid, the axis stop move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis move done, and sensor is not valid, the process failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The axis %1 does not exist, its switch can not be waited for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware can not be downloaded while the machine is busy (state %1), please stop process first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Correct Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT set signal compensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chuck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Holder Lift Up Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Holder Lay Down Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jump index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Loop %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Move To Safe Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis Move To Avoid Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait X1 Axis Move Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait X Axis Move Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Main Chuck Loose Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Tail Chuck Loose Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable %1 Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Enable %1 Axis Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Y2 Axis Go Origin Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Y2 Axis Move Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2/B3 double driver disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1/B2 double driver disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2, B3, Y3 Axis Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1, B2, Y1 Axis Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait B2, B3, Y3 Axis Go Origin Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait B1, B2, Y1 Axis Go Origin Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2/B3 double driver enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1/B2 double driver enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis Move To Cut Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to tail mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis Move To Tail Mode Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch To Tail Mode Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to normal mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis Move To Normal Mode Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Y3 Axis Go Origin Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis Move To Dock Position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Y3 Axis Move Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Y1 Axis Go Origin Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis Move To Cut StartPosition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Y1 Axis Move Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch To Normal Mode Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change of the enabled axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine type %1 does not switch to the %2 axis, its switch would be waited for without end; set the axis to Disabled or choose a three-chuck machine type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the %2 %3 does not exist; the action failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open DO %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close DO %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait DI On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time-out handling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open DA %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close DA %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gas type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y axis may have the risk of clash, the middle chuck can not clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Y axis soft limit does not fit the card&apos;s pulse range; it was not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Protect Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close DO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Move to Safe Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Stop Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Follow Done Control DO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Pause Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Back/Forward Manu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back/Forward Manu Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>curContourID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Fifo(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut ZF Open Suppression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut ZF Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Set Peak Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Protect Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Gas On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Move To Focus Pos Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut ZF Wait Follow Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Head Fixed Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Laser On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Gas On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Set Peak Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ZF Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ZF Wait Follow Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Laser On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ZF Gradual Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ZF Wait Gradual Move Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut ZF Edge Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut ZF Wait Edge Follow Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay Down Tube Offloader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Height ZF Follow Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Current Follow Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Height ZF Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Interp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return Record Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Main Chuck Clamp Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aux Clutch Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Aux Clutch Loose Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afer Main Chuck Loose, Y1 Axis Move To Position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour %1 has no recorded &quot;%2&quot;: the run is paused instead of moving Y to 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Clutch Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Tube Flip Clutch Clamp Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Clutch Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Tube Flip Clutch Loose Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aux Clutch Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Aux Clutch Clamp Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Tail Chuck Clamp Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis Move To Cut Start Position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis Move To Position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This machine type never reports the Y2, Y3 and B3 drives switched in: the tail axis change would wait for ever, the run is paused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis Move To Axis Change Position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis Move To Tail Mode Start Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis Move To Position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait X, B3 and Y3 Axis Move Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis Move To Cut Start Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planned number of parts has been completed,the system is paused!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planned number of parts has been completed,the system is stop!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planned number of parts has been completed,continue processing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Process Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Middle Chuck Clamp Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Fifo Manu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fifo Manu Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move To Fixed Start Y Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Interp Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube Axis Move to Dock Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube Axis Move to Dock Position Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Press Tube After Feed Tube Axis Return Dock Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Auto Load Tube Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Auto Load Tube Done Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move To Fixed Start Y Position Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Auto Load Tube Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close After Auto Load Tube Done Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Tube Axis Move To Block Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slag Remove Axis Return To Dual Servo Sync Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slag Remove Axis Return To Dual Servo Sync Position Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Tube Axis Move To Block Position Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Loose Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube Axis Move To Block Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube Axis Move To Block Position Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube Axis Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube Axis Stop Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube Axis Move Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube Axis Move Back Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Clamp Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Tube Axis Move Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Tube Axis Move Back Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1/Y2 double driver enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Clear Dust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Clear Dust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slag Remove Axis Return To Dock Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slag Remove Axis Return To Dock Position Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refused: the machine is busy (state %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to the mark point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to the dock point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to the rotation centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to the mechanical centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside the axis travel %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value is not a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>laser power %1 is outside 0 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cross width %1 is not above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mark speed %1 is not above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait ZF Follow Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis Start Seek Head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis Seek Head Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait ZF Move Up Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis Move To Head Offset Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis Move Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Seek Tube Head Done, Open DO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Tube Head Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Index %1: the axis stopped without finding the tube&apos;s edge, seek failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adv Seek Index %1: Seek Center Max X Pos %2, Z Pos %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adv Seek Index %1: Seek Center Min X Pos %2, Z Pos %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Index %1: Seek Center Max X Pos %2, Z Pos %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Index %1: Seek Center Min X Pos %2, Z Pos %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Center Start Pos %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>actSeekCenterMove2StartPos %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Index %1 Center Pos %2, Tube Width %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move To First Side Center Pos %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek length is larger than max tube head seek length, seek failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Head Y Pos %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>actAdjustFlatInit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>actAdjustFlatXJog %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rec Step %1: X Pos %2, Z Pos %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Move Failed, Seek End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Angle is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek tube head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Seek Tube Head, Open DO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic load tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis Move To Load Tube Basic Position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Y Axis Move Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Basic Load Tube Done, Open DO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek weld seam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weld seam seek values do not fit the card&apos;s pulse range; the seek was not started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Seek Weld Seam</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CWarningFrame</name>
+    <message>
+        <source>All warnings are clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E%1    %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E%1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished">%1</translation>
+    </message>
+</context>
+<context>
+    <name>CWeldJointCmd</name>
+    <message>
+        <source>Weld Joint</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CXDirTranslateCmd</name>
+    <message>
+        <source>Contour X-Axis Translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CXYPlnCutCmd</name>
+    <message>
+        <source>Intersect Pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CYDirTranslateCmd</name>
+    <message>
+        <source>Contour Y-Axis Translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CZFStatusDlg</name>
+    <message>
+        <source>PARAMETER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEBUG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MONITOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servo Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Prop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Prop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z-,Move up,coordinate position decreases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z+,Move down,coordinate position increase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT properties were not written: the height follower is not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT property write OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalibCenterDlg</name>
+    <message>
+        <source>Calib Center Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get X/Z Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Y/B Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChuckHolderDlg</name>
+    <message>
+        <source>Chuck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B/V Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Axis dual servo is not synchronized, continue exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis dual servo has been synchronized, continue exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CoatTask</name>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drawing %1 can not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drawing %1 has no contour to wrap</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphOperateCommand</name>
+    <message>
+        <source>Command Start: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point: (%1, %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Done: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Command: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo Command: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GuardedCommand</name>
+    <message>
+        <source>Command Error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JoystickFnSelectDlg</name>
+    <message>
+        <source>Please Select Joystick Custom Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NCAlgorithm::NCDispatcherEx</name>
+    <message>
+        <source>Contour is not in zero tail mode range, can not process</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NCDispatcherEx</name>
+    <message>
+        <source>Current process will open zero tail mode, zero tail mode start contour is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can not resume!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can not go forward!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can not go backward!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NestFrame</name>
+    <message>
+        <source>PART</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESULT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectInverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete the select part?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to clear the parts?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NestInfoWidget</name>
+    <message>
+        <source>Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nested / Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PeerAllowList</name>
+    <message>
+        <source>%1: &quot;%2&quot; is no address; it is not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: peer %2 is not allowed; refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProcessEntry</name>
+    <message>
+        <source>Pelmora needs a graphical display and cannot open one (DISPLAY is &quot;%1&quot;): start it on the desktop, or with a display it may use. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Listening port %1 is occupied, now reset the modbus interface to enable status</source>
@@ -70,6 +3535,6803 @@
     <message>
         <source>None</source>
         <translation>无</translation>
+    </message>
+    <message>
+        <source>IP Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network cards of this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real Time Signal Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Compensation Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servo Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servo Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamp Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screw Thread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse Per Cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder Pulse Per Cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Empty Move Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Acceleration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Acc Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drill Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Go Origin When Power Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Origin Delay When Power Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Origin Fast Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Origin Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Soft Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Soft Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Soft Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch Sheet Alarm Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch Sheet Alarm Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow Error Alarm Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow Error Alarm Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Encoder Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Keep Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Filter Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calib Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Move Touch Sheet Alarm Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drill Touch Sheet Alarm Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Compensate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow P Val</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thin Plates Vibration Restrain Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled Corner Follow Compensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow Deceleration Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow Safe Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Abnormal Change Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Move Touch Sheet Alarm Saturability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Touch Sheet Auto Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled Corner Follow Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled Corner Signal Compensate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CornerSignal Compensate Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Brake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Detection Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Detection Displacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Alarm Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target Gas Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sys Warning State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Go Origin State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AD Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PWM Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PWM Duty Cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fifo Frame Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fifo Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Command Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Input State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Fill Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis1 Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis2 Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis3 Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis4 Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis1 Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis2 Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis3 Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis4 Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis1 Encode Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis2 Encode Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis3 Encode Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis4 Encode Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis 1 Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis 1 Stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis 1 Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis 1 Fast Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis 1 Slow Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis 1 Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis 1 Negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis 1 Positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis 2 Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis 2 Stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis 2 Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis 2 Fast Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis 2 Slow Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis 2 Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis 2 Negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis 2 Positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software.Acc Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software.Software Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software.Software theme colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software.Enable Virtual Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software.Ask Go Origin When Software Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software.Contour Move Step Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software.Enable Reconnect All GoOrigin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software.Fifo Warn Threshold Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software.Enable Message log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software.Enable Modbus Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software.Modbus Interface Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit.Speed Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit.Angle Speed Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit.Acceleration Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit.Angle Pulse Equivalent Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joystick.Advanced Joystick Command Need Press Fn+ Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joystick.Chuck Joystick Command Need Press Fn+ Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine.Machine Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software.Enable Advanced Fifo Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Planner.Interp Cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Planner.Max Pulse Num Per Cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware.ZF Connect Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware.ZF Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow.Curve Interp Merge Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Motion Card Curve DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Follow Done Control DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow.Curve Forward Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow.Curve Follow Delay Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow.Curve Follow Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow.Curve Follow Change Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow.Edge Follow Signal Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow.Enable PRX Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis.Pulse Equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis.Max Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis.Axis Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis.Axis Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis.Double Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis.Encoder Reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis.Limit Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis.Home Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis Go Origin.Go Origin Sample Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis Go Origin.Go Origin Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis Go Origin.Go Origin Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis Go Origin.Go Origin Use Z Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis Go Origin.Go Origin Fast Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis Go Origin.Go Origin Slow Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis.Pulse Equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis.Max Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis.Axis Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis.Axis Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis.Double Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis.Encoder Reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis.Limit Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis.Home Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis Go Origin.Go Origin Sample Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis Go Origin.Go Origin Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis Go Origin.Go Origin Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis Go Origin.Go Origin Use Z Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis Go Origin.Go Origin Fast Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis Go Origin.Go Origin Slow Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis Switch.Enable Axis Low Bit DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis Switch.Enable Axis Low Bit DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis Switch.Enable Axis High Bit DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis Switch.Enable Axis High Bit DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis Switch.Enable Axis Check DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis.Pulse Equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis.Max Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis.Axis Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis.Axis Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis.Double Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis.Encoder Reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis.Limit Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis.Home Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis Go Origin.Go Origin Sample Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis Go Origin.Go Origin Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis Go Origin.Go Origin Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis Go Origin.Go Origin Use Z Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis Go Origin.Go Origin Fast Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis Go Origin.Go Origin Slow Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis Switch.Enable Axis Low Bit DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis Switch.Enable Axis Low Bit DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis Switch.Enable Axis High Bit DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis Switch.Enable Axis High Bit DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis Switch.Enable Axis Check DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis.Pulse Equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis.Max Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis.Axis Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis.Axis Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis.Double Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis.Encoder Reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis.Limit Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis.Home Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis Go Origin.Go Origin Sample Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis Go Origin.Go Origin Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis Go Origin.Go Origin Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis Go Origin.Go Origin Use Z Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis Go Origin.Go Origin Fast Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis Go Origin.Go Origin Slow Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis Switch.Enable Axis Low Bit DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis Switch.Enable Axis Low Bit DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis Switch.Enable Axis High Bit DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis Switch.Enable Axis High Bit DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis Switch.Enable Axis Check DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis.Pulse Equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis.Axis Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis.Axis Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis.Double Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis.Encoder Reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis.Limit Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis.Home Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Go Origin.Go Origin Sample Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Go Origin.Go Origin Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Go Origin.Go Origin Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Go Origin.Go Origin Use Z Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Go Origin.Go Origin Fast Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Go Origin.Go Origin Slow Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Switch.Enable Axis Low Bit DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Switch.Enable Axis Low Bit DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Switch.Enable Axis High Bit DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Switch.Enable Axis High Bit DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Switch.Enable Axis Check DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis.Pulse Equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis.Axis Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis.Axis Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis.Double Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis.Encoder Reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis.Limit Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis.Home Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis Go Origin.Go Origin Sample Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis Go Origin.Go Origin Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis Go Origin.Go Origin Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis Go Origin.Go Origin Use Z Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis Go Origin.Go Origin Fast Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis Go Origin.Go Origin Slow Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis.Pulse Equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis.Axis Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis.Axis Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis.Double Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis.Encoder Reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis.Limit Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis.Home Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis Go Origin.Go Origin Sample Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis Go Origin.Go Origin Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis Go Origin.Go Origin Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis Go Origin.Go Origin Use Z Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis Go Origin.Go Origin Fast Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis Go Origin.Go Origin Slow Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis Switch.Enable Axis Low Bit DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis Switch.Enable Axis Low Bit DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis Switch.Enable Axis High Bit DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis Switch.Enable Axis High Bit DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis Switch.Enable Axis Check DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Axis.Pulse Equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Axis.Max Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Axis.Axis Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Axis.Axis Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Axis.Double Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Axis.Encoder Reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Axis.Limit Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Axis.Home Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Axis Go Origin.Go Origin Sample Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Axis Go Origin.Go Origin Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Axis Go Origin.Go Origin Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Axis Go Origin.Go Origin Use Z Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Axis Go Origin.Go Origin Fast Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Axis Go Origin.Go Origin Slow Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis.Pulse Equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis.Max Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis.Axis Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis.Axis Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis.Double Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis.Encoder Reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis.Limit Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis.Home Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Go Origin.Go Origin Sample Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Go Origin.Go Origin Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Go Origin.Go Origin Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Go Origin.Go Origin Use Z Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Go Origin.Go Origin Fast Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Go Origin.Go Origin Slow Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Axis.Pulse Equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Axis.Axis Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Axis.Axis Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Axis.Double Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Axis.Encoder Reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Axis.Limit Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Axis.Home Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Axis Go Origin.Go Origin Sample Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Axis Go Origin.Go Origin Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Axis Go Origin.Go Origin Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Axis Go Origin.Go Origin Use Z Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Axis Go Origin.Go Origin Fast Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Axis Go Origin.Go Origin Slow Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext U Axis.Pulse Equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext U Axis.Max Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext U Axis.Axis Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext U Axis.Limit Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext U Axis.Home Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext U Axis Go Origin.Go Origin Sample Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext U Axis Go Origin.Go Origin Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext U Axis Go Origin.Go Origin Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext U Axis Go Origin.Go Origin Use Z Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext U Axis Go Origin.Go Origin Fast Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext U Axis Go Origin.Go Origin Slow Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext V Axis.Pulse Equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext V Axis.Max Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext V Axis.Axis Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext V Axis.Limit Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext V Axis.Home Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext V Axis Go Origin.Go Origin Sample Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext V Axis Go Origin.Go Origin Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext V Axis Go Origin.Go Origin Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext V Axis Go Origin.Go Origin Use Z Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext V Axis Go Origin.Go Origin Fast Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext V Axis Go Origin.Go Origin Slow Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Use Double Go Origin Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Enable Double Driver Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Double Driver Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Double Driver Tolerance Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Enable Encoder 4 Multiplier Freqency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Mark Point Enable X Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Mark Point Enable Y Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Mark Point Enable B Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Return Home Point Enable X Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Return Home Point Enable Y Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Return Home Point Enable B Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.X/Y Axis Manual Jog Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.X Axis Manual Jog Reverse Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Y Axis Manual Jog Reverse Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Center.X Axis Center Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Center.Z Axis Center Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Mapping.Z Axis Positive Limit Mapping DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Mapping.Z Axis Negative Limit Mapping DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Mapping.Z Axis Origin Mapping DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Mapping.A Axis Positive Limit Mapping DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Mapping.A Axis Negative Limit Mapping DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Tail.Enable Short Tail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Tail.Y Axis Extra Distance Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Tail.Short Tail Tube Trigger Condition Y Axis Position(Need To Be Less Than Y Axis Travel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Tail Straddle Chuck.Straddle Chuck Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Tail Straddle Chuck.Straddle Chuck Restore Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Tail.Short Tail Tube Mode Open Max Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware.AF Connect Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware.Enable Advanced AF Serial Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Axis.Axis Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Axis.Reverse Axis Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Axis.Pulse Equivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Axis.Min Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Axis.Max Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Axis.Limit Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Axis.Home Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Axis.Move Acc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Axis Go Origin.Go Origin Sample Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Axis Go Origin.Go Origin Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Axis Go Origin.Go Origin Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Axis Go Origin.Go Origin Use Z Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Axis Go Origin.Go Origin Fast Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF Axis Go Origin.Go Origin Slow Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware.Extend Card Connect Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware.Extend Card Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware.Laser Connect Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware.Laser Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IO.Laser Gate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IO.Laser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IO.Red Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA.DA Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA.DA Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA.DA Default Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC Serial.Serial Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Pressure.Air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Pressure.O2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Pressure.N2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Pressure.High Air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Pressure.High O2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Pressure.High N2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Side Protect Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional Valve.Air Power DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional Valve.Air DA Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional Valve.Air Max Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional Valve.O2 Power DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional Valve.O2 DA Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional Valve.O2 Max Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional Valve.N2 Power DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional Valve.N2 DA Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional Valve.N2 Max Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional Valve.DA Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total.Gas Warn DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total.Gas Warn DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total.Low Gas Warn DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total.Low Gas Warn DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total.High Gas Warn DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total.High Gas Warn DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Pressure.Air Warn DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Pressure.Air Warn DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Pressure.O2 Warn DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Pressure.O2 Warn DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Pressure.N2 Warn DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Pressure.N2 Warn DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Pressure.High Air Warn DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Pressure.High Air Warn DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Pressure.High O2 Warn DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Pressure.High O2 Warn DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Pressure.High N2 Warn DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Pressure.High N2 Warn DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other.Gas Warn Detection Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicator.{30D22CFF-7AFB-4624-8CF6-D9C407F63C34}/{6493FAD8-C6A6-4F06-AC49-C6CE5AB549B0}/{DE26815A-E0AD-4D76-B458-F6A987252FB0}/{C1E21A03-8ACD-4F77-8673-01A528C7381F}/{13A31990-E3D9-435F-84EF-96B834835A25}/{D479F86E-7D05-4EB1-9DCE-7F7CE9807D78}/{E401D781-C53C-44A5-98A8-46C5D701F130}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom DO.{8E5DECC6-ADD5-41D2-A9D7-1856CBC0A67F}/{0747B8AD-4F6F-467D-A418-7D00C6CDB76E}/{6857DEC7-7C7A-49A5-B95E-09801D2AE18F}/{2BAE8B57-5366-4B37-B688-E41E9478C78A}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lubricate.Self-Lubricate DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lubricate.Self-Lubricate DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lubricate.Self-Luricate Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lubricate.Self-Luricate Keep Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lubricate.Self-Luricate DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.System Start Auto Open DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.System Start Auto Open DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.After Process Done DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.After Process Done DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.After Process Done Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.After Process Done DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.After ZF Move To Safe Position DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.After ZF Move To Safe Position DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Action.{977EF107-2099-4868-97EC-E8DC4DAFC154}/{10DC3709-9B29-4B07-8D55-543519C60326}/{DF2920AF-7BC4-48B2-8855-53D8C87640CC}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Warning.{CE4097B2-6905-4DE5-A467-1A164EDC6E1C}/{93A6468E-9ED6-4809-BCA5-B1080E86B338}/{AB5F61CF-8971-435C-8180-D53F6E07DD0B}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Info.{30741D11-8454-4DD7-9862-83EB1B80E6BB}/{E7126A5A-FCA0-4AFF-A3BB-04C9CC8E9132}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1.Auto Down Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1.Warning Position(Greater Than Auto Down Position)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1.Auto Up Position(Less Than Auto Down Position)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1 Lift Up.Lift Up DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1 Lift Up.Lift Up DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1 Lift Up.Lift Up Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1 Lift Up.Lift Up Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1 Lay Down.Lay Down DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1 Lay Down.Lay Down DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1 Lay Down.Lay Down Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1 Lay Down.Lay Down Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1.Install Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1 Lift Up.Lift Up Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1 Lift Up.Lift Up DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1 Lift Up.Lift Up DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1 Lay Down.Lay Down Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1 Lay Down.Lay Down DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1 Lay Down.Lay Down DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2.Auto Down Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2.Warning Position(Greater Than Auto Down Position)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2.Auto Up Position(Less Than Auto Down Position)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2 Lift Up.Lift Up DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2 Lift Up.Lift Up DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2 Lift Up.Lift Up Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2 Lift Up.Lift Up Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2 Lay Down.Lay Down DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2 Lay Down.Lay Down DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2 Lay Down.Lay Down Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2 Lay Down.Lay Down Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2.Install Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2 Lift Up.Lift Up Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2 Lift Up.Lift Up DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2 Lift Up.Lift Up DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2 Lay Down.Lay Down Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2 Lay Down.Lay Down DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2 Lay Down.Lay Down DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3.Auto Down Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3.Warning Position(Greater Than Auto Down Position)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3.Auto Up Position(Less Than Auto Down Position)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3 Lift Up.Lift Up DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3 Lift Up.Lift Up DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3 Lift Up.Lift Up Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3 Lift Up.Lift Up Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3 Lay Down.Lay Down DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3 Lay Down.Lay Down DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3 Lay Down.Lay Down Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3 Lay Down.Lay Down Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3.Install Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3 Lift Up.Lift Up Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3 Lift Up.Lift Up DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3 Lift Up.Lift Up DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3 Lay Down.Lay Down Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3 Lay Down.Lay Down DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3 Lay Down.Lay Down DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4.Auto Down Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4.Warning Position(Greater Than Auto Down Position)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4.Auto Up Position(Less Than Auto Down Position)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4 Lift Up.Lift Up DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4 Lift Up.Lift Up DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4 Lift Up.Lift Up Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4 Lift Up.Lift Up Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4 Lay Down.Lay Down DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4 Lay Down.Lay Down DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4 Lay Down.Lay Down Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4 Lay Down.Lay Down Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4.Install Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4 Lift Up.Lift Up Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4 Lift Up.Lift Up DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4 Lift Up.Lift Up DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4 Lay Down.Lay Down Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4 Lay Down.Lay Down DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 4 Lay Down.Lay Down DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Holder Main Valve DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Holder Main Valve DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Allow Holder Auto Lift Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Allow Holder Lift Up DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Allow Holder Lift Up DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Clamp.Clamp DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Clamp.Clamp DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Clamp.Clamp Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Clamp.Clamp DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Clamp.Clamp DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Clamp.Clamp Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Clamp.Clamp Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Clamp.Delay After Clamp Chuck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Loose.Loose DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Loose.Loose DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Loose.Loose Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Loose.Loose DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Loose.Loose DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Loose.Loose Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Loose.Loose Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Loose.Delay After Loose Chuck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Clamp.Clamp DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Clamp.Clamp DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Clamp.Clamp Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Clamp.Clamp DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Clamp.Clamp DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Clamp.Clamp Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Clamp.Clamp Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Clamp.Delay After Clamp Chuck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Loose.Loose DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Loose.Loose DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Loose.Loose Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Loose.Loose DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Loose.Loose DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Loose.Loose Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Loose.Loose Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck Loose.Delay After Loose Chuck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Clamp.Clamp DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Clamp.Clamp DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Clamp.Clamp Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Clamp.Clamp DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Clamp.Clamp DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Clamp.Clamp Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Clamp.Clamp Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Clamp.Delay After Clamp Chuck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Loose.Loose DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Loose.Loose DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Loose.Loose Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Loose.Loose DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Loose.Loose DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Loose.Loose Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Loose.Loose Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Loose.Delay After Loose Chuck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Offload Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Tube Offloader Lift Up Y Axis Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Before Tube Offloader Lay Down Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offloader 1.Control DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offloader 1.Control DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offloader 2.Control DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offloader 2.Control DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offloader 3.Control DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offloader 3.Control DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Feed Tube.Enable Loop Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Feed Tube.Enable Return Rotate Center B Before Feed Tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Feed Tube.Return Rotate Center B Axis Deviation Angle </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Feed Tube.Enable Aux Clutch When Process Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dust Extraction.Dust Extraction DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dust Extraction.Dust Extraction DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dust Extraction.Dust Extraction DO Open or Close Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Dynamic Feed Tube.Enable Advanced Dynamic Feed Tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Dynamic Feed Tube.Advanced Dynamic Feed Tube Minimum Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Dynamic Feed Tube.Enable each pull center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis.Auxiliary Clamp Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis.Y1 Feed Tube Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis.Y1 Cut Start Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis.Y1 Cut End Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis.Y1 Feed Tube Max Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis.Y1 Feed Tube Max Acc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis.Y2 Normal Mode Dock Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis.Y2 Tail Mode Dock Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis.Y1/Y2 Origin Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis.Y3 Cut Start Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis.Y3 Cut End Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis.Y1/Y3 Origin Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis.Enable Y3 Dock In Normal Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis.Y3 Dock Postion In Normal Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis.Enable X Axis Avoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis.X Avoid Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis.X Cut Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary Clutch Clamp.Clamp DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary Clutch Clamp.Clamp DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary Clutch Clamp.Clamp Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary Clutch Clamp.Clamp DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary Clutch Clamp.Clamp DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary Clutch Clamp.Clamp Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary Clutch Clamp.Clamp Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary Clutch Loose.Loose DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary Clutch Loose.Loose DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary Clutch Loose.Loose Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary Clutch Loose.Loose DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary Clutch Loose.Loose DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary Clutch Loose.Loose Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary Clutch Loose.Loose Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Enable Tube Flip Side Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Enable Tube Flip Clutch Assist Feed Tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Enable Circle Tube Flip Side Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Tube Flip Clutch Distance Cut Head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Clutch Clamp.Clamp DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Clutch Clamp.Clamp DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Clutch Clamp.Clamp Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Clutch Clamp.Clamp DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Clutch Clamp.Clamp DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Clutch Clamp.Clamp Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Clutch Clamp.Clamp Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Clutch Loose.Loose DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Clutch Loose.Loose DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Clutch Loose.Loose Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Clutch Loose.Loose DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Clutch Loose.Loose DO Auto Close After Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Clutch Loose.Loose Done DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Clutch Loose.Loose Done DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Mode.After Switch Normal Mode Done Open DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Mode.After Switch Normal Mode Done Open DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Mode.After Switch Normal Mode Done Open DO Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Mode.After Switch Normal Mode Done DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Mode.After Switch Tail Mode Done Open DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Mode.After Switch Tail Mode Done Open DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Mode.After Switch Tail Mode Done Open DO Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Mode.After Switch Tail Mode Done DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Auto Close Press Tube Gas Cylinder When Main Chuck Is Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Auto Close Press Tube Gas Cylinder Feed Tube Axis Is Not In Safe Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Tube Gas Cylinder 1.Press DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Tube Gas Cylinder 1.Press DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Tube Gas Cylinder 1.Feed Tube Axis Safe Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Tube Gas Cylinder 2.Press DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Tube Gas Cylinder 2.Press DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Tube Gas Cylinder 2.Feed Tube Axis Safe Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Tube Gas Cylinder 3.Press DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Tube Gas Cylinder 3.Press DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Tube Gas Cylinder 3.Feed Tube Axis Safe Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Dust.Open DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Dust.Open DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Output 1.Load Output 1 DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Output 1.Load Output 1 DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Output 1.Load Output 1 DO Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Output 1.Load Output 1 DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Output 2.Load Output 2 DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Output 2.Load Output 2 DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Output 2.Load Output 2 DO Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Output 2.Load Output 2 DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Sensor 1.Sensor 1 DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Sensor 1.Sensor 1 DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Sensor 2.Sensor 2 DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Sensor 2.Sensor 2 DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Sensor 3.Sensor 3 DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Sensor 3.Sensor 3 DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Tube Sensor.Block Tube Sensor DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Tube Sensor.Block Tube Sensor DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Head Check.Cut Head Check DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Head Check.Cut Head Check DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Enable Auto Load Tube And Feed Tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Load Tube.After Auto Load Tube Done DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Load Tube.After Auto Load Tube Done DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube.Is Feed Tube Axis Return Dock Position Before Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube.Feed Tube Axis Dock Position Before Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube.Feed Tube Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube.Return Dock Position Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube.Aftern Feed Tube Done Move Back Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube.Feed Tube Stop Sensor DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube.Feed Tube Stop Sensor DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Tube.Standard Block Tube Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Tube.Distance Between Standard Block Tube And Standard Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Tube.Block Tube Move Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Tube.Aftern Block Tube Done Move Back Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Tube Check.Load Tube Sensor 1 Value Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Tube Check.Load Tube Sensor 2 Value Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Tube Check.Load Tube Sensor 3 Value Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Done Check.Load Tube Sensor 1 Value Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Done Check.Load Tube Sensor 2 Value Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Done Check.Load Tube Sensor 3 Value Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slag Remove Axis.Slag Remove Axis Dual Servo Sync Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slag Remove Axis.Slag Remove Axis Dock Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slag Remove Axis.Slag Remove Axis Return Dock Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Load Tube.Before Y Axis Move Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Load Tube.Load Tube Y Axis Basic Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Load Tube.After Y Axis Move Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Load Tube.After Load Tube Done DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Load Tube.After Load Tube Done Output Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Load Tube.After Load Tube Done DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Load Tube.Load Tube Check Sensor DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Load Tube.Load Tube Check Sensor DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Load Tube.Load Tube Y Axis Final Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Weld Seam.Enable Seek Weld Seam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Weld Seam.Axis ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Weld Seam.Axis Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Weld Seam.Axis Acc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Weld Seam.Return Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Weld Seam.Enable Second Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Weld Seam.Second Check Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Weld Seam.Check Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Weld Seam.Time Process Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI.Weld Seam Check DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI.Weld Seam Check DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Seek Done DO.After Seek Done DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Seek Done DO.After Seek Done Output Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Seek Done DO.After Seek Done DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Error DO.Seek Error DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Error DO.Seek Error Output Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Error DO.Seek Error DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Enable Only Warn During Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom DI Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicator Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DO Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Twinkle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Time (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off Time (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Do Desc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Process Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Cut Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hvt.Lift Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hvt.Vibration Restrain Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hvt.Vibration Restrain Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hvt.HVT Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser.Focus Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser.Peak Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser.PWM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser.Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas.Gas Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas.Gas Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay.After Laser On Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay.Before Laser Off Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay.After Laser Off Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Start.Start Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Start.PWM Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour End.End Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour End.PWM Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Disable Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Curve Max Rotate Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser.Enable Curve Craft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser.Curve HVT Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser.Curve PWM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser.Curve Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Enable 1 Stage Pierce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Step Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser.HVT Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay.Dwell Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay.Stop Light Blow Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Enable 2 Stage Pierce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Enable 3 Stage Pierce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Dynamic PWM Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smooth Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser Curve.Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Dynamic Frequency Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq Curve.Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jog Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Step Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT Jog Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT Follow Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Follow Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Laser PWM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Laser Freq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Laser Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Gas Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Gas Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only Process Select Graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Laser Gate On/Off In Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished Return Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward/Back Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward/Back Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Jump Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Jump Acc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Return Jump Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Return Jump Acc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Axis B Return Jump Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Axis B Return Jump Acc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Cut Acc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis X.Max Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis X.Max Acc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Y.Max Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Y.Max Acc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Z.Max Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Z.Max Acc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis B.Mark Max Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis B.Mark Max Acc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis B.Jump Max Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis B.Jump Max Acc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Enable Curve Smooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Curve Smooth Precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Gas Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Initial Gas Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Switch Gas Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Cool Point Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.No Gas Off In Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Enable Frog Style Lift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.No Lift In Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Thin Plates Vibration Restrain Default Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Safe Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Edge Cut Guide Line Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Enable Signal Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Signal Correction Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Enable Dynamic Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Dynamic Adjust Start From First Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Dynamic Adjust Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Head.Enable Auto Cut Tube Head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Head.Auto Cut Tube Head Start Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Head.Auto Cut Tube Head Rotate Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Axis Record Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation Limit Number Of Turns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Enable Graph Size Check Before Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis Coordinate Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Rotate Soft Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Clamp Mid Chuck Before Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished Return B Axis Absolutely Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Loose Mid Chuck After Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Feed.Single Tube Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Loading and Unloading.Auto Feeding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Loading and Unloading.Auto Cutting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue.Continue And Re Puncture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fly Cut.Fly Cut Open Laser Compensate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fly Cut.Fly Cut Close Laser Compensate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Guide Line Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Guide Line Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Guide Line Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Only For Selected Graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Only For Closed Graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Micro Link Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Move.Move Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Move.Move Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Gap Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Offset Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Offset Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Alone Edges Combined Single Lead Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Only Merged Knife Paths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fly Cut Start Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowable Deviation Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smooth Connection Max Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Array Total Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Array Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Array Offset/Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Replace Graph Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Max Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Y Axis Left Side Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Cut Down Rotate Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Cut Down Rotate Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Fillet Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Raw Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(t)Tube Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(R)Circle Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rect Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rect Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chamfer Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(W)Rect Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(H)Rect Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(R)Chamfer Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obround Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obround Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimension A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimension B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimension C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimension D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimension E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimension F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chamfer Radius 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chamfer Radius 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side Part Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side Left Inclination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side Right Inclination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(L)Side Part Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trajectory Error Determination Shape Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Circle Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.(r)Circle Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Origin Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Trajectory Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Circle Tube Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Rectangle Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Rectangle Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Rectangle Chamfer Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Rotate Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.(w)Rectangle Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.(h)Rectangle Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.(r)Rectangle Chamfer Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Obround Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Obround Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Elips MajorRadius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Elips MinorRadius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Vgroove Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Vgroove Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Relase Vgroove Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Relase Vgroove Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Relase Vgroove Rectangle Chamfer Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Relase Vgroove Gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Relase Vgroove Overall Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Relase Vgroove Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Relase Vgroove Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.DXF File Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Shape Zoom Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Shape.Shape Fixed Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Hole Info.Is Through Hole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Hole Info.Hole Depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Hole Info.Hole Rotate Around Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Hole Info.Hole Rotate Around X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Hole Info.Hole Reverse Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Position.Y Direction Left Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Position.X Direction Rotate Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Array.Enable Contour Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Array.B Dir Array Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Array.B Dir Offset Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Array.Y Dir Array Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Array.Y Dir Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Position.Add Side Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Position.X Direction Center Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Array.X Dir Array Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Array.X Dir Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Wrap.DXF File Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Wrap.Y Direction Left Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Wrap.X Direction Center Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT.Down Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT.Follow Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT.Follow Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT.Safe Up Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis X.Adjust Flat X Distance </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis B.Adjust Flat Judge Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis B.Max Rotate Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis B.Rotate Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis B.Rotate Axis Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Enable Fast Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT.Move Out Check Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT.Move Out Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Center Result.Seek Center Delta X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Center Result.Seek Center Delta Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workpiece Y Axis Zero.Enable Fixed Y Start Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workpiece Y Axis Zero.Y Start Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis X.Fast Move Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis X.Slow Move Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis B.Max Edge Seek Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Single Sided Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Sided Center Deviation A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Sided Center Deviation B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Sided Center Deviation C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Sided Center Deviation D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Auto Seek Tube Head Before Process Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Seek Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Head Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Y.Move Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Y.Max Seek Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Seek Tube Done.DO Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Seek Tube Done.Output Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Seek Tube Done.DO Auto Close After Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Enable Standard Rotate Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Standard Origin Pt X Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.X Axis Move To Standard Rotate Center After Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Standard Origin Pt B Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.B Axis Move To Standard Rotate Center After Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Enable Dynamic Origin Pt B Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Mode.Enable Tail Mode Rotate Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Mode.Standard Origin Pt X Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Mode.Standard Origin Pt B Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Mode.Enable Fixed Y Start Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Mode.Y Start Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Standard Origin Pt Z Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Standard Rotate Center X Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Standard Rotate Center Z Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard rectangular tube size.Tube Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard rectangular tube size.Tube Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result.Mech Center Pt X Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result.Level Face Pt B Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result.Bias Compensation Pt X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result.Bias Compensation Pt Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other.Facula Deviation X Axis Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Enable All Go Origin Together ECH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Enable All Go Origin Together Asyn Origin Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Enable All Go Origin Doubledrive Rotate Together Asyn Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced.Holder Lift Up Automatically After Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software.Enable Custom PLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Dock Pt X Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Dock Pt Y Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Dock Pt A Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Dock Pt A Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Tail Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin Pt.Origin Pt X Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin Pt.Origin Pt Y Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin Pt.Origin Pt Z Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin Pt.Origin Pt B Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Center.Rotate Center X Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Center.Rotate Center Z Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Bound.Bound Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Bound.Bound Vel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Bound.Bound Acc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Bound.Bound Jerk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/U Path.Edge Gap Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/U Path.Edge Gap Only For Selected Graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Sort.Selected Contour Sort ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Record.Process Counting Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Record.Number Of Parts In The File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Record.Planned Process Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Record.Total Process Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Record.After The Plan Is Completed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Record.Enable Circular Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Record.Planned Cycle Index Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Record.Circular Process interval Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Record.Completed Cycle Process Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lift Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop Jump Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser PWM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser Freq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chuck Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Joystick ID 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Joystick ID 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Joystick ID 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Joystick ID 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Joystick ID 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joystick Custom Fn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Speed In Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Path Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Path Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Path Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Jump Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Sort By Surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Slag Remove Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General.Mark Point Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Tube Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part Gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Combine Contour After Nest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nest Strategy.Short Part In Front Tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Pt.Center Mark Pt X Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Pt.Center Mark Pt Y Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Pt.Center Mark Pt Z Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Pt.Center Mark Pt B Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Pt.Row Gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Pt.Column Gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Pt.Camera Pt X Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Pt.Camera Pt Y Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Pt.Camera Pt Z Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Cross.Cross Width/Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Cross.Mark Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Cross.Laser Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size Param.Enable Stair Railing Angle Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size Param.Stair Railing Angle(A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size Param.Stair Width(W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size Param.Column Height(H1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size Param.Montant Height(H2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size Param.Surface Pipe Material Length(L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size Param.Both Ends Distance(M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size Param.Montant Num(N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Param.Crosspiece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Param.Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Param.Montant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Param.Surface Pipe Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crosspiece.Tube Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crosspiece.Circle Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crosspiece.Rect Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crosspiece.Rect Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crosspiece.Chamfer Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column.Tube Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column.Circle Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column.Rect Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column.Rect Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column.Chamfer Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montant.Tube Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montant.Circle Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montant.Rect Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montant.Rect Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montant.Chamfer Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface Pipe Material.Tube Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface Pipe Material.Circle Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface Pipe Material.Rect Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface Pipe Material.Rect Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface Pipe Material.Chamfer Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sampling Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>round/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm/s2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pulse/°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pulse/round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High O2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High N2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Pt 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Pt 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Pt 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Pt 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Pt 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Pt 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Mark Pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Counting Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part Counting mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mian Chuck Entad Clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mian Chuck External Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do Nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Chuck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aux Clutch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Clutch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pierce 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pierce 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pierce 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before Start Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Process Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Process Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom PLC Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2/Z/V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext-U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext-V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext-W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Indicator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Indicator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning Indicator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning Ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser Gate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air DA Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O2 DA Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N2 DA Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self-Lubricate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Start Auto Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Process Done Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protect Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero Tail Mode Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero Tail Mode Safe Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas Warn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Gas Warn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Gas Warn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air Warn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O2 Warn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N2 Warn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Air Warn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High O2 Warn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High N2 Warn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Manu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Manu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Manu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Chuck Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mid Chuck Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mid Chuck Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Chuck Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aux Clutch Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aux Clutch Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Normal Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Tail Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Tube Head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Load Tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Weld Seam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import part&apos;s shape type is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import part&apos;s file read failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import part&apos;s tube type is not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import part&apos;s width is not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import part&apos;s height is not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import part&apos;s radius is not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRXAtlasNB/NA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LumaP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cobalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRX Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRXCobalt-A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raycus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0-5V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0-10V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0-4V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文简体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>русский</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rising Edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falling Edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Chuck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Chuck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three Chuck Cutter Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Chuck Three Axes Auto Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Chuck Six Axes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Chuck Middle Chuck Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three Chuck Middle Chuck Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L-U-H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trivial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circularity Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangular Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round Tube Wrapping Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y1 Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2/Z/V Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3 Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y2 Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y3 Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext Axis 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext Axis 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext Axis 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext Axis 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>500 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panasonic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yaskawa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inovance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up NO Down NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up NC Down NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up NO Down NC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up NC Down NC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Mode 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Mode 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle Fix Height Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thin Plates Vibration Restrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thick Plates Vibration Restrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: %2 values fell back to their defaults. The file as it was found is kept as %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in the file %2: %3 lies outside its range and is set to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The custom PLC groups of the file %1 can not be read: no custom PLC group is loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom PLC Info Valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLC Info Valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fifo Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FPGA Fifo Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fifo Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB Joystick State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis Stop Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis Stop Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis Stop Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Stop Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder Fifo Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DO State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fifo Last Run Cmd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raycus Laser Warning State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fifo Stop Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis Current Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis Current Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis Current Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Current Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flycut Fifo Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flycut Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flycut Fifo Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joystick Address High 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joystick Address Mid 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joystick Address Low 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joystick Real Time Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joystick Match Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB Address High 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB Address Low 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Contour Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Item Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fifo Command Flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DO Output Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA1 Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA2 Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Signal Go Origin Para</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual Driver Para</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual Driver Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual Driver Tolerance Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Flag 1 Para</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Flag 2 Para</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Limit Type Para</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis Positive Soft Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis Negative Soft Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis Positive Soft Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis Negative Soft Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis Positive Soft Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis Negative Soft Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Positive Soft Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Negative Soft Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servo Enabled Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Stop DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft Emergency Stop Flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe Stop Dcceleration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe Stop Jerk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Config Para</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe Stop Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Subnet Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Default Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Port Baud Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA1 Adjust Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA2 Adjust Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PWM Output Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flycut Encoder Check Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AD Adjust Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRXAtlas Hardware Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joystick Match Address High 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joystick Match Address Mid 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joystick Match Address Low 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVT Serial Port Baud Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output In/Out Control Flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB Match Address High 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB Match Address Low 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis PC Send Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis PC Send Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis PC Send Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis PC Send Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fifo Alarm Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DO Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis Pulse Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis Pulse Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis Pulse Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Pulse Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA Internal Control Flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA Internal Voltage Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485 Baud Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi Config Para</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Update Para</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PWM Enabled Fifo Control Flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fifo Protocol Version Flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI1 Filter Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI2 Filter Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI3 Filter Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI4 Filter Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI5 Filter Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI6 Filter Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI7 Filter Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI8 Filter Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI9 Filter Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI10 Filter Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI11 Filter Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI12 Filter Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI13 Filter Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI14 Filter Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI15 Filter Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI16 Filter Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Axis 4 Times Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis In/Out Control Flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge Seek Flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis Edge Seek Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis Edge Seek Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2 Axis Edge Seek Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1 Axis Edge Seek Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA3 Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Curve Flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA3 Adjust Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Axis Z Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis Z Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Z Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W Axis Z Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge Seek Data Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Axis Positive Limit Mapping DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Axis Negative Limit Mapping DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Positive Limit Mapping DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Negative Limit Mapping DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Origin Mapping DI Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Curve Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FPGA Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weld Seam Seek Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Pulse Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Encoder Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Current Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow Lib Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servo Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real Time Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Soft Negative Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve Fifo Rest Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge Seek Data Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square Tube Chamfer Set:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DXF %1 left out, it cannot be drawn: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DXF file refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DXF file could not be parsed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DXF drawing refused: the insert of block &quot;%1&quot; nests inserts deeper than %2 levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DXF drawing refused: the insert of block &quot;%1&quot; would make more than the %2 edges a part can have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shape reader gave back a damaged answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DXF file could not be read to its end: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DXF file holds nothing to cut: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DXF file holds a NUL byte on line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DXF file has a line too long to read: line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DXF file has a group code that is no number: line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DXF file states more items than it holds: line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DXF file has a bulge before any vertex: line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not end with its terminate section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its terminate record cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its terminate record states %1 records of section %2, the file holds %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t read the IGES file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IGES file %1 is incomplete: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IGES file %1 holds no visible shape.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model is %1 mm across, and no machine holds a tube wider than %2 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail to save the IGES file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IGES file %1 was refused: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IGES file %1 could not be imported: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tube was recognised in the IGES file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cut contour was found on the tube of the IGES file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can&apos;t find the block for insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scale factor can&apos;t be 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>block &quot;%1&quot; inserts itself, the insert is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan failed, machine run stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web_Server_Mode &quot;%1&quot; is none of none, json and text; no remote command server is started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 machine console lines were dropped while the console was busy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relative Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Relative Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Absolute Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Move Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Wait Move Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return Mark Pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Enable Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open DO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close DO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait DI On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Follow to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Follow Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait ZF Follow Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Absolute Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait ZF Move Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Laser Gate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Laser Gate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Peak Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Laser On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Laser Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamp On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chuck Clamp On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Clamp Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Chuck Clamp Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loose Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chuck Loose Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Loose Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Chuck Loose Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lift Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder Lift Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Up Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Holder Lift Up Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder Lay Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Down Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Holder Lay Down Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable %1 Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Enable %1 Axis Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Axis Go Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait %1 Axis Go Origin Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Fifo(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afer Main Chuck Loose, Y1 Axis Move To Feed Tube Offset Position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Y1 Axis Move Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to Rotate Center B </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to Rotate Center B Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to Axis B Position Before Feed Tube </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to Axis B Position Before Feed Tube Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Main Chuck Loose Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z-Follower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extend Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chuck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action Command Process Failed, RtVal Is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interp PLC Command Process Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interp PLC Command Process Failed, RtVal Is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Follow Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Adjust Z Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Move To Safe Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Interp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Init</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Cut Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Axis Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Axis Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Action Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Flip Action End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input value is not between (%1 - %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryManager</name>
+    <message>
+        <source>The backup folder %1 bears the highest number there is, this run can not be recovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup folder %1 could not be created, this run can not be recovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The old backup folder %1 could not be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup copy of the document could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup state file %1 could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recent file is not exist, can not recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recent file &quot;%1&quot; is not in the backup folder, can not recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recent file %1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock file %1 of an ended run could not be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No state file of the backup folder %1 is whole, the process can not be recovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCommandGate</name>
+    <message>
+        <source>%1: command %2 refused while a dialog is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteProjectPath</name>
+    <message>
+        <source>JSON command server: %1 refused, &quot;%2&quot; &quot;%3&quot; is no file of the project folder %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteValues</name>
+    <message>
+        <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside the range of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeekTubeHeadDlg</name>
+    <message>
+        <source>Please confirm the laser header is on top of the tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Seek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Valid Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Head: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeekWeldSeamDlg</name>
+    <message>
+        <source>Start Seek Seam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServerHelper</name>
+    <message>
+        <source>Remote command server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote command server cannot listen on %1: %2; it tries again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote command server listens on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no peer authentication</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TQModbusServer</name>
+    <message>
+        <source>Modbus TCP server: %1 clients are connected; %2 is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frame length %1 is outside %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus TCP server: client %1 closed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a frame was incomplete for %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus TCP server: a command was refused while a dialog is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrajectoryErrorDeterminationDlg</name>
+    <message>
+        <source>Please set trajectory error determination parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate Trajectory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Determination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radius of the circle cannot be less than 1mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chamfer radius cannot be less than 1mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The width and height of the rectangle must be greater than twice the chamfer radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radius of the enclosing circle cannot be greater than the radius of the circular tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VisionCalibDlg</name>
+    <message>
+        <source>Mark Pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Cur Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VorlanMainWindow</name>
+    <message>
+        <source>Current Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fifo: 0</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
