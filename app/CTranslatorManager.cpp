@@ -1,9 +1,11 @@
 #include "CTranslatorManager.h"
 
 #include "Tools/AppDirs.h"
+#include "Tools/SysLogger.h"
 #include "params/ParaLiveValues.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTranslator>
 
 static CTranslatorManager translatorManager;
@@ -42,9 +44,15 @@ void CTranslatorManager::LoadLanguage()
     const QString file = translationFile(GetSysParaExt()->m_softwareLanguage);
     if (file.isEmpty())
         return;
-    // Installed for the rest of the run, also when the file is missing: an
-    // empty translator changes no text.
     auto *translator = new QTranslator(QCoreApplication::instance());
-    translator->load(file, folder);
+    if (!translator->load(file, folder)) {
+        // The operator chose a language and sees English: the log says why.
+        CSysLogger::Write(QCoreApplication::translate("CTranslatorManager",
+                                                      "The translation %1 is missing or damaged; "
+                                                      "the texts stay in English")
+                              .arg(QDir(folder).filePath(file)));
+        delete translator;
+        return;
+    }
     QCoreApplication::installTranslator(translator);
 }

@@ -15,6 +15,7 @@ public:
     static QString GetLangDir();
 
     // 0 Chinese, 2 Spanish, 3 Russian; 1 and any other value keep the English
-    // source texts.  A missing translation file leaves the texts in English.
+    // source texts.  A missing or damaged translation file leaves the texts in
+    // English and writes a line naming the file in the day's log.
     static void LoadLanguage();
 };

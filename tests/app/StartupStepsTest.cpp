@@ -1,5 +1,6 @@
 #include "AppFolder.h"
 #include "Server/TQModbusServer.h"
+#include "Tools/SysLogger.h"
 #include "app/CTranslatorManager.h"
 #include "app/StartupSequence.h"
 #include "params/ParaLiveValues.h"
@@ -126,6 +127,74 @@ TEST_F(TranslationTest, MissingFolderIsCreatedAndTheTextsStayEnglish)
     EXPECT_TRUE(QDir(QCoreApplication::applicationDirPath() + "/Resources/Lang").exists());
     EXPECT_EQ(QCoreApplication::translate("QObject", ModbusText), ModbusText);
 }
+
+struct UnusableTranslationCase
+{
+    const char *name;
+    QByteArray content; // written as the chosen language's file; null: no file
+};
+
+// A chosen translation that cannot be loaded leaves the English texts and
+// names its file in the day's log.
+class UnusableTranslationTest : public TranslationTest,
+                                public ::testing::WithParamInterface<UnusableTranslationCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_logFolder.isValid());
+        CSysLogger::Init(m_logFolder.path(), "day.log");
+    }
+    void TearDown() override
+    {
+        CSysLogger::Close();
+        TranslationTest::TearDown();
+    }
+
+    static QStringList LogLinesWith(const QString &p_text)
+    {
+        QFile log(CSysLogger::GetLogFilePath());
+        QStringList lines;
+        if (log.open(QIODevice::ReadOnly))
+            for (const QString &line : QString::fromLocal8Bit(log.readAll()).split("\r\n"))
+                if (line.contains(p_text))
+                    lines << line;
+        return lines;
+    }
+
+    QTemporaryDir m_logFolder;
+};
+
+// The build's translation one byte short: its last block ends past the file.
+static QByteArray truncatedTranslation()
+{
+    QFile built(PELMORA_APP_DIR "/Resources/Lang/lang_rs.qm");
+    built.open(QIODevice::ReadOnly);
+    return built.readAll().chopped(1);
+}
+
+TEST_P(UnusableTranslationTest, TextsStayEnglishAndTheLogNamesTheFile)
+{
+    const QString path = CTranslatorManager::GetLangDir() + "/lang_rs.qm";
+    QFile::remove(path);
+    if (!GetParam().content.isNull()) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(GetParam().content);
+    }
+    GetSysParaExt()->m_softwareLanguage = 3;
+    CTranslatorManager::LoadLanguage();
+    EXPECT_EQ(QCoreApplication::translate("QObject", ModbusText), ModbusText);
+    EXPECT_EQ(LogLinesWith(path).size(), 1);
+    QFile::remove(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableTranslationTest,
+    ::testing::Values(UnusableTranslationCase{"Missing", QByteArray()},
+                      UnusableTranslationCase{"NotATranslation", QByteArray("not a translation file")},
+                      UnusableTranslationCase{"Truncated", truncatedTranslation()}),
+    [](const auto &p_case) { return std::string(p_case.param.name); });
 
 // The answers to modal boxes and the boxes shown go through the test hooks.
 class StartModbusServerTest : public ::testing::Test
