@@ -140,8 +140,8 @@ void CVorlanWebServer::openPrj4UIPreview(QString p_jsonStr)
     const QJsonObject para = ParseJsonObject(p_jsonStr);
     if (para.isEmpty())
         return;
-    const std::optional<QString> path = RemoteProjectPath::Resolve(
-        QStringLiteral("openPrj4UIPreview"), QString(), ReadText(para, "previewFilePath"), RemoteProjectPath::Use::Read);
+    const std::optional<QString> path = RemoteProjectPath::ResolveWhole(
+        QStringLiteral("openPrj4UIPreview"), ReadText(para, "previewFilePath"), RemoteProjectPath::Use::Read);
     if (path)
         emit SignalPrj4UIPreview(*path);
 }

@@ -28,7 +28,41 @@ QString resolved(const QString &p_path, RemoteProjectPath::Use p_use)
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + file.fileName();
 }
 
+// The cleaned path when the project folder holds it, links resolved.
+std::optional<QString> heldPath(const QString &p_path, RemoteProjectPath::Use p_use)
+{
+    const QString base = RemoteProjectFolder::Base();
+    const QString path = QDir::cleanPath(p_path);
+    const QString real = resolved(path, p_use);
+    // The folder itself may lie behind a link; what lies in it must not.
+    const QString realBase = QFileInfo(base).canonicalFilePath();
+    const QString inBase = real.startsWith(realBase + QLatin1Char('/')) ? base + real.mid(realBase.size()) : QString();
+    if (RemoteProjectFolder::Holds(path) && !inBase.isEmpty() && RemoteProjectFolder::Holds(inBase))
+        return inBase;
+    return std::nullopt;
+}
+
+void logRefusal(const QString &p_command, const QString &p_text)
+{
+    CSysLogger::Write(QCoreApplication::translate("RemoteProjectPath",
+                                                  "JSON command server: %1 refused, \"%2\" is no file of the project "
+                                                  "folder %3")
+                          .arg(p_command, PeerTextForLog(p_text), RemoteProjectFolder::Base()));
+}
+
 } // namespace
+
+std::optional<QString> RemoteProjectPath::ResolveWhole(const QString &p_command, const QString &p_path, Use p_use)
+{
+    QString path = p_path;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const std::optional<QString> held =
+        path.isEmpty() ? std::nullopt
+                       : heldPath(isAbsolute(path) ? path : RemoteProjectFolder::Base() + QLatin1Char('/') + path, p_use);
+    if (!held)
+        logRefusal(p_command, p_path);
+    return held;
+}
 
 std::optional<QString> RemoteProjectPath::Resolve(const QString &p_command, const QString &p_folder,
                                                   const QString &p_name, Use p_use)
@@ -37,19 +71,12 @@ std::optional<QString> RemoteProjectPath::Resolve(const QString &p_command, cons
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     QString name = p_name;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString base = RemoteProjectFolder::Base();
     if (!isAbsolute(folder) && !isAbsolute(name) && !name.isEmpty()) {
-        const QString path = QDir::cleanPath(base + QLatin1Char('/') + folder + QLatin1Char('/') + name);
-        const QString real = resolved(path, p_use);
-        // The folder itself may lie behind a link; what lies in it must not.
-        const QString realBase = QFileInfo(base).canonicalFilePath();
-        const QString inBase = real.startsWith(realBase + QLatin1Char('/')) ? base + real.mid(realBase.size()) : QString();
-        if (RemoteProjectFolder::Holds(path) && !inBase.isEmpty() && RemoteProjectFolder::Holds(inBase))
-            return inBase;
+        const std::optional<QString> held = heldPath(
+            RemoteProjectFolder::Base() + QLatin1Char('/') + folder + QLatin1Char('/') + name, p_use);
+        if (held)
+            return held;
     }
-    CSysLogger::Write(QCoreApplication::translate("RemoteProjectPath",
-                                                  "JSON command server: %1 refused, \"%2\" \"%3\" is no file of the "
-                                                  "project folder %4")
-                          .arg(p_command, PeerTextForLog(p_folder), PeerTextForLog(p_name), base));
+    logRefusal(p_command, p_folder + QLatin1Char('/') + p_name);
     return std::nullopt;
 }

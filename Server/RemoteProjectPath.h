@@ -16,5 +16,8 @@ namespace RemoteProjectPath {
 enum class Use { Read, Write };
 
 std::optional<QString> Resolve(const QString &p_command, const QString &p_folder, const QString &p_name, Use p_use);
+// A whole path of the peer's: absolute, or relative to the project folder;
+// the same checks after that.
+std::optional<QString> ResolveWhole(const QString &p_command, const QString &p_path, Use p_use);
 
 } // namespace RemoteProjectPath

@@ -190,6 +190,17 @@ TEST_F(JsonServerTest, ProjectPathsStayInTheProjectFolder)
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(base).path() + "/x"));
 
+    // The preview takes a whole path, its backslashes as folder separators.
+    QSignalSpy previews(server.get(), &CVorlanWebServer::SignalPrj4UIPreview);
+    const QString saved = base + "/Jobs/Week/Part.igs";
+    for (const QString &path : {QString(saved).replace('/', '\\'), QString("Jobs/Week/Part.igs"),
+                                QString("Escape/Part.igs"), QString("../program/x.igs"), QString()})
+        EXPECT_EQ(SendAndSettle("openPrj4UIPreview", {{"previewFilePath", path}}), QString("")) << path.toStdString();
+    ASSERT_EQ(previews.count(), 2);
+    EXPECT_EQ(previews.at(0).at(0).toString(), saved);
+    EXPECT_EQ(previews.at(1).at(0).toString(), saved);
+    EXPECT_EQ(SysLogLinesWith("openPrj4UIPreview refused").size(), 3);
+
     SetOpenDocumentPath(QString());
     EXPECT_EQ(SendAndSettle("openPrjFinish",
                             {{"prjInfoVo", QJsonObject{{"KernelDirPath", "Escape"}, {"ResultFileName", "Part.igs"}}}}),
