@@ -970,6 +970,7 @@ void CVirtualMachine::FeedFifo()
         const int space = card.GetFifoSpace(true);
         const bool lastItems = !m_items.IsPlanning() || m_items.IsPlanEnd() || probeWaiting;
         if (CardFifoCapacity - space >= m_minFifoSize || (space < CardFifoCapacity && lastItems)) {
+            m_fifoStartedInRun = true;
             card.StartFifo();
             card.ContinueFifo();
         }
@@ -1047,7 +1048,7 @@ void CVirtualMachine::countFifoWriteFailure(int p_result)
 bool CVirtualMachine::cardHalt(bool p_refresh, DispatchedHalt &p_halt)
 {
     IMCDevice &card = *m_card;
-    if (card.GetFifoStatus(p_refresh) & 1)
+    if (!m_fifoStartedInRun || (card.GetFifoStatus(p_refresh) & 1))
         return false;
     const uint32_t command = uint32_t(card.GetFifoLastRunCmd(p_refresh));
     const int code = int(command >> 28);

@@ -1046,6 +1046,10 @@ private:
         }
     };
     DispatchedHalt m_dispatchedHalt;
+    // Whether the card's FIFO has been started since the run's start step
+    // cleared it (kernel thread only): until then the halt the card reports
+    // is one of the FIFO it held before, which no sequence of this run owns.
+    bool m_fifoStartedInRun = true;
     // The PLC command at which the card holds its FIFO; false when it holds none.
     bool cardHalt(bool p_refresh, DispatchedHalt &p_halt);
     // Whether the card holds its FIFO at a PLC command whose sequence has not

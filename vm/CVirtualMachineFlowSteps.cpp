@@ -44,6 +44,7 @@ bool IsUnset(double p_value)
 int CVirtualMachine::stepStartFifoRun(std::vector<QVariant> &)
 {
     m_dispatchedHalt = DispatchedHalt();
+    m_fifoStartedInRun = false;
     SetState(VMStateFifoRunning);
     if (!m_card)
         return StepDone;

@@ -487,8 +487,9 @@ TEST(FifoHalts, AStopStopsAndEmptiesTheCardsFifo)
 
 // A pause while the card holds its FIFO at a PLC command pauses the FIFO
 // after the axis stop, so that a card whose axis stop leaves it running
-// cuts nothing on while the run shows paused; nothing runs on after it.
-TEST(FifoHalts, APausePausesTheCardsFifoAfterTheAxisStop)
+// cuts nothing on while the run shows paused; nothing runs on after it, and
+// the resume cuts the rest once.
+TEST(FifoHalts, APausePausesTheCardsFifoAfterTheAxisStopAndTheResumeCutsNothingTwice)
 {
     PeerFedMachine fed(158, 20, 1000, true, 3);
     ASSERT_TRUE(fed.opened);
@@ -517,6 +518,19 @@ TEST(FifoHalts, APausePausesTheCardsFifoAfterTheAxisStop)
     EXPECT_EQ(fifoCommands, std::vector<int>{5});
     EXPECT_EQ(fed.peer.getRegister(CardPulses), pulses);
     EXPECT_EQ(fed.Halts().size(), 3u);
+
+    // The resume: the rest of the plan, planned again from the halt, goes
+    // to the card in place of what it held; every halt of it gets its
+    // sequence and nothing is cut twice.
+    std::vector<std::pair<int, int>> expected = fed.Halts();
+    for (const auto &halt : QueueCutWithHalts(fed.machine, 7))
+        expected.push_back(halt);
+    fed.machine.MarkPlanEnd();
+    fed.machine.EndPlanning();
+    RunActionList(fed.machine, {CVMStep{&CVirtualMachine::stepStartFifoRun, {}, "Start"},
+                                CVMStep{&CVirtualMachine::stepWaitFifoDone, {}, "Done"}});
+    EXPECT_EQ(fed.Halts(), expected);
+    EXPECT_EQ(fed.peer.getRegister(CardPulses), pulses + 7 * 50);
 }
 
 // A pause the machine makes itself tells the owner of the plan, which pauses
