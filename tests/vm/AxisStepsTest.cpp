@@ -348,3 +348,28 @@ TEST(MachineCoordinates, SetMaskBitSetsOnlyForOne)
     EXPECT_EQ(CVirtualMachine::SetMaskBit(2, 0, mask), 2);
     EXPECT_EQ(mask, 0b1100);
 }
+
+// An output or analogue value the card refuses fails its step, with the
+// command and the card's answer named, instead of being written again every
+// cycle.
+TEST_F(AxisSteps, AnOutputTheCardRefusesFailsItsStepWithItsName)
+{
+    constexpr int TriesOfOneExchange = 3; // the loopback settings' tries
+    const struct Case
+    {
+        CVMStep::Callback callback;
+        std::vector<QVariant> arguments;
+        const char *line;
+    } cases[] = {
+        {&CVirtualMachine::stepSetOutput, {3, true}, "\"Set DO 3\" was not confirmed (answer 1004); the step failed."},
+        {&CVirtualMachine::stepSetDA, {1, 2.0}, "\"Set DA 1\" was not confirmed (answer 1004); the step failed."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        for (int i = 0; i < TriesOfOneExchange; ++i)
+            cardPeer.pushFault({CardPeer::Fault::Exception, 0, 4});
+        EXPECT_EQ(Run(c.callback, c.arguments), StepFailed);
+        EXPECT_TRUE(Written(c.line));
+        EXPECT_EQ(Run(c.callback, c.arguments), StepDone);
+    }
+}
