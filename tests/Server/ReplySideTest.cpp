@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 // Answers every request with "echo:" and the request's size, unless told to
@@ -237,4 +239,43 @@ TEST(RemoteText, TheAllowListMatchesAddressesExactly)
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.list.Allows(QHostAddress(QString(c.peer))), c.allowed) << c.peer;
+}
+
+// The receive forms of the reply side, each followed by its reply: the raw
+// bytes without waiting, the text, and the text parsed as an object.
+TEST_F(ReplySide, TheReceiveFormsTakeOneRequestEach)
+{
+    config = std::make_unique<SysConfigScope>(
+        std::map<QString, QVariant>{{"Web_Server_IP", "127.0.0.1"}, {"Web_Server_Port", port}});
+    ServerHelper::SetRepAllowedPeers(PeerAllowList::DefaultText());
+    CDeviceSettings settings;
+    settings.address = "127.0.0.1";
+    settings.port = port;
+    ServerHelper::CreateRepSocket(settings);
+    ASSERT_TRUE(ServerHelper::HasRepSocket());
+    QByteArray raw;
+    EXPECT_FALSE(ServerHelper::ReceiveRaw(raw));
+    // The server's side on a thread of its own, the peer's on this one.
+    QString text;
+    QJsonObject request;
+    bool lastRefused = false;
+    std::thread serving([&] {
+        if (PollFor([&] { return ServerHelper::ReceiveRaw(raw); }, 60000))
+            ServerHelper::SendReply("1");
+        if (PollFor([&] { return ServerHelper::ReceiveString(text) && !text.isEmpty(); }, 60000))
+            ServerHelper::SendReply("2");
+        if (PollFor([&] { return ServerHelper::ReceiveText(request); }, 60000))
+            ServerHelper::SendReply("3");
+        lastRefused = !ServerHelper::SendReply("no request waits");
+    });
+    PythonZmqClient client(port);
+    EXPECT_EQ(client.Send("raw \x01 bytes"), QString("1"));
+    EXPECT_EQ(client.Send("plain text"), QString("2"));
+    EXPECT_EQ(client.Send("{\"cmd\": \"x\"}"), QString("3"));
+    serving.join();
+    EXPECT_EQ(raw, QByteArray("raw \x01 bytes"));
+    EXPECT_EQ(text, "plain text");
+    EXPECT_EQ(request, QJsonObject({{"cmd", "x"}}));
+    EXPECT_TRUE(lastRefused);
+    EXPECT_TRUE(ServerHelper::DestroyRepSocket());
 }
