@@ -302,7 +302,7 @@ void CTubeDocument::DisplayChamferLabel(bool p_show)
     const double chamfer = m_tube.SquareChamfer();
     if (chamfer == 0.0)
         return;
-    const QString text = QObject::tr("Square Tube Chamfer Set:") + QStringLiteral(" %1").arg(chamfer);
+    const QString text = QObject::tr("Square Tube Chamfer Set: %1").arg(chamfer);
     // One line below the description label.
     m_chamferLabel = MakeCornerLabel(text, ChamferLabelColor, LabelHeight, Aspect_TOTP_RIGHT_UPPER,
                                      Graphic3d_Vec2i(30, 43), Graphic3d_HTA_RIGHT);

@@ -57,7 +57,7 @@ QToolBar *BuildLayerToolBar(CLayerFrame *p_frame)
 
     for (int number : {BackgroundLayerButton, 1, 2, 3, 4, 5, 6}) {
         const QString text = number == BackgroundLayerButton ? CLayerFrame::tr("Background Layer")
-                                                             : CLayerFrame::tr("Layer ") + QString::number(number);
+                                                             : CLayerFrame::tr("Layer %1").arg(number);
         QToolButton *button = MakeToolButton(QString::number(number), text, text,
                                              ImageIcon(QString("Layer%1.png").arg(number)), p_frame, false,
                                              Qt::ToolButtonIconOnly);

@@ -37,7 +37,7 @@ CLayerParamDlg::CLayerParamDlg()
     auto *tabRow = new QHBoxLayout;
     tabRow->setSpacing(5);
     for (int tab = 0; tab <= LayerTabCount; ++tab) {
-        auto *button = new QPushButton(tab == 0 ? tr("   General") : tr("   Layer ") + QString::number(tab), this);
+        auto *button = new QPushButton(tab == 0 ? tr("   General") : tr("   Layer %1").arg(tab), this);
         button->setObjectName(QString::number(tab));
         button->setCheckable(true);
         button->setVisible(tab == 0);

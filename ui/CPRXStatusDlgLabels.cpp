@@ -67,10 +67,10 @@ void CPRXStatusDlg::addHoldersAndChucks(PortLabelList &p_list, const CHardPara &
     for (int c = 0; c < ChuckCount; ++c) {
         const CChuckPara &chuck = p_hard.m_chucks[c];
         const QString name = trEntry(ChuckNames[c]);
-        p_list.Output(chuck.clamp.output.port, name + tr(" Clamp"));
-        p_list.Input(chuck.clamp.doneInput.port, name + tr(" Clamp Done"));
-        p_list.Output(chuck.loose.output.port, name + tr(" Loose"));
-        p_list.Input(chuck.loose.doneInput.port, name + tr(" Loose Done"));
+        p_list.Output(chuck.clamp.output.port, tr("%1 Clamp").arg(name));
+        p_list.Input(chuck.clamp.doneInput.port, tr("%1 Clamp Done").arg(name));
+        p_list.Output(chuck.loose.output.port, tr("%1 Loose").arg(name));
+        p_list.Input(chuck.loose.doneInput.port, tr("%1 Loose Done").arg(name));
     }
 }
 

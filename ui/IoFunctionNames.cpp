@@ -113,10 +113,10 @@ void AddChuckPorts(const CHardPara &p_hard)
     for (int i = 0; i < ChuckCount; ++i) {
         const CChuckPara &chuck = p_hard.m_chucks[i];
         const QString name = TranslatedPageText(ChuckNames[i]);
-        AppendOutputName(chuck.clamp.output.port, name + QObject::tr(" Clamp"));
-        AppendInputName(chuck.clamp.doneInput.port, name + QObject::tr(" Clamp Done"));
-        AppendOutputName(chuck.loose.output.port, name + QObject::tr(" Loose"));
-        AppendInputName(chuck.loose.doneInput.port, name + QObject::tr(" Loose Done"));
+        AppendOutputName(chuck.clamp.output.port, QObject::tr("%1 Clamp").arg(name));
+        AppendInputName(chuck.clamp.doneInput.port, QObject::tr("%1 Clamp Done").arg(name));
+        AppendOutputName(chuck.loose.output.port, QObject::tr("%1 Loose").arg(name));
+        AppendInputName(chuck.loose.doneInput.port, QObject::tr("%1 Loose Done").arg(name));
     }
 }
 

@@ -169,7 +169,7 @@ void CCustomSortCmd::ShowLabel()
     if (context.IsNull())
         return;
     HideLabel();
-    m_label = MakeCornerLabel(tr("Pure Custom Sort ID") + " : " + QString::number(m_targetIndex + 1),
+    m_label = MakeCornerLabel(tr("Pure Custom Sort ID : %1").arg(m_targetIndex + 1),
                               SortLabelColour, SortLabelHeight, Aspect_TOTP_RIGHT_LOWER, SortLabelOffset,
                               Graphic3d_HTA_RIGHT);
     context->Display(m_label, false);

@@ -61,7 +61,7 @@ void CRulerCmd::OnClick(int, int)
     gp_Pnt point;
     if (!TakePoint(point))
         return;
-    PostMeasure(QString("Selected Point: (%1, %2, %3)")
+    PostMeasure(tr("Selected Point: (%1, %2, %3)")
                     .arg(FormatMeasureValue(point.X()), FormatMeasureValue(point.Y()), FormatMeasureValue(point.Z())));
     if (!m_firstTaken) {
         m_first = point;
@@ -78,10 +78,10 @@ void CRulerCmd::Measure()
 {
     const gp_Vec d(m_first, m_second);
     const double length = std::sqrt(d.X() * d.X() + d.Y() * d.Y() + d.Z() * d.Z());
-    PostMeasure(QString("X: %1, Y: %2, Z: %3, Length: %4")
+    PostMeasure(tr("X: %1, Y: %2, Z: %3, Length: %4")
                     .arg(FormatMeasureValue(d.X()), FormatMeasureValue(d.Y()), FormatMeasureValue(d.Z()),
                          FormatMeasureValue(length)));
-    ShowResult(QString("%1 %2 %3").arg(tr("Measure Results"), FormatMeasureValue(length), tr("mm")));
+    ShowResult(tr("Measure Results %1 mm").arg(FormatMeasureValue(length)));
     RemoveRubberLine(true);
     m_pending = 0;
     m_rulerView->update();
