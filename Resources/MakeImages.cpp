@@ -107,7 +107,7 @@ static const Tile tiles[] = {
     {"ExportNestResult.png", "ER", fileColour}, {"ClearNestResult.png", "CR", fileColour},
     {"Undo.png", "<", editColour}, {"Undo_Disabled.png", "<", Qt::gray}, {"Redo.png", ">", editColour},
     {"Redo_Disabled.png", ">", Qt::gray}, {"Options.png", "Opt", viewColour}, {"About.png", "?", viewColour},
-    {"MinWnd.png", "_", viewColour}, {"ExitSys.png", "X", warnColour},
+    {"MinWnd.png", "_", viewColour}, {"ExitSys.png", "X", warnColour}, {"General.png", "G", viewColour},
     {"ProcessView.png", "P", viewColour}, {"3DView.png", "3D", viewColour}, {"ContourView.png", "W", viewColour},
     {"TopView.png", "T", viewColour}, {"BottomView.png", "Bo", viewColour}, {"FrontView.png", "F", viewColour},
     {"BackView.png", "Ba", viewColour}, {"LeftView.png", "L", viewColour}, {"RightView.png", "R", viewColour},

@@ -11,6 +11,7 @@
 #include "ui/CDxfPreviewDlg.h"
 #include "ui/CECStatusDlg.h"
 #include "ui/CHVTMonitoringDlg.h"
+#include "ui/CHardParamDlg.h"
 #include "ui/CJoystickMatchDlg.h"
 #include "ui/CNewFileDlg.h"
 #include "ui/CPRXStatusDlg.h"
@@ -95,7 +96,7 @@ QDialog *CHubDialogs::CreateKeptDialog(KeptDialog p_kind, CTQMainService &p_hub)
 {
     switch (p_kind) {
     case KeptDialog::MachineParameters:
-        return new CTitledDlg("MachineParametersDlg", tr("Options"));
+        return new CHardParamDlg(&p_hub.Machine());
     case KeptDialog::CardStatus:
         return new CPRXStatusDlg(p_hub.Machine());
     case KeptDialog::FollowerStatus:
@@ -110,8 +111,9 @@ QDialog *CHubDialogs::CreateKeptDialog(KeptDialog p_kind, CTQMainService &p_hub)
     return nullptr;
 }
 
-// The follower's and the focus head's windows read their device again; the
-// others show live values by themselves.
+// The follower's and the focus head's windows read their device again, the
+// machine parameters the live values; the others show live values by
+// themselves.
 void CHubDialogs::RefreshKeptDialog(KeptDialog p_kind, QDialog &p_dialog)
 {
     if (p_kind == KeptDialog::FollowerStatus) {
@@ -120,6 +122,9 @@ void CHubDialogs::RefreshKeptDialog(KeptDialog p_kind, QDialog &p_dialog)
     } else if (p_kind == KeptDialog::FocusHeadStatus) {
         if (auto *head = qobject_cast<CAFStatusDlg *>(&p_dialog))
             head->RefreshProperties();
+    } else if (p_kind == KeptDialog::MachineParameters) {
+        if (auto *machineParameters = qobject_cast<CHardParamDlg *>(&p_dialog))
+            machineParameters->RefreshPages();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "params/SysPara.h"
 #include "ui/AccessLevel.h"
 #include "ui/CAboutDlg.h"
+#include "ui/CHardParamDlg.h"
 #include "ui/CJoystickMatchDlg.h"
 #include "ui/CParaItemWidget.h"
 #include "ui/CPwdVerifyDlg.h"
@@ -260,7 +261,7 @@ TEST_F(HubDialogsTest, OptionsAsksForThePasswordOnlyAtLevelZero)
         EXPECT_EQ(factory->refreshed, std::vector<Kept>(c.opened ? 1 : 0, Kept::MachineParameters));
         if (dialog) {
             EXPECT_TRUE(dialog->isModal());
-            EXPECT_EQ(dialog->objectName(), "MachineParametersDlg");
+            EXPECT_NE(qobject_cast<CHardParamDlg *>(dialog), nullptr);
             dialog->hide();
         }
         // The re-entry flag is free again: the about box opens.

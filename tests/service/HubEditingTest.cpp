@@ -9,6 +9,7 @@
 #include "params/LayerPara.h"
 #include "params/ParaLiveValues.h"
 #include "ui/CLayerParamDlg.h"
+#include "ui/CParaGroupWidget.h"
 #include "ui/CParaItemWidget.h"
 #include "view/ArrayContourCmd.h"
 #include "view/AutoSortCmd.h"

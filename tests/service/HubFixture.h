@@ -196,7 +196,9 @@ protected:
     {
         HubTest::SetUp();
         answersOwner = std::make_unique<HubDialogAnswers>(hub->Dialogs());
+        // As the program's start does: the layer dialog finds its pages by GUID.
         BuildManualParaIndex();
+        BuildHardParaIndex();
         CCommandHistory::Instance()->Clear();
         ShowTubeWithContours();
         hub->GetGraphService()->SetDocument(document);

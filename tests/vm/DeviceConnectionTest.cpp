@@ -14,6 +14,13 @@
 #include "devices/ILaserDevice.h"
 #include "devices/IMCDevice.h"
 #include "devices/IZFDevice.h"
+#include "params/ParaLiveValues.h"
+#include "ui/CHardParamDlg.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QPushButton>
 
 #include <QSettings>
 
@@ -380,4 +387,40 @@ TEST_F(DeviceConnection, ReconnectingThePeripheralsLeavesTheCardAlone)
     for (const CardPeer::Request &request : followerPeer.requests())
         EXPECT_NE(request.address, FollowerVersionRegister);
     EXPECT_EQ(followerPeer.writes(), (std::vector<std::pair<int, std::vector<int32_t>>>{{2066, {100000}}}));
+}
+
+// OK of the machine parameter dialog after an edit: the machine file is
+// saved, then every device is closed (the card's protocol flag cleared) and
+// opened again with the new values (the card configured anew).
+TEST_F(DeviceConnection, MachineParametersSavedWithOkReopenTheDevices)
+{
+    BuildManualParaIndex();
+    BuildHardParaIndex();
+    Connect();
+    ASSERT_EQ(machine.Card()->IsConnected(), 1);
+    cardPeer.clearRequests();
+    CHardParamDlg dialog(&machine);
+    dialog.show();
+    dialog.RefreshPages();
+    auto *maxLength = dialog.findChild<QLineEdit *>("X Axis.Max Length");
+    ASSERT_NE(maxLength, nullptr);
+    QApplication::setActiveWindow(&dialog);
+    maxLength->setFocus();
+    maxLength->selectAll();
+    QTest::keyClicks(maxLength, "2345");
+    QTest::keyClick(maxLength, Qt::Key_Tab);
+    ASSERT_EQ(dialog.ChangedParas().size(), 1u);
+    for (QPushButton *button : dialog.findChildren<QPushButton *>())
+        if (button->text() == "OK")
+            button->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(GetHardPara()->m_axes[AxisSlotX].maxLength, 2345.0);
+    WaitForKernel();
+    EXPECT_EQ(machine.Card()->IsConnected(), 1);
+    EXPECT_EQ(machine.Follower()->IsConnected(), 1);
+    const auto writes = cardPeer.writes();
+    const auto cleared = std::find(writes.begin(), writes.end(), std::make_pair(ProtocolFlagRegister, std::vector<int32_t>{0}));
+    ASSERT_NE(cleared, writes.end()) << "closed";
+    EXPECT_NE(std::find(cleared, writes.end(), std::make_pair(ProtocolFlagRegister, std::vector<int32_t>{1})), writes.end())
+        << "configured again after the close";
 }
