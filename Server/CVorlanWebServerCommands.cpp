@@ -472,8 +472,7 @@ void CVorlanWebServer::selectLayerChange(QString p_jsonStr)
     int number = ReadText(layer, "id").toInt(&ok);
     if (!ok)
         number = 0;
-    if (number >= 0 && number < LayerCount)
-        m_hub->SetLayerImpl(number);
+    m_hub->SetLayerImpl(number);
 }
 
 // The peer's layer names, colours and B-axis settings are parsed and not used.

@@ -325,3 +325,19 @@ TEST_F(JsonServerTest, HomingRunsByItsTypeOnlyWithItsSettingsObject)
         EXPECT_EQ(homingMask(), c.mask) << QJsonDocument(c.para).toJson().toStdString();
     }
 }
+
+// The layer's number is a text; a number of JSON, or a text that is none,
+// reads as layer 0.
+TEST_F(JsonServerTest, TheLayerIsReadFromItsText)
+{
+    const struct
+    {
+        QJsonValue id;
+        int layer;
+    } cases[] = {{"3", 3}, {3, 0}, {"5", 5}, {"three", 0}};
+    for (const auto &c : cases) {
+        GetSysPara()->m_currentLayer = 6;
+        EXPECT_EQ(SendAndSettle("selectLayerChange", {{"layerVo", QJsonObject{{"id", c.id}}}}), QString(""));
+        EXPECT_EQ(GetSysPara()->m_currentLayer, c.layer) << c.id.toVariant().toString().toStdString();
+    }
+}
