@@ -218,7 +218,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pure Custom Sort ID</source>
+        <source>Pure Custom Sort ID : %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>%1 - %2 - %3 - %4 - %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 - %4 - %5</translation>
     </message>
 </context>
 <context>
@@ -462,7 +462,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Layer </source>
+        <source>Layer %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -473,15 +473,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>   Layer </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Layer %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source> / </source>
-        <translation type="unfinished"></translation>
+        <translation> / </translation>
     </message>
     <message>
         <source>After ZF Move To Safe Position Output</source>
@@ -627,22 +627,6 @@
     </message>
     <message>
         <source>Holder %1 Lift Up Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Clamp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Clamp Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Loose</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Loose Done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -731,6 +715,22 @@
     </message>
     <message>
         <source>Z Axis Origin Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Clamp Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Loose Done</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -837,11 +837,15 @@
 <context>
     <name>CRulerCmd</name>
     <message>
-        <source>Measure Results</source>
+        <source>Selected Point: (%1, %2, %3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>mm</source>
+        <source>X: %1, Y: %2, Z: %3, Length: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure Results %1 mm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1628,6 +1632,13 @@
     <name>CTitledDlg</name>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTranslatorManager</name>
+    <message>
+        <source>The translation %1 is missing or damaged; the texts stay in English</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3144,7 +3155,7 @@
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -3814,7 +3825,7 @@
     </message>
     <message>
         <source>LED RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>LED RGB</translation>
     </message>
     <message>
         <source>Track Length</source>
@@ -3994,2419 +4005,2419 @@
     </message>
     <message>
         <source>Software.Acc Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа.Коэффициент ускорения</translation>
     </message>
     <message>
         <source>Software.Software Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа.Язык программы</translation>
     </message>
     <message>
         <source>Software.Software theme colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа.Цветовая тема</translation>
     </message>
     <message>
         <source>Software.Enable Virtual Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа.Включить виртуальный режим</translation>
     </message>
     <message>
         <source>Software.Ask Go Origin When Software Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа.Спрашивать о выходе в ноль при запуске</translation>
     </message>
     <message>
         <source>Software.Contour Move Step Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа.Шаг перемещения контура</translation>
     </message>
     <message>
         <source>Software.Enable Reconnect All GoOrigin</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа.Выход всех осей в ноль при переподключении</translation>
     </message>
     <message>
         <source>Software.Fifo Warn Threshold Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа.Порог аварии Fifo</translation>
     </message>
     <message>
         <source>Software.Enable Message log</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа.Включить журнал сообщений</translation>
     </message>
     <message>
         <source>Software.Enable Modbus Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа.Включить интерфейс Modbus</translation>
     </message>
     <message>
         <source>Software.Modbus Interface Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа.Порт интерфейса Modbus</translation>
     </message>
     <message>
         <source>Unit.Speed Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы.Единица скорости</translation>
     </message>
     <message>
         <source>Unit.Angle Speed Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы.Единица угловой скорости</translation>
     </message>
     <message>
         <source>Unit.Acceleration Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы.Единица ускорения</translation>
     </message>
     <message>
         <source>Unit.Angle Pulse Equivalent Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы.Единица угловой цены импульса</translation>
     </message>
     <message>
         <source>Joystick.Advanced Joystick Command Need Press Fn+ Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Джойстик.Расширенные команды джойстика с кнопкой Fn+</translation>
     </message>
     <message>
         <source>Joystick.Chuck Joystick Command Need Press Fn+ Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Джойстик.Команды патрона с джойстика с кнопкой Fn+</translation>
     </message>
     <message>
         <source>Machine.Machine Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Станок.Тип станка</translation>
     </message>
     <message>
         <source>Software.Enable Advanced Fifo Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа.Включить расширенный режим Fifo</translation>
     </message>
     <message>
         <source>Motion Planner.Interp Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Планировщик движения.Цикл интерполяции</translation>
     </message>
     <message>
         <source>Motion Planner.Max Pulse Num Per Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Планировщик движения.Макс. импульсов за цикл</translation>
     </message>
     <message>
         <source>Hardware.ZF Connect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Оборудование.Тип подключения ZF</translation>
     </message>
     <message>
         <source>Hardware.ZF Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Оборудование.Модель ZF</translation>
     </message>
     <message>
         <source>Follow.Curve Interp Merge Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Слежение.Число объединяемых сегментов кривой</translation>
     </message>
     <message>
         <source>Advanced.Motion Card Curve DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Порт DO кривой платы движения</translation>
     </message>
     <message>
         <source>Advanced.Follow Done Control DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Порт DO окончания слежения</translation>
     </message>
     <message>
         <source>Follow.Curve Forward Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Слежение.Время упреждения кривой</translation>
     </message>
     <message>
         <source>Follow.Curve Follow Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Слежение.Задержка слежения на кривой</translation>
     </message>
     <message>
         <source>Follow.Curve Follow Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Слежение.Режим слежения на кривой</translation>
     </message>
     <message>
         <source>Follow.Curve Follow Change Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Слежение.Время переключения слежения на кривой</translation>
     </message>
     <message>
         <source>Follow.Edge Follow Signal Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Слежение.Время сигнала слежения у кромки</translation>
     </message>
     <message>
         <source>Follow.Enable PRX Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Слежение.Включить управление PRX</translation>
     </message>
     <message>
         <source>X Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X.Цена импульса</translation>
     </message>
     <message>
         <source>X Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X.Макс. ход</translation>
     </message>
     <message>
         <source>X Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X.Номер оси</translation>
     </message>
     <message>
         <source>X Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X.Тип оси</translation>
     </message>
     <message>
         <source>X Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X.Двойной привод</translation>
     </message>
     <message>
         <source>X Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X.Энкодер инвертирован</translation>
     </message>
     <message>
         <source>X Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X.Тип концевика</translation>
     </message>
     <message>
         <source>X Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X.Тип нулевого датчика</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X выход в ноль.Сигнал выхода в ноль</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X выход в ноль.Направление выхода в ноль</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X выход в ноль.Смещение нуля</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X выход в ноль.Сигнал Z при выходе в ноль</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X выход в ноль.Быстрая скорость выхода в ноль</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X выход в ноль.Медленная скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Y1 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1.Цена импульса</translation>
     </message>
     <message>
         <source>Y1 Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1.Макс. ход</translation>
     </message>
     <message>
         <source>Y1 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1.Номер оси</translation>
     </message>
     <message>
         <source>Y1 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1.Тип оси</translation>
     </message>
     <message>
         <source>Y1 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1.Двойной привод</translation>
     </message>
     <message>
         <source>Y1 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1.Энкодер инвертирован</translation>
     </message>
     <message>
         <source>Y1 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1.Тип концевика</translation>
     </message>
     <message>
         <source>Y1 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1.Тип нулевого датчика</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1 выход в ноль.Сигнал выхода в ноль</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1 выход в ноль.Направление выхода в ноль</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1 выход в ноль.Смещение нуля</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1 выход в ноль.Сигнал Z при выходе в ноль</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1 выход в ноль.Быстрая скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1 выход в ноль.Медленная скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Y1 Axis Switch.Enable Axis Low Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси Y1.Порт DO младшего бита включения оси</translation>
     </message>
     <message>
         <source>Y1 Axis Switch.Enable Axis Low Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси Y1.Логика DO младшего бита включения оси</translation>
     </message>
     <message>
         <source>Y1 Axis Switch.Enable Axis High Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси Y1.Порт DO старшего бита включения оси</translation>
     </message>
     <message>
         <source>Y1 Axis Switch.Enable Axis High Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси Y1.Логика DO старшего бита включения оси</translation>
     </message>
     <message>
         <source>Y1 Axis Switch.Enable Axis Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси Y1.Порт DI контроля включения оси</translation>
     </message>
     <message>
         <source>Y2 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2.Цена импульса</translation>
     </message>
     <message>
         <source>Y2 Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2.Макс. ход</translation>
     </message>
     <message>
         <source>Y2 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2.Номер оси</translation>
     </message>
     <message>
         <source>Y2 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2.Тип оси</translation>
     </message>
     <message>
         <source>Y2 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2.Двойной привод</translation>
     </message>
     <message>
         <source>Y2 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2.Энкодер инвертирован</translation>
     </message>
     <message>
         <source>Y2 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2.Тип концевика</translation>
     </message>
     <message>
         <source>Y2 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2.Тип нулевого датчика</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2 выход в ноль.Сигнал выхода в ноль</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2 выход в ноль.Направление выхода в ноль</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2 выход в ноль.Смещение нуля</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2 выход в ноль.Сигнал Z при выходе в ноль</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2 выход в ноль.Быстрая скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2 выход в ноль.Медленная скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Y2 Axis Switch.Enable Axis Low Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси Y2.Порт DO младшего бита включения оси</translation>
     </message>
     <message>
         <source>Y2 Axis Switch.Enable Axis Low Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси Y2.Логика DO младшего бита включения оси</translation>
     </message>
     <message>
         <source>Y2 Axis Switch.Enable Axis High Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси Y2.Порт DO старшего бита включения оси</translation>
     </message>
     <message>
         <source>Y2 Axis Switch.Enable Axis High Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси Y2.Логика DO старшего бита включения оси</translation>
     </message>
     <message>
         <source>Y2 Axis Switch.Enable Axis Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси Y2.Порт DI контроля включения оси</translation>
     </message>
     <message>
         <source>Y3 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3.Цена импульса</translation>
     </message>
     <message>
         <source>Y3 Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3.Макс. ход</translation>
     </message>
     <message>
         <source>Y3 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3.Номер оси</translation>
     </message>
     <message>
         <source>Y3 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3.Тип оси</translation>
     </message>
     <message>
         <source>Y3 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3.Двойной привод</translation>
     </message>
     <message>
         <source>Y3 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3.Энкодер инвертирован</translation>
     </message>
     <message>
         <source>Y3 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3.Тип концевика</translation>
     </message>
     <message>
         <source>Y3 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3.Тип нулевого датчика</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3 выход в ноль.Сигнал выхода в ноль</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3 выход в ноль.Направление выхода в ноль</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3 выход в ноль.Смещение нуля</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3 выход в ноль.Сигнал Z при выходе в ноль</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3 выход в ноль.Быстрая скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3 выход в ноль.Медленная скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Y3 Axis Switch.Enable Axis Low Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси Y3.Порт DO младшего бита включения оси</translation>
     </message>
     <message>
         <source>Y3 Axis Switch.Enable Axis Low Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси Y3.Логика DO младшего бита включения оси</translation>
     </message>
     <message>
         <source>Y3 Axis Switch.Enable Axis High Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси Y3.Порт DO старшего бита включения оси</translation>
     </message>
     <message>
         <source>Y3 Axis Switch.Enable Axis High Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси Y3.Логика DO старшего бита включения оси</translation>
     </message>
     <message>
         <source>Y3 Axis Switch.Enable Axis Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси Y3.Порт DI контроля включения оси</translation>
     </message>
     <message>
         <source>B1 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B1.Цена импульса</translation>
     </message>
     <message>
         <source>B1 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B1.Номер оси</translation>
     </message>
     <message>
         <source>B1 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B1.Тип оси</translation>
     </message>
     <message>
         <source>B1 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B1.Двойной привод</translation>
     </message>
     <message>
         <source>B1 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B1.Энкодер инвертирован</translation>
     </message>
     <message>
         <source>B1 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B1.Тип концевика</translation>
     </message>
     <message>
         <source>B1 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B1.Тип нулевого датчика</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B1 выход в ноль.Сигнал выхода в ноль</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B1 выход в ноль.Направление выхода в ноль</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B1 выход в ноль.Смещение нуля</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B1 выход в ноль.Сигнал Z при выходе в ноль</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B1 выход в ноль.Быстрая скорость выхода в ноль</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B1 выход в ноль.Медленная скорость выхода в ноль</translation>
     </message>
     <message>
         <source>B1 Axis Switch.Enable Axis Low Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси B1.Порт DO младшего бита включения оси</translation>
     </message>
     <message>
         <source>B1 Axis Switch.Enable Axis Low Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси B1.Логика DO младшего бита включения оси</translation>
     </message>
     <message>
         <source>B1 Axis Switch.Enable Axis High Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси B1.Порт DO старшего бита включения оси</translation>
     </message>
     <message>
         <source>B1 Axis Switch.Enable Axis High Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси B1.Логика DO старшего бита включения оси</translation>
     </message>
     <message>
         <source>B1 Axis Switch.Enable Axis Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси B1.Порт DI контроля включения оси</translation>
     </message>
     <message>
         <source>B2 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B2.Цена импульса</translation>
     </message>
     <message>
         <source>B2 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B2.Номер оси</translation>
     </message>
     <message>
         <source>B2 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B2.Тип оси</translation>
     </message>
     <message>
         <source>B2 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B2.Двойной привод</translation>
     </message>
     <message>
         <source>B2 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B2.Энкодер инвертирован</translation>
     </message>
     <message>
         <source>B2 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B2.Тип концевика</translation>
     </message>
     <message>
         <source>B2 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B2.Тип нулевого датчика</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B2 выход в ноль.Сигнал выхода в ноль</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B2 выход в ноль.Направление выхода в ноль</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B2 выход в ноль.Смещение нуля</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B2 выход в ноль.Сигнал Z при выходе в ноль</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B2 выход в ноль.Быстрая скорость выхода в ноль</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B2 выход в ноль.Медленная скорость выхода в ноль</translation>
     </message>
     <message>
         <source>B3 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B3.Цена импульса</translation>
     </message>
     <message>
         <source>B3 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B3.Номер оси</translation>
     </message>
     <message>
         <source>B3 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B3.Тип оси</translation>
     </message>
     <message>
         <source>B3 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B3.Двойной привод</translation>
     </message>
     <message>
         <source>B3 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B3.Энкодер инвертирован</translation>
     </message>
     <message>
         <source>B3 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B3.Тип концевика</translation>
     </message>
     <message>
         <source>B3 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B3.Тип нулевого датчика</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B3 выход в ноль.Сигнал выхода в ноль</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B3 выход в ноль.Направление выхода в ноль</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B3 выход в ноль.Смещение нуля</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B3 выход в ноль.Сигнал Z при выходе в ноль</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B3 выход в ноль.Быстрая скорость выхода в ноль</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B3 выход в ноль.Медленная скорость выхода в ноль</translation>
     </message>
     <message>
         <source>B3 Axis Switch.Enable Axis Low Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси B3.Порт DO младшего бита включения оси</translation>
     </message>
     <message>
         <source>B3 Axis Switch.Enable Axis Low Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси B3.Логика DO младшего бита включения оси</translation>
     </message>
     <message>
         <source>B3 Axis Switch.Enable Axis High Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси B3.Порт DO старшего бита включения оси</translation>
     </message>
     <message>
         <source>B3 Axis Switch.Enable Axis High Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси B3.Логика DO старшего бита включения оси</translation>
     </message>
     <message>
         <source>B3 Axis Switch.Enable Axis Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатели оси B3.Порт DI контроля включения оси</translation>
     </message>
     <message>
         <source>V Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось V.Цена импульса</translation>
     </message>
     <message>
         <source>V Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось V.Макс. ход</translation>
     </message>
     <message>
         <source>V Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось V.Номер оси</translation>
     </message>
     <message>
         <source>V Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось V.Тип оси</translation>
     </message>
     <message>
         <source>V Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось V.Двойной привод</translation>
     </message>
     <message>
         <source>V Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось V.Энкодер инвертирован</translation>
     </message>
     <message>
         <source>V Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось V.Тип концевика</translation>
     </message>
     <message>
         <source>V Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось V.Тип нулевого датчика</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось V выход в ноль.Сигнал выхода в ноль</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось V выход в ноль.Направление выхода в ноль</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось V выход в ноль.Смещение нуля</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось V выход в ноль.Сигнал Z при выходе в ноль</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось V выход в ноль.Быстрая скорость выхода в ноль</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось V выход в ноль.Медленная скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Z Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z.Цена импульса</translation>
     </message>
     <message>
         <source>Z Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z.Макс. ход</translation>
     </message>
     <message>
         <source>Z Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z.Номер оси</translation>
     </message>
     <message>
         <source>Z Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z.Тип оси</translation>
     </message>
     <message>
         <source>Z Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z.Двойной привод</translation>
     </message>
     <message>
         <source>Z Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z.Энкодер инвертирован</translation>
     </message>
     <message>
         <source>Z Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z.Тип концевика</translation>
     </message>
     <message>
         <source>Z Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z.Тип нулевого датчика</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z выход в ноль.Сигнал выхода в ноль</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z выход в ноль.Направление выхода в ноль</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z выход в ноль.Смещение нуля</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z выход в ноль.Сигнал Z при выходе в ноль</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z выход в ноль.Быстрая скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z выход в ноль.Медленная скорость выхода в ноль</translation>
     </message>
     <message>
         <source>B Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B.Цена импульса</translation>
     </message>
     <message>
         <source>B Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B.Номер оси</translation>
     </message>
     <message>
         <source>B Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B.Тип оси</translation>
     </message>
     <message>
         <source>B Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B.Двойной привод</translation>
     </message>
     <message>
         <source>B Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B.Энкодер инвертирован</translation>
     </message>
     <message>
         <source>B Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B.Тип концевика</translation>
     </message>
     <message>
         <source>B Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B.Тип нулевого датчика</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B выход в ноль.Сигнал выхода в ноль</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B выход в ноль.Направление выхода в ноль</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B выход в ноль.Смещение нуля</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B выход в ноль.Сигнал Z при выходе в ноль</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B выход в ноль.Быстрая скорость выхода в ноль</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B выход в ноль.Медленная скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Ext U Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось U.Цена импульса</translation>
     </message>
     <message>
         <source>Ext U Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось U.Макс. ход</translation>
     </message>
     <message>
         <source>Ext U Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось U.Тип оси</translation>
     </message>
     <message>
         <source>Ext U Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось U.Тип концевика</translation>
     </message>
     <message>
         <source>Ext U Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось U.Тип нулевого датчика</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось U выход в ноль.Сигнал выхода в ноль</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось U выход в ноль.Направление выхода в ноль</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось U выход в ноль.Смещение нуля</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось U выход в ноль.Сигнал Z при выходе в ноль</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось U выход в ноль.Быстрая скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось U выход в ноль.Медленная скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Ext V Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось V.Цена импульса</translation>
     </message>
     <message>
         <source>Ext V Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось V.Макс. ход</translation>
     </message>
     <message>
         <source>Ext V Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось V.Тип оси</translation>
     </message>
     <message>
         <source>Ext V Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось V.Тип концевика</translation>
     </message>
     <message>
         <source>Ext V Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось V.Тип нулевого датчика</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось V выход в ноль.Сигнал выхода в ноль</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось V выход в ноль.Направление выхода в ноль</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось V выход в ноль.Смещение нуля</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось V выход в ноль.Сигнал Z при выходе в ноль</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось V выход в ноль.Быстрая скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось V выход в ноль.Медленная скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Advanced.Use Double Go Origin Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Двойной выход в ноль</translation>
     </message>
     <message>
         <source>Advanced.Enable Double Driver Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Авария двойного привода</translation>
     </message>
     <message>
         <source>Advanced.Double Driver Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Допуск двойного привода</translation>
     </message>
     <message>
         <source>Advanced.Double Driver Tolerance Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Время допуска двойного привода</translation>
     </message>
     <message>
         <source>Advanced.Enable Encoder 4 Multiplier Freqency</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Учетверение частоты энкодера</translation>
     </message>
     <message>
         <source>Advanced.Mark Point Enable X Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Точка метки: ось X</translation>
     </message>
     <message>
         <source>Advanced.Mark Point Enable Y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Точка метки: ось Y</translation>
     </message>
     <message>
         <source>Advanced.Mark Point Enable B Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Точка метки: ось B</translation>
     </message>
     <message>
         <source>Advanced.Return Home Point Enable X Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Возврат в исходную точку: ось X</translation>
     </message>
     <message>
         <source>Advanced.Return Home Point Enable Y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Возврат в исходную точку: ось Y</translation>
     </message>
     <message>
         <source>Advanced.Return Home Point Enable B Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Возврат в исходную точку: ось B</translation>
     </message>
     <message>
         <source>Advanced.X/Y Axis Manual Jog Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Поменять толчковые X/Y</translation>
     </message>
     <message>
         <source>Advanced.X Axis Manual Jog Reverse Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Инверсия толчкового перемещения X</translation>
     </message>
     <message>
         <source>Advanced.Y Axis Manual Jog Reverse Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Инверсия толчкового перемещения Y</translation>
     </message>
     <message>
         <source>Seek Center.X Axis Center Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск центра.Смещение центра по X</translation>
     </message>
     <message>
         <source>Seek Center.Z Axis Center Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск центра.Смещение центра по Z</translation>
     </message>
     <message>
         <source>Axis Mapping.Z Axis Positive Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение осей.Порт DI положительного концевика Z</translation>
     </message>
     <message>
         <source>Axis Mapping.Z Axis Negative Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение осей.Порт DI отрицательного концевика Z</translation>
     </message>
     <message>
         <source>Axis Mapping.Z Axis Origin Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение осей.Порт DI нуля Z</translation>
     </message>
     <message>
         <source>Axis Mapping.A Axis Positive Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение осей.Порт DI положительного концевика A</translation>
     </message>
     <message>
         <source>Axis Mapping.A Axis Negative Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение осей.Порт DI отрицательного концевика A</translation>
     </message>
     <message>
         <source>Short Tail.Enable Short Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткий хвост.Включить короткий хвост</translation>
     </message>
     <message>
         <source>Short Tail.Y Axis Extra Distance Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткий хвост.Дополнительное расстояние по Y</translation>
     </message>
     <message>
         <source>Short Tail.Short Tail Tube Trigger Condition Y Axis Position(Need To Be Less Than Y Axis Travel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткий хвост.Положение Y для короткого хвоста (меньше хода Y)</translation>
     </message>
     <message>
         <source>Short Tail Straddle Chuck.Straddle Chuck Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткий хвост через патрон.Действие через патрон</translation>
     </message>
     <message>
         <source>Short Tail Straddle Chuck.Straddle Chuck Restore Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткий хвост через патрон.Восстановление после прохода через патрон</translation>
     </message>
     <message>
         <source>Short Tail.Short Tail Tube Mode Open Max Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткий хвост.Макс. положение открытия в режиме короткого хвоста</translation>
     </message>
     <message>
         <source>Hardware.AF Connect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Оборудование.Тип подключения AF</translation>
     </message>
     <message>
         <source>Hardware.Enable Advanced AF Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Оборудование.Расширенный последовательный порт AF</translation>
     </message>
     <message>
         <source>AF Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось AF.Номер оси</translation>
     </message>
     <message>
         <source>AF Axis.Reverse Axis Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось AF.Инверсия направления оси</translation>
     </message>
     <message>
         <source>AF Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось AF.Цена импульса</translation>
     </message>
     <message>
         <source>AF Axis.Min Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось AF.Мин. положение</translation>
     </message>
     <message>
         <source>AF Axis.Max Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось AF.Макс. положение</translation>
     </message>
     <message>
         <source>AF Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось AF.Тип концевика</translation>
     </message>
     <message>
         <source>AF Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось AF.Тип нулевого датчика</translation>
     </message>
     <message>
         <source>AF Axis.Move Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось AF.Ускорение перемещения</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось AF выход в ноль.Сигнал выхода в ноль</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось AF выход в ноль.Направление выхода в ноль</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось AF выход в ноль.Смещение нуля</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось AF выход в ноль.Сигнал Z при выходе в ноль</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось AF выход в ноль.Быстрая скорость выхода в ноль</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось AF выход в ноль.Медленная скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Hardware.Extend Card Connect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Оборудование.Тип подключения платы расширения</translation>
     </message>
     <message>
         <source>Hardware.Extend Card Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Оборудование.Модель платы расширения</translation>
     </message>
     <message>
         <source>Hardware.Laser Connect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Оборудование.Тип подключения лазера</translation>
     </message>
     <message>
         <source>Hardware.Laser Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Оборудование.Модель лазера</translation>
     </message>
     <message>
         <source>IO.Laser Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Входы/выходы.Затвор лазера</translation>
     </message>
     <message>
         <source>IO.Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Входы/выходы.Лазер</translation>
     </message>
     <message>
         <source>IO.Red Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Входы/выходы.Красный луч</translation>
     </message>
     <message>
         <source>DA.DA Index</source>
-        <translation type="unfinished"></translation>
+        <translation>ЦАП (DA).Номер DA</translation>
     </message>
     <message>
         <source>DA.DA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>ЦАП (DA).Диапазон DA</translation>
     </message>
     <message>
         <source>DA.DA Default Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>ЦАП (DA).DA включён по умолчанию</translation>
     </message>
     <message>
         <source>PC Serial.Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательный порт ПК.Последовательный порт</translation>
     </message>
     <message>
         <source>Normal Pressure.Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормальное давление.Воздух</translation>
     </message>
     <message>
         <source>Normal Pressure.O2</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормальное давление.O2</translation>
     </message>
     <message>
         <source>Normal Pressure.N2</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормальное давление.N2</translation>
     </message>
     <message>
         <source>High Pressure.High Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое давление.Воздух высокого давления</translation>
     </message>
     <message>
         <source>High Pressure.High O2</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое давление.O2 высокого давления</translation>
     </message>
     <message>
         <source>High Pressure.High N2</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое давление.N2 высокого давления</translation>
     </message>
     <message>
         <source>Advanced.Side Protect Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Боковой защитный газ</translation>
     </message>
     <message>
         <source>Proportional Valve.Air Power DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропорциональный клапан.Порт DO питания воздуха</translation>
     </message>
     <message>
         <source>Proportional Valve.Air DA Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропорциональный клапан.Номер DA воздуха</translation>
     </message>
     <message>
         <source>Proportional Valve.Air Max Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропорциональный клапан.Макс. давление воздуха</translation>
     </message>
     <message>
         <source>Proportional Valve.O2 Power DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропорциональный клапан.Порт DO питания O2</translation>
     </message>
     <message>
         <source>Proportional Valve.O2 DA Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропорциональный клапан.Номер DA O2</translation>
     </message>
     <message>
         <source>Proportional Valve.O2 Max Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропорциональный клапан.Макс. давление O2</translation>
     </message>
     <message>
         <source>Proportional Valve.N2 Power DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропорциональный клапан.Порт DO питания N2</translation>
     </message>
     <message>
         <source>Proportional Valve.N2 DA Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропорциональный клапан.Номер DA N2</translation>
     </message>
     <message>
         <source>Proportional Valve.N2 Max Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропорциональный клапан.Макс. давление N2</translation>
     </message>
     <message>
         <source>Proportional Valve.DA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропорциональный клапан.Диапазон DA</translation>
     </message>
     <message>
         <source>Total.Gas Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Итого.DI аварии газа</translation>
     </message>
     <message>
         <source>Total.Gas Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Итого.Тип DI аварии газа</translation>
     </message>
     <message>
         <source>Total.Low Gas Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Итого.DI аварии низкого давления газа</translation>
     </message>
     <message>
         <source>Total.Low Gas Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Итого.Тип DI аварии низкого давления газа</translation>
     </message>
     <message>
         <source>Total.High Gas Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Итого.DI аварии высокого давления газа</translation>
     </message>
     <message>
         <source>Total.High Gas Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Итого.Тип DI аварии высокого давления газа</translation>
     </message>
     <message>
         <source>Normal Pressure.Air Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормальное давление.DI аварии воздуха</translation>
     </message>
     <message>
         <source>Normal Pressure.Air Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормальное давление.Тип DI аварии воздуха</translation>
     </message>
     <message>
         <source>Normal Pressure.O2 Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормальное давление.DI аварии O2</translation>
     </message>
     <message>
         <source>Normal Pressure.O2 Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормальное давление.Тип DI аварии O2</translation>
     </message>
     <message>
         <source>Normal Pressure.N2 Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормальное давление.DI аварии N2</translation>
     </message>
     <message>
         <source>Normal Pressure.N2 Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормальное давление.Тип DI аварии N2</translation>
     </message>
     <message>
         <source>High Pressure.High Air Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое давление.DI аварии воздуха высокого давления</translation>
     </message>
     <message>
         <source>High Pressure.High Air Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое давление.Тип DI аварии воздуха высокого давления</translation>
     </message>
     <message>
         <source>High Pressure.High O2 Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое давление.DI аварии O2 высокого давления</translation>
     </message>
     <message>
         <source>High Pressure.High O2 Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое давление.Тип DI аварии O2 высокого давления</translation>
     </message>
     <message>
         <source>High Pressure.High N2 Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое давление.DI аварии N2 высокого давления</translation>
     </message>
     <message>
         <source>High Pressure.High N2 Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое давление.Тип DI аварии N2 высокого давления</translation>
     </message>
     <message>
         <source>Other.Gas Warn Detection Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочее.Задержка контроля аварии газа</translation>
     </message>
     <message>
         <source>Indicator.{30D22CFF-7AFB-4624-8CF6-D9C407F63C34}/{6493FAD8-C6A6-4F06-AC49-C6CE5AB549B0}/{DE26815A-E0AD-4D76-B458-F6A987252FB0}/{C1E21A03-8ACD-4F77-8673-01A528C7381F}/{13A31990-E3D9-435F-84EF-96B834835A25}/{D479F86E-7D05-4EB1-9DCE-7F7CE9807D78}/{E401D781-C53C-44A5-98A8-46C5D701F130}</source>
-        <translation type="unfinished"></translation>
+        <translation>Индикатор.{30D22CFF-7AFB-4624-8CF6-D9C407F63C34}/{6493FAD8-C6A6-4F06-AC49-C6CE5AB549B0}/{DE26815A-E0AD-4D76-B458-F6A987252FB0}/{C1E21A03-8ACD-4F77-8673-01A528C7381F}/{13A31990-E3D9-435F-84EF-96B834835A25}/{D479F86E-7D05-4EB1-9DCE-7F7CE9807D78}/{E401D781-C53C-44A5-98A8-46C5D701F130}</translation>
     </message>
     <message>
         <source>Custom DO.{8E5DECC6-ADD5-41D2-A9D7-1856CBC0A67F}/{0747B8AD-4F6F-467D-A418-7D00C6CDB76E}/{6857DEC7-7C7A-49A5-B95E-09801D2AE18F}/{2BAE8B57-5366-4B37-B688-E41E9478C78A}</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский DO.{8E5DECC6-ADD5-41D2-A9D7-1856CBC0A67F}/{0747B8AD-4F6F-467D-A418-7D00C6CDB76E}/{6857DEC7-7C7A-49A5-B95E-09801D2AE18F}/{2BAE8B57-5366-4B37-B688-E41E9478C78A}</translation>
     </message>
     <message>
         <source>Lubricate.Self-Lubricate DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Смазка.Порт DO автосмазки</translation>
     </message>
     <message>
         <source>Lubricate.Self-Lubricate DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Смазка.Логика DO автосмазки</translation>
     </message>
     <message>
         <source>Lubricate.Self-Luricate Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Смазка.Интервал автосмазки</translation>
     </message>
     <message>
         <source>Lubricate.Self-Luricate Keep Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Смазка.Длительность автосмазки</translation>
     </message>
     <message>
         <source>Lubricate.Self-Luricate DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Смазка.DO автосмазки отключается после задержки</translation>
     </message>
     <message>
         <source>Advanced.System Start Auto Open DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Порт DO, включаемый при запуске системы</translation>
     </message>
     <message>
         <source>Advanced.System Start Auto Open DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Логика DO, включаемого при запуске системы</translation>
     </message>
     <message>
         <source>Advanced.After Process Done DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Порт DO после окончания обработки</translation>
     </message>
     <message>
         <source>Advanced.After Process Done DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Логика DO после окончания обработки</translation>
     </message>
     <message>
         <source>Advanced.After Process Done Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Задержка после окончания обработки</translation>
     </message>
     <message>
         <source>Advanced.After Process Done DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.DO окончания обработки отключается после задержки</translation>
     </message>
     <message>
         <source>Advanced.After ZF Move To Safe Position DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Порт DO после перемещения ZF в безопасное положение</translation>
     </message>
     <message>
         <source>Advanced.After ZF Move To Safe Position DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Логика DO после перемещения ZF в безопасное положение</translation>
     </message>
     <message>
         <source>Custom Action.{977EF107-2099-4868-97EC-E8DC4DAFC154}/{10DC3709-9B29-4B07-8D55-543519C60326}/{DF2920AF-7BC4-48B2-8855-53D8C87640CC}</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательское действие.{977EF107-2099-4868-97EC-E8DC4DAFC154}/{10DC3709-9B29-4B07-8D55-543519C60326}/{DF2920AF-7BC4-48B2-8855-53D8C87640CC}</translation>
     </message>
     <message>
         <source>Custom Warning.{CE4097B2-6905-4DE5-A467-1A164EDC6E1C}/{93A6468E-9ED6-4809-BCA5-B1080E86B338}/{AB5F61CF-8971-435C-8180-D53F6E07DD0B}</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательская авария.{CE4097B2-6905-4DE5-A467-1A164EDC6E1C}/{93A6468E-9ED6-4809-BCA5-B1080E86B338}/{AB5F61CF-8971-435C-8180-D53F6E07DD0B}</translation>
     </message>
     <message>
         <source>Custom Info.{30741D11-8454-4DD7-9862-83EB1B80E6BB}/{E7126A5A-FCA0-4AFF-A3BB-04C9CC8E9132}</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательское сообщение.{30741D11-8454-4DD7-9862-83EB1B80E6BB}/{E7126A5A-FCA0-4AFF-A3BB-04C9CC8E9132}</translation>
     </message>
     <message>
         <source>Holder 1.Auto Down Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1.Положение автоопускания</translation>
     </message>
     <message>
         <source>Holder 1.Warning Position(Greater Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1.Положение аварии (больше положения автоопускания)</translation>
     </message>
     <message>
         <source>Holder 1.Auto Up Position(Less Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1.Положение автоподъёма (меньше положения автоопускания)</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1 подъём.Порт DO подъёма</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1 подъём.Логика DO подъёма</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1 подъём.Порт DI окончания подъёма</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1 подъём.Тип DI окончания подъёма</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1 опускание.Порт DO опускания</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1 опускание.Логика DO опускания</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1 опускание.Порт DI окончания опускания</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1 опускание.Тип DI окончания опускания</translation>
     </message>
     <message>
         <source>Holder 1.Install Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1.Положение установки</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1 подъём.Задержка подъёма</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1 подъём.DO подъёма отключается после задержки</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1 подъём.DO подъёма отключается по завершении</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1 опускание.Задержка опускания</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1 опускание.DO опускания отключается после задержки</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1 опускание.DO опускания отключается по завершении</translation>
     </message>
     <message>
         <source>Holder 2.Auto Down Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2.Положение автоопускания</translation>
     </message>
     <message>
         <source>Holder 2.Warning Position(Greater Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2.Положение аварии (больше положения автоопускания)</translation>
     </message>
     <message>
         <source>Holder 2.Auto Up Position(Less Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2.Положение автоподъёма (меньше положения автоопускания)</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2 подъём.Порт DO подъёма</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2 подъём.Логика DO подъёма</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2 подъём.Порт DI окончания подъёма</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2 подъём.Тип DI окончания подъёма</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2 опускание.Порт DO опускания</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2 опускание.Логика DO опускания</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2 опускание.Порт DI окончания опускания</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2 опускание.Тип DI окончания опускания</translation>
     </message>
     <message>
         <source>Holder 2.Install Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2.Положение установки</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2 подъём.Задержка подъёма</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2 подъём.DO подъёма отключается после задержки</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2 подъём.DO подъёма отключается по завершении</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2 опускание.Задержка опускания</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2 опускание.DO опускания отключается после задержки</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2 опускание.DO опускания отключается по завершении</translation>
     </message>
     <message>
         <source>Holder 3.Auto Down Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3.Положение автоопускания</translation>
     </message>
     <message>
         <source>Holder 3.Warning Position(Greater Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3.Положение аварии (больше положения автоопускания)</translation>
     </message>
     <message>
         <source>Holder 3.Auto Up Position(Less Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3.Положение автоподъёма (меньше положения автоопускания)</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3 подъём.Порт DO подъёма</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3 подъём.Логика DO подъёма</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3 подъём.Порт DI окончания подъёма</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3 подъём.Тип DI окончания подъёма</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3 опускание.Порт DO опускания</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3 опускание.Логика DO опускания</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3 опускание.Порт DI окончания опускания</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3 опускание.Тип DI окончания опускания</translation>
     </message>
     <message>
         <source>Holder 3.Install Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3.Положение установки</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3 подъём.Задержка подъёма</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3 подъём.DO подъёма отключается после задержки</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3 подъём.DO подъёма отключается по завершении</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3 опускание.Задержка опускания</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3 опускание.DO опускания отключается после задержки</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3 опускание.DO опускания отключается по завершении</translation>
     </message>
     <message>
         <source>Holder 4.Auto Down Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4.Положение автоопускания</translation>
     </message>
     <message>
         <source>Holder 4.Warning Position(Greater Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4.Положение аварии (больше положения автоопускания)</translation>
     </message>
     <message>
         <source>Holder 4.Auto Up Position(Less Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4.Положение автоподъёма (меньше положения автоопускания)</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4 подъём.Порт DO подъёма</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4 подъём.Логика DO подъёма</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4 подъём.Порт DI окончания подъёма</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4 подъём.Тип DI окончания подъёма</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4 опускание.Порт DO опускания</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4 опускание.Логика DO опускания</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4 опускание.Порт DI окончания опускания</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4 опускание.Тип DI окончания опускания</translation>
     </message>
     <message>
         <source>Holder 4.Install Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4.Положение установки</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4 подъём.Задержка подъёма</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4 подъём.DO подъёма отключается после задержки</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4 подъём.DO подъёма отключается по завершении</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4 опускание.Задержка опускания</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4 опускание.DO опускания отключается после задержки</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 4 опускание.DO опускания отключается по завершении</translation>
     </message>
     <message>
         <source>Advanced.Holder Main Valve DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Порт DO главного клапана опор</translation>
     </message>
     <message>
         <source>Advanced.Holder Main Valve DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Логика DO главного клапана опор</translation>
     </message>
     <message>
         <source>Advanced.Allow Holder Auto Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Разрешить автоподъём опор</translation>
     </message>
     <message>
         <source>Advanced.Allow Holder Lift Up DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Порт DI разрешения подъёма опор</translation>
     </message>
     <message>
         <source>Advanced.Allow Holder Lift Up DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Тип DI разрешения подъёма опор</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим главного патрона.Порт DO зажима</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим главного патрона.Логика DO зажима</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим главного патрона.Задержка зажима</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим главного патрона.DO зажима отключается после задержки</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим главного патрона.DO зажима отключается по завершении</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим главного патрона.Порт DI окончания зажима</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим главного патрона.Тип DI окончания зажима</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Delay After Clamp Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим главного патрона.Задержка после зажима патрона</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим главного патрона.Порт DO разжима</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим главного патрона.Логика DO разжима</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим главного патрона.Задержка разжима</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим главного патрона.DO разжима отключается после задержки</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим главного патрона.DO разжима отключается по завершении</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим главного патрона.Порт DI окончания разжима</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим главного патрона.Тип DI окончания разжима</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Delay After Loose Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим главного патрона.Задержка после разжима патрона</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим среднего патрона.Порт DO зажима</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим среднего патрона.Логика DO зажима</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим среднего патрона.Задержка зажима</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим среднего патрона.DO зажима отключается после задержки</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим среднего патрона.DO зажима отключается по завершении</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим среднего патрона.Порт DI окончания зажима</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим среднего патрона.Тип DI окончания зажима</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Delay After Clamp Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим среднего патрона.Задержка после зажима патрона</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим среднего патрона.Порт DO разжима</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим среднего патрона.Логика DO разжима</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим среднего патрона.Задержка разжима</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим среднего патрона.DO разжима отключается после задержки</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим среднего патрона.DO разжима отключается по завершении</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим среднего патрона.Порт DI окончания разжима</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим среднего патрона.Тип DI окончания разжима</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Delay After Loose Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим среднего патрона.Задержка после разжима патрона</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим заднего патрона.Порт DO зажима</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим заднего патрона.Логика DO зажима</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим заднего патрона.Задержка зажима</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим заднего патрона.DO зажима отключается после задержки</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим заднего патрона.DO зажима отключается по завершении</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим заднего патрона.Порт DI окончания зажима</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим заднего патрона.Тип DI окончания зажима</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Delay After Clamp Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим заднего патрона.Задержка после зажима патрона</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим заднего патрона.Порт DO разжима</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим заднего патрона.Логика DO разжима</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим заднего патрона.Задержка разжима</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим заднего патрона.DO разжима отключается после задержки</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим заднего патрона.DO разжима отключается по завершении</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим заднего патрона.Порт DI окончания разжима</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим заднего патрона.Тип DI окончания разжима</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Delay After Loose Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим заднего патрона.Задержка после разжима патрона</translation>
     </message>
     <message>
         <source>General.Offload Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Режим разгрузки</translation>
     </message>
     <message>
         <source>General.Tube Offloader Lift Up Y Axis Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Длина по Y для подъёма разгрузчика</translation>
     </message>
     <message>
         <source>General.Before Tube Offloader Lay Down Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Задержка перед опусканием разгрузчика</translation>
     </message>
     <message>
         <source>Offloader 1.Control DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Разгрузчик 1.Порт DO управления</translation>
     </message>
     <message>
         <source>Offloader 1.Control DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Разгрузчик 1.Логика DO управления</translation>
     </message>
     <message>
         <source>Offloader 2.Control DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Разгрузчик 2.Порт DO управления</translation>
     </message>
     <message>
         <source>Offloader 2.Control DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Разгрузчик 2.Логика DO управления</translation>
     </message>
     <message>
         <source>Offloader 3.Control DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Разгрузчик 3.Порт DO управления</translation>
     </message>
     <message>
         <source>Offloader 3.Control DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Разгрузчик 3.Логика DO управления</translation>
     </message>
     <message>
         <source>Auto Feed Tube.Enable Loop Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоподача трубы.Включить циклическую подачу</translation>
     </message>
     <message>
         <source>Auto Feed Tube.Enable Return Rotate Center B Before Feed Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоподача трубы.Возврат B в центр вращения перед подачей</translation>
     </message>
     <message>
         <source>Auto Feed Tube.Return Rotate Center B Axis Deviation Angle </source>
-        <translation type="unfinished"></translation>
+        <translation>Автоподача трубы.Угол отклонения B при возврате в центр </translation>
     </message>
     <message>
         <source>Auto Feed Tube.Enable Aux Clutch When Process Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоподача трубы.Включать вспомогательный зажим при старте обработки</translation>
     </message>
     <message>
         <source>Dust Extraction.Dust Extraction DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Пылеудаление.Порт DO пылеудаления</translation>
     </message>
     <message>
         <source>Dust Extraction.Dust Extraction DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Пылеудаление.Логика DO пылеудаления</translation>
     </message>
     <message>
         <source>Dust Extraction.Dust Extraction DO Open or Close Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Пылеудаление.Задержка включения/выключения DO пылеудаления</translation>
     </message>
     <message>
         <source>Advanced Dynamic Feed Tube.Enable Advanced Dynamic Feed Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенная динамическая подача трубы.Включить расширенную динамическую подачу</translation>
     </message>
     <message>
         <source>Advanced Dynamic Feed Tube.Advanced Dynamic Feed Tube Minimum Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенная динамическая подача трубы.Мин. длина расширенной динамической подачи</translation>
     </message>
     <message>
         <source>Advanced Dynamic Feed Tube.Enable each pull center</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенная динамическая подача трубы.Центрирование при каждом протягивании</translation>
     </message>
     <message>
         <source>Y1 Axis.Auxiliary Clamp Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1.Смещение вспомогательного зажима</translation>
     </message>
     <message>
         <source>Y1 Axis.Y1 Feed Tube Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1.Смещение подачи Y1</translation>
     </message>
     <message>
         <source>Y1 Axis.Y1 Cut Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1.Положение начала резки Y1</translation>
     </message>
     <message>
         <source>Y1 Axis.Y1 Cut End Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1.Положение окончания резки Y1</translation>
     </message>
     <message>
         <source>Y1 Axis.Y1 Feed Tube Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1.Макс. скорость подачи Y1</translation>
     </message>
     <message>
         <source>Y1 Axis.Y1 Feed Tube Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1.Макс. ускорение подачи Y1</translation>
     </message>
     <message>
         <source>Y2 Axis.Y2 Normal Mode Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2.Положение стоянки Y2 в обычном режиме</translation>
     </message>
     <message>
         <source>Y2 Axis.Y2 Tail Mode Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2.Положение стоянки Y2 в режиме хвоста</translation>
     </message>
     <message>
         <source>Y2 Axis.Y1/Y2 Origin Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2.Расстояние между нулями Y1/Y2</translation>
     </message>
     <message>
         <source>Y3 Axis.Y3 Cut Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3.Положение начала резки Y3</translation>
     </message>
     <message>
         <source>Y3 Axis.Y3 Cut End Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3.Положение окончания резки Y3</translation>
     </message>
     <message>
         <source>Y3 Axis.Y1/Y3 Origin Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3.Расстояние между нулями Y1/Y3</translation>
     </message>
     <message>
         <source>Y3 Axis.Enable Y3 Dock In Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3.Стоянка Y3 в обычном режиме</translation>
     </message>
     <message>
         <source>Y3 Axis.Y3 Dock Postion In Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3.Положение стоянки Y3 в обычном режиме</translation>
     </message>
     <message>
         <source>X Axis.Enable X Axis Avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X.Включить отвод оси X</translation>
     </message>
     <message>
         <source>X Axis.X Avoid Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X.Положение отвода X</translation>
     </message>
     <message>
         <source>X Axis.X Cut Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X.Положение резки X</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим вспомогательного зажима.Порт DO зажима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим вспомогательного зажима.Логика DO зажима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим вспомогательного зажима.Задержка зажима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим вспомогательного зажима.DO зажима отключается после задержки</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим вспомогательного зажима.DO зажима отключается по завершении</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим вспомогательного зажима.Порт DI окончания зажима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим вспомогательного зажима.Тип DI окончания зажима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим вспомогательного зажима.Порт DO разжима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим вспомогательного зажима.Логика DO разжима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим вспомогательного зажима.Задержка разжима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим вспомогательного зажима.DO разжима отключается после задержки</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим вспомогательного зажима.DO разжима отключается по завершении</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим вспомогательного зажима.Порт DI окончания разжима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим вспомогательного зажима.Тип DI окончания разжима</translation>
     </message>
     <message>
         <source>General.Enable Tube Flip Side Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Включить переворот трубы</translation>
     </message>
     <message>
         <source>General.Enable Tube Flip Clutch Assist Feed Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Зажим переворота помогает подаче</translation>
     </message>
     <message>
         <source>General.Enable Circle Tube Flip Side Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Переворот круглой трубы</translation>
     </message>
     <message>
         <source>General.Tube Flip Clutch Distance Cut Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Расстояние от зажима переворота до головки</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим зажима переворота.Порт DO зажима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим зажима переворота.Логика DO зажима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим зажима переворота.Задержка зажима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим зажима переворота.DO зажима отключается после задержки</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим зажима переворота.DO зажима отключается по завершении</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим зажима переворота.Порт DI окончания зажима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим зажима переворота.Тип DI окончания зажима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим зажима переворота.Порт DO разжима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим зажима переворота.Логика DO разжима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим зажима переворота.Задержка разжима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим зажима переворота.DO разжима отключается после задержки</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим зажима переворота.DO разжима отключается по завершении</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим зажима переворота.Порт DI окончания разжима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим зажима переворота.Тип DI окончания разжима</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done Open DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный режим.Порт DO после перехода в обычный режим</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done Open DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный режим.Логика DO после перехода в обычный режим</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done Open DO Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный режим.Задержка DO после перехода в обычный режим</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный режим.DO обычного режима отключается после задержки</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done Open DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим хвоста.Порт DO после перехода в режим хвоста</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done Open DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим хвоста.Логика DO после перехода в режим хвоста</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done Open DO Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим хвоста.Задержка DO после перехода в режим хвоста</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим хвоста.DO режима хвоста отключается после задержки</translation>
     </message>
     <message>
         <source>General.Auto Close Press Tube Gas Cylinder When Main Chuck Is Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Отключать прижим трубы при зажиме главного патрона</translation>
     </message>
     <message>
         <source>General.Auto Close Press Tube Gas Cylinder Feed Tube Axis Is Not In Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Отключать прижим трубы вне безопасного положения оси подачи</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 1.Press DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Пневмоцилиндр прижима трубы 1.Порт DO прижима</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 1.Press DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Пневмоцилиндр прижима трубы 1.Логика DO прижима</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 1.Feed Tube Axis Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Пневмоцилиндр прижима трубы 1.Безопасное положение оси подачи</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 2.Press DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Пневмоцилиндр прижима трубы 2.Порт DO прижима</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 2.Press DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Пневмоцилиндр прижима трубы 2.Логика DO прижима</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 2.Feed Tube Axis Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Пневмоцилиндр прижима трубы 2.Безопасное положение оси подачи</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 3.Press DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Пневмоцилиндр прижима трубы 3.Порт DO прижима</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 3.Press DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Пневмоцилиндр прижима трубы 3.Логика DO прижима</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 3.Feed Tube Axis Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Пневмоцилиндр прижима трубы 3.Безопасное положение оси подачи</translation>
     </message>
     <message>
         <source>Clear Dust.Open DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка от пыли.Порт DO включения</translation>
     </message>
     <message>
         <source>Clear Dust.Open DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка от пыли.Логика DO включения</translation>
     </message>
     <message>
         <source>Load Tube Output 1.Load Output 1 DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход загрузки трубы 1.Порт DO выхода загрузки 1</translation>
     </message>
     <message>
         <source>Load Tube Output 1.Load Output 1 DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход загрузки трубы 1.Логика DO выхода загрузки 1</translation>
     </message>
     <message>
         <source>Load Tube Output 1.Load Output 1 DO Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход загрузки трубы 1.Задержка DO выхода загрузки 1</translation>
     </message>
     <message>
         <source>Load Tube Output 1.Load Output 1 DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход загрузки трубы 1.DO выхода загрузки 1 отключается после задержки</translation>
     </message>
     <message>
         <source>Load Tube Output 2.Load Output 2 DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход загрузки трубы 2.Порт DO выхода загрузки 2</translation>
     </message>
     <message>
         <source>Load Tube Output 2.Load Output 2 DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход загрузки трубы 2.Логика DO выхода загрузки 2</translation>
     </message>
     <message>
         <source>Load Tube Output 2.Load Output 2 DO Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход загрузки трубы 2.Задержка DO выхода загрузки 2</translation>
     </message>
     <message>
         <source>Load Tube Output 2.Load Output 2 DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход загрузки трубы 2.DO выхода загрузки 2 отключается после задержки</translation>
     </message>
     <message>
         <source>Load Tube Sensor 1.Sensor 1 DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик загрузки трубы 1.Порт DI датчика 1</translation>
     </message>
     <message>
         <source>Load Tube Sensor 1.Sensor 1 DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик загрузки трубы 1.Тип DI датчика 1</translation>
     </message>
     <message>
         <source>Load Tube Sensor 2.Sensor 2 DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик загрузки трубы 2.Порт DI датчика 2</translation>
     </message>
     <message>
         <source>Load Tube Sensor 2.Sensor 2 DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик загрузки трубы 2.Тип DI датчика 2</translation>
     </message>
     <message>
         <source>Load Tube Sensor 3.Sensor 3 DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик загрузки трубы 3.Порт DI датчика 3</translation>
     </message>
     <message>
         <source>Load Tube Sensor 3.Sensor 3 DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик загрузки трубы 3.Тип DI датчика 3</translation>
     </message>
     <message>
         <source>Block Tube Sensor.Block Tube Sensor DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик упора трубы.Порт DI датчика упора</translation>
     </message>
     <message>
         <source>Block Tube Sensor.Block Tube Sensor DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик упора трубы.Тип DI датчика упора</translation>
     </message>
     <message>
         <source>Cut Head Check.Cut Head Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль режущей головки.Порт DI контроля головки</translation>
     </message>
     <message>
         <source>Cut Head Check.Cut Head Check DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль режущей головки.Тип DI контроля головки</translation>
     </message>
     <message>
         <source>General.Enable Auto Load Tube And Feed Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Включить автозагрузку и подачу трубы</translation>
     </message>
     <message>
         <source>Auto Load Tube.After Auto Load Tube Done DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозагрузка трубы.Порт DO после автозагрузки</translation>
     </message>
     <message>
         <source>Auto Load Tube.After Auto Load Tube Done DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозагрузка трубы.Логика DO после автозагрузки</translation>
     </message>
     <message>
         <source>Feed Tube.Is Feed Tube Axis Return Dock Position Before Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Подача трубы.Возврат оси подачи в положение стоянки перед подачей</translation>
     </message>
     <message>
         <source>Feed Tube.Feed Tube Axis Dock Position Before Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Подача трубы.Положение стоянки оси подачи перед подачей</translation>
     </message>
     <message>
         <source>Feed Tube.Feed Tube Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Подача трубы.Скорость подачи</translation>
     </message>
     <message>
         <source>Feed Tube.Return Dock Position Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Подача трубы.Скорость возврата в положение стоянки</translation>
     </message>
     <message>
         <source>Feed Tube.Aftern Feed Tube Done Move Back Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Подача трубы.Отвод после подачи</translation>
     </message>
     <message>
         <source>Feed Tube.Feed Tube Stop Sensor DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Подача трубы.Порт DI датчика остановки подачи</translation>
     </message>
     <message>
         <source>Feed Tube.Feed Tube Stop Sensor DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Подача трубы.Тип DI датчика остановки подачи</translation>
     </message>
     <message>
         <source>Block Tube.Standard Block Tube Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Упор трубы.Эталонное положение упора</translation>
     </message>
     <message>
         <source>Block Tube.Distance Between Standard Block Tube And Standard Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Упор трубы.Расстояние от эталонного упора до эталонного Y</translation>
     </message>
     <message>
         <source>Block Tube.Block Tube Move Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Упор трубы.Скорость перемещения упора</translation>
     </message>
     <message>
         <source>Block Tube.Aftern Block Tube Done Move Back Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Упор трубы.Отвод после упора</translation>
     </message>
     <message>
         <source>No Tube Check.Load Tube Sensor 1 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль отсутствия трубы.Тип значения датчика загрузки 1</translation>
     </message>
     <message>
         <source>No Tube Check.Load Tube Sensor 2 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль отсутствия трубы.Тип значения датчика загрузки 2</translation>
     </message>
     <message>
         <source>No Tube Check.Load Tube Sensor 3 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль отсутствия трубы.Тип значения датчика загрузки 3</translation>
     </message>
     <message>
         <source>Process Done Check.Load Tube Sensor 1 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль завершения обработки.Тип значения датчика загрузки 1</translation>
     </message>
     <message>
         <source>Process Done Check.Load Tube Sensor 2 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль завершения обработки.Тип значения датчика загрузки 2</translation>
     </message>
     <message>
         <source>Process Done Check.Load Tube Sensor 3 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль завершения обработки.Тип значения датчика загрузки 3</translation>
     </message>
     <message>
         <source>Slag Remove Axis.Slag Remove Axis Dual Servo Sync Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось удаления шлака.Положение синхронизации сервоприводов оси удаления шлака</translation>
     </message>
     <message>
         <source>Slag Remove Axis.Slag Remove Axis Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось удаления шлака.Положение стоянки оси удаления шлака</translation>
     </message>
     <message>
         <source>Slag Remove Axis.Slag Remove Axis Return Dock Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось удаления шлака.Скорость возврата оси удаления шлака</translation>
     </message>
     <message>
         <source>Basic Load Tube.Before Y Axis Move Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовая загрузка трубы.Задержка перед перемещением Y</translation>
     </message>
     <message>
         <source>Basic Load Tube.Load Tube Y Axis Basic Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовая загрузка трубы.Базовое положение Y при загрузке</translation>
     </message>
     <message>
         <source>Basic Load Tube.After Y Axis Move Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовая загрузка трубы.Задержка после перемещения Y</translation>
     </message>
     <message>
         <source>Basic Load Tube.After Load Tube Done DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовая загрузка трубы.Порт DO после загрузки</translation>
     </message>
     <message>
         <source>Basic Load Tube.After Load Tube Done Output Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовая загрузка трубы.Задержка выхода после загрузки</translation>
     </message>
     <message>
         <source>Basic Load Tube.After Load Tube Done DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовая загрузка трубы.DO загрузки отключается после задержки</translation>
     </message>
     <message>
         <source>Advanced Load Tube.Load Tube Check Sensor DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенная загрузка трубы.Порт DI датчика контроля загрузки</translation>
     </message>
     <message>
         <source>Advanced Load Tube.Load Tube Check Sensor DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенная загрузка трубы.Тип DI датчика контроля загрузки</translation>
     </message>
     <message>
         <source>Advanced Load Tube.Load Tube Y Axis Final Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенная загрузка трубы.Конечное положение Y при загрузке</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Enable Seek Weld Seam</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск сварного шва.Включить поиск сварного шва</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Axis ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск сварного шва.Ось</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Axis Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск сварного шва.Скорость оси</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Axis Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск сварного шва.Ускорение оси</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Return Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск сварного шва.Длина отвода</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Enable Second Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск сварного шва.Включить повторную проверку</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Second Check Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск сварного шва.Скорость повторной проверки</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Check Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск сварного шва.Тайм-аут проверки</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Time Process Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск сварного шва.Действие по тайм-ауту</translation>
     </message>
     <message>
         <source>DI.Weld Seam Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>DI.Порт DI обнаружения шва</translation>
     </message>
     <message>
         <source>DI.Weld Seam Check DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>DI.Тип DI обнаружения шва</translation>
     </message>
     <message>
         <source>After Seek Done DO.After Seek Done DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>DO после поиска.Порт DO после поиска</translation>
     </message>
     <message>
         <source>After Seek Done DO.After Seek Done Output Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>DO после поиска.Задержка выхода после поиска</translation>
     </message>
     <message>
         <source>After Seek Done DO.After Seek Done DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>DO после поиска.DO поиска отключается после задержки</translation>
     </message>
     <message>
         <source>Seek Error DO.Seek Error DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>DO ошибки поиска.Порт DO ошибки поиска</translation>
     </message>
     <message>
         <source>Seek Error DO.Seek Error Output Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>DO ошибки поиска.Задержка выхода ошибки поиска</translation>
     </message>
     <message>
         <source>Seek Error DO.Seek Error DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>DO ошибки поиска.DO ошибки поиска отключается после задержки</translation>
     </message>
     <message>
         <source>DI Action</source>
@@ -6430,7 +6441,7 @@
     </message>
     <message>
         <source>Advanced.Enable Only Warn During Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Авария только во время обработки</translation>
     </message>
     <message>
         <source>Custom DI Info</source>
@@ -6474,131 +6485,131 @@
     </message>
     <message>
         <source>General.Process Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Режим обработки</translation>
     </message>
     <message>
         <source>General.Cut Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Скорость резки</translation>
     </message>
     <message>
         <source>Hvt.Lift Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Следящая система.Высота подъёма</translation>
     </message>
     <message>
         <source>Hvt.Vibration Restrain Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Следящая система.Режим подавления вибраций</translation>
     </message>
     <message>
         <source>Hvt.Vibration Restrain Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Следящая система.Коэффициент подавления вибраций</translation>
     </message>
     <message>
         <source>Hvt.HVT Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Следящая система.Высота слежения</translation>
     </message>
     <message>
         <source>Laser.Focus Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Лазер.Положение фокуса</translation>
     </message>
     <message>
         <source>Laser.Peak Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Лазер.Пиковый ток</translation>
     </message>
     <message>
         <source>Laser.PWM</source>
-        <translation type="unfinished"></translation>
+        <translation>Лазер.Скважность PWM</translation>
     </message>
     <message>
         <source>Laser.Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Лазер.Частота</translation>
     </message>
     <message>
         <source>Gas.Gas Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Газ.Тип газа</translation>
     </message>
     <message>
         <source>Gas.Gas Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Газ.Давление газа</translation>
     </message>
     <message>
         <source>Delay.After Laser On Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка.Задержка после включения лазера</translation>
     </message>
     <message>
         <source>Delay.Before Laser Off Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка.Задержка перед выключением лазера</translation>
     </message>
     <message>
         <source>Delay.After Laser Off Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка.Задержка после выключения лазера</translation>
     </message>
     <message>
         <source>Contour Start.Start Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало контура.Начальная длина</translation>
     </message>
     <message>
         <source>Contour Start.PWM Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало контура.Процент PWM</translation>
     </message>
     <message>
         <source>Contour End.End Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец контура.Конечная длина</translation>
     </message>
     <message>
         <source>Contour End.PWM Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец контура.Процент PWM</translation>
     </message>
     <message>
         <source>Advanced.Disable Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Отключить слежение</translation>
     </message>
     <message>
         <source>General.Curve Max Rotate Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Макс. скорость вращения на кривой</translation>
     </message>
     <message>
         <source>Laser.Enable Curve Craft</source>
-        <translation type="unfinished"></translation>
+        <translation>Лазер.Включить технологию для кривых</translation>
     </message>
     <message>
         <source>Laser.Curve HVT Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Лазер.Высота слежения на кривой</translation>
     </message>
     <message>
         <source>Laser.Curve PWM</source>
-        <translation type="unfinished"></translation>
+        <translation>Лазер.PWM на кривой</translation>
     </message>
     <message>
         <source>Laser.Curve Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Лазер.Частота на кривой</translation>
     </message>
     <message>
         <source>General.Enable 1 Stage Pierce</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Включить пробивку 1-й ступени</translation>
     </message>
     <message>
         <source>General.Step Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Время ступени</translation>
     </message>
     <message>
         <source>Laser.HVT Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Лазер.Высота слежения</translation>
     </message>
     <message>
         <source>Delay.Dwell Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка.Время выдержки</translation>
     </message>
     <message>
         <source>Delay.Stop Light Blow Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка.Продувка газом при выключенном лазере</translation>
     </message>
     <message>
         <source>General.Enable 2 Stage Pierce</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Включить пробивку 2-й ступени</translation>
     </message>
     <message>
         <source>General.Enable 3 Stage Pierce</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Включить пробивку 3-й ступени</translation>
     </message>
     <message>
         <source>Enable Dynamic PWM Adjust</source>
@@ -6610,7 +6621,7 @@
     </message>
     <message>
         <source>Laser Curve.Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривая лазера.Точки</translation>
     </message>
     <message>
         <source>Enable Dynamic Frequency Adjust</source>
@@ -6618,7 +6629,7 @@
     </message>
     <message>
         <source>Freq Curve.Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривая частоты.Точки</translation>
     </message>
     <message>
         <source>Fast Mode</source>
@@ -6698,151 +6709,151 @@
     </message>
     <message>
         <source>General.Jump Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Скорость холостого хода</translation>
     </message>
     <message>
         <source>General.Jump Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Ускорение холостого хода</translation>
     </message>
     <message>
         <source>General.Return Jump Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Скорость обратного холостого хода</translation>
     </message>
     <message>
         <source>General.Return Jump Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Ускорение обратного холостого хода</translation>
     </message>
     <message>
         <source>General.Axis B Return Jump Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Скорость обратного холостого хода оси B</translation>
     </message>
     <message>
         <source>General.Axis B Return Jump Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Ускорение обратного холостого хода оси B</translation>
     </message>
     <message>
         <source>General.Cut Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Ускорение резки</translation>
     </message>
     <message>
         <source>Axis X.Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X.Макс. скорость</translation>
     </message>
     <message>
         <source>Axis X.Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X.Макс. ускорение</translation>
     </message>
     <message>
         <source>Axis Y.Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y.Макс. скорость</translation>
     </message>
     <message>
         <source>Axis Y.Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y.Макс. ускорение</translation>
     </message>
     <message>
         <source>Axis Z.Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z.Макс. скорость</translation>
     </message>
     <message>
         <source>Axis Z.Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z.Макс. ускорение</translation>
     </message>
     <message>
         <source>Axis B.Mark Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B.Макс. скорость маркировки</translation>
     </message>
     <message>
         <source>Axis B.Mark Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B.Макс. ускорение маркировки</translation>
     </message>
     <message>
         <source>Axis B.Jump Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B.Макс. скорость холостого хода</translation>
     </message>
     <message>
         <source>Axis B.Jump Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B.Макс. ускорение холостого хода</translation>
     </message>
     <message>
         <source>Advanced.Enable Curve Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Включить сглаживание кривых</translation>
     </message>
     <message>
         <source>Advanced.Curve Smooth Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Точность сглаживания кривых</translation>
     </message>
     <message>
         <source>General.Gas Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Задержка газа</translation>
     </message>
     <message>
         <source>General.Initial Gas Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Начальная задержка газа</translation>
     </message>
     <message>
         <source>General.Switch Gas Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Задержка смены газа</translation>
     </message>
     <message>
         <source>General.Cool Point Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Задержка точки охлаждения</translation>
     </message>
     <message>
         <source>General.No Gas Off In Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Не отключать газ во время обработки</translation>
     </message>
     <message>
         <source>General.Enable Frog Style Lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Включить подъём «лягушкой»</translation>
     </message>
     <message>
         <source>General.No Lift In Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Без подъёма во время обработки</translation>
     </message>
     <message>
         <source>General.Thin Plates Vibration Restrain Default Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Коэффициент подавления вибраций тонкого листа по умолчанию</translation>
     </message>
     <message>
         <source>General.Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Безопасное положение</translation>
     </message>
     <message>
         <source>General.Edge Cut Guide Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Длина подводящей линии у кромки</translation>
     </message>
     <message>
         <source>General.Enable Signal Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Включить коррекцию сигнала</translation>
     </message>
     <message>
         <source>General.Signal Correction Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Интервал коррекции сигнала</translation>
     </message>
     <message>
         <source>General.Enable Dynamic Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Включить динамическую регулировку</translation>
     </message>
     <message>
         <source>General.Dynamic Adjust Start From First Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Динамическая регулировка с первой точки</translation>
     </message>
     <message>
         <source>General.Dynamic Adjust Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Шаг динамической регулировки</translation>
     </message>
     <message>
         <source>Cut Head.Enable Auto Cut Tube Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Режущая головка.Включить автоподрезку торца трубы</translation>
     </message>
     <message>
         <source>Cut Head.Auto Cut Tube Head Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Режущая головка.Начальное положение подрезки торца</translation>
     </message>
     <message>
         <source>Cut Head.Auto Cut Tube Head Rotate Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Режущая головка.Угол поворота при подрезке торца</translation>
     </message>
     <message>
         <source>B Axis Record Pulse</source>
@@ -6854,7 +6865,7 @@
     </message>
     <message>
         <source>General.Enable Graph Size Check Before Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Проверять размеры чертежа перед обработкой</translation>
     </message>
     <message>
         <source>Y Axis Coordinate Mode</source>
@@ -6878,79 +6889,79 @@
     </message>
     <message>
         <source>Auto Feed.Single Tube Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоподача.Длина одной трубы</translation>
     </message>
     <message>
         <source>Auto Loading and Unloading.Auto Feeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозагрузка и выгрузка.Автоподача</translation>
     </message>
     <message>
         <source>Auto Loading and Unloading.Auto Cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозагрузка и выгрузка.Автоматическая резка</translation>
     </message>
     <message>
         <source>Continue.Continue And Re Puncture</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжение.Продолжить с повторной пробивкой</translation>
     </message>
     <message>
         <source>Fly Cut.Fly Cut Open Laser Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>Резка на лету.Компенсация включения лазера при резке на лету</translation>
     </message>
     <message>
         <source>Fly Cut.Fly Cut Close Laser Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>Резка на лету.Компенсация выключения лазера при резке на лету</translation>
     </message>
     <message>
         <source>General.Guide Line Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Тип подводящей линии</translation>
     </message>
     <message>
         <source>General.Guide Line Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Угол подводящей линии</translation>
     </message>
     <message>
         <source>General.Guide Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Длина подводящей линии</translation>
     </message>
     <message>
         <source>Advanced.Only For Selected Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Только для выбранных элементов</translation>
     </message>
     <message>
         <source>Advanced.Only For Closed Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Только для замкнутых элементов</translation>
     </message>
     <message>
         <source>General.Micro Link Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Длина микроперемычки</translation>
     </message>
     <message>
         <source>Contour Move.Move Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение контура.Направление перемещения</translation>
     </message>
     <message>
         <source>Contour Move.Move Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение контура.Расстояние перемещения</translation>
     </message>
     <message>
         <source>General.Gap Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Длина зазора</translation>
     </message>
     <message>
         <source>General.Offset Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Величина смещения</translation>
     </message>
     <message>
         <source>General.Offset Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Тип смещения</translation>
     </message>
     <message>
         <source>General.Alone Edges Combined Single Lead Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Одиночные кромки с общим вводом</translation>
     </message>
     <message>
         <source>General.Only Merged Knife Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Только объединённые траектории</translation>
     </message>
     <message>
         <source>Fly Cut Start Position</source>
@@ -6966,39 +6977,39 @@
     </message>
     <message>
         <source>General.Array Total Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Общее число в массиве</translation>
     </message>
     <message>
         <source>General.Array Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Тип массива</translation>
     </message>
     <message>
         <source>General.Array Offset/Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Смещение/расстояние массива</translation>
     </message>
     <message>
         <source>General.Replace Graph Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Тип заменяющей фигуры</translation>
     </message>
     <message>
         <source>General.Max Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Макс. радиус</translation>
     </message>
     <message>
         <source>General.Y Axis Left Side Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Расстояние по Y от левого края</translation>
     </message>
     <message>
         <source>General.Cut Down Rotate Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Направление вращения при отрезке</translation>
     </message>
     <message>
         <source>General.Cut Down Rotate Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Угол вращения при отрезке</translation>
     </message>
     <message>
         <source>General.Fillet Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Радиус скругления</translation>
     </message>
     <message>
         <source>Stretch Direction</source>
@@ -7114,267 +7125,267 @@
     </message>
     <message>
         <source>Contour Shape.Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Радиус окружности</translation>
     </message>
     <message>
         <source>Contour Shape.(r)Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.(r)Радиус окружности</translation>
     </message>
     <message>
         <source>Contour Shape.Origin Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Положение нуля</translation>
     </message>
     <message>
         <source>Contour Shape.Trajectory Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Направление траектории</translation>
     </message>
     <message>
         <source>Contour Shape.Circle Tube Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Радиус круглой трубы</translation>
     </message>
     <message>
         <source>Contour Shape.Rectangle Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Ширина прямоугольника</translation>
     </message>
     <message>
         <source>Contour Shape.Rectangle Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Высота прямоугольника</translation>
     </message>
     <message>
         <source>Contour Shape.Rectangle Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Радиус скругления прямоугольника</translation>
     </message>
     <message>
         <source>Contour Shape.Rotate Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Угол поворота</translation>
     </message>
     <message>
         <source>Contour Shape.(w)Rectangle Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.(w)Ширина прямоугольника</translation>
     </message>
     <message>
         <source>Contour Shape.(h)Rectangle Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.(h)Высота прямоугольника</translation>
     </message>
     <message>
         <source>Contour Shape.(r)Rectangle Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.(r)Радиус скругления прямоугольника</translation>
     </message>
     <message>
         <source>Contour Shape.Obround Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Ширина овала</translation>
     </message>
     <message>
         <source>Contour Shape.Obround Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Высота овала</translation>
     </message>
     <message>
         <source>Contour Shape.Elips MajorRadius</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Большая полуось эллипса</translation>
     </message>
     <message>
         <source>Contour Shape.Elips MinorRadius</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Малая полуось эллипса</translation>
     </message>
     <message>
         <source>Contour Shape.Vgroove Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Ширина V-паза</translation>
     </message>
     <message>
         <source>Contour Shape.Vgroove Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Высота V-паза</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Высота разгрузочного V-паза</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Ширина разгрузочного V-паза</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Rectangle Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Радиус скругления разгрузочного V-паза</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Зазор разгрузочного V-паза</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Overall Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Общая ширина разгрузочного V-паза</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Угол разгрузочного V-паза</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Толщина разгрузочного V-паза</translation>
     </message>
     <message>
         <source>Contour Shape.DXF File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Путь к файлу DXF</translation>
     </message>
     <message>
         <source>Contour Shape.Shape Zoom Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Тип масштабирования фигуры</translation>
     </message>
     <message>
         <source>Contour Shape.Shape Fixed Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контура.Фиксированная длина фигуры</translation>
     </message>
     <message>
         <source>Contour Hole Info.Is Through Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные отверстия.Сквозное отверстие</translation>
     </message>
     <message>
         <source>Contour Hole Info.Hole Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные отверстия.Глубина отверстия</translation>
     </message>
     <message>
         <source>Contour Hole Info.Hole Rotate Around Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные отверстия.Поворот отверстия вокруг Y</translation>
     </message>
     <message>
         <source>Contour Hole Info.Hole Rotate Around X</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные отверстия.Поворот отверстия вокруг X</translation>
     </message>
     <message>
         <source>Contour Hole Info.Hole Reverse Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные отверстия.Обратное смещение отверстия</translation>
     </message>
     <message>
         <source>Contour Position.Y Direction Left Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение контура.Расстояние слева по Y</translation>
     </message>
     <message>
         <source>Contour Position.X Direction Rotate Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение контура.Угол поворота по X</translation>
     </message>
     <message>
         <source>Contour Array.Enable Contour Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив контуров.Включить массив контуров</translation>
     </message>
     <message>
         <source>Contour Array.B Dir Array Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив контуров.Число в массиве по B</translation>
     </message>
     <message>
         <source>Contour Array.B Dir Offset Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив контуров.Угол смещения по B</translation>
     </message>
     <message>
         <source>Contour Array.Y Dir Array Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив контуров.Число в массиве по Y</translation>
     </message>
     <message>
         <source>Contour Array.Y Dir Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив контуров.Смещение по Y</translation>
     </message>
     <message>
         <source>Contour Position.Add Side Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение контура.Номер добавляемой грани</translation>
     </message>
     <message>
         <source>Contour Position.X Direction Center Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение контура.Расстояние до центра по X</translation>
     </message>
     <message>
         <source>Contour Array.X Dir Array Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив контуров.Число в массиве по X</translation>
     </message>
     <message>
         <source>Contour Array.X Dir Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив контуров.Смещение по X</translation>
     </message>
     <message>
         <source>Contour Wrap.DXF File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Обёртывание контура.Путь к файлу DXF</translation>
     </message>
     <message>
         <source>Contour Wrap.Y Direction Left Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Обёртывание контура.Расстояние слева по Y</translation>
     </message>
     <message>
         <source>Contour Wrap.X Direction Center Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Обёртывание контура.Расстояние до центра по X</translation>
     </message>
     <message>
         <source>HVT.Down Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Следящая система.Скорость опускания</translation>
     </message>
     <message>
         <source>HVT.Follow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Следящая система.Скорость слежения</translation>
     </message>
     <message>
         <source>HVT.Follow Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Следящая система.Высота слежения</translation>
     </message>
     <message>
         <source>HVT.Safe Up Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Следящая система.Безопасная высота подъёма</translation>
     </message>
     <message>
         <source>Axis X.Adjust Flat X Distance </source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X.Расстояние X выравнивания </translation>
     </message>
     <message>
         <source>Axis B.Adjust Flat Judge Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B.Допуск выравнивания</translation>
     </message>
     <message>
         <source>Axis B.Max Rotate Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B.Макс. число поворотов</translation>
     </message>
     <message>
         <source>Axis B.Rotate Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B.Скорость вращения</translation>
     </message>
     <message>
         <source>Axis B.Rotate Axis Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B.Режим оси вращения</translation>
     </message>
     <message>
         <source>General.Enable Fast Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Включить быстрый режим</translation>
     </message>
     <message>
         <source>HVT.Move Out Check Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Следящая система.Время контроля выхода</translation>
     </message>
     <message>
         <source>HVT.Move Out Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Следящая система.Допуск выхода</translation>
     </message>
     <message>
         <source>Seek Center Result.Seek Center Delta X</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат поиска центра.Отклонение X поиска центра</translation>
     </message>
     <message>
         <source>Seek Center Result.Seek Center Delta Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат поиска центра.Отклонение Z поиска центра</translation>
     </message>
     <message>
         <source>Workpiece Y Axis Zero.Enable Fixed Y Start Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноль оси Y детали.Фиксированное начало по Y</translation>
     </message>
     <message>
         <source>Workpiece Y Axis Zero.Y Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноль оси Y детали.Начальное положение Y</translation>
     </message>
     <message>
         <source>Axis X.Fast Move Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X.Быстрая скорость</translation>
     </message>
     <message>
         <source>Axis X.Slow Move Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X.Медленная скорость</translation>
     </message>
     <message>
         <source>Axis B.Max Edge Seek Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B.Макс. число поисков кромки</translation>
     </message>
     <message>
         <source>Enable Single Sided Center</source>
@@ -7398,139 +7409,139 @@
     </message>
     <message>
         <source>General.Auto Seek Tube Head Before Process Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Искать торец трубы перед обработкой</translation>
     </message>
     <message>
         <source>General.Seek Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Направление поиска</translation>
     </message>
     <message>
         <source>General.Head Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Смещение торца</translation>
     </message>
     <message>
         <source>Axis Y.Move Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y.Скорость перемещения</translation>
     </message>
     <message>
         <source>Axis Y.Max Seek Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y.Макс. длина поиска</translation>
     </message>
     <message>
         <source>After Seek Tube Done.DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>После поиска трубы.Порт DO</translation>
     </message>
     <message>
         <source>After Seek Tube Done.Output Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>После поиска трубы.Задержка выхода</translation>
     </message>
     <message>
         <source>After Seek Tube Done.DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>После поиска трубы.DO отключается после задержки</translation>
     </message>
     <message>
         <source>General.Enable Standard Rotate Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Включить эталонный центр вращения</translation>
     </message>
     <message>
         <source>General.Standard Origin Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Положение X эталонного нуля</translation>
     </message>
     <message>
         <source>General.X Axis Move To Standard Rotate Center After Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Перемещение X в эталонный центр после выхода в ноль</translation>
     </message>
     <message>
         <source>General.Standard Origin Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Положение B эталонного нуля</translation>
     </message>
     <message>
         <source>General.B Axis Move To Standard Rotate Center After Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Перемещение B в эталонный центр после выхода в ноль</translation>
     </message>
     <message>
         <source>General.Enable Dynamic Origin Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Динамическое положение B нуля</translation>
     </message>
     <message>
         <source>Tail Mode.Enable Tail Mode Rotate Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим хвоста.Центр вращения в режиме хвоста</translation>
     </message>
     <message>
         <source>Tail Mode.Standard Origin Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим хвоста.Положение X эталонного нуля</translation>
     </message>
     <message>
         <source>Tail Mode.Standard Origin Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим хвоста.Положение B эталонного нуля</translation>
     </message>
     <message>
         <source>Tail Mode.Enable Fixed Y Start Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим хвоста.Фиксированное начало по Y</translation>
     </message>
     <message>
         <source>Tail Mode.Y Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим хвоста.Начальное положение Y</translation>
     </message>
     <message>
         <source>General.Standard Origin Pt Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Положение Z эталонного нуля</translation>
     </message>
     <message>
         <source>General.Standard Rotate Center X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Положение X эталонного центра вращения</translation>
     </message>
     <message>
         <source>General.Standard Rotate Center Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Положение Z эталонного центра вращения</translation>
     </message>
     <message>
         <source>Standard rectangular tube size.Tube Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Размеры эталонной прямоугольной трубы.Ширина трубы</translation>
     </message>
     <message>
         <source>Standard rectangular tube size.Tube Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Размеры эталонной прямоугольной трубы.Высота трубы</translation>
     </message>
     <message>
         <source>Result.Mech Center Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат.Положение X механического центра</translation>
     </message>
     <message>
         <source>Result.Level Face Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат.Положение B горизонтальной грани</translation>
     </message>
     <message>
         <source>Result.Bias Compensation Pt X</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат.Точка компенсации X</translation>
     </message>
     <message>
         <source>Result.Bias Compensation Pt Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат.Точка компенсации Z</translation>
     </message>
     <message>
         <source>Other.Facula Deviation X Axis Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочее.Отклонение пятна по оси X</translation>
     </message>
     <message>
         <source>Advanced.Enable All Go Origin Together ECH</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.ECH выходит в ноль вместе со всеми</translation>
     </message>
     <message>
         <source>Advanced.Enable All Go Origin Together Asyn Origin Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Асинхронный выход Z в ноль вместе со всеми</translation>
     </message>
     <message>
         <source>Advanced.Enable All Go Origin Doubledrive Rotate Together Asyn Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Асинхронный выход в ноль вращения с двойным приводом</translation>
     </message>
     <message>
         <source>Advanced.Holder Lift Up Automatically After Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные.Автоподъём опор после выхода в ноль</translation>
     </message>
     <message>
         <source>Software.Enable Custom PLC</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа.Включить пользовательский PLC</translation>
     </message>
     <message>
         <source>Process Dock Pt X Pos</source>
@@ -7558,91 +7569,91 @@
     </message>
     <message>
         <source>Origin Pt.Origin Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевая точка.Положение X нуля</translation>
     </message>
     <message>
         <source>Origin Pt.Origin Pt Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевая точка.Положение Y нуля</translation>
     </message>
     <message>
         <source>Origin Pt.Origin Pt Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевая точка.Положение Z нуля</translation>
     </message>
     <message>
         <source>Origin Pt.Origin Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевая точка.Положение B нуля</translation>
     </message>
     <message>
         <source>Rotate Center.Rotate Center X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр вращения.Положение X центра вращения</translation>
     </message>
     <message>
         <source>Rotate Center.Rotate Center Z Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр вращения.Смещение Z центра вращения</translation>
     </message>
     <message>
         <source>Motion Bound.Bound Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Граница движения.Длина границы</translation>
     </message>
     <message>
         <source>Motion Bound.Bound Vel</source>
-        <translation type="unfinished"></translation>
+        <translation>Граница движения.Скорость на границе</translation>
     </message>
     <message>
         <source>Motion Bound.Bound Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Граница движения.Ускорение на границе</translation>
     </message>
     <message>
         <source>Motion Bound.Bound Jerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Граница движения.Рывок на границе</translation>
     </message>
     <message>
         <source>L/U Path.Edge Gap Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь загрузки/выгрузки.Длина зазора у кромки</translation>
     </message>
     <message>
         <source>L/U Path.Edge Gap Only For Selected Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь загрузки/выгрузки.Зазор у кромки только для выбранных</translation>
     </message>
     <message>
         <source>Manual Sort.Selected Contour Sort ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручная сортировка.Порядковый номер выбранного контура</translation>
     </message>
     <message>
         <source>Process Record.Process Counting Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал обработки.Способ подсчёта:</translation>
     </message>
     <message>
         <source>Process Record.Number Of Parts In The File</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал обработки.Деталей в файле</translation>
     </message>
     <message>
         <source>Process Record.Planned Process Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал обработки.Плановое количество</translation>
     </message>
     <message>
         <source>Process Record.Total Process Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал обработки.Всего обработано</translation>
     </message>
     <message>
         <source>Process Record.After The Plan Is Completed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал обработки.После выполнения плана:</translation>
     </message>
     <message>
         <source>Process Record.Enable Circular Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал обработки.Включить циклическую обработку</translation>
     </message>
     <message>
         <source>Process Record.Planned Cycle Index Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал обработки.Плановое число циклов</translation>
     </message>
     <message>
         <source>Process Record.Circular Process interval Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал обработки.Интервал между циклами</translation>
     </message>
     <message>
         <source>Process Record.Completed Cycle Process Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал обработки.Выполнено циклов</translation>
     </message>
     <message>
         <source>Length</source>
@@ -7770,7 +7781,7 @@
     </message>
     <message>
         <source>General.Mark Point Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие.Номер точки метки</translation>
     </message>
     <message>
         <source>Tube Length</source>
@@ -7790,183 +7801,183 @@
     </message>
     <message>
         <source>Nest Strategy.Short Part In Front Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Стратегия раскроя.Короткая деталь в начале трубы</translation>
     </message>
     <message>
         <source>Mark Pt.Center Mark Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка метки.Положение X центральной точки метки</translation>
     </message>
     <message>
         <source>Mark Pt.Center Mark Pt Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка метки.Положение Y центральной точки метки</translation>
     </message>
     <message>
         <source>Mark Pt.Center Mark Pt Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка метки.Положение Z центральной точки метки</translation>
     </message>
     <message>
         <source>Mark Pt.Center Mark Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка метки.Положение B центральной точки метки</translation>
     </message>
     <message>
         <source>Mark Pt.Row Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка метки.Расстояние между рядами</translation>
     </message>
     <message>
         <source>Mark Pt.Column Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка метки.Расстояние между столбцами</translation>
     </message>
     <message>
         <source>Camera Pt.Camera Pt X Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка камеры.Смещение X точки камеры</translation>
     </message>
     <message>
         <source>Camera Pt.Camera Pt Y Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка камеры.Смещение Y точки камеры</translation>
     </message>
     <message>
         <source>Camera Pt.Camera Pt Z Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка камеры.Смещение Z точки камеры</translation>
     </message>
     <message>
         <source>Mark Cross.Cross Width/Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Крест метки.Ширина/высота креста</translation>
     </message>
     <message>
         <source>Mark Cross.Mark Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Крест метки.Скорость маркировки</translation>
     </message>
     <message>
         <source>Mark Cross.Laser Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Крест метки.Мощность лазера</translation>
     </message>
     <message>
         <source>Size Param.Enable Stair Railing Angle Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры размеров.Задать угол лестничного ограждения</translation>
     </message>
     <message>
         <source>Size Param.Stair Railing Angle(A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры размеров.Угол ограждения (A)</translation>
     </message>
     <message>
         <source>Size Param.Stair Width(W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры размеров.Ширина лестницы (W)</translation>
     </message>
     <message>
         <source>Size Param.Column Height(H1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры размеров.Высота стойки (H1)</translation>
     </message>
     <message>
         <source>Size Param.Montant Height(H2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры размеров.Высота балясины (H2)</translation>
     </message>
     <message>
         <source>Size Param.Surface Pipe Material Length(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры размеров.Длина поручня (L)</translation>
     </message>
     <message>
         <source>Size Param.Both Ends Distance(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры размеров.Расстояние между концами (M)</translation>
     </message>
     <message>
         <source>Size Param.Montant Num(N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры размеров.Число балясин (N)</translation>
     </message>
     <message>
         <source>Material Param.Crosspiece</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры материала.Поперечина</translation>
     </message>
     <message>
         <source>Material Param.Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры материала.Стойка</translation>
     </message>
     <message>
         <source>Material Param.Montant</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры материала.Балясина</translation>
     </message>
     <message>
         <source>Material Param.Surface Pipe Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры материала.Поручень</translation>
     </message>
     <message>
         <source>Crosspiece.Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Поперечина.Толщина стенки трубы</translation>
     </message>
     <message>
         <source>Crosspiece.Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Поперечина.Радиус окружности</translation>
     </message>
     <message>
         <source>Crosspiece.Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Поперечина.Ширина прямоугольника</translation>
     </message>
     <message>
         <source>Crosspiece.Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Поперечина.Высота прямоугольника</translation>
     </message>
     <message>
         <source>Crosspiece.Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Поперечина.Радиус скругления</translation>
     </message>
     <message>
         <source>Column.Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Стойка.Толщина стенки трубы</translation>
     </message>
     <message>
         <source>Column.Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Стойка.Радиус окружности</translation>
     </message>
     <message>
         <source>Column.Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Стойка.Ширина прямоугольника</translation>
     </message>
     <message>
         <source>Column.Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Стойка.Высота прямоугольника</translation>
     </message>
     <message>
         <source>Column.Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Стойка.Радиус скругления</translation>
     </message>
     <message>
         <source>Montant.Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Балясина.Толщина стенки трубы</translation>
     </message>
     <message>
         <source>Montant.Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Балясина.Радиус окружности</translation>
     </message>
     <message>
         <source>Montant.Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Балясина.Ширина прямоугольника</translation>
     </message>
     <message>
         <source>Montant.Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Балясина.Высота прямоугольника</translation>
     </message>
     <message>
         <source>Montant.Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Балясина.Радиус скругления</translation>
     </message>
     <message>
         <source>Surface Pipe Material.Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Поручень.Толщина стенки трубы</translation>
     </message>
     <message>
         <source>Surface Pipe Material.Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Поручень.Радиус окружности</translation>
     </message>
     <message>
         <source>Surface Pipe Material.Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Поручень.Ширина прямоугольника</translation>
     </message>
     <message>
         <source>Surface Pipe Material.Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Поручень.Высота прямоугольника</translation>
     </message>
     <message>
         <source>Surface Pipe Material.Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Поручень.Радиус скругления</translation>
     </message>
     <message>
         <source>Sampling Interval</source>
@@ -7974,7 +7985,7 @@
     </message>
     <message>
         <source>mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>mm/s</translation>
     </message>
     <message>
         <source>m/min</source>
@@ -7982,7 +7993,7 @@
     </message>
     <message>
         <source>°/s</source>
-        <translation type="unfinished"></translation>
+        <translation>°/s</translation>
     </message>
     <message>
         <source>round/min</source>
@@ -7990,15 +8001,15 @@
     </message>
     <message>
         <source>mm/s2</source>
-        <translation type="unfinished"></translation>
+        <translation>mm/s2</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>pulse/°</source>
-        <translation type="unfinished"></translation>
+        <translation>pulse/°</translation>
     </message>
     <message>
         <source>pulse/round</source>
@@ -8010,11 +8021,11 @@
     </message>
     <message>
         <source>O2</source>
-        <translation type="unfinished"></translation>
+        <translation>O2</translation>
     </message>
     <message>
         <source>N2</source>
-        <translation type="unfinished"></translation>
+        <translation>N2</translation>
     </message>
     <message>
         <source>High Air</source>
@@ -8150,43 +8161,43 @@
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1</translation>
     </message>
     <message>
         <source>B2/Z/V</source>
-        <translation type="unfinished"></translation>
+        <translation>B2/Z/V</translation>
     </message>
     <message>
         <source>B1</source>
-        <translation type="unfinished"></translation>
+        <translation>B1</translation>
     </message>
     <message>
         <source>B3</source>
-        <translation type="unfinished"></translation>
+        <translation>B3</translation>
     </message>
     <message>
         <source>Y2</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2</translation>
     </message>
     <message>
         <source>Y3</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3</translation>
     </message>
     <message>
         <source>Ext-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext-U</translation>
     </message>
     <message>
         <source>Ext-V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext-V</translation>
     </message>
     <message>
         <source>Ext-W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext-W</translation>
     </message>
     <message>
         <source>Holder 1</source>
@@ -8370,7 +8381,7 @@
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>The import part&apos;s shape type is not valid</source>
@@ -8414,19 +8425,19 @@
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Negative</source>
@@ -8482,7 +8493,7 @@
     </message>
     <message>
         <source>IO</source>
-        <translation type="unfinished"></translation>
+        <translation>IO</translation>
     </message>
     <message>
         <source>PC Serial</source>
@@ -8510,15 +8521,15 @@
     </message>
     <message>
         <source>0-5V</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">0-5V</translation>
     </message>
     <message>
         <source>0-10V</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">0-10V</translation>
     </message>
     <message>
         <source>0-4V</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">0-4V</translation>
     </message>
     <message>
         <source>COM1</source>
@@ -8714,11 +8725,11 @@
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -9585,10 +9596,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Square Tube Chamfer Set:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>DXF %1 left out, it cannot be drawn: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9998,15 +10005,15 @@
     </message>
     <message>
         <source>DI</source>
-        <translation type="unfinished"></translation>
+        <translation>DI</translation>
     </message>
     <message>
         <source>DO</source>
-        <translation type="unfinished"></translation>
+        <translation>DO</translation>
     </message>
     <message>
         <source>DA</source>
-        <translation type="unfinished"></translation>
+        <translation>DA</translation>
     </message>
     <message>
         <source>Chuck</source>
@@ -10104,6 +10111,150 @@
         <source>Input value is not between (%1 - %2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Square Tube Chamfer Set: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After ZF Move To Safe Position Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dust Extraction DO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder Main Valve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Axis Change Low Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Axis Change High Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Offloader %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 Lay Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 Lay Down Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 Lift Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 Lift Up Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Clamp Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Loose Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Axis Enable Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Holder Auto Lift Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Curve Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow Done Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Edge Seek Jog Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Edge Seek Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Switch Normal Mode Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Switch Tail Mode Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Tube Gas Cylinder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Dust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Output %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Load Tube Done Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Sensor %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Tube Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Tube Head Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube Stop Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Axis Pos Limit Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Axis Neg Limit Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Pos Limit Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Neg Limit Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Origin Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecoveryManager</name>
@@ -10162,7 +10313,7 @@
 <context>
     <name>RemoteProjectPath</name>
     <message>
-        <source>JSON command server: %1 refused, &quot;%2&quot; &quot;%3&quot; is no file of the project folder %4</source>
+        <source>JSON command server: %1 refused, &quot;%2&quot; is no file of the project folder %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

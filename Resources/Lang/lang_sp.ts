@@ -218,7 +218,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pure Custom Sort ID</source>
+        <source>Pure Custom Sort ID : %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>%1 - %2 - %3 - %4 - %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 - %4 - %5</translation>
     </message>
 </context>
 <context>
@@ -462,7 +462,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Layer </source>
+        <source>Layer %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -473,15 +473,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>   Layer </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Layer %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source> / </source>
-        <translation type="unfinished"></translation>
+        <translation> / </translation>
     </message>
     <message>
         <source>After ZF Move To Safe Position Output</source>
@@ -627,22 +627,6 @@
     </message>
     <message>
         <source>Holder %1 Lift Up Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Clamp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Clamp Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Loose</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Loose Done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -731,6 +715,22 @@
     </message>
     <message>
         <source>Z Axis Origin Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Clamp Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Loose Done</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -837,11 +837,15 @@
 <context>
     <name>CRulerCmd</name>
     <message>
-        <source>Measure Results</source>
+        <source>Selected Point: (%1, %2, %3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>mm</source>
+        <source>X: %1, Y: %2, Z: %3, Length: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure Results %1 mm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1628,6 +1632,13 @@
     <name>CTitledDlg</name>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTranslatorManager</name>
+    <message>
+        <source>The translation %1 is missing or damaged; the texts stay in English</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3144,7 +3155,7 @@
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -3814,7 +3825,7 @@
     </message>
     <message>
         <source>LED RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>LED RGB</translation>
     </message>
     <message>
         <source>Track Length</source>
@@ -3994,2419 +4005,2419 @@
     </message>
     <message>
         <source>Software.Acc Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Software.Relación de aceleración</translation>
     </message>
     <message>
         <source>Software.Software Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Software.Idioma del programa</translation>
     </message>
     <message>
         <source>Software.Software theme colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Software.Colores del tema</translation>
     </message>
     <message>
         <source>Software.Enable Virtual Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Software.Activar modo virtual</translation>
     </message>
     <message>
         <source>Software.Ask Go Origin When Software Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Software.Preguntar ir al origen al iniciar</translation>
     </message>
     <message>
         <source>Software.Contour Move Step Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Software.Paso de movimiento del contorno</translation>
     </message>
     <message>
         <source>Software.Enable Reconnect All GoOrigin</source>
-        <translation type="unfinished"></translation>
+        <translation>Software.Ir todo al origen al reconectar</translation>
     </message>
     <message>
         <source>Software.Fifo Warn Threshold Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Software.Umbral de alarma de Fifo</translation>
     </message>
     <message>
         <source>Software.Enable Message log</source>
-        <translation type="unfinished"></translation>
+        <translation>Software.Activar registro de mensajes</translation>
     </message>
     <message>
         <source>Software.Enable Modbus Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Software.Activar interfaz Modbus</translation>
     </message>
     <message>
         <source>Software.Modbus Interface Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Software.Puerto de la interfaz Modbus</translation>
     </message>
     <message>
         <source>Unit.Speed Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades.Unidad de velocidad</translation>
     </message>
     <message>
         <source>Unit.Angle Speed Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades.Unidad de velocidad angular</translation>
     </message>
     <message>
         <source>Unit.Acceleration Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades.Unidad de aceleración</translation>
     </message>
     <message>
         <source>Unit.Angle Pulse Equivalent Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades.Unidad del equivalente de pulso angular</translation>
     </message>
     <message>
         <source>Joystick.Advanced Joystick Command Need Press Fn+ Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick.Órdenes avanzadas del joystick con Fn+</translation>
     </message>
     <message>
         <source>Joystick.Chuck Joystick Command Need Press Fn+ Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick.Órdenes de mandril del joystick con Fn+</translation>
     </message>
     <message>
         <source>Machine.Machine Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Máquina.Tipo de máquina</translation>
     </message>
     <message>
         <source>Software.Enable Advanced Fifo Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Software.Activar modo Fifo avanzado</translation>
     </message>
     <message>
         <source>Motion Planner.Interp Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificador de movimiento.Ciclo de interpolación</translation>
     </message>
     <message>
         <source>Motion Planner.Max Pulse Num Per Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificador de movimiento.Máx. pulsos por ciclo</translation>
     </message>
     <message>
         <source>Hardware.ZF Connect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware.Tipo de conexión ZF</translation>
     </message>
     <message>
         <source>Hardware.ZF Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware.Modelo ZF</translation>
     </message>
     <message>
         <source>Follow.Curve Interp Merge Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguimiento.Segmentos fusionados en interpolación de curvas</translation>
     </message>
     <message>
         <source>Advanced.Motion Card Curve DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Puerto DO de curva de la tarjeta de movimiento</translation>
     </message>
     <message>
         <source>Advanced.Follow Done Control DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Puerto DO de seguimiento listo</translation>
     </message>
     <message>
         <source>Follow.Curve Forward Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguimiento.Tiempo de anticipación de curva</translation>
     </message>
     <message>
         <source>Follow.Curve Follow Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguimiento.Retardo de seguimiento en curva</translation>
     </message>
     <message>
         <source>Follow.Curve Follow Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguimiento.Modo de seguimiento en curva</translation>
     </message>
     <message>
         <source>Follow.Curve Follow Change Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguimiento.Tiempo de cambio de seguimiento en curva</translation>
     </message>
     <message>
         <source>Follow.Edge Follow Signal Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguimiento.Tiempo de señal de seguimiento de borde</translation>
     </message>
     <message>
         <source>Follow.Enable PRX Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguimiento.Activar control PRX</translation>
     </message>
     <message>
         <source>X Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X.Equivalente de pulso</translation>
     </message>
     <message>
         <source>X Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X.Recorrido máximo</translation>
     </message>
     <message>
         <source>X Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X.Índice del eje</translation>
     </message>
     <message>
         <source>X Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X.Tipo de eje</translation>
     </message>
     <message>
         <source>X Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X.Doble accionamiento</translation>
     </message>
     <message>
         <source>X Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X.Encoder invertido</translation>
     </message>
     <message>
         <source>X Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X.Tipo de final de carrera</translation>
     </message>
     <message>
         <source>X Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X.Tipo de origen</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X ir al origen.Señal de referencia del origen</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X ir al origen.Dirección de ir al origen</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X ir al origen.Desplazamiento del origen</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X ir al origen.Usar señal Z al ir al origen</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X ir al origen.Velocidad rápida al origen</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X ir al origen.Velocidad lenta al origen</translation>
     </message>
     <message>
         <source>Y1 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1.Equivalente de pulso</translation>
     </message>
     <message>
         <source>Y1 Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1.Recorrido máximo</translation>
     </message>
     <message>
         <source>Y1 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1.Índice del eje</translation>
     </message>
     <message>
         <source>Y1 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1.Tipo de eje</translation>
     </message>
     <message>
         <source>Y1 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1.Doble accionamiento</translation>
     </message>
     <message>
         <source>Y1 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1.Encoder invertido</translation>
     </message>
     <message>
         <source>Y1 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1.Tipo de final de carrera</translation>
     </message>
     <message>
         <source>Y1 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1.Tipo de origen</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1 ir al origen.Señal de referencia del origen</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1 ir al origen.Dirección de ir al origen</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1 ir al origen.Desplazamiento del origen</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1 ir al origen.Usar señal Z al ir al origen</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1 ir al origen.Velocidad rápida al origen</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1 ir al origen.Velocidad lenta al origen</translation>
     </message>
     <message>
         <source>Y1 Axis Switch.Enable Axis Low Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje Y1.Puerto DO bit bajo de habilitación del eje</translation>
     </message>
     <message>
         <source>Y1 Axis Switch.Enable Axis Low Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje Y1.Lógica DO bit bajo de habilitación del eje</translation>
     </message>
     <message>
         <source>Y1 Axis Switch.Enable Axis High Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje Y1.Puerto DO bit alto de habilitación del eje</translation>
     </message>
     <message>
         <source>Y1 Axis Switch.Enable Axis High Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje Y1.Lógica DO bit alto de habilitación del eje</translation>
     </message>
     <message>
         <source>Y1 Axis Switch.Enable Axis Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje Y1.Puerto DI de control de habilitación del eje</translation>
     </message>
     <message>
         <source>Y2 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2.Equivalente de pulso</translation>
     </message>
     <message>
         <source>Y2 Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2.Recorrido máximo</translation>
     </message>
     <message>
         <source>Y2 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2.Índice del eje</translation>
     </message>
     <message>
         <source>Y2 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2.Tipo de eje</translation>
     </message>
     <message>
         <source>Y2 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2.Doble accionamiento</translation>
     </message>
     <message>
         <source>Y2 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2.Encoder invertido</translation>
     </message>
     <message>
         <source>Y2 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2.Tipo de final de carrera</translation>
     </message>
     <message>
         <source>Y2 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2.Tipo de origen</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2 ir al origen.Señal de referencia del origen</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2 ir al origen.Dirección de ir al origen</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2 ir al origen.Desplazamiento del origen</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2 ir al origen.Usar señal Z al ir al origen</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2 ir al origen.Velocidad rápida al origen</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2 ir al origen.Velocidad lenta al origen</translation>
     </message>
     <message>
         <source>Y2 Axis Switch.Enable Axis Low Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje Y2.Puerto DO bit bajo de habilitación del eje</translation>
     </message>
     <message>
         <source>Y2 Axis Switch.Enable Axis Low Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje Y2.Lógica DO bit bajo de habilitación del eje</translation>
     </message>
     <message>
         <source>Y2 Axis Switch.Enable Axis High Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje Y2.Puerto DO bit alto de habilitación del eje</translation>
     </message>
     <message>
         <source>Y2 Axis Switch.Enable Axis High Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje Y2.Lógica DO bit alto de habilitación del eje</translation>
     </message>
     <message>
         <source>Y2 Axis Switch.Enable Axis Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje Y2.Puerto DI de control de habilitación del eje</translation>
     </message>
     <message>
         <source>Y3 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3.Equivalente de pulso</translation>
     </message>
     <message>
         <source>Y3 Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3.Recorrido máximo</translation>
     </message>
     <message>
         <source>Y3 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3.Índice del eje</translation>
     </message>
     <message>
         <source>Y3 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3.Tipo de eje</translation>
     </message>
     <message>
         <source>Y3 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3.Doble accionamiento</translation>
     </message>
     <message>
         <source>Y3 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3.Encoder invertido</translation>
     </message>
     <message>
         <source>Y3 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3.Tipo de final de carrera</translation>
     </message>
     <message>
         <source>Y3 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3.Tipo de origen</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3 ir al origen.Señal de referencia del origen</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3 ir al origen.Dirección de ir al origen</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3 ir al origen.Desplazamiento del origen</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3 ir al origen.Usar señal Z al ir al origen</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3 ir al origen.Velocidad rápida al origen</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3 ir al origen.Velocidad lenta al origen</translation>
     </message>
     <message>
         <source>Y3 Axis Switch.Enable Axis Low Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje Y3.Puerto DO bit bajo de habilitación del eje</translation>
     </message>
     <message>
         <source>Y3 Axis Switch.Enable Axis Low Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje Y3.Lógica DO bit bajo de habilitación del eje</translation>
     </message>
     <message>
         <source>Y3 Axis Switch.Enable Axis High Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje Y3.Puerto DO bit alto de habilitación del eje</translation>
     </message>
     <message>
         <source>Y3 Axis Switch.Enable Axis High Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje Y3.Lógica DO bit alto de habilitación del eje</translation>
     </message>
     <message>
         <source>Y3 Axis Switch.Enable Axis Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje Y3.Puerto DI de control de habilitación del eje</translation>
     </message>
     <message>
         <source>B1 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B1.Equivalente de pulso</translation>
     </message>
     <message>
         <source>B1 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B1.Índice del eje</translation>
     </message>
     <message>
         <source>B1 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B1.Tipo de eje</translation>
     </message>
     <message>
         <source>B1 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B1.Doble accionamiento</translation>
     </message>
     <message>
         <source>B1 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B1.Encoder invertido</translation>
     </message>
     <message>
         <source>B1 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B1.Tipo de final de carrera</translation>
     </message>
     <message>
         <source>B1 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B1.Tipo de origen</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B1 ir al origen.Señal de referencia del origen</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B1 ir al origen.Dirección de ir al origen</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B1 ir al origen.Desplazamiento del origen</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B1 ir al origen.Usar señal Z al ir al origen</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B1 ir al origen.Velocidad rápida al origen</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B1 ir al origen.Velocidad lenta al origen</translation>
     </message>
     <message>
         <source>B1 Axis Switch.Enable Axis Low Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje B1.Puerto DO bit bajo de habilitación del eje</translation>
     </message>
     <message>
         <source>B1 Axis Switch.Enable Axis Low Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje B1.Lógica DO bit bajo de habilitación del eje</translation>
     </message>
     <message>
         <source>B1 Axis Switch.Enable Axis High Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje B1.Puerto DO bit alto de habilitación del eje</translation>
     </message>
     <message>
         <source>B1 Axis Switch.Enable Axis High Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje B1.Lógica DO bit alto de habilitación del eje</translation>
     </message>
     <message>
         <source>B1 Axis Switch.Enable Axis Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje B1.Puerto DI de control de habilitación del eje</translation>
     </message>
     <message>
         <source>B2 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B2.Equivalente de pulso</translation>
     </message>
     <message>
         <source>B2 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B2.Índice del eje</translation>
     </message>
     <message>
         <source>B2 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B2.Tipo de eje</translation>
     </message>
     <message>
         <source>B2 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B2.Doble accionamiento</translation>
     </message>
     <message>
         <source>B2 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B2.Encoder invertido</translation>
     </message>
     <message>
         <source>B2 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B2.Tipo de final de carrera</translation>
     </message>
     <message>
         <source>B2 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B2.Tipo de origen</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B2 ir al origen.Señal de referencia del origen</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B2 ir al origen.Dirección de ir al origen</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B2 ir al origen.Desplazamiento del origen</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B2 ir al origen.Usar señal Z al ir al origen</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B2 ir al origen.Velocidad rápida al origen</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B2 ir al origen.Velocidad lenta al origen</translation>
     </message>
     <message>
         <source>B3 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B3.Equivalente de pulso</translation>
     </message>
     <message>
         <source>B3 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B3.Índice del eje</translation>
     </message>
     <message>
         <source>B3 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B3.Tipo de eje</translation>
     </message>
     <message>
         <source>B3 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B3.Doble accionamiento</translation>
     </message>
     <message>
         <source>B3 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B3.Encoder invertido</translation>
     </message>
     <message>
         <source>B3 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B3.Tipo de final de carrera</translation>
     </message>
     <message>
         <source>B3 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B3.Tipo de origen</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B3 ir al origen.Señal de referencia del origen</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B3 ir al origen.Dirección de ir al origen</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B3 ir al origen.Desplazamiento del origen</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B3 ir al origen.Usar señal Z al ir al origen</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B3 ir al origen.Velocidad rápida al origen</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B3 ir al origen.Velocidad lenta al origen</translation>
     </message>
     <message>
         <source>B3 Axis Switch.Enable Axis Low Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje B3.Puerto DO bit bajo de habilitación del eje</translation>
     </message>
     <message>
         <source>B3 Axis Switch.Enable Axis Low Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje B3.Lógica DO bit bajo de habilitación del eje</translation>
     </message>
     <message>
         <source>B3 Axis Switch.Enable Axis High Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje B3.Puerto DO bit alto de habilitación del eje</translation>
     </message>
     <message>
         <source>B3 Axis Switch.Enable Axis High Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje B3.Lógica DO bit alto de habilitación del eje</translation>
     </message>
     <message>
         <source>B3 Axis Switch.Enable Axis Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores del eje B3.Puerto DI de control de habilitación del eje</translation>
     </message>
     <message>
         <source>V Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V.Equivalente de pulso</translation>
     </message>
     <message>
         <source>V Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V.Recorrido máximo</translation>
     </message>
     <message>
         <source>V Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V.Índice del eje</translation>
     </message>
     <message>
         <source>V Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V.Tipo de eje</translation>
     </message>
     <message>
         <source>V Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V.Doble accionamiento</translation>
     </message>
     <message>
         <source>V Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V.Encoder invertido</translation>
     </message>
     <message>
         <source>V Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V.Tipo de final de carrera</translation>
     </message>
     <message>
         <source>V Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V.Tipo de origen</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V ir al origen.Señal de referencia del origen</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V ir al origen.Dirección de ir al origen</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V ir al origen.Desplazamiento del origen</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V ir al origen.Usar señal Z al ir al origen</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V ir al origen.Velocidad rápida al origen</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V ir al origen.Velocidad lenta al origen</translation>
     </message>
     <message>
         <source>Z Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z.Equivalente de pulso</translation>
     </message>
     <message>
         <source>Z Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z.Recorrido máximo</translation>
     </message>
     <message>
         <source>Z Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z.Índice del eje</translation>
     </message>
     <message>
         <source>Z Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z.Tipo de eje</translation>
     </message>
     <message>
         <source>Z Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z.Doble accionamiento</translation>
     </message>
     <message>
         <source>Z Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z.Encoder invertido</translation>
     </message>
     <message>
         <source>Z Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z.Tipo de final de carrera</translation>
     </message>
     <message>
         <source>Z Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z.Tipo de origen</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z ir al origen.Señal de referencia del origen</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z ir al origen.Dirección de ir al origen</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z ir al origen.Desplazamiento del origen</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z ir al origen.Usar señal Z al ir al origen</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z ir al origen.Velocidad rápida al origen</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z ir al origen.Velocidad lenta al origen</translation>
     </message>
     <message>
         <source>B Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B.Equivalente de pulso</translation>
     </message>
     <message>
         <source>B Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B.Índice del eje</translation>
     </message>
     <message>
         <source>B Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B.Tipo de eje</translation>
     </message>
     <message>
         <source>B Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B.Doble accionamiento</translation>
     </message>
     <message>
         <source>B Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B.Encoder invertido</translation>
     </message>
     <message>
         <source>B Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B.Tipo de final de carrera</translation>
     </message>
     <message>
         <source>B Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B.Tipo de origen</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B ir al origen.Señal de referencia del origen</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B ir al origen.Dirección de ir al origen</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B ir al origen.Desplazamiento del origen</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B ir al origen.Usar señal Z al ir al origen</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B ir al origen.Velocidad rápida al origen</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B ir al origen.Velocidad lenta al origen</translation>
     </message>
     <message>
         <source>Ext U Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje U de extensión.Equivalente de pulso</translation>
     </message>
     <message>
         <source>Ext U Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje U de extensión.Recorrido máximo</translation>
     </message>
     <message>
         <source>Ext U Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje U de extensión.Tipo de eje</translation>
     </message>
     <message>
         <source>Ext U Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje U de extensión.Tipo de final de carrera</translation>
     </message>
     <message>
         <source>Ext U Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje U de extensión.Tipo de origen</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje U de extensión ir al origen.Señal de referencia del origen</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje U de extensión ir al origen.Dirección de ir al origen</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje U de extensión ir al origen.Desplazamiento del origen</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje U de extensión ir al origen.Usar señal Z al ir al origen</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje U de extensión ir al origen.Velocidad rápida al origen</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje U de extensión ir al origen.Velocidad lenta al origen</translation>
     </message>
     <message>
         <source>Ext V Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V de extensión.Equivalente de pulso</translation>
     </message>
     <message>
         <source>Ext V Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V de extensión.Recorrido máximo</translation>
     </message>
     <message>
         <source>Ext V Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V de extensión.Tipo de eje</translation>
     </message>
     <message>
         <source>Ext V Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V de extensión.Tipo de final de carrera</translation>
     </message>
     <message>
         <source>Ext V Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V de extensión.Tipo de origen</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V de extensión ir al origen.Señal de referencia del origen</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V de extensión ir al origen.Dirección de ir al origen</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V de extensión ir al origen.Desplazamiento del origen</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V de extensión ir al origen.Usar señal Z al ir al origen</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V de extensión ir al origen.Velocidad rápida al origen</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V de extensión ir al origen.Velocidad lenta al origen</translation>
     </message>
     <message>
         <source>Advanced.Use Double Go Origin Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Usar modo de doble ir al origen</translation>
     </message>
     <message>
         <source>Advanced.Enable Double Driver Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Activar alarma de doble accionamiento</translation>
     </message>
     <message>
         <source>Advanced.Double Driver Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Tolerancia de doble accionamiento</translation>
     </message>
     <message>
         <source>Advanced.Double Driver Tolerance Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Tiempo de tolerancia de doble accionamiento</translation>
     </message>
     <message>
         <source>Advanced.Enable Encoder 4 Multiplier Freqency</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Activar multiplicación x4 del encoder</translation>
     </message>
     <message>
         <source>Advanced.Mark Point Enable X Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Punto de marca usa el eje X</translation>
     </message>
     <message>
         <source>Advanced.Mark Point Enable Y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Punto de marca usa el eje Y</translation>
     </message>
     <message>
         <source>Advanced.Mark Point Enable B Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Punto de marca usa el eje B</translation>
     </message>
     <message>
         <source>Advanced.Return Home Point Enable X Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Volver al punto de reposo con el eje X</translation>
     </message>
     <message>
         <source>Advanced.Return Home Point Enable Y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Volver al punto de reposo con el eje Y</translation>
     </message>
     <message>
         <source>Advanced.Return Home Point Enable B Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Volver al punto de reposo con el eje B</translation>
     </message>
     <message>
         <source>Advanced.X/Y Axis Manual Jog Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Intercambiar avance manual X/Y</translation>
     </message>
     <message>
         <source>Advanced.X Axis Manual Jog Reverse Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Invertir avance manual del eje X</translation>
     </message>
     <message>
         <source>Advanced.Y Axis Manual Jog Reverse Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Invertir avance manual del eje Y</translation>
     </message>
     <message>
         <source>Seek Center.X Axis Center Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del centro.Desplazamiento del centro en X</translation>
     </message>
     <message>
         <source>Seek Center.Z Axis Center Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del centro.Desplazamiento del centro en Z</translation>
     </message>
     <message>
         <source>Axis Mapping.Z Axis Positive Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación de ejes.Puerto DI del final de carrera positivo Z</translation>
     </message>
     <message>
         <source>Axis Mapping.Z Axis Negative Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación de ejes.Puerto DI del final de carrera negativo Z</translation>
     </message>
     <message>
         <source>Axis Mapping.Z Axis Origin Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación de ejes.Puerto DI del origen Z</translation>
     </message>
     <message>
         <source>Axis Mapping.A Axis Positive Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación de ejes.Puerto DI del final de carrera positivo A</translation>
     </message>
     <message>
         <source>Axis Mapping.A Axis Negative Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación de ejes.Puerto DI del final de carrera negativo A</translation>
     </message>
     <message>
         <source>Short Tail.Enable Short Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola corta.Activar cola corta</translation>
     </message>
     <message>
         <source>Short Tail.Y Axis Extra Distance Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola corta.Distancia adicional del eje Y</translation>
     </message>
     <message>
         <source>Short Tail.Short Tail Tube Trigger Condition Y Axis Position(Need To Be Less Than Y Axis Travel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola corta.Posición Y que activa la cola corta (menor que el recorrido Y)</translation>
     </message>
     <message>
         <source>Short Tail Straddle Chuck.Straddle Chuck Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola corta a través del mandril.Acción a través del mandril</translation>
     </message>
     <message>
         <source>Short Tail Straddle Chuck.Straddle Chuck Restore Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola corta a través del mandril.Acción de restauración a través del mandril</translation>
     </message>
     <message>
         <source>Short Tail.Short Tail Tube Mode Open Max Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola corta.Posición máx. de apertura en modo cola corta</translation>
     </message>
     <message>
         <source>Hardware.AF Connect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware.Tipo de conexión AF</translation>
     </message>
     <message>
         <source>Hardware.Enable Advanced AF Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware.Activar puerto serie AF avanzado</translation>
     </message>
     <message>
         <source>AF Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje AF.Índice del eje</translation>
     </message>
     <message>
         <source>AF Axis.Reverse Axis Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje AF.Invertir dirección del eje</translation>
     </message>
     <message>
         <source>AF Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje AF.Equivalente de pulso</translation>
     </message>
     <message>
         <source>AF Axis.Min Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje AF.Posición mínima</translation>
     </message>
     <message>
         <source>AF Axis.Max Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje AF.Posición máxima</translation>
     </message>
     <message>
         <source>AF Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje AF.Tipo de final de carrera</translation>
     </message>
     <message>
         <source>AF Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje AF.Tipo de origen</translation>
     </message>
     <message>
         <source>AF Axis.Move Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje AF.Aceleración de movimiento</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje AF ir al origen.Señal de referencia del origen</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje AF ir al origen.Dirección de ir al origen</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje AF ir al origen.Desplazamiento del origen</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje AF ir al origen.Usar señal Z al ir al origen</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje AF ir al origen.Velocidad rápida al origen</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje AF ir al origen.Velocidad lenta al origen</translation>
     </message>
     <message>
         <source>Hardware.Extend Card Connect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware.Tipo de conexión de la tarjeta de extensión</translation>
     </message>
     <message>
         <source>Hardware.Extend Card Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware.Modelo de tarjeta de extensión</translation>
     </message>
     <message>
         <source>Hardware.Laser Connect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware.Tipo de conexión del láser</translation>
     </message>
     <message>
         <source>Hardware.Laser Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware.Modelo de láser</translation>
     </message>
     <message>
         <source>IO.Laser Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S.Obturador láser</translation>
     </message>
     <message>
         <source>IO.Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S.Láser</translation>
     </message>
     <message>
         <source>IO.Red Light</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S.Luz roja</translation>
     </message>
     <message>
         <source>DA.DA Index</source>
-        <translation type="unfinished"></translation>
+        <translation>DA.Índice DA</translation>
     </message>
     <message>
         <source>DA.DA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>DA.Rango DA</translation>
     </message>
     <message>
         <source>DA.DA Default Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>DA.DA activa por defecto</translation>
     </message>
     <message>
         <source>PC Serial.Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto serie del PC.Puerto serie</translation>
     </message>
     <message>
         <source>Normal Pressure.Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión normal.Aire</translation>
     </message>
     <message>
         <source>Normal Pressure.O2</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión normal.O2</translation>
     </message>
     <message>
         <source>Normal Pressure.N2</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión normal.N2</translation>
     </message>
     <message>
         <source>High Pressure.High Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta presión.Aire a alta presión</translation>
     </message>
     <message>
         <source>High Pressure.High O2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta presión.O2 a alta presión</translation>
     </message>
     <message>
         <source>High Pressure.High N2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta presión.N2 a alta presión</translation>
     </message>
     <message>
         <source>Advanced.Side Protect Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Gas de protección lateral</translation>
     </message>
     <message>
         <source>Proportional Valve.Air Power DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula proporcional.Puerto DO de alimentación de aire</translation>
     </message>
     <message>
         <source>Proportional Valve.Air DA Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula proporcional.Índice DA de aire</translation>
     </message>
     <message>
         <source>Proportional Valve.Air Max Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula proporcional.Presión máx. de aire</translation>
     </message>
     <message>
         <source>Proportional Valve.O2 Power DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula proporcional.Puerto DO de alimentación de O2</translation>
     </message>
     <message>
         <source>Proportional Valve.O2 DA Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula proporcional.Índice DA de O2</translation>
     </message>
     <message>
         <source>Proportional Valve.O2 Max Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula proporcional.Presión máx. de O2</translation>
     </message>
     <message>
         <source>Proportional Valve.N2 Power DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula proporcional.Puerto DO de alimentación de N2</translation>
     </message>
     <message>
         <source>Proportional Valve.N2 DA Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula proporcional.Índice DA de N2</translation>
     </message>
     <message>
         <source>Proportional Valve.N2 Max Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula proporcional.Presión máx. de N2</translation>
     </message>
     <message>
         <source>Proportional Valve.DA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula proporcional.Rango DA</translation>
     </message>
     <message>
         <source>Total.Gas Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Total.DI de alarma de gas</translation>
     </message>
     <message>
         <source>Total.Gas Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Total.Tipo DI de alarma de gas</translation>
     </message>
     <message>
         <source>Total.Low Gas Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Total.DI de alarma de gas bajo</translation>
     </message>
     <message>
         <source>Total.Low Gas Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Total.Tipo DI de alarma de gas bajo</translation>
     </message>
     <message>
         <source>Total.High Gas Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Total.DI de alarma de gas alto</translation>
     </message>
     <message>
         <source>Total.High Gas Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Total.Tipo DI de alarma de gas alto</translation>
     </message>
     <message>
         <source>Normal Pressure.Air Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión normal.DI de alarma de aire</translation>
     </message>
     <message>
         <source>Normal Pressure.Air Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión normal.Tipo DI de alarma de aire</translation>
     </message>
     <message>
         <source>Normal Pressure.O2 Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión normal.DI de alarma de O2</translation>
     </message>
     <message>
         <source>Normal Pressure.O2 Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión normal.Tipo DI de alarma de O2</translation>
     </message>
     <message>
         <source>Normal Pressure.N2 Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión normal.DI de alarma de N2</translation>
     </message>
     <message>
         <source>Normal Pressure.N2 Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión normal.Tipo DI de alarma de N2</translation>
     </message>
     <message>
         <source>High Pressure.High Air Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta presión.DI de alarma de aire a alta presión</translation>
     </message>
     <message>
         <source>High Pressure.High Air Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta presión.Tipo DI de alarma de aire a alta presión</translation>
     </message>
     <message>
         <source>High Pressure.High O2 Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta presión.DI de alarma de O2 a alta presión</translation>
     </message>
     <message>
         <source>High Pressure.High O2 Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta presión.Tipo DI de alarma de O2 a alta presión</translation>
     </message>
     <message>
         <source>High Pressure.High N2 Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta presión.DI de alarma de N2 a alta presión</translation>
     </message>
     <message>
         <source>High Pressure.High N2 Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta presión.Tipo DI de alarma de N2 a alta presión</translation>
     </message>
     <message>
         <source>Other.Gas Warn Detection Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros.Retardo de detección de alarma de gas</translation>
     </message>
     <message>
         <source>Indicator.{30D22CFF-7AFB-4624-8CF6-D9C407F63C34}/{6493FAD8-C6A6-4F06-AC49-C6CE5AB549B0}/{DE26815A-E0AD-4D76-B458-F6A987252FB0}/{C1E21A03-8ACD-4F77-8673-01A528C7381F}/{13A31990-E3D9-435F-84EF-96B834835A25}/{D479F86E-7D05-4EB1-9DCE-7F7CE9807D78}/{E401D781-C53C-44A5-98A8-46C5D701F130}</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador.{30D22CFF-7AFB-4624-8CF6-D9C407F63C34}/{6493FAD8-C6A6-4F06-AC49-C6CE5AB549B0}/{DE26815A-E0AD-4D76-B458-F6A987252FB0}/{C1E21A03-8ACD-4F77-8673-01A528C7381F}/{13A31990-E3D9-435F-84EF-96B834835A25}/{D479F86E-7D05-4EB1-9DCE-7F7CE9807D78}/{E401D781-C53C-44A5-98A8-46C5D701F130}</translation>
     </message>
     <message>
         <source>Custom DO.{8E5DECC6-ADD5-41D2-A9D7-1856CBC0A67F}/{0747B8AD-4F6F-467D-A418-7D00C6CDB76E}/{6857DEC7-7C7A-49A5-B95E-09801D2AE18F}/{2BAE8B57-5366-4B37-B688-E41E9478C78A}</source>
-        <translation type="unfinished"></translation>
+        <translation>DO personalizada.{8E5DECC6-ADD5-41D2-A9D7-1856CBC0A67F}/{0747B8AD-4F6F-467D-A418-7D00C6CDB76E}/{6857DEC7-7C7A-49A5-B95E-09801D2AE18F}/{2BAE8B57-5366-4B37-B688-E41E9478C78A}</translation>
     </message>
     <message>
         <source>Lubricate.Self-Lubricate DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Lubricación.Puerto DO de autolubricación</translation>
     </message>
     <message>
         <source>Lubricate.Self-Lubricate DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lubricación.Lógica DO de autolubricación</translation>
     </message>
     <message>
         <source>Lubricate.Self-Luricate Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Lubricación.Intervalo de autolubricación</translation>
     </message>
     <message>
         <source>Lubricate.Self-Luricate Keep Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Lubricación.Duración de autolubricación</translation>
     </message>
     <message>
         <source>Lubricate.Self-Luricate DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Lubricación.DO de autolubricación se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Advanced.System Start Auto Open DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Puerto DO que se abre al iniciar el sistema</translation>
     </message>
     <message>
         <source>Advanced.System Start Auto Open DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Lógica DO que se abre al iniciar el sistema</translation>
     </message>
     <message>
         <source>Advanced.After Process Done DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Puerto DO tras fin de proceso</translation>
     </message>
     <message>
         <source>Advanced.After Process Done DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Lógica DO tras fin de proceso</translation>
     </message>
     <message>
         <source>Advanced.After Process Done Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Retardo tras fin de proceso</translation>
     </message>
     <message>
         <source>Advanced.After Process Done DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.DO de fin de proceso se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Advanced.After ZF Move To Safe Position DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Puerto DO tras mover ZF a posición segura</translation>
     </message>
     <message>
         <source>Advanced.After ZF Move To Safe Position DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Lógica DO tras mover ZF a posición segura</translation>
     </message>
     <message>
         <source>Custom Action.{977EF107-2099-4868-97EC-E8DC4DAFC154}/{10DC3709-9B29-4B07-8D55-543519C60326}/{DF2920AF-7BC4-48B2-8855-53D8C87640CC}</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción personalizada.{977EF107-2099-4868-97EC-E8DC4DAFC154}/{10DC3709-9B29-4B07-8D55-543519C60326}/{DF2920AF-7BC4-48B2-8855-53D8C87640CC}</translation>
     </message>
     <message>
         <source>Custom Warning.{CE4097B2-6905-4DE5-A467-1A164EDC6E1C}/{93A6468E-9ED6-4809-BCA5-B1080E86B338}/{AB5F61CF-8971-435C-8180-D53F6E07DD0B}</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma personalizada.{CE4097B2-6905-4DE5-A467-1A164EDC6E1C}/{93A6468E-9ED6-4809-BCA5-B1080E86B338}/{AB5F61CF-8971-435C-8180-D53F6E07DD0B}</translation>
     </message>
     <message>
         <source>Custom Info.{30741D11-8454-4DD7-9862-83EB1B80E6BB}/{E7126A5A-FCA0-4AFF-A3BB-04C9CC8E9132}</source>
-        <translation type="unfinished"></translation>
+        <translation>Información personalizada.{30741D11-8454-4DD7-9862-83EB1B80E6BB}/{E7126A5A-FCA0-4AFF-A3BB-04C9CC8E9132}</translation>
     </message>
     <message>
         <source>Holder 1.Auto Down Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1.Posición de bajada automática</translation>
     </message>
     <message>
         <source>Holder 1.Warning Position(Greater Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1.Posición de alarma (mayor que la de bajada automática)</translation>
     </message>
     <message>
         <source>Holder 1.Auto Up Position(Less Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1.Posición de subida automática (menor que la de bajada automática)</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1 subir.Puerto DO de subida</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1 subir.Lógica DO de subida</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1 subir.Puerto DI de subida completada</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1 subir.Tipo DI de subida completada</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1 bajar.Puerto DO de bajada</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1 bajar.Lógica DO de bajada</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1 bajar.Puerto DI de bajada completada</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1 bajar.Tipo DI de bajada completada</translation>
     </message>
     <message>
         <source>Holder 1.Install Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1.Posición de montaje</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1 subir.Retardo de subida</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1 subir.DO de subida se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1 subir.DO de subida se cierra al completar</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1 bajar.Retardo de bajada</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1 bajar.DO de bajada se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1 bajar.DO de bajada se cierra al completar</translation>
     </message>
     <message>
         <source>Holder 2.Auto Down Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2.Posición de bajada automática</translation>
     </message>
     <message>
         <source>Holder 2.Warning Position(Greater Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2.Posición de alarma (mayor que la de bajada automática)</translation>
     </message>
     <message>
         <source>Holder 2.Auto Up Position(Less Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2.Posición de subida automática (menor que la de bajada automática)</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2 subir.Puerto DO de subida</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2 subir.Lógica DO de subida</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2 subir.Puerto DI de subida completada</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2 subir.Tipo DI de subida completada</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2 bajar.Puerto DO de bajada</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2 bajar.Lógica DO de bajada</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2 bajar.Puerto DI de bajada completada</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2 bajar.Tipo DI de bajada completada</translation>
     </message>
     <message>
         <source>Holder 2.Install Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2.Posición de montaje</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2 subir.Retardo de subida</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2 subir.DO de subida se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2 subir.DO de subida se cierra al completar</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2 bajar.Retardo de bajada</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2 bajar.DO de bajada se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2 bajar.DO de bajada se cierra al completar</translation>
     </message>
     <message>
         <source>Holder 3.Auto Down Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3.Posición de bajada automática</translation>
     </message>
     <message>
         <source>Holder 3.Warning Position(Greater Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3.Posición de alarma (mayor que la de bajada automática)</translation>
     </message>
     <message>
         <source>Holder 3.Auto Up Position(Less Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3.Posición de subida automática (menor que la de bajada automática)</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3 subir.Puerto DO de subida</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3 subir.Lógica DO de subida</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3 subir.Puerto DI de subida completada</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3 subir.Tipo DI de subida completada</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3 bajar.Puerto DO de bajada</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3 bajar.Lógica DO de bajada</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3 bajar.Puerto DI de bajada completada</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3 bajar.Tipo DI de bajada completada</translation>
     </message>
     <message>
         <source>Holder 3.Install Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3.Posición de montaje</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3 subir.Retardo de subida</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3 subir.DO de subida se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3 subir.DO de subida se cierra al completar</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3 bajar.Retardo de bajada</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3 bajar.DO de bajada se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3 bajar.DO de bajada se cierra al completar</translation>
     </message>
     <message>
         <source>Holder 4.Auto Down Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4.Posición de bajada automática</translation>
     </message>
     <message>
         <source>Holder 4.Warning Position(Greater Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4.Posición de alarma (mayor que la de bajada automática)</translation>
     </message>
     <message>
         <source>Holder 4.Auto Up Position(Less Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4.Posición de subida automática (menor que la de bajada automática)</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4 subir.Puerto DO de subida</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4 subir.Lógica DO de subida</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4 subir.Puerto DI de subida completada</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4 subir.Tipo DI de subida completada</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4 bajar.Puerto DO de bajada</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4 bajar.Lógica DO de bajada</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4 bajar.Puerto DI de bajada completada</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4 bajar.Tipo DI de bajada completada</translation>
     </message>
     <message>
         <source>Holder 4.Install Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4.Posición de montaje</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4 subir.Retardo de subida</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4 subir.DO de subida se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4 subir.DO de subida se cierra al completar</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4 bajar.Retardo de bajada</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4 bajar.DO de bajada se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 4 bajar.DO de bajada se cierra al completar</translation>
     </message>
     <message>
         <source>Advanced.Holder Main Valve DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Puerto DO de la válvula principal de soportes</translation>
     </message>
     <message>
         <source>Advanced.Holder Main Valve DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Lógica DO de la válvula principal de soportes</translation>
     </message>
     <message>
         <source>Advanced.Allow Holder Auto Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Permitir subida automática de soportes</translation>
     </message>
     <message>
         <source>Advanced.Allow Holder Lift Up DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Puerto DI de permiso de subida de soportes</translation>
     </message>
     <message>
         <source>Advanced.Allow Holder Lift Up DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Tipo DI de permiso de subida de soportes</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril principal.Puerto DO de sujeción</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril principal.Lógica DO de sujeción</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril principal.Retardo de sujeción</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril principal.DO de sujeción se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril principal.DO de sujeción se cierra al completar</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril principal.Puerto DI de sujeción completada</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril principal.Tipo DI de sujeción completada</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Delay After Clamp Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril principal.Retardo tras sujetar el mandril</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril principal.Puerto DO de liberación</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril principal.Lógica DO de liberación</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril principal.Retardo de liberación</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril principal.DO de liberación se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril principal.DO de liberación se cierra al completar</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril principal.Puerto DI de liberación completada</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril principal.Tipo DI de liberación completada</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Delay After Loose Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril principal.Retardo tras soltar el mandril</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril central.Puerto DO de sujeción</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril central.Lógica DO de sujeción</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril central.Retardo de sujeción</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril central.DO de sujeción se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril central.DO de sujeción se cierra al completar</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril central.Puerto DI de sujeción completada</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril central.Tipo DI de sujeción completada</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Delay After Clamp Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril central.Retardo tras sujetar el mandril</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril central.Puerto DO de liberación</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril central.Lógica DO de liberación</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril central.Retardo de liberación</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril central.DO de liberación se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril central.DO de liberación se cierra al completar</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril central.Puerto DI de liberación completada</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril central.Tipo DI de liberación completada</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Delay After Loose Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril central.Retardo tras soltar el mandril</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril trasero.Puerto DO de sujeción</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril trasero.Lógica DO de sujeción</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril trasero.Retardo de sujeción</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril trasero.DO de sujeción se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril trasero.DO de sujeción se cierra al completar</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril trasero.Puerto DI de sujeción completada</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril trasero.Tipo DI de sujeción completada</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Delay After Clamp Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril trasero.Retardo tras sujetar el mandril</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril trasero.Puerto DO de liberación</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril trasero.Lógica DO de liberación</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril trasero.Retardo de liberación</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril trasero.DO de liberación se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril trasero.DO de liberación se cierra al completar</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril trasero.Puerto DI de liberación completada</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril trasero.Tipo DI de liberación completada</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Delay After Loose Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril trasero.Retardo tras soltar el mandril</translation>
     </message>
     <message>
         <source>General.Offload Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Modo de descarga</translation>
     </message>
     <message>
         <source>General.Tube Offloader Lift Up Y Axis Length</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Longitud Y para subir el descargador</translation>
     </message>
     <message>
         <source>General.Before Tube Offloader Lay Down Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Retardo antes de bajar el descargador</translation>
     </message>
     <message>
         <source>Offloader 1.Control DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargador 1.Puerto DO de control</translation>
     </message>
     <message>
         <source>Offloader 1.Control DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargador 1.Lógica DO de control</translation>
     </message>
     <message>
         <source>Offloader 2.Control DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargador 2.Puerto DO de control</translation>
     </message>
     <message>
         <source>Offloader 2.Control DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargador 2.Lógica DO de control</translation>
     </message>
     <message>
         <source>Offloader 3.Control DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargador 3.Puerto DO de control</translation>
     </message>
     <message>
         <source>Offloader 3.Control DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargador 3.Lógica DO de control</translation>
     </message>
     <message>
         <source>Auto Feed Tube.Enable Loop Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance automático de tubo.Activar avance en bucle</translation>
     </message>
     <message>
         <source>Auto Feed Tube.Enable Return Rotate Center B Before Feed Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance automático de tubo.Volver B al centro de rotación antes del avance</translation>
     </message>
     <message>
         <source>Auto Feed Tube.Return Rotate Center B Axis Deviation Angle </source>
-        <translation type="unfinished"></translation>
+        <translation>Avance automático de tubo.Ángulo de desviación de B al volver al centro </translation>
     </message>
     <message>
         <source>Auto Feed Tube.Enable Aux Clutch When Process Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance automático de tubo.Activar pinza auxiliar al iniciar el proceso</translation>
     </message>
     <message>
         <source>Dust Extraction.Dust Extraction DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Extracción de polvo.Puerto DO de extracción de polvo</translation>
     </message>
     <message>
         <source>Dust Extraction.Dust Extraction DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Extracción de polvo.Lógica DO de extracción de polvo</translation>
     </message>
     <message>
         <source>Dust Extraction.Dust Extraction DO Open or Close Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Extracción de polvo.Retardo de apertura o cierre de la DO de extracción</translation>
     </message>
     <message>
         <source>Advanced Dynamic Feed Tube.Enable Advanced Dynamic Feed Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance dinámico avanzado de tubo.Activar avance dinámico avanzado</translation>
     </message>
     <message>
         <source>Advanced Dynamic Feed Tube.Advanced Dynamic Feed Tube Minimum Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance dinámico avanzado de tubo.Longitud mínima del avance dinámico avanzado</translation>
     </message>
     <message>
         <source>Advanced Dynamic Feed Tube.Enable each pull center</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance dinámico avanzado de tubo.Centrar en cada tirada</translation>
     </message>
     <message>
         <source>Y1 Axis.Auxiliary Clamp Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1.Desplazamiento de la pinza auxiliar</translation>
     </message>
     <message>
         <source>Y1 Axis.Y1 Feed Tube Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1.Desplazamiento de avance Y1</translation>
     </message>
     <message>
         <source>Y1 Axis.Y1 Cut Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1.Posición de inicio de corte Y1</translation>
     </message>
     <message>
         <source>Y1 Axis.Y1 Cut End Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1.Posición de fin de corte Y1</translation>
     </message>
     <message>
         <source>Y1 Axis.Y1 Feed Tube Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1.Velocidad máx. de avance Y1</translation>
     </message>
     <message>
         <source>Y1 Axis.Y1 Feed Tube Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1.Aceleración máx. de avance Y1</translation>
     </message>
     <message>
         <source>Y2 Axis.Y2 Normal Mode Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2.Posición de reposo Y2 en modo normal</translation>
     </message>
     <message>
         <source>Y2 Axis.Y2 Tail Mode Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2.Posición de reposo Y2 en modo cola</translation>
     </message>
     <message>
         <source>Y2 Axis.Y1/Y2 Origin Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2.Distancia entre orígenes Y1/Y2</translation>
     </message>
     <message>
         <source>Y3 Axis.Y3 Cut Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3.Posición de inicio de corte Y3</translation>
     </message>
     <message>
         <source>Y3 Axis.Y3 Cut End Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3.Posición de fin de corte Y3</translation>
     </message>
     <message>
         <source>Y3 Axis.Y1/Y3 Origin Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3.Distancia entre orígenes Y1/Y3</translation>
     </message>
     <message>
         <source>Y3 Axis.Enable Y3 Dock In Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3.Reposo de Y3 en modo normal</translation>
     </message>
     <message>
         <source>Y3 Axis.Y3 Dock Postion In Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3.Posición de reposo Y3 en modo normal</translation>
     </message>
     <message>
         <source>X Axis.Enable X Axis Avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X.Activar evasión del eje X</translation>
     </message>
     <message>
         <source>X Axis.X Avoid Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X.Posición de evasión X</translation>
     </message>
     <message>
         <source>X Axis.X Cut Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X.Posición de corte X</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar pinza auxiliar.Puerto DO de sujeción</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar pinza auxiliar.Lógica DO de sujeción</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar pinza auxiliar.Retardo de sujeción</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar pinza auxiliar.DO de sujeción se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar pinza auxiliar.DO de sujeción se cierra al completar</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar pinza auxiliar.Puerto DI de sujeción completada</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar pinza auxiliar.Tipo DI de sujeción completada</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar pinza auxiliar.Puerto DO de liberación</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar pinza auxiliar.Lógica DO de liberación</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar pinza auxiliar.Retardo de liberación</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar pinza auxiliar.DO de liberación se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar pinza auxiliar.DO de liberación se cierra al completar</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar pinza auxiliar.Puerto DI de liberación completada</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar pinza auxiliar.Tipo DI de liberación completada</translation>
     </message>
     <message>
         <source>General.Enable Tube Flip Side Action</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Activar volteo del tubo</translation>
     </message>
     <message>
         <source>General.Enable Tube Flip Clutch Assist Feed Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Pinza de volteo ayuda al avance</translation>
     </message>
     <message>
         <source>General.Enable Circle Tube Flip Side Action</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Activar volteo de tubo redondo</translation>
     </message>
     <message>
         <source>General.Tube Flip Clutch Distance Cut Head</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Distancia de la pinza de volteo al cabezal</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar pinza de volteo.Puerto DO de sujeción</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar pinza de volteo.Lógica DO de sujeción</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar pinza de volteo.Retardo de sujeción</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar pinza de volteo.DO de sujeción se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar pinza de volteo.DO de sujeción se cierra al completar</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar pinza de volteo.Puerto DI de sujeción completada</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar pinza de volteo.Tipo DI de sujeción completada</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar pinza de volteo.Puerto DO de liberación</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar pinza de volteo.Lógica DO de liberación</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar pinza de volteo.Retardo de liberación</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar pinza de volteo.DO de liberación se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar pinza de volteo.DO de liberación se cierra al completar</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar pinza de volteo.Puerto DI de liberación completada</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar pinza de volteo.Tipo DI de liberación completada</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done Open DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo normal.Puerto DO tras pasar a modo normal</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done Open DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo normal.Lógica DO tras pasar a modo normal</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done Open DO Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo normal.Retardo DO tras pasar a modo normal</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo normal.DO de modo normal se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done Open DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo cola.Puerto DO tras pasar a modo cola</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done Open DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo cola.Lógica DO tras pasar a modo cola</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done Open DO Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo cola.Retardo DO tras pasar a modo cola</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo cola.DO de modo cola se cierra tras el retardo</translation>
     </message>
     <message>
         <source>General.Auto Close Press Tube Gas Cylinder When Main Chuck Is Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Cerrar prensatubos al sujetar el mandril principal</translation>
     </message>
     <message>
         <source>General.Auto Close Press Tube Gas Cylinder Feed Tube Axis Is Not In Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Cerrar prensatubos si el eje de avance no está en posición segura</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 1.Press DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindro prensatubos 1.Puerto DO de prensado</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 1.Press DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindro prensatubos 1.Lógica DO de prensado</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 1.Feed Tube Axis Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindro prensatubos 1.Posición segura del eje de avance</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 2.Press DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindro prensatubos 2.Puerto DO de prensado</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 2.Press DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindro prensatubos 2.Lógica DO de prensado</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 2.Feed Tube Axis Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindro prensatubos 2.Posición segura del eje de avance</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 3.Press DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindro prensatubos 3.Puerto DO de prensado</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 3.Press DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindro prensatubos 3.Lógica DO de prensado</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 3.Feed Tube Axis Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindro prensatubos 3.Posición segura del eje de avance</translation>
     </message>
     <message>
         <source>Clear Dust.Open DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza de polvo.Puerto DO de apertura</translation>
     </message>
     <message>
         <source>Clear Dust.Open DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza de polvo.Lógica DO de apertura</translation>
     </message>
     <message>
         <source>Load Tube Output 1.Load Output 1 DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de carga de tubo 1.Puerto DO de salida de carga 1</translation>
     </message>
     <message>
         <source>Load Tube Output 1.Load Output 1 DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de carga de tubo 1.Lógica DO de salida de carga 1</translation>
     </message>
     <message>
         <source>Load Tube Output 1.Load Output 1 DO Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de carga de tubo 1.Retardo DO de salida de carga 1</translation>
     </message>
     <message>
         <source>Load Tube Output 1.Load Output 1 DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de carga de tubo 1.DO de salida de carga 1 se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Load Tube Output 2.Load Output 2 DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de carga de tubo 2.Puerto DO de salida de carga 2</translation>
     </message>
     <message>
         <source>Load Tube Output 2.Load Output 2 DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de carga de tubo 2.Lógica DO de salida de carga 2</translation>
     </message>
     <message>
         <source>Load Tube Output 2.Load Output 2 DO Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de carga de tubo 2.Retardo DO de salida de carga 2</translation>
     </message>
     <message>
         <source>Load Tube Output 2.Load Output 2 DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de carga de tubo 2.DO de salida de carga 2 se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Load Tube Sensor 1.Sensor 1 DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de carga de tubo 1.Puerto DI del sensor 1</translation>
     </message>
     <message>
         <source>Load Tube Sensor 1.Sensor 1 DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de carga de tubo 1.Tipo DI del sensor 1</translation>
     </message>
     <message>
         <source>Load Tube Sensor 2.Sensor 2 DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de carga de tubo 2.Puerto DI del sensor 2</translation>
     </message>
     <message>
         <source>Load Tube Sensor 2.Sensor 2 DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de carga de tubo 2.Tipo DI del sensor 2</translation>
     </message>
     <message>
         <source>Load Tube Sensor 3.Sensor 3 DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de carga de tubo 3.Puerto DI del sensor 3</translation>
     </message>
     <message>
         <source>Load Tube Sensor 3.Sensor 3 DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de carga de tubo 3.Tipo DI del sensor 3</translation>
     </message>
     <message>
         <source>Block Tube Sensor.Block Tube Sensor DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de tope de tubo.Puerto DI del sensor de tope</translation>
     </message>
     <message>
         <source>Block Tube Sensor.Block Tube Sensor DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de tope de tubo.Tipo DI del sensor de tope</translation>
     </message>
     <message>
         <source>Cut Head Check.Cut Head Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Control del cabezal de corte.Puerto DI de control del cabezal</translation>
     </message>
     <message>
         <source>Cut Head Check.Cut Head Check DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Control del cabezal de corte.Tipo DI de control del cabezal</translation>
     </message>
     <message>
         <source>General.Enable Auto Load Tube And Feed Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Activar carga y avance automáticos</translation>
     </message>
     <message>
         <source>Auto Load Tube.After Auto Load Tube Done DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga automática de tubo.Puerto DO tras la carga automática</translation>
     </message>
     <message>
         <source>Auto Load Tube.After Auto Load Tube Done DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga automática de tubo.Lógica DO tras la carga automática</translation>
     </message>
     <message>
         <source>Feed Tube.Is Feed Tube Axis Return Dock Position Before Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance de tubo.Volver el eje de avance al reposo antes de avanzar</translation>
     </message>
     <message>
         <source>Feed Tube.Feed Tube Axis Dock Position Before Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance de tubo.Posición de reposo del eje de avance antes de avanzar</translation>
     </message>
     <message>
         <source>Feed Tube.Feed Tube Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance de tubo.Velocidad de avance</translation>
     </message>
     <message>
         <source>Feed Tube.Return Dock Position Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance de tubo.Velocidad de vuelta al reposo</translation>
     </message>
     <message>
         <source>Feed Tube.Aftern Feed Tube Done Move Back Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance de tubo.Retroceso tras el avance</translation>
     </message>
     <message>
         <source>Feed Tube.Feed Tube Stop Sensor DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance de tubo.Puerto DI del sensor de parada de avance</translation>
     </message>
     <message>
         <source>Feed Tube.Feed Tube Stop Sensor DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance de tubo.Tipo DI del sensor de parada de avance</translation>
     </message>
     <message>
         <source>Block Tube.Standard Block Tube Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Tope de tubo.Posición de tope patrón</translation>
     </message>
     <message>
         <source>Block Tube.Distance Between Standard Block Tube And Standard Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Tope de tubo.Distancia entre el tope patrón y la Y patrón</translation>
     </message>
     <message>
         <source>Block Tube.Block Tube Move Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tope de tubo.Velocidad del tope</translation>
     </message>
     <message>
         <source>Block Tube.Aftern Block Tube Done Move Back Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tope de tubo.Retroceso tras el tope</translation>
     </message>
     <message>
         <source>No Tube Check.Load Tube Sensor 1 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de falta de tubo.Tipo de valor del sensor de carga 1</translation>
     </message>
     <message>
         <source>No Tube Check.Load Tube Sensor 2 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de falta de tubo.Tipo de valor del sensor de carga 2</translation>
     </message>
     <message>
         <source>No Tube Check.Load Tube Sensor 3 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de falta de tubo.Tipo de valor del sensor de carga 3</translation>
     </message>
     <message>
         <source>Process Done Check.Load Tube Sensor 1 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de fin de proceso.Tipo de valor del sensor de carga 1</translation>
     </message>
     <message>
         <source>Process Done Check.Load Tube Sensor 2 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de fin de proceso.Tipo de valor del sensor de carga 2</translation>
     </message>
     <message>
         <source>Process Done Check.Load Tube Sensor 3 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de fin de proceso.Tipo de valor del sensor de carga 3</translation>
     </message>
     <message>
         <source>Slag Remove Axis.Slag Remove Axis Dual Servo Sync Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de eliminación de escoria.Posición de sincronía de servos del eje de escoria</translation>
     </message>
     <message>
         <source>Slag Remove Axis.Slag Remove Axis Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de eliminación de escoria.Posición de reposo del eje de escoria</translation>
     </message>
     <message>
         <source>Slag Remove Axis.Slag Remove Axis Return Dock Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de eliminación de escoria.Velocidad de vuelta al reposo del eje de escoria</translation>
     </message>
     <message>
         <source>Basic Load Tube.Before Y Axis Move Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga básica de tubo.Retardo antes de mover Y</translation>
     </message>
     <message>
         <source>Basic Load Tube.Load Tube Y Axis Basic Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga básica de tubo.Posición básica Y de carga</translation>
     </message>
     <message>
         <source>Basic Load Tube.After Y Axis Move Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga básica de tubo.Retardo tras mover Y</translation>
     </message>
     <message>
         <source>Basic Load Tube.After Load Tube Done DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga básica de tubo.Puerto DO tras la carga</translation>
     </message>
     <message>
         <source>Basic Load Tube.After Load Tube Done Output Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga básica de tubo.Retardo de salida tras la carga</translation>
     </message>
     <message>
         <source>Basic Load Tube.After Load Tube Done DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga básica de tubo.DO de carga se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Advanced Load Tube.Load Tube Check Sensor DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga avanzada de tubo.Puerto DI del sensor de control de carga</translation>
     </message>
     <message>
         <source>Advanced Load Tube.Load Tube Check Sensor DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga avanzada de tubo.Tipo DI del sensor de control de carga</translation>
     </message>
     <message>
         <source>Advanced Load Tube.Load Tube Y Axis Final Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga avanzada de tubo.Posición final Y de carga</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Enable Seek Weld Seam</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del cordón de soldadura.Activar búsqueda del cordón</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Axis ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del cordón de soldadura.Eje</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Axis Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del cordón de soldadura.Velocidad del eje</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Axis Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del cordón de soldadura.Aceleración del eje</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Return Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del cordón de soldadura.Longitud de retroceso</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Enable Second Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del cordón de soldadura.Activar segunda comprobación</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Second Check Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del cordón de soldadura.Velocidad de segunda comprobación</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Check Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del cordón de soldadura.Tiempo límite de comprobación</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Time Process Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del cordón de soldadura.Acción al agotar el tiempo</translation>
     </message>
     <message>
         <source>DI.Weld Seam Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>DI.Puerto DI de detección del cordón</translation>
     </message>
     <message>
         <source>DI.Weld Seam Check DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>DI.Tipo DI de detección del cordón</translation>
     </message>
     <message>
         <source>After Seek Done DO.After Seek Done DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>DO tras la búsqueda.Puerto DO tras la búsqueda</translation>
     </message>
     <message>
         <source>After Seek Done DO.After Seek Done Output Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>DO tras la búsqueda.Retardo de salida tras la búsqueda</translation>
     </message>
     <message>
         <source>After Seek Done DO.After Seek Done DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>DO tras la búsqueda.DO de búsqueda se cierra tras el retardo</translation>
     </message>
     <message>
         <source>Seek Error DO.Seek Error DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>DO de error de búsqueda.Puerto DO de error de búsqueda</translation>
     </message>
     <message>
         <source>Seek Error DO.Seek Error Output Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>DO de error de búsqueda.Retardo de salida de error de búsqueda</translation>
     </message>
     <message>
         <source>Seek Error DO.Seek Error DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>DO de error de búsqueda.DO de error de búsqueda se cierra tras el retardo</translation>
     </message>
     <message>
         <source>DI Action</source>
@@ -6430,7 +6441,7 @@
     </message>
     <message>
         <source>Advanced.Enable Only Warn During Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Alarmar solo durante el proceso</translation>
     </message>
     <message>
         <source>Custom DI Info</source>
@@ -6474,131 +6485,131 @@
     </message>
     <message>
         <source>General.Process Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Modo de proceso</translation>
     </message>
     <message>
         <source>General.Cut Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Velocidad de corte</translation>
     </message>
     <message>
         <source>Hvt.Lift Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguidor de altura.Altura de elevación</translation>
     </message>
     <message>
         <source>Hvt.Vibration Restrain Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguidor de altura.Modo de supresión de vibraciones</translation>
     </message>
     <message>
         <source>Hvt.Vibration Restrain Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguidor de altura.Factor de supresión de vibraciones</translation>
     </message>
     <message>
         <source>Hvt.HVT Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguidor de altura.Altura de seguimiento</translation>
     </message>
     <message>
         <source>Laser.Focus Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser.Posición del foco</translation>
     </message>
     <message>
         <source>Laser.Peak Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser.Corriente de pico</translation>
     </message>
     <message>
         <source>Laser.PWM</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser.Ciclo de trabajo PWM</translation>
     </message>
     <message>
         <source>Laser.Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser.Frecuencia</translation>
     </message>
     <message>
         <source>Gas.Gas Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas.Tipo de gas</translation>
     </message>
     <message>
         <source>Gas.Gas Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas.Presión de gas</translation>
     </message>
     <message>
         <source>Delay.After Laser On Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo.Retardo tras encender el láser</translation>
     </message>
     <message>
         <source>Delay.Before Laser Off Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo.Retardo antes de apagar el láser</translation>
     </message>
     <message>
         <source>Delay.After Laser Off Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo.Retardo tras apagar el láser</translation>
     </message>
     <message>
         <source>Contour Start.Start Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del contorno.Longitud inicial</translation>
     </message>
     <message>
         <source>Contour Start.PWM Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del contorno.Porcentaje de PWM</translation>
     </message>
     <message>
         <source>Contour End.End Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del contorno.Longitud final</translation>
     </message>
     <message>
         <source>Contour End.PWM Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del contorno.Porcentaje de PWM</translation>
     </message>
     <message>
         <source>Advanced.Disable Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Desactivar seguimiento</translation>
     </message>
     <message>
         <source>General.Curve Max Rotate Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Velocidad máx. de giro en curva</translation>
     </message>
     <message>
         <source>Laser.Enable Curve Craft</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser.Activar proceso en curvas</translation>
     </message>
     <message>
         <source>Laser.Curve HVT Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser.Altura de seguimiento en curva</translation>
     </message>
     <message>
         <source>Laser.Curve PWM</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser.PWM en curva</translation>
     </message>
     <message>
         <source>Laser.Curve Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser.Frecuencia en curva</translation>
     </message>
     <message>
         <source>General.Enable 1 Stage Pierce</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Activar perforación de 1 etapa</translation>
     </message>
     <message>
         <source>General.Step Time</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Tiempo de etapa</translation>
     </message>
     <message>
         <source>Laser.HVT Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser.Altura de seguimiento</translation>
     </message>
     <message>
         <source>Delay.Dwell Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo.Tiempo de permanencia</translation>
     </message>
     <message>
         <source>Delay.Stop Light Blow Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo.Soplar gas con el láser apagado</translation>
     </message>
     <message>
         <source>General.Enable 2 Stage Pierce</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Activar perforación de 2 etapas</translation>
     </message>
     <message>
         <source>General.Enable 3 Stage Pierce</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Activar perforación de 3 etapas</translation>
     </message>
     <message>
         <source>Enable Dynamic PWM Adjust</source>
@@ -6610,7 +6621,7 @@
     </message>
     <message>
         <source>Laser Curve.Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva del láser.Puntos</translation>
     </message>
     <message>
         <source>Enable Dynamic Frequency Adjust</source>
@@ -6618,7 +6629,7 @@
     </message>
     <message>
         <source>Freq Curve.Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de frecuencia.Puntos</translation>
     </message>
     <message>
         <source>Fast Mode</source>
@@ -6698,151 +6709,151 @@
     </message>
     <message>
         <source>General.Jump Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Velocidad de desplazamiento rápido</translation>
     </message>
     <message>
         <source>General.Jump Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Aceleración de desplazamiento rápido</translation>
     </message>
     <message>
         <source>General.Return Jump Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Velocidad de retorno rápido</translation>
     </message>
     <message>
         <source>General.Return Jump Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Aceleración de retorno rápido</translation>
     </message>
     <message>
         <source>General.Axis B Return Jump Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Velocidad de retorno rápido del eje B</translation>
     </message>
     <message>
         <source>General.Axis B Return Jump Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Aceleración de retorno rápido del eje B</translation>
     </message>
     <message>
         <source>General.Cut Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Aceleración de corte</translation>
     </message>
     <message>
         <source>Axis X.Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X.Velocidad máxima</translation>
     </message>
     <message>
         <source>Axis X.Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X.Aceleración máxima</translation>
     </message>
     <message>
         <source>Axis Y.Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y.Velocidad máxima</translation>
     </message>
     <message>
         <source>Axis Y.Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y.Aceleración máxima</translation>
     </message>
     <message>
         <source>Axis Z.Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z.Velocidad máxima</translation>
     </message>
     <message>
         <source>Axis Z.Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z.Aceleración máxima</translation>
     </message>
     <message>
         <source>Axis B.Mark Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B.Velocidad máx. de marcado</translation>
     </message>
     <message>
         <source>Axis B.Mark Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B.Aceleración máx. de marcado</translation>
     </message>
     <message>
         <source>Axis B.Jump Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B.Velocidad máx. de desplazamiento rápido</translation>
     </message>
     <message>
         <source>Axis B.Jump Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B.Aceleración máx. de desplazamiento rápido</translation>
     </message>
     <message>
         <source>Advanced.Enable Curve Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Activar suavizado de curvas</translation>
     </message>
     <message>
         <source>Advanced.Curve Smooth Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Precisión del suavizado de curvas</translation>
     </message>
     <message>
         <source>General.Gas Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Retardo de gas</translation>
     </message>
     <message>
         <source>General.Initial Gas Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Retardo inicial de gas</translation>
     </message>
     <message>
         <source>General.Switch Gas Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Retardo de cambio de gas</translation>
     </message>
     <message>
         <source>General.Cool Point Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Retardo del punto de enfriamiento</translation>
     </message>
     <message>
         <source>General.No Gas Off In Process</source>
-        <translation type="unfinished"></translation>
+        <translation>General.No cortar el gas durante el proceso</translation>
     </message>
     <message>
         <source>General.Enable Frog Style Lift</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Activar elevación en salto de rana</translation>
     </message>
     <message>
         <source>General.No Lift In Process</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Sin elevación durante el proceso</translation>
     </message>
     <message>
         <source>General.Thin Plates Vibration Restrain Default Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Factor de supresión de vibraciones por defecto para chapa fina</translation>
     </message>
     <message>
         <source>General.Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Posición segura</translation>
     </message>
     <message>
         <source>General.Edge Cut Guide Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Longitud de la línea de entrada en borde</translation>
     </message>
     <message>
         <source>General.Enable Signal Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Activar corrección de señal</translation>
     </message>
     <message>
         <source>General.Signal Correction Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Intervalo de corrección de señal</translation>
     </message>
     <message>
         <source>General.Enable Dynamic Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Activar ajuste dinámico</translation>
     </message>
     <message>
         <source>General.Dynamic Adjust Start From First Point</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Ajuste dinámico desde el primer punto</translation>
     </message>
     <message>
         <source>General.Dynamic Adjust Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Espaciado del ajuste dinámico</translation>
     </message>
     <message>
         <source>Cut Head.Enable Auto Cut Tube Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabezal de corte.Activar corte automático de la cabeza del tubo</translation>
     </message>
     <message>
         <source>Cut Head.Auto Cut Tube Head Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabezal de corte.Posición inicial del corte de la cabeza del tubo</translation>
     </message>
     <message>
         <source>Cut Head.Auto Cut Tube Head Rotate Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabezal de corte.Ángulo de giro del corte de la cabeza del tubo</translation>
     </message>
     <message>
         <source>B Axis Record Pulse</source>
@@ -6854,7 +6865,7 @@
     </message>
     <message>
         <source>General.Enable Graph Size Check Before Process</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Comprobar medidas del dibujo antes del proceso</translation>
     </message>
     <message>
         <source>Y Axis Coordinate Mode</source>
@@ -6878,79 +6889,79 @@
     </message>
     <message>
         <source>Auto Feed.Single Tube Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance automático.Longitud de un tubo</translation>
     </message>
     <message>
         <source>Auto Loading and Unloading.Auto Feeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga y descarga automáticas.Avance automático</translation>
     </message>
     <message>
         <source>Auto Loading and Unloading.Auto Cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga y descarga automáticas.Corte automático</translation>
     </message>
     <message>
         <source>Continue.Continue And Re Puncture</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar.Continuar y volver a perforar</translation>
     </message>
     <message>
         <source>Fly Cut.Fly Cut Open Laser Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte al vuelo.Compensación de encendido en corte al vuelo</translation>
     </message>
     <message>
         <source>Fly Cut.Fly Cut Close Laser Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte al vuelo.Compensación de apagado en corte al vuelo</translation>
     </message>
     <message>
         <source>General.Guide Line Type</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Tipo de línea de entrada</translation>
     </message>
     <message>
         <source>General.Guide Line Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Ángulo de la línea de entrada</translation>
     </message>
     <message>
         <source>General.Guide Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Longitud de la línea de entrada</translation>
     </message>
     <message>
         <source>Advanced.Only For Selected Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Solo los gráficos seleccionados</translation>
     </message>
     <message>
         <source>Advanced.Only For Closed Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Solo los gráficos cerrados</translation>
     </message>
     <message>
         <source>General.Micro Link Length</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Longitud de la microunión</translation>
     </message>
     <message>
         <source>Contour Move.Move Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover contorno.Dirección de movimiento</translation>
     </message>
     <message>
         <source>Contour Move.Move Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover contorno.Distancia de movimiento</translation>
     </message>
     <message>
         <source>General.Gap Length</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Longitud del hueco</translation>
     </message>
     <message>
         <source>General.Offset Length</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Longitud de desplazamiento</translation>
     </message>
     <message>
         <source>General.Offset Type</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Tipo de desplazamiento</translation>
     </message>
     <message>
         <source>General.Alone Edges Combined Single Lead Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Bordes sueltos con una sola entrada</translation>
     </message>
     <message>
         <source>General.Only Merged Knife Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Solo trayectorias fusionadas</translation>
     </message>
     <message>
         <source>Fly Cut Start Position</source>
@@ -6966,39 +6977,39 @@
     </message>
     <message>
         <source>General.Array Total Number</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Número total de la matriz</translation>
     </message>
     <message>
         <source>General.Array Type</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Tipo de matriz</translation>
     </message>
     <message>
         <source>General.Array Offset/Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Desplazamiento/distancia de la matriz</translation>
     </message>
     <message>
         <source>General.Replace Graph Type</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Tipo de gráfico de sustitución</translation>
     </message>
     <message>
         <source>General.Max Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Radio máximo</translation>
     </message>
     <message>
         <source>General.Y Axis Left Side Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Distancia al lado izquierdo en Y</translation>
     </message>
     <message>
         <source>General.Cut Down Rotate Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Dirección de giro del tronzado</translation>
     </message>
     <message>
         <source>General.Cut Down Rotate Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Ángulo de giro del tronzado</translation>
     </message>
     <message>
         <source>General.Fillet Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Radio del redondeo</translation>
     </message>
     <message>
         <source>Stretch Direction</source>
@@ -7114,267 +7125,267 @@
     </message>
     <message>
         <source>Contour Shape.Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Radio del círculo</translation>
     </message>
     <message>
         <source>Contour Shape.(r)Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.(r)Radio del círculo</translation>
     </message>
     <message>
         <source>Contour Shape.Origin Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Posición del origen</translation>
     </message>
     <message>
         <source>Contour Shape.Trajectory Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Dirección de la trayectoria</translation>
     </message>
     <message>
         <source>Contour Shape.Circle Tube Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Radio del tubo redondo</translation>
     </message>
     <message>
         <source>Contour Shape.Rectangle Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Ancho del rectángulo</translation>
     </message>
     <message>
         <source>Contour Shape.Rectangle Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Alto del rectángulo</translation>
     </message>
     <message>
         <source>Contour Shape.Rectangle Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Radio del chaflán del rectángulo</translation>
     </message>
     <message>
         <source>Contour Shape.Rotate Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Ángulo de giro</translation>
     </message>
     <message>
         <source>Contour Shape.(w)Rectangle Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.(w)Ancho del rectángulo</translation>
     </message>
     <message>
         <source>Contour Shape.(h)Rectangle Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.(h)Alto del rectángulo</translation>
     </message>
     <message>
         <source>Contour Shape.(r)Rectangle Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.(r)Radio del chaflán del rectángulo</translation>
     </message>
     <message>
         <source>Contour Shape.Obround Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Ancho del oblongo</translation>
     </message>
     <message>
         <source>Contour Shape.Obround Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Alto del oblongo</translation>
     </message>
     <message>
         <source>Contour Shape.Elips MajorRadius</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Semieje mayor de la elipse</translation>
     </message>
     <message>
         <source>Contour Shape.Elips MinorRadius</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Semieje menor de la elipse</translation>
     </message>
     <message>
         <source>Contour Shape.Vgroove Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Ancho de la ranura en V</translation>
     </message>
     <message>
         <source>Contour Shape.Vgroove Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Alto de la ranura en V</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Alto de la ranura en V de alivio</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Ancho de la ranura en V de alivio</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Rectangle Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Radio del chaflán de la ranura en V de alivio</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Hueco de la ranura en V de alivio</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Overall Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Ancho total de la ranura en V de alivio</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Ángulo de la ranura en V de alivio</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Espesor de la ranura en V de alivio</translation>
     </message>
     <message>
         <source>Contour Shape.DXF File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Ruta del archivo DXF</translation>
     </message>
     <message>
         <source>Contour Shape.Shape Zoom Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Tipo de escala de la forma</translation>
     </message>
     <message>
         <source>Contour Shape.Shape Fixed Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del contorno.Longitud fija de la forma</translation>
     </message>
     <message>
         <source>Contour Hole Info.Is Through Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del agujero.Agujero pasante</translation>
     </message>
     <message>
         <source>Contour Hole Info.Hole Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del agujero.Profundidad del agujero</translation>
     </message>
     <message>
         <source>Contour Hole Info.Hole Rotate Around Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del agujero.Giro del agujero alrededor de Y</translation>
     </message>
     <message>
         <source>Contour Hole Info.Hole Rotate Around X</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del agujero.Giro del agujero alrededor de X</translation>
     </message>
     <message>
         <source>Contour Hole Info.Hole Reverse Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del agujero.Desplazamiento inverso del agujero</translation>
     </message>
     <message>
         <source>Contour Position.Y Direction Left Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del contorno.Distancia a la izquierda en Y</translation>
     </message>
     <message>
         <source>Contour Position.X Direction Rotate Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del contorno.Ángulo de giro en X</translation>
     </message>
     <message>
         <source>Contour Array.Enable Contour Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de contornos.Activar matriz de contornos</translation>
     </message>
     <message>
         <source>Contour Array.B Dir Array Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de contornos.Número en la matriz en B</translation>
     </message>
     <message>
         <source>Contour Array.B Dir Offset Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de contornos.Ángulo de desplazamiento en B</translation>
     </message>
     <message>
         <source>Contour Array.Y Dir Array Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de contornos.Número en la matriz en Y</translation>
     </message>
     <message>
         <source>Contour Array.Y Dir Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de contornos.Desplazamiento en Y</translation>
     </message>
     <message>
         <source>Contour Position.Add Side Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del contorno.Índice de cara añadida</translation>
     </message>
     <message>
         <source>Contour Position.X Direction Center Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del contorno.Distancia al centro en X</translation>
     </message>
     <message>
         <source>Contour Array.X Dir Array Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de contornos.Número en la matriz en X</translation>
     </message>
     <message>
         <source>Contour Array.X Dir Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de contornos.Desplazamiento en X</translation>
     </message>
     <message>
         <source>Contour Wrap.DXF File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Envolver contorno.Ruta del archivo DXF</translation>
     </message>
     <message>
         <source>Contour Wrap.Y Direction Left Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Envolver contorno.Distancia a la izquierda en Y</translation>
     </message>
     <message>
         <source>Contour Wrap.X Direction Center Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Envolver contorno.Distancia al centro en X</translation>
     </message>
     <message>
         <source>HVT.Down Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguidor de altura.Velocidad de bajada</translation>
     </message>
     <message>
         <source>HVT.Follow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguidor de altura.Velocidad de seguimiento</translation>
     </message>
     <message>
         <source>HVT.Follow Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguidor de altura.Altura de seguimiento</translation>
     </message>
     <message>
         <source>HVT.Safe Up Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguidor de altura.Altura segura de elevación</translation>
     </message>
     <message>
         <source>Axis X.Adjust Flat X Distance </source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X.Distancia X de nivelación </translation>
     </message>
     <message>
         <source>Axis B.Adjust Flat Judge Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B.Tolerancia de nivelación</translation>
     </message>
     <message>
         <source>Axis B.Max Rotate Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B.Giros máximos</translation>
     </message>
     <message>
         <source>Axis B.Rotate Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B.Velocidad de giro</translation>
     </message>
     <message>
         <source>Axis B.Rotate Axis Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B.Modo del eje de giro</translation>
     </message>
     <message>
         <source>General.Enable Fast Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Activar modo rápido</translation>
     </message>
     <message>
         <source>HVT.Move Out Check Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguidor de altura.Tiempo de comprobación de salida</translation>
     </message>
     <message>
         <source>HVT.Move Out Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguidor de altura.Tolerancia de salida</translation>
     </message>
     <message>
         <source>Seek Center Result.Seek Center Delta X</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de la búsqueda del centro.Desviación X de la búsqueda del centro</translation>
     </message>
     <message>
         <source>Seek Center Result.Seek Center Delta Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de la búsqueda del centro.Desviación Z de la búsqueda del centro</translation>
     </message>
     <message>
         <source>Workpiece Y Axis Zero.Enable Fixed Y Start Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Cero del eje Y de la pieza.Activar inicio Y fijo</translation>
     </message>
     <message>
         <source>Workpiece Y Axis Zero.Y Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cero del eje Y de la pieza.Posición inicial Y</translation>
     </message>
     <message>
         <source>Axis X.Fast Move Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X.Velocidad rápida</translation>
     </message>
     <message>
         <source>Axis X.Slow Move Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X.Velocidad lenta</translation>
     </message>
     <message>
         <source>Axis B.Max Edge Seek Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B.Búsquedas de borde máximas</translation>
     </message>
     <message>
         <source>Enable Single Sided Center</source>
@@ -7398,139 +7409,139 @@
     </message>
     <message>
         <source>General.Auto Seek Tube Head Before Process Start</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Buscar la cabeza del tubo antes del proceso</translation>
     </message>
     <message>
         <source>General.Seek Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Dirección de búsqueda</translation>
     </message>
     <message>
         <source>General.Head Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Desplazamiento de la cabeza</translation>
     </message>
     <message>
         <source>Axis Y.Move Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y.Velocidad de movimiento</translation>
     </message>
     <message>
         <source>Axis Y.Max Seek Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y.Longitud máx. de búsqueda</translation>
     </message>
     <message>
         <source>After Seek Tube Done.DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras buscar el tubo.Puerto DO</translation>
     </message>
     <message>
         <source>After Seek Tube Done.Output Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras buscar el tubo.Retardo de salida</translation>
     </message>
     <message>
         <source>After Seek Tube Done.DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras buscar el tubo.DO se cierra tras el retardo</translation>
     </message>
     <message>
         <source>General.Enable Standard Rotate Center</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Activar centro de rotación patrón</translation>
     </message>
     <message>
         <source>General.Standard Origin Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Posición X del origen patrón</translation>
     </message>
     <message>
         <source>General.X Axis Move To Standard Rotate Center After Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Mover X al centro de rotación patrón tras el origen</translation>
     </message>
     <message>
         <source>General.Standard Origin Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Posición B del origen patrón</translation>
     </message>
     <message>
         <source>General.B Axis Move To Standard Rotate Center After Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Mover B al centro de rotación patrón tras el origen</translation>
     </message>
     <message>
         <source>General.Enable Dynamic Origin Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Activar posición B dinámica del origen</translation>
     </message>
     <message>
         <source>Tail Mode.Enable Tail Mode Rotate Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo cola.Activar centro de rotación en modo cola</translation>
     </message>
     <message>
         <source>Tail Mode.Standard Origin Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo cola.Posición X del origen patrón</translation>
     </message>
     <message>
         <source>Tail Mode.Standard Origin Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo cola.Posición B del origen patrón</translation>
     </message>
     <message>
         <source>Tail Mode.Enable Fixed Y Start Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo cola.Activar inicio Y fijo</translation>
     </message>
     <message>
         <source>Tail Mode.Y Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo cola.Posición inicial Y</translation>
     </message>
     <message>
         <source>General.Standard Origin Pt Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Posición Z del origen patrón</translation>
     </message>
     <message>
         <source>General.Standard Rotate Center X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Posición X del centro de rotación patrón</translation>
     </message>
     <message>
         <source>General.Standard Rotate Center Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Posición Z del centro de rotación patrón</translation>
     </message>
     <message>
         <source>Standard rectangular tube size.Tube Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidas del tubo rectangular patrón.Ancho del tubo</translation>
     </message>
     <message>
         <source>Standard rectangular tube size.Tube Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidas del tubo rectangular patrón.Alto del tubo</translation>
     </message>
     <message>
         <source>Result.Mech Center Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado.Posición X del centro mecánico</translation>
     </message>
     <message>
         <source>Result.Level Face Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado.Posición B de la cara horizontal</translation>
     </message>
     <message>
         <source>Result.Bias Compensation Pt X</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado.Punto de compensación X</translation>
     </message>
     <message>
         <source>Result.Bias Compensation Pt Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado.Punto de compensación Z</translation>
     </message>
     <message>
         <source>Other.Facula Deviation X Axis Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros.Desviación del punto láser en X</translation>
     </message>
     <message>
         <source>Advanced.Enable All Go Origin Together ECH</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.ECH va al origen con todo</translation>
     </message>
     <message>
         <source>Advanced.Enable All Go Origin Together Asyn Origin Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Z va al origen de forma asíncrona</translation>
     </message>
     <message>
         <source>Advanced.Enable All Go Origin Doubledrive Rotate Together Asyn Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Giro de doble accionamiento va al origen de forma asíncrona</translation>
     </message>
     <message>
         <source>Advanced.Holder Lift Up Automatically After Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado.Subir soportes tras ir al origen</translation>
     </message>
     <message>
         <source>Software.Enable Custom PLC</source>
-        <translation type="unfinished"></translation>
+        <translation>Software.Activar PLC personalizado</translation>
     </message>
     <message>
         <source>Process Dock Pt X Pos</source>
@@ -7558,91 +7569,91 @@
     </message>
     <message>
         <source>Origin Pt.Origin Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de origen.Posición X del origen</translation>
     </message>
     <message>
         <source>Origin Pt.Origin Pt Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de origen.Posición Y del origen</translation>
     </message>
     <message>
         <source>Origin Pt.Origin Pt Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de origen.Posición Z del origen</translation>
     </message>
     <message>
         <source>Origin Pt.Origin Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de origen.Posición B del origen</translation>
     </message>
     <message>
         <source>Rotate Center.Rotate Center X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de rotación.Posición X del centro de rotación</translation>
     </message>
     <message>
         <source>Rotate Center.Rotate Center Z Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de rotación.Desplazamiento Z del centro de rotación</translation>
     </message>
     <message>
         <source>Motion Bound.Bound Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de movimiento.Longitud del límite</translation>
     </message>
     <message>
         <source>Motion Bound.Bound Vel</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de movimiento.Velocidad del límite</translation>
     </message>
     <message>
         <source>Motion Bound.Bound Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de movimiento.Aceleración del límite</translation>
     </message>
     <message>
         <source>Motion Bound.Bound Jerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de movimiento.Sacudida del límite</translation>
     </message>
     <message>
         <source>L/U Path.Edge Gap Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Trayectoria de carga/descarga.Longitud del hueco en el borde</translation>
     </message>
     <message>
         <source>L/U Path.Edge Gap Only For Selected Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Trayectoria de carga/descarga.Hueco en el borde solo en lo seleccionado</translation>
     </message>
     <message>
         <source>Manual Sort.Selected Contour Sort ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden manual.Número de orden del contorno seleccionado</translation>
     </message>
     <message>
         <source>Process Record.Process Counting Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de proceso.Tipo de recuento:</translation>
     </message>
     <message>
         <source>Process Record.Number Of Parts In The File</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de proceso.Piezas en el archivo</translation>
     </message>
     <message>
         <source>Process Record.Planned Process Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de proceso.Cantidad planificada</translation>
     </message>
     <message>
         <source>Process Record.Total Process Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de proceso.Cantidad total procesada</translation>
     </message>
     <message>
         <source>Process Record.After The Plan Is Completed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de proceso.Al completar el plan:</translation>
     </message>
     <message>
         <source>Process Record.Enable Circular Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de proceso.Activar proceso cíclico</translation>
     </message>
     <message>
         <source>Process Record.Planned Cycle Index Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de proceso.Ciclos planificados</translation>
     </message>
     <message>
         <source>Process Record.Circular Process interval Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de proceso.Intervalo entre ciclos</translation>
     </message>
     <message>
         <source>Process Record.Completed Cycle Process Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de proceso.Ciclos completados</translation>
     </message>
     <message>
         <source>Length</source>
@@ -7770,7 +7781,7 @@
     </message>
     <message>
         <source>General.Mark Point Index</source>
-        <translation type="unfinished"></translation>
+        <translation>General.Índice del punto de marca</translation>
     </message>
     <message>
         <source>Tube Length</source>
@@ -7790,183 +7801,183 @@
     </message>
     <message>
         <source>Nest Strategy.Short Part In Front Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrategia de anidado.Pieza corta delante del tubo</translation>
     </message>
     <message>
         <source>Mark Pt.Center Mark Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de marca.Posición X del punto de marca central</translation>
     </message>
     <message>
         <source>Mark Pt.Center Mark Pt Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de marca.Posición Y del punto de marca central</translation>
     </message>
     <message>
         <source>Mark Pt.Center Mark Pt Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de marca.Posición Z del punto de marca central</translation>
     </message>
     <message>
         <source>Mark Pt.Center Mark Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de marca.Posición B del punto de marca central</translation>
     </message>
     <message>
         <source>Mark Pt.Row Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de marca.Separación entre filas</translation>
     </message>
     <message>
         <source>Mark Pt.Column Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de marca.Separación entre columnas</translation>
     </message>
     <message>
         <source>Camera Pt.Camera Pt X Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de cámara.Desplazamiento X del punto de cámara</translation>
     </message>
     <message>
         <source>Camera Pt.Camera Pt Y Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de cámara.Desplazamiento Y del punto de cámara</translation>
     </message>
     <message>
         <source>Camera Pt.Camera Pt Z Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de cámara.Desplazamiento Z del punto de cámara</translation>
     </message>
     <message>
         <source>Mark Cross.Cross Width/Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz de marca.Ancho/alto de la cruz</translation>
     </message>
     <message>
         <source>Mark Cross.Mark Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz de marca.Velocidad de marcado</translation>
     </message>
     <message>
         <source>Mark Cross.Laser Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz de marca.Potencia del láser</translation>
     </message>
     <message>
         <source>Size Param.Enable Stair Railing Angle Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de medidas.Activar ángulo de barandilla</translation>
     </message>
     <message>
         <source>Size Param.Stair Railing Angle(A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de medidas.Ángulo de barandilla (A)</translation>
     </message>
     <message>
         <source>Size Param.Stair Width(W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de medidas.Ancho de escalera (W)</translation>
     </message>
     <message>
         <source>Size Param.Column Height(H1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de medidas.Alto de la columna (H1)</translation>
     </message>
     <message>
         <source>Size Param.Montant Height(H2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de medidas.Alto del montante (H2)</translation>
     </message>
     <message>
         <source>Size Param.Surface Pipe Material Length(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de medidas.Longitud del pasamanos (L)</translation>
     </message>
     <message>
         <source>Size Param.Both Ends Distance(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de medidas.Distancia entre extremos (M)</translation>
     </message>
     <message>
         <source>Size Param.Montant Num(N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de medidas.Número de montantes (N)</translation>
     </message>
     <message>
         <source>Material Param.Crosspiece</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del material.Travesaño</translation>
     </message>
     <message>
         <source>Material Param.Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del material.Columna</translation>
     </message>
     <message>
         <source>Material Param.Montant</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del material.Montante</translation>
     </message>
     <message>
         <source>Material Param.Surface Pipe Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del material.Tubo pasamanos</translation>
     </message>
     <message>
         <source>Crosspiece.Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Travesaño.Espesor del tubo</translation>
     </message>
     <message>
         <source>Crosspiece.Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Travesaño.Radio del círculo</translation>
     </message>
     <message>
         <source>Crosspiece.Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Travesaño.Ancho del rectángulo</translation>
     </message>
     <message>
         <source>Crosspiece.Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Travesaño.Alto del rectángulo</translation>
     </message>
     <message>
         <source>Crosspiece.Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Travesaño.Radio del chaflán</translation>
     </message>
     <message>
         <source>Column.Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna.Espesor del tubo</translation>
     </message>
     <message>
         <source>Column.Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna.Radio del círculo</translation>
     </message>
     <message>
         <source>Column.Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna.Ancho del rectángulo</translation>
     </message>
     <message>
         <source>Column.Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna.Alto del rectángulo</translation>
     </message>
     <message>
         <source>Column.Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna.Radio del chaflán</translation>
     </message>
     <message>
         <source>Montant.Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Montante.Espesor del tubo</translation>
     </message>
     <message>
         <source>Montant.Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Montante.Radio del círculo</translation>
     </message>
     <message>
         <source>Montant.Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Montante.Ancho del rectángulo</translation>
     </message>
     <message>
         <source>Montant.Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Montante.Alto del rectángulo</translation>
     </message>
     <message>
         <source>Montant.Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Montante.Radio del chaflán</translation>
     </message>
     <message>
         <source>Surface Pipe Material.Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubo pasamanos.Espesor del tubo</translation>
     </message>
     <message>
         <source>Surface Pipe Material.Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubo pasamanos.Radio del círculo</translation>
     </message>
     <message>
         <source>Surface Pipe Material.Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubo pasamanos.Ancho del rectángulo</translation>
     </message>
     <message>
         <source>Surface Pipe Material.Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubo pasamanos.Alto del rectángulo</translation>
     </message>
     <message>
         <source>Surface Pipe Material.Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubo pasamanos.Radio del chaflán</translation>
     </message>
     <message>
         <source>Sampling Interval</source>
@@ -7974,7 +7985,7 @@
     </message>
     <message>
         <source>mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>mm/s</translation>
     </message>
     <message>
         <source>m/min</source>
@@ -7982,7 +7993,7 @@
     </message>
     <message>
         <source>°/s</source>
-        <translation type="unfinished"></translation>
+        <translation>°/s</translation>
     </message>
     <message>
         <source>round/min</source>
@@ -7990,15 +8001,15 @@
     </message>
     <message>
         <source>mm/s2</source>
-        <translation type="unfinished"></translation>
+        <translation>mm/s2</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>pulse/°</source>
-        <translation type="unfinished"></translation>
+        <translation>pulse/°</translation>
     </message>
     <message>
         <source>pulse/round</source>
@@ -8010,11 +8021,11 @@
     </message>
     <message>
         <source>O2</source>
-        <translation type="unfinished"></translation>
+        <translation>O2</translation>
     </message>
     <message>
         <source>N2</source>
-        <translation type="unfinished"></translation>
+        <translation>N2</translation>
     </message>
     <message>
         <source>High Air</source>
@@ -8150,43 +8161,43 @@
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1</translation>
     </message>
     <message>
         <source>B2/Z/V</source>
-        <translation type="unfinished"></translation>
+        <translation>B2/Z/V</translation>
     </message>
     <message>
         <source>B1</source>
-        <translation type="unfinished"></translation>
+        <translation>B1</translation>
     </message>
     <message>
         <source>B3</source>
-        <translation type="unfinished"></translation>
+        <translation>B3</translation>
     </message>
     <message>
         <source>Y2</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2</translation>
     </message>
     <message>
         <source>Y3</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3</translation>
     </message>
     <message>
         <source>Ext-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext-U</translation>
     </message>
     <message>
         <source>Ext-V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext-V</translation>
     </message>
     <message>
         <source>Ext-W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext-W</translation>
     </message>
     <message>
         <source>Holder 1</source>
@@ -8370,7 +8381,7 @@
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>The import part&apos;s shape type is not valid</source>
@@ -8414,19 +8425,19 @@
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Negative</source>
@@ -8482,7 +8493,7 @@
     </message>
     <message>
         <source>IO</source>
-        <translation type="unfinished"></translation>
+        <translation>IO</translation>
     </message>
     <message>
         <source>PC Serial</source>
@@ -8510,15 +8521,15 @@
     </message>
     <message>
         <source>0-5V</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">0-5V</translation>
     </message>
     <message>
         <source>0-10V</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">0-10V</translation>
     </message>
     <message>
         <source>0-4V</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">0-4V</translation>
     </message>
     <message>
         <source>COM1</source>
@@ -8714,11 +8725,11 @@
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -9585,10 +9596,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Square Tube Chamfer Set:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>DXF %1 left out, it cannot be drawn: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9998,15 +10005,15 @@
     </message>
     <message>
         <source>DI</source>
-        <translation type="unfinished"></translation>
+        <translation>DI</translation>
     </message>
     <message>
         <source>DO</source>
-        <translation type="unfinished"></translation>
+        <translation>DO</translation>
     </message>
     <message>
         <source>DA</source>
-        <translation type="unfinished"></translation>
+        <translation>DA</translation>
     </message>
     <message>
         <source>Chuck</source>
@@ -10104,6 +10111,150 @@
         <source>Input value is not between (%1 - %2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Square Tube Chamfer Set: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After ZF Move To Safe Position Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dust Extraction DO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder Main Valve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Axis Change Low Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Axis Change High Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Offloader %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 Lay Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 Lay Down Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 Lift Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 Lift Up Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Clamp Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Loose Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Axis Enable Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Holder Auto Lift Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Curve Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow Done Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Edge Seek Jog Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Edge Seek Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Switch Normal Mode Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Switch Tail Mode Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Tube Gas Cylinder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Dust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Output %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Load Tube Done Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Sensor %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Tube Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Tube Head Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube Stop Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Axis Pos Limit Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Axis Neg Limit Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Pos Limit Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Neg Limit Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Origin Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecoveryManager</name>
@@ -10162,7 +10313,7 @@
 <context>
     <name>RemoteProjectPath</name>
     <message>
-        <source>JSON command server: %1 refused, &quot;%2&quot; &quot;%3&quot; is no file of the project folder %4</source>
+        <source>JSON command server: %1 refused, &quot;%2&quot; is no file of the project folder %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -218,7 +218,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pure Custom Sort ID</source>
+        <source>Pure Custom Sort ID : %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>%1 - %2 - %3 - %4 - %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 - %4 - %5</translation>
     </message>
 </context>
 <context>
@@ -462,7 +462,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Layer </source>
+        <source>Layer %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -473,15 +473,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>   Layer </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Layer %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source> / </source>
-        <translation type="unfinished"></translation>
+        <translation> / </translation>
     </message>
     <message>
         <source>After ZF Move To Safe Position Output</source>
@@ -627,22 +627,6 @@
     </message>
     <message>
         <source>Holder %1 Lift Up Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Clamp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Clamp Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Loose</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Loose Done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -731,6 +715,22 @@
     </message>
     <message>
         <source>Z Axis Origin Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Clamp Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Loose Done</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -837,11 +837,15 @@
 <context>
     <name>CRulerCmd</name>
     <message>
-        <source>Measure Results</source>
+        <source>Selected Point: (%1, %2, %3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>mm</source>
+        <source>X: %1, Y: %2, Z: %3, Length: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure Results %1 mm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1628,6 +1632,13 @@
     <name>CTitledDlg</name>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTranslatorManager</name>
+    <message>
+        <source>The translation %1 is missing or damaged; the texts stay in English</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3144,7 +3155,7 @@
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -3814,7 +3825,7 @@
     </message>
     <message>
         <source>LED RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>LED RGB</translation>
     </message>
     <message>
         <source>Track Length</source>
@@ -3994,2419 +4005,2419 @@
     </message>
     <message>
         <source>Software.Acc Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>软件.加速度比例</translation>
     </message>
     <message>
         <source>Software.Software Language</source>
-        <translation type="unfinished"></translation>
+        <translation>软件.软件语言</translation>
     </message>
     <message>
         <source>Software.Software theme colors</source>
-        <translation type="unfinished"></translation>
+        <translation>软件.软件主题颜色</translation>
     </message>
     <message>
         <source>Software.Enable Virtual Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>软件.启用虚拟模式</translation>
     </message>
     <message>
         <source>Software.Ask Go Origin When Software Start</source>
-        <translation type="unfinished"></translation>
+        <translation>软件.软件启动时询问回原点</translation>
     </message>
     <message>
         <source>Software.Contour Move Step Length</source>
-        <translation type="unfinished"></translation>
+        <translation>软件.轮廓移动步长</translation>
     </message>
     <message>
         <source>Software.Enable Reconnect All GoOrigin</source>
-        <translation type="unfinished"></translation>
+        <translation>软件.重连后全部回原点</translation>
     </message>
     <message>
         <source>Software.Fifo Warn Threshold Num</source>
-        <translation type="unfinished"></translation>
+        <translation>软件.Fifo报警阈值</translation>
     </message>
     <message>
         <source>Software.Enable Message log</source>
-        <translation type="unfinished"></translation>
+        <translation>软件.启用消息日志</translation>
     </message>
     <message>
         <source>Software.Enable Modbus Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>软件.启用Modbus接口</translation>
     </message>
     <message>
         <source>Software.Modbus Interface Port</source>
-        <translation type="unfinished"></translation>
+        <translation>软件.Modbus接口端口</translation>
     </message>
     <message>
         <source>Unit.Speed Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>单位.速度单位</translation>
     </message>
     <message>
         <source>Unit.Angle Speed Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>单位.角速度单位</translation>
     </message>
     <message>
         <source>Unit.Acceleration Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>单位.加速度单位</translation>
     </message>
     <message>
         <source>Unit.Angle Pulse Equivalent Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>单位.角度脉冲当量单位</translation>
     </message>
     <message>
         <source>Joystick.Advanced Joystick Command Need Press Fn+ Button</source>
-        <translation type="unfinished"></translation>
+        <translation>手柄.高级手柄命令需按Fn+键</translation>
     </message>
     <message>
         <source>Joystick.Chuck Joystick Command Need Press Fn+ Button</source>
-        <translation type="unfinished"></translation>
+        <translation>手柄.卡盘手柄命令需按Fn+键</translation>
     </message>
     <message>
         <source>Machine.Machine Type</source>
-        <translation type="unfinished"></translation>
+        <translation>机床.机床类型</translation>
     </message>
     <message>
         <source>Software.Enable Advanced Fifo Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>软件.启用高级Fifo模式</translation>
     </message>
     <message>
         <source>Motion Planner.Interp Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>运动规划.插补周期</translation>
     </message>
     <message>
         <source>Motion Planner.Max Pulse Num Per Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>运动规划.每周期最大脉冲数</translation>
     </message>
     <message>
         <source>Hardware.ZF Connect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件.ZF连接方式</translation>
     </message>
     <message>
         <source>Hardware.ZF Model</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件.ZF型号</translation>
     </message>
     <message>
         <source>Follow.Curve Interp Merge Count</source>
-        <translation type="unfinished"></translation>
+        <translation>随动.曲线插补合并数</translation>
     </message>
     <message>
         <source>Advanced.Motion Card Curve DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.运动控制卡曲线DO端口</translation>
     </message>
     <message>
         <source>Advanced.Follow Done Control DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.随动完成控制DO端口</translation>
     </message>
     <message>
         <source>Follow.Curve Forward Time</source>
-        <translation type="unfinished"></translation>
+        <translation>随动.曲线提前时间</translation>
     </message>
     <message>
         <source>Follow.Curve Follow Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>随动.曲线随动延时</translation>
     </message>
     <message>
         <source>Follow.Curve Follow Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>随动.曲线随动模式</translation>
     </message>
     <message>
         <source>Follow.Curve Follow Change Time</source>
-        <translation type="unfinished"></translation>
+        <translation>随动.曲线随动切换时间</translation>
     </message>
     <message>
         <source>Follow.Edge Follow Signal Time</source>
-        <translation type="unfinished"></translation>
+        <translation>随动.边缘随动信号时间</translation>
     </message>
     <message>
         <source>Follow.Enable PRX Control</source>
-        <translation type="unfinished"></translation>
+        <translation>随动.启用PRX控制</translation>
     </message>
     <message>
         <source>X Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴.脉冲当量</translation>
     </message>
     <message>
         <source>X Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴.最大行程</translation>
     </message>
     <message>
         <source>X Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴.轴号</translation>
     </message>
     <message>
         <source>X Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴.轴类型</translation>
     </message>
     <message>
         <source>X Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴.双驱</translation>
     </message>
     <message>
         <source>X Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴.编码器反向</translation>
     </message>
     <message>
         <source>X Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴.限位类型</translation>
     </message>
     <message>
         <source>X Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴.原点类型</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴回原点.回原点采样信号</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴回原点.回原点方向</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴回原点.回原点偏移</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴回原点.回原点使用Z信号</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴回原点.回原点快速速度</translation>
     </message>
     <message>
         <source>X Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴回原点.回原点慢速速度</translation>
     </message>
     <message>
         <source>Y1 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴.脉冲当量</translation>
     </message>
     <message>
         <source>Y1 Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴.最大行程</translation>
     </message>
     <message>
         <source>Y1 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴.轴号</translation>
     </message>
     <message>
         <source>Y1 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴.轴类型</translation>
     </message>
     <message>
         <source>Y1 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴.双驱</translation>
     </message>
     <message>
         <source>Y1 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴.编码器反向</translation>
     </message>
     <message>
         <source>Y1 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴.限位类型</translation>
     </message>
     <message>
         <source>Y1 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴.原点类型</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴回原点.回原点采样信号</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴回原点.回原点方向</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴回原点.回原点偏移</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴回原点.回原点使用Z信号</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴回原点.回原点快速速度</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴回原点.回原点慢速速度</translation>
     </message>
     <message>
         <source>Y1 Axis Switch.Enable Axis Low Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴开关.轴使能低位DO端口</translation>
     </message>
     <message>
         <source>Y1 Axis Switch.Enable Axis Low Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴开关.轴使能低位DO逻辑</translation>
     </message>
     <message>
         <source>Y1 Axis Switch.Enable Axis High Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴开关.轴使能高位DO端口</translation>
     </message>
     <message>
         <source>Y1 Axis Switch.Enable Axis High Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴开关.轴使能高位DO逻辑</translation>
     </message>
     <message>
         <source>Y1 Axis Switch.Enable Axis Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴开关.轴使能检测DI端口</translation>
     </message>
     <message>
         <source>Y2 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴.脉冲当量</translation>
     </message>
     <message>
         <source>Y2 Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴.最大行程</translation>
     </message>
     <message>
         <source>Y2 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴.轴号</translation>
     </message>
     <message>
         <source>Y2 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴.轴类型</translation>
     </message>
     <message>
         <source>Y2 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴.双驱</translation>
     </message>
     <message>
         <source>Y2 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴.编码器反向</translation>
     </message>
     <message>
         <source>Y2 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴.限位类型</translation>
     </message>
     <message>
         <source>Y2 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴.原点类型</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴回原点.回原点采样信号</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴回原点.回原点方向</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴回原点.回原点偏移</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴回原点.回原点使用Z信号</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴回原点.回原点快速速度</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴回原点.回原点慢速速度</translation>
     </message>
     <message>
         <source>Y2 Axis Switch.Enable Axis Low Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴开关.轴使能低位DO端口</translation>
     </message>
     <message>
         <source>Y2 Axis Switch.Enable Axis Low Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴开关.轴使能低位DO逻辑</translation>
     </message>
     <message>
         <source>Y2 Axis Switch.Enable Axis High Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴开关.轴使能高位DO端口</translation>
     </message>
     <message>
         <source>Y2 Axis Switch.Enable Axis High Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴开关.轴使能高位DO逻辑</translation>
     </message>
     <message>
         <source>Y2 Axis Switch.Enable Axis Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴开关.轴使能检测DI端口</translation>
     </message>
     <message>
         <source>Y3 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴.脉冲当量</translation>
     </message>
     <message>
         <source>Y3 Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴.最大行程</translation>
     </message>
     <message>
         <source>Y3 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴.轴号</translation>
     </message>
     <message>
         <source>Y3 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴.轴类型</translation>
     </message>
     <message>
         <source>Y3 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴.双驱</translation>
     </message>
     <message>
         <source>Y3 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴.编码器反向</translation>
     </message>
     <message>
         <source>Y3 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴.限位类型</translation>
     </message>
     <message>
         <source>Y3 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴.原点类型</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴回原点.回原点采样信号</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴回原点.回原点方向</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴回原点.回原点偏移</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴回原点.回原点使用Z信号</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴回原点.回原点快速速度</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴回原点.回原点慢速速度</translation>
     </message>
     <message>
         <source>Y3 Axis Switch.Enable Axis Low Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴开关.轴使能低位DO端口</translation>
     </message>
     <message>
         <source>Y3 Axis Switch.Enable Axis Low Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴开关.轴使能低位DO逻辑</translation>
     </message>
     <message>
         <source>Y3 Axis Switch.Enable Axis High Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴开关.轴使能高位DO端口</translation>
     </message>
     <message>
         <source>Y3 Axis Switch.Enable Axis High Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴开关.轴使能高位DO逻辑</translation>
     </message>
     <message>
         <source>Y3 Axis Switch.Enable Axis Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴开关.轴使能检测DI端口</translation>
     </message>
     <message>
         <source>B1 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴.脉冲当量</translation>
     </message>
     <message>
         <source>B1 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴.轴号</translation>
     </message>
     <message>
         <source>B1 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴.轴类型</translation>
     </message>
     <message>
         <source>B1 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴.双驱</translation>
     </message>
     <message>
         <source>B1 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴.编码器反向</translation>
     </message>
     <message>
         <source>B1 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴.限位类型</translation>
     </message>
     <message>
         <source>B1 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴.原点类型</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴回原点.回原点采样信号</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴回原点.回原点方向</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴回原点.回原点偏移</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴回原点.回原点使用Z信号</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴回原点.回原点快速速度</translation>
     </message>
     <message>
         <source>B1 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴回原点.回原点慢速速度</translation>
     </message>
     <message>
         <source>B1 Axis Switch.Enable Axis Low Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴开关.轴使能低位DO端口</translation>
     </message>
     <message>
         <source>B1 Axis Switch.Enable Axis Low Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴开关.轴使能低位DO逻辑</translation>
     </message>
     <message>
         <source>B1 Axis Switch.Enable Axis High Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴开关.轴使能高位DO端口</translation>
     </message>
     <message>
         <source>B1 Axis Switch.Enable Axis High Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴开关.轴使能高位DO逻辑</translation>
     </message>
     <message>
         <source>B1 Axis Switch.Enable Axis Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴开关.轴使能检测DI端口</translation>
     </message>
     <message>
         <source>B2 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴.脉冲当量</translation>
     </message>
     <message>
         <source>B2 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴.轴号</translation>
     </message>
     <message>
         <source>B2 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴.轴类型</translation>
     </message>
     <message>
         <source>B2 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴.双驱</translation>
     </message>
     <message>
         <source>B2 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴.编码器反向</translation>
     </message>
     <message>
         <source>B2 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴.限位类型</translation>
     </message>
     <message>
         <source>B2 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴.原点类型</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴回原点.回原点采样信号</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴回原点.回原点方向</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴回原点.回原点偏移</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴回原点.回原点使用Z信号</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴回原点.回原点快速速度</translation>
     </message>
     <message>
         <source>B2 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴回原点.回原点慢速速度</translation>
     </message>
     <message>
         <source>B3 Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴.脉冲当量</translation>
     </message>
     <message>
         <source>B3 Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴.轴号</translation>
     </message>
     <message>
         <source>B3 Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴.轴类型</translation>
     </message>
     <message>
         <source>B3 Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴.双驱</translation>
     </message>
     <message>
         <source>B3 Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴.编码器反向</translation>
     </message>
     <message>
         <source>B3 Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴.限位类型</translation>
     </message>
     <message>
         <source>B3 Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴.原点类型</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴回原点.回原点采样信号</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴回原点.回原点方向</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴回原点.回原点偏移</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴回原点.回原点使用Z信号</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴回原点.回原点快速速度</translation>
     </message>
     <message>
         <source>B3 Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴回原点.回原点慢速速度</translation>
     </message>
     <message>
         <source>B3 Axis Switch.Enable Axis Low Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴开关.轴使能低位DO端口</translation>
     </message>
     <message>
         <source>B3 Axis Switch.Enable Axis Low Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴开关.轴使能低位DO逻辑</translation>
     </message>
     <message>
         <source>B3 Axis Switch.Enable Axis High Bit DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴开关.轴使能高位DO端口</translation>
     </message>
     <message>
         <source>B3 Axis Switch.Enable Axis High Bit DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴开关.轴使能高位DO逻辑</translation>
     </message>
     <message>
         <source>B3 Axis Switch.Enable Axis Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴开关.轴使能检测DI端口</translation>
     </message>
     <message>
         <source>V Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>V轴.脉冲当量</translation>
     </message>
     <message>
         <source>V Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>V轴.最大行程</translation>
     </message>
     <message>
         <source>V Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>V轴.轴号</translation>
     </message>
     <message>
         <source>V Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>V轴.轴类型</translation>
     </message>
     <message>
         <source>V Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>V轴.双驱</translation>
     </message>
     <message>
         <source>V Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>V轴.编码器反向</translation>
     </message>
     <message>
         <source>V Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>V轴.限位类型</translation>
     </message>
     <message>
         <source>V Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>V轴.原点类型</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>V轴回原点.回原点采样信号</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>V轴回原点.回原点方向</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>V轴回原点.回原点偏移</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>V轴回原点.回原点使用Z信号</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>V轴回原点.回原点快速速度</translation>
     </message>
     <message>
         <source>V Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>V轴回原点.回原点慢速速度</translation>
     </message>
     <message>
         <source>Z Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴.脉冲当量</translation>
     </message>
     <message>
         <source>Z Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴.最大行程</translation>
     </message>
     <message>
         <source>Z Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴.轴号</translation>
     </message>
     <message>
         <source>Z Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴.轴类型</translation>
     </message>
     <message>
         <source>Z Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴.双驱</translation>
     </message>
     <message>
         <source>Z Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴.编码器反向</translation>
     </message>
     <message>
         <source>Z Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴.限位类型</translation>
     </message>
     <message>
         <source>Z Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴.原点类型</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴回原点.回原点采样信号</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴回原点.回原点方向</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴回原点.回原点偏移</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴回原点.回原点使用Z信号</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴回原点.回原点快速速度</translation>
     </message>
     <message>
         <source>Z Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴回原点.回原点慢速速度</translation>
     </message>
     <message>
         <source>B Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴.脉冲当量</translation>
     </message>
     <message>
         <source>B Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴.轴号</translation>
     </message>
     <message>
         <source>B Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴.轴类型</translation>
     </message>
     <message>
         <source>B Axis.Double Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴.双驱</translation>
     </message>
     <message>
         <source>B Axis.Encoder Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴.编码器反向</translation>
     </message>
     <message>
         <source>B Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴.限位类型</translation>
     </message>
     <message>
         <source>B Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴.原点类型</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴回原点.回原点采样信号</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴回原点.回原点方向</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴回原点.回原点偏移</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴回原点.回原点使用Z信号</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴回原点.回原点快速速度</translation>
     </message>
     <message>
         <source>B Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴回原点.回原点慢速速度</translation>
     </message>
     <message>
         <source>Ext U Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展U轴.脉冲当量</translation>
     </message>
     <message>
         <source>Ext U Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展U轴.最大行程</translation>
     </message>
     <message>
         <source>Ext U Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展U轴.轴类型</translation>
     </message>
     <message>
         <source>Ext U Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展U轴.限位类型</translation>
     </message>
     <message>
         <source>Ext U Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展U轴.原点类型</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展U轴回原点.回原点采样信号</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展U轴回原点.回原点方向</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展U轴回原点.回原点偏移</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展U轴回原点.回原点使用Z信号</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展U轴回原点.回原点快速速度</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展U轴回原点.回原点慢速速度</translation>
     </message>
     <message>
         <source>Ext V Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展V轴.脉冲当量</translation>
     </message>
     <message>
         <source>Ext V Axis.Max Length</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展V轴.最大行程</translation>
     </message>
     <message>
         <source>Ext V Axis.Axis Type</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展V轴.轴类型</translation>
     </message>
     <message>
         <source>Ext V Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展V轴.限位类型</translation>
     </message>
     <message>
         <source>Ext V Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展V轴.原点类型</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展V轴回原点.回原点采样信号</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展V轴回原点.回原点方向</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展V轴回原点.回原点偏移</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展V轴回原点.回原点使用Z信号</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展V轴回原点.回原点快速速度</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展V轴回原点.回原点慢速速度</translation>
     </message>
     <message>
         <source>Advanced.Use Double Go Origin Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.使用双回原点模式</translation>
     </message>
     <message>
         <source>Advanced.Enable Double Driver Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.启用双驱报警</translation>
     </message>
     <message>
         <source>Advanced.Double Driver Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.双驱允许偏差</translation>
     </message>
     <message>
         <source>Advanced.Double Driver Tolerance Time</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.双驱偏差时间</translation>
     </message>
     <message>
         <source>Advanced.Enable Encoder 4 Multiplier Freqency</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.启用编码器4倍频</translation>
     </message>
     <message>
         <source>Advanced.Mark Point Enable X Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.标记点启用X轴</translation>
     </message>
     <message>
         <source>Advanced.Mark Point Enable Y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.标记点启用Y轴</translation>
     </message>
     <message>
         <source>Advanced.Mark Point Enable B Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.标记点启用B轴</translation>
     </message>
     <message>
         <source>Advanced.Return Home Point Enable X Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.回停靠点启用X轴</translation>
     </message>
     <message>
         <source>Advanced.Return Home Point Enable Y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.回停靠点启用Y轴</translation>
     </message>
     <message>
         <source>Advanced.Return Home Point Enable B Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.回停靠点启用B轴</translation>
     </message>
     <message>
         <source>Advanced.X/Y Axis Manual Jog Change</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.X/Y轴点动互换</translation>
     </message>
     <message>
         <source>Advanced.X Axis Manual Jog Reverse Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.X轴点动反向</translation>
     </message>
     <message>
         <source>Advanced.Y Axis Manual Jog Reverse Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.Y轴点动反向</translation>
     </message>
     <message>
         <source>Seek Center.X Axis Center Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>寻中.X轴中心偏移</translation>
     </message>
     <message>
         <source>Seek Center.Z Axis Center Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>寻中.Z轴中心偏移</translation>
     </message>
     <message>
         <source>Axis Mapping.Z Axis Positive Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>轴映射.Z轴正限位映射DI端口</translation>
     </message>
     <message>
         <source>Axis Mapping.Z Axis Negative Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>轴映射.Z轴负限位映射DI端口</translation>
     </message>
     <message>
         <source>Axis Mapping.Z Axis Origin Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>轴映射.Z轴原点映射DI端口</translation>
     </message>
     <message>
         <source>Axis Mapping.A Axis Positive Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>轴映射.A轴正限位映射DI端口</translation>
     </message>
     <message>
         <source>Axis Mapping.A Axis Negative Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>轴映射.A轴负限位映射DI端口</translation>
     </message>
     <message>
         <source>Short Tail.Enable Short Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>短尾料.启用短尾料</translation>
     </message>
     <message>
         <source>Short Tail.Y Axis Extra Distance Length</source>
-        <translation type="unfinished"></translation>
+        <translation>短尾料.Y轴额外距离</translation>
     </message>
     <message>
         <source>Short Tail.Short Tail Tube Trigger Condition Y Axis Position(Need To Be Less Than Y Axis Travel)</source>
-        <translation type="unfinished"></translation>
+        <translation>短尾料.短尾料触发条件Y轴位置(需小于Y轴行程)</translation>
     </message>
     <message>
         <source>Short Tail Straddle Chuck.Straddle Chuck Action</source>
-        <translation type="unfinished"></translation>
+        <translation>短尾料跨卡盘.跨卡盘动作</translation>
     </message>
     <message>
         <source>Short Tail Straddle Chuck.Straddle Chuck Restore Action</source>
-        <translation type="unfinished"></translation>
+        <translation>短尾料跨卡盘.跨卡盘恢复动作</translation>
     </message>
     <message>
         <source>Short Tail.Short Tail Tube Mode Open Max Position</source>
-        <translation type="unfinished"></translation>
+        <translation>短尾料.短尾料模式开启最大位置</translation>
     </message>
     <message>
         <source>Hardware.AF Connect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件.AF连接方式</translation>
     </message>
     <message>
         <source>Hardware.Enable Advanced AF Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件.启用高级AF串口</translation>
     </message>
     <message>
         <source>AF Axis.Axis Index</source>
-        <translation type="unfinished"></translation>
+        <translation>AF轴.轴号</translation>
     </message>
     <message>
         <source>AF Axis.Reverse Axis Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>AF轴.轴方向反向</translation>
     </message>
     <message>
         <source>AF Axis.Pulse Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>AF轴.脉冲当量</translation>
     </message>
     <message>
         <source>AF Axis.Min Position</source>
-        <translation type="unfinished"></translation>
+        <translation>AF轴.最小位置</translation>
     </message>
     <message>
         <source>AF Axis.Max Position</source>
-        <translation type="unfinished"></translation>
+        <translation>AF轴.最大位置</translation>
     </message>
     <message>
         <source>AF Axis.Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>AF轴.限位类型</translation>
     </message>
     <message>
         <source>AF Axis.Home Type</source>
-        <translation type="unfinished"></translation>
+        <translation>AF轴.原点类型</translation>
     </message>
     <message>
         <source>AF Axis.Move Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>AF轴.移动加速度</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Sample Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>AF轴回原点.回原点采样信号</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>AF轴回原点.回原点方向</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>AF轴回原点.回原点偏移</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>AF轴回原点.回原点使用Z信号</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>AF轴回原点.回原点快速速度</translation>
     </message>
     <message>
         <source>AF Axis Go Origin.Go Origin Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>AF轴回原点.回原点慢速速度</translation>
     </message>
     <message>
         <source>Hardware.Extend Card Connect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件.扩展卡连接方式</translation>
     </message>
     <message>
         <source>Hardware.Extend Card Model</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件.扩展卡型号</translation>
     </message>
     <message>
         <source>Hardware.Laser Connect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件.激光器连接方式</translation>
     </message>
     <message>
         <source>Hardware.Laser Model</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件.激光器型号</translation>
     </message>
     <message>
         <source>IO.Laser Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>IO.激光闸门</translation>
     </message>
     <message>
         <source>IO.Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>IO.激光</translation>
     </message>
     <message>
         <source>IO.Red Light</source>
-        <translation type="unfinished"></translation>
+        <translation>IO.红光</translation>
     </message>
     <message>
         <source>DA.DA Index</source>
-        <translation type="unfinished"></translation>
+        <translation>DA.DA序号</translation>
     </message>
     <message>
         <source>DA.DA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>DA.DA范围</translation>
     </message>
     <message>
         <source>DA.DA Default Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>DA.DA默认启用</translation>
     </message>
     <message>
         <source>PC Serial.Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>电脑串口.串口</translation>
     </message>
     <message>
         <source>Normal Pressure.Air</source>
-        <translation type="unfinished"></translation>
+        <translation>常压.空气</translation>
     </message>
     <message>
         <source>Normal Pressure.O2</source>
-        <translation type="unfinished"></translation>
+        <translation>常压.O2</translation>
     </message>
     <message>
         <source>Normal Pressure.N2</source>
-        <translation type="unfinished"></translation>
+        <translation>常压.N2</translation>
     </message>
     <message>
         <source>High Pressure.High Air</source>
-        <translation type="unfinished"></translation>
+        <translation>高压.高压空气</translation>
     </message>
     <message>
         <source>High Pressure.High O2</source>
-        <translation type="unfinished"></translation>
+        <translation>高压.高压O2</translation>
     </message>
     <message>
         <source>High Pressure.High N2</source>
-        <translation type="unfinished"></translation>
+        <translation>高压.高压N2</translation>
     </message>
     <message>
         <source>Advanced.Side Protect Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.侧吹保护气</translation>
     </message>
     <message>
         <source>Proportional Valve.Air Power DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>比例阀.空气电源DO端口</translation>
     </message>
     <message>
         <source>Proportional Valve.Air DA Index</source>
-        <translation type="unfinished"></translation>
+        <translation>比例阀.空气DA序号</translation>
     </message>
     <message>
         <source>Proportional Valve.Air Max Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>比例阀.空气最大压力</translation>
     </message>
     <message>
         <source>Proportional Valve.O2 Power DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>比例阀.O2电源DO端口</translation>
     </message>
     <message>
         <source>Proportional Valve.O2 DA Index</source>
-        <translation type="unfinished"></translation>
+        <translation>比例阀.O2 DA序号</translation>
     </message>
     <message>
         <source>Proportional Valve.O2 Max Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>比例阀.O2最大压力</translation>
     </message>
     <message>
         <source>Proportional Valve.N2 Power DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>比例阀.N2电源DO端口</translation>
     </message>
     <message>
         <source>Proportional Valve.N2 DA Index</source>
-        <translation type="unfinished"></translation>
+        <translation>比例阀.N2 DA序号</translation>
     </message>
     <message>
         <source>Proportional Valve.N2 Max Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>比例阀.N2最大压力</translation>
     </message>
     <message>
         <source>Proportional Valve.DA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>比例阀.DA范围</translation>
     </message>
     <message>
         <source>Total.Gas Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>总计.气体报警DI</translation>
     </message>
     <message>
         <source>Total.Gas Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>总计.气体报警DI类型</translation>
     </message>
     <message>
         <source>Total.Low Gas Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>总计.低气压报警DI</translation>
     </message>
     <message>
         <source>Total.Low Gas Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>总计.低气压报警DI类型</translation>
     </message>
     <message>
         <source>Total.High Gas Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>总计.高气压报警DI</translation>
     </message>
     <message>
         <source>Total.High Gas Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>总计.高气压报警DI类型</translation>
     </message>
     <message>
         <source>Normal Pressure.Air Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>常压.空气报警DI</translation>
     </message>
     <message>
         <source>Normal Pressure.Air Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>常压.空气报警DI类型</translation>
     </message>
     <message>
         <source>Normal Pressure.O2 Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>常压.O2报警DI</translation>
     </message>
     <message>
         <source>Normal Pressure.O2 Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>常压.O2报警DI类型</translation>
     </message>
     <message>
         <source>Normal Pressure.N2 Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>常压.N2报警DI</translation>
     </message>
     <message>
         <source>Normal Pressure.N2 Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>常压.N2报警DI类型</translation>
     </message>
     <message>
         <source>High Pressure.High Air Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>高压.高压空气报警DI</translation>
     </message>
     <message>
         <source>High Pressure.High Air Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>高压.高压空气报警DI类型</translation>
     </message>
     <message>
         <source>High Pressure.High O2 Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>高压.高压O2报警DI</translation>
     </message>
     <message>
         <source>High Pressure.High O2 Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>高压.高压O2报警DI类型</translation>
     </message>
     <message>
         <source>High Pressure.High N2 Warn DI</source>
-        <translation type="unfinished"></translation>
+        <translation>高压.高压N2报警DI</translation>
     </message>
     <message>
         <source>High Pressure.High N2 Warn DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>高压.高压N2报警DI类型</translation>
     </message>
     <message>
         <source>Other.Gas Warn Detection Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>其他.气体报警检测延时</translation>
     </message>
     <message>
         <source>Indicator.{30D22CFF-7AFB-4624-8CF6-D9C407F63C34}/{6493FAD8-C6A6-4F06-AC49-C6CE5AB549B0}/{DE26815A-E0AD-4D76-B458-F6A987252FB0}/{C1E21A03-8ACD-4F77-8673-01A528C7381F}/{13A31990-E3D9-435F-84EF-96B834835A25}/{D479F86E-7D05-4EB1-9DCE-7F7CE9807D78}/{E401D781-C53C-44A5-98A8-46C5D701F130}</source>
-        <translation type="unfinished"></translation>
+        <translation>指示灯.{30D22CFF-7AFB-4624-8CF6-D9C407F63C34}/{6493FAD8-C6A6-4F06-AC49-C6CE5AB549B0}/{DE26815A-E0AD-4D76-B458-F6A987252FB0}/{C1E21A03-8ACD-4F77-8673-01A528C7381F}/{13A31990-E3D9-435F-84EF-96B834835A25}/{D479F86E-7D05-4EB1-9DCE-7F7CE9807D78}/{E401D781-C53C-44A5-98A8-46C5D701F130}</translation>
     </message>
     <message>
         <source>Custom DO.{8E5DECC6-ADD5-41D2-A9D7-1856CBC0A67F}/{0747B8AD-4F6F-467D-A418-7D00C6CDB76E}/{6857DEC7-7C7A-49A5-B95E-09801D2AE18F}/{2BAE8B57-5366-4B37-B688-E41E9478C78A}</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义输出.{8E5DECC6-ADD5-41D2-A9D7-1856CBC0A67F}/{0747B8AD-4F6F-467D-A418-7D00C6CDB76E}/{6857DEC7-7C7A-49A5-B95E-09801D2AE18F}/{2BAE8B57-5366-4B37-B688-E41E9478C78A}</translation>
     </message>
     <message>
         <source>Lubricate.Self-Lubricate DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>润滑.自动润滑DO端口</translation>
     </message>
     <message>
         <source>Lubricate.Self-Lubricate DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>润滑.自动润滑DO逻辑</translation>
     </message>
     <message>
         <source>Lubricate.Self-Luricate Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>润滑.自动润滑间隔</translation>
     </message>
     <message>
         <source>Lubricate.Self-Luricate Keep Time</source>
-        <translation type="unfinished"></translation>
+        <translation>润滑.自动润滑保持时间</translation>
     </message>
     <message>
         <source>Lubricate.Self-Luricate DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>润滑.自动润滑DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Advanced.System Start Auto Open DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.系统启动自动打开DO端口</translation>
     </message>
     <message>
         <source>Advanced.System Start Auto Open DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.系统启动自动打开DO逻辑</translation>
     </message>
     <message>
         <source>Advanced.After Process Done DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.加工完成后DO端口</translation>
     </message>
     <message>
         <source>Advanced.After Process Done DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.加工完成后DO逻辑</translation>
     </message>
     <message>
         <source>Advanced.After Process Done Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.加工完成后延时</translation>
     </message>
     <message>
         <source>Advanced.After Process Done DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.加工完成DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Advanced.After ZF Move To Safe Position DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.ZF移到安全位置后DO端口</translation>
     </message>
     <message>
         <source>Advanced.After ZF Move To Safe Position DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.ZF移到安全位置后DO逻辑</translation>
     </message>
     <message>
         <source>Custom Action.{977EF107-2099-4868-97EC-E8DC4DAFC154}/{10DC3709-9B29-4B07-8D55-543519C60326}/{DF2920AF-7BC4-48B2-8855-53D8C87640CC}</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义动作.{977EF107-2099-4868-97EC-E8DC4DAFC154}/{10DC3709-9B29-4B07-8D55-543519C60326}/{DF2920AF-7BC4-48B2-8855-53D8C87640CC}</translation>
     </message>
     <message>
         <source>Custom Warning.{CE4097B2-6905-4DE5-A467-1A164EDC6E1C}/{93A6468E-9ED6-4809-BCA5-B1080E86B338}/{AB5F61CF-8971-435C-8180-D53F6E07DD0B}</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义报警.{CE4097B2-6905-4DE5-A467-1A164EDC6E1C}/{93A6468E-9ED6-4809-BCA5-B1080E86B338}/{AB5F61CF-8971-435C-8180-D53F6E07DD0B}</translation>
     </message>
     <message>
         <source>Custom Info.{30741D11-8454-4DD7-9862-83EB1B80E6BB}/{E7126A5A-FCA0-4AFF-A3BB-04C9CC8E9132}</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义信息.{30741D11-8454-4DD7-9862-83EB1B80E6BB}/{E7126A5A-FCA0-4AFF-A3BB-04C9CC8E9132}</translation>
     </message>
     <message>
         <source>Holder 1.Auto Down Position</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1.自动放下位置</translation>
     </message>
     <message>
         <source>Holder 1.Warning Position(Greater Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1.报警位置(大于自动放下位置)</translation>
     </message>
     <message>
         <source>Holder 1.Auto Up Position(Less Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1.自动抬起位置(小于自动放下位置)</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1抬起.抬起DO端口</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1抬起.抬起DO逻辑</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1抬起.抬起到位DI端口</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1抬起.抬起到位DI类型</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1放下.放下DO端口</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1放下.放下DO逻辑</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1放下.放下到位DI端口</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1放下.放下到位DI类型</translation>
     </message>
     <message>
         <source>Holder 1.Install Position</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1.安装位置</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1抬起.抬起延时</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1抬起.抬起DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1抬起.抬起DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1放下.放下延时</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1放下.放下DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1放下.放下DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Holder 2.Auto Down Position</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2.自动放下位置</translation>
     </message>
     <message>
         <source>Holder 2.Warning Position(Greater Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2.报警位置(大于自动放下位置)</translation>
     </message>
     <message>
         <source>Holder 2.Auto Up Position(Less Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2.自动抬起位置(小于自动放下位置)</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2抬起.抬起DO端口</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2抬起.抬起DO逻辑</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2抬起.抬起到位DI端口</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2抬起.抬起到位DI类型</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2放下.放下DO端口</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2放下.放下DO逻辑</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2放下.放下到位DI端口</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2放下.放下到位DI类型</translation>
     </message>
     <message>
         <source>Holder 2.Install Position</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2.安装位置</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2抬起.抬起延时</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2抬起.抬起DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2抬起.抬起DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2放下.放下延时</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2放下.放下DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2放下.放下DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Holder 3.Auto Down Position</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3.自动放下位置</translation>
     </message>
     <message>
         <source>Holder 3.Warning Position(Greater Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3.报警位置(大于自动放下位置)</translation>
     </message>
     <message>
         <source>Holder 3.Auto Up Position(Less Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3.自动抬起位置(小于自动放下位置)</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3抬起.抬起DO端口</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3抬起.抬起DO逻辑</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3抬起.抬起到位DI端口</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3抬起.抬起到位DI类型</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3放下.放下DO端口</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3放下.放下DO逻辑</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3放下.放下到位DI端口</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3放下.放下到位DI类型</translation>
     </message>
     <message>
         <source>Holder 3.Install Position</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3.安装位置</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3抬起.抬起延时</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3抬起.抬起DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3抬起.抬起DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3放下.放下延时</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3放下.放下DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3放下.放下DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Holder 4.Auto Down Position</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4.自动放下位置</translation>
     </message>
     <message>
         <source>Holder 4.Warning Position(Greater Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4.报警位置(大于自动放下位置)</translation>
     </message>
     <message>
         <source>Holder 4.Auto Up Position(Less Than Auto Down Position)</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4.自动抬起位置(小于自动放下位置)</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4抬起.抬起DO端口</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4抬起.抬起DO逻辑</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4抬起.抬起到位DI端口</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4抬起.抬起到位DI类型</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4放下.放下DO端口</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4放下.放下DO逻辑</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4放下.放下到位DI端口</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4放下.放下到位DI类型</translation>
     </message>
     <message>
         <source>Holder 4.Install Position</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4.安装位置</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4抬起.抬起延时</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4抬起.抬起DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4抬起.抬起DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4放下.放下延时</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4放下.放下DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架4放下.放下DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Advanced.Holder Main Valve DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.托料架总阀DO端口</translation>
     </message>
     <message>
         <source>Advanced.Holder Main Valve DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.托料架总阀DO逻辑</translation>
     </message>
     <message>
         <source>Advanced.Allow Holder Auto Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.允许托料架自动抬起</translation>
     </message>
     <message>
         <source>Advanced.Allow Holder Lift Up DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.允许托料架抬起DI端口</translation>
     </message>
     <message>
         <source>Advanced.Allow Holder Lift Up DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.允许托料架抬起DI类型</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘夹紧.夹紧DO端口</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘夹紧.夹紧DO逻辑</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘夹紧.夹紧延时</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘夹紧.夹紧DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘夹紧.夹紧DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘夹紧.夹紧到位DI端口</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘夹紧.夹紧到位DI类型</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Delay After Clamp Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘夹紧.卡盘夹紧后延时</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘松开.松开DO端口</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘松开.松开DO逻辑</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘松开.松开延时</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘松开.松开DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘松开.松开DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘松开.松开到位DI端口</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘松开.松开到位DI类型</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Delay After Loose Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘松开.卡盘松开后延时</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘夹紧.夹紧DO端口</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘夹紧.夹紧DO逻辑</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘夹紧.夹紧延时</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘夹紧.夹紧DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘夹紧.夹紧DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘夹紧.夹紧到位DI端口</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘夹紧.夹紧到位DI类型</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Delay After Clamp Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘夹紧.卡盘夹紧后延时</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘松开.松开DO端口</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘松开.松开DO逻辑</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘松开.松开延时</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘松开.松开DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘松开.松开DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘松开.松开到位DI端口</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘松开.松开到位DI类型</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Delay After Loose Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘松开.卡盘松开后延时</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘夹紧.夹紧DO端口</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘夹紧.夹紧DO逻辑</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘夹紧.夹紧延时</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘夹紧.夹紧DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘夹紧.夹紧DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘夹紧.夹紧到位DI端口</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘夹紧.夹紧到位DI类型</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Delay After Clamp Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘夹紧.卡盘夹紧后延时</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘松开.松开DO端口</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘松开.松开DO逻辑</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘松开.松开延时</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘松开.松开DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘松开.松开DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘松开.松开到位DI端口</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘松开.松开到位DI类型</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Delay After Loose Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘松开.卡盘松开后延时</translation>
     </message>
     <message>
         <source>General.Offload Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.下料模式</translation>
     </message>
     <message>
         <source>General.Tube Offloader Lift Up Y Axis Length</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.下料架抬起Y轴长度</translation>
     </message>
     <message>
         <source>General.Before Tube Offloader Lay Down Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.下料架放下前延时</translation>
     </message>
     <message>
         <source>Offloader 1.Control DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>下料架1.控制DO端口</translation>
     </message>
     <message>
         <source>Offloader 1.Control DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>下料架1.控制DO逻辑</translation>
     </message>
     <message>
         <source>Offloader 2.Control DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>下料架2.控制DO端口</translation>
     </message>
     <message>
         <source>Offloader 2.Control DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>下料架2.控制DO逻辑</translation>
     </message>
     <message>
         <source>Offloader 3.Control DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>下料架3.控制DO端口</translation>
     </message>
     <message>
         <source>Offloader 3.Control DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>下料架3.控制DO逻辑</translation>
     </message>
     <message>
         <source>Auto Feed Tube.Enable Loop Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>自动送料.启用循环送料</translation>
     </message>
     <message>
         <source>Auto Feed Tube.Enable Return Rotate Center B Before Feed Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>自动送料.送料前B轴回旋转中心</translation>
     </message>
     <message>
         <source>Auto Feed Tube.Return Rotate Center B Axis Deviation Angle </source>
-        <translation type="unfinished"></translation>
+        <translation>自动送料.回旋转中心B轴偏差角度 </translation>
     </message>
     <message>
         <source>Auto Feed Tube.Enable Aux Clutch When Process Start</source>
-        <translation type="unfinished"></translation>
+        <translation>自动送料.加工开始时启用辅助夹爪</translation>
     </message>
     <message>
         <source>Dust Extraction.Dust Extraction DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>除尘.除尘DO端口</translation>
     </message>
     <message>
         <source>Dust Extraction.Dust Extraction DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>除尘.除尘DO逻辑</translation>
     </message>
     <message>
         <source>Dust Extraction.Dust Extraction DO Open or Close Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>除尘.除尘DO开关延时</translation>
     </message>
     <message>
         <source>Advanced Dynamic Feed Tube.Enable Advanced Dynamic Feed Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>高级动态送料.启用高级动态送料</translation>
     </message>
     <message>
         <source>Advanced Dynamic Feed Tube.Advanced Dynamic Feed Tube Minimum Length</source>
-        <translation type="unfinished"></translation>
+        <translation>高级动态送料.高级动态送料最小长度</translation>
     </message>
     <message>
         <source>Advanced Dynamic Feed Tube.Enable each pull center</source>
-        <translation type="unfinished"></translation>
+        <translation>高级动态送料.启用每次拉料回中</translation>
     </message>
     <message>
         <source>Y1 Axis.Auxiliary Clamp Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴.辅助夹紧偏移</translation>
     </message>
     <message>
         <source>Y1 Axis.Y1 Feed Tube Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴.Y1送料偏移</translation>
     </message>
     <message>
         <source>Y1 Axis.Y1 Cut Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴.Y1切割起始位置</translation>
     </message>
     <message>
         <source>Y1 Axis.Y1 Cut End Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴.Y1切割结束位置</translation>
     </message>
     <message>
         <source>Y1 Axis.Y1 Feed Tube Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴.Y1送料最大速度</translation>
     </message>
     <message>
         <source>Y1 Axis.Y1 Feed Tube Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴.Y1送料最大加速度</translation>
     </message>
     <message>
         <source>Y2 Axis.Y2 Normal Mode Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴.Y2常规模式停靠位置</translation>
     </message>
     <message>
         <source>Y2 Axis.Y2 Tail Mode Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴.Y2尾料模式停靠位置</translation>
     </message>
     <message>
         <source>Y2 Axis.Y1/Y2 Origin Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴.Y1/Y2原点距离</translation>
     </message>
     <message>
         <source>Y3 Axis.Y3 Cut Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴.Y3切割起始位置</translation>
     </message>
     <message>
         <source>Y3 Axis.Y3 Cut End Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴.Y3切割结束位置</translation>
     </message>
     <message>
         <source>Y3 Axis.Y1/Y3 Origin Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴.Y1/Y3原点距离</translation>
     </message>
     <message>
         <source>Y3 Axis.Enable Y3 Dock In Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴.常规模式启用Y3停靠</translation>
     </message>
     <message>
         <source>Y3 Axis.Y3 Dock Postion In Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴.常规模式Y3停靠位置</translation>
     </message>
     <message>
         <source>X Axis.Enable X Axis Avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴.启用X轴避让</translation>
     </message>
     <message>
         <source>X Axis.X Avoid Position</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴.X避让位置</translation>
     </message>
     <message>
         <source>X Axis.X Cut Position</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴.X切割位置</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪夹紧.夹紧DO端口</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪夹紧.夹紧DO逻辑</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪夹紧.夹紧延时</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪夹紧.夹紧DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪夹紧.夹紧DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪夹紧.夹紧到位DI端口</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪夹紧.夹紧到位DI类型</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪松开.松开DO端口</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪松开.松开DO逻辑</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪松开.松开延时</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪松开.松开DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪松开.松开DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪松开.松开到位DI端口</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪松开.松开到位DI类型</translation>
     </message>
     <message>
         <source>General.Enable Tube Flip Side Action</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.启用翻管动作</translation>
     </message>
     <message>
         <source>General.Enable Tube Flip Clutch Assist Feed Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.启用翻转夹爪辅助送料</translation>
     </message>
     <message>
         <source>General.Enable Circle Tube Flip Side Action</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.启用圆管翻管动作</translation>
     </message>
     <message>
         <source>General.Tube Flip Clutch Distance Cut Head</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.翻转夹爪距切割头距离</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转夹爪夹紧.夹紧DO端口</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转夹爪夹紧.夹紧DO逻辑</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转夹爪夹紧.夹紧延时</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转夹爪夹紧.夹紧DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转夹爪夹紧.夹紧DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转夹爪夹紧.夹紧到位DI端口</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转夹爪夹紧.夹紧到位DI类型</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转夹爪松开.松开DO端口</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转夹爪松开.松开DO逻辑</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转夹爪松开.松开延时</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转夹爪松开.松开DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Auto Close After Done</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转夹爪松开.松开DO到位后自动关闭</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose Done DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转夹爪松开.松开到位DI端口</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose Done DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转夹爪松开.松开到位DI类型</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done Open DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>常规模式.切换常规模式后打开DO端口</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done Open DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>常规模式.切换常规模式后打开DO逻辑</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done Open DO Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>常规模式.切换常规模式后打开DO延时</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>常规模式.切换常规模式DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done Open DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>尾料模式.切换尾料模式后打开DO端口</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done Open DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>尾料模式.切换尾料模式后打开DO逻辑</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done Open DO Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>尾料模式.切换尾料模式后打开DO延时</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>尾料模式.切换尾料模式DO延时后自动关闭</translation>
     </message>
     <message>
         <source>General.Auto Close Press Tube Gas Cylinder When Main Chuck Is Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.主卡盘夹紧时自动关闭压管气缸</translation>
     </message>
     <message>
         <source>General.Auto Close Press Tube Gas Cylinder Feed Tube Axis Is Not In Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.送料轴不在安全位置时自动关闭压管气缸</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 1.Press DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>压管气缸1.压紧DO端口</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 1.Press DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>压管气缸1.压紧DO逻辑</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 1.Feed Tube Axis Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>压管气缸1.送料轴安全位置</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 2.Press DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>压管气缸2.压紧DO端口</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 2.Press DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>压管气缸2.压紧DO逻辑</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 2.Feed Tube Axis Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>压管气缸2.送料轴安全位置</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 3.Press DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>压管气缸3.压紧DO端口</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 3.Press DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>压管气缸3.压紧DO逻辑</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder 3.Feed Tube Axis Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>压管气缸3.送料轴安全位置</translation>
     </message>
     <message>
         <source>Clear Dust.Open DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>清灰.打开DO端口</translation>
     </message>
     <message>
         <source>Clear Dust.Open DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>清灰.打开DO逻辑</translation>
     </message>
     <message>
         <source>Load Tube Output 1.Load Output 1 DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>上料输出1.上料输出1 DO端口</translation>
     </message>
     <message>
         <source>Load Tube Output 1.Load Output 1 DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>上料输出1.上料输出1 DO逻辑</translation>
     </message>
     <message>
         <source>Load Tube Output 1.Load Output 1 DO Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>上料输出1.上料输出1 DO延时</translation>
     </message>
     <message>
         <source>Load Tube Output 1.Load Output 1 DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>上料输出1.上料输出1 DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Load Tube Output 2.Load Output 2 DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>上料输出2.上料输出2 DO端口</translation>
     </message>
     <message>
         <source>Load Tube Output 2.Load Output 2 DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>上料输出2.上料输出2 DO逻辑</translation>
     </message>
     <message>
         <source>Load Tube Output 2.Load Output 2 DO Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>上料输出2.上料输出2 DO延时</translation>
     </message>
     <message>
         <source>Load Tube Output 2.Load Output 2 DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>上料输出2.上料输出2 DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Load Tube Sensor 1.Sensor 1 DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>上料传感器1.传感器1 DI端口</translation>
     </message>
     <message>
         <source>Load Tube Sensor 1.Sensor 1 DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>上料传感器1.传感器1 DI类型</translation>
     </message>
     <message>
         <source>Load Tube Sensor 2.Sensor 2 DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>上料传感器2.传感器2 DI端口</translation>
     </message>
     <message>
         <source>Load Tube Sensor 2.Sensor 2 DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>上料传感器2.传感器2 DI类型</translation>
     </message>
     <message>
         <source>Load Tube Sensor 3.Sensor 3 DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>上料传感器3.传感器3 DI端口</translation>
     </message>
     <message>
         <source>Load Tube Sensor 3.Sensor 3 DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>上料传感器3.传感器3 DI类型</translation>
     </message>
     <message>
         <source>Block Tube Sensor.Block Tube Sensor DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>挡料传感器.挡料传感器DI端口</translation>
     </message>
     <message>
         <source>Block Tube Sensor.Block Tube Sensor DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>挡料传感器.挡料传感器DI类型</translation>
     </message>
     <message>
         <source>Cut Head Check.Cut Head Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>切割头检测.切割头检测DI端口</translation>
     </message>
     <message>
         <source>Cut Head Check.Cut Head Check DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>切割头检测.切割头检测DI类型</translation>
     </message>
     <message>
         <source>General.Enable Auto Load Tube And Feed Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.启用自动上料和送料</translation>
     </message>
     <message>
         <source>Auto Load Tube.After Auto Load Tube Done DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>自动上料.自动上料完成后DO端口</translation>
     </message>
     <message>
         <source>Auto Load Tube.After Auto Load Tube Done DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>自动上料.自动上料完成后DO逻辑</translation>
     </message>
     <message>
         <source>Feed Tube.Is Feed Tube Axis Return Dock Position Before Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>送料.送料前送料轴是否回停靠位置</translation>
     </message>
     <message>
         <source>Feed Tube.Feed Tube Axis Dock Position Before Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>送料.送料前送料轴停靠位置</translation>
     </message>
     <message>
         <source>Feed Tube.Feed Tube Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>送料.送料速度</translation>
     </message>
     <message>
         <source>Feed Tube.Return Dock Position Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>送料.回停靠位置速度</translation>
     </message>
     <message>
         <source>Feed Tube.Aftern Feed Tube Done Move Back Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>送料.送料完成后回退距离</translation>
     </message>
     <message>
         <source>Feed Tube.Feed Tube Stop Sensor DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>送料.送料停止传感器DI端口</translation>
     </message>
     <message>
         <source>Feed Tube.Feed Tube Stop Sensor DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>送料.送料停止传感器DI类型</translation>
     </message>
     <message>
         <source>Block Tube.Standard Block Tube Position</source>
-        <translation type="unfinished"></translation>
+        <translation>挡料.标准挡料位置</translation>
     </message>
     <message>
         <source>Block Tube.Distance Between Standard Block Tube And Standard Y</source>
-        <translation type="unfinished"></translation>
+        <translation>挡料.标准挡料与标准Y的距离</translation>
     </message>
     <message>
         <source>Block Tube.Block Tube Move Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>挡料.挡料移动速度</translation>
     </message>
     <message>
         <source>Block Tube.Aftern Block Tube Done Move Back Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>挡料.挡料完成后回退距离</translation>
     </message>
     <message>
         <source>No Tube Check.Load Tube Sensor 1 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>无料检测.上料传感器1值类型</translation>
     </message>
     <message>
         <source>No Tube Check.Load Tube Sensor 2 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>无料检测.上料传感器2值类型</translation>
     </message>
     <message>
         <source>No Tube Check.Load Tube Sensor 3 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>无料检测.上料传感器3值类型</translation>
     </message>
     <message>
         <source>Process Done Check.Load Tube Sensor 1 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>加工完成检测.上料传感器1值类型</translation>
     </message>
     <message>
         <source>Process Done Check.Load Tube Sensor 2 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>加工完成检测.上料传感器2值类型</translation>
     </message>
     <message>
         <source>Process Done Check.Load Tube Sensor 3 Value Type</source>
-        <translation type="unfinished"></translation>
+        <translation>加工完成检测.上料传感器3值类型</translation>
     </message>
     <message>
         <source>Slag Remove Axis.Slag Remove Axis Dual Servo Sync Position</source>
-        <translation type="unfinished"></translation>
+        <translation>除渣轴.除渣轴双伺服同步位置</translation>
     </message>
     <message>
         <source>Slag Remove Axis.Slag Remove Axis Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>除渣轴.除渣轴停靠位置</translation>
     </message>
     <message>
         <source>Slag Remove Axis.Slag Remove Axis Return Dock Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>除渣轴.除渣轴回停靠速度</translation>
     </message>
     <message>
         <source>Basic Load Tube.Before Y Axis Move Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>基础上料.Y轴移动前延时</translation>
     </message>
     <message>
         <source>Basic Load Tube.Load Tube Y Axis Basic Position</source>
-        <translation type="unfinished"></translation>
+        <translation>基础上料.上料Y轴基准位置</translation>
     </message>
     <message>
         <source>Basic Load Tube.After Y Axis Move Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>基础上料.Y轴移动后延时</translation>
     </message>
     <message>
         <source>Basic Load Tube.After Load Tube Done DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>基础上料.上料完成后DO端口</translation>
     </message>
     <message>
         <source>Basic Load Tube.After Load Tube Done Output Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>基础上料.上料完成后输出延时</translation>
     </message>
     <message>
         <source>Basic Load Tube.After Load Tube Done DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>基础上料.上料完成DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Advanced Load Tube.Load Tube Check Sensor DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>高级上料.上料检测传感器DI端口</translation>
     </message>
     <message>
         <source>Advanced Load Tube.Load Tube Check Sensor DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>高级上料.上料检测传感器DI类型</translation>
     </message>
     <message>
         <source>Advanced Load Tube.Load Tube Y Axis Final Position</source>
-        <translation type="unfinished"></translation>
+        <translation>高级上料.上料Y轴最终位置</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Enable Seek Weld Seam</source>
-        <translation type="unfinished"></translation>
+        <translation>寻焊缝.启用寻焊缝</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Axis ID</source>
-        <translation type="unfinished"></translation>
+        <translation>寻焊缝.轴号</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Axis Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>寻焊缝.轴速度</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Axis Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>寻焊缝.轴加速度</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Return Length</source>
-        <translation type="unfinished"></translation>
+        <translation>寻焊缝.回退长度</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Enable Second Check</source>
-        <translation type="unfinished"></translation>
+        <translation>寻焊缝.启用二次检测</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Second Check Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>寻焊缝.二次检测速度</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Check Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>寻焊缝.检测超时</translation>
     </message>
     <message>
         <source>Seek Weld Seam.Time Process Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>寻焊缝.超时处理方式</translation>
     </message>
     <message>
         <source>DI.Weld Seam Check DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>DI.焊缝检测DI端口</translation>
     </message>
     <message>
         <source>DI.Weld Seam Check DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>DI.焊缝检测DI类型</translation>
     </message>
     <message>
         <source>After Seek Done DO.After Seek Done DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>寻找完成后输出.寻找完成后DO端口</translation>
     </message>
     <message>
         <source>After Seek Done DO.After Seek Done Output Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>寻找完成后输出.寻找完成后输出延时</translation>
     </message>
     <message>
         <source>After Seek Done DO.After Seek Done DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>寻找完成后输出.寻找完成DO延时后自动关闭</translation>
     </message>
     <message>
         <source>Seek Error DO.Seek Error DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>寻找出错输出.寻找出错DO端口</translation>
     </message>
     <message>
         <source>Seek Error DO.Seek Error Output Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>寻找出错输出.寻找出错输出延时</translation>
     </message>
     <message>
         <source>Seek Error DO.Seek Error DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>寻找出错输出.寻找出错DO延时后自动关闭</translation>
     </message>
     <message>
         <source>DI Action</source>
@@ -6430,7 +6441,7 @@
     </message>
     <message>
         <source>Advanced.Enable Only Warn During Process</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.仅加工中报警</translation>
     </message>
     <message>
         <source>Custom DI Info</source>
@@ -6474,131 +6485,131 @@
     </message>
     <message>
         <source>General.Process Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.加工模式</translation>
     </message>
     <message>
         <source>General.Cut Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.切割速度</translation>
     </message>
     <message>
         <source>Hvt.Lift Height</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器.抬升高度</translation>
     </message>
     <message>
         <source>Hvt.Vibration Restrain Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器.抑振模式</translation>
     </message>
     <message>
         <source>Hvt.Vibration Restrain Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器.抑振系数</translation>
     </message>
     <message>
         <source>Hvt.HVT Height</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器.随动高度</translation>
     </message>
     <message>
         <source>Laser.Focus Position</source>
-        <translation type="unfinished"></translation>
+        <translation>激光.焦点位置</translation>
     </message>
     <message>
         <source>Laser.Peak Current</source>
-        <translation type="unfinished"></translation>
+        <translation>激光.峰值电流</translation>
     </message>
     <message>
         <source>Laser.PWM</source>
-        <translation type="unfinished"></translation>
+        <translation>激光.占空比</translation>
     </message>
     <message>
         <source>Laser.Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>激光.频率</translation>
     </message>
     <message>
         <source>Gas.Gas Type</source>
-        <translation type="unfinished"></translation>
+        <translation>气体.气体类型</translation>
     </message>
     <message>
         <source>Gas.Gas Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>气体.气压</translation>
     </message>
     <message>
         <source>Delay.After Laser On Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>延时.开光后延时</translation>
     </message>
     <message>
         <source>Delay.Before Laser Off Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>延时.关光前延时</translation>
     </message>
     <message>
         <source>Delay.After Laser Off Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>延时.关光后延时</translation>
     </message>
     <message>
         <source>Contour Start.Start Length</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓起点.起始长度</translation>
     </message>
     <message>
         <source>Contour Start.PWM Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓起点.占空比百分比</translation>
     </message>
     <message>
         <source>Contour End.End Length</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓终点.结束长度</translation>
     </message>
     <message>
         <source>Contour End.PWM Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓终点.占空比百分比</translation>
     </message>
     <message>
         <source>Advanced.Disable Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.关闭随动</translation>
     </message>
     <message>
         <source>General.Curve Max Rotate Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.曲线最大转速</translation>
     </message>
     <message>
         <source>Laser.Enable Curve Craft</source>
-        <translation type="unfinished"></translation>
+        <translation>激光.启用曲线工艺</translation>
     </message>
     <message>
         <source>Laser.Curve HVT Height</source>
-        <translation type="unfinished"></translation>
+        <translation>激光.曲线随动高度</translation>
     </message>
     <message>
         <source>Laser.Curve PWM</source>
-        <translation type="unfinished"></translation>
+        <translation>激光.曲线占空比</translation>
     </message>
     <message>
         <source>Laser.Curve Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>激光.曲线频率</translation>
     </message>
     <message>
         <source>General.Enable 1 Stage Pierce</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.启用一级穿孔</translation>
     </message>
     <message>
         <source>General.Step Time</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.步进时间</translation>
     </message>
     <message>
         <source>Laser.HVT Height</source>
-        <translation type="unfinished"></translation>
+        <translation>激光.随动高度</translation>
     </message>
     <message>
         <source>Delay.Dwell Time</source>
-        <translation type="unfinished"></translation>
+        <translation>延时.停留时间</translation>
     </message>
     <message>
         <source>Delay.Stop Light Blow Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>延时.停光吹气</translation>
     </message>
     <message>
         <source>General.Enable 2 Stage Pierce</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.启用二级穿孔</translation>
     </message>
     <message>
         <source>General.Enable 3 Stage Pierce</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.启用三级穿孔</translation>
     </message>
     <message>
         <source>Enable Dynamic PWM Adjust</source>
@@ -6610,7 +6621,7 @@
     </message>
     <message>
         <source>Laser Curve.Points</source>
-        <translation type="unfinished"></translation>
+        <translation>功率曲线.点数</translation>
     </message>
     <message>
         <source>Enable Dynamic Frequency Adjust</source>
@@ -6618,7 +6629,7 @@
     </message>
     <message>
         <source>Freq Curve.Points</source>
-        <translation type="unfinished"></translation>
+        <translation>频率曲线.点数</translation>
     </message>
     <message>
         <source>Fast Mode</source>
@@ -6698,151 +6709,151 @@
     </message>
     <message>
         <source>General.Jump Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.空移速度</translation>
     </message>
     <message>
         <source>General.Jump Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.空移加速度</translation>
     </message>
     <message>
         <source>General.Return Jump Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.返回空移速度</translation>
     </message>
     <message>
         <source>General.Return Jump Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.返回空移加速度</translation>
     </message>
     <message>
         <source>General.Axis B Return Jump Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.B轴返回空移速度</translation>
     </message>
     <message>
         <source>General.Axis B Return Jump Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.B轴返回空移加速度</translation>
     </message>
     <message>
         <source>General.Cut Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.切割加速度</translation>
     </message>
     <message>
         <source>Axis X.Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴.最大速度</translation>
     </message>
     <message>
         <source>Axis X.Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴.最大加速度</translation>
     </message>
     <message>
         <source>Axis Y.Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴.最大速度</translation>
     </message>
     <message>
         <source>Axis Y.Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴.最大加速度</translation>
     </message>
     <message>
         <source>Axis Z.Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴.最大速度</translation>
     </message>
     <message>
         <source>Axis Z.Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴.最大加速度</translation>
     </message>
     <message>
         <source>Axis B.Mark Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴.打标最大速度</translation>
     </message>
     <message>
         <source>Axis B.Mark Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴.打标最大加速度</translation>
     </message>
     <message>
         <source>Axis B.Jump Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴.空移最大速度</translation>
     </message>
     <message>
         <source>Axis B.Jump Max Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴.空移最大加速度</translation>
     </message>
     <message>
         <source>Advanced.Enable Curve Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.启用曲线平滑</translation>
     </message>
     <message>
         <source>Advanced.Curve Smooth Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.曲线平滑精度</translation>
     </message>
     <message>
         <source>General.Gas Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.吹气延时</translation>
     </message>
     <message>
         <source>General.Initial Gas Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.首次吹气延时</translation>
     </message>
     <message>
         <source>General.Switch Gas Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.换气延时</translation>
     </message>
     <message>
         <source>General.Cool Point Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.冷却点延时</translation>
     </message>
     <message>
         <source>General.No Gas Off In Process</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.加工中不关气</translation>
     </message>
     <message>
         <source>General.Enable Frog Style Lift</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.启用蛙跳抬升</translation>
     </message>
     <message>
         <source>General.No Lift In Process</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.加工中不抬升</translation>
     </message>
     <message>
         <source>General.Thin Plates Vibration Restrain Default Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.薄板抑振默认系数</translation>
     </message>
     <message>
         <source>General.Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.安全位置</translation>
     </message>
     <message>
         <source>General.Edge Cut Guide Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.边缘切割引线长度</translation>
     </message>
     <message>
         <source>General.Enable Signal Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.启用信号校正</translation>
     </message>
     <message>
         <source>General.Signal Correction Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.信号校正间隔</translation>
     </message>
     <message>
         <source>General.Enable Dynamic Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.启用动态调整</translation>
     </message>
     <message>
         <source>General.Dynamic Adjust Start From First Point</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.动态调整从第一点开始</translation>
     </message>
     <message>
         <source>General.Dynamic Adjust Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.动态调整间距</translation>
     </message>
     <message>
         <source>Cut Head.Enable Auto Cut Tube Head</source>
-        <translation type="unfinished"></translation>
+        <translation>切割头.启用自动切管头</translation>
     </message>
     <message>
         <source>Cut Head.Auto Cut Tube Head Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>切割头.自动切管头起始位置</translation>
     </message>
     <message>
         <source>Cut Head.Auto Cut Tube Head Rotate Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>切割头.自动切管头旋转角度</translation>
     </message>
     <message>
         <source>B Axis Record Pulse</source>
@@ -6854,7 +6865,7 @@
     </message>
     <message>
         <source>General.Enable Graph Size Check Before Process</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.加工前检查图形尺寸</translation>
     </message>
     <message>
         <source>Y Axis Coordinate Mode</source>
@@ -6878,79 +6889,79 @@
     </message>
     <message>
         <source>Auto Feed.Single Tube Length</source>
-        <translation type="unfinished"></translation>
+        <translation>自动送料.单根管长</translation>
     </message>
     <message>
         <source>Auto Loading and Unloading.Auto Feeding</source>
-        <translation type="unfinished"></translation>
+        <translation>自动上下料.自动送料</translation>
     </message>
     <message>
         <source>Auto Loading and Unloading.Auto Cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>自动上下料.自动切割</translation>
     </message>
     <message>
         <source>Continue.Continue And Re Puncture</source>
-        <translation type="unfinished"></translation>
+        <translation>继续.继续并重新穿孔</translation>
     </message>
     <message>
         <source>Fly Cut.Fly Cut Open Laser Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>飞切.飞切开光补偿</translation>
     </message>
     <message>
         <source>Fly Cut.Fly Cut Close Laser Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>飞切.飞切关光补偿</translation>
     </message>
     <message>
         <source>General.Guide Line Type</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.引线类型</translation>
     </message>
     <message>
         <source>General.Guide Line Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.引线角度</translation>
     </message>
     <message>
         <source>General.Guide Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.引线长度</translation>
     </message>
     <message>
         <source>Advanced.Only For Selected Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.仅选中图形</translation>
     </message>
     <message>
         <source>Advanced.Only For Closed Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.仅封闭图形</translation>
     </message>
     <message>
         <source>General.Micro Link Length</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.微连长度</translation>
     </message>
     <message>
         <source>Contour Move.Move Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓移动.移动方向</translation>
     </message>
     <message>
         <source>Contour Move.Move Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓移动.移动距离</translation>
     </message>
     <message>
         <source>General.Gap Length</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.缺口长度</translation>
     </message>
     <message>
         <source>General.Offset Length</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.偏移长度</translation>
     </message>
     <message>
         <source>General.Offset Type</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.偏移类型</translation>
     </message>
     <message>
         <source>General.Alone Edges Combined Single Lead Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.独立边合并为单一引入位置</translation>
     </message>
     <message>
         <source>General.Only Merged Knife Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.仅合并刀路</translation>
     </message>
     <message>
         <source>Fly Cut Start Position</source>
@@ -6966,39 +6977,39 @@
     </message>
     <message>
         <source>General.Array Total Number</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.阵列总数</translation>
     </message>
     <message>
         <source>General.Array Type</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.阵列类型</translation>
     </message>
     <message>
         <source>General.Array Offset/Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.阵列偏移/距离</translation>
     </message>
     <message>
         <source>General.Replace Graph Type</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.替换图形类型</translation>
     </message>
     <message>
         <source>General.Max Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.最大半径</translation>
     </message>
     <message>
         <source>General.Y Axis Left Side Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.Y轴左侧距离</translation>
     </message>
     <message>
         <source>General.Cut Down Rotate Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.切断旋转方向</translation>
     </message>
     <message>
         <source>General.Cut Down Rotate Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.切断旋转角度</translation>
     </message>
     <message>
         <source>General.Fillet Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.圆角半径</translation>
     </message>
     <message>
         <source>Stretch Direction</source>
@@ -7114,267 +7125,267 @@
     </message>
     <message>
         <source>Contour Shape.Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.圆半径</translation>
     </message>
     <message>
         <source>Contour Shape.(r)Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.(r)圆半径</translation>
     </message>
     <message>
         <source>Contour Shape.Origin Position</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.原点位置</translation>
     </message>
     <message>
         <source>Contour Shape.Trajectory Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.轨迹方向</translation>
     </message>
     <message>
         <source>Contour Shape.Circle Tube Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.圆管半径</translation>
     </message>
     <message>
         <source>Contour Shape.Rectangle Width</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.矩形宽度</translation>
     </message>
     <message>
         <source>Contour Shape.Rectangle Height</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.矩形高度</translation>
     </message>
     <message>
         <source>Contour Shape.Rectangle Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.矩形倒角半径</translation>
     </message>
     <message>
         <source>Contour Shape.Rotate Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.旋转角度</translation>
     </message>
     <message>
         <source>Contour Shape.(w)Rectangle Width</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.(w)矩形宽度</translation>
     </message>
     <message>
         <source>Contour Shape.(h)Rectangle Height</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.(h)矩形高度</translation>
     </message>
     <message>
         <source>Contour Shape.(r)Rectangle Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.(r)矩形倒角半径</translation>
     </message>
     <message>
         <source>Contour Shape.Obround Width</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.腰圆宽度</translation>
     </message>
     <message>
         <source>Contour Shape.Obround Height</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.腰圆高度</translation>
     </message>
     <message>
         <source>Contour Shape.Elips MajorRadius</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.椭圆长半径</translation>
     </message>
     <message>
         <source>Contour Shape.Elips MinorRadius</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.椭圆短半径</translation>
     </message>
     <message>
         <source>Contour Shape.Vgroove Width</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.V槽宽度</translation>
     </message>
     <message>
         <source>Contour Shape.Vgroove Height</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.V槽高度</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Height</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.释放V槽高度</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Width</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.释放V槽宽度</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Rectangle Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.释放V槽矩形倒角半径</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.释放V槽间隙</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Overall Width</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.释放V槽总宽度</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.释放V槽角度</translation>
     </message>
     <message>
         <source>Contour Shape.Relase Vgroove Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.释放V槽厚度</translation>
     </message>
     <message>
         <source>Contour Shape.DXF File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.DXF文件路径</translation>
     </message>
     <message>
         <source>Contour Shape.Shape Zoom Type</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.图形缩放方式</translation>
     </message>
     <message>
         <source>Contour Shape.Shape Fixed Length</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓形状.图形固定长度</translation>
     </message>
     <message>
         <source>Contour Hole Info.Is Through Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓孔信息.是否通孔</translation>
     </message>
     <message>
         <source>Contour Hole Info.Hole Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓孔信息.孔深</translation>
     </message>
     <message>
         <source>Contour Hole Info.Hole Rotate Around Y</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓孔信息.孔绕Y旋转</translation>
     </message>
     <message>
         <source>Contour Hole Info.Hole Rotate Around X</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓孔信息.孔绕X旋转</translation>
     </message>
     <message>
         <source>Contour Hole Info.Hole Reverse Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓孔信息.孔反向偏移</translation>
     </message>
     <message>
         <source>Contour Position.Y Direction Left Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓位置.Y方向左侧距离</translation>
     </message>
     <message>
         <source>Contour Position.X Direction Rotate Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓位置.X方向旋转角度</translation>
     </message>
     <message>
         <source>Contour Array.Enable Contour Array</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓阵列.启用轮廓阵列</translation>
     </message>
     <message>
         <source>Contour Array.B Dir Array Number</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓阵列.B方向阵列数</translation>
     </message>
     <message>
         <source>Contour Array.B Dir Offset Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓阵列.B方向偏移角度</translation>
     </message>
     <message>
         <source>Contour Array.Y Dir Array Number</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓阵列.Y方向阵列数</translation>
     </message>
     <message>
         <source>Contour Array.Y Dir Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓阵列.Y方向偏移</translation>
     </message>
     <message>
         <source>Contour Position.Add Side Index</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓位置.添加面序号</translation>
     </message>
     <message>
         <source>Contour Position.X Direction Center Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓位置.X方向中心距离</translation>
     </message>
     <message>
         <source>Contour Array.X Dir Array Number</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓阵列.X方向阵列数</translation>
     </message>
     <message>
         <source>Contour Array.X Dir Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓阵列.X方向偏移</translation>
     </message>
     <message>
         <source>Contour Wrap.DXF File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓缠绕.DXF文件路径</translation>
     </message>
     <message>
         <source>Contour Wrap.Y Direction Left Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓缠绕.Y方向左侧距离</translation>
     </message>
     <message>
         <source>Contour Wrap.X Direction Center Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓缠绕.X方向中心距离</translation>
     </message>
     <message>
         <source>HVT.Down Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器.下降速度</translation>
     </message>
     <message>
         <source>HVT.Follow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器.随动速度</translation>
     </message>
     <message>
         <source>HVT.Follow Height</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器.随动高度</translation>
     </message>
     <message>
         <source>HVT.Safe Up Height</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器.安全抬升高度</translation>
     </message>
     <message>
         <source>Axis X.Adjust Flat X Distance </source>
-        <translation type="unfinished"></translation>
+        <translation>X轴.调平X距离 </translation>
     </message>
     <message>
         <source>Axis B.Adjust Flat Judge Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴.调平判断公差</translation>
     </message>
     <message>
         <source>Axis B.Max Rotate Time</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴.最大旋转次数</translation>
     </message>
     <message>
         <source>Axis B.Rotate Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴.旋转速度</translation>
     </message>
     <message>
         <source>Axis B.Rotate Axis Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴.旋转轴模式</translation>
     </message>
     <message>
         <source>General.Enable Fast Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.启用快速模式</translation>
     </message>
     <message>
         <source>HVT.Move Out Check Time</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器.移出检测时间</translation>
     </message>
     <message>
         <source>HVT.Move Out Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器.移出公差</translation>
     </message>
     <message>
         <source>Seek Center Result.Seek Center Delta X</source>
-        <translation type="unfinished"></translation>
+        <translation>寻中结果.寻中X偏差</translation>
     </message>
     <message>
         <source>Seek Center Result.Seek Center Delta Z</source>
-        <translation type="unfinished"></translation>
+        <translation>寻中结果.寻中Z偏差</translation>
     </message>
     <message>
         <source>Workpiece Y Axis Zero.Enable Fixed Y Start Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>工件Y轴零点.启用固定Y起点</translation>
     </message>
     <message>
         <source>Workpiece Y Axis Zero.Y Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>工件Y轴零点.Y起始位置</translation>
     </message>
     <message>
         <source>Axis X.Fast Move Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴.快移速度</translation>
     </message>
     <message>
         <source>Axis X.Slow Move Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴.慢移速度</translation>
     </message>
     <message>
         <source>Axis B.Max Edge Seek Time</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴.最大寻边次数</translation>
     </message>
     <message>
         <source>Enable Single Sided Center</source>
@@ -7398,139 +7409,139 @@
     </message>
     <message>
         <source>General.Auto Seek Tube Head Before Process Start</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.加工开始前自动寻管头</translation>
     </message>
     <message>
         <source>General.Seek Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.寻找方向</translation>
     </message>
     <message>
         <source>General.Head Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.管头偏移</translation>
     </message>
     <message>
         <source>Axis Y.Move Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴.移动速度</translation>
     </message>
     <message>
         <source>Axis Y.Max Seek Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴.最大寻找长度</translation>
     </message>
     <message>
         <source>After Seek Tube Done.DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>寻管完成后.DO端口</translation>
     </message>
     <message>
         <source>After Seek Tube Done.Output Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>寻管完成后.输出延时</translation>
     </message>
     <message>
         <source>After Seek Tube Done.DO Auto Close After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>寻管完成后.DO延时后自动关闭</translation>
     </message>
     <message>
         <source>General.Enable Standard Rotate Center</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.启用标准旋转中心</translation>
     </message>
     <message>
         <source>General.Standard Origin Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.标准原点X位置</translation>
     </message>
     <message>
         <source>General.X Axis Move To Standard Rotate Center After Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.回原点后X轴移到标准旋转中心</translation>
     </message>
     <message>
         <source>General.Standard Origin Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.标准原点B位置</translation>
     </message>
     <message>
         <source>General.B Axis Move To Standard Rotate Center After Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.回原点后B轴移到标准旋转中心</translation>
     </message>
     <message>
         <source>General.Enable Dynamic Origin Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.启用动态原点B位置</translation>
     </message>
     <message>
         <source>Tail Mode.Enable Tail Mode Rotate Center</source>
-        <translation type="unfinished"></translation>
+        <translation>尾料模式.启用尾料模式旋转中心</translation>
     </message>
     <message>
         <source>Tail Mode.Standard Origin Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>尾料模式.标准原点X位置</translation>
     </message>
     <message>
         <source>Tail Mode.Standard Origin Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>尾料模式.标准原点B位置</translation>
     </message>
     <message>
         <source>Tail Mode.Enable Fixed Y Start Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>尾料模式.启用固定Y起点</translation>
     </message>
     <message>
         <source>Tail Mode.Y Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>尾料模式.Y起始位置</translation>
     </message>
     <message>
         <source>General.Standard Origin Pt Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.标准原点Z位置</translation>
     </message>
     <message>
         <source>General.Standard Rotate Center X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.标准旋转中心X位置</translation>
     </message>
     <message>
         <source>General.Standard Rotate Center Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.标准旋转中心Z位置</translation>
     </message>
     <message>
         <source>Standard rectangular tube size.Tube Width</source>
-        <translation type="unfinished"></translation>
+        <translation>标准矩形管尺寸.管宽</translation>
     </message>
     <message>
         <source>Standard rectangular tube size.Tube Height</source>
-        <translation type="unfinished"></translation>
+        <translation>标准矩形管尺寸.管高</translation>
     </message>
     <message>
         <source>Result.Mech Center Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>结果.机械中心X位置</translation>
     </message>
     <message>
         <source>Result.Level Face Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>结果.水平面B位置</translation>
     </message>
     <message>
         <source>Result.Bias Compensation Pt X</source>
-        <translation type="unfinished"></translation>
+        <translation>结果.偏差补偿点X</translation>
     </message>
     <message>
         <source>Result.Bias Compensation Pt Z</source>
-        <translation type="unfinished"></translation>
+        <translation>结果.偏差补偿点Z</translation>
     </message>
     <message>
         <source>Other.Facula Deviation X Axis Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>其他.光斑偏差X轴方向</translation>
     </message>
     <message>
         <source>Advanced.Enable All Go Origin Together ECH</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.全部回原点时ECH一起回</translation>
     </message>
     <message>
         <source>Advanced.Enable All Go Origin Together Asyn Origin Z</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.全部回原点时Z异步回原点</translation>
     </message>
     <message>
         <source>Advanced.Enable All Go Origin Doubledrive Rotate Together Asyn Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.全部回原点时双驱旋转异步回原点</translation>
     </message>
     <message>
         <source>Advanced.Holder Lift Up Automatically After Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>高级.回原点后托料架自动抬起</translation>
     </message>
     <message>
         <source>Software.Enable Custom PLC</source>
-        <translation type="unfinished"></translation>
+        <translation>软件.启用自定义PLC</translation>
     </message>
     <message>
         <source>Process Dock Pt X Pos</source>
@@ -7558,91 +7569,91 @@
     </message>
     <message>
         <source>Origin Pt.Origin Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>原点.原点X位置</translation>
     </message>
     <message>
         <source>Origin Pt.Origin Pt Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>原点.原点Y位置</translation>
     </message>
     <message>
         <source>Origin Pt.Origin Pt Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>原点.原点Z位置</translation>
     </message>
     <message>
         <source>Origin Pt.Origin Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>原点.原点B位置</translation>
     </message>
     <message>
         <source>Rotate Center.Rotate Center X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转中心.旋转中心X位置</translation>
     </message>
     <message>
         <source>Rotate Center.Rotate Center Z Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转中心.旋转中心Z偏移</translation>
     </message>
     <message>
         <source>Motion Bound.Bound Length</source>
-        <translation type="unfinished"></translation>
+        <translation>运动边界.边界长度</translation>
     </message>
     <message>
         <source>Motion Bound.Bound Vel</source>
-        <translation type="unfinished"></translation>
+        <translation>运动边界.边界速度</translation>
     </message>
     <message>
         <source>Motion Bound.Bound Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>运动边界.边界加速度</translation>
     </message>
     <message>
         <source>Motion Bound.Bound Jerk</source>
-        <translation type="unfinished"></translation>
+        <translation>运动边界.边界加加速度</translation>
     </message>
     <message>
         <source>L/U Path.Edge Gap Length</source>
-        <translation type="unfinished"></translation>
+        <translation>上下料路径.边缘缺口长度</translation>
     </message>
     <message>
         <source>L/U Path.Edge Gap Only For Selected Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>上下料路径.边缘缺口仅选中图形</translation>
     </message>
     <message>
         <source>Manual Sort.Selected Contour Sort ID</source>
-        <translation type="unfinished"></translation>
+        <translation>手动排序.选中轮廓排序号</translation>
     </message>
     <message>
         <source>Process Record.Process Counting Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>加工记录.加工计数方式：</translation>
     </message>
     <message>
         <source>Process Record.Number Of Parts In The File</source>
-        <translation type="unfinished"></translation>
+        <translation>加工记录.文件中零件数</translation>
     </message>
     <message>
         <source>Process Record.Planned Process Number</source>
-        <translation type="unfinished"></translation>
+        <translation>加工记录.计划加工数</translation>
     </message>
     <message>
         <source>Process Record.Total Process Number</source>
-        <translation type="unfinished"></translation>
+        <translation>加工记录.总加工数</translation>
     </message>
     <message>
         <source>Process Record.After The Plan Is Completed:</source>
-        <translation type="unfinished"></translation>
+        <translation>加工记录.计划完成后：</translation>
     </message>
     <message>
         <source>Process Record.Enable Circular Process</source>
-        <translation type="unfinished"></translation>
+        <translation>加工记录.启用循环加工</translation>
     </message>
     <message>
         <source>Process Record.Planned Cycle Index Number</source>
-        <translation type="unfinished"></translation>
+        <translation>加工记录.计划循环次数</translation>
     </message>
     <message>
         <source>Process Record.Circular Process interval Time</source>
-        <translation type="unfinished"></translation>
+        <translation>加工记录.循环加工间隔时间</translation>
     </message>
     <message>
         <source>Process Record.Completed Cycle Process Number</source>
-        <translation type="unfinished"></translation>
+        <translation>加工记录.已完成循环次数</translation>
     </message>
     <message>
         <source>Length</source>
@@ -7770,7 +7781,7 @@
     </message>
     <message>
         <source>General.Mark Point Index</source>
-        <translation type="unfinished"></translation>
+        <translation>常规.标记点序号</translation>
     </message>
     <message>
         <source>Tube Length</source>
@@ -7790,183 +7801,183 @@
     </message>
     <message>
         <source>Nest Strategy.Short Part In Front Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>排样策略.短零件在管前</translation>
     </message>
     <message>
         <source>Mark Pt.Center Mark Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>标记点.中心标记点X位置</translation>
     </message>
     <message>
         <source>Mark Pt.Center Mark Pt Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>标记点.中心标记点Y位置</translation>
     </message>
     <message>
         <source>Mark Pt.Center Mark Pt Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>标记点.中心标记点Z位置</translation>
     </message>
     <message>
         <source>Mark Pt.Center Mark Pt B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>标记点.中心标记点B位置</translation>
     </message>
     <message>
         <source>Mark Pt.Row Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>标记点.行间距</translation>
     </message>
     <message>
         <source>Mark Pt.Column Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>标记点.列间距</translation>
     </message>
     <message>
         <source>Camera Pt.Camera Pt X Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>相机点.相机点X偏移</translation>
     </message>
     <message>
         <source>Camera Pt.Camera Pt Y Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>相机点.相机点Y偏移</translation>
     </message>
     <message>
         <source>Camera Pt.Camera Pt Z Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>相机点.相机点Z偏移</translation>
     </message>
     <message>
         <source>Mark Cross.Cross Width/Height</source>
-        <translation type="unfinished"></translation>
+        <translation>标记十字.十字宽/高</translation>
     </message>
     <message>
         <source>Mark Cross.Mark Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>标记十字.打标速度</translation>
     </message>
     <message>
         <source>Mark Cross.Laser Power</source>
-        <translation type="unfinished"></translation>
+        <translation>标记十字.激光功率</translation>
     </message>
     <message>
         <source>Size Param.Enable Stair Railing Angle Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸参数.启用楼梯扶手角度设置</translation>
     </message>
     <message>
         <source>Size Param.Stair Railing Angle(A)</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸参数.楼梯扶手角度(A)</translation>
     </message>
     <message>
         <source>Size Param.Stair Width(W)</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸参数.楼梯宽度(W)</translation>
     </message>
     <message>
         <source>Size Param.Column Height(H1)</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸参数.立柱高度(H1)</translation>
     </message>
     <message>
         <source>Size Param.Montant Height(H2)</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸参数.竖杆高度(H2)</translation>
     </message>
     <message>
         <source>Size Param.Surface Pipe Material Length(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸参数.扶手管长度(L)</translation>
     </message>
     <message>
         <source>Size Param.Both Ends Distance(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸参数.两端距离(M)</translation>
     </message>
     <message>
         <source>Size Param.Montant Num(N)</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸参数.竖杆数量(N)</translation>
     </message>
     <message>
         <source>Material Param.Crosspiece</source>
-        <translation type="unfinished"></translation>
+        <translation>材料参数.横档</translation>
     </message>
     <message>
         <source>Material Param.Column</source>
-        <translation type="unfinished"></translation>
+        <translation>材料参数.立柱</translation>
     </message>
     <message>
         <source>Material Param.Montant</source>
-        <translation type="unfinished"></translation>
+        <translation>材料参数.竖杆</translation>
     </message>
     <message>
         <source>Material Param.Surface Pipe Material</source>
-        <translation type="unfinished"></translation>
+        <translation>材料参数.扶手管</translation>
     </message>
     <message>
         <source>Crosspiece.Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>横档.管壁厚</translation>
     </message>
     <message>
         <source>Crosspiece.Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>横档.圆半径</translation>
     </message>
     <message>
         <source>Crosspiece.Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>横档.矩形宽</translation>
     </message>
     <message>
         <source>Crosspiece.Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>横档.矩形高</translation>
     </message>
     <message>
         <source>Crosspiece.Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>横档.倒角半径</translation>
     </message>
     <message>
         <source>Column.Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>立柱.管壁厚</translation>
     </message>
     <message>
         <source>Column.Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>立柱.圆半径</translation>
     </message>
     <message>
         <source>Column.Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>立柱.矩形宽</translation>
     </message>
     <message>
         <source>Column.Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>立柱.矩形高</translation>
     </message>
     <message>
         <source>Column.Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>立柱.倒角半径</translation>
     </message>
     <message>
         <source>Montant.Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>竖杆.管壁厚</translation>
     </message>
     <message>
         <source>Montant.Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>竖杆.圆半径</translation>
     </message>
     <message>
         <source>Montant.Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>竖杆.矩形宽</translation>
     </message>
     <message>
         <source>Montant.Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>竖杆.矩形高</translation>
     </message>
     <message>
         <source>Montant.Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>竖杆.倒角半径</translation>
     </message>
     <message>
         <source>Surface Pipe Material.Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>扶手管.管壁厚</translation>
     </message>
     <message>
         <source>Surface Pipe Material.Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>扶手管.圆半径</translation>
     </message>
     <message>
         <source>Surface Pipe Material.Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>扶手管.矩形宽</translation>
     </message>
     <message>
         <source>Surface Pipe Material.Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>扶手管.矩形高</translation>
     </message>
     <message>
         <source>Surface Pipe Material.Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>扶手管.倒角半径</translation>
     </message>
     <message>
         <source>Sampling Interval</source>
@@ -7974,7 +7985,7 @@
     </message>
     <message>
         <source>mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>mm/s</translation>
     </message>
     <message>
         <source>m/min</source>
@@ -7982,7 +7993,7 @@
     </message>
     <message>
         <source>°/s</source>
-        <translation type="unfinished"></translation>
+        <translation>°/s</translation>
     </message>
     <message>
         <source>round/min</source>
@@ -7990,15 +8001,15 @@
     </message>
     <message>
         <source>mm/s2</source>
-        <translation type="unfinished"></translation>
+        <translation>mm/s2</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>pulse/°</source>
-        <translation type="unfinished"></translation>
+        <translation>pulse/°</translation>
     </message>
     <message>
         <source>pulse/round</source>
@@ -8010,11 +8021,11 @@
     </message>
     <message>
         <source>O2</source>
-        <translation type="unfinished"></translation>
+        <translation>O2</translation>
     </message>
     <message>
         <source>N2</source>
-        <translation type="unfinished"></translation>
+        <translation>N2</translation>
     </message>
     <message>
         <source>High Air</source>
@@ -8150,43 +8161,43 @@
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1</translation>
     </message>
     <message>
         <source>B2/Z/V</source>
-        <translation type="unfinished"></translation>
+        <translation>B2/Z/V</translation>
     </message>
     <message>
         <source>B1</source>
-        <translation type="unfinished"></translation>
+        <translation>B1</translation>
     </message>
     <message>
         <source>B3</source>
-        <translation type="unfinished"></translation>
+        <translation>B3</translation>
     </message>
     <message>
         <source>Y2</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2</translation>
     </message>
     <message>
         <source>Y3</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3</translation>
     </message>
     <message>
         <source>Ext-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext-U</translation>
     </message>
     <message>
         <source>Ext-V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext-V</translation>
     </message>
     <message>
         <source>Ext-W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext-W</translation>
     </message>
     <message>
         <source>Holder 1</source>
@@ -8370,7 +8381,7 @@
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>The import part&apos;s shape type is not valid</source>
@@ -8414,19 +8425,19 @@
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Negative</source>
@@ -8482,7 +8493,7 @@
     </message>
     <message>
         <source>IO</source>
-        <translation type="unfinished"></translation>
+        <translation>IO</translation>
     </message>
     <message>
         <source>PC Serial</source>
@@ -8510,15 +8521,15 @@
     </message>
     <message>
         <source>0-5V</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">0-5V</translation>
     </message>
     <message>
         <source>0-10V</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">0-10V</translation>
     </message>
     <message>
         <source>0-4V</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">0-4V</translation>
     </message>
     <message>
         <source>COM1</source>
@@ -8714,11 +8725,11 @@
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -9585,10 +9596,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Square Tube Chamfer Set:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>DXF %1 left out, it cannot be drawn: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9998,15 +10005,15 @@
     </message>
     <message>
         <source>DI</source>
-        <translation type="unfinished"></translation>
+        <translation>DI</translation>
     </message>
     <message>
         <source>DO</source>
-        <translation type="unfinished"></translation>
+        <translation>DO</translation>
     </message>
     <message>
         <source>DA</source>
-        <translation type="unfinished"></translation>
+        <translation>DA</translation>
     </message>
     <message>
         <source>Chuck</source>
@@ -10104,6 +10111,150 @@
         <source>Input value is not between (%1 - %2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Square Tube Chamfer Set: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After ZF Move To Safe Position Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dust Extraction DO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder Main Valve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Axis Change Low Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Axis Change High Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube Offloader %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 Lay Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 Lay Down Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 Lift Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder %1 Lift Up Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Clamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Clamp Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Loose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Loose Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Axis Enable Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Holder Auto Lift Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Curve Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow Done Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Edge Seek Jog Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZF Edge Seek Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Switch Normal Mode Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Switch Tail Mode Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Tube Gas Cylinder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Dust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Output %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Load Tube Done Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Tube Sensor %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Tube Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Tube Head Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Tube Stop Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Axis Pos Limit Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Axis Neg Limit Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Pos Limit Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Neg Limit Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Axis Origin Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecoveryManager</name>
@@ -10162,7 +10313,7 @@
 <context>
     <name>RemoteProjectPath</name>
     <message>
-        <source>JSON command server: %1 refused, &quot;%2&quot; &quot;%3&quot; is no file of the project folder %4</source>
+        <source>JSON command server: %1 refused, &quot;%2&quot; is no file of the project folder %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
