@@ -279,6 +279,30 @@ TEST_F(ProcessPeersTest, AnAlarmPausesARunningPlanButLeavesAPausedOne)
     cardPeer.setRegister(1016, 0);
 }
 
+// A pause the machine makes itself (here a PLC step that fails) pauses the
+// plan with it, as the operator's pause does: the plan's output stops, so
+// that nothing of it is planned on and cut again at the resume.
+TEST_F(ProcessPeersTest, APauseTheMachineMakesItselfPausesThePlan)
+{
+    QWidget window;
+    hub->Init(&window);
+    hub->Start();
+    ASSERT_TRUE(Started());
+    ASSERT_TRUE(hub->Planner());
+    NCAlgorithm::ItemReceiver *receiver = hub->Planner()->GetItemReceiver();
+    ASSERT_TRUE(receiver);
+    // The plan's output as while it runs (the machine here never starts it).
+    receiver->SetStopState(false);
+    machine.Steps().ClearPLCSteps();
+    // The signal compensation without its argument fails.
+    machine.AddPLCStep(CVMStep{&CVirtualMachine::stepZFSignalCompensation, {}, "Failing"});
+    machine.StartPLCSteps();
+    machine.SetState(VMStatePlcList);
+    machine.RunKernelCycle();
+    EXPECT_EQ(machine.State(), VMStatePaused);
+    EXPECT_TRUE(WaitFor([&] { return receiver->IsStopped(); }, GenerousWait));
+}
+
 TEST_F(ProcessPeersTest, AnUnhomedMachineAsksAndNoRefusesTheStart)
 {
     RecordedBoxes boxes;
