@@ -28,6 +28,7 @@
 
 #include <QMouseEvent>
 #include <QRubberBand>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QWheelEvent>
 
@@ -271,7 +272,10 @@ void CGraph3DWidget::DragRubberBand(int p_x1, int p_y1, int p_x2, int p_y2)
 {
     if (m_rubberBand == nullptr) {
         m_rubberBand = new QRubberBand(QRubberBand::Rectangle, this);
-        m_rubberBand->setStyle(QStyleFactory::create("windows"));
+        // A widget does not own the style it is given: the band does, as its child.
+        QStyle *style = QStyleFactory::create("windows");
+        style->setParent(m_rubberBand);
+        m_rubberBand->setStyle(style);
     }
     if (m_contourSelect) {
         const int left = std::min(p_x1, p_x2);

@@ -10,9 +10,13 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <V3d_View.hxx>
 
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
+#include <QRubberBand>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -166,6 +170,23 @@ TEST_F(ViewTest, ADragIsNotAClick)
     Release(start + QPoint(20, 20));
     EXPECT_EQ(command->clicks, 0);
     EXPECT_EQ(widget->SelectedContour(), nullptr);
+}
+
+// The selection rectangle's own style goes with the view.
+TEST_F(ViewTest, TheRubberBandsStyleGoesWithTheView)
+{
+    ShowTubeWithContours();
+    const QPoint start = PixelOf(gp_Pnt(0, 40, 20));
+    Hover(start);
+    Press(start);
+    MoveHeld(start + QPoint(20, 20));
+    Release(start + QPoint(20, 20));
+    auto *band = widget->findChild<QRubberBand *>();
+    ASSERT_NE(band, nullptr);
+    const QPointer<QStyle> style = band->style();
+    ASSERT_NE(style.data(), QApplication::style());
+    widget.reset();
+    EXPECT_TRUE(style.isNull());
 }
 
 TEST_F(ViewTest, ControlClickTogglesTheContourWithoutReachingTheCommand)
