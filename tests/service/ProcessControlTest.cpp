@@ -16,6 +16,7 @@
 #include <Bnd_Box.hxx>
 #include <Geom_Point.hxx>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QtTest/QTest>
 
@@ -301,6 +302,30 @@ TEST_F(ProcessPeersTest, APauseTheMachineMakesItselfPausesThePlan)
     machine.RunKernelCycle();
     EXPECT_EQ(machine.State(), VMStatePaused);
     EXPECT_TRUE(WaitFor([&] { return receiver->IsStopped(); }, GenerousWait));
+}
+
+// A card that keeps its connection open and stops answering mid-run: within
+// 2 s it shows the warning of a lost card, and the status tick pauses the run.
+TEST_F(ProcessPeersTest, ACardThatFallsSilentPausesTheRunWithItsWarning)
+{
+    // Short tries, as the card's own are: the polls below fail within the second.
+    machine.Card()->Close();
+    ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.port(), 3, 200)), 1);
+    hub->Start();
+    ASSERT_TRUE(Started());
+    machine.SetLaserProcess(true);
+    machine.SetState(VMStateFifoRunning);
+    Tick();
+    ASSERT_FALSE(hub->IsAlarmActive());
+    cardPeer.setDropAll(true);
+    QElapsedTimer silent;
+    silent.start();
+    while (machine.State() == VMStateFifoRunning && silent.elapsed() < GenerousWait)
+        Tick();
+    EXPECT_LT(silent.elapsed(), 2000);
+    EXPECT_TRUE(machine.State() == VMStatePausing || machine.State() == VMStatePaused) << machine.State();
+    EXPECT_TRUE(hub->IsAlarmActive());
+    EXPECT_EQ(machine.GetWarningState(), -1);
 }
 
 TEST_F(ProcessPeersTest, AnUnhomedMachineAsksAndNoRefusesTheStart)
