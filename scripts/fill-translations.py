@@ -5,8 +5,8 @@ translation sources Resources/Lang/lang_zh.ts, lang_sp.ts and lang_rs.ts.
 A table line is the English source text and its Chinese, Spanish and Russian
 translations, separated by tabs ("\\n" stands for a line break); "#" starts a
 comment line.  texts.tsv holds whole texts; sections.tsv and names.tsv hold the
-two halves of the parameter catalogue's keys "Section.Name", whose translation
-is the two translations joined by the point, so that a section reads the same
+two halves of the parameter catalogue's keys "Section.Name" (and serve as
+whole texts too), whose translation is the two translations joined by the point, so that a section reads the same
 on all its rows and the parameter pages still find their group titles.  Texts
 that Resources/Lang/glossary.tsv keeps untranslated ("=") and texts without a
 letter stay as they are.  A message the tables do not cover keeps what it has.
@@ -47,8 +47,9 @@ def kept_untranslated(source, glossary, column):
 
 
 def translation(source, column, texts, sections, names, glossary):
-    if source in texts:
-        return texts[source][column]
+    for whole in (texts, names, sections):
+        if source in whole:
+            return whole[source][column]
     section, point, name = source.partition(".")
     if point and section in sections and name in names:
         return sections[section][column] + "." + names[name][column]

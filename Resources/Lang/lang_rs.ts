@@ -343,7 +343,7 @@
     <name>CFlyCutCmd</name>
     <message>
         <source>Fly Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Резка на лету</translation>
     </message>
     <message>
         <source>Clean Fly Cut</source>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>Short Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткий хвост</translation>
     </message>
     <message>
         <source>Holder Main Valve</source>
@@ -407,11 +407,62 @@
     </message>
 </context>
 <context>
-    <name>CHubDialogs</name>
+    <name>CHardParamDlg</name>
     <message>
-        <source>Options</source>
+        <source>Import</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters save is error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current changed parameters will be effective after software restart, restart the software now ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail to reboot!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not the correct file type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters import Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters import OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters export Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters export OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHubDialogs</name>
     <message>
         <source>PLC Config</source>
         <translation type="unfinished"></translation>
@@ -484,6 +535,90 @@
         <source>   Layer %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Газ</translation>
+    </message>
+    <message>
+        <source>HVT</source>
+        <translation>Следящая система</translation>
+    </message>
+    <message>
+        <source>Dynamic Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pierce 1</source>
+        <translation>Пробивка 1</translation>
+    </message>
+    <message>
+        <source>Pierce 2</source>
+        <translation>Пробивка 2</translation>
+    </message>
+    <message>
+        <source>Pierce 3</source>
+        <translation>Пробивка 3</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser Curve</source>
+        <translation>Кривая лазера</translation>
+    </message>
+    <message>
+        <source>Frequency Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters save is error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not the correct file type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer parameters import Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer parameters import OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer parameters export Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer parameters export OK</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMicroLinkCmd</name>
@@ -496,7 +631,7 @@
     <name>CMotionBoundCmd</name>
     <message>
         <source>Motion Bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Граница движения</translation>
     </message>
 </context>
 <context>
@@ -647,7 +782,7 @@
     </message>
     <message>
         <source>Allow Holder Auto Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить автоподъём опор</translation>
     </message>
     <message>
         <source>ZF Curve Output</source>
@@ -671,7 +806,7 @@
     </message>
     <message>
         <source>Clear Dust</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка от пыли</translation>
     </message>
     <message>
         <source>Load Tube Output %1</source>
@@ -687,7 +822,7 @@
     </message>
     <message>
         <source>Block Tube Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик упора трубы</translation>
     </message>
     <message>
         <source>Cut Tube Head Check</source>
@@ -731,6 +866,21 @@
     </message>
     <message>
         <source>%1 Loose Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CParaGroupWidget</name>
+    <message>
+        <source>PWM (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed (%)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1122,7 +1272,7 @@
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp/Loose</source>
@@ -1752,7 +1902,7 @@
     </message>
     <message>
         <source>Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск центра</translation>
     </message>
     <message>
         <source>Rotate Mech Center</source>
@@ -1908,7 +2058,7 @@
     </message>
     <message>
         <source>Middle Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим среднего патрона</translation>
     </message>
     <message>
         <source>Wait Middle Chuck Loose Done</source>
@@ -2212,11 +2362,11 @@
     </message>
     <message>
         <source>Ext U Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось U выход в ноль</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось V выход в ноль</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin Done</source>
@@ -2364,11 +2514,11 @@
     </message>
     <message>
         <source>Main Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим главного патрона</translation>
     </message>
     <message>
         <source>Tail Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим заднего патрона</translation>
     </message>
     <message>
         <source>Wait X1 Axis Move Done</source>
@@ -2396,7 +2546,7 @@
     </message>
     <message>
         <source>Y2 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2 выход в ноль</translation>
     </message>
     <message>
         <source>Wait Y2 Axis Go Origin Done</source>
@@ -2464,7 +2614,7 @@
     </message>
     <message>
         <source>Y3 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3 выход в ноль</translation>
     </message>
     <message>
         <source>Wait Y3 Axis Go Origin Done</source>
@@ -2480,7 +2630,7 @@
     </message>
     <message>
         <source>Y1 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1 выход в ноль</translation>
     </message>
     <message>
         <source>Wait Y1 Axis Go Origin Done</source>
@@ -2712,7 +2862,7 @@
     </message>
     <message>
         <source>Main Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим главного патрона</translation>
     </message>
     <message>
         <source>Wait Main Chuck Clamp Done</source>
@@ -2720,7 +2870,7 @@
     </message>
     <message>
         <source>Aux Clutch Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжать вспомогательный зажим</translation>
     </message>
     <message>
         <source>Wait Aux Clutch Loose Done</source>
@@ -2736,7 +2886,7 @@
     </message>
     <message>
         <source>Tube Flip Clutch Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим зажима переворота</translation>
     </message>
     <message>
         <source>Wait Tube Flip Clutch Clamp Done</source>
@@ -2744,7 +2894,7 @@
     </message>
     <message>
         <source>Tube Flip Clutch Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим зажима переворота</translation>
     </message>
     <message>
         <source>Wait Tube Flip Clutch Loose Done</source>
@@ -2752,7 +2902,7 @@
     </message>
     <message>
         <source>Aux Clutch Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажать вспомогательный зажим</translation>
     </message>
     <message>
         <source>Wait Aux Clutch Clamp Done</source>
@@ -2760,7 +2910,7 @@
     </message>
     <message>
         <source>Tail Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим заднего патрона</translation>
     </message>
     <message>
         <source>Wait Tail Chuck Clamp Done</source>
@@ -2816,7 +2966,7 @@
     </message>
     <message>
         <source>Middle Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим среднего патрона</translation>
     </message>
     <message>
         <source>Wait Middle Chuck Clamp Done</source>
@@ -2992,7 +3142,7 @@
     </message>
     <message>
         <source>Mark Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Крест метки</translation>
     </message>
     <message>
         <source>%1 refused: %2</source>
@@ -3460,6 +3610,13 @@
     </message>
 </context>
 <context>
+    <name>PWMCurveChart</name>
+    <message>
+        <source>Double click chart area to Add/Remove points</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PeerAllowList</name>
     <message>
         <source>%1: &quot;%2&quot; is no address; it is not allowed</source>
@@ -3485,7 +3642,7 @@
     </message>
     <message>
         <source>Emergency Stop Warning</source>
-        <translation>Аварийная остановка</translation>
+        <translation>Авария: аварийный останов</translation>
     </message>
     <message>
         <source>Laser Warning</source>
@@ -3493,7 +3650,7 @@
     </message>
     <message>
         <source>Cool Water Warning</source>
-        <translation>Авария охладителя</translation>
+        <translation>Авария чиллера</translation>
     </message>
     <message>
         <source>Cannot write the file %1</source>
@@ -3549,279 +3706,279 @@
     </message>
     <message>
         <source>IP Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка IP</translation>
     </message>
     <message>
         <source>Network cards of this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевые карты этого компьютера</translation>
     </message>
     <message>
         <source>Software Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия ПО</translation>
     </message>
     <message>
         <source>Warning State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние аварий</translation>
     </message>
     <message>
         <source>Run State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние работы</translation>
     </message>
     <message>
         <source>Run Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда работы</translation>
     </message>
     <message>
         <source>Signal Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень сигнала</translation>
     </message>
     <message>
         <source>Axis Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение оси</translation>
     </message>
     <message>
         <source>Signal Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота по сигналу</translation>
     </message>
     <message>
         <source>Encoder Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение энкодера</translation>
     </message>
     <message>
         <source>Real Time Signal Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий уровень сигнала</translation>
     </message>
     <message>
         <source>Signal Compensation Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение компенсации сигнала</translation>
     </message>
     <message>
         <source>Enable Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить энкодер</translation>
     </message>
     <message>
         <source>Servo Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип сервопривода</translation>
     </message>
     <message>
         <source>Servo Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление сервопривода</translation>
     </message>
     <message>
         <source>Encoder Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление энкодера</translation>
     </message>
     <message>
         <source>Clamp Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление зажима</translation>
     </message>
     <message>
         <source>Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип концевика</translation>
     </message>
     <message>
         <source>Screw Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг винта</translation>
     </message>
     <message>
         <source>Pulse Per Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Импульсов на оборот</translation>
     </message>
     <message>
         <source>Encoder Pulse Per Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Импульсов энкодера на оборот</translation>
     </message>
     <message>
         <source>Speed Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент скорости</translation>
     </message>
     <message>
         <source>Axis Empty Move Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость холостого хода оси</translation>
     </message>
     <message>
         <source>Axis Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение оси</translation>
     </message>
     <message>
         <source>Axis Acc Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время разгона оси</translation>
     </message>
     <message>
         <source>Follow Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Допуск слежения</translation>
     </message>
     <message>
         <source>Drill Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Допуск пробивки</translation>
     </message>
     <message>
         <source>Follow Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чувствительность слежения</translation>
     </message>
     <message>
         <source>Auto Go Origin When Power Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход в ноль при включении</translation>
     </message>
     <message>
         <source>Go Origin Delay When Power Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка выхода в ноль при включении</translation>
     </message>
     <message>
         <source>Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение нуля</translation>
     </message>
     <message>
         <source>Enable Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить программный предел</translation>
     </message>
     <message>
         <source>First Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый программный предел</translation>
     </message>
     <message>
         <source>Second Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй программный предел</translation>
     </message>
     <message>
         <source>Touch Sheet Alarm Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал аварии касания листа</translation>
     </message>
     <message>
         <source>Touch Sheet Alarm Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка аварии касания листа</translation>
     </message>
     <message>
         <source>Follow Error Alarm Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота аварии ошибки слежения</translation>
     </message>
     <message>
         <source>Follow Error Alarm Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка аварии ошибки слежения</translation>
     </message>
     <message>
         <source>Enable Encoder Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить аварию энкодера</translation>
     </message>
     <message>
         <source>Alarm Keep Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время удержания аварии</translation>
     </message>
     <message>
         <source>Connect Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут подключения</translation>
     </message>
     <message>
         <source>Signal Filter Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент фильтра сигнала</translation>
     </message>
     <message>
         <source>Calib Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота калибровки</translation>
     </message>
     <message>
         <source>Empty Move Touch Sheet Alarm Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка аварии касания при холостом ходе</translation>
     </message>
     <message>
         <source>Drill Touch Sheet Alarm Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка аварии касания при пробивке</translation>
     </message>
     <message>
         <source>Signal Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>Компенсация сигнала</translation>
     </message>
     <message>
         <source>Follow P Val</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент P слежения</translation>
     </message>
     <message>
         <source>Thin Plates Vibration Restrain Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент подавления вибраций тонкого листа</translation>
     </message>
     <message>
         <source>Enabled Corner Follow Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Компенсация слежения на углах</translation>
     </message>
     <message>
         <source>Follow Deceleration Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время торможения слежения</translation>
     </message>
     <message>
         <source>Follow Safe Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Безопасная скорость слежения</translation>
     </message>
     <message>
         <source>Signal Abnormal Change Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Предел аномального изменения сигнала</translation>
     </message>
     <message>
         <source>Empty Move Touch Sheet Alarm Saturability</source>
-        <translation type="unfinished"></translation>
+        <translation>Насыщение аварии касания при холостом ходе</translation>
     </message>
     <message>
         <source>Enable Touch Sheet Auto Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоподъём при касании листа</translation>
     </message>
     <message>
         <source>Enabled Corner Follow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление слежением на углах</translation>
     </message>
     <message>
         <source>Enabled Corner Signal Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>Компенсация сигнала на углах</translation>
     </message>
     <message>
         <source>CornerSignal Compensate Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент компенсации сигнала на углах</translation>
     </message>
     <message>
         <source>Enable Brake</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить тормоз</translation>
     </message>
     <message>
         <source>Signal Detection Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон обнаружения сигнала</translation>
     </message>
     <message>
         <source>Signal Detection Displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение обнаружения сигнала</translation>
     </message>
     <message>
         <source>Signal Alarm Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог аварии сигнала</translation>
     </message>
     <message>
         <source>Product Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Маркировка изделия</translation>
     </message>
     <message>
         <source>Input State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние входов</translation>
     </message>
     <message>
         <source>Output State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние выходов</translation>
     </message>
     <message>
         <source>Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая скорость</translation>
     </message>
     <message>
         <source>Gas Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление газа</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Target Gas Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Заданное давление газа</translation>
     </message>
     <message>
         <source>LED RGB</source>
@@ -3829,179 +3986,179 @@
     </message>
     <message>
         <source>Track Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина траектории</translation>
     </message>
     <message>
         <source>Run Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим работы</translation>
     </message>
     <message>
         <source>Sys Warning State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние системных аварий</translation>
     </message>
     <message>
         <source>Axis Go Origin State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние выхода осей в ноль</translation>
     </message>
     <message>
         <source>AD Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение AD</translation>
     </message>
     <message>
         <source>DA Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение DA</translation>
     </message>
     <message>
         <source>PWM Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота PWM</translation>
     </message>
     <message>
         <source>PWM Duty Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Скважность PWM</translation>
     </message>
     <message>
         <source>Fifo Frame Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер кадра Fifo</translation>
     </message>
     <message>
         <source>Fifo Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно в Fifo</translation>
     </message>
     <message>
         <source>Process Command Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Число команд обработки</translation>
     </message>
     <message>
         <source>Process State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние обработки</translation>
     </message>
     <message>
         <source>Axis Input State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние входов осей</translation>
     </message>
     <message>
         <source>Process Fill Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные заполнения обработки</translation>
     </message>
     <message>
         <source>Axis1 Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение оси 1</translation>
     </message>
     <message>
         <source>Axis2 Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение оси 2</translation>
     </message>
     <message>
         <source>Axis3 Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение оси 3</translation>
     </message>
     <message>
         <source>Axis4 Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение оси 4</translation>
     </message>
     <message>
         <source>Axis1 Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость оси 1</translation>
     </message>
     <message>
         <source>Axis2 Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость оси 2</translation>
     </message>
     <message>
         <source>Axis3 Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость оси 3</translation>
     </message>
     <message>
         <source>Axis4 Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость оси 4</translation>
     </message>
     <message>
         <source>Axis1 Encode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение энкодера оси 1</translation>
     </message>
     <message>
         <source>Axis2 Encode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение энкодера оси 2</translation>
     </message>
     <message>
         <source>Axis3 Encode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение энкодера оси 3</translation>
     </message>
     <message>
         <source>Axis4 Encode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение энкодера оси 4</translation>
     </message>
     <message>
         <source>Process Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение обработки</translation>
     </message>
     <message>
         <source>Process Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество обработанных</translation>
     </message>
     <message>
         <source>Axis 1 Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация оси 1</translation>
     </message>
     <message>
         <source>Axis 1 Stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход оси 1</translation>
     </message>
     <message>
         <source>Axis 1 Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Импульсы оси 1</translation>
     </message>
     <message>
         <source>Axis 1 Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая скорость оси 1</translation>
     </message>
     <message>
         <source>Axis 1 Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленная скорость оси 1</translation>
     </message>
     <message>
         <source>Axis 1 Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение оси 1</translation>
     </message>
     <message>
         <source>Axis 1 Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось 1 минус</translation>
     </message>
     <message>
         <source>Axis 1 Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось 1 плюс</translation>
     </message>
     <message>
         <source>Axis 2 Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация оси 2</translation>
     </message>
     <message>
         <source>Axis 2 Stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход оси 2</translation>
     </message>
     <message>
         <source>Axis 2 Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Импульсы оси 2</translation>
     </message>
     <message>
         <source>Axis 2 Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая скорость оси 2</translation>
     </message>
     <message>
         <source>Axis 2 Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленная скорость оси 2</translation>
     </message>
     <message>
         <source>Axis 2 Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение оси 2</translation>
     </message>
     <message>
         <source>Axis 2 Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось 2 минус</translation>
     </message>
     <message>
         <source>Axis 2 Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось 2 плюс</translation>
     </message>
     <message>
         <source>Software.Acc Ratio</source>
@@ -6421,23 +6578,23 @@
     </message>
     <message>
         <source>DI Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие DI</translation>
     </message>
     <message>
         <source>DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт DI</translation>
     </message>
     <message>
         <source>DI Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Логика DI</translation>
     </message>
     <message>
         <source>Warning Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст аварии</translation>
     </message>
     <message>
         <source>DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип DI</translation>
     </message>
     <message>
         <source>Advanced.Enable Only Warn During Process</source>
@@ -6445,43 +6602,43 @@
     </message>
     <message>
         <source>Custom DI Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский текст DI</translation>
     </message>
     <message>
         <source>Indicator Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип индикатора</translation>
     </message>
     <message>
         <source>DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт DO</translation>
     </message>
     <message>
         <source>DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Логика DO</translation>
     </message>
     <message>
         <source>Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда включён</translation>
     </message>
     <message>
         <source>Enable Twinkle</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить мигание</translation>
     </message>
     <message>
         <source>On Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Время включения (ms)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Время выключения (ms)</translation>
     </message>
     <message>
         <source>Custom Do Desc</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание пользовательского DO</translation>
     </message>
     <message>
         <source>Self Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Самоблокировка</translation>
     </message>
     <message>
         <source>General.Process Mode</source>
@@ -6613,11 +6770,11 @@
     </message>
     <message>
         <source>Enable Dynamic PWM Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Динамическая регулировка PWM</translation>
     </message>
     <message>
         <source>Smooth Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Способ сглаживания</translation>
     </message>
     <message>
         <source>Laser Curve.Points</source>
@@ -6625,7 +6782,7 @@
     </message>
     <message>
         <source>Enable Dynamic Frequency Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Динамическая регулировка частоты</translation>
     </message>
     <message>
         <source>Freq Curve.Points</source>
@@ -6633,79 +6790,79 @@
     </message>
     <message>
         <source>Fast Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый режим</translation>
     </message>
     <message>
         <source>Step Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаговое перемещение</translation>
     </message>
     <message>
         <source>Step Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина шага</translation>
     </message>
     <message>
         <source>Jog Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость толчкового перемещения</translation>
     </message>
     <message>
         <source>Rotate Step Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг угла поворота</translation>
     </message>
     <message>
         <source>Rotate Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость вращения</translation>
     </message>
     <message>
         <source>HVT Jog Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость толчкового хода следящей системы</translation>
     </message>
     <message>
         <source>HVT Follow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость слежения следящей системы</translation>
     </message>
     <message>
         <source>Manual Follow Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручная высота слежения</translation>
     </message>
     <message>
         <source>Manual Laser PWM</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручная PWM лазера</translation>
     </message>
     <message>
         <source>Manual Laser Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручная частота лазера</translation>
     </message>
     <message>
         <source>Manual Laser Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручной ток лазера</translation>
     </message>
     <message>
         <source>Manual Gas Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручное давление газа</translation>
     </message>
     <message>
         <source>Manual Gas Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручной тип газа</translation>
     </message>
     <message>
         <source>Only Process Select Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрабатывать только выбранное</translation>
     </message>
     <message>
         <source>Auto Laser Gate On/Off In Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматический затвор лазера при обработке</translation>
     </message>
     <message>
         <source>Finished Return Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка возврата по окончании</translation>
     </message>
     <message>
         <source>Forward/Back Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина вперёд/назад</translation>
     </message>
     <message>
         <source>Forward/Back Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость вперёд/назад</translation>
     </message>
     <message>
         <source>General.Jump Speed</source>
@@ -6857,11 +7014,11 @@
     </message>
     <message>
         <source>B Axis Record Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Записанные импульсы оси B</translation>
     </message>
     <message>
         <source>Rotation Limit Number Of Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Предел числа оборотов</translation>
     </message>
     <message>
         <source>General.Enable Graph Size Check Before Process</source>
@@ -6869,23 +7026,23 @@
     </message>
     <message>
         <source>Y Axis Coordinate Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим координат оси Y</translation>
     </message>
     <message>
         <source>Enable Rotate Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Программный предел вращения</translation>
     </message>
     <message>
         <source>Auto Clamp Mid Chuck Before Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажимать средний патрон перед обработкой</translation>
     </message>
     <message>
         <source>Finished Return B Axis Absolutely Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Абсолютный угол возврата оси B по окончании</translation>
     </message>
     <message>
         <source>Auto Loose Mid Chuck After Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжимать средний патрон после обработки</translation>
     </message>
     <message>
         <source>Auto Feed.Single Tube Length</source>
@@ -6965,15 +7122,15 @@
     </message>
     <message>
         <source>Fly Cut Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальное положение резки на лету</translation>
     </message>
     <message>
         <source>Allowable Deviation Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Допустимое отклонение</translation>
     </message>
     <message>
         <source>Smooth Connection Max Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. расстояние плавного соединения</translation>
     </message>
     <message>
         <source>General.Array Total Number</source>
@@ -7013,115 +7170,115 @@
     </message>
     <message>
         <source>Stretch Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление растяжения</translation>
     </message>
     <message>
         <source>Tube Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип трубы</translation>
     </message>
     <message>
         <source>Show Raw Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать исходный чертёж</translation>
     </message>
     <message>
         <source>Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина стенки трубы</translation>
     </message>
     <message>
         <source>Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус окружности</translation>
     </message>
     <message>
         <source>(t)Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>(t)Толщина стенки трубы</translation>
     </message>
     <message>
         <source>(R)Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>(R)Радиус окружности</translation>
     </message>
     <message>
         <source>Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина прямоугольника</translation>
     </message>
     <message>
         <source>Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота прямоугольника</translation>
     </message>
     <message>
         <source>Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус скругления</translation>
     </message>
     <message>
         <source>(W)Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>(W)Ширина прямоугольника</translation>
     </message>
     <message>
         <source>(H)Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>(H)Высота прямоугольника</translation>
     </message>
     <message>
         <source>(R)Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>(R)Радиус скругления</translation>
     </message>
     <message>
         <source>Obround Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина овала</translation>
     </message>
     <message>
         <source>Obround Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота овала</translation>
     </message>
     <message>
         <source>Dimension A</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер A</translation>
     </message>
     <message>
         <source>Dimension B</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер B</translation>
     </message>
     <message>
         <source>Dimension C</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер C</translation>
     </message>
     <message>
         <source>Dimension D</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер D</translation>
     </message>
     <message>
         <source>Dimension E</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер E</translation>
     </message>
     <message>
         <source>Dimension F</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер F</translation>
     </message>
     <message>
         <source>Chamfer Radius 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус скругления 1</translation>
     </message>
     <message>
         <source>Chamfer Radius 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус скругления 2</translation>
     </message>
     <message>
         <source>Side Part Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина боковой части</translation>
     </message>
     <message>
         <source>Side Left Inclination</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый наклон</translation>
     </message>
     <message>
         <source>Side Right Inclination</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый наклон</translation>
     </message>
     <message>
         <source>(L)Side Part Length</source>
-        <translation type="unfinished"></translation>
+        <translation>(L)Длина боковой части</translation>
     </message>
     <message>
         <source>Trajectory Error Determination Shape Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Фигура для определения ошибки траектории</translation>
     </message>
     <message>
         <source>Contour Shape.Circle Radius</source>
@@ -7389,23 +7546,23 @@
     </message>
     <message>
         <source>Enable Single Sided Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить одностороннее центрирование</translation>
     </message>
     <message>
         <source>Single Sided Center Deviation A</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение A одностороннего центрирования</translation>
     </message>
     <message>
         <source>Single Sided Center Deviation B</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение B одностороннего центрирования</translation>
     </message>
     <message>
         <source>Single Sided Center Deviation C</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение C одностороннего центрирования</translation>
     </message>
     <message>
         <source>Single Sided Center Deviation D</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение D одностороннего центрирования</translation>
     </message>
     <message>
         <source>General.Auto Seek Tube Head Before Process Start</source>
@@ -7545,27 +7702,27 @@
     </message>
     <message>
         <source>Process Dock Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение X точки стоянки</translation>
     </message>
     <message>
         <source>Process Dock Pt Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение Y точки стоянки</translation>
     </message>
     <message>
         <source>Process Dock Pt A Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение A точки стоянки</translation>
     </message>
     <message>
         <source>Process Dock Pt A Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Импульсы A точки стоянки</translation>
     </message>
     <message>
         <source>Short Tail Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткий хвост включён</translation>
     </message>
     <message>
         <source>Main Chuck Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Логика главного патрона</translation>
     </message>
     <message>
         <source>Origin Pt.Origin Pt X Pos</source>
@@ -7657,127 +7814,127 @@
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Follow Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота слежения</translation>
     </message>
     <message>
         <source>Lift Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота подъёма</translation>
     </message>
     <message>
         <source>Gas Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип газа</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут</translation>
     </message>
     <message>
         <source>Timeout Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие по тайм-ауту</translation>
     </message>
     <message>
         <source>DA Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер DA</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Loop Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Число повторов</translation>
     </message>
     <message>
         <source>Loop Jump Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер перехода цикла</translation>
     </message>
     <message>
         <source>Peak Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиковая мощность</translation>
     </message>
     <message>
         <source>Laser PWM</source>
-        <translation type="unfinished"></translation>
+        <translation>PWM лазера</translation>
     </message>
     <message>
         <source>Laser Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота лазера</translation>
     </message>
     <message>
         <source>Chuck Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип патрона</translation>
     </message>
     <message>
         <source>Holder Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип опоры</translation>
     </message>
     <message>
         <source>Match Joystick ID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID сопряжённого джойстика 1</translation>
     </message>
     <message>
         <source>Match Joystick ID 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID сопряжённого джойстика 2</translation>
     </message>
     <message>
         <source>Match Joystick ID 3</source>
-        <translation type="unfinished"></translation>
+        <translation>ID сопряжённого джойстика 3</translation>
     </message>
     <message>
         <source>Match Joystick ID 4</source>
-        <translation type="unfinished"></translation>
+        <translation>ID сопряжённого джойстика 4</translation>
     </message>
     <message>
         <source>Match Joystick ID 5</source>
-        <translation type="unfinished"></translation>
+        <translation>ID сопряжённого джойстика 5</translation>
     </message>
     <message>
         <source>Joystick Custom Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательская Fn джойстика</translation>
     </message>
     <message>
         <source>Move Speed In Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость перемещения при обработке</translation>
     </message>
     <message>
         <source>Show Path Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать начало пути</translation>
     </message>
     <message>
         <source>Show Path Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать направление пути</translation>
     </message>
     <message>
         <source>Show Path Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать номер пути</translation>
     </message>
     <message>
         <source>Show Jump Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать холостые ходы</translation>
     </message>
     <message>
         <source>Sort Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Способ сортировки</translation>
     </message>
     <message>
         <source>Auto Sort By Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Автосортировка по граням</translation>
     </message>
     <message>
         <source>Enable Slag Remove Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить ось удаления шлака</translation>
     </message>
     <message>
         <source>General.Mark Point Index</source>
@@ -7785,19 +7942,19 @@
     </message>
     <message>
         <source>Tube Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина трубы</translation>
     </message>
     <message>
         <source>Max Tube Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. число труб</translation>
     </message>
     <message>
         <source>Part Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Зазор между деталями</translation>
     </message>
     <message>
         <source>Auto Combine Contour After Nest</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединять контуры после раскроя</translation>
     </message>
     <message>
         <source>Nest Strategy.Short Part In Front Tube</source>
@@ -7981,7 +8138,7 @@
     </message>
     <message>
         <source>Sampling Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал выборки</translation>
     </message>
     <message>
         <source>mm/s</source>
@@ -7989,7 +8146,7 @@
     </message>
     <message>
         <source>m/min</source>
-        <translation type="unfinished"></translation>
+        <translation>м/мин</translation>
     </message>
     <message>
         <source>°/s</source>
@@ -7997,7 +8154,7 @@
     </message>
     <message>
         <source>round/min</source>
-        <translation type="unfinished"></translation>
+        <translation>об/мин</translation>
     </message>
     <message>
         <source>mm/s2</source>
@@ -8013,11 +8170,11 @@
     </message>
     <message>
         <source>pulse/round</source>
-        <translation type="unfinished"></translation>
+        <translation>имп/об</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Воздух</translation>
     </message>
     <message>
         <source>O2</source>
@@ -8029,135 +8186,135 @@
     </message>
     <message>
         <source>High Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Воздух высокого давления</translation>
     </message>
     <message>
         <source>High O2</source>
-        <translation type="unfinished"></translation>
+        <translation>O2 высокого давления</translation>
     </message>
     <message>
         <source>High N2</source>
-        <translation type="unfinished"></translation>
+        <translation>N2 высокого давления</translation>
     </message>
     <message>
         <source>Mark Pt 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка метки 1</translation>
     </message>
     <message>
         <source>Mark Pt 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка метки 2</translation>
     </message>
     <message>
         <source>Mark Pt 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка метки 3</translation>
     </message>
     <message>
         <source>Mark Pt 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка метки 4</translation>
     </message>
     <message>
         <source>Mark Pt 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка метки 5</translation>
     </message>
     <message>
         <source>Mark Pt 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка метки 6</translation>
     </message>
     <message>
         <source>Current Mark Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая точка метки</translation>
     </message>
     <message>
         <source>File Counting Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсчёт по файлам</translation>
     </message>
     <message>
         <source>Part Counting mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсчёт по деталям</translation>
     </message>
     <message>
         <source>Mian Chuck Entad Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный патрон: внутренний зажим</translation>
     </message>
     <message>
         <source>Mian Chuck External Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный патрон: внешний зажим</translation>
     </message>
     <message>
         <source>Processing Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановить обработку</translation>
     </message>
     <message>
         <source>Processing Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить обработку</translation>
     </message>
     <message>
         <source>Do Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не делать</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейный</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавный</translation>
     </message>
     <message>
         <source>Main Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный патрон</translation>
     </message>
     <message>
         <source>Middle Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний патрон</translation>
     </message>
     <message>
         <source>Tail Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Задний патрон</translation>
     </message>
     <message>
         <source>Aux Clutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Вспомогательный зажим</translation>
     </message>
     <message>
         <source>Flip Clutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим переворота</translation>
     </message>
     <message>
         <source>Direct Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямая резка</translation>
     </message>
     <message>
         <source>Pierce 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробивка 1</translation>
     </message>
     <message>
         <source>Pierce 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробивка 2</translation>
     </message>
     <message>
         <source>Pierce 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробивка 3</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский</translation>
     </message>
     <message>
         <source>Before Start Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед началом обработки</translation>
     </message>
     <message>
         <source>After Process Done</source>
-        <translation type="unfinished"></translation>
+        <translation>После окончания обработки</translation>
     </message>
     <message>
         <source>After Process Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>После паузы обработки</translation>
     </message>
     <message>
         <source>Custom PLC Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский процесс PLC</translation>
     </message>
     <message>
         <source>X</source>
@@ -8201,183 +8358,183 @@
     </message>
     <message>
         <source>Holder 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1</translation>
     </message>
     <message>
         <source>Holder 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2</translation>
     </message>
     <message>
         <source>Holder 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3</translation>
     </message>
     <message>
         <source>Wait Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Индикатор ожидания</translation>
     </message>
     <message>
         <source>Running Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Индикатор работы</translation>
     </message>
     <message>
         <source>Warning Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Индикатор аварии</translation>
     </message>
     <message>
         <source>Warning Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковой сигнал аварии</translation>
     </message>
     <message>
         <source>Laser Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвор лазера</translation>
     </message>
     <message>
         <source>Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Лазер</translation>
     </message>
     <message>
         <source>Red Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный луч</translation>
     </message>
     <message>
         <source>Air DA Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Питание DA воздуха</translation>
     </message>
     <message>
         <source>O2 DA Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Питание DA O2</translation>
     </message>
     <message>
         <source>N2 DA Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Питание DA N2</translation>
     </message>
     <message>
         <source>Self-Lubricate</source>
-        <translation type="unfinished"></translation>
+        <translation>Автосмазка</translation>
     </message>
     <message>
         <source>System Start Auto Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Включение при запуске системы</translation>
     </message>
     <message>
         <source>After Process Done Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход окончания обработки</translation>
     </message>
     <message>
         <source>Protect Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Защитный газ</translation>
     </message>
     <message>
         <source>Emergency Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Аварийный останов</translation>
     </message>
     <message>
         <source>Zero Tail Mode Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск режима нулевого хвоста</translation>
     </message>
     <message>
         <source>Zero Tail Mode Safe Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль безопасности режима нулевого хвоста</translation>
     </message>
     <message>
         <source>Gas Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Авария газа</translation>
     </message>
     <message>
         <source>Low Gas Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Авария низкого давления газа</translation>
     </message>
     <message>
         <source>High Gas Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Авария высокого давления газа</translation>
     </message>
     <message>
         <source>Air Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Авария воздуха</translation>
     </message>
     <message>
         <source>O2 Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Авария O2</translation>
     </message>
     <message>
         <source>N2 Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Авария N2</translation>
     </message>
     <message>
         <source>High Air Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Авария воздуха высокого давления</translation>
     </message>
     <message>
         <source>High O2 Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Авария O2 высокого давления</translation>
     </message>
     <message>
         <source>High N2 Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Авария N2 высокого давления</translation>
     </message>
     <message>
         <source>Start Manu</source>
-        <translation type="unfinished"></translation>
+        <translation>Пуск вручную</translation>
     </message>
     <message>
         <source>Pause Manu</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза вручную</translation>
     </message>
     <message>
         <source>Stop Manu</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп вручную</translation>
     </message>
     <message>
         <source>Main Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим главного патрона</translation>
     </message>
     <message>
         <source>Main Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим главного патрона</translation>
     </message>
     <message>
         <source>Mid Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажать средний патрон</translation>
     </message>
     <message>
         <source>Mid Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжать средний патрон</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим заднего патрона</translation>
     </message>
     <message>
         <source>Tail Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим заднего патрона</translation>
     </message>
     <message>
         <source>Aux Clutch Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажать вспомогательный зажим</translation>
     </message>
     <message>
         <source>Aux Clutch Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжать вспомогательный зажим</translation>
     </message>
     <message>
         <source>Switch Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти в обычный режим</translation>
     </message>
     <message>
         <source>Switch Tail Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти в режим хвоста</translation>
     </message>
     <message>
         <source>Seek Tube Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск торца трубы</translation>
     </message>
     <message>
         <source>Basic Load Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовая загрузка трубы</translation>
     </message>
     <message>
         <source>Seek Weld Seam</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск сварного шва</translation>
     </message>
     <message>
         <source> </source>
@@ -8385,43 +8542,43 @@
     </message>
     <message>
         <source>The import part&apos;s shape type is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип формы импортируемой детали недопустим</translation>
     </message>
     <message>
         <source>The import part&apos;s file read failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл импортируемой детали</translation>
     </message>
     <message>
         <source>The import part&apos;s tube type is not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип трубы импортируемой детали не совпадает</translation>
     </message>
     <message>
         <source>The import part&apos;s width is not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина импортируемой детали не совпадает</translation>
     </message>
     <message>
         <source>The import part&apos;s height is not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота импортируемой детали не совпадает</translation>
     </message>
     <message>
         <source>The import part&apos;s radius is not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус импортируемой детали не совпадает</translation>
     </message>
     <message>
         <source>Normal Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычная ось</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <source>Normal On</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормально разомкнутый</translation>
     </message>
     <message>
         <source>Normal Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормально замкнутый</translation>
     </message>
     <message>
         <source>1</source>
@@ -8441,155 +8598,155 @@
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрицательный</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Положительный</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноль</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Концевик</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть</translation>
     </message>
     <message>
         <source>PRXAtlasNB/NA</source>
-        <translation type="unfinished"></translation>
+        <translation>PRXAtlasNB/NA</translation>
     </message>
     <message>
         <source>Luma</source>
-        <translation type="unfinished"></translation>
+        <translation>Luma</translation>
     </message>
     <message>
         <source>LumaP</source>
-        <translation type="unfinished"></translation>
+        <translation>LumaP</translation>
     </message>
     <message>
         <source>Cobalt</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobalt</translation>
     </message>
     <message>
         <source>Enable Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить слежение</translation>
     </message>
     <message>
         <source>Disable Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить слежение</translation>
     </message>
     <message>
         <source>PRX Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательный порт PRX</translation>
     </message>
     <message>
         <source>PRXCobalt-A</source>
-        <translation type="unfinished"></translation>
+        <translation>PRXCobalt-A</translation>
     </message>
     <message>
         <source>IO</source>
-        <translation>IO</translation>
+        <translation>Входы/выходы</translation>
     </message>
     <message>
         <source>PC Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательный порт ПК</translation>
     </message>
     <message>
         <source>Raycus</source>
-        <translation type="unfinished"></translation>
+        <translation>Raycus</translation>
     </message>
     <message>
         <source>IPG</source>
-        <translation type="unfinished"></translation>
+        <translation>IPG</translation>
     </message>
     <message>
         <source>Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>Разное</translation>
     </message>
     <message>
         <source>DA1</source>
-        <translation type="unfinished"></translation>
+        <translation>DA1</translation>
     </message>
     <message>
         <source>DA2</source>
-        <translation type="unfinished"></translation>
+        <translation>DA2</translation>
     </message>
     <message>
         <source>0-5V</source>
-        <translation type="unfinished">0-5V</translation>
+        <translation>0-5V</translation>
     </message>
     <message>
         <source>0-10V</source>
-        <translation type="unfinished">0-10V</translation>
+        <translation>0-10V</translation>
     </message>
     <message>
         <source>0-4V</source>
-        <translation type="unfinished">0-4V</translation>
+        <translation>0-4V</translation>
     </message>
     <message>
         <source>COM1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1</translation>
     </message>
     <message>
         <source>COM2</source>
-        <translation type="unfinished"></translation>
+        <translation>COM2</translation>
     </message>
     <message>
         <source>COM3</source>
-        <translation type="unfinished"></translation>
+        <translation>COM3</translation>
     </message>
     <message>
         <source>COM4</source>
-        <translation type="unfinished"></translation>
+        <translation>COM4</translation>
     </message>
     <message>
         <source>COM5</source>
-        <translation type="unfinished"></translation>
+        <translation>COM5</translation>
     </message>
     <message>
         <source>COM6</source>
-        <translation type="unfinished"></translation>
+        <translation>COM6</translation>
     </message>
     <message>
         <source>COM7</source>
-        <translation type="unfinished"></translation>
+        <translation>COM7</translation>
     </message>
     <message>
         <source>COM8</source>
-        <translation type="unfinished"></translation>
+        <translation>COM8</translation>
     </message>
     <message>
         <source>COM9</source>
-        <translation type="unfinished"></translation>
+        <translation>COM9</translation>
     </message>
     <message>
         <source>中文简体</source>
-        <translation type="unfinished"></translation>
+        <translation>中文简体</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>русский</source>
-        <translation type="unfinished"></translation>
+        <translation>русский</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмная</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлая</translation>
     </message>
     <message>
         <source>Open</source>
@@ -8601,67 +8758,67 @@
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>No Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Без проверки</translation>
     </message>
     <message>
         <source>Rising Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Передний фронт</translation>
     </message>
     <message>
         <source>Falling Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Задний фронт</translation>
     </message>
     <message>
         <source>X Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X</translation>
     </message>
     <message>
         <source>Y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y</translation>
     </message>
     <message>
         <source>Z Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z</translation>
     </message>
     <message>
         <source>B Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B</translation>
     </message>
     <message>
         <source>One Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Один патрон</translation>
     </message>
     <message>
         <source>Two Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Два патрона</translation>
     </message>
     <message>
         <source>Three Chuck Cutter Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Три патрона, подвижная головка</translation>
     </message>
     <message>
         <source>One Chuck Three Axes Auto Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Один патрон, три оси, автоподача</translation>
     </message>
     <message>
         <source>One Chuck Six Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Один патрон, шесть осей</translation>
     </message>
     <message>
         <source>Two Chuck Middle Chuck Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Два патрона, подвижный средний патрон</translation>
     </message>
     <message>
         <source>Three Chuck Middle Chuck Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Три патрона, подвижный средний патрон</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -8669,55 +8826,55 @@
     </message>
     <message>
         <source>Timeout Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Авария по тайм-ауту</translation>
     </message>
     <message>
         <source>Timeout Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка по тайм-ауту</translation>
     </message>
     <message>
         <source>Home Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевая точка</translation>
     </message>
     <message>
         <source>Mark Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка метки</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиксированный</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавающий</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямая</translation>
     </message>
     <message>
         <source>Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Дуга</translation>
     </message>
     <message>
         <source>Lower Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Слева внизу</translation>
     </message>
     <message>
         <source>Lower Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Справа внизу</translation>
     </message>
     <message>
         <source>Upper Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Слева вверху</translation>
     </message>
     <message>
         <source>Upper Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Справа вверху</translation>
     </message>
     <message>
         <source>Contour Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между контурами</translation>
     </message>
     <message>
         <source>Contour Offset</source>
@@ -8733,31 +8890,31 @@
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Normal </source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный </translation>
     </message>
     <message>
         <source>L-U-H</source>
-        <translation type="unfinished"></translation>
+        <translation>L-U-H</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Вращение</translation>
     </message>
     <message>
         <source>Special</source>
-        <translation type="unfinished"></translation>
+        <translation>Особый</translation>
     </message>
     <message>
         <source>Inner</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний</translation>
     </message>
     <message>
         <source>Outer</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний</translation>
     </message>
     <message>
         <source>Circle</source>
@@ -8765,983 +8922,983 @@
     </message>
     <message>
         <source>Trivial</source>
-        <translation type="unfinished"></translation>
+        <translation>Простой</translation>
     </message>
     <message>
         <source>Circularity Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка круглости</translation>
     </message>
     <message>
         <source>Rectangular Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка прямоугольника</translation>
     </message>
     <message>
         <source>Round Tube Wrapping Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка обёртывания круглой трубы</translation>
     </message>
     <message>
         <source>Y Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Y минус</translation>
     </message>
     <message>
         <source>Y Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Y плюс</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжение</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Авария</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Y1 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1</translation>
     </message>
     <message>
         <source>B2/Z/V Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B2/Z/V</translation>
     </message>
     <message>
         <source>B1 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B1</translation>
     </message>
     <message>
         <source>B3 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B3</translation>
     </message>
     <message>
         <source>Y2 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2</translation>
     </message>
     <message>
         <source>Y3 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3</translation>
     </message>
     <message>
         <source>Ext Axis 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось 1</translation>
     </message>
     <message>
         <source>Ext Axis 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось 2</translation>
     </message>
     <message>
         <source>Ext Axis 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось 3</translation>
     </message>
     <message>
         <source>Ext Axis 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось 4</translation>
     </message>
     <message>
         <source>X Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление X</translation>
     </message>
     <message>
         <source>Y Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление Y</translation>
     </message>
     <message>
         <source>Angle Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Угловое направление</translation>
     </message>
     <message>
         <source>Fixed Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиксированная ширина</translation>
     </message>
     <message>
         <source>Fixed Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиксированная высота</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>По часовой стрелке</translation>
     </message>
     <message>
         <source>Anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Против часовой стрелки</translation>
     </message>
     <message>
         <source>Double Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойной привод</translation>
     </message>
     <message>
         <source>B1 Axis Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Только ось B1</translation>
     </message>
     <message>
         <source>B2 Axis Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Только ось B2</translation>
     </message>
     <message>
         <source>100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>100 ms</translation>
     </message>
     <message>
         <source>500 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>500 ms</translation>
     </message>
     <message>
         <source>Panasonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Panasonic</translation>
     </message>
     <message>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta</translation>
     </message>
     <message>
         <source>Yaskawa</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaskawa</translation>
     </message>
     <message>
         <source>Inovance</source>
-        <translation type="unfinished"></translation>
+        <translation>Inovance</translation>
     </message>
     <message>
         <source>Up NO Down NO</source>
-        <translation type="unfinished"></translation>
+        <translation>Верх НР, низ НР</translation>
     </message>
     <message>
         <source>Up NC Down NO</source>
-        <translation type="unfinished"></translation>
+        <translation>Верх НЗ, низ НР</translation>
     </message>
     <message>
         <source>Up NO Down NC</source>
-        <translation type="unfinished"></translation>
+        <translation>Верх НР, низ НЗ</translation>
     </message>
     <message>
         <source>Up NC Down NC</source>
-        <translation type="unfinished"></translation>
+        <translation>Верх НЗ, низ НЗ</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Test Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестовый режим 1</translation>
     </message>
     <message>
         <source>Test Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестовый режим 2</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартный</translation>
     </message>
     <message>
         <source>Circle Fix Height Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Резка круглой трубы на постоянной высоте</translation>
     </message>
     <message>
         <source>Thin Plates Vibration Restrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Подавление вибраций тонкого листа</translation>
     </message>
     <message>
         <source>Thick Plates Vibration Restrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Подавление вибраций толстого листа</translation>
     </message>
     <message>
         <source>The file %1 is damaged: %2 values fell back to their defaults. The file as it was found is kept as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 повреждён: %2 значений возвращены к значениям по умолчанию. Исходный файл сохранён как %3</translation>
     </message>
     <message>
         <source>%1 in the file %2: %3 lies outside its range and is set to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в файле %2: %3 вне допустимого диапазона, установлено %4</translation>
     </message>
     <message>
         <source>The custom PLC groups of the file %1 can not be read: no custom PLC group is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать пользовательские группы PLC из файла %1: ни одна группа не загружена</translation>
     </message>
     <message>
         <source>Custom PLC Info Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные пользовательского PLC действительны</translation>
     </message>
     <message>
         <source>PLC Info Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные PLC действительны</translation>
     </message>
     <message>
         <source>DI State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние DI</translation>
     </message>
     <message>
         <source>Fifo Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние Fifo</translation>
     </message>
     <message>
         <source>X Axis Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Импульсы оси X</translation>
     </message>
     <message>
         <source>Y Axis Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Импульсы оси Y</translation>
     </message>
     <message>
         <source>B2 Axis Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Импульсы оси B2</translation>
     </message>
     <message>
         <source>B1 Axis Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Импульсы оси B1</translation>
     </message>
     <message>
         <source>X Axis Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Энкодер оси X</translation>
     </message>
     <message>
         <source>Y Axis Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Энкодер оси Y</translation>
     </message>
     <message>
         <source>B2 Axis Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Энкодер оси B2</translation>
     </message>
     <message>
         <source>B1 Axis Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Энкодер оси B1</translation>
     </message>
     <message>
         <source>FPGA Fifo Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно в Fifo FPGA</translation>
     </message>
     <message>
         <source>Fifo Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ёмкость Fifo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>USB Joystick State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние USB-джойстика</translation>
     </message>
     <message>
         <source>X Axis Stop Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Импульсы останова оси X</translation>
     </message>
     <message>
         <source>Y Axis Stop Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Импульсы останова оси Y</translation>
     </message>
     <message>
         <source>B2 Axis Stop Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Импульсы останова оси B2</translation>
     </message>
     <message>
         <source>B1 Axis Stop Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Импульсы останова оси B1</translation>
     </message>
     <message>
         <source>Encoder Fifo Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Число Fifo энкодера</translation>
     </message>
     <message>
         <source>DO State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние DO</translation>
     </message>
     <message>
         <source>Fifo Last Run Cmd</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя команда Fifo</translation>
     </message>
     <message>
         <source>Raycus Laser Warning State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние аварий лазера Raycus</translation>
     </message>
     <message>
         <source>Fifo Stop Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Резерв останова Fifo</translation>
     </message>
     <message>
         <source>X Axis Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая скорость оси X</translation>
     </message>
     <message>
         <source>Y Axis Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая скорость оси Y</translation>
     </message>
     <message>
         <source>B2 Axis Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая скорость оси B2</translation>
     </message>
     <message>
         <source>B1 Axis Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая скорость оси B1</translation>
     </message>
     <message>
         <source>Flycut Fifo Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно в Fifo резки на лету</translation>
     </message>
     <message>
         <source>Flycut Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Резка на лету включена</translation>
     </message>
     <message>
         <source>Flycut Fifo Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ёмкость Fifo резки на лету</translation>
     </message>
     <message>
         <source>Joystick Address High 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес джойстика, старшие 4</translation>
     </message>
     <message>
         <source>Joystick Address Mid 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес джойстика, средние 4</translation>
     </message>
     <message>
         <source>Joystick Address Low 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес джойстика, младшие 4</translation>
     </message>
     <message>
         <source>Joystick Real Time Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая клавиша джойстика</translation>
     </message>
     <message>
         <source>Joystick Match Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша сопряжения джойстика</translation>
     </message>
     <message>
         <source>USB Address High 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес USB, старшие 4</translation>
     </message>
     <message>
         <source>USB Address Low 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес USB, младшие 4</translation>
     </message>
     <message>
         <source>Current Contour Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер текущего контура</translation>
     </message>
     <message>
         <source>Current Item Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер текущего элемента</translation>
     </message>
     <message>
         <source>Fifo Command Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Флаг команды Fifo</translation>
     </message>
     <message>
         <source>DO Output Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление выходами DO</translation>
     </message>
     <message>
         <source>DA1 Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение DA1</translation>
     </message>
     <message>
         <source>DA2 Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение DA2</translation>
     </message>
     <message>
         <source>Z Signal Go Origin Para</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр выхода в ноль по сигналу Z</translation>
     </message>
     <message>
         <source>Dual Driver Para</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр двойного привода</translation>
     </message>
     <message>
         <source>Dual Driver Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Допуск двойного привода</translation>
     </message>
     <message>
         <source>Dual Driver Tolerance Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время допуска двойного привода</translation>
     </message>
     <message>
         <source>Enable Flag 1 Para</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр флага включения 1</translation>
     </message>
     <message>
         <source>Enable Flag 2 Para</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр флага включения 2</translation>
     </message>
     <message>
         <source>Axis Limit Type Para</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр типа концевиков</translation>
     </message>
     <message>
         <source>X Axis Positive Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Положительный программный предел X</translation>
     </message>
     <message>
         <source>X Axis Negative Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрицательный программный предел X</translation>
     </message>
     <message>
         <source>Y Axis Positive Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Положительный программный предел Y</translation>
     </message>
     <message>
         <source>Y Axis Negative Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрицательный программный предел Y</translation>
     </message>
     <message>
         <source>B2 Axis Positive Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Положительный программный предел B2</translation>
     </message>
     <message>
         <source>B2 Axis Negative Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрицательный программный предел B2</translation>
     </message>
     <message>
         <source>B1 Axis Positive Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Положительный программный предел B1</translation>
     </message>
     <message>
         <source>B1 Axis Negative Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрицательный программный предел B1</translation>
     </message>
     <message>
         <source>Servo Enabled Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход включения сервопривода</translation>
     </message>
     <message>
         <source>Emergency Stop DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт DI аварийного останова</translation>
     </message>
     <message>
         <source>Soft Emergency Stop Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Флаг программного аварийного останова</translation>
     </message>
     <message>
         <source>Safe Stop Dcceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Замедление безопасного останова</translation>
     </message>
     <message>
         <source>Safe Stop Jerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Рывок безопасного останова</translation>
     </message>
     <message>
         <source>Axis Config Para</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр конфигурации осей</translation>
     </message>
     <message>
         <source>Safe Stop Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент безопасного останова</translation>
     </message>
     <message>
         <source>Network Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут сети</translation>
     </message>
     <message>
         <source>Network IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес</translation>
     </message>
     <message>
         <source>Network Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска подсети</translation>
     </message>
     <message>
         <source>Network Default Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлюз по умолчанию</translation>
     </message>
     <message>
         <source>Serial Port Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость последовательного порта</translation>
     </message>
     <message>
         <source>Laser Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип лазера</translation>
     </message>
     <message>
         <source>DA1 Adjust Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Поправка DA1</translation>
     </message>
     <message>
         <source>DA2 Adjust Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Поправка DA2</translation>
     </message>
     <message>
         <source>PWM Output Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход PWM включён</translation>
     </message>
     <message>
         <source>Flycut Encoder Check Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Допуск энкодера при резке на лету</translation>
     </message>
     <message>
         <source>AD Adjust Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Поправка AD</translation>
     </message>
     <message>
         <source>PRXAtlas Hardware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппаратная версия PRXAtlas</translation>
     </message>
     <message>
         <source>Joystick Match Address High 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сопряжения, старшие 4</translation>
     </message>
     <message>
         <source>Joystick Match Address Mid 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сопряжения, средние 4</translation>
     </message>
     <message>
         <source>Joystick Match Address Low 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сопряжения, младшие 4</translation>
     </message>
     <message>
         <source>HVT Serial Port Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость порта следящей системы</translation>
     </message>
     <message>
         <source>Output In/Out Control Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Флаг внутреннего/внешнего управления выходами</translation>
     </message>
     <message>
         <source>USB Match Address High 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сопряжения USB, старшие 4</translation>
     </message>
     <message>
         <source>USB Match Address Low 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сопряжения USB, младшие 4</translation>
     </message>
     <message>
         <source>X Axis PC Send Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Импульсы ПК оси X</translation>
     </message>
     <message>
         <source>Y Axis PC Send Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Импульсы ПК оси Y</translation>
     </message>
     <message>
         <source>B2 Axis PC Send Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Импульсы ПК оси B2</translation>
     </message>
     <message>
         <source>B1 Axis PC Send Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Импульсы ПК оси B1</translation>
     </message>
     <message>
         <source>Fifo Alarm Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Число аварий Fifo</translation>
     </message>
     <message>
         <source>DO Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска DO</translation>
     </message>
     <message>
         <source>X Axis Pulse Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение импульсов оси X</translation>
     </message>
     <message>
         <source>Y Axis Pulse Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение импульсов оси Y</translation>
     </message>
     <message>
         <source>B2 Axis Pulse Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение импульсов оси B2</translation>
     </message>
     <message>
         <source>B1 Axis Pulse Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение импульсов оси B1</translation>
     </message>
     <message>
         <source>DA Internal Control Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Флаг внутреннего управления DA</translation>
     </message>
     <message>
         <source>DA Internal Voltage Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний диапазон напряжения DA</translation>
     </message>
     <message>
         <source>RS485 Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость RS485</translation>
     </message>
     <message>
         <source>Multi Config Para</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр множественной конфигурации</translation>
     </message>
     <message>
         <source>Hardware Update Para</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр обновления оборудования</translation>
     </message>
     <message>
         <source>PWM Enabled Fifo Control Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Флаг управления Fifo при включённом PWM</translation>
     </message>
     <message>
         <source>Fifo Protocol Version Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Флаг версии протокола Fifo</translation>
     </message>
     <message>
         <source>DI1 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра DI1</translation>
     </message>
     <message>
         <source>DI2 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра DI2</translation>
     </message>
     <message>
         <source>DI3 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра DI3</translation>
     </message>
     <message>
         <source>DI4 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра DI4</translation>
     </message>
     <message>
         <source>DI5 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра DI5</translation>
     </message>
     <message>
         <source>DI6 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра DI6</translation>
     </message>
     <message>
         <source>DI7 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра DI7</translation>
     </message>
     <message>
         <source>DI8 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра DI8</translation>
     </message>
     <message>
         <source>DI9 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра DI9</translation>
     </message>
     <message>
         <source>DI10 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра DI10</translation>
     </message>
     <message>
         <source>DI11 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра DI11</translation>
     </message>
     <message>
         <source>DI12 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра DI12</translation>
     </message>
     <message>
         <source>DI13 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра DI13</translation>
     </message>
     <message>
         <source>DI14 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра DI14</translation>
     </message>
     <message>
         <source>DI15 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра DI15</translation>
     </message>
     <message>
         <source>DI16 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра DI16</translation>
     </message>
     <message>
         <source>Enable Axis 4 Times Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Учетверение частоты оси</translation>
     </message>
     <message>
         <source>Axis In/Out Control Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Флаг внутреннего/внешнего управления осями</translation>
     </message>
     <message>
         <source>Edge Seek Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Флаг поиска кромки</translation>
     </message>
     <message>
         <source>X Axis Edge Seek Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение поиска кромки оси X</translation>
     </message>
     <message>
         <source>Y Axis Edge Seek Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение поиска кромки оси Y</translation>
     </message>
     <message>
         <source>B2 Axis Edge Seek Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение поиска кромки оси B2</translation>
     </message>
     <message>
         <source>B1 Axis Edge Seek Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение поиска кромки оси B1</translation>
     </message>
     <message>
         <source>DA3 Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение DA3</translation>
     </message>
     <message>
         <source>Tube Curve Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Флаг кривой трубы</translation>
     </message>
     <message>
         <source>DA3 Adjust Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Поправка DA3</translation>
     </message>
     <message>
         <source>X Axis Z Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Энкодер Z оси X</translation>
     </message>
     <message>
         <source>Y Axis Z Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Энкодер Z оси Y</translation>
     </message>
     <message>
         <source>Z Axis Z Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Энкодер Z оси Z</translation>
     </message>
     <message>
         <source>W Axis Z Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Энкодер Z оси W</translation>
     </message>
     <message>
         <source>Edge Seek Data Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Число данных поиска кромки</translation>
     </message>
     <message>
         <source>A Axis Positive Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт DI положительного концевика A</translation>
     </message>
     <message>
         <source>A Axis Negative Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт DI отрицательного концевика A</translation>
     </message>
     <message>
         <source>Z Axis Positive Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт DI положительного концевика Z</translation>
     </message>
     <message>
         <source>Z Axis Negative Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт DI отрицательного концевика Z</translation>
     </message>
     <message>
         <source>Z Axis Origin Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт DI нуля Z</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Резерв</translation>
     </message>
     <message>
         <source>Tube Curve Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход кривой трубы</translation>
     </message>
     <message>
         <source>FPGA Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация FPGA</translation>
     </message>
     <message>
         <source>Weld Seam Seek Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат поиска сварного шва</translation>
     </message>
     <message>
         <source>Axis Pulse Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение оси в импульсах</translation>
     </message>
     <message>
         <source>Axis Encoder Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение энкодера оси</translation>
     </message>
     <message>
         <source>Axis Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая скорость оси</translation>
     </message>
     <message>
         <source>Follow Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время слежения</translation>
     </message>
     <message>
         <source>Button State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние кнопок</translation>
     </message>
     <message>
         <source>Follow Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка слежения</translation>
     </message>
     <message>
         <source>Follow Lib Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия библиотеки слежения</translation>
     </message>
     <message>
         <source>Servo Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение сервопривода</translation>
     </message>
     <message>
         <source>Real Time Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая скорость</translation>
     </message>
     <message>
         <source>Command Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Заданное положение</translation>
     </message>
     <message>
         <source>DA Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход DA</translation>
     </message>
     <message>
         <source>Output Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходная скорость</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Current Soft Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий отрицательный программный предел</translation>
     </message>
     <message>
         <source>Curve Fifo Rest Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Остаток Fifo кривых</translation>
     </message>
     <message>
         <source>Edge Seek Data Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Число данных поиска кромки</translation>
     </message>
     <message>
         <source>DXF %1 left out, it cannot be drawn: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF: %1 пропущен, его нельзя нарисовать: %2</translation>
     </message>
     <message>
         <source>DXF file refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл DXF отклонён: %1</translation>
     </message>
     <message>
         <source>DXF file could not be parsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось разобрать файл DXF: %1</translation>
     </message>
     <message>
         <source>DXF drawing refused: the insert of block &quot;%1&quot; nests inserts deeper than %2 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Чертёж DXF отклонён: вставка блока «%1» вложена глубже %2 уровней</translation>
     </message>
     <message>
         <source>DXF drawing refused: the insert of block &quot;%1&quot; would make more than the %2 edges a part can have</source>
-        <translation type="unfinished"></translation>
+        <translation>Чертёж DXF отклонён: вставка блока «%1» превысит %2 рёбер, допустимых для детали</translation>
     </message>
     <message>
         <source>The shape reader gave back a damaged answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа чтения форм вернула повреждённый ответ.</translation>
     </message>
     <message>
         <source>DXF file could not be read to its end: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл DXF не удалось прочитать до конца: %1</translation>
     </message>
     <message>
         <source>DXF file holds nothing to cut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле DXF нечего резать: %1</translation>
     </message>
     <message>
         <source>DXF file holds a NUL byte on line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл DXF содержит байт NUL в строке %1</translation>
     </message>
     <message>
         <source>DXF file has a line too long to read: line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле DXF слишком длинная строка: строка %1</translation>
     </message>
     <message>
         <source>DXF file has a group code that is no number: line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле DXF код группы не является числом: строка %1</translation>
     </message>
     <message>
         <source>DXF file states more items than it holds: line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл DXF объявляет больше элементов, чем содержит: строка %1</translation>
     </message>
     <message>
         <source>DXF file has a bulge before any vertex: line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле DXF выпуклость стоит до первой вершины: строка %1</translation>
     </message>
     <message>
         <source>it does not end with its terminate section</source>
-        <translation type="unfinished"></translation>
+        <translation>он не заканчивается завершающим разделом</translation>
     </message>
     <message>
         <source>its terminate record cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>его завершающую запись нельзя прочитать</translation>
     </message>
     <message>
         <source>its terminate record states %1 records of section %2, the file holds %3</source>
-        <translation type="unfinished"></translation>
+        <translation>его завершающая запись указывает %1 записей раздела %2, а в файле %3</translation>
     </message>
     <message>
         <source>Can&apos;t read the IGES file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл IGES %1: %2</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>его нельзя открыть</translation>
     </message>
     <message>
         <source>The IGES file %1 is incomplete: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл IGES %1 неполон: %2.</translation>
     </message>
     <message>
         <source>The IGES file %1 holds no visible shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл IGES %1 не содержит видимых форм.</translation>
     </message>
     <message>
         <source>the model is %1 mm across, and no machine holds a tube wider than %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>модель шириной %1 mm, а станок не держит трубу шире %2 mm.</translation>
     </message>
     <message>
         <source>Fail to save the IGES file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл IGES %1</translation>
     </message>
     <message>
         <source>The IGES file %1 was refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл IGES %1 отклонён: %2</translation>
     </message>
     <message>
         <source>The IGES file %1 could not be imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать файл IGES %1: %2</translation>
     </message>
     <message>
         <source>No tube was recognised in the IGES file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле IGES %1 труба не распознана.</translation>
     </message>
     <message>
         <source>No cut contour was found on the tube of the IGES file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>На трубе файла IGES %1 не найдено контуров резки.</translation>
     </message>
     <message>
         <source>can&apos;t find the block for insert</source>
-        <translation type="unfinished"></translation>
+        <translation>не найден блок для вставки</translation>
     </message>
     <message>
         <source>scale factor can&apos;t be 0</source>
-        <translation type="unfinished"></translation>
+        <translation>масштаб не может быть 0</translation>
     </message>
     <message>
         <source>block &quot;%1&quot; inserts itself, the insert is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>блок «%1» вставляет сам себя, вставка пропущена</translation>
     </message>
     <message>
         <source>Plan failed, machine run stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка планирования, работа станка остановлена: %1</translation>
     </message>
     <message>
         <source>Web_Server_Mode &quot;%1&quot; is none of none, json and text; no remote command server is started</source>
-        <translation type="unfinished"></translation>
+        <translation>Web_Server_Mode «%1» не является none, json или text; сервер удалённых команд не запущен</translation>
     </message>
     <message>
         <source>%1 machine console lines were dropped while the console was busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока консоль была занята, отброшено строк консоли станка: %1.</translation>
     </message>
     <message>
         <source>Relative Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Относительное перемещение</translation>
     </message>
     <message>
         <source>Axis Relative Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Относительное перемещение оси</translation>
     </message>
     <message>
         <source>Absolute Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Абсолютное перемещение</translation>
     </message>
     <message>
         <source>Axis Absolute Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Абсолютное перемещение оси</translation>
     </message>
     <message>
         <source>Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход в ноль</translation>
     </message>
     <message>
         <source>Axis Go Origin</source>
@@ -9749,7 +9906,7 @@
     </message>
     <message>
         <source>Wait Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания перемещения</translation>
     </message>
     <message>
         <source>Axis Wait Move Done</source>
@@ -9757,7 +9914,7 @@
     </message>
     <message>
         <source>Return Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат в центр</translation>
     </message>
     <message>
         <source>Return Mark Pt</source>
@@ -9765,15 +9922,15 @@
     </message>
     <message>
         <source>Change Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить ось</translation>
     </message>
     <message>
         <source>Change Enable Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить включённую ось</translation>
     </message>
     <message>
         <source>Open DO</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить DO</translation>
     </message>
     <message>
         <source>Close DO</source>
@@ -9797,19 +9954,19 @@
     </message>
     <message>
         <source>Close Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть газ</translation>
     </message>
     <message>
         <source>Follow to</source>
-        <translation type="unfinished"></translation>
+        <translation>Слежение до</translation>
     </message>
     <message>
         <source>ZF Follow to</source>
-        <translation type="unfinished"></translation>
+        <translation>Слежение ZF до</translation>
     </message>
     <message>
         <source>Wait Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания слежения</translation>
     </message>
     <message>
         <source>Wait ZF Follow Done</source>
@@ -9817,7 +9974,7 @@
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Поднять</translation>
     </message>
     <message>
         <source>ZF Move Up</source>
@@ -9825,43 +9982,43 @@
     </message>
     <message>
         <source>ZF Absolute Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Абсолютное перемещение ZF</translation>
     </message>
     <message>
         <source>Wait ZF Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания перемещения ZF</translation>
     </message>
     <message>
         <source>Open Laser Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть затвор лазера</translation>
     </message>
     <message>
         <source>Close Laser Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть затвор лазера</translation>
     </message>
     <message>
         <source>Set Peak Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать пиковую мощность</translation>
     </message>
     <message>
         <source>Set Laser On</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить лазер</translation>
     </message>
     <message>
         <source>Set Laser Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить лазер</translation>
     </message>
     <message>
         <source>Clamp On</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажать</translation>
     </message>
     <message>
         <source>Chuck Clamp On</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажать патрон</translation>
     </message>
     <message>
         <source>Wait Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания зажима</translation>
     </message>
     <message>
         <source>Wait Chuck Clamp Done</source>
@@ -9869,15 +10026,15 @@
     </message>
     <message>
         <source>Loose Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжать</translation>
     </message>
     <message>
         <source>Chuck Loose Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжать патрон</translation>
     </message>
     <message>
         <source>Wait Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания разжима</translation>
     </message>
     <message>
         <source>Wait Chuck Loose Done</source>
@@ -9885,7 +10042,7 @@
     </message>
     <message>
         <source>Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Поднять</translation>
     </message>
     <message>
         <source>Holder Lift Up</source>
@@ -9893,7 +10050,7 @@
     </message>
     <message>
         <source>Wait Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания подъёма</translation>
     </message>
     <message>
         <source>Wait Holder Lift Up Done</source>
@@ -9901,7 +10058,7 @@
     </message>
     <message>
         <source>Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Опустить</translation>
     </message>
     <message>
         <source>Holder Lay Down</source>
@@ -9909,7 +10066,7 @@
     </message>
     <message>
         <source>Wait Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания опускания</translation>
     </message>
     <message>
         <source>Wait Holder Lay Down Done</source>
@@ -9917,11 +10074,11 @@
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл</translation>
     </message>
     <message>
         <source>Start Loop</source>
@@ -9929,7 +10086,7 @@
     </message>
     <message>
         <source>Resume Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Возобновить обработку</translation>
     </message>
     <message>
         <source>Enable %1 Axis</source>
@@ -9941,11 +10098,11 @@
     </message>
     <message>
         <source>%1 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось %1 выход в ноль</translation>
     </message>
     <message>
         <source>Wait %1 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать выхода оси %1 в ноль</translation>
     </message>
     <message>
         <source>Resume Fifo(%1)</source>
@@ -9953,7 +10110,7 @@
     </message>
     <message>
         <source>Afer Main Chuck Loose, Y1 Axis Move To Feed Tube Offset Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>После разжима главного патрона ось Y1 перемещается в положение подачи %1</translation>
     </message>
     <message>
         <source>Wait Y1 Axis Move Done</source>
@@ -9965,15 +10122,15 @@
     </message>
     <message>
         <source>Return to Rotate Center B Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат B в центр вращения выполнен</translation>
     </message>
     <message>
         <source>Return to Axis B Position Before Feed Tube </source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат оси B в положение перед подачей </translation>
     </message>
     <message>
         <source>Return to Axis B Position Before Feed Tube Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось B в положении перед подачей</translation>
     </message>
     <message>
         <source>Wait Main Chuck Loose Done</source>
@@ -9981,27 +10138,27 @@
     </message>
     <message>
         <source>VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Виртуальная машина</translation>
     </message>
     <message>
         <source>Axis Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение осей</translation>
     </message>
     <message>
         <source>Z-Follower</source>
-        <translation type="unfinished"></translation>
+        <translation>Следящая система Z</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Автофокус</translation>
     </message>
     <message>
         <source>Extend Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Плата расширения</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Газ</translation>
     </message>
     <message>
         <source>DI</source>
@@ -10013,7 +10170,7 @@
     </message>
     <message>
         <source>DA</source>
-        <translation>DA</translation>
+        <translation>ЦАП (DA)</translation>
     </message>
     <message>
         <source>Chuck</source>
@@ -10025,47 +10182,47 @@
     </message>
     <message>
         <source>Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Логика</translation>
     </message>
     <message>
         <source>Auxiliary Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Вспомогательная функция</translation>
     </message>
     <message>
         <source>Action Command Process Failed, RtVal Is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда действия не выполнена, код возврата %1</translation>
     </message>
     <message>
         <source>Interp PLC Command Process Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут команды PLC интерполяции</translation>
     </message>
     <message>
         <source>Interp PLC Command Process Failed, RtVal Is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда PLC интерполяции не выполнена, код возврата %1</translation>
     </message>
     <message>
         <source>Standard Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартная резка</translation>
     </message>
     <message>
         <source>Pierce</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробивка</translation>
     </message>
     <message>
         <source>Standard Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартное завершение</translation>
     </message>
     <message>
         <source>Find Follow Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск положения слежения</translation>
     </message>
     <message>
         <source>Find Adjust Z Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск положения подстройки Z</translation>
     </message>
     <message>
         <source>Z Move To Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Z в безопасное положение</translation>
     </message>
     <message>
         <source>Resume Interp</source>
@@ -10073,39 +10230,39 @@
     </message>
     <message>
         <source>Edge Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Резка кромки</translation>
     </message>
     <message>
         <source>Standard End</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартный конец</translation>
     </message>
     <message>
         <source>Feed Init</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка подачи</translation>
     </message>
     <message>
         <source>Feed Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Подача трубы</translation>
     </message>
     <message>
         <source>Tube Cut Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Продвижение трубы при резке</translation>
     </message>
     <message>
         <source>Tail Axis Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена оси хвоста</translation>
     </message>
     <message>
         <source>Normal Axis Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена обычной оси</translation>
     </message>
     <message>
         <source>Tube Flip Action Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало переворота трубы</translation>
     </message>
     <message>
         <source>Tube Flip Action End</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец переворота трубы</translation>
     </message>
     <message>
         <source>Input value is not between (%1 - %2)</source>
@@ -10113,7 +10270,7 @@
     </message>
     <message>
         <source>Square Tube Chamfer Set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Скругление квадратной трубы: %1</translation>
     </message>
     <message>
         <source>After ZF Move To Safe Position Output</source>
@@ -10177,7 +10334,7 @@
     </message>
     <message>
         <source>Allow Holder Auto Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить автоподъём опор</translation>
     </message>
     <message>
         <source>ZF Curve Output</source>
@@ -10189,11 +10346,11 @@
     </message>
     <message>
         <source>ZF Edge Seek Jog Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход толчкового поиска кромки ZF</translation>
     </message>
     <message>
         <source>ZF Edge Seek Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход поиска кромки ZF</translation>
     </message>
     <message>
         <source>After Switch Normal Mode Done</source>
@@ -10209,7 +10366,7 @@
     </message>
     <message>
         <source>Clear Dust</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка от пыли</translation>
     </message>
     <message>
         <source>Load Tube Output %1</source>
@@ -10225,7 +10382,7 @@
     </message>
     <message>
         <source>Block Tube Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик упора трубы</translation>
     </message>
     <message>
         <source>Cut Tube Head Check</source>
@@ -10254,6 +10411,24 @@
     <message>
         <source>Z Axis Origin Mapping</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ini files (*.ini)</source>
+        <translation>Файлы ini (*.ini)</translation>
+    </message>
+    <message>
+        <source>Save current changed parameters?</source>
+        <translation>Сохранить изменённые параметры?</translation>
+    </message>
+    <message>
+        <source>The current parameters will be overwritten, continue?</source>
+        <translation>Текущие параметры будут перезаписаны. Продолжить?</translation>
+    </message>
+    <message>
+        <source>X: %1 
+Y: %2</source>
+        <translation>X: %1 
+Y: %2</translation>
     </message>
 </context>
 <context>
@@ -10455,15 +10630,15 @@
     <name>VisionCalibDlg</name>
     <message>
         <source>Mark Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка метки</translation>
     </message>
     <message>
         <source>Camera Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка камеры</translation>
     </message>
     <message>
         <source>Mark Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Крест метки</translation>
     </message>
     <message>
         <source>Get Cur Pos</source>

@@ -343,7 +343,7 @@
     <name>CFlyCutCmd</name>
     <message>
         <source>Fly Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte al vuelo</translation>
     </message>
     <message>
         <source>Clean Fly Cut</source>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>Short Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola corta</translation>
     </message>
     <message>
         <source>Holder Main Valve</source>
@@ -407,11 +407,62 @@
     </message>
 </context>
 <context>
-    <name>CHubDialogs</name>
+    <name>CHardParamDlg</name>
     <message>
-        <source>Options</source>
+        <source>Import</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters save is error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current changed parameters will be effective after software restart, restart the software now ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail to reboot!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not the correct file type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters import Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters import OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters export Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters export OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHubDialogs</name>
     <message>
         <source>PLC Config</source>
         <translation type="unfinished"></translation>
@@ -484,6 +535,90 @@
         <source>   Layer %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>HVT</source>
+        <translation>Seguidor de altura</translation>
+    </message>
+    <message>
+        <source>Dynamic Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pierce 1</source>
+        <translation>Perforación 1</translation>
+    </message>
+    <message>
+        <source>Pierce 2</source>
+        <translation>Perforación 2</translation>
+    </message>
+    <message>
+        <source>Pierce 3</source>
+        <translation>Perforación 3</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser Curve</source>
+        <translation>Curva del láser</translation>
+    </message>
+    <message>
+        <source>Frequency Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters save is error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not the correct file type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer parameters import Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer parameters import OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer parameters export Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer parameters export OK</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMicroLinkCmd</name>
@@ -496,7 +631,7 @@
     <name>CMotionBoundCmd</name>
     <message>
         <source>Motion Bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de movimiento</translation>
     </message>
 </context>
 <context>
@@ -647,7 +782,7 @@
     </message>
     <message>
         <source>Allow Holder Auto Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir subida automática de soportes</translation>
     </message>
     <message>
         <source>ZF Curve Output</source>
@@ -671,7 +806,7 @@
     </message>
     <message>
         <source>Clear Dust</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza de polvo</translation>
     </message>
     <message>
         <source>Load Tube Output %1</source>
@@ -687,7 +822,7 @@
     </message>
     <message>
         <source>Block Tube Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de tope de tubo</translation>
     </message>
     <message>
         <source>Cut Tube Head Check</source>
@@ -731,6 +866,21 @@
     </message>
     <message>
         <source>%1 Loose Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CParaGroupWidget</name>
+    <message>
+        <source>PWM (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed (%)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1122,7 +1272,7 @@
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp/Loose</source>
@@ -1752,7 +1902,7 @@
     </message>
     <message>
         <source>Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del centro</translation>
     </message>
     <message>
         <source>Rotate Mech Center</source>
@@ -1908,7 +2058,7 @@
     </message>
     <message>
         <source>Middle Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril central</translation>
     </message>
     <message>
         <source>Wait Middle Chuck Loose Done</source>
@@ -2212,11 +2362,11 @@
     </message>
     <message>
         <source>Ext U Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje U de extensión ir al origen</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V de extensión ir al origen</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin Done</source>
@@ -2364,11 +2514,11 @@
     </message>
     <message>
         <source>Main Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril principal</translation>
     </message>
     <message>
         <source>Tail Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril trasero</translation>
     </message>
     <message>
         <source>Wait X1 Axis Move Done</source>
@@ -2396,7 +2546,7 @@
     </message>
     <message>
         <source>Y2 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2 ir al origen</translation>
     </message>
     <message>
         <source>Wait Y2 Axis Go Origin Done</source>
@@ -2464,7 +2614,7 @@
     </message>
     <message>
         <source>Y3 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3 ir al origen</translation>
     </message>
     <message>
         <source>Wait Y3 Axis Go Origin Done</source>
@@ -2480,7 +2630,7 @@
     </message>
     <message>
         <source>Y1 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1 ir al origen</translation>
     </message>
     <message>
         <source>Wait Y1 Axis Go Origin Done</source>
@@ -2712,7 +2862,7 @@
     </message>
     <message>
         <source>Main Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril principal</translation>
     </message>
     <message>
         <source>Wait Main Chuck Clamp Done</source>
@@ -2720,7 +2870,7 @@
     </message>
     <message>
         <source>Aux Clutch Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar pinza auxiliar</translation>
     </message>
     <message>
         <source>Wait Aux Clutch Loose Done</source>
@@ -2736,7 +2886,7 @@
     </message>
     <message>
         <source>Tube Flip Clutch Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar pinza de volteo</translation>
     </message>
     <message>
         <source>Wait Tube Flip Clutch Clamp Done</source>
@@ -2744,7 +2894,7 @@
     </message>
     <message>
         <source>Tube Flip Clutch Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar pinza de volteo</translation>
     </message>
     <message>
         <source>Wait Tube Flip Clutch Loose Done</source>
@@ -2752,7 +2902,7 @@
     </message>
     <message>
         <source>Aux Clutch Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar pinza auxiliar</translation>
     </message>
     <message>
         <source>Wait Aux Clutch Clamp Done</source>
@@ -2760,7 +2910,7 @@
     </message>
     <message>
         <source>Tail Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril trasero</translation>
     </message>
     <message>
         <source>Wait Tail Chuck Clamp Done</source>
@@ -2816,7 +2966,7 @@
     </message>
     <message>
         <source>Middle Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril central</translation>
     </message>
     <message>
         <source>Wait Middle Chuck Clamp Done</source>
@@ -2992,7 +3142,7 @@
     </message>
     <message>
         <source>Mark Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz de marca</translation>
     </message>
     <message>
         <source>%1 refused: %2</source>
@@ -3460,6 +3610,13 @@
     </message>
 </context>
 <context>
+    <name>PWMCurveChart</name>
+    <message>
+        <source>Double click chart area to Add/Remove points</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PeerAllowList</name>
     <message>
         <source>%1: &quot;%2&quot; is no address; it is not allowed</source>
@@ -3493,7 +3650,7 @@
     </message>
     <message>
         <source>Cool Water Warning</source>
-        <translation>Alarma del enfriador de agua</translation>
+        <translation>Alarma del enfriador</translation>
     </message>
     <message>
         <source>Cannot write the file %1</source>
@@ -3549,279 +3706,279 @@
     </message>
     <message>
         <source>IP Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración IP</translation>
     </message>
     <message>
         <source>Network cards of this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas de red de este equipo</translation>
     </message>
     <message>
         <source>Software Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del software</translation>
     </message>
     <message>
         <source>Warning State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de alarma</translation>
     </message>
     <message>
         <source>Run State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de marcha</translation>
     </message>
     <message>
         <source>Run Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de marcha</translation>
     </message>
     <message>
         <source>Signal Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de señal</translation>
     </message>
     <message>
         <source>Axis Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del eje</translation>
     </message>
     <message>
         <source>Signal Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de señal</translation>
     </message>
     <message>
         <source>Encoder Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del encoder</translation>
     </message>
     <message>
         <source>Real Time Signal Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de señal en tiempo real</translation>
     </message>
     <message>
         <source>Signal Compensation Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de compensación de señal</translation>
     </message>
     <message>
         <source>Enable Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar encoder</translation>
     </message>
     <message>
         <source>Servo Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de servo</translation>
     </message>
     <message>
         <source>Servo Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del servo</translation>
     </message>
     <message>
         <source>Encoder Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del encoder</translation>
     </message>
     <message>
         <source>Clamp Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de sujeción</translation>
     </message>
     <message>
         <source>Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de final de carrera</translation>
     </message>
     <message>
         <source>Screw Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso del husillo</translation>
     </message>
     <message>
         <source>Pulse Per Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos por vuelta</translation>
     </message>
     <message>
         <source>Encoder Pulse Per Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos del encoder por vuelta</translation>
     </message>
     <message>
         <source>Speed Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia de velocidad</translation>
     </message>
     <message>
         <source>Axis Empty Move Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad en vacío del eje</translation>
     </message>
     <message>
         <source>Axis Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleración del eje</translation>
     </message>
     <message>
         <source>Axis Acc Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de aceleración del eje</translation>
     </message>
     <message>
         <source>Follow Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia de seguimiento</translation>
     </message>
     <message>
         <source>Drill Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia de perforación</translation>
     </message>
     <message>
         <source>Follow Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad de seguimiento</translation>
     </message>
     <message>
         <source>Auto Go Origin When Power Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al origen al encender</translation>
     </message>
     <message>
         <source>Go Origin Delay When Power Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de ir al origen al encender</translation>
     </message>
     <message>
         <source>Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad rápida al origen</translation>
     </message>
     <message>
         <source>Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento del origen</translation>
     </message>
     <message>
         <source>Enable Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar límite por software</translation>
     </message>
     <message>
         <source>First Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer límite por software</translation>
     </message>
     <message>
         <source>Second Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo límite por software</translation>
     </message>
     <message>
         <source>Touch Sheet Alarm Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal de alarma de contacto con la chapa</translation>
     </message>
     <message>
         <source>Touch Sheet Alarm Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de alarma de contacto con la chapa</translation>
     </message>
     <message>
         <source>Follow Error Alarm Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de alarma de error de seguimiento</translation>
     </message>
     <message>
         <source>Follow Error Alarm Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de alarma de error de seguimiento</translation>
     </message>
     <message>
         <source>Enable Encoder Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar alarma del encoder</translation>
     </message>
     <message>
         <source>Alarm Keep Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de mantenimiento de alarma</translation>
     </message>
     <message>
         <source>Connect Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo límite de conexión</translation>
     </message>
     <message>
         <source>Signal Filter Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de filtro de señal</translation>
     </message>
     <message>
         <source>Calib Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de calibración</translation>
     </message>
     <message>
         <source>Empty Move Touch Sheet Alarm Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de alarma de contacto en vacío</translation>
     </message>
     <message>
         <source>Drill Touch Sheet Alarm Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de alarma de contacto al perforar</translation>
     </message>
     <message>
         <source>Signal Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de señal</translation>
     </message>
     <message>
         <source>Follow P Val</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor P de seguimiento</translation>
     </message>
     <message>
         <source>Thin Plates Vibration Restrain Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de supresión de vibraciones de chapa fina</translation>
     </message>
     <message>
         <source>Enabled Corner Follow Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar compensación de seguimiento en esquinas</translation>
     </message>
     <message>
         <source>Follow Deceleration Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de deceleración de seguimiento</translation>
     </message>
     <message>
         <source>Follow Safe Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad segura de seguimiento</translation>
     </message>
     <message>
         <source>Signal Abnormal Change Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de cambio anómalo de señal</translation>
     </message>
     <message>
         <source>Empty Move Touch Sheet Alarm Saturability</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación de alarma de contacto en vacío</translation>
     </message>
     <message>
         <source>Enable Touch Sheet Auto Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir automáticamente al tocar la chapa</translation>
     </message>
     <message>
         <source>Enabled Corner Follow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar control de seguimiento en esquinas</translation>
     </message>
     <message>
         <source>Enabled Corner Signal Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar compensación de señal en esquinas</translation>
     </message>
     <message>
         <source>CornerSignal Compensate Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de compensación de señal en esquinas</translation>
     </message>
     <message>
         <source>Enable Brake</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar freno</translation>
     </message>
     <message>
         <source>Signal Detection Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de detección de señal</translation>
     </message>
     <message>
         <source>Signal Detection Displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de detección de señal</translation>
     </message>
     <message>
         <source>Signal Alarm Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de alarma de señal</translation>
     </message>
     <message>
         <source>Product Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca del producto</translation>
     </message>
     <message>
         <source>Input State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de entradas</translation>
     </message>
     <message>
         <source>Output State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de salidas</translation>
     </message>
     <message>
         <source>Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad actual</translation>
     </message>
     <message>
         <source>Gas Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión de gas</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Target Gas Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión de gas objetivo</translation>
     </message>
     <message>
         <source>LED RGB</source>
@@ -3829,179 +3986,179 @@
     </message>
     <message>
         <source>Track Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de la trayectoria</translation>
     </message>
     <message>
         <source>Run Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de marcha</translation>
     </message>
     <message>
         <source>Sys Warning State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de alarma del sistema</translation>
     </message>
     <message>
         <source>Axis Go Origin State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de ir al origen de los ejes</translation>
     </message>
     <message>
         <source>AD Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor AD</translation>
     </message>
     <message>
         <source>DA Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor DA</translation>
     </message>
     <message>
         <source>PWM Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia PWM</translation>
     </message>
     <message>
         <source>PWM Duty Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo de trabajo PWM</translation>
     </message>
     <message>
         <source>Fifo Frame Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de trama Fifo</translation>
     </message>
     <message>
         <source>Fifo Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio libre en Fifo</translation>
     </message>
     <message>
         <source>Process Command Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de órdenes de proceso</translation>
     </message>
     <message>
         <source>Process State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del proceso</translation>
     </message>
     <message>
         <source>Axis Input State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de entradas de ejes</translation>
     </message>
     <message>
         <source>Process Fill Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de llenado del proceso</translation>
     </message>
     <message>
         <source>Axis1 Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del eje 1</translation>
     </message>
     <message>
         <source>Axis2 Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del eje 2</translation>
     </message>
     <message>
         <source>Axis3 Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del eje 3</translation>
     </message>
     <message>
         <source>Axis4 Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del eje 4</translation>
     </message>
     <message>
         <source>Axis1 Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad del eje 1</translation>
     </message>
     <message>
         <source>Axis2 Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad del eje 2</translation>
     </message>
     <message>
         <source>Axis3 Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad del eje 3</translation>
     </message>
     <message>
         <source>Axis4 Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad del eje 4</translation>
     </message>
     <message>
         <source>Axis1 Encode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del encoder del eje 1</translation>
     </message>
     <message>
         <source>Axis2 Encode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del encoder del eje 2</translation>
     </message>
     <message>
         <source>Axis3 Encode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del encoder del eje 3</translation>
     </message>
     <message>
         <source>Axis4 Encode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del encoder del eje 4</translation>
     </message>
     <message>
         <source>Process Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del proceso</translation>
     </message>
     <message>
         <source>Process Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad procesada</translation>
     </message>
     <message>
         <source>Axis 1 Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del eje 1</translation>
     </message>
     <message>
         <source>Axis 1 Stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorrido del eje 1</translation>
     </message>
     <message>
         <source>Axis 1 Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos del eje 1</translation>
     </message>
     <message>
         <source>Axis 1 Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad rápida del eje 1</translation>
     </message>
     <message>
         <source>Axis 1 Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad lenta del eje 1</translation>
     </message>
     <message>
         <source>Axis 1 Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento del eje 1</translation>
     </message>
     <message>
         <source>Axis 1 Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje 1 negativo</translation>
     </message>
     <message>
         <source>Axis 1 Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje 1 positivo</translation>
     </message>
     <message>
         <source>Axis 2 Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del eje 2</translation>
     </message>
     <message>
         <source>Axis 2 Stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorrido del eje 2</translation>
     </message>
     <message>
         <source>Axis 2 Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos del eje 2</translation>
     </message>
     <message>
         <source>Axis 2 Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad rápida del eje 2</translation>
     </message>
     <message>
         <source>Axis 2 Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad lenta del eje 2</translation>
     </message>
     <message>
         <source>Axis 2 Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento del eje 2</translation>
     </message>
     <message>
         <source>Axis 2 Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje 2 negativo</translation>
     </message>
     <message>
         <source>Axis 2 Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje 2 positivo</translation>
     </message>
     <message>
         <source>Software.Acc Ratio</source>
@@ -6421,23 +6578,23 @@
     </message>
     <message>
         <source>DI Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción DI</translation>
     </message>
     <message>
         <source>DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto DI</translation>
     </message>
     <message>
         <source>DI Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lógica DI</translation>
     </message>
     <message>
         <source>Warning Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de alarma</translation>
     </message>
     <message>
         <source>DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo DI</translation>
     </message>
     <message>
         <source>Advanced.Enable Only Warn During Process</source>
@@ -6445,43 +6602,43 @@
     </message>
     <message>
         <source>Custom DI Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información DI personalizada</translation>
     </message>
     <message>
         <source>Indicator Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de indicador</translation>
     </message>
     <message>
         <source>DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto DO</translation>
     </message>
     <message>
         <source>DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lógica DO</translation>
     </message>
     <message>
         <source>Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre encendido</translation>
     </message>
     <message>
         <source>Enable Twinkle</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar parpadeo</translation>
     </message>
     <message>
         <source>On Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo encendido (ms)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo apagado (ms)</translation>
     </message>
     <message>
         <source>Custom Do Desc</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción DO personalizada</translation>
     </message>
     <message>
         <source>Self Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoenclavamiento</translation>
     </message>
     <message>
         <source>General.Process Mode</source>
@@ -6613,11 +6770,11 @@
     </message>
     <message>
         <source>Enable Dynamic PWM Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar ajuste dinámico de PWM</translation>
     </message>
     <message>
         <source>Smooth Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de suavizado</translation>
     </message>
     <message>
         <source>Laser Curve.Points</source>
@@ -6625,7 +6782,7 @@
     </message>
     <message>
         <source>Enable Dynamic Frequency Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar ajuste dinámico de frecuencia</translation>
     </message>
     <message>
         <source>Freq Curve.Points</source>
@@ -6633,79 +6790,79 @@
     </message>
     <message>
         <source>Fast Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo rápido</translation>
     </message>
     <message>
         <source>Step Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento por pasos</translation>
     </message>
     <message>
         <source>Step Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de paso</translation>
     </message>
     <message>
         <source>Jog Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de avance manual</translation>
     </message>
     <message>
         <source>Rotate Step Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de paso de giro</translation>
     </message>
     <message>
         <source>Rotate Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de giro</translation>
     </message>
     <message>
         <source>HVT Jog Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad manual del seguidor</translation>
     </message>
     <message>
         <source>HVT Follow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de seguimiento del seguidor</translation>
     </message>
     <message>
         <source>Manual Follow Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de seguimiento manual</translation>
     </message>
     <message>
         <source>Manual Laser PWM</source>
-        <translation type="unfinished"></translation>
+        <translation>PWM manual del láser</translation>
     </message>
     <message>
         <source>Manual Laser Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia manual del láser</translation>
     </message>
     <message>
         <source>Manual Laser Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriente manual del láser</translation>
     </message>
     <message>
         <source>Manual Gas Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión de gas manual</translation>
     </message>
     <message>
         <source>Manual Gas Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de gas manual</translation>
     </message>
     <message>
         <source>Only Process Select Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesar solo lo seleccionado</translation>
     </message>
     <message>
         <source>Auto Laser Gate On/Off In Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Obturador láser automático durante el proceso</translation>
     </message>
     <message>
         <source>Finished Return Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de retorno al terminar</translation>
     </message>
     <message>
         <source>Forward/Back Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de avance/retroceso</translation>
     </message>
     <message>
         <source>Forward/Back Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de avance/retroceso</translation>
     </message>
     <message>
         <source>General.Jump Speed</source>
@@ -6857,11 +7014,11 @@
     </message>
     <message>
         <source>B Axis Record Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos registrados del eje B</translation>
     </message>
     <message>
         <source>Rotation Limit Number Of Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de vueltas de giro</translation>
     </message>
     <message>
         <source>General.Enable Graph Size Check Before Process</source>
@@ -6869,23 +7026,23 @@
     </message>
     <message>
         <source>Y Axis Coordinate Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de coordenadas del eje Y</translation>
     </message>
     <message>
         <source>Enable Rotate Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar límite de giro por software</translation>
     </message>
     <message>
         <source>Auto Clamp Mid Chuck Before Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar el mandril central antes del proceso</translation>
     </message>
     <message>
         <source>Finished Return B Axis Absolutely Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo absoluto de retorno del eje B al terminar</translation>
     </message>
     <message>
         <source>Auto Loose Mid Chuck After Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar el mandril central tras el proceso</translation>
     </message>
     <message>
         <source>Auto Feed.Single Tube Length</source>
@@ -6965,15 +7122,15 @@
     </message>
     <message>
         <source>Fly Cut Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición inicial del corte al vuelo</translation>
     </message>
     <message>
         <source>Allowable Deviation Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de desviación admisible</translation>
     </message>
     <message>
         <source>Smooth Connection Max Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia máx. de unión suave</translation>
     </message>
     <message>
         <source>General.Array Total Number</source>
@@ -7013,115 +7170,115 @@
     </message>
     <message>
         <source>Stretch Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de estiramiento</translation>
     </message>
     <message>
         <source>Tube Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de tubo</translation>
     </message>
     <message>
         <source>Show Raw Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar dibujo original</translation>
     </message>
     <message>
         <source>Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Espesor del tubo</translation>
     </message>
     <message>
         <source>Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del círculo</translation>
     </message>
     <message>
         <source>(t)Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>(t)Espesor del tubo</translation>
     </message>
     <message>
         <source>(R)Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>(R)Radio del círculo</translation>
     </message>
     <message>
         <source>Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho del rectángulo</translation>
     </message>
     <message>
         <source>Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto del rectángulo</translation>
     </message>
     <message>
         <source>Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del chaflán</translation>
     </message>
     <message>
         <source>(W)Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>(W)Ancho del rectángulo</translation>
     </message>
     <message>
         <source>(H)Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>(H)Alto del rectángulo</translation>
     </message>
     <message>
         <source>(R)Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>(R)Radio del chaflán</translation>
     </message>
     <message>
         <source>Obround Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho del oblongo</translation>
     </message>
     <message>
         <source>Obround Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto del oblongo</translation>
     </message>
     <message>
         <source>Dimension A</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida A</translation>
     </message>
     <message>
         <source>Dimension B</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida B</translation>
     </message>
     <message>
         <source>Dimension C</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida C</translation>
     </message>
     <message>
         <source>Dimension D</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida D</translation>
     </message>
     <message>
         <source>Dimension E</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida E</translation>
     </message>
     <message>
         <source>Dimension F</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida F</translation>
     </message>
     <message>
         <source>Chamfer Radius 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del chaflán 1</translation>
     </message>
     <message>
         <source>Chamfer Radius 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del chaflán 2</translation>
     </message>
     <message>
         <source>Side Part Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del lado</translation>
     </message>
     <message>
         <source>Side Left Inclination</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinación izquierda</translation>
     </message>
     <message>
         <source>Side Right Inclination</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinación derecha</translation>
     </message>
     <message>
         <source>(L)Side Part Length</source>
-        <translation type="unfinished"></translation>
+        <translation>(L)Longitud del lado</translation>
     </message>
     <message>
         <source>Trajectory Error Determination Shape Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma para medir el error de trayectoria</translation>
     </message>
     <message>
         <source>Contour Shape.Circle Radius</source>
@@ -7389,23 +7546,23 @@
     </message>
     <message>
         <source>Enable Single Sided Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar centrado por un lado</translation>
     </message>
     <message>
         <source>Single Sided Center Deviation A</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación A del centrado por un lado</translation>
     </message>
     <message>
         <source>Single Sided Center Deviation B</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación B del centrado por un lado</translation>
     </message>
     <message>
         <source>Single Sided Center Deviation C</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación C del centrado por un lado</translation>
     </message>
     <message>
         <source>Single Sided Center Deviation D</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación D del centrado por un lado</translation>
     </message>
     <message>
         <source>General.Auto Seek Tube Head Before Process Start</source>
@@ -7545,27 +7702,27 @@
     </message>
     <message>
         <source>Process Dock Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición X del punto de reposo</translation>
     </message>
     <message>
         <source>Process Dock Pt Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición Y del punto de reposo</translation>
     </message>
     <message>
         <source>Process Dock Pt A Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición A del punto de reposo</translation>
     </message>
     <message>
         <source>Process Dock Pt A Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos A del punto de reposo</translation>
     </message>
     <message>
         <source>Short Tail Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola corta activa</translation>
     </message>
     <message>
         <source>Main Chuck Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lógica del mandril principal</translation>
     </message>
     <message>
         <source>Origin Pt.Origin Pt X Pos</source>
@@ -7657,127 +7814,127 @@
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Follow Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de seguimiento</translation>
     </message>
     <message>
         <source>Lift Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de elevación</translation>
     </message>
     <message>
         <source>Gas Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de gas</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo límite</translation>
     </message>
     <message>
         <source>Timeout Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción al agotar el tiempo</translation>
     </message>
     <message>
         <source>DA Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice DA</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Loop Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeticiones</translation>
     </message>
     <message>
         <source>Loop Jump Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de salto del bucle</translation>
     </message>
     <message>
         <source>Peak Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia de pico</translation>
     </message>
     <message>
         <source>Laser PWM</source>
-        <translation type="unfinished"></translation>
+        <translation>PWM del láser</translation>
     </message>
     <message>
         <source>Laser Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia del láser</translation>
     </message>
     <message>
         <source>Chuck Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de mandril</translation>
     </message>
     <message>
         <source>Holder Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de soporte</translation>
     </message>
     <message>
         <source>Match Joystick ID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de joystick emparejado 1</translation>
     </message>
     <message>
         <source>Match Joystick ID 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de joystick emparejado 2</translation>
     </message>
     <message>
         <source>Match Joystick ID 3</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de joystick emparejado 3</translation>
     </message>
     <message>
         <source>Match Joystick ID 4</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de joystick emparejado 4</translation>
     </message>
     <message>
         <source>Match Joystick ID 5</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de joystick emparejado 5</translation>
     </message>
     <message>
         <source>Joystick Custom Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn personalizada del joystick</translation>
     </message>
     <message>
         <source>Move Speed In Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de movimiento en proceso</translation>
     </message>
     <message>
         <source>Show Path Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar inicio de trayectoria</translation>
     </message>
     <message>
         <source>Show Path Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar dirección de trayectoria</translation>
     </message>
     <message>
         <source>Show Path Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar número de trayectoria</translation>
     </message>
     <message>
         <source>Show Jump Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar desplazamientos rápidos</translation>
     </message>
     <message>
         <source>Sort Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de orden</translation>
     </message>
     <message>
         <source>Auto Sort By Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por caras automáticamente</translation>
     </message>
     <message>
         <source>Enable Slag Remove Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar eje de eliminación de escoria</translation>
     </message>
     <message>
         <source>General.Mark Point Index</source>
@@ -7785,19 +7942,19 @@
     </message>
     <message>
         <source>Tube Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del tubo</translation>
     </message>
     <message>
         <source>Max Tube Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máx. de tubos</translation>
     </message>
     <message>
         <source>Part Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación entre piezas</translation>
     </message>
     <message>
         <source>Auto Combine Contour After Nest</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir contornos tras el anidado</translation>
     </message>
     <message>
         <source>Nest Strategy.Short Part In Front Tube</source>
@@ -7981,7 +8138,7 @@
     </message>
     <message>
         <source>Sampling Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de muestreo</translation>
     </message>
     <message>
         <source>mm/s</source>
@@ -7989,7 +8146,7 @@
     </message>
     <message>
         <source>m/min</source>
-        <translation type="unfinished"></translation>
+        <translation>m/min</translation>
     </message>
     <message>
         <source>°/s</source>
@@ -7997,7 +8154,7 @@
     </message>
     <message>
         <source>round/min</source>
-        <translation type="unfinished"></translation>
+        <translation>rpm</translation>
     </message>
     <message>
         <source>mm/s2</source>
@@ -8013,11 +8170,11 @@
     </message>
     <message>
         <source>pulse/round</source>
-        <translation type="unfinished"></translation>
+        <translation>pulsos/vuelta</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Aire</translation>
     </message>
     <message>
         <source>O2</source>
@@ -8029,135 +8186,135 @@
     </message>
     <message>
         <source>High Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Aire a alta presión</translation>
     </message>
     <message>
         <source>High O2</source>
-        <translation type="unfinished"></translation>
+        <translation>O2 a alta presión</translation>
     </message>
     <message>
         <source>High N2</source>
-        <translation type="unfinished"></translation>
+        <translation>N2 a alta presión</translation>
     </message>
     <message>
         <source>Mark Pt 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de marca 1</translation>
     </message>
     <message>
         <source>Mark Pt 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de marca 2</translation>
     </message>
     <message>
         <source>Mark Pt 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de marca 3</translation>
     </message>
     <message>
         <source>Mark Pt 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de marca 4</translation>
     </message>
     <message>
         <source>Mark Pt 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de marca 5</translation>
     </message>
     <message>
         <source>Mark Pt 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de marca 6</translation>
     </message>
     <message>
         <source>Current Mark Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de marca actual</translation>
     </message>
     <message>
         <source>File Counting Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento por archivo</translation>
     </message>
     <message>
         <source>Part Counting mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento por pieza</translation>
     </message>
     <message>
         <source>Mian Chuck Entad Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandril principal sujeción interior</translation>
     </message>
     <message>
         <source>Mian Chuck External Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandril principal sujeción exterior</translation>
     </message>
     <message>
         <source>Processing Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar el proceso</translation>
     </message>
     <message>
         <source>Processing Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el proceso</translation>
     </message>
     <message>
         <source>Do Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>No hacer nada</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Main Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandril principal</translation>
     </message>
     <message>
         <source>Middle Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandril central</translation>
     </message>
     <message>
         <source>Tail Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandril trasero</translation>
     </message>
     <message>
         <source>Aux Clutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinza auxiliar</translation>
     </message>
     <message>
         <source>Flip Clutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinza de volteo</translation>
     </message>
     <message>
         <source>Direct Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte directo</translation>
     </message>
     <message>
         <source>Pierce 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perforación 1</translation>
     </message>
     <message>
         <source>Pierce 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Perforación 2</translation>
     </message>
     <message>
         <source>Pierce 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Perforación 3</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Before Start Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de iniciar el proceso</translation>
     </message>
     <message>
         <source>After Process Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras terminar el proceso</translation>
     </message>
     <message>
         <source>After Process Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras pausar el proceso</translation>
     </message>
     <message>
         <source>Custom PLC Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Proceso PLC personalizado</translation>
     </message>
     <message>
         <source>X</source>
@@ -8201,183 +8358,183 @@
     </message>
     <message>
         <source>Holder 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1</translation>
     </message>
     <message>
         <source>Holder 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2</translation>
     </message>
     <message>
         <source>Holder 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3</translation>
     </message>
     <message>
         <source>Wait Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de espera</translation>
     </message>
     <message>
         <source>Running Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de marcha</translation>
     </message>
     <message>
         <source>Warning Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de alarma</translation>
     </message>
     <message>
         <source>Warning Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Zumbador de alarma</translation>
     </message>
     <message>
         <source>Laser Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Obturador láser</translation>
     </message>
     <message>
         <source>Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser</translation>
     </message>
     <message>
         <source>Red Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz roja</translation>
     </message>
     <message>
         <source>Air DA Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación DA de aire</translation>
     </message>
     <message>
         <source>O2 DA Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación DA de O2</translation>
     </message>
     <message>
         <source>N2 DA Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación DA de N2</translation>
     </message>
     <message>
         <source>Self-Lubricate</source>
-        <translation type="unfinished"></translation>
+        <translation>Autolubricación</translation>
     </message>
     <message>
         <source>System Start Auto Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abre al iniciar el sistema</translation>
     </message>
     <message>
         <source>After Process Done Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de fin de proceso</translation>
     </message>
     <message>
         <source>Protect Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas de protección</translation>
     </message>
     <message>
         <source>Emergency Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parada de emergencia</translation>
     </message>
     <message>
         <source>Zero Tail Mode Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del modo cola cero</translation>
     </message>
     <message>
         <source>Zero Tail Mode Safe Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de seguridad del modo cola cero</translation>
     </message>
     <message>
         <source>Gas Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma de gas</translation>
     </message>
     <message>
         <source>Low Gas Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma de gas bajo</translation>
     </message>
     <message>
         <source>High Gas Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma de gas alto</translation>
     </message>
     <message>
         <source>Air Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma de aire</translation>
     </message>
     <message>
         <source>O2 Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma de O2</translation>
     </message>
     <message>
         <source>N2 Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma de N2</translation>
     </message>
     <message>
         <source>High Air Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma de aire a alta presión</translation>
     </message>
     <message>
         <source>High O2 Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma de O2 a alta presión</translation>
     </message>
     <message>
         <source>High N2 Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma de N2 a alta presión</translation>
     </message>
     <message>
         <source>Start Manu</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar manual</translation>
     </message>
     <message>
         <source>Pause Manu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar manual</translation>
     </message>
     <message>
         <source>Stop Manu</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener manual</translation>
     </message>
     <message>
         <source>Main Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril principal</translation>
     </message>
     <message>
         <source>Main Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril principal</translation>
     </message>
     <message>
         <source>Mid Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril central</translation>
     </message>
     <message>
         <source>Mid Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril central</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril trasero</translation>
     </message>
     <message>
         <source>Tail Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril trasero</translation>
     </message>
     <message>
         <source>Aux Clutch Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar pinza auxiliar</translation>
     </message>
     <message>
         <source>Aux Clutch Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar pinza auxiliar</translation>
     </message>
     <message>
         <source>Switch Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar a modo normal</translation>
     </message>
     <message>
         <source>Switch Tail Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar a modo cola</translation>
     </message>
     <message>
         <source>Seek Tube Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar la cabeza del tubo</translation>
     </message>
     <message>
         <source>Basic Load Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga básica de tubo</translation>
     </message>
     <message>
         <source>Seek Weld Seam</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del cordón de soldadura</translation>
     </message>
     <message>
         <source> </source>
@@ -8385,43 +8542,43 @@
     </message>
     <message>
         <source>The import part&apos;s shape type is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de forma de la pieza importada no es válido</translation>
     </message>
     <message>
         <source>The import part&apos;s file read failure</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de la pieza importada</translation>
     </message>
     <message>
         <source>The import part&apos;s tube type is not match</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de tubo de la pieza importada no coincide</translation>
     </message>
     <message>
         <source>The import part&apos;s width is not match</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de la pieza importada no coincide</translation>
     </message>
     <message>
         <source>The import part&apos;s height is not match</source>
-        <translation type="unfinished"></translation>
+        <translation>El alto de la pieza importada no coincide</translation>
     </message>
     <message>
         <source>The import part&apos;s radius is not match</source>
-        <translation type="unfinished"></translation>
+        <translation>El radio de la pieza importada no coincide</translation>
     </message>
     <message>
         <source>Normal Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje normal</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Normal On</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalmente abierto</translation>
     </message>
     <message>
         <source>Normal Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalmente cerrado</translation>
     </message>
     <message>
         <source>1</source>
@@ -8441,155 +8598,155 @@
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positivo</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Final de carrera</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>PRXAtlasNB/NA</source>
-        <translation type="unfinished"></translation>
+        <translation>PRXAtlasNB/NA</translation>
     </message>
     <message>
         <source>Luma</source>
-        <translation type="unfinished"></translation>
+        <translation>Luma</translation>
     </message>
     <message>
         <source>LumaP</source>
-        <translation type="unfinished"></translation>
+        <translation>LumaP</translation>
     </message>
     <message>
         <source>Cobalt</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobalt</translation>
     </message>
     <message>
         <source>Enable Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar seguimiento</translation>
     </message>
     <message>
         <source>Disable Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar seguimiento</translation>
     </message>
     <message>
         <source>PRX Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto serie PRX</translation>
     </message>
     <message>
         <source>PRXCobalt-A</source>
-        <translation type="unfinished"></translation>
+        <translation>PRXCobalt-A</translation>
     </message>
     <message>
         <source>IO</source>
-        <translation>IO</translation>
+        <translation>E/S</translation>
     </message>
     <message>
         <source>PC Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto serie del PC</translation>
     </message>
     <message>
         <source>Raycus</source>
-        <translation type="unfinished"></translation>
+        <translation>Raycus</translation>
     </message>
     <message>
         <source>IPG</source>
-        <translation type="unfinished"></translation>
+        <translation>IPG</translation>
     </message>
     <message>
         <source>Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>Varios</translation>
     </message>
     <message>
         <source>DA1</source>
-        <translation type="unfinished"></translation>
+        <translation>DA1</translation>
     </message>
     <message>
         <source>DA2</source>
-        <translation type="unfinished"></translation>
+        <translation>DA2</translation>
     </message>
     <message>
         <source>0-5V</source>
-        <translation type="unfinished">0-5V</translation>
+        <translation>0-5V</translation>
     </message>
     <message>
         <source>0-10V</source>
-        <translation type="unfinished">0-10V</translation>
+        <translation>0-10V</translation>
     </message>
     <message>
         <source>0-4V</source>
-        <translation type="unfinished">0-4V</translation>
+        <translation>0-4V</translation>
     </message>
     <message>
         <source>COM1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1</translation>
     </message>
     <message>
         <source>COM2</source>
-        <translation type="unfinished"></translation>
+        <translation>COM2</translation>
     </message>
     <message>
         <source>COM3</source>
-        <translation type="unfinished"></translation>
+        <translation>COM3</translation>
     </message>
     <message>
         <source>COM4</source>
-        <translation type="unfinished"></translation>
+        <translation>COM4</translation>
     </message>
     <message>
         <source>COM5</source>
-        <translation type="unfinished"></translation>
+        <translation>COM5</translation>
     </message>
     <message>
         <source>COM6</source>
-        <translation type="unfinished"></translation>
+        <translation>COM6</translation>
     </message>
     <message>
         <source>COM7</source>
-        <translation type="unfinished"></translation>
+        <translation>COM7</translation>
     </message>
     <message>
         <source>COM8</source>
-        <translation type="unfinished"></translation>
+        <translation>COM8</translation>
     </message>
     <message>
         <source>COM9</source>
-        <translation type="unfinished"></translation>
+        <translation>COM9</translation>
     </message>
     <message>
         <source>中文简体</source>
-        <translation type="unfinished"></translation>
+        <translation>中文简体</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>русский</source>
-        <translation type="unfinished"></translation>
+        <translation>русский</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Open</source>
@@ -8601,67 +8758,67 @@
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Encendido</translation>
     </message>
     <message>
         <source>No Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin comprobación</translation>
     </message>
     <message>
         <source>Rising Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Flanco de subida</translation>
     </message>
     <message>
         <source>Falling Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Flanco de bajada</translation>
     </message>
     <message>
         <source>X Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X</translation>
     </message>
     <message>
         <source>Y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y</translation>
     </message>
     <message>
         <source>Z Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Z</translation>
     </message>
     <message>
         <source>B Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B</translation>
     </message>
     <message>
         <source>One Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mandril</translation>
     </message>
     <message>
         <source>Two Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos mandriles</translation>
     </message>
     <message>
         <source>Three Chuck Cutter Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres mandriles, cabezal móvil</translation>
     </message>
     <message>
         <source>One Chuck Three Axes Auto Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mandril, tres ejes, avance automático</translation>
     </message>
     <message>
         <source>One Chuck Six Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mandril, seis ejes</translation>
     </message>
     <message>
         <source>Two Chuck Middle Chuck Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos mandriles, mandril central móvil</translation>
     </message>
     <message>
         <source>Three Chuck Middle Chuck Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres mandriles, mandril central móvil</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -8669,55 +8826,55 @@
     </message>
     <message>
         <source>Timeout Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma por tiempo agotado</translation>
     </message>
     <message>
         <source>Timeout Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error por tiempo agotado</translation>
     </message>
     <message>
         <source>Home Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de origen</translation>
     </message>
     <message>
         <source>Mark Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de marca</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijo</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotante</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco</translation>
     </message>
     <message>
         <source>Lower Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo a la izquierda</translation>
     </message>
     <message>
         <source>Lower Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo a la derecha</translation>
     </message>
     <message>
         <source>Upper Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba a la izquierda</translation>
     </message>
     <message>
         <source>Upper Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba a la derecha</translation>
     </message>
     <message>
         <source>Contour Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia entre contornos</translation>
     </message>
     <message>
         <source>Contour Offset</source>
@@ -8733,31 +8890,31 @@
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Normal </source>
-        <translation type="unfinished"></translation>
+        <translation>Normal </translation>
     </message>
     <message>
         <source>L-U-H</source>
-        <translation type="unfinished"></translation>
+        <translation>L-U-H</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Special</source>
-        <translation type="unfinished"></translation>
+        <translation>Especial</translation>
     </message>
     <message>
         <source>Inner</source>
-        <translation type="unfinished"></translation>
+        <translation>Interior</translation>
     </message>
     <message>
         <source>Outer</source>
-        <translation type="unfinished"></translation>
+        <translation>Exterior</translation>
     </message>
     <message>
         <source>Circle</source>
@@ -8765,983 +8922,983 @@
     </message>
     <message>
         <source>Trivial</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Circularity Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de redondez</translation>
     </message>
     <message>
         <source>Rectangular Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba rectangular</translation>
     </message>
     <message>
         <source>Round Tube Wrapping Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de envoltura en tubo redondo</translation>
     </message>
     <message>
         <source>Y Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Y negativo</translation>
     </message>
     <message>
         <source>Y Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Y positivo</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Y1 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1</translation>
     </message>
     <message>
         <source>B2/Z/V Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B2/Z/V</translation>
     </message>
     <message>
         <source>B1 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B1</translation>
     </message>
     <message>
         <source>B3 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B3</translation>
     </message>
     <message>
         <source>Y2 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2</translation>
     </message>
     <message>
         <source>Y3 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3</translation>
     </message>
     <message>
         <source>Ext Axis 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de extensión 1</translation>
     </message>
     <message>
         <source>Ext Axis 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de extensión 2</translation>
     </message>
     <message>
         <source>Ext Axis 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de extensión 3</translation>
     </message>
     <message>
         <source>Ext Axis 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de extensión 4</translation>
     </message>
     <message>
         <source>X Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección X</translation>
     </message>
     <message>
         <source>Y Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección Y</translation>
     </message>
     <message>
         <source>Angle Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección angular</translation>
     </message>
     <message>
         <source>Fixed Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho fijo</translation>
     </message>
     <message>
         <source>Fixed Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto fijo</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario</translation>
     </message>
     <message>
         <source>Anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Antihorario</translation>
     </message>
     <message>
         <source>Double Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble accionamiento</translation>
     </message>
     <message>
         <source>B1 Axis Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B1 único</translation>
     </message>
     <message>
         <source>B2 Axis Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B2 único</translation>
     </message>
     <message>
         <source>100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>100 ms</translation>
     </message>
     <message>
         <source>500 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>500 ms</translation>
     </message>
     <message>
         <source>Panasonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Panasonic</translation>
     </message>
     <message>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta</translation>
     </message>
     <message>
         <source>Yaskawa</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaskawa</translation>
     </message>
     <message>
         <source>Inovance</source>
-        <translation type="unfinished"></translation>
+        <translation>Inovance</translation>
     </message>
     <message>
         <source>Up NO Down NO</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba NA, abajo NA</translation>
     </message>
     <message>
         <source>Up NC Down NO</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba NC, abajo NA</translation>
     </message>
     <message>
         <source>Up NO Down NC</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba NA, abajo NC</translation>
     </message>
     <message>
         <source>Up NC Down NC</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba NC, abajo NC</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Test Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de prueba 1</translation>
     </message>
     <message>
         <source>Test Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de prueba 2</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Circle Fix Height Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte a altura fija en tubo redondo</translation>
     </message>
     <message>
         <source>Thin Plates Vibration Restrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Supresión de vibraciones de chapa fina</translation>
     </message>
     <message>
         <source>Thick Plates Vibration Restrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Supresión de vibraciones de chapa gruesa</translation>
     </message>
     <message>
         <source>The file %1 is damaged: %2 values fell back to their defaults. The file as it was found is kept as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 está dañado: %2 valores volvieron a su valor por defecto. El archivo tal como estaba se guarda como %3</translation>
     </message>
     <message>
         <source>%1 in the file %2: %3 lies outside its range and is set to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en el archivo %2: %3 está fuera de su rango y se fija en %4</translation>
     </message>
     <message>
         <source>The custom PLC groups of the file %1 can not be read: no custom PLC group is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer los grupos PLC personalizados del archivo %1: no se carga ninguno</translation>
     </message>
     <message>
         <source>Custom PLC Info Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Información PLC personalizada válida</translation>
     </message>
     <message>
         <source>PLC Info Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Información PLC válida</translation>
     </message>
     <message>
         <source>DI State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado DI</translation>
     </message>
     <message>
         <source>Fifo Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de Fifo</translation>
     </message>
     <message>
         <source>X Axis Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos del eje X</translation>
     </message>
     <message>
         <source>Y Axis Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos del eje Y</translation>
     </message>
     <message>
         <source>B2 Axis Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos del eje B2</translation>
     </message>
     <message>
         <source>B1 Axis Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos del eje B1</translation>
     </message>
     <message>
         <source>X Axis Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder del eje X</translation>
     </message>
     <message>
         <source>Y Axis Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder del eje Y</translation>
     </message>
     <message>
         <source>B2 Axis Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder del eje B2</translation>
     </message>
     <message>
         <source>B1 Axis Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder del eje B1</translation>
     </message>
     <message>
         <source>FPGA Fifo Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio libre en Fifo de FPGA</translation>
     </message>
     <message>
         <source>Fifo Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidad de Fifo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>USB Joystick State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del joystick USB</translation>
     </message>
     <message>
         <source>X Axis Stop Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos de parada del eje X</translation>
     </message>
     <message>
         <source>Y Axis Stop Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos de parada del eje Y</translation>
     </message>
     <message>
         <source>B2 Axis Stop Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos de parada del eje B2</translation>
     </message>
     <message>
         <source>B1 Axis Stop Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos de parada del eje B1</translation>
     </message>
     <message>
         <source>Encoder Fifo Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de Fifo del encoder</translation>
     </message>
     <message>
         <source>DO State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado DO</translation>
     </message>
     <message>
         <source>Fifo Last Run Cmd</source>
-        <translation type="unfinished"></translation>
+        <translation>Última orden ejecutada de Fifo</translation>
     </message>
     <message>
         <source>Raycus Laser Warning State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de alarma del láser Raycus</translation>
     </message>
     <message>
         <source>Fifo Stop Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de parada de Fifo</translation>
     </message>
     <message>
         <source>X Axis Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad actual del eje X</translation>
     </message>
     <message>
         <source>Y Axis Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad actual del eje Y</translation>
     </message>
     <message>
         <source>B2 Axis Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad actual del eje B2</translation>
     </message>
     <message>
         <source>B1 Axis Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad actual del eje B1</translation>
     </message>
     <message>
         <source>Flycut Fifo Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio libre en Fifo de corte al vuelo</translation>
     </message>
     <message>
         <source>Flycut Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte al vuelo activo</translation>
     </message>
     <message>
         <source>Flycut Fifo Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidad de Fifo de corte al vuelo</translation>
     </message>
     <message>
         <source>Joystick Address High 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del joystick, 4 altos</translation>
     </message>
     <message>
         <source>Joystick Address Mid 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del joystick, 4 medios</translation>
     </message>
     <message>
         <source>Joystick Address Low 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del joystick, 4 bajos</translation>
     </message>
     <message>
         <source>Joystick Real Time Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla actual del joystick</translation>
     </message>
     <message>
         <source>Joystick Match Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de emparejamiento del joystick</translation>
     </message>
     <message>
         <source>USB Address High 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección USB, 4 altos</translation>
     </message>
     <message>
         <source>USB Address Low 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección USB, 4 bajos</translation>
     </message>
     <message>
         <source>Current Contour Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice del contorno actual</translation>
     </message>
     <message>
         <source>Current Item Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice del elemento actual</translation>
     </message>
     <message>
         <source>Fifo Command Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de orden de Fifo</translation>
     </message>
     <message>
         <source>DO Output Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de salidas DO</translation>
     </message>
     <message>
         <source>DA1 Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor DA1</translation>
     </message>
     <message>
         <source>DA2 Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor DA2</translation>
     </message>
     <message>
         <source>Z Signal Go Origin Para</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro de origen con señal Z</translation>
     </message>
     <message>
         <source>Dual Driver Para</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro de doble accionamiento</translation>
     </message>
     <message>
         <source>Dual Driver Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia de doble accionamiento</translation>
     </message>
     <message>
         <source>Dual Driver Tolerance Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de tolerancia de doble accionamiento</translation>
     </message>
     <message>
         <source>Enable Flag 1 Para</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro de habilitación 1</translation>
     </message>
     <message>
         <source>Enable Flag 2 Para</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro de habilitación 2</translation>
     </message>
     <message>
         <source>Axis Limit Type Para</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro de tipo de final de carrera</translation>
     </message>
     <message>
         <source>X Axis Positive Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite positivo por software del eje X</translation>
     </message>
     <message>
         <source>X Axis Negative Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite negativo por software del eje X</translation>
     </message>
     <message>
         <source>Y Axis Positive Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite positivo por software del eje Y</translation>
     </message>
     <message>
         <source>Y Axis Negative Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite negativo por software del eje Y</translation>
     </message>
     <message>
         <source>B2 Axis Positive Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite positivo por software del eje B2</translation>
     </message>
     <message>
         <source>B2 Axis Negative Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite negativo por software del eje B2</translation>
     </message>
     <message>
         <source>B1 Axis Positive Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite positivo por software del eje B1</translation>
     </message>
     <message>
         <source>B1 Axis Negative Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite negativo por software del eje B1</translation>
     </message>
     <message>
         <source>Servo Enabled Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de habilitación del servo</translation>
     </message>
     <message>
         <source>Emergency Stop DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto DI de parada de emergencia</translation>
     </message>
     <message>
         <source>Soft Emergency Stop Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de parada de emergencia por software</translation>
     </message>
     <message>
         <source>Safe Stop Dcceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Deceleración de parada segura</translation>
     </message>
     <message>
         <source>Safe Stop Jerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Sacudida de parada segura</translation>
     </message>
     <message>
         <source>Axis Config Para</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro de configuración de ejes</translation>
     </message>
     <message>
         <source>Safe Stop Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de parada segura</translation>
     </message>
     <message>
         <source>Network Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo límite de red</translation>
     </message>
     <message>
         <source>Network IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección IP</translation>
     </message>
     <message>
         <source>Network Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara de subred</translation>
     </message>
     <message>
         <source>Network Default Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta de enlace predeterminada</translation>
     </message>
     <message>
         <source>Serial Port Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad del puerto serie</translation>
     </message>
     <message>
         <source>Laser Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de láser</translation>
     </message>
     <message>
         <source>DA1 Adjust Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de ajuste DA1</translation>
     </message>
     <message>
         <source>DA2 Adjust Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de ajuste DA2</translation>
     </message>
     <message>
         <source>PWM Output Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida PWM activa</translation>
     </message>
     <message>
         <source>Flycut Encoder Check Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia del encoder en corte al vuelo</translation>
     </message>
     <message>
         <source>AD Adjust Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de ajuste AD</translation>
     </message>
     <message>
         <source>PRXAtlas Hardware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de hardware PRXAtlas</translation>
     </message>
     <message>
         <source>Joystick Match Address High 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de emparejamiento, 4 altos</translation>
     </message>
     <message>
         <source>Joystick Match Address Mid 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de emparejamiento, 4 medios</translation>
     </message>
     <message>
         <source>Joystick Match Address Low 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de emparejamiento, 4 bajos</translation>
     </message>
     <message>
         <source>HVT Serial Port Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad del puerto serie del seguidor</translation>
     </message>
     <message>
         <source>Output In/Out Control Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de control interno/externo de salidas</translation>
     </message>
     <message>
         <source>USB Match Address High 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección USB de emparejamiento, 4 altos</translation>
     </message>
     <message>
         <source>USB Match Address Low 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección USB de emparejamiento, 4 bajos</translation>
     </message>
     <message>
         <source>X Axis PC Send Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos enviados por el PC al eje X</translation>
     </message>
     <message>
         <source>Y Axis PC Send Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos enviados por el PC al eje Y</translation>
     </message>
     <message>
         <source>B2 Axis PC Send Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos enviados por el PC al eje B2</translation>
     </message>
     <message>
         <source>B1 Axis PC Send Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos enviados por el PC al eje B1</translation>
     </message>
     <message>
         <source>Fifo Alarm Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de alarmas de Fifo</translation>
     </message>
     <message>
         <source>DO Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara DO</translation>
     </message>
     <message>
         <source>X Axis Pulse Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de pulsos del eje X</translation>
     </message>
     <message>
         <source>Y Axis Pulse Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de pulsos del eje Y</translation>
     </message>
     <message>
         <source>B2 Axis Pulse Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de pulsos del eje B2</translation>
     </message>
     <message>
         <source>B1 Axis Pulse Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de pulsos del eje B1</translation>
     </message>
     <message>
         <source>DA Internal Control Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de control interno DA</translation>
     </message>
     <message>
         <source>DA Internal Voltage Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de tensión interno DA</translation>
     </message>
     <message>
         <source>RS485 Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad RS485</translation>
     </message>
     <message>
         <source>Multi Config Para</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro de configuración múltiple</translation>
     </message>
     <message>
         <source>Hardware Update Para</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro de actualización de hardware</translation>
     </message>
     <message>
         <source>PWM Enabled Fifo Control Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de control Fifo con PWM</translation>
     </message>
     <message>
         <source>Fifo Protocol Version Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de versión del protocolo Fifo</translation>
     </message>
     <message>
         <source>DI1 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de filtro DI1</translation>
     </message>
     <message>
         <source>DI2 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de filtro DI2</translation>
     </message>
     <message>
         <source>DI3 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de filtro DI3</translation>
     </message>
     <message>
         <source>DI4 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de filtro DI4</translation>
     </message>
     <message>
         <source>DI5 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de filtro DI5</translation>
     </message>
     <message>
         <source>DI6 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de filtro DI6</translation>
     </message>
     <message>
         <source>DI7 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de filtro DI7</translation>
     </message>
     <message>
         <source>DI8 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de filtro DI8</translation>
     </message>
     <message>
         <source>DI9 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de filtro DI9</translation>
     </message>
     <message>
         <source>DI10 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de filtro DI10</translation>
     </message>
     <message>
         <source>DI11 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de filtro DI11</translation>
     </message>
     <message>
         <source>DI12 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de filtro DI12</translation>
     </message>
     <message>
         <source>DI13 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de filtro DI13</translation>
     </message>
     <message>
         <source>DI14 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de filtro DI14</translation>
     </message>
     <message>
         <source>DI15 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de filtro DI15</translation>
     </message>
     <message>
         <source>DI16 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de filtro DI16</translation>
     </message>
     <message>
         <source>Enable Axis 4 Times Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar multiplicación x4 del eje</translation>
     </message>
     <message>
         <source>Axis In/Out Control Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de control interno/externo de ejes</translation>
     </message>
     <message>
         <source>Edge Seek Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de búsqueda de borde</translation>
     </message>
     <message>
         <source>X Axis Edge Seek Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de búsqueda de borde del eje X</translation>
     </message>
     <message>
         <source>Y Axis Edge Seek Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de búsqueda de borde del eje Y</translation>
     </message>
     <message>
         <source>B2 Axis Edge Seek Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de búsqueda de borde del eje B2</translation>
     </message>
     <message>
         <source>B1 Axis Edge Seek Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de búsqueda de borde del eje B1</translation>
     </message>
     <message>
         <source>DA3 Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor DA3</translation>
     </message>
     <message>
         <source>Tube Curve Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de curva de tubo</translation>
     </message>
     <message>
         <source>DA3 Adjust Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de ajuste DA3</translation>
     </message>
     <message>
         <source>X Axis Z Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder Z del eje X</translation>
     </message>
     <message>
         <source>Y Axis Z Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder Z del eje Y</translation>
     </message>
     <message>
         <source>Z Axis Z Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder Z del eje Z</translation>
     </message>
     <message>
         <source>W Axis Z Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder Z del eje W</translation>
     </message>
     <message>
         <source>Edge Seek Data Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de datos de búsqueda de borde</translation>
     </message>
     <message>
         <source>A Axis Positive Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto DI del final de carrera positivo A</translation>
     </message>
     <message>
         <source>A Axis Negative Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto DI del final de carrera negativo A</translation>
     </message>
     <message>
         <source>Z Axis Positive Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto DI del final de carrera positivo Z</translation>
     </message>
     <message>
         <source>Z Axis Negative Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto DI del final de carrera negativo Z</translation>
     </message>
     <message>
         <source>Z Axis Origin Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto DI del origen Z</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservado</translation>
     </message>
     <message>
         <source>Tube Curve Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de curva de tubo</translation>
     </message>
     <message>
         <source>FPGA Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración FPGA</translation>
     </message>
     <message>
         <source>Weld Seam Seek Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de búsqueda del cordón</translation>
     </message>
     <message>
         <source>Axis Pulse Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición en pulsos del eje</translation>
     </message>
     <message>
         <source>Axis Encoder Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del encoder del eje</translation>
     </message>
     <message>
         <source>Axis Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad actual del eje</translation>
     </message>
     <message>
         <source>Follow Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de seguimiento</translation>
     </message>
     <message>
         <source>Button State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de los botones</translation>
     </message>
     <message>
         <source>Follow Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de seguimiento</translation>
     </message>
     <message>
         <source>Follow Lib Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la biblioteca de seguimiento</translation>
     </message>
     <message>
         <source>Servo Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del servo</translation>
     </message>
     <message>
         <source>Real Time Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad en tiempo real</translation>
     </message>
     <message>
         <source>Command Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición ordenada</translation>
     </message>
     <message>
         <source>DA Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida DA</translation>
     </message>
     <message>
         <source>Output Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de salida</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Current Soft Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite negativo por software actual</translation>
     </message>
     <message>
         <source>Curve Fifo Rest Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Resto en Fifo de curvas</translation>
     </message>
     <message>
         <source>Edge Seek Data Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de datos de búsqueda de borde</translation>
     </message>
     <message>
         <source>DXF %1 left out, it cannot be drawn: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF: %1 omitido, no se puede dibujar: %2</translation>
     </message>
     <message>
         <source>DXF file refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo DXF rechazado: %1</translation>
     </message>
     <message>
         <source>DXF file could not be parsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo analizar el archivo DXF: %1</translation>
     </message>
     <message>
         <source>DXF drawing refused: the insert of block &quot;%1&quot; nests inserts deeper than %2 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo DXF rechazado: la inserción del bloque &quot;%1&quot; anida más de %2 niveles</translation>
     </message>
     <message>
         <source>DXF drawing refused: the insert of block &quot;%1&quot; would make more than the %2 edges a part can have</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo DXF rechazado: la inserción del bloque &quot;%1&quot; superaría las %2 aristas que admite una pieza</translation>
     </message>
     <message>
         <source>The shape reader gave back a damaged answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El lector de formas devolvió una respuesta dañada.</translation>
     </message>
     <message>
         <source>DXF file could not be read to its end: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo DXF hasta el final: %1</translation>
     </message>
     <message>
         <source>DXF file holds nothing to cut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo DXF no contiene nada que cortar: %1</translation>
     </message>
     <message>
         <source>DXF file holds a NUL byte on line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo DXF contiene un byte NUL en la línea %1</translation>
     </message>
     <message>
         <source>DXF file has a line too long to read: line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo DXF tiene una línea demasiado larga: línea %1</translation>
     </message>
     <message>
         <source>DXF file has a group code that is no number: line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo DXF tiene un código de grupo que no es un número: línea %1</translation>
     </message>
     <message>
         <source>DXF file states more items than it holds: line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo DXF declara más elementos de los que contiene: línea %1</translation>
     </message>
     <message>
         <source>DXF file has a bulge before any vertex: line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo DXF tiene un abombamiento antes de cualquier vértice: línea %1</translation>
     </message>
     <message>
         <source>it does not end with its terminate section</source>
-        <translation type="unfinished"></translation>
+        <translation>no termina con su sección final</translation>
     </message>
     <message>
         <source>its terminate record cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer su registro final</translation>
     </message>
     <message>
         <source>its terminate record states %1 records of section %2, the file holds %3</source>
-        <translation type="unfinished"></translation>
+        <translation>su registro final indica %1 registros de la sección %2 y el archivo tiene %3</translation>
     </message>
     <message>
         <source>Can&apos;t read the IGES file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo IGES %1: %2</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir</translation>
     </message>
     <message>
         <source>The IGES file %1 is incomplete: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo IGES %1 está incompleto: %2.</translation>
     </message>
     <message>
         <source>The IGES file %1 holds no visible shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo IGES %1 no contiene ninguna forma visible.</translation>
     </message>
     <message>
         <source>the model is %1 mm across, and no machine holds a tube wider than %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>el modelo mide %1 mm de ancho y ninguna máquina sujeta un tubo de más de %2 mm.</translation>
     </message>
     <message>
         <source>Fail to save the IGES file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo IGES %1</translation>
     </message>
     <message>
         <source>The IGES file %1 was refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo IGES %1 rechazado: %2</translation>
     </message>
     <message>
         <source>The IGES file %1 could not be imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar el archivo IGES %1: %2</translation>
     </message>
     <message>
         <source>No tube was recognised in the IGES file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se reconoció ningún tubo en el archivo IGES %1.</translation>
     </message>
     <message>
         <source>No cut contour was found on the tube of the IGES file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún contorno de corte en el tubo del archivo IGES %1.</translation>
     </message>
     <message>
         <source>can&apos;t find the block for insert</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentra el bloque de la inserción</translation>
     </message>
     <message>
         <source>scale factor can&apos;t be 0</source>
-        <translation type="unfinished"></translation>
+        <translation>el factor de escala no puede ser 0</translation>
     </message>
     <message>
         <source>block &quot;%1&quot; inserts itself, the insert is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque &quot;%1&quot; se inserta a sí mismo; se omite la inserción</translation>
     </message>
     <message>
         <source>Plan failed, machine run stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la planificación, la máquina se detuvo: %1</translation>
     </message>
     <message>
         <source>Web_Server_Mode &quot;%1&quot; is none of none, json and text; no remote command server is started</source>
-        <translation type="unfinished"></translation>
+        <translation>Web_Server_Mode &quot;%1&quot; no es none, json ni text; no se inicia ningún servidor de órdenes remotas</translation>
     </message>
     <message>
         <source>%1 machine console lines were dropped while the console was busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descartaron %1 líneas de la consola de la máquina mientras estaba ocupada.</translation>
     </message>
     <message>
         <source>Relative Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento relativo</translation>
     </message>
     <message>
         <source>Axis Relative Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento relativo del eje</translation>
     </message>
     <message>
         <source>Absolute Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento absoluto</translation>
     </message>
     <message>
         <source>Axis Absolute Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento absoluto del eje</translation>
     </message>
     <message>
         <source>Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al origen</translation>
     </message>
     <message>
         <source>Axis Go Origin</source>
@@ -9749,7 +9906,7 @@
     </message>
     <message>
         <source>Wait Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin del movimiento</translation>
     </message>
     <message>
         <source>Axis Wait Move Done</source>
@@ -9757,7 +9914,7 @@
     </message>
     <message>
         <source>Return Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al centro</translation>
     </message>
     <message>
         <source>Return Mark Pt</source>
@@ -9765,15 +9922,15 @@
     </message>
     <message>
         <source>Change Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar eje</translation>
     </message>
     <message>
         <source>Change Enable Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar eje habilitado</translation>
     </message>
     <message>
         <source>Open DO</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar DO</translation>
     </message>
     <message>
         <source>Close DO</source>
@@ -9797,19 +9954,19 @@
     </message>
     <message>
         <source>Close Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar gas</translation>
     </message>
     <message>
         <source>Follow to</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir hasta</translation>
     </message>
     <message>
         <source>ZF Follow to</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF sigue hasta</translation>
     </message>
     <message>
         <source>Wait Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin del seguimiento</translation>
     </message>
     <message>
         <source>Wait ZF Follow Done</source>
@@ -9817,7 +9974,7 @@
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>ZF Move Up</source>
@@ -9825,43 +9982,43 @@
     </message>
     <message>
         <source>ZF Absolute Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento absoluto ZF</translation>
     </message>
     <message>
         <source>Wait ZF Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin del movimiento ZF</translation>
     </message>
     <message>
         <source>Open Laser Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir obturador láser</translation>
     </message>
     <message>
         <source>Close Laser Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar obturador láser</translation>
     </message>
     <message>
         <source>Set Peak Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar potencia de pico</translation>
     </message>
     <message>
         <source>Set Laser On</source>
-        <translation type="unfinished"></translation>
+        <translation>Encender láser</translation>
     </message>
     <message>
         <source>Set Laser Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar láser</translation>
     </message>
     <message>
         <source>Clamp On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar</translation>
     </message>
     <message>
         <source>Chuck Clamp On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril</translation>
     </message>
     <message>
         <source>Wait Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin de sujeción</translation>
     </message>
     <message>
         <source>Wait Chuck Clamp Done</source>
@@ -9869,15 +10026,15 @@
     </message>
     <message>
         <source>Loose Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar</translation>
     </message>
     <message>
         <source>Chuck Loose Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril</translation>
     </message>
     <message>
         <source>Wait Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin de liberación</translation>
     </message>
     <message>
         <source>Wait Chuck Loose Done</source>
@@ -9885,7 +10042,7 @@
     </message>
     <message>
         <source>Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Holder Lift Up</source>
@@ -9893,7 +10050,7 @@
     </message>
     <message>
         <source>Wait Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin de subida</translation>
     </message>
     <message>
         <source>Wait Holder Lift Up Done</source>
@@ -9901,7 +10058,7 @@
     </message>
     <message>
         <source>Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Holder Lay Down</source>
@@ -9909,7 +10066,7 @@
     </message>
     <message>
         <source>Wait Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin de bajada</translation>
     </message>
     <message>
         <source>Wait Holder Lay Down Done</source>
@@ -9917,11 +10074,11 @@
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bucle</translation>
     </message>
     <message>
         <source>Start Loop</source>
@@ -9929,7 +10086,7 @@
     </message>
     <message>
         <source>Resume Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar proceso</translation>
     </message>
     <message>
         <source>Enable %1 Axis</source>
@@ -9941,11 +10098,11 @@
     </message>
     <message>
         <source>%1 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje %1 ir al origen</translation>
     </message>
     <message>
         <source>Wait %1 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar a que el eje %1 llegue al origen</translation>
     </message>
     <message>
         <source>Resume Fifo(%1)</source>
@@ -9953,7 +10110,7 @@
     </message>
     <message>
         <source>Afer Main Chuck Loose, Y1 Axis Move To Feed Tube Offset Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras soltar el mandril principal, Y1 va a la posición de avance %1</translation>
     </message>
     <message>
         <source>Wait Y1 Axis Move Done</source>
@@ -9965,15 +10122,15 @@
     </message>
     <message>
         <source>Return to Rotate Center B Done</source>
-        <translation type="unfinished"></translation>
+        <translation>B volvió al centro de rotación</translation>
     </message>
     <message>
         <source>Return to Axis B Position Before Feed Tube </source>
-        <translation type="unfinished"></translation>
+        <translation>Volver el eje B a su posición antes del avance </translation>
     </message>
     <message>
         <source>Return to Axis B Position Before Feed Tube Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje B en su posición antes del avance</translation>
     </message>
     <message>
         <source>Wait Main Chuck Loose Done</source>
@@ -9981,27 +10138,27 @@
     </message>
     <message>
         <source>VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Máquina virtual</translation>
     </message>
     <message>
         <source>Axis Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento de ejes</translation>
     </message>
     <message>
         <source>Z-Follower</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguidor Z</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque automático</translation>
     </message>
     <message>
         <source>Extend Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta de extensión</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
     <message>
         <source>DI</source>
@@ -10025,47 +10182,47 @@
     </message>
     <message>
         <source>Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lógica</translation>
     </message>
     <message>
         <source>Auxiliary Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Función auxiliar</translation>
     </message>
     <message>
         <source>Action Command Process Failed, RtVal Is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la orden de acción, valor devuelto %1</translation>
     </message>
     <message>
         <source>Interp PLC Command Process Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de la orden PLC de interpolación</translation>
     </message>
     <message>
         <source>Interp PLC Command Process Failed, RtVal Is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la orden PLC de interpolación, valor devuelto %1</translation>
     </message>
     <message>
         <source>Standard Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte estándar</translation>
     </message>
     <message>
         <source>Pierce</source>
-        <translation type="unfinished"></translation>
+        <translation>Perforación</translation>
     </message>
     <message>
         <source>Standard Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre estándar</translation>
     </message>
     <message>
         <source>Find Follow Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar posición de seguimiento</translation>
     </message>
     <message>
         <source>Find Adjust Z Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar posición de ajuste Z</translation>
     </message>
     <message>
         <source>Z Move To Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Z a posición segura</translation>
     </message>
     <message>
         <source>Resume Interp</source>
@@ -10073,39 +10230,39 @@
     </message>
     <message>
         <source>Edge Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte de borde</translation>
     </message>
     <message>
         <source>Standard End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin estándar</translation>
     </message>
     <message>
         <source>Feed Init</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del avance</translation>
     </message>
     <message>
         <source>Feed Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance de tubo</translation>
     </message>
     <message>
         <source>Tube Cut Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance de corte del tubo</translation>
     </message>
     <message>
         <source>Tail Axis Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de eje de cola</translation>
     </message>
     <message>
         <source>Normal Axis Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de eje normal</translation>
     </message>
     <message>
         <source>Tube Flip Action Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del volteo del tubo</translation>
     </message>
     <message>
         <source>Tube Flip Action End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del volteo del tubo</translation>
     </message>
     <message>
         <source>Input value is not between (%1 - %2)</source>
@@ -10113,7 +10270,7 @@
     </message>
     <message>
         <source>Square Tube Chamfer Set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaflán del tubo cuadrado: %1</translation>
     </message>
     <message>
         <source>After ZF Move To Safe Position Output</source>
@@ -10177,7 +10334,7 @@
     </message>
     <message>
         <source>Allow Holder Auto Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir subida automática de soportes</translation>
     </message>
     <message>
         <source>ZF Curve Output</source>
@@ -10189,11 +10346,11 @@
     </message>
     <message>
         <source>ZF Edge Seek Jog Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida manual de búsqueda de borde ZF</translation>
     </message>
     <message>
         <source>ZF Edge Seek Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de búsqueda de borde ZF</translation>
     </message>
     <message>
         <source>After Switch Normal Mode Done</source>
@@ -10209,7 +10366,7 @@
     </message>
     <message>
         <source>Clear Dust</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza de polvo</translation>
     </message>
     <message>
         <source>Load Tube Output %1</source>
@@ -10225,7 +10382,7 @@
     </message>
     <message>
         <source>Block Tube Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de tope de tubo</translation>
     </message>
     <message>
         <source>Cut Tube Head Check</source>
@@ -10254,6 +10411,24 @@
     <message>
         <source>Z Axis Origin Mapping</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ini files (*.ini)</source>
+        <translation>Archivos ini (*.ini)</translation>
+    </message>
+    <message>
+        <source>Save current changed parameters?</source>
+        <translation>¿Guardar los parámetros modificados?</translation>
+    </message>
+    <message>
+        <source>The current parameters will be overwritten, continue?</source>
+        <translation>Se sobrescribirán los parámetros actuales. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>X: %1 
+Y: %2</source>
+        <translation>X: %1 
+Y: %2</translation>
     </message>
 </context>
 <context>
@@ -10455,15 +10630,15 @@
     <name>VisionCalibDlg</name>
     <message>
         <source>Mark Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de marca</translation>
     </message>
     <message>
         <source>Camera Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de cámara</translation>
     </message>
     <message>
         <source>Mark Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz de marca</translation>
     </message>
     <message>
         <source>Get Cur Pos</source>

@@ -343,7 +343,7 @@
     <name>CFlyCutCmd</name>
     <message>
         <source>Fly Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>飞切</translation>
     </message>
     <message>
         <source>Clean Fly Cut</source>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>Short Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>短尾料</translation>
     </message>
     <message>
         <source>Holder Main Valve</source>
@@ -407,11 +407,62 @@
     </message>
 </context>
 <context>
-    <name>CHubDialogs</name>
+    <name>CHardParamDlg</name>
     <message>
-        <source>Options</source>
+        <source>Import</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters save is error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current changed parameters will be effective after software restart, restart the software now ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail to reboot!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not the correct file type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters import Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters import OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters export Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters export OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHubDialogs</name>
     <message>
         <source>PLC Config</source>
         <translation type="unfinished"></translation>
@@ -484,6 +535,90 @@
         <source>   Layer %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>气体</translation>
+    </message>
+    <message>
+        <source>HVT</source>
+        <translation>调高器</translation>
+    </message>
+    <message>
+        <source>Dynamic Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pierce 1</source>
+        <translation>穿孔1</translation>
+    </message>
+    <message>
+        <source>Pierce 2</source>
+        <translation>穿孔2</translation>
+    </message>
+    <message>
+        <source>Pierce 3</source>
+        <translation>穿孔3</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser Curve</source>
+        <translation>功率曲线</translation>
+    </message>
+    <message>
+        <source>Frequency Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System parameters save is error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not the correct file type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer parameters import Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer parameters import OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer parameters export Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer parameters export OK</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMicroLinkCmd</name>
@@ -496,7 +631,7 @@
     <name>CMotionBoundCmd</name>
     <message>
         <source>Motion Bound</source>
-        <translation type="unfinished"></translation>
+        <translation>运动边界</translation>
     </message>
 </context>
 <context>
@@ -647,7 +782,7 @@
     </message>
     <message>
         <source>Allow Holder Auto Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>允许托料架自动抬起</translation>
     </message>
     <message>
         <source>ZF Curve Output</source>
@@ -671,7 +806,7 @@
     </message>
     <message>
         <source>Clear Dust</source>
-        <translation type="unfinished"></translation>
+        <translation>清灰</translation>
     </message>
     <message>
         <source>Load Tube Output %1</source>
@@ -687,7 +822,7 @@
     </message>
     <message>
         <source>Block Tube Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>挡料传感器</translation>
     </message>
     <message>
         <source>Cut Tube Head Check</source>
@@ -731,6 +866,21 @@
     </message>
     <message>
         <source>%1 Loose Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CParaGroupWidget</name>
+    <message>
+        <source>PWM (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed (%)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1122,7 +1272,7 @@
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp/Loose</source>
@@ -1752,7 +1902,7 @@
     </message>
     <message>
         <source>Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>寻中</translation>
     </message>
     <message>
         <source>Rotate Mech Center</source>
@@ -1908,7 +2058,7 @@
     </message>
     <message>
         <source>Middle Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘松开</translation>
     </message>
     <message>
         <source>Wait Middle Chuck Loose Done</source>
@@ -2212,11 +2362,11 @@
     </message>
     <message>
         <source>Ext U Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展U轴回原点</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展V轴回原点</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin Done</source>
@@ -2364,11 +2514,11 @@
     </message>
     <message>
         <source>Main Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘松开</translation>
     </message>
     <message>
         <source>Tail Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘松开</translation>
     </message>
     <message>
         <source>Wait X1 Axis Move Done</source>
@@ -2396,7 +2546,7 @@
     </message>
     <message>
         <source>Y2 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴回原点</translation>
     </message>
     <message>
         <source>Wait Y2 Axis Go Origin Done</source>
@@ -2464,7 +2614,7 @@
     </message>
     <message>
         <source>Y3 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴回原点</translation>
     </message>
     <message>
         <source>Wait Y3 Axis Go Origin Done</source>
@@ -2480,7 +2630,7 @@
     </message>
     <message>
         <source>Y1 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴回原点</translation>
     </message>
     <message>
         <source>Wait Y1 Axis Go Origin Done</source>
@@ -2712,7 +2862,7 @@
     </message>
     <message>
         <source>Main Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘夹紧</translation>
     </message>
     <message>
         <source>Wait Main Chuck Clamp Done</source>
@@ -2720,7 +2870,7 @@
     </message>
     <message>
         <source>Aux Clutch Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪松开</translation>
     </message>
     <message>
         <source>Wait Aux Clutch Loose Done</source>
@@ -2736,7 +2886,7 @@
     </message>
     <message>
         <source>Tube Flip Clutch Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转夹爪夹紧</translation>
     </message>
     <message>
         <source>Wait Tube Flip Clutch Clamp Done</source>
@@ -2744,7 +2894,7 @@
     </message>
     <message>
         <source>Tube Flip Clutch Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转夹爪松开</translation>
     </message>
     <message>
         <source>Wait Tube Flip Clutch Loose Done</source>
@@ -2752,7 +2902,7 @@
     </message>
     <message>
         <source>Aux Clutch Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪夹紧</translation>
     </message>
     <message>
         <source>Wait Aux Clutch Clamp Done</source>
@@ -2760,7 +2910,7 @@
     </message>
     <message>
         <source>Tail Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘夹紧</translation>
     </message>
     <message>
         <source>Wait Tail Chuck Clamp Done</source>
@@ -2816,7 +2966,7 @@
     </message>
     <message>
         <source>Middle Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘夹紧</translation>
     </message>
     <message>
         <source>Wait Middle Chuck Clamp Done</source>
@@ -2992,7 +3142,7 @@
     </message>
     <message>
         <source>Mark Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>标记十字</translation>
     </message>
     <message>
         <source>%1 refused: %2</source>
@@ -3460,6 +3610,13 @@
     </message>
 </context>
 <context>
+    <name>PWMCurveChart</name>
+    <message>
+        <source>Double click chart area to Add/Remove points</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PeerAllowList</name>
     <message>
         <source>%1: &quot;%2&quot; is no address; it is not allowed</source>
@@ -3549,279 +3706,279 @@
     </message>
     <message>
         <source>IP Set</source>
-        <translation type="unfinished"></translation>
+        <translation>IP设置</translation>
     </message>
     <message>
         <source>Network cards of this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>本机网卡</translation>
     </message>
     <message>
         <source>Software Version</source>
-        <translation type="unfinished"></translation>
+        <translation>软件版本</translation>
     </message>
     <message>
         <source>Warning State</source>
-        <translation type="unfinished"></translation>
+        <translation>报警状态</translation>
     </message>
     <message>
         <source>Run State</source>
-        <translation type="unfinished"></translation>
+        <translation>运行状态</translation>
     </message>
     <message>
         <source>Run Command</source>
-        <translation type="unfinished"></translation>
+        <translation>运行命令</translation>
     </message>
     <message>
         <source>Signal Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>信号强度</translation>
     </message>
     <message>
         <source>Axis Position</source>
-        <translation type="unfinished"></translation>
+        <translation>轴位置</translation>
     </message>
     <message>
         <source>Signal Height</source>
-        <translation type="unfinished"></translation>
+        <translation>信号高度</translation>
     </message>
     <message>
         <source>Encoder Position</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器位置</translation>
     </message>
     <message>
         <source>Real Time Signal Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>实时信号强度</translation>
     </message>
     <message>
         <source>Signal Compensation Value</source>
-        <translation type="unfinished"></translation>
+        <translation>信号补偿值</translation>
     </message>
     <message>
         <source>Enable Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>启用编码器</translation>
     </message>
     <message>
         <source>Servo Type</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服类型</translation>
     </message>
     <message>
         <source>Servo Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服方向</translation>
     </message>
     <message>
         <source>Encoder Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器方向</translation>
     </message>
     <message>
         <source>Clamp Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>夹紧方向</translation>
     </message>
     <message>
         <source>Limit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>限位类型</translation>
     </message>
     <message>
         <source>Screw Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>丝杆导程</translation>
     </message>
     <message>
         <source>Pulse Per Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>每转脉冲数</translation>
     </message>
     <message>
         <source>Encoder Pulse Per Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器每转脉冲数</translation>
     </message>
     <message>
         <source>Speed Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>速度增益</translation>
     </message>
     <message>
         <source>Axis Empty Move Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>轴空移速度</translation>
     </message>
     <message>
         <source>Axis Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>轴加速度</translation>
     </message>
     <message>
         <source>Axis Acc Time</source>
-        <translation type="unfinished"></translation>
+        <translation>轴加速时间</translation>
     </message>
     <message>
         <source>Follow Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>随动公差</translation>
     </message>
     <message>
         <source>Drill Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>穿孔公差</translation>
     </message>
     <message>
         <source>Follow Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>随动灵敏度</translation>
     </message>
     <message>
         <source>Auto Go Origin When Power Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上电自动回原点</translation>
     </message>
     <message>
         <source>Go Origin Delay When Power Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上电回原点延时</translation>
     </message>
     <message>
         <source>Go Origin Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>回原点快速速度</translation>
     </message>
     <message>
         <source>Go Origin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>回原点偏移</translation>
     </message>
     <message>
         <source>Enable Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>启用软限位</translation>
     </message>
     <message>
         <source>First Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>第一软限位</translation>
     </message>
     <message>
         <source>Second Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>第二软限位</translation>
     </message>
     <message>
         <source>Touch Sheet Alarm Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>碰板报警信号</translation>
     </message>
     <message>
         <source>Touch Sheet Alarm Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>碰板报警延时</translation>
     </message>
     <message>
         <source>Follow Error Alarm Height</source>
-        <translation type="unfinished"></translation>
+        <translation>随动误差报警高度</translation>
     </message>
     <message>
         <source>Follow Error Alarm Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>随动误差报警延时</translation>
     </message>
     <message>
         <source>Enable Encoder Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>启用编码器报警</translation>
     </message>
     <message>
         <source>Alarm Keep Time</source>
-        <translation type="unfinished"></translation>
+        <translation>报警保持时间</translation>
     </message>
     <message>
         <source>Connect Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>连接超时</translation>
     </message>
     <message>
         <source>Signal Filter Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>信号滤波系数</translation>
     </message>
     <message>
         <source>Calib Height</source>
-        <translation type="unfinished"></translation>
+        <translation>标定高度</translation>
     </message>
     <message>
         <source>Empty Move Touch Sheet Alarm Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>空移碰板报警延时</translation>
     </message>
     <message>
         <source>Drill Touch Sheet Alarm Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>穿孔碰板报警延时</translation>
     </message>
     <message>
         <source>Signal Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>信号补偿</translation>
     </message>
     <message>
         <source>Follow P Val</source>
-        <translation type="unfinished"></translation>
+        <translation>随动P值</translation>
     </message>
     <message>
         <source>Thin Plates Vibration Restrain Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>薄板抑振系数</translation>
     </message>
     <message>
         <source>Enabled Corner Follow Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>启用拐角随动补偿</translation>
     </message>
     <message>
         <source>Follow Deceleration Time</source>
-        <translation type="unfinished"></translation>
+        <translation>随动减速时间</translation>
     </message>
     <message>
         <source>Follow Safe Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>随动安全速度</translation>
     </message>
     <message>
         <source>Signal Abnormal Change Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>信号异常变化限值</translation>
     </message>
     <message>
         <source>Empty Move Touch Sheet Alarm Saturability</source>
-        <translation type="unfinished"></translation>
+        <translation>空移碰板报警饱和度</translation>
     </message>
     <message>
         <source>Enable Touch Sheet Auto Up</source>
-        <translation type="unfinished"></translation>
+        <translation>启用碰板自动抬起</translation>
     </message>
     <message>
         <source>Enabled Corner Follow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>启用拐角随动控制</translation>
     </message>
     <message>
         <source>Enabled Corner Signal Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>启用拐角信号补偿</translation>
     </message>
     <message>
         <source>CornerSignal Compensate Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>拐角信号补偿系数</translation>
     </message>
     <message>
         <source>Enable Brake</source>
-        <translation type="unfinished"></translation>
+        <translation>启用刹车</translation>
     </message>
     <message>
         <source>Signal Detection Range</source>
-        <translation type="unfinished"></translation>
+        <translation>信号检测范围</translation>
     </message>
     <message>
         <source>Signal Detection Displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>信号检测位移</translation>
     </message>
     <message>
         <source>Signal Alarm Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>信号报警阈值</translation>
     </message>
     <message>
         <source>Product Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>产品标识</translation>
     </message>
     <message>
         <source>Input State</source>
-        <translation type="unfinished"></translation>
+        <translation>输入状态</translation>
     </message>
     <message>
         <source>Output State</source>
-        <translation type="unfinished"></translation>
+        <translation>输出状态</translation>
     </message>
     <message>
         <source>Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>当前速度</translation>
     </message>
     <message>
         <source>Gas Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>气压</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Target Gas Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>目标气压</translation>
     </message>
     <message>
         <source>LED RGB</source>
@@ -3829,179 +3986,179 @@
     </message>
     <message>
         <source>Track Length</source>
-        <translation type="unfinished"></translation>
+        <translation>轨迹长度</translation>
     </message>
     <message>
         <source>Run Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>运行模式</translation>
     </message>
     <message>
         <source>Sys Warning State</source>
-        <translation type="unfinished"></translation>
+        <translation>系统报警状态</translation>
     </message>
     <message>
         <source>Axis Go Origin State</source>
-        <translation type="unfinished"></translation>
+        <translation>轴回原点状态</translation>
     </message>
     <message>
         <source>AD Value</source>
-        <translation type="unfinished"></translation>
+        <translation>AD值</translation>
     </message>
     <message>
         <source>DA Value</source>
-        <translation type="unfinished"></translation>
+        <translation>DA值</translation>
     </message>
     <message>
         <source>PWM Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>PWM频率</translation>
     </message>
     <message>
         <source>PWM Duty Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>PWM占空比</translation>
     </message>
     <message>
         <source>Fifo Frame Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifo帧序号</translation>
     </message>
     <message>
         <source>Fifo Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifo剩余空间</translation>
     </message>
     <message>
         <source>Process Command Num</source>
-        <translation type="unfinished"></translation>
+        <translation>加工指令数</translation>
     </message>
     <message>
         <source>Process State</source>
-        <translation type="unfinished"></translation>
+        <translation>加工状态</translation>
     </message>
     <message>
         <source>Axis Input State</source>
-        <translation type="unfinished"></translation>
+        <translation>轴输入状态</translation>
     </message>
     <message>
         <source>Process Fill Info</source>
-        <translation type="unfinished"></translation>
+        <translation>加工填充信息</translation>
     </message>
     <message>
         <source>Axis1 Position</source>
-        <translation type="unfinished"></translation>
+        <translation>轴1位置</translation>
     </message>
     <message>
         <source>Axis2 Position</source>
-        <translation type="unfinished"></translation>
+        <translation>轴2位置</translation>
     </message>
     <message>
         <source>Axis3 Position</source>
-        <translation type="unfinished"></translation>
+        <translation>轴3位置</translation>
     </message>
     <message>
         <source>Axis4 Position</source>
-        <translation type="unfinished"></translation>
+        <translation>轴4位置</translation>
     </message>
     <message>
         <source>Axis1 Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>轴1速度</translation>
     </message>
     <message>
         <source>Axis2 Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>轴2速度</translation>
     </message>
     <message>
         <source>Axis3 Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>轴3速度</translation>
     </message>
     <message>
         <source>Axis4 Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>轴4速度</translation>
     </message>
     <message>
         <source>Axis1 Encode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>轴1编码器位置</translation>
     </message>
     <message>
         <source>Axis2 Encode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>轴2编码器位置</translation>
     </message>
     <message>
         <source>Axis3 Encode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>轴3编码器位置</translation>
     </message>
     <message>
         <source>Axis4 Encode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>轴4编码器位置</translation>
     </message>
     <message>
         <source>Process Position</source>
-        <translation type="unfinished"></translation>
+        <translation>加工位置</translation>
     </message>
     <message>
         <source>Process Num</source>
-        <translation type="unfinished"></translation>
+        <translation>加工数量</translation>
     </message>
     <message>
         <source>Axis 1 Config</source>
-        <translation type="unfinished"></translation>
+        <translation>轴1配置</translation>
     </message>
     <message>
         <source>Axis 1 Stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>轴1行程</translation>
     </message>
     <message>
         <source>Axis 1 Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>轴1脉冲</translation>
     </message>
     <message>
         <source>Axis 1 Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>轴1快速速度</translation>
     </message>
     <message>
         <source>Axis 1 Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>轴1慢速速度</translation>
     </message>
     <message>
         <source>Axis 1 Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>轴1偏移</translation>
     </message>
     <message>
         <source>Axis 1 Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>轴1负向</translation>
     </message>
     <message>
         <source>Axis 1 Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>轴1正向</translation>
     </message>
     <message>
         <source>Axis 2 Config</source>
-        <translation type="unfinished"></translation>
+        <translation>轴2配置</translation>
     </message>
     <message>
         <source>Axis 2 Stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>轴2行程</translation>
     </message>
     <message>
         <source>Axis 2 Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>轴2脉冲</translation>
     </message>
     <message>
         <source>Axis 2 Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>轴2快速速度</translation>
     </message>
     <message>
         <source>Axis 2 Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>轴2慢速速度</translation>
     </message>
     <message>
         <source>Axis 2 Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>轴2偏移</translation>
     </message>
     <message>
         <source>Axis 2 Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>轴2负向</translation>
     </message>
     <message>
         <source>Axis 2 Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>轴2正向</translation>
     </message>
     <message>
         <source>Software.Acc Ratio</source>
@@ -6421,23 +6578,23 @@
     </message>
     <message>
         <source>DI Action</source>
-        <translation type="unfinished"></translation>
+        <translation>DI动作</translation>
     </message>
     <message>
         <source>DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>DI端口</translation>
     </message>
     <message>
         <source>DI Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>DI逻辑</translation>
     </message>
     <message>
         <source>Warning Info</source>
-        <translation type="unfinished"></translation>
+        <translation>报警信息</translation>
     </message>
     <message>
         <source>DI Type</source>
-        <translation type="unfinished"></translation>
+        <translation>DI类型</translation>
     </message>
     <message>
         <source>Advanced.Enable Only Warn During Process</source>
@@ -6445,43 +6602,43 @@
     </message>
     <message>
         <source>Custom DI Info</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义DI信息</translation>
     </message>
     <message>
         <source>Indicator Type</source>
-        <translation type="unfinished"></translation>
+        <translation>指示灯类型</translation>
     </message>
     <message>
         <source>DO Port</source>
-        <translation type="unfinished"></translation>
+        <translation>DO端口</translation>
     </message>
     <message>
         <source>DO Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>DO逻辑</translation>
     </message>
     <message>
         <source>Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>常亮</translation>
     </message>
     <message>
         <source>Enable Twinkle</source>
-        <translation type="unfinished"></translation>
+        <translation>启用闪烁</translation>
     </message>
     <message>
         <source>On Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>亮时间 (ms)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>灭时间 (ms)</translation>
     </message>
     <message>
         <source>Custom Do Desc</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义DO描述</translation>
     </message>
     <message>
         <source>Self Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>自锁</translation>
     </message>
     <message>
         <source>General.Process Mode</source>
@@ -6613,11 +6770,11 @@
     </message>
     <message>
         <source>Enable Dynamic PWM Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>启用动态占空比调整</translation>
     </message>
     <message>
         <source>Smooth Method</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑方式</translation>
     </message>
     <message>
         <source>Laser Curve.Points</source>
@@ -6625,7 +6782,7 @@
     </message>
     <message>
         <source>Enable Dynamic Frequency Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>启用动态频率调整</translation>
     </message>
     <message>
         <source>Freq Curve.Points</source>
@@ -6633,79 +6790,79 @@
     </message>
     <message>
         <source>Fast Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>快速模式</translation>
     </message>
     <message>
         <source>Step Move</source>
-        <translation type="unfinished"></translation>
+        <translation>步进移动</translation>
     </message>
     <message>
         <source>Step Length</source>
-        <translation type="unfinished"></translation>
+        <translation>步长</translation>
     </message>
     <message>
         <source>Jog Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>点动速度</translation>
     </message>
     <message>
         <source>Rotate Step Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转步进角度</translation>
     </message>
     <message>
         <source>Rotate Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转速度</translation>
     </message>
     <message>
         <source>HVT Jog Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器点动速度</translation>
     </message>
     <message>
         <source>HVT Follow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器随动速度</translation>
     </message>
     <message>
         <source>Manual Follow Height</source>
-        <translation type="unfinished"></translation>
+        <translation>手动随动高度</translation>
     </message>
     <message>
         <source>Manual Laser PWM</source>
-        <translation type="unfinished"></translation>
+        <translation>手动激光占空比</translation>
     </message>
     <message>
         <source>Manual Laser Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>手动激光频率</translation>
     </message>
     <message>
         <source>Manual Laser Current</source>
-        <translation type="unfinished"></translation>
+        <translation>手动激光电流</translation>
     </message>
     <message>
         <source>Manual Gas Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>手动气压</translation>
     </message>
     <message>
         <source>Manual Gas Type</source>
-        <translation type="unfinished"></translation>
+        <translation>手动气体类型</translation>
     </message>
     <message>
         <source>Only Process Select Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>仅加工选中图形</translation>
     </message>
     <message>
         <source>Auto Laser Gate On/Off In Process</source>
-        <translation type="unfinished"></translation>
+        <translation>加工中自动开关激光闸门</translation>
     </message>
     <message>
         <source>Finished Return Point</source>
-        <translation type="unfinished"></translation>
+        <translation>完成后返回点</translation>
     </message>
     <message>
         <source>Forward/Back Length</source>
-        <translation type="unfinished"></translation>
+        <translation>前进/后退长度</translation>
     </message>
     <message>
         <source>Forward/Back Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>前进/后退速度</translation>
     </message>
     <message>
         <source>General.Jump Speed</source>
@@ -6857,11 +7014,11 @@
     </message>
     <message>
         <source>B Axis Record Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴记录脉冲</translation>
     </message>
     <message>
         <source>Rotation Limit Number Of Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转限制圈数</translation>
     </message>
     <message>
         <source>General.Enable Graph Size Check Before Process</source>
@@ -6869,23 +7026,23 @@
     </message>
     <message>
         <source>Y Axis Coordinate Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴坐标模式</translation>
     </message>
     <message>
         <source>Enable Rotate Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>启用旋转软限位</translation>
     </message>
     <message>
         <source>Auto Clamp Mid Chuck Before Process</source>
-        <translation type="unfinished"></translation>
+        <translation>加工前自动夹紧中卡盘</translation>
     </message>
     <message>
         <source>Finished Return B Axis Absolutely Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>完成后B轴返回绝对角度</translation>
     </message>
     <message>
         <source>Auto Loose Mid Chuck After Process</source>
-        <translation type="unfinished"></translation>
+        <translation>加工后自动松开中卡盘</translation>
     </message>
     <message>
         <source>Auto Feed.Single Tube Length</source>
@@ -6965,15 +7122,15 @@
     </message>
     <message>
         <source>Fly Cut Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>飞切起始位置</translation>
     </message>
     <message>
         <source>Allowable Deviation Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>允许偏差距离</translation>
     </message>
     <message>
         <source>Smooth Connection Max Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑连接最大距离</translation>
     </message>
     <message>
         <source>General.Array Total Number</source>
@@ -7013,115 +7170,115 @@
     </message>
     <message>
         <source>Stretch Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>拉伸方向</translation>
     </message>
     <message>
         <source>Tube Type</source>
-        <translation type="unfinished"></translation>
+        <translation>管材类型</translation>
     </message>
     <message>
         <source>Show Raw Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>显示原始图形</translation>
     </message>
     <message>
         <source>Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>管壁厚</translation>
     </message>
     <message>
         <source>Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>圆半径</translation>
     </message>
     <message>
         <source>(t)Tube Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>(t)管壁厚</translation>
     </message>
     <message>
         <source>(R)Circle Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>(R)圆半径</translation>
     </message>
     <message>
         <source>Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形宽</translation>
     </message>
     <message>
         <source>Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形高</translation>
     </message>
     <message>
         <source>Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>倒角半径</translation>
     </message>
     <message>
         <source>(W)Rect Width</source>
-        <translation type="unfinished"></translation>
+        <translation>(W)矩形宽</translation>
     </message>
     <message>
         <source>(H)Rect Height</source>
-        <translation type="unfinished"></translation>
+        <translation>(H)矩形高</translation>
     </message>
     <message>
         <source>(R)Chamfer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>(R)倒角半径</translation>
     </message>
     <message>
         <source>Obround Width</source>
-        <translation type="unfinished"></translation>
+        <translation>腰圆宽度</translation>
     </message>
     <message>
         <source>Obround Height</source>
-        <translation type="unfinished"></translation>
+        <translation>腰圆高度</translation>
     </message>
     <message>
         <source>Dimension A</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸A</translation>
     </message>
     <message>
         <source>Dimension B</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸B</translation>
     </message>
     <message>
         <source>Dimension C</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸C</translation>
     </message>
     <message>
         <source>Dimension D</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸D</translation>
     </message>
     <message>
         <source>Dimension E</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸E</translation>
     </message>
     <message>
         <source>Dimension F</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸F</translation>
     </message>
     <message>
         <source>Chamfer Radius 1</source>
-        <translation type="unfinished"></translation>
+        <translation>倒角半径1</translation>
     </message>
     <message>
         <source>Chamfer Radius 2</source>
-        <translation type="unfinished"></translation>
+        <translation>倒角半径2</translation>
     </message>
     <message>
         <source>Side Part Length</source>
-        <translation type="unfinished"></translation>
+        <translation>侧边长度</translation>
     </message>
     <message>
         <source>Side Left Inclination</source>
-        <translation type="unfinished"></translation>
+        <translation>左侧倾角</translation>
     </message>
     <message>
         <source>Side Right Inclination</source>
-        <translation type="unfinished"></translation>
+        <translation>右侧倾角</translation>
     </message>
     <message>
         <source>(L)Side Part Length</source>
-        <translation type="unfinished"></translation>
+        <translation>(L)侧边长度</translation>
     </message>
     <message>
         <source>Trajectory Error Determination Shape Type</source>
-        <translation type="unfinished"></translation>
+        <translation>轨迹误差测定形状</translation>
     </message>
     <message>
         <source>Contour Shape.Circle Radius</source>
@@ -7389,23 +7546,23 @@
     </message>
     <message>
         <source>Enable Single Sided Center</source>
-        <translation type="unfinished"></translation>
+        <translation>启用单边寻中</translation>
     </message>
     <message>
         <source>Single Sided Center Deviation A</source>
-        <translation type="unfinished"></translation>
+        <translation>单边寻中偏差A</translation>
     </message>
     <message>
         <source>Single Sided Center Deviation B</source>
-        <translation type="unfinished"></translation>
+        <translation>单边寻中偏差B</translation>
     </message>
     <message>
         <source>Single Sided Center Deviation C</source>
-        <translation type="unfinished"></translation>
+        <translation>单边寻中偏差C</translation>
     </message>
     <message>
         <source>Single Sided Center Deviation D</source>
-        <translation type="unfinished"></translation>
+        <translation>单边寻中偏差D</translation>
     </message>
     <message>
         <source>General.Auto Seek Tube Head Before Process Start</source>
@@ -7545,27 +7702,27 @@
     </message>
     <message>
         <source>Process Dock Pt X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>加工停靠点X位置</translation>
     </message>
     <message>
         <source>Process Dock Pt Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>加工停靠点Y位置</translation>
     </message>
     <message>
         <source>Process Dock Pt A Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>加工停靠点A位置</translation>
     </message>
     <message>
         <source>Process Dock Pt A Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>加工停靠点A脉冲</translation>
     </message>
     <message>
         <source>Short Tail Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用短尾料</translation>
     </message>
     <message>
         <source>Main Chuck Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘逻辑</translation>
     </message>
     <message>
         <source>Origin Pt.Origin Pt X Pos</source>
@@ -7657,127 +7814,127 @@
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>长度</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Follow Height</source>
-        <translation type="unfinished"></translation>
+        <translation>随动高度</translation>
     </message>
     <message>
         <source>Lift Height</source>
-        <translation type="unfinished"></translation>
+        <translation>抬升高度</translation>
     </message>
     <message>
         <source>Gas Type</source>
-        <translation type="unfinished"></translation>
+        <translation>气体类型</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>超时</translation>
     </message>
     <message>
         <source>Timeout Process</source>
-        <translation type="unfinished"></translation>
+        <translation>超时处理</translation>
     </message>
     <message>
         <source>DA Index</source>
-        <translation type="unfinished"></translation>
+        <translation>DA序号</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Loop Times</source>
-        <translation type="unfinished"></translation>
+        <translation>循环次数</translation>
     </message>
     <message>
         <source>Loop Jump Index</source>
-        <translation type="unfinished"></translation>
+        <translation>循环跳转序号</translation>
     </message>
     <message>
         <source>Peak Power</source>
-        <translation type="unfinished"></translation>
+        <translation>峰值功率</translation>
     </message>
     <message>
         <source>Laser PWM</source>
-        <translation type="unfinished"></translation>
+        <translation>激光占空比</translation>
     </message>
     <message>
         <source>Laser Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>激光频率</translation>
     </message>
     <message>
         <source>Chuck Type</source>
-        <translation type="unfinished"></translation>
+        <translation>卡盘类型</translation>
     </message>
     <message>
         <source>Holder Type</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架类型</translation>
     </message>
     <message>
         <source>Match Joystick ID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配手柄ID 1</translation>
     </message>
     <message>
         <source>Match Joystick ID 2</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配手柄ID 2</translation>
     </message>
     <message>
         <source>Match Joystick ID 3</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配手柄ID 3</translation>
     </message>
     <message>
         <source>Match Joystick ID 4</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配手柄ID 4</translation>
     </message>
     <message>
         <source>Match Joystick ID 5</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配手柄ID 5</translation>
     </message>
     <message>
         <source>Joystick Custom Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>手柄自定义Fn</translation>
     </message>
     <message>
         <source>Move Speed In Process</source>
-        <translation type="unfinished"></translation>
+        <translation>加工中移动速度</translation>
     </message>
     <message>
         <source>Show Path Start</source>
-        <translation type="unfinished"></translation>
+        <translation>显示路径起点</translation>
     </message>
     <message>
         <source>Show Path Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>显示路径方向</translation>
     </message>
     <message>
         <source>Show Path Index</source>
-        <translation type="unfinished"></translation>
+        <translation>显示路径序号</translation>
     </message>
     <message>
         <source>Show Jump Path</source>
-        <translation type="unfinished"></translation>
+        <translation>显示空移路径</translation>
     </message>
     <message>
         <source>Sort Type</source>
-        <translation type="unfinished"></translation>
+        <translation>排序方式</translation>
     </message>
     <message>
         <source>Auto Sort By Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>按面自动排序</translation>
     </message>
     <message>
         <source>Enable Slag Remove Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>启用除渣轴</translation>
     </message>
     <message>
         <source>General.Mark Point Index</source>
@@ -7785,19 +7942,19 @@
     </message>
     <message>
         <source>Tube Length</source>
-        <translation type="unfinished"></translation>
+        <translation>管长</translation>
     </message>
     <message>
         <source>Max Tube Count</source>
-        <translation type="unfinished"></translation>
+        <translation>最大管数</translation>
     </message>
     <message>
         <source>Part Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>零件间距</translation>
     </message>
     <message>
         <source>Auto Combine Contour After Nest</source>
-        <translation type="unfinished"></translation>
+        <translation>排样后自动合并轮廓</translation>
     </message>
     <message>
         <source>Nest Strategy.Short Part In Front Tube</source>
@@ -7981,7 +8138,7 @@
     </message>
     <message>
         <source>Sampling Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>采样间隔</translation>
     </message>
     <message>
         <source>mm/s</source>
@@ -7989,7 +8146,7 @@
     </message>
     <message>
         <source>m/min</source>
-        <translation type="unfinished"></translation>
+        <translation>米/分</translation>
     </message>
     <message>
         <source>°/s</source>
@@ -7997,7 +8154,7 @@
     </message>
     <message>
         <source>round/min</source>
-        <translation type="unfinished"></translation>
+        <translation>转/分</translation>
     </message>
     <message>
         <source>mm/s2</source>
@@ -8013,11 +8170,11 @@
     </message>
     <message>
         <source>pulse/round</source>
-        <translation type="unfinished"></translation>
+        <translation>脉冲/转</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>空气</translation>
     </message>
     <message>
         <source>O2</source>
@@ -8029,135 +8186,135 @@
     </message>
     <message>
         <source>High Air</source>
-        <translation type="unfinished"></translation>
+        <translation>高压空气</translation>
     </message>
     <message>
         <source>High O2</source>
-        <translation type="unfinished"></translation>
+        <translation>高压O2</translation>
     </message>
     <message>
         <source>High N2</source>
-        <translation type="unfinished"></translation>
+        <translation>高压N2</translation>
     </message>
     <message>
         <source>Mark Pt 1</source>
-        <translation type="unfinished"></translation>
+        <translation>标记点1</translation>
     </message>
     <message>
         <source>Mark Pt 2</source>
-        <translation type="unfinished"></translation>
+        <translation>标记点2</translation>
     </message>
     <message>
         <source>Mark Pt 3</source>
-        <translation type="unfinished"></translation>
+        <translation>标记点3</translation>
     </message>
     <message>
         <source>Mark Pt 4</source>
-        <translation type="unfinished"></translation>
+        <translation>标记点4</translation>
     </message>
     <message>
         <source>Mark Pt 5</source>
-        <translation type="unfinished"></translation>
+        <translation>标记点5</translation>
     </message>
     <message>
         <source>Mark Pt 6</source>
-        <translation type="unfinished"></translation>
+        <translation>标记点6</translation>
     </message>
     <message>
         <source>Current Mark Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>当前标记点</translation>
     </message>
     <message>
         <source>File Counting Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>按文件计数</translation>
     </message>
     <message>
         <source>Part Counting mode</source>
-        <translation type="unfinished"></translation>
+        <translation>按零件计数</translation>
     </message>
     <message>
         <source>Mian Chuck Entad Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘内撑夹持</translation>
     </message>
     <message>
         <source>Mian Chuck External Support</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘外夹支撑</translation>
     </message>
     <message>
         <source>Processing Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停加工</translation>
     </message>
     <message>
         <source>Processing Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止加工</translation>
     </message>
     <message>
         <source>Do Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>不处理</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>线性</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑</translation>
     </message>
     <message>
         <source>Main Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘</translation>
     </message>
     <message>
         <source>Middle Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘</translation>
     </message>
     <message>
         <source>Tail Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘</translation>
     </message>
     <message>
         <source>Aux Clutch</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪</translation>
     </message>
     <message>
         <source>Flip Clutch</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转夹爪</translation>
     </message>
     <message>
         <source>Direct Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>直接切割</translation>
     </message>
     <message>
         <source>Pierce 1</source>
-        <translation type="unfinished"></translation>
+        <translation>穿孔1</translation>
     </message>
     <message>
         <source>Pierce 2</source>
-        <translation type="unfinished"></translation>
+        <translation>穿孔2</translation>
     </message>
     <message>
         <source>Pierce 3</source>
-        <translation type="unfinished"></translation>
+        <translation>穿孔3</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Before Start Process</source>
-        <translation type="unfinished"></translation>
+        <translation>加工开始前</translation>
     </message>
     <message>
         <source>After Process Done</source>
-        <translation type="unfinished"></translation>
+        <translation>加工完成后</translation>
     </message>
     <message>
         <source>After Process Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>加工暂停后</translation>
     </message>
     <message>
         <source>Custom PLC Process</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义PLC流程</translation>
     </message>
     <message>
         <source>X</source>
@@ -8201,183 +8358,183 @@
     </message>
     <message>
         <source>Holder 1</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1</translation>
     </message>
     <message>
         <source>Holder 2</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2</translation>
     </message>
     <message>
         <source>Holder 3</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3</translation>
     </message>
     <message>
         <source>Wait Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>等待指示灯</translation>
     </message>
     <message>
         <source>Running Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>运行指示灯</translation>
     </message>
     <message>
         <source>Warning Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>报警指示灯</translation>
     </message>
     <message>
         <source>Warning Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>报警蜂鸣器</translation>
     </message>
     <message>
         <source>Laser Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>激光闸门</translation>
     </message>
     <message>
         <source>Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>激光</translation>
     </message>
     <message>
         <source>Red Light</source>
-        <translation type="unfinished"></translation>
+        <translation>红光</translation>
     </message>
     <message>
         <source>Air DA Power</source>
-        <translation type="unfinished"></translation>
+        <translation>空气DA电源</translation>
     </message>
     <message>
         <source>O2 DA Power</source>
-        <translation type="unfinished"></translation>
+        <translation>O2 DA电源</translation>
     </message>
     <message>
         <source>N2 DA Power</source>
-        <translation type="unfinished"></translation>
+        <translation>N2 DA电源</translation>
     </message>
     <message>
         <source>Self-Lubricate</source>
-        <translation type="unfinished"></translation>
+        <translation>自动润滑</translation>
     </message>
     <message>
         <source>System Start Auto Open</source>
-        <translation type="unfinished"></translation>
+        <translation>系统启动自动打开</translation>
     </message>
     <message>
         <source>After Process Done Output</source>
-        <translation type="unfinished"></translation>
+        <translation>加工完成输出</translation>
     </message>
     <message>
         <source>Protect Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>保护气</translation>
     </message>
     <message>
         <source>Emergency Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>急停</translation>
     </message>
     <message>
         <source>Zero Tail Mode Start</source>
-        <translation type="unfinished"></translation>
+        <translation>零尾料模式启动</translation>
     </message>
     <message>
         <source>Zero Tail Mode Safe Check</source>
-        <translation type="unfinished"></translation>
+        <translation>零尾料模式安全检测</translation>
     </message>
     <message>
         <source>Gas Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>气体报警</translation>
     </message>
     <message>
         <source>Low Gas Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>低气压报警</translation>
     </message>
     <message>
         <source>High Gas Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>高气压报警</translation>
     </message>
     <message>
         <source>Air Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>空气报警</translation>
     </message>
     <message>
         <source>O2 Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>O2报警</translation>
     </message>
     <message>
         <source>N2 Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>N2报警</translation>
     </message>
     <message>
         <source>High Air Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>高压空气报警</translation>
     </message>
     <message>
         <source>High O2 Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>高压O2报警</translation>
     </message>
     <message>
         <source>High N2 Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>高压N2报警</translation>
     </message>
     <message>
         <source>Start Manu</source>
-        <translation type="unfinished"></translation>
+        <translation>开始手动</translation>
     </message>
     <message>
         <source>Pause Manu</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停手动</translation>
     </message>
     <message>
         <source>Stop Manu</source>
-        <translation type="unfinished"></translation>
+        <translation>停止手动</translation>
     </message>
     <message>
         <source>Main Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘夹紧</translation>
     </message>
     <message>
         <source>Main Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘松开</translation>
     </message>
     <message>
         <source>Mid Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘夹紧</translation>
     </message>
     <message>
         <source>Mid Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>中卡盘松开</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘夹紧</translation>
     </message>
     <message>
         <source>Tail Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘松开</translation>
     </message>
     <message>
         <source>Aux Clutch Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪夹紧</translation>
     </message>
     <message>
         <source>Aux Clutch Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助夹爪松开</translation>
     </message>
     <message>
         <source>Switch Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切换常规模式</translation>
     </message>
     <message>
         <source>Switch Tail Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切换尾料模式</translation>
     </message>
     <message>
         <source>Seek Tube Head</source>
-        <translation type="unfinished"></translation>
+        <translation>寻管头</translation>
     </message>
     <message>
         <source>Basic Load Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>基础上料</translation>
     </message>
     <message>
         <source>Seek Weld Seam</source>
-        <translation type="unfinished"></translation>
+        <translation>寻焊缝</translation>
     </message>
     <message>
         <source> </source>
@@ -8385,43 +8542,43 @@
     </message>
     <message>
         <source>The import part&apos;s shape type is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>导入零件的形状类型无效</translation>
     </message>
     <message>
         <source>The import part&apos;s file read failure</source>
-        <translation type="unfinished"></translation>
+        <translation>导入零件的文件读取失败</translation>
     </message>
     <message>
         <source>The import part&apos;s tube type is not match</source>
-        <translation type="unfinished"></translation>
+        <translation>导入零件的管材类型不匹配</translation>
     </message>
     <message>
         <source>The import part&apos;s width is not match</source>
-        <translation type="unfinished"></translation>
+        <translation>导入零件的宽度不匹配</translation>
     </message>
     <message>
         <source>The import part&apos;s height is not match</source>
-        <translation type="unfinished"></translation>
+        <translation>导入零件的高度不匹配</translation>
     </message>
     <message>
         <source>The import part&apos;s radius is not match</source>
-        <translation type="unfinished"></translation>
+        <translation>导入零件的半径不匹配</translation>
     </message>
     <message>
         <source>Normal Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>普通轴</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Normal On</source>
-        <translation type="unfinished"></translation>
+        <translation>常开</translation>
     </message>
     <message>
         <source>Normal Off</source>
-        <translation type="unfinished"></translation>
+        <translation>常闭</translation>
     </message>
     <message>
         <source>1</source>
@@ -8441,55 +8598,55 @@
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>负向</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>正向</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>原点</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>限位</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>网络</translation>
     </message>
     <message>
         <source>PRXAtlasNB/NA</source>
-        <translation type="unfinished"></translation>
+        <translation>PRXAtlasNB/NA</translation>
     </message>
     <message>
         <source>Luma</source>
-        <translation type="unfinished"></translation>
+        <translation>Luma</translation>
     </message>
     <message>
         <source>LumaP</source>
-        <translation type="unfinished"></translation>
+        <translation>LumaP</translation>
     </message>
     <message>
         <source>Cobalt</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobalt</translation>
     </message>
     <message>
         <source>Enable Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>启用随动</translation>
     </message>
     <message>
         <source>Disable Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭随动</translation>
     </message>
     <message>
         <source>PRX Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>PRX串口</translation>
     </message>
     <message>
         <source>PRXCobalt-A</source>
-        <translation type="unfinished"></translation>
+        <translation>PRXCobalt-A</translation>
     </message>
     <message>
         <source>IO</source>
@@ -8497,99 +8654,99 @@
     </message>
     <message>
         <source>PC Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>电脑串口</translation>
     </message>
     <message>
         <source>Raycus</source>
-        <translation type="unfinished"></translation>
+        <translation>Raycus</translation>
     </message>
     <message>
         <source>IPG</source>
-        <translation type="unfinished"></translation>
+        <translation>IPG</translation>
     </message>
     <message>
         <source>Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>DA1</source>
-        <translation type="unfinished"></translation>
+        <translation>DA1</translation>
     </message>
     <message>
         <source>DA2</source>
-        <translation type="unfinished"></translation>
+        <translation>DA2</translation>
     </message>
     <message>
         <source>0-5V</source>
-        <translation type="unfinished">0-5V</translation>
+        <translation>0-5V</translation>
     </message>
     <message>
         <source>0-10V</source>
-        <translation type="unfinished">0-10V</translation>
+        <translation>0-10V</translation>
     </message>
     <message>
         <source>0-4V</source>
-        <translation type="unfinished">0-4V</translation>
+        <translation>0-4V</translation>
     </message>
     <message>
         <source>COM1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1</translation>
     </message>
     <message>
         <source>COM2</source>
-        <translation type="unfinished"></translation>
+        <translation>COM2</translation>
     </message>
     <message>
         <source>COM3</source>
-        <translation type="unfinished"></translation>
+        <translation>COM3</translation>
     </message>
     <message>
         <source>COM4</source>
-        <translation type="unfinished"></translation>
+        <translation>COM4</translation>
     </message>
     <message>
         <source>COM5</source>
-        <translation type="unfinished"></translation>
+        <translation>COM5</translation>
     </message>
     <message>
         <source>COM6</source>
-        <translation type="unfinished"></translation>
+        <translation>COM6</translation>
     </message>
     <message>
         <source>COM7</source>
-        <translation type="unfinished"></translation>
+        <translation>COM7</translation>
     </message>
     <message>
         <source>COM8</source>
-        <translation type="unfinished"></translation>
+        <translation>COM8</translation>
     </message>
     <message>
         <source>COM9</source>
-        <translation type="unfinished"></translation>
+        <translation>COM9</translation>
     </message>
     <message>
         <source>中文简体</source>
-        <translation type="unfinished"></translation>
+        <translation>中文简体</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>русский</source>
-        <translation type="unfinished"></translation>
+        <translation>русский</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>Open</source>
@@ -8601,67 +8758,67 @@
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>No Check</source>
-        <translation type="unfinished"></translation>
+        <translation>不检测</translation>
     </message>
     <message>
         <source>Rising Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>上升沿</translation>
     </message>
     <message>
         <source>Falling Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>下降沿</translation>
     </message>
     <message>
         <source>X Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴</translation>
     </message>
     <message>
         <source>Y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴</translation>
     </message>
     <message>
         <source>Z Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴</translation>
     </message>
     <message>
         <source>B Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴</translation>
     </message>
     <message>
         <source>One Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>单卡盘</translation>
     </message>
     <message>
         <source>Two Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>双卡盘</translation>
     </message>
     <message>
         <source>Three Chuck Cutter Move</source>
-        <translation type="unfinished"></translation>
+        <translation>三卡盘切割头移动</translation>
     </message>
     <message>
         <source>One Chuck Three Axes Auto Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>单卡盘三轴自动送料</translation>
     </message>
     <message>
         <source>One Chuck Six Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>单卡盘六轴</translation>
     </message>
     <message>
         <source>Two Chuck Middle Chuck Move</source>
-        <translation type="unfinished"></translation>
+        <translation>双卡盘中卡盘移动</translation>
     </message>
     <message>
         <source>Three Chuck Middle Chuck Move</source>
-        <translation type="unfinished"></translation>
+        <translation>三卡盘中卡盘移动</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -8669,55 +8826,55 @@
     </message>
     <message>
         <source>Timeout Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>超时报警</translation>
     </message>
     <message>
         <source>Timeout Error</source>
-        <translation type="unfinished"></translation>
+        <translation>超时错误</translation>
     </message>
     <message>
         <source>Home Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>原点</translation>
     </message>
     <message>
         <source>Mark Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>标记点</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>固定</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>浮动</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>直线</translation>
     </message>
     <message>
         <source>Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>圆弧</translation>
     </message>
     <message>
         <source>Lower Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下</translation>
     </message>
     <message>
         <source>Lower Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下</translation>
     </message>
     <message>
         <source>Upper Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上</translation>
     </message>
     <message>
         <source>Upper Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上</translation>
     </message>
     <message>
         <source>Contour Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓距离</translation>
     </message>
     <message>
         <source>Contour Offset</source>
@@ -8733,31 +8890,31 @@
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Normal </source>
-        <translation type="unfinished"></translation>
+        <translation>常规 </translation>
     </message>
     <message>
         <source>L-U-H</source>
-        <translation type="unfinished"></translation>
+        <translation>L-U-H</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转</translation>
     </message>
     <message>
         <source>Special</source>
-        <translation type="unfinished"></translation>
+        <translation>特殊</translation>
     </message>
     <message>
         <source>Inner</source>
-        <translation type="unfinished"></translation>
+        <translation>内</translation>
     </message>
     <message>
         <source>Outer</source>
-        <translation type="unfinished"></translation>
+        <translation>外</translation>
     </message>
     <message>
         <source>Circle</source>
@@ -8765,983 +8922,983 @@
     </message>
     <message>
         <source>Trivial</source>
-        <translation type="unfinished"></translation>
+        <translation>简单</translation>
     </message>
     <message>
         <source>Circularity Test</source>
-        <translation type="unfinished"></translation>
+        <translation>圆度测试</translation>
     </message>
     <message>
         <source>Rectangular Test</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形测试</translation>
     </message>
     <message>
         <source>Round Tube Wrapping Test</source>
-        <translation type="unfinished"></translation>
+        <translation>圆管缠绕测试</translation>
     </message>
     <message>
         <source>Y Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Y负向</translation>
     </message>
     <message>
         <source>Y Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Y正向</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>报警</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Y1 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴</translation>
     </message>
     <message>
         <source>B2/Z/V Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>B2/Z/V轴</translation>
     </message>
     <message>
         <source>B1 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴</translation>
     </message>
     <message>
         <source>B3 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>B3轴</translation>
     </message>
     <message>
         <source>Y2 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴</translation>
     </message>
     <message>
         <source>Y3 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴</translation>
     </message>
     <message>
         <source>Ext Axis 1</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展轴1</translation>
     </message>
     <message>
         <source>Ext Axis 2</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展轴2</translation>
     </message>
     <message>
         <source>Ext Axis 3</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展轴3</translation>
     </message>
     <message>
         <source>Ext Axis 4</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展轴4</translation>
     </message>
     <message>
         <source>X Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>X方向</translation>
     </message>
     <message>
         <source>Y Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Y方向</translation>
     </message>
     <message>
         <source>Angle Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>角度方向</translation>
     </message>
     <message>
         <source>Fixed Width</source>
-        <translation type="unfinished"></translation>
+        <translation>固定宽度</translation>
     </message>
     <message>
         <source>Fixed Height</source>
-        <translation type="unfinished"></translation>
+        <translation>固定高度</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>顺时针</translation>
     </message>
     <message>
         <source>Anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>逆时针</translation>
     </message>
     <message>
         <source>Double Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>双驱</translation>
     </message>
     <message>
         <source>B1 Axis Single</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴单驱</translation>
     </message>
     <message>
         <source>B2 Axis Single</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴单驱</translation>
     </message>
     <message>
         <source>100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>100 ms</translation>
     </message>
     <message>
         <source>500 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>500 ms</translation>
     </message>
     <message>
         <source>Panasonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Panasonic</translation>
     </message>
     <message>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta</translation>
     </message>
     <message>
         <source>Yaskawa</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaskawa</translation>
     </message>
     <message>
         <source>Inovance</source>
-        <translation type="unfinished"></translation>
+        <translation>Inovance</translation>
     </message>
     <message>
         <source>Up NO Down NO</source>
-        <translation type="unfinished"></translation>
+        <translation>上常开下常开</translation>
     </message>
     <message>
         <source>Up NC Down NO</source>
-        <translation type="unfinished"></translation>
+        <translation>上常闭下常开</translation>
     </message>
     <message>
         <source>Up NO Down NC</source>
-        <translation type="unfinished"></translation>
+        <translation>上常开下常闭</translation>
     </message>
     <message>
         <source>Up NC Down NC</source>
-        <translation type="unfinished"></translation>
+        <translation>上常闭下常闭</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Test Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>测试模式1</translation>
     </message>
     <message>
         <source>Test Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>测试模式2</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>标准</translation>
     </message>
     <message>
         <source>Circle Fix Height Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>圆管定高切割</translation>
     </message>
     <message>
         <source>Thin Plates Vibration Restrain</source>
-        <translation type="unfinished"></translation>
+        <translation>薄板抑振</translation>
     </message>
     <message>
         <source>Thick Plates Vibration Restrain</source>
-        <translation type="unfinished"></translation>
+        <translation>厚板抑振</translation>
     </message>
     <message>
         <source>The file %1 is damaged: %2 values fell back to their defaults. The file as it was found is kept as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 已损坏：%2 个值已恢复为默认值。原文件已保存为 %3</translation>
     </message>
     <message>
         <source>%1 in the file %2: %3 lies outside its range and is set to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %2 中的 %1：%3 超出范围，已设为 %4</translation>
     </message>
     <message>
         <source>The custom PLC groups of the file %1 can not be read: no custom PLC group is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件 %1 中的自定义PLC组：未加载任何自定义PLC组</translation>
     </message>
     <message>
         <source>Custom PLC Info Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义PLC信息有效</translation>
     </message>
     <message>
         <source>PLC Info Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>PLC信息有效</translation>
     </message>
     <message>
         <source>DI State</source>
-        <translation type="unfinished"></translation>
+        <translation>DI状态</translation>
     </message>
     <message>
         <source>Fifo Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifo状态</translation>
     </message>
     <message>
         <source>X Axis Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴脉冲</translation>
     </message>
     <message>
         <source>Y Axis Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴脉冲</translation>
     </message>
     <message>
         <source>B2 Axis Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴脉冲</translation>
     </message>
     <message>
         <source>B1 Axis Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴脉冲</translation>
     </message>
     <message>
         <source>X Axis Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴编码器</translation>
     </message>
     <message>
         <source>Y Axis Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴编码器</translation>
     </message>
     <message>
         <source>B2 Axis Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴编码器</translation>
     </message>
     <message>
         <source>B1 Axis Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴编码器</translation>
     </message>
     <message>
         <source>FPGA Fifo Space</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA Fifo剩余空间</translation>
     </message>
     <message>
         <source>Fifo Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifo容量</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>USB Joystick State</source>
-        <translation type="unfinished"></translation>
+        <translation>USB手柄状态</translation>
     </message>
     <message>
         <source>X Axis Stop Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴停止脉冲</translation>
     </message>
     <message>
         <source>Y Axis Stop Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴停止脉冲</translation>
     </message>
     <message>
         <source>B2 Axis Stop Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴停止脉冲</translation>
     </message>
     <message>
         <source>B1 Axis Stop Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴停止脉冲</translation>
     </message>
     <message>
         <source>Encoder Fifo Number</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器Fifo数量</translation>
     </message>
     <message>
         <source>DO State</source>
-        <translation type="unfinished"></translation>
+        <translation>DO状态</translation>
     </message>
     <message>
         <source>Fifo Last Run Cmd</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifo最后执行指令</translation>
     </message>
     <message>
         <source>Raycus Laser Warning State</source>
-        <translation type="unfinished"></translation>
+        <translation>Raycus激光器报警状态</translation>
     </message>
     <message>
         <source>Fifo Stop Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifo停止空间</translation>
     </message>
     <message>
         <source>X Axis Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴当前速度</translation>
     </message>
     <message>
         <source>Y Axis Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴当前速度</translation>
     </message>
     <message>
         <source>B2 Axis Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴当前速度</translation>
     </message>
     <message>
         <source>B1 Axis Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴当前速度</translation>
     </message>
     <message>
         <source>Flycut Fifo Space</source>
-        <translation type="unfinished"></translation>
+        <translation>飞切Fifo剩余空间</translation>
     </message>
     <message>
         <source>Flycut Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>飞切已启用</translation>
     </message>
     <message>
         <source>Flycut Fifo Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>飞切Fifo容量</translation>
     </message>
     <message>
         <source>Joystick Address High 4</source>
-        <translation type="unfinished"></translation>
+        <translation>手柄地址高4位</translation>
     </message>
     <message>
         <source>Joystick Address Mid 4</source>
-        <translation type="unfinished"></translation>
+        <translation>手柄地址中4位</translation>
     </message>
     <message>
         <source>Joystick Address Low 4</source>
-        <translation type="unfinished"></translation>
+        <translation>手柄地址低4位</translation>
     </message>
     <message>
         <source>Joystick Real Time Key</source>
-        <translation type="unfinished"></translation>
+        <translation>手柄实时按键</translation>
     </message>
     <message>
         <source>Joystick Match Key</source>
-        <translation type="unfinished"></translation>
+        <translation>手柄配对按键</translation>
     </message>
     <message>
         <source>USB Address High 4</source>
-        <translation type="unfinished"></translation>
+        <translation>USB地址高4位</translation>
     </message>
     <message>
         <source>USB Address Low 4</source>
-        <translation type="unfinished"></translation>
+        <translation>USB地址低4位</translation>
     </message>
     <message>
         <source>Current Contour Index</source>
-        <translation type="unfinished"></translation>
+        <translation>当前轮廓序号</translation>
     </message>
     <message>
         <source>Current Item Index</source>
-        <translation type="unfinished"></translation>
+        <translation>当前条目序号</translation>
     </message>
     <message>
         <source>Fifo Command Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifo指令标志</translation>
     </message>
     <message>
         <source>DO Output Control</source>
-        <translation type="unfinished"></translation>
+        <translation>DO输出控制</translation>
     </message>
     <message>
         <source>DA1 Value</source>
-        <translation type="unfinished"></translation>
+        <translation>DA1值</translation>
     </message>
     <message>
         <source>DA2 Value</source>
-        <translation type="unfinished"></translation>
+        <translation>DA2值</translation>
     </message>
     <message>
         <source>Z Signal Go Origin Para</source>
-        <translation type="unfinished"></translation>
+        <translation>Z信号回原点参数</translation>
     </message>
     <message>
         <source>Dual Driver Para</source>
-        <translation type="unfinished"></translation>
+        <translation>双驱参数</translation>
     </message>
     <message>
         <source>Dual Driver Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>双驱允许偏差</translation>
     </message>
     <message>
         <source>Dual Driver Tolerance Time</source>
-        <translation type="unfinished"></translation>
+        <translation>双驱偏差时间</translation>
     </message>
     <message>
         <source>Enable Flag 1 Para</source>
-        <translation type="unfinished"></translation>
+        <translation>使能标志1参数</translation>
     </message>
     <message>
         <source>Enable Flag 2 Para</source>
-        <translation type="unfinished"></translation>
+        <translation>使能标志2参数</translation>
     </message>
     <message>
         <source>Axis Limit Type Para</source>
-        <translation type="unfinished"></translation>
+        <translation>轴限位类型参数</translation>
     </message>
     <message>
         <source>X Axis Positive Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴正软限位</translation>
     </message>
     <message>
         <source>X Axis Negative Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴负软限位</translation>
     </message>
     <message>
         <source>Y Axis Positive Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴正软限位</translation>
     </message>
     <message>
         <source>Y Axis Negative Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴负软限位</translation>
     </message>
     <message>
         <source>B2 Axis Positive Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴正软限位</translation>
     </message>
     <message>
         <source>B2 Axis Negative Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴负软限位</translation>
     </message>
     <message>
         <source>B1 Axis Positive Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴正软限位</translation>
     </message>
     <message>
         <source>B1 Axis Negative Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴负软限位</translation>
     </message>
     <message>
         <source>Servo Enabled Output</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服使能输出</translation>
     </message>
     <message>
         <source>Emergency Stop DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>急停DI端口</translation>
     </message>
     <message>
         <source>Soft Emergency Stop Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>软急停标志</translation>
     </message>
     <message>
         <source>Safe Stop Dcceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>安全停止减速度</translation>
     </message>
     <message>
         <source>Safe Stop Jerk</source>
-        <translation type="unfinished"></translation>
+        <translation>安全停止加加速度</translation>
     </message>
     <message>
         <source>Axis Config Para</source>
-        <translation type="unfinished"></translation>
+        <translation>轴配置参数</translation>
     </message>
     <message>
         <source>Safe Stop Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>安全停止系数</translation>
     </message>
     <message>
         <source>Network Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>网络超时</translation>
     </message>
     <message>
         <source>Network IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>网络IP地址</translation>
     </message>
     <message>
         <source>Network Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码</translation>
     </message>
     <message>
         <source>Network Default Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>默认网关</translation>
     </message>
     <message>
         <source>Serial Port Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>串口波特率</translation>
     </message>
     <message>
         <source>Laser Type</source>
-        <translation type="unfinished"></translation>
+        <translation>激光器类型</translation>
     </message>
     <message>
         <source>DA1 Adjust Value</source>
-        <translation type="unfinished"></translation>
+        <translation>DA1校正值</translation>
     </message>
     <message>
         <source>DA2 Adjust Value</source>
-        <translation type="unfinished"></translation>
+        <translation>DA2校正值</translation>
     </message>
     <message>
         <source>PWM Output Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>PWM输出已启用</translation>
     </message>
     <message>
         <source>Flycut Encoder Check Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>飞切编码器检测公差</translation>
     </message>
     <message>
         <source>AD Adjust Value</source>
-        <translation type="unfinished"></translation>
+        <translation>AD校正值</translation>
     </message>
     <message>
         <source>PRXAtlas Hardware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>PRXAtlas硬件版本</translation>
     </message>
     <message>
         <source>Joystick Match Address High 4</source>
-        <translation type="unfinished"></translation>
+        <translation>手柄配对地址高4位</translation>
     </message>
     <message>
         <source>Joystick Match Address Mid 4</source>
-        <translation type="unfinished"></translation>
+        <translation>手柄配对地址中4位</translation>
     </message>
     <message>
         <source>Joystick Match Address Low 4</source>
-        <translation type="unfinished"></translation>
+        <translation>手柄配对地址低4位</translation>
     </message>
     <message>
         <source>HVT Serial Port Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器串口波特率</translation>
     </message>
     <message>
         <source>Output In/Out Control Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>输出内外控标志</translation>
     </message>
     <message>
         <source>USB Match Address High 4</source>
-        <translation type="unfinished"></translation>
+        <translation>USB配对地址高4位</translation>
     </message>
     <message>
         <source>USB Match Address Low 4</source>
-        <translation type="unfinished"></translation>
+        <translation>USB配对地址低4位</translation>
     </message>
     <message>
         <source>X Axis PC Send Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴电脑发送脉冲</translation>
     </message>
     <message>
         <source>Y Axis PC Send Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴电脑发送脉冲</translation>
     </message>
     <message>
         <source>B2 Axis PC Send Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴电脑发送脉冲</translation>
     </message>
     <message>
         <source>B1 Axis PC Send Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴电脑发送脉冲</translation>
     </message>
     <message>
         <source>Fifo Alarm Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifo报警数</translation>
     </message>
     <message>
         <source>DO Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>DO掩码</translation>
     </message>
     <message>
         <source>X Axis Pulse Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴脉冲偏移</translation>
     </message>
     <message>
         <source>Y Axis Pulse Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴脉冲偏移</translation>
     </message>
     <message>
         <source>B2 Axis Pulse Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴脉冲偏移</translation>
     </message>
     <message>
         <source>B1 Axis Pulse Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴脉冲偏移</translation>
     </message>
     <message>
         <source>DA Internal Control Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>DA内控标志</translation>
     </message>
     <message>
         <source>DA Internal Voltage Range</source>
-        <translation type="unfinished"></translation>
+        <translation>DA内部电压范围</translation>
     </message>
     <message>
         <source>RS485 Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>RS485波特率</translation>
     </message>
     <message>
         <source>Multi Config Para</source>
-        <translation type="unfinished"></translation>
+        <translation>多配置参数</translation>
     </message>
     <message>
         <source>Hardware Update Para</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件更新参数</translation>
     </message>
     <message>
         <source>PWM Enabled Fifo Control Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>PWM启用Fifo控制标志</translation>
     </message>
     <message>
         <source>Fifo Protocol Version Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifo协议版本标志</translation>
     </message>
     <message>
         <source>DI1 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DI1滤波时间</translation>
     </message>
     <message>
         <source>DI2 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DI2滤波时间</translation>
     </message>
     <message>
         <source>DI3 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DI3滤波时间</translation>
     </message>
     <message>
         <source>DI4 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DI4滤波时间</translation>
     </message>
     <message>
         <source>DI5 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DI5滤波时间</translation>
     </message>
     <message>
         <source>DI6 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DI6滤波时间</translation>
     </message>
     <message>
         <source>DI7 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DI7滤波时间</translation>
     </message>
     <message>
         <source>DI8 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DI8滤波时间</translation>
     </message>
     <message>
         <source>DI9 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DI9滤波时间</translation>
     </message>
     <message>
         <source>DI10 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DI10滤波时间</translation>
     </message>
     <message>
         <source>DI11 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DI11滤波时间</translation>
     </message>
     <message>
         <source>DI12 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DI12滤波时间</translation>
     </message>
     <message>
         <source>DI13 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DI13滤波时间</translation>
     </message>
     <message>
         <source>DI14 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DI14滤波时间</translation>
     </message>
     <message>
         <source>DI15 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DI15滤波时间</translation>
     </message>
     <message>
         <source>DI16 Filter Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DI16滤波时间</translation>
     </message>
     <message>
         <source>Enable Axis 4 Times Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>启用轴4倍频</translation>
     </message>
     <message>
         <source>Axis In/Out Control Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>轴内外控标志</translation>
     </message>
     <message>
         <source>Edge Seek Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>寻边标志</translation>
     </message>
     <message>
         <source>X Axis Edge Seek Position</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴寻边位置</translation>
     </message>
     <message>
         <source>Y Axis Edge Seek Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴寻边位置</translation>
     </message>
     <message>
         <source>B2 Axis Edge Seek Position</source>
-        <translation type="unfinished"></translation>
+        <translation>B2轴寻边位置</translation>
     </message>
     <message>
         <source>B1 Axis Edge Seek Position</source>
-        <translation type="unfinished"></translation>
+        <translation>B1轴寻边位置</translation>
     </message>
     <message>
         <source>DA3 Value</source>
-        <translation type="unfinished"></translation>
+        <translation>DA3值</translation>
     </message>
     <message>
         <source>Tube Curve Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>管材曲线标志</translation>
     </message>
     <message>
         <source>DA3 Adjust Value</source>
-        <translation type="unfinished"></translation>
+        <translation>DA3校正值</translation>
     </message>
     <message>
         <source>X Axis Z Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴Z编码器</translation>
     </message>
     <message>
         <source>Y Axis Z Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴Z编码器</translation>
     </message>
     <message>
         <source>Z Axis Z Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴Z编码器</translation>
     </message>
     <message>
         <source>W Axis Z Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>W轴Z编码器</translation>
     </message>
     <message>
         <source>Edge Seek Data Num</source>
-        <translation type="unfinished"></translation>
+        <translation>寻边数据数</translation>
     </message>
     <message>
         <source>A Axis Positive Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>A轴正限位映射DI端口</translation>
     </message>
     <message>
         <source>A Axis Negative Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>A轴负限位映射DI端口</translation>
     </message>
     <message>
         <source>Z Axis Positive Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴正限位映射DI端口</translation>
     </message>
     <message>
         <source>Z Axis Negative Limit Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴负限位映射DI端口</translation>
     </message>
     <message>
         <source>Z Axis Origin Mapping DI Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴原点映射DI端口</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>保留</translation>
     </message>
     <message>
         <source>Tube Curve Output</source>
-        <translation type="unfinished"></translation>
+        <translation>管材曲线输出</translation>
     </message>
     <message>
         <source>FPGA Config</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA配置</translation>
     </message>
     <message>
         <source>Weld Seam Seek Result</source>
-        <translation type="unfinished"></translation>
+        <translation>寻焊缝结果</translation>
     </message>
     <message>
         <source>Axis Pulse Position</source>
-        <translation type="unfinished"></translation>
+        <translation>轴脉冲位置</translation>
     </message>
     <message>
         <source>Axis Encoder Position</source>
-        <translation type="unfinished"></translation>
+        <translation>轴编码器位置</translation>
     </message>
     <message>
         <source>Axis Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>轴当前速度</translation>
     </message>
     <message>
         <source>Follow Time</source>
-        <translation type="unfinished"></translation>
+        <translation>随动时间</translation>
     </message>
     <message>
         <source>Button State</source>
-        <translation type="unfinished"></translation>
+        <translation>按键状态</translation>
     </message>
     <message>
         <source>Follow Error</source>
-        <translation type="unfinished"></translation>
+        <translation>随动误差</translation>
     </message>
     <message>
         <source>Follow Lib Version</source>
-        <translation type="unfinished"></translation>
+        <translation>随动库版本</translation>
     </message>
     <message>
         <source>Servo Position</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服位置</translation>
     </message>
     <message>
         <source>Real Time Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>实时速度</translation>
     </message>
     <message>
         <source>Command Position</source>
-        <translation type="unfinished"></translation>
+        <translation>指令位置</translation>
     </message>
     <message>
         <source>DA Output</source>
-        <translation type="unfinished"></translation>
+        <translation>DA输出</translation>
     </message>
     <message>
         <source>Output Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>输出速度</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Current Soft Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>当前软负限位</translation>
     </message>
     <message>
         <source>Curve Fifo Rest Number</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线Fifo剩余数</translation>
     </message>
     <message>
         <source>Edge Seek Data Number</source>
-        <translation type="unfinished"></translation>
+        <translation>寻边数据数</translation>
     </message>
     <message>
         <source>DXF %1 left out, it cannot be drawn: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF %1 已略去，无法绘制：%2</translation>
     </message>
     <message>
         <source>DXF file refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF文件被拒绝：%1</translation>
     </message>
     <message>
         <source>DXF file could not be parsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析DXF文件：%1</translation>
     </message>
     <message>
         <source>DXF drawing refused: the insert of block &quot;%1&quot; nests inserts deeper than %2 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF图纸被拒绝：块“%1”的插入嵌套超过 %2 层</translation>
     </message>
     <message>
         <source>DXF drawing refused: the insert of block &quot;%1&quot; would make more than the %2 edges a part can have</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF图纸被拒绝：块“%1”的插入会超过零件最多 %2 条边</translation>
     </message>
     <message>
         <source>The shape reader gave back a damaged answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>形状读取程序返回了损坏的结果。</translation>
     </message>
     <message>
         <source>DXF file could not be read to its end: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF文件未能读完：%1</translation>
     </message>
     <message>
         <source>DXF file holds nothing to cut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF文件中没有可切割的内容：%1</translation>
     </message>
     <message>
         <source>DXF file holds a NUL byte on line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF文件第 %1 行含有NUL字节</translation>
     </message>
     <message>
         <source>DXF file has a line too long to read: line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF文件有一行过长无法读取：第 %1 行</translation>
     </message>
     <message>
         <source>DXF file has a group code that is no number: line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF文件的组码不是数字：第 %1 行</translation>
     </message>
     <message>
         <source>DXF file states more items than it holds: line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF文件声明的条目多于实际：第 %1 行</translation>
     </message>
     <message>
         <source>DXF file has a bulge before any vertex: line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF文件在顶点之前出现凸度：第 %1 行</translation>
     </message>
     <message>
         <source>it does not end with its terminate section</source>
-        <translation type="unfinished"></translation>
+        <translation>它未以结束段结尾</translation>
     </message>
     <message>
         <source>its terminate record cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取其结束记录</translation>
     </message>
     <message>
         <source>its terminate record states %1 records of section %2, the file holds %3</source>
-        <translation type="unfinished"></translation>
+        <translation>其结束记录声明段 %2 有 %1 条记录，文件中有 %3 条</translation>
     </message>
     <message>
         <source>Can&apos;t read the IGES file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取IGES文件 %1：%2</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开</translation>
     </message>
     <message>
         <source>The IGES file %1 is incomplete: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>IGES文件 %1 不完整：%2。</translation>
     </message>
     <message>
         <source>The IGES file %1 holds no visible shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>IGES文件 %1 中没有可见形状。</translation>
     </message>
     <message>
         <source>the model is %1 mm across, and no machine holds a tube wider than %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>模型宽 %1 mm，而机床不能夹持宽于 %2 mm 的管材。</translation>
     </message>
     <message>
         <source>Fail to save the IGES file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保存IGES文件 %1 失败</translation>
     </message>
     <message>
         <source>The IGES file %1 was refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>IGES文件 %1 被拒绝：%2</translation>
     </message>
     <message>
         <source>The IGES file %1 could not be imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入IGES文件 %1：%2</translation>
     </message>
     <message>
         <source>No tube was recognised in the IGES file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>IGES文件 %1 中未识别出管材。</translation>
     </message>
     <message>
         <source>No cut contour was found on the tube of the IGES file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>IGES文件 %1 的管材上未找到切割轮廓。</translation>
     </message>
     <message>
         <source>can&apos;t find the block for insert</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到插入所用的块</translation>
     </message>
     <message>
         <source>scale factor can&apos;t be 0</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放系数不能为0</translation>
     </message>
     <message>
         <source>block &quot;%1&quot; inserts itself, the insert is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>块“%1”插入自身，已略去该插入</translation>
     </message>
     <message>
         <source>Plan failed, machine run stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>规划失败，机床运行已停止：%1</translation>
     </message>
     <message>
         <source>Web_Server_Mode &quot;%1&quot; is none of none, json and text; no remote command server is started</source>
-        <translation type="unfinished"></translation>
+        <translation>Web_Server_Mode“%1”不是 none、json 或 text；未启动远程命令服务器</translation>
     </message>
     <message>
         <source>%1 machine console lines were dropped while the console was busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>控制台繁忙时丢弃了 %1 行机床消息。</translation>
     </message>
     <message>
         <source>Relative Move</source>
-        <translation type="unfinished"></translation>
+        <translation>相对移动</translation>
     </message>
     <message>
         <source>Axis Relative Move</source>
-        <translation type="unfinished"></translation>
+        <translation>轴相对移动</translation>
     </message>
     <message>
         <source>Absolute Move</source>
-        <translation type="unfinished"></translation>
+        <translation>绝对移动</translation>
     </message>
     <message>
         <source>Axis Absolute Move</source>
-        <translation type="unfinished"></translation>
+        <translation>轴绝对移动</translation>
     </message>
     <message>
         <source>Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>回原点</translation>
     </message>
     <message>
         <source>Axis Go Origin</source>
@@ -9749,7 +9906,7 @@
     </message>
     <message>
         <source>Wait Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待移动完成</translation>
     </message>
     <message>
         <source>Axis Wait Move Done</source>
@@ -9757,7 +9914,7 @@
     </message>
     <message>
         <source>Return Center</source>
-        <translation type="unfinished"></translation>
+        <translation>回中心</translation>
     </message>
     <message>
         <source>Return Mark Pt</source>
@@ -9765,15 +9922,15 @@
     </message>
     <message>
         <source>Change Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>切换轴</translation>
     </message>
     <message>
         <source>Change Enable Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>切换使能轴</translation>
     </message>
     <message>
         <source>Open DO</source>
-        <translation type="unfinished"></translation>
+        <translation>打开DO</translation>
     </message>
     <message>
         <source>Close DO</source>
@@ -9797,19 +9954,19 @@
     </message>
     <message>
         <source>Close Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>关气</translation>
     </message>
     <message>
         <source>Follow to</source>
-        <translation type="unfinished"></translation>
+        <translation>随动到</translation>
     </message>
     <message>
         <source>ZF Follow to</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF随动到</translation>
     </message>
     <message>
         <source>Wait Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待随动完成</translation>
     </message>
     <message>
         <source>Wait ZF Follow Done</source>
@@ -9817,7 +9974,7 @@
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>ZF Move Up</source>
@@ -9825,43 +9982,43 @@
     </message>
     <message>
         <source>ZF Absolute Move</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF绝对移动</translation>
     </message>
     <message>
         <source>Wait ZF Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待ZF移动完成</translation>
     </message>
     <message>
         <source>Open Laser Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>打开激光闸门</translation>
     </message>
     <message>
         <source>Close Laser Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭激光闸门</translation>
     </message>
     <message>
         <source>Set Peak Power</source>
-        <translation type="unfinished"></translation>
+        <translation>设置峰值功率</translation>
     </message>
     <message>
         <source>Set Laser On</source>
-        <translation type="unfinished"></translation>
+        <translation>开激光</translation>
     </message>
     <message>
         <source>Set Laser Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关激光</translation>
     </message>
     <message>
         <source>Clamp On</source>
-        <translation type="unfinished"></translation>
+        <translation>夹紧</translation>
     </message>
     <message>
         <source>Chuck Clamp On</source>
-        <translation type="unfinished"></translation>
+        <translation>卡盘夹紧</translation>
     </message>
     <message>
         <source>Wait Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待夹紧完成</translation>
     </message>
     <message>
         <source>Wait Chuck Clamp Done</source>
@@ -9869,15 +10026,15 @@
     </message>
     <message>
         <source>Loose Off</source>
-        <translation type="unfinished"></translation>
+        <translation>松开</translation>
     </message>
     <message>
         <source>Chuck Loose Off</source>
-        <translation type="unfinished"></translation>
+        <translation>卡盘松开</translation>
     </message>
     <message>
         <source>Wait Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待松开完成</translation>
     </message>
     <message>
         <source>Wait Chuck Loose Done</source>
@@ -9885,7 +10042,7 @@
     </message>
     <message>
         <source>Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>抬起</translation>
     </message>
     <message>
         <source>Holder Lift Up</source>
@@ -9893,7 +10050,7 @@
     </message>
     <message>
         <source>Wait Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待抬起完成</translation>
     </message>
     <message>
         <source>Wait Holder Lift Up Done</source>
@@ -9901,7 +10058,7 @@
     </message>
     <message>
         <source>Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>放下</translation>
     </message>
     <message>
         <source>Holder Lay Down</source>
@@ -9909,7 +10066,7 @@
     </message>
     <message>
         <source>Wait Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待放下完成</translation>
     </message>
     <message>
         <source>Wait Holder Lay Down Done</source>
@@ -9917,11 +10074,11 @@
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>延时</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>循环</translation>
     </message>
     <message>
         <source>Start Loop</source>
@@ -9929,7 +10086,7 @@
     </message>
     <message>
         <source>Resume Process</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复加工</translation>
     </message>
     <message>
         <source>Enable %1 Axis</source>
@@ -9941,11 +10098,11 @@
     </message>
     <message>
         <source>%1 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1轴回原点</translation>
     </message>
     <message>
         <source>Wait %1 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待%1轴回原点完成</translation>
     </message>
     <message>
         <source>Resume Fifo(%1)</source>
@@ -9953,7 +10110,7 @@
     </message>
     <message>
         <source>Afer Main Chuck Loose, Y1 Axis Move To Feed Tube Offset Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘松开后，Y1轴移到送料偏移位置 %1</translation>
     </message>
     <message>
         <source>Wait Y1 Axis Move Done</source>
@@ -9965,15 +10122,15 @@
     </message>
     <message>
         <source>Return to Rotate Center B Done</source>
-        <translation type="unfinished"></translation>
+        <translation>B回旋转中心完成</translation>
     </message>
     <message>
         <source>Return to Axis B Position Before Feed Tube </source>
-        <translation type="unfinished"></translation>
+        <translation>送料前B轴回位 </translation>
     </message>
     <message>
         <source>Return to Axis B Position Before Feed Tube Done</source>
-        <translation type="unfinished"></translation>
+        <translation>送料前B轴回位完成</translation>
     </message>
     <message>
         <source>Wait Main Chuck Loose Done</source>
@@ -9981,27 +10138,27 @@
     </message>
     <message>
         <source>VM</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟机</translation>
     </message>
     <message>
         <source>Axis Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>轴运动</translation>
     </message>
     <message>
         <source>Z-Follower</source>
-        <translation type="unfinished"></translation>
+        <translation>Z随动</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>自动调焦</translation>
     </message>
     <message>
         <source>Extend Card</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展卡</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>气体</translation>
     </message>
     <message>
         <source>DI</source>
@@ -10025,47 +10182,47 @@
     </message>
     <message>
         <source>Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>逻辑</translation>
     </message>
     <message>
         <source>Auxiliary Function</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助功能</translation>
     </message>
     <message>
         <source>Action Command Process Failed, RtVal Is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>动作指令执行失败，返回值为 %1</translation>
     </message>
     <message>
         <source>Interp PLC Command Process Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>插补PLC指令执行超时</translation>
     </message>
     <message>
         <source>Interp PLC Command Process Failed, RtVal Is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>插补PLC指令执行失败，返回值为 %1</translation>
     </message>
     <message>
         <source>Standard Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>标准切割</translation>
     </message>
     <message>
         <source>Pierce</source>
-        <translation type="unfinished"></translation>
+        <translation>穿孔</translation>
     </message>
     <message>
         <source>Standard Close</source>
-        <translation type="unfinished"></translation>
+        <translation>标准关闭</translation>
     </message>
     <message>
         <source>Find Follow Position</source>
-        <translation type="unfinished"></translation>
+        <translation>寻找随动位置</translation>
     </message>
     <message>
         <source>Find Adjust Z Position</source>
-        <translation type="unfinished"></translation>
+        <translation>寻找调整Z位置</translation>
     </message>
     <message>
         <source>Z Move To Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Z移到安全位置</translation>
     </message>
     <message>
         <source>Resume Interp</source>
@@ -10073,39 +10230,39 @@
     </message>
     <message>
         <source>Edge Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>边缘切割</translation>
     </message>
     <message>
         <source>Standard End</source>
-        <translation type="unfinished"></translation>
+        <translation>标准结束</translation>
     </message>
     <message>
         <source>Feed Init</source>
-        <translation type="unfinished"></translation>
+        <translation>送料初始化</translation>
     </message>
     <message>
         <source>Feed Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>送料</translation>
     </message>
     <message>
         <source>Tube Cut Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>管材切割前进</translation>
     </message>
     <message>
         <source>Tail Axis Change</source>
-        <translation type="unfinished"></translation>
+        <translation>尾料轴切换</translation>
     </message>
     <message>
         <source>Normal Axis Change</source>
-        <translation type="unfinished"></translation>
+        <translation>常规轴切换</translation>
     </message>
     <message>
         <source>Tube Flip Action Start</source>
-        <translation type="unfinished"></translation>
+        <translation>翻管动作开始</translation>
     </message>
     <message>
         <source>Tube Flip Action End</source>
-        <translation type="unfinished"></translation>
+        <translation>翻管动作结束</translation>
     </message>
     <message>
         <source>Input value is not between (%1 - %2)</source>
@@ -10113,7 +10270,7 @@
     </message>
     <message>
         <source>Square Tube Chamfer Set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>方管倒角设置：%1</translation>
     </message>
     <message>
         <source>After ZF Move To Safe Position Output</source>
@@ -10177,7 +10334,7 @@
     </message>
     <message>
         <source>Allow Holder Auto Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>允许托料架自动抬起</translation>
     </message>
     <message>
         <source>ZF Curve Output</source>
@@ -10189,11 +10346,11 @@
     </message>
     <message>
         <source>ZF Edge Seek Jog Output</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF寻边点动输出</translation>
     </message>
     <message>
         <source>ZF Edge Seek Input</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF寻边输入</translation>
     </message>
     <message>
         <source>After Switch Normal Mode Done</source>
@@ -10209,7 +10366,7 @@
     </message>
     <message>
         <source>Clear Dust</source>
-        <translation type="unfinished"></translation>
+        <translation>清灰</translation>
     </message>
     <message>
         <source>Load Tube Output %1</source>
@@ -10225,7 +10382,7 @@
     </message>
     <message>
         <source>Block Tube Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>挡料传感器</translation>
     </message>
     <message>
         <source>Cut Tube Head Check</source>
@@ -10254,6 +10411,24 @@
     <message>
         <source>Z Axis Origin Mapping</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ini files (*.ini)</source>
+        <translation>ini文件 (*.ini)</translation>
+    </message>
+    <message>
+        <source>Save current changed parameters?</source>
+        <translation>保存当前修改的参数？</translation>
+    </message>
+    <message>
+        <source>The current parameters will be overwritten, continue?</source>
+        <translation>当前参数将被覆盖，是否继续？</translation>
+    </message>
+    <message>
+        <source>X: %1 
+Y: %2</source>
+        <translation>X：%1 
+Y：%2</translation>
     </message>
 </context>
 <context>
@@ -10455,15 +10630,15 @@
     <name>VisionCalibDlg</name>
     <message>
         <source>Mark Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>标记点</translation>
     </message>
     <message>
         <source>Camera Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>相机点</translation>
     </message>
     <message>
         <source>Mark Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>标记十字</translation>
     </message>
     <message>
         <source>Get Cur Pos</source>
