@@ -4,12 +4,13 @@ translation sources Resources/Lang/lang_zh.ts, lang_sp.ts and lang_rs.ts.
 
 A table line is the English source text and its Chinese, Spanish and Russian
 translations, separated by tabs ("\\n" stands for a line break); "#" starts a
-comment line.  texts.tsv holds whole texts; sections.tsv and names.tsv hold the
-two halves of the parameter catalogue's keys "Section.Name" (and serve as
-whole texts too), whose translation is the two translations joined by the point, so that a section reads the same
-on all its rows and the parameter pages still find their group titles.  Texts
-that Resources/Lang/glossary.tsv keeps untranslated ("=") and texts without a
-letter stay as they are.  A message the tables do not cover keeps what it has.
+comment line.  Every table holds whole texts (texts.tsv, machine.tsv, ...);
+sections.tsv and names.tsv also hold the two halves of the parameter
+catalogue's keys "Section.Name", whose translation is the two translations
+joined by the point, so that a section reads the same on all its rows and the
+parameter pages still find their group titles.  Texts that
+Resources/Lang/glossary.tsv keeps untranslated ("=") and texts without a letter
+stay as they are.  A message the tables do not cover keeps what it has.
 
 Run scripts/update-translations.sh first (new texts), then this script.
 """
@@ -63,7 +64,11 @@ def escape(text):
 
 
 def main():
-    texts, sections, names = table("texts.tsv"), table("sections.tsv"), table("names.tsv")
+    sections, names = table("sections.tsv"), table("names.tsv")
+    texts = {}
+    for path in sorted((LANG / "tables").glob("*.tsv")):
+        if path.name not in ("sections.tsv", "names.tsv"):
+            texts.update(table(path.name))
     glossary = {fields[0]: fields for fields in rows(LANG / "glossary.tsv")}
     for file, column in FILES.items():
         path = LANG / file

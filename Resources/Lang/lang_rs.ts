@@ -1814,91 +1814,91 @@
     <name>CVirtualMachine</name>
     <message>
         <source>The step &quot;%1&quot; needs more arguments than it was given; it failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шагу «%1» нужно больше аргументов, чем передано; шаг не выполнен.</translation>
     </message>
     <message>
         <source>The card refused the motion items %1 times (result %2); the run is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Плата %1 раз отклонила элементы движения (результат %2); работа приостановлена.</translation>
     </message>
     <message>
         <source>The card halted at the unknown work-part command %1; the run is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Плата остановилась на неизвестной команде детали %1; работа приостановлена.</translation>
     </message>
     <message>
         <source>The %1 axis is not enabled, relative move can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось %1 не включена, относительное перемещение невозможно</translation>
     </message>
     <message>
         <source>The %1 axis is not enabled, absolute move can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось %1 не включена, абсолютное перемещение невозможно</translation>
     </message>
     <message>
         <source>The %1 axis is not enabled, go origin can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось %1 не включена, выход в ноль невозможен</translation>
     </message>
     <message>
         <source>Return Mark Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат в точку метки</translation>
     </message>
     <message>
         <source>mark point</source>
-        <translation type="unfinished"></translation>
+        <translation>точка метки</translation>
     </message>
     <message>
         <source>Extension Axis Move Rel</source>
-        <translation type="unfinished"></translation>
+        <translation>Относительное перемещение доп. оси</translation>
     </message>
     <message>
         <source>Extension Axis Move Abs</source>
-        <translation type="unfinished"></translation>
+        <translation>Абсолютное перемещение доп. оси</translation>
     </message>
     <message>
         <source>Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход оси в ноль</translation>
     </message>
     <message>
         <source>extension axis</source>
-        <translation type="unfinished"></translation>
+        <translation>доп. ось</translation>
     </message>
     <message>
         <source>Set DO %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить DO %1</translation>
     </message>
     <message>
         <source>Set DA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить DA %1</translation>
     </message>
     <message>
         <source>Set PWM</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить PWM</translation>
     </message>
     <message>
         <source>No work frame can be computed: the command hub has not registered it; the step failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно вычислить систему координат детали: центр команд её не зарегистрировал; шаг не выполнен.</translation>
     </message>
     <message>
         <source>Axis %1 is not an axis of the card; the move failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось %1 не принадлежит плате; перемещение не выполнено.</translation>
     </message>
     <message>
         <source>The move does not fit the card&apos;s pulse range; it failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение не укладывается в диапазон импульсов платы; не выполнено.</translation>
     </message>
     <message>
         <source>The card did not confirm the move (result %1); it failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Плата не подтвердила перемещение (результат %1); не выполнено.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not confirmed (answer %2); the step failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не подтверждено (ответ %2); шаг не выполнен.</translation>
     </message>
     <message>
         <source>Axis Move Rel Pulse X: %1, Y: %2, Z: %3 A: %4 Speed %5 Acc %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Относительное перемещение в импульсах X: %1, Y: %2, Z: %3 A: %4 скорость %5 ускорение %6</translation>
     </message>
     <message>
         <source>Adjust Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание</translation>
     </message>
     <message>
         <source>Seek Center</source>
@@ -1906,155 +1906,155 @@
     </message>
     <message>
         <source>Rotate Mech Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот механического центра</translation>
     </message>
     <message>
         <source>%1: %2 seek passes in fast mode, limited to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 проходов поиска в быстром режиме, ограничено до %3</translation>
     </message>
     <message>
         <source>Single Side Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск центра с одной стороны</translation>
     </message>
     <message>
         <source>Multi Pt Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск центра по нескольким точкам</translation>
     </message>
     <message>
         <source>Four Pt Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск центра по четырём точкам</translation>
     </message>
     <message>
         <source>Four Pt Seek Center Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало поиска центра по четырём точкам</translation>
     </message>
     <message>
         <source>Five Pt Level Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск центра с выравниванием по пяти точкам</translation>
     </message>
     <message>
         <source>Five Pt Level Seek Center Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало поиска центра по пяти точкам</translation>
     </message>
     <message>
         <source>Return to Rotate Center B </source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат B в центр вращения </translation>
     </message>
     <message>
         <source>Chuck clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>зажим патрона</translation>
     </message>
     <message>
         <source>Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим патрона</translation>
     </message>
     <message>
         <source>Wait Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать зажима патрона</translation>
     </message>
     <message>
         <source>Chuck loose</source>
-        <translation type="unfinished"></translation>
+        <translation>разжим патрона</translation>
     </message>
     <message>
         <source>Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим патрона</translation>
     </message>
     <message>
         <source>Wait Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать разжима патрона</translation>
     </message>
     <message>
         <source>Holder lift up</source>
-        <translation type="unfinished"></translation>
+        <translation>подъём опоры</translation>
     </message>
     <message>
         <source>Holder Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Подъём опоры</translation>
     </message>
     <message>
         <source>Holder lay down</source>
-        <translation type="unfinished"></translation>
+        <translation>опускание опоры</translation>
     </message>
     <message>
         <source>Holder Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Опускание опоры</translation>
     </message>
     <message>
         <source>All holders lift up</source>
-        <translation type="unfinished"></translation>
+        <translation>подъём всех опор</translation>
     </message>
     <message>
         <source>All Holder Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Подъём всех опор</translation>
     </message>
     <message>
         <source>Wait All Holder Lift Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать подъёма всех опор</translation>
     </message>
     <message>
         <source>All holders lay down</source>
-        <translation type="unfinished"></translation>
+        <translation>опускание всех опор</translation>
     </message>
     <message>
         <source>All Holder Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Опускание всех опор</translation>
     </message>
     <message>
         <source>Wait All Holder Lay Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать опускания всех опор</translation>
     </message>
     <message>
         <source>The devices can not be %1 while the machine is busy (state %2), please stop process first</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя выполнить «%1» для устройств, пока станок занят (состояние %2); сначала остановите обработку</translation>
     </message>
     <message>
         <source>disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>отключение</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>подключение</translation>
     </message>
     <message>
         <source>The axis index %1 of axis %2 is outside 0 to 15; the card&apos;s axis configuration was not written</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер %1 оси %2 вне диапазона 0–15; конфигурация осей платы не записана</translation>
     </message>
     <message>
         <source>The auto-focus axis index %1 is not an axis of the extension card (0 to 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер оси автофокуса %1 не является осью платы расширения (0–3)</translation>
     </message>
     <message>
         <source>gives parameter %1 the value &quot;%2&quot;, which is no whole number of 32 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>задаёт параметру %1 значение «%2», которое не является 32-битным целым</translation>
     </message>
     <message>
         <source>gives parameter %1 the value &quot;%2&quot;, which lies outside its range %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>задаёт параметру %1 значение «%2» вне диапазона %3–%4</translation>
     </message>
     <message>
         <source>gives parameter %1 the value &quot;%2&quot;, which is no number</source>
-        <translation type="unfinished"></translation>
+        <translation>задаёт параметру %1 значение «%2», которое не является числом</translation>
     </message>
     <message>
         <source>PLC group &quot;%1&quot; refused, nothing of it runs: entry %2 &quot;%3&quot; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа PLC «%1» отклонена и не выполняется: запись %2 «%3» %4</translation>
     </message>
     <message>
         <source>is no registered action</source>
-        <translation type="unfinished"></translation>
+        <translation>не является зарегистрированным действием</translation>
     </message>
     <message>
         <source>has %1 parameters where the action takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>имеет %1 параметров, а действие принимает %2</translation>
     </message>
     <message>
         <source>names parameter %1 %2, which the action does not take there</source>
-        <translation type="unfinished"></translation>
+        <translation>указывает параметр %1 %2, который действие здесь не принимает</translation>
     </message>
     <message>
         <source>Extend Y Axis Distance Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительное расстояние по оси Y</translation>
     </message>
     <message>
         <source>Middle Chuck Loose</source>
@@ -2062,303 +2062,303 @@
     </message>
     <message>
         <source>Wait Middle Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать разжима среднего патрона</translation>
     </message>
     <message>
         <source>Return Dock Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат в точку стоянки</translation>
     </message>
     <message>
         <source>Return Mark Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат в точку метки</translation>
     </message>
     <message>
         <source>Axis Wait Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания перемещения оси</translation>
     </message>
     <message>
         <source>Cut Head Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало головки</translation>
     </message>
     <message>
         <source>Cut Head End</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец головки</translation>
     </message>
     <message>
         <source>Feed Tube Stop Sensor Triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>Сработал датчик остановки подачи</translation>
     </message>
     <message>
         <source>Weld Seam Seek OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Сварной шов найден</translation>
     </message>
     <message>
         <source>Weld Seam Seek Timeout Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Авария: тайм-аут поиска шва</translation>
     </message>
     <message>
         <source>Weld Seam Seek Timeout Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: тайм-аут поиска шва</translation>
     </message>
     <message>
         <source>There is no mark point %1, system can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>Точки метки %1 нет, перемещение невозможно</translation>
     </message>
     <message>
         <source>The %1 has not been initialized, system can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не инициализирован(а), перемещение невозможно</translation>
     </message>
     <message>
         <source>The focus move does not fit the device&apos;s range; it failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение фокуса вне диапазона устройства; не выполнено.</translation>
     </message>
     <message>
         <source>AF Write Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>AF запись параметра</translation>
     </message>
     <message>
         <source>AF Save Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>AF сохранение параметров</translation>
     </message>
     <message>
         <source>AF Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>AF перезапуск</translation>
     </message>
     <message>
         <source>AF Jog</source>
-        <translation type="unfinished"></translation>
+        <translation>AF толчковое перемещение</translation>
     </message>
     <message>
         <source>AF Move To Focus Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>AF в положение фокуса</translation>
     </message>
     <message>
         <source>AF Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>AF стоп</translation>
     </message>
     <message>
         <source>AF Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>AF выход в ноль</translation>
     </message>
     <message>
         <source>Extension Axis Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп доп. оси</translation>
     </message>
     <message>
         <source>ZF Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF слежение</translation>
     </message>
     <message>
         <source>ZF Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF подъём</translation>
     </message>
     <message>
         <source>ZF Jog</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF толчковое перемещение</translation>
     </message>
     <message>
         <source>ZF Edge Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF слежение у кромки</translation>
     </message>
     <message>
         <source>ZF Jog Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF отладочное толчковое перемещение</translation>
     </message>
     <message>
         <source>ZF Move Rel</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF относительное перемещение</translation>
     </message>
     <message>
         <source>ZF Move Abs</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF абсолютное перемещение</translation>
     </message>
     <message>
         <source>ZF Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF стоп</translation>
     </message>
     <message>
         <source>ZF Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF выход в ноль</translation>
     </message>
     <message>
         <source>ZF Set Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF установка режима</translation>
     </message>
     <message>
         <source>ZF Real Time Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF контроль в реальном времени</translation>
     </message>
     <message>
         <source>ZF Curve Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF выборка кривой</translation>
     </message>
     <message>
         <source>ZF Edge Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF поиск кромки</translation>
     </message>
     <message>
         <source>ZF Vibration Restrain</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF подавление вибраций</translation>
     </message>
     <message>
         <source>ZF Write Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF запись параметра</translation>
     </message>
     <message>
         <source>HVT save parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>сохранение параметров следящей системы</translation>
     </message>
     <message>
         <source>ZF Save Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF сохранение параметров</translation>
     </message>
     <message>
         <source>ZF Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF перезапуск</translation>
     </message>
     <message>
         <source>HVT factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>сброс следящей системы к заводским настройкам</translation>
     </message>
     <message>
         <source>ZF Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF сброс к заводским настройкам</translation>
     </message>
     <message>
         <source>HVT start servo calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>начало калибровки сервопривода следящей системы</translation>
     </message>
     <message>
         <source>ZF Servo Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF калибровка сервопривода</translation>
     </message>
     <message>
         <source>ZF calibration without position</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF калибровка без положения</translation>
     </message>
     <message>
         <source>ZF Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF калибровка</translation>
     </message>
     <message>
         <source>ZF calibration with position %1 um</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF калибровка с положением %1 um</translation>
     </message>
     <message>
         <source>HVT calibration done, the result is excellence</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка следящей системы завершена: результат отличный</translation>
     </message>
     <message>
         <source>HVT calibration done, the result is good</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка следящей системы завершена: результат хороший</translation>
     </message>
     <message>
         <source>HVT calibration done, the result is bad</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка следящей системы завершена: результат плохой</translation>
     </message>
     <message>
         <source>The HVT calibration table could not be read (result %1); calib.csv is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать таблицу калибровки следящей системы (результат %1); calib.csv не изменён.</translation>
     </message>
     <message>
         <source>The HVT calibration table could not be written to calib.csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать таблицу калибровки следящей системы в calib.csv.</translation>
     </message>
     <message>
         <source>SignalCorrection not enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Коррекция сигнала не включена</translation>
     </message>
     <message>
         <source>SignalCorrection not executed, safePosition: %1, currentHeight: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Коррекция сигнала не выполнена, безопасное положение: %1, текущая высота: %2</translation>
     </message>
     <message>
         <source>SignalCorrection executed, safePosition: %1, currentHeight: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Коррекция сигнала выполнена, безопасное положение: %1, текущая высота: %2</translation>
     </message>
     <message>
         <source>ZF Signal Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF коррекция сигнала</translation>
     </message>
     <message>
         <source>Signal Compenstation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Компенсация сигнала %1</translation>
     </message>
     <message>
         <source>enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>включена</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>отключена</translation>
     </message>
     <message>
         <source>ZF Signal Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF компенсация сигнала</translation>
     </message>
     <message>
         <source>Stage %1 is no stage of a layer; the step failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ступень %1 не является ступенью слоя; шаг не выполнен.</translation>
     </message>
     <message>
         <source>Gas type %1 does not exist; no gas was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип газа %1 не существует; газ не открыт.</translation>
     </message>
     <message>
         <source>Gas On</source>
-        <translation type="unfinished"></translation>
+        <translation>Газ вкл.</translation>
     </message>
     <message>
         <source>Gas Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Газ выкл.</translation>
     </message>
     <message>
         <source>Side Protect Gas On</source>
-        <translation type="unfinished"></translation>
+        <translation>Боковой защитный газ вкл.</translation>
     </message>
     <message>
         <source>Side Protect Gas Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Боковой защитный газ выкл.</translation>
     </message>
     <message>
         <source>Laser Gate On</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвор лазера открыт</translation>
     </message>
     <message>
         <source>Laser Gate Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвор лазера закрыт</translation>
     </message>
     <message>
         <source>Set Peak Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать пиковый ток</translation>
     </message>
     <message>
         <source>Go origin</source>
-        <translation type="unfinished"></translation>
+        <translation>выход в ноль</translation>
     </message>
     <message>
         <source>Axis Disable Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить программный предел оси</translation>
     </message>
     <message>
         <source>All Go Origin Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало выхода всех осей в ноль</translation>
     </message>
     <message>
         <source>Wait All Holder Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать опускания всех опор</translation>
     </message>
     <message>
         <source>Y1/Y2 double driver disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойной привод Y1/Y2 отключён</translation>
     </message>
     <message>
         <source>AF Wait Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>AF ждать выхода в ноль</translation>
     </message>
     <message>
         <source>ZF Wait Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF ждать выхода в ноль</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin</source>
@@ -2370,147 +2370,147 @@
     </message>
     <message>
         <source>Ext U Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось U в нуле</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось V в нуле</translation>
     </message>
     <message>
         <source>Wait All Holder Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать подъёма всех опор</translation>
     </message>
     <message>
         <source>All Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Все оси в нуле</translation>
     </message>
     <message>
         <source>Axis Move to Rotate Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение оси в центр вращения</translation>
     </message>
     <message>
         <source>Axis Move to Rotate Center Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось в центре вращения</translation>
     </message>
     <message>
         <source>Follower go origin</source>
-        <translation type="unfinished"></translation>
+        <translation>выход следящей системы в ноль</translation>
     </message>
     <message>
         <source>ZF Go Origin Start</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF начало выхода в ноль</translation>
     </message>
     <message>
         <source>ZF Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF в нуле</translation>
     </message>
     <message>
         <source>Ext axis go origin</source>
-        <translation type="unfinished"></translation>
+        <translation>выход доп. оси в ноль</translation>
     </message>
     <message>
         <source>ZF Move To Safe Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF в безопасное положение</translation>
     </message>
     <message>
         <source>ZF Wait Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF ждать окончания перемещения</translation>
     </message>
     <message>
         <source>Ext Axis %1 Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось %1 выход в ноль</translation>
     </message>
     <message>
         <source>Ext Axis Wait Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. ось: ждать окончания перемещения</translation>
     </message>
     <message>
         <source>Follower calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>калибровка следящей системы</translation>
     </message>
     <message>
         <source>The safe position %1 is beyond the follower&apos;s range, the calibration can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Безопасное положение %1 вне диапазона следящей системы, калибровку нельзя начать</translation>
     </message>
     <message>
         <source>HVT start calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>начало калибровки следящей системы</translation>
     </message>
     <message>
         <source>HVT calibration Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка следящей системы завершена</translation>
     </message>
     <message>
         <source>ZF Open Suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF включить подавление</translation>
     </message>
     <message>
         <source>Sensor is valid, the axis does not need move</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик активен, перемещение оси не нужно</translation>
     </message>
     <message>
         <source>Sensor is not valid, the axis start move</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик не активен, ось начинает перемещение</translation>
     </message>
     <message>
         <source>Wait sensor is valid, the axis stop move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание датчика, ось останавливается</translation>
     </message>
     <message>
         <source>Axis move done, and sensor is not valid, the process failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение оси завершено, датчик не активен; процесс не выполнен</translation>
     </message>
     <message>
         <source>The axis %1 does not exist, its switch can not be waited for</source>
-        <translation type="unfinished"></translation>
+        <translation>Оси %1 нет, ожидание её переключения невозможно</translation>
     </message>
     <message>
         <source>The firmware can not be downloaded while the machine is busy (state %1), please stop process first</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя загрузить прошивку, пока станок занят (состояние %1); сначала остановите обработку</translation>
     </message>
     <message>
         <source>ZF Correct Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF коррекция сигнала</translation>
     </message>
     <message>
         <source>HVT set signal compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>установка компенсации сигнала следящей системы</translation>
     </message>
     <message>
         <source>chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>патрон</translation>
     </message>
     <message>
         <source>holder</source>
-        <translation type="unfinished"></translation>
+        <translation>опора</translation>
     </message>
     <message>
         <source>Wait Holder Lift Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать подъёма опоры</translation>
     </message>
     <message>
         <source>Wait Holder Lay Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать опускания опоры</translation>
     </message>
     <message>
         <source>Start Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало цикла</translation>
     </message>
     <message>
         <source>jump index</source>
-        <translation type="unfinished"></translation>
+        <translation>номер перехода</translation>
     </message>
     <message>
         <source>Start Loop %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало цикла %1 / %2</translation>
     </message>
     <message>
         <source>ZF Move To Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF в безопасное положение</translation>
     </message>
     <message>
         <source>X Axis Move To Avoid Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X в положение отвода</translation>
     </message>
     <message>
         <source>Main Chuck Loose</source>
@@ -2522,27 +2522,27 @@
     </message>
     <message>
         <source>Wait X1 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания перемещения оси X1</translation>
     </message>
     <message>
         <source>Wait X Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания перемещения оси X</translation>
     </message>
     <message>
         <source>Wait Main Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать разжима главного патрона</translation>
     </message>
     <message>
         <source>Wait Tail Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать разжима заднего патрона</translation>
     </message>
     <message>
         <source>Enable %1 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить ось %1</translation>
     </message>
     <message>
         <source>Wait Enable %1 Axis Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать включения оси %1</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin</source>
@@ -2550,67 +2550,67 @@
     </message>
     <message>
         <source>Wait Y2 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать выхода оси Y2 в ноль</translation>
     </message>
     <message>
         <source>Wait Y2 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания перемещения оси Y2</translation>
     </message>
     <message>
         <source>B2/B3 double driver disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойной привод B2/B3 отключён</translation>
     </message>
     <message>
         <source>B1/B2 double driver disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойной привод B1/B2 отключён</translation>
     </message>
     <message>
         <source>B2, B3, Y3 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход осей B2, B3, Y3 в ноль</translation>
     </message>
     <message>
         <source>B1, B2, Y1 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход осей B1, B2, Y1 в ноль</translation>
     </message>
     <message>
         <source>Wait B2, B3, Y3 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать выхода осей B2, B3, Y3 в ноль</translation>
     </message>
     <message>
         <source>Wait B1, B2, Y1 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать выхода осей B1, B2, Y1 в ноль</translation>
     </message>
     <message>
         <source>B2/B3 double driver enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойной привод B2/B3 включён</translation>
     </message>
     <message>
         <source>B1/B2 double driver enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойной привод B1/B2 включён</translation>
     </message>
     <message>
         <source>X Axis Move To Cut Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X в положение резки</translation>
     </message>
     <message>
         <source>Switch to tail mode</source>
-        <translation type="unfinished"></translation>
+        <translation>переход в режим хвоста</translation>
     </message>
     <message>
         <source>Y2 Axis Move To Tail Mode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2 в положение режима хвоста</translation>
     </message>
     <message>
         <source>Switch To Tail Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход в режим хвоста выполнен</translation>
     </message>
     <message>
         <source>Switch to normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>переход в обычный режим</translation>
     </message>
     <message>
         <source>Y2 Axis Move To Normal Mode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2 в положение обычного режима</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin</source>
@@ -2618,15 +2618,15 @@
     </message>
     <message>
         <source>Wait Y3 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать выхода оси Y3 в ноль</translation>
     </message>
     <message>
         <source>Y3 Axis Move To Dock Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3 в положение стоянки %1</translation>
     </message>
     <message>
         <source>Wait Y3 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания перемещения оси Y3</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin</source>
@@ -2634,91 +2634,91 @@
     </message>
     <message>
         <source>Wait Y1 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать выхода оси Y1 в ноль</translation>
     </message>
     <message>
         <source>Y1 Axis Move To Cut StartPosition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1 в положение начала резки</translation>
     </message>
     <message>
         <source>Wait Y1 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания перемещения оси Y1</translation>
     </message>
     <message>
         <source>Switch To Normal Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход в обычный режим выполнен</translation>
     </message>
     <message>
         <source>Change of the enabled axis</source>
-        <translation type="unfinished"></translation>
+        <translation>смена включённой оси</translation>
     </message>
     <message>
         <source>The machine type %1 does not switch to the %2 axis, its switch would be waited for without end; set the axis to Disabled or choose a three-chuck machine type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип станка %1 не переключается на ось %2, ожидание было бы бесконечным; отключите ось или выберите тип станка с тремя патронами</translation>
     </message>
     <message>
         <source>%1: the %2 %3 does not exist; the action failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 не существует; действие не выполнено.</translation>
     </message>
     <message>
         <source>Open DO %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить DO %1</translation>
     </message>
     <message>
         <source>Close DO %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить DO %1</translation>
     </message>
     <message>
         <source>Wait DI On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать включения DI</translation>
     </message>
     <message>
         <source>time-out handling</source>
-        <translation type="unfinished"></translation>
+        <translation>действие по тайм-ауту</translation>
     </message>
     <message>
         <source>Open DA</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить DA</translation>
     </message>
     <message>
         <source>DA channel</source>
-        <translation type="unfinished"></translation>
+        <translation>канал DA</translation>
     </message>
     <message>
         <source>Open DA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить DA %1</translation>
     </message>
     <message>
         <source>Close DA</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить DA</translation>
     </message>
     <message>
         <source>Close DA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить DA %1</translation>
     </message>
     <message>
         <source>Open Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть газ</translation>
     </message>
     <message>
         <source>gas type</source>
-        <translation type="unfinished"></translation>
+        <translation>тип газа</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть %1</translation>
     </message>
     <message>
         <source>Y axis may have the risk of clash, the middle chuck can not clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть риск столкновения оси Y, средний патрон нельзя зажать</translation>
     </message>
     <message>
         <source>The Y axis soft limit does not fit the card&apos;s pulse range; it was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программный предел оси Y вне диапазона импульсов платы; не записан.</translation>
     </message>
     <message>
         <source>Process Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка остановлена</translation>
     </message>
     <message>
         <source>Laser Off</source>
@@ -2726,139 +2726,139 @@
     </message>
     <message>
         <source>Close Protect Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть защитный газ</translation>
     </message>
     <message>
         <source>Close DO</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить DO</translation>
     </message>
     <message>
         <source>ZF Move to Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF в безопасное положение</translation>
     </message>
     <message>
         <source>All Stop Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё остановлено</translation>
     </message>
     <message>
         <source>Close Follow Done Control DO</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить DO окончания слежения</translation>
     </message>
     <message>
         <source>All Pause Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё приостановлено</translation>
     </message>
     <message>
         <source>Start Back/Forward Manu</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать ручное движение вперёд/назад</translation>
     </message>
     <message>
         <source>Back/Forward Manu Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручное движение вперёд/назад завершено</translation>
     </message>
     <message>
         <source>curContourID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>curContourID: %1</translation>
     </message>
     <message>
         <source>Resume Fifo(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume Fifo(%1)</translation>
     </message>
     <message>
         <source>Cut ZF Open Suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Резка: ZF включить подавление</translation>
     </message>
     <message>
         <source>Cut ZF Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Резка: ZF слежение</translation>
     </message>
     <message>
         <source>Cut Set Peak Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Резка: задать пиковый ток</translation>
     </message>
     <message>
         <source>Open Protect Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть защитный газ</translation>
     </message>
     <message>
         <source>Cut Gas On</source>
-        <translation type="unfinished"></translation>
+        <translation>Резка: газ вкл.</translation>
     </message>
     <message>
         <source>AF Move To Focus Pos Done</source>
-        <translation type="unfinished"></translation>
+        <translation>AF в положении фокуса</translation>
     </message>
     <message>
         <source>Cut ZF Wait Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Резка: ZF ждать окончания слежения</translation>
     </message>
     <message>
         <source>Cut Head Fixed Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Головка на постоянной высоте</translation>
     </message>
     <message>
         <source>Cut Laser On</source>
-        <translation type="unfinished"></translation>
+        <translation>Резка: лазер вкл.</translation>
     </message>
     <message>
         <source>%1 Gas On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: газ вкл.</translation>
     </message>
     <message>
         <source>%1 Set Peak Current</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: задать пиковый ток</translation>
     </message>
     <message>
         <source>%1 ZF Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ZF слежение</translation>
     </message>
     <message>
         <source>%1 ZF Wait Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ZF ждать окончания слежения</translation>
     </message>
     <message>
         <source>%1 Laser On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: лазер вкл.</translation>
     </message>
     <message>
         <source>%1 ZF Gradual Move</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ZF плавное перемещение</translation>
     </message>
     <message>
         <source>%1 ZF Wait Gradual Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ZF ждать окончания плавного перемещения</translation>
     </message>
     <message>
         <source>Cut ZF Edge Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Резка: ZF слежение у кромки</translation>
     </message>
     <message>
         <source>Cut ZF Wait Edge Follow Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Резка: ZF ждать начала слежения у кромки</translation>
     </message>
     <message>
         <source>Lay Down Tube Offloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Опустить разгрузчик</translation>
     </message>
     <message>
         <source>Find Height ZF Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск высоты: ZF слежение завершено</translation>
     </message>
     <message>
         <source>Save Current Follow Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущее положение слежения</translation>
     </message>
     <message>
         <source>Find Height ZF Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск высоты: ZF слежение</translation>
     </message>
     <message>
         <source>Resume Interp</source>
-        <translation type="unfinished"></translation>
+        <translation>Возобновить интерполяцию</translation>
     </message>
     <message>
         <source>Return Record Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат в записанное положение</translation>
     </message>
     <message>
         <source>Main Chuck Clamp</source>
@@ -2866,7 +2866,7 @@
     </message>
     <message>
         <source>Wait Main Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать зажима главного патрона</translation>
     </message>
     <message>
         <source>Aux Clutch Loose</source>
@@ -2874,15 +2874,15 @@
     </message>
     <message>
         <source>Wait Aux Clutch Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать разжима вспомогательного зажима</translation>
     </message>
     <message>
         <source>Afer Main Chuck Loose, Y1 Axis Move To Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>После разжима главного патрона ось Y1 перемещается в положение %1</translation>
     </message>
     <message>
         <source>Contour %1 has no recorded &quot;%2&quot;: the run is paused instead of moving Y to 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>У контура %1 нет записанного «%2»: работа приостановлена вместо перемещения Y в 0.</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp</source>
@@ -2890,7 +2890,7 @@
     </message>
     <message>
         <source>Wait Tube Flip Clutch Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать зажима зажима переворота</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose</source>
@@ -2898,7 +2898,7 @@
     </message>
     <message>
         <source>Wait Tube Flip Clutch Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать разжима зажима переворота</translation>
     </message>
     <message>
         <source>Aux Clutch Clamp</source>
@@ -2906,7 +2906,7 @@
     </message>
     <message>
         <source>Wait Aux Clutch Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать зажима вспомогательного зажима</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp</source>
@@ -2914,55 +2914,55 @@
     </message>
     <message>
         <source>Wait Tail Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать зажима заднего патрона</translation>
     </message>
     <message>
         <source>Y1 Axis Move To Cut Start Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1 в положение начала резки %1</translation>
     </message>
     <message>
         <source>Y1 Axis Move To Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1 в положение %1</translation>
     </message>
     <message>
         <source>This machine type never reports the Y2, Y3 and B3 drives switched in: the tail axis change would wait for ever, the run is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот тип станка никогда не сообщает о подключении приводов Y2, Y3 и B3: смена оси хвоста ждала бы вечно, работа приостановлена.</translation>
     </message>
     <message>
         <source>Y1 Axis Move To Axis Change Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1 в положение смены оси %1</translation>
     </message>
     <message>
         <source>Y2 Axis Move To Tail Mode Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y2 в начальное положение режима хвоста</translation>
     </message>
     <message>
         <source>Y3 Axis Move To Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y3 в положение %1</translation>
     </message>
     <message>
         <source>Wait X, B3 and Y3 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания перемещения осей X, B3 и Y3</translation>
     </message>
     <message>
         <source>Y1 Axis Move To Cut Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y1 в положение начала резки</translation>
     </message>
     <message>
         <source>The planned number of parts has been completed,the system is paused!</source>
-        <translation type="unfinished"></translation>
+        <translation>Плановое количество деталей выполнено, система приостановлена!</translation>
     </message>
     <message>
         <source>The planned number of parts has been completed,the system is stop!</source>
-        <translation type="unfinished"></translation>
+        <translation>Плановое количество деталей выполнено, система остановлена!</translation>
     </message>
     <message>
         <source>The planned number of parts has been completed,continue processing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Плановое количество деталей выполнено, обработка продолжается!</translation>
     </message>
     <message>
         <source>All Process Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Вся обработка завершена</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp</source>
@@ -2970,175 +2970,175 @@
     </message>
     <message>
         <source>Wait Middle Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать зажима среднего патрона</translation>
     </message>
     <message>
         <source>Start Fifo Manu</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать ручной Fifo</translation>
     </message>
     <message>
         <source>Fifo Manu Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручной Fifo завершён</translation>
     </message>
     <message>
         <source>Move To Fixed Start Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход в фиксированное начальное положение Y</translation>
     </message>
     <message>
         <source>VM Interp Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало интерполяции виртуальной машины</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move to Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось подачи в положение стоянки</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move to Dock Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось подачи в положении стоянки</translation>
     </message>
     <message>
         <source>Check Press Tube After Feed Tube Axis Return Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка прижима трубы после возврата оси подачи</translation>
     </message>
     <message>
         <source>Open Auto Load Tube Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить выход автозагрузки</translation>
     </message>
     <message>
         <source>After Auto Load Tube Done Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход после автозагрузки</translation>
     </message>
     <message>
         <source>Wait Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать задержку</translation>
     </message>
     <message>
         <source>Move To Fixed Start Y Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>В фиксированном начальном положении Y</translation>
     </message>
     <message>
         <source>Close Auto Load Tube Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить выход автозагрузки</translation>
     </message>
     <message>
         <source>Close After Auto Load Tube Done Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить выход после автозагрузки</translation>
     </message>
     <message>
         <source>Block Tube Axis Move To Block Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось упора в положение упора</translation>
     </message>
     <message>
         <source>Slag Remove Axis Return To Dual Servo Sync Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось удаления шлака в положение синхронизации</translation>
     </message>
     <message>
         <source>Slag Remove Axis Return To Dual Servo Sync Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось удаления шлака в положении синхронизации</translation>
     </message>
     <message>
         <source>Block Tube Axis Move To Block Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось упора в положении упора</translation>
     </message>
     <message>
         <source>Main Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный патрон разжат</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move To Block Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось подачи в положение упора</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move To Block Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось подачи в положении упора</translation>
     </message>
     <message>
         <source>Feed Tube Axis Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп оси подачи</translation>
     </message>
     <message>
         <source>Feed Tube Axis Stop Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось подачи остановлена</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвод оси подачи</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move Back Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвод оси подачи завершён</translation>
     </message>
     <message>
         <source>Main Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный патрон зажат</translation>
     </message>
     <message>
         <source>Block Tube Axis Move Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвод оси упора</translation>
     </message>
     <message>
         <source>Block Tube Axis Move Back Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвод оси упора завершён</translation>
     </message>
     <message>
         <source>Y1/Y2 double driver enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойной привод Y1/Y2 включён</translation>
     </message>
     <message>
         <source>Open Clear Dust</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить очистку от пыли</translation>
     </message>
     <message>
         <source>Close Clear Dust</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить очистку от пыли</translation>
     </message>
     <message>
         <source>Slag Remove Axis Return To Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось удаления шлака в положение стоянки</translation>
     </message>
     <message>
         <source>Slag Remove Axis Return To Dock Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось удаления шлака в положении стоянки</translation>
     </message>
     <message>
         <source>%1 refused: the machine is busy (state %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 отклонено: станок занят (состояние %2)</translation>
     </message>
     <message>
         <source>Return to the mark point</source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат в точку метки</translation>
     </message>
     <message>
         <source>Return to the dock point</source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат в точку стоянки</translation>
     </message>
     <message>
         <source>Return to the rotation centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат в центр вращения</translation>
     </message>
     <message>
         <source>Return to the mechanical centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат в механический центр</translation>
     </message>
     <message>
         <source>%1 %2 is outside the axis travel %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 вне хода оси %3–%4</translation>
     </message>
     <message>
         <source>a value is not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>значение не является конечным числом</translation>
     </message>
     <message>
         <source>laser power %1 is outside 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>мощность лазера %1 вне диапазона 0–%2</translation>
     </message>
     <message>
         <source>cross width %1 is not above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>ширина креста %1 не больше 0</translation>
     </message>
     <message>
         <source>mark speed %1 is not above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>скорость маркировки %1 не больше 0</translation>
     </message>
     <message>
         <source>Mark Cross</source>
@@ -3146,147 +3146,147 @@
     </message>
     <message>
         <source>%1 refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 отклонено: %2</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Граница</translation>
     </message>
     <message>
         <source>Wait ZF Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания слежения ZF</translation>
     </message>
     <message>
         <source>Y Axis Start Seek Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y начинает поиск торца</translation>
     </message>
     <message>
         <source>Y Axis Seek Head Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y нашла торец</translation>
     </message>
     <message>
         <source>ZF Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF вверх</translation>
     </message>
     <message>
         <source>Wait ZF Move Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать подъёма ZF</translation>
     </message>
     <message>
         <source>Y Axis Move To Head Offset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y в положение смещения торца</translation>
     </message>
     <message>
         <source>Y Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение оси Y завершено</translation>
     </message>
     <message>
         <source>After Seek Tube Head Done, Open DO</source>
-        <translation type="unfinished"></translation>
+        <translation>После поиска торца трубы включить DO</translation>
     </message>
     <message>
         <source>Seek Tube Head Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Торец трубы найден</translation>
     </message>
     <message>
         <source>Seek Index %1: the axis stopped without finding the tube&apos;s edge, seek failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск %1: ось остановилась, не найдя кромку трубы; поиск не удался</translation>
     </message>
     <message>
         <source>Adv Seek Index %1: Seek Center Max X Pos %2, Z Pos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенный поиск %1: центр, макс. X %2, Z %3</translation>
     </message>
     <message>
         <source>Adv Seek Index %1: Seek Center Min X Pos %2, Z Pos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенный поиск %1: центр, мин. X %2, Z %3</translation>
     </message>
     <message>
         <source>Seek Index %1: Seek Center Max X Pos %2, Z Pos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск %1: центр, макс. X %2, Z %3</translation>
     </message>
     <message>
         <source>Seek Index %1: Seek Center Min X Pos %2, Z Pos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск %1: центр, мин. X %2, Z %3</translation>
     </message>
     <message>
         <source>Seek Center Start Pos %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальное положение поиска центра %1</translation>
     </message>
     <message>
         <source>actSeekCenterMove2StartPos %1</source>
-        <translation type="unfinished"></translation>
+        <translation>actSeekCenterMove2StartPos %1</translation>
     </message>
     <message>
         <source>Seek Index %1 Center Pos %2, Tube Width %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск %1: центр %2, ширина трубы %3</translation>
     </message>
     <message>
         <source>Move To First Side Center Pos %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход в центр первой грани %1</translation>
     </message>
     <message>
         <source>Seek length is larger than max tube head seek length, seek failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина поиска больше максимальной для торца трубы; поиск не удался</translation>
     </message>
     <message>
         <source>Seek Head Y Pos %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение Y торца %1</translation>
     </message>
     <message>
         <source>actAdjustFlatInit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>actAdjustFlatInit %1</translation>
     </message>
     <message>
         <source>actAdjustFlatXJog %1</source>
-        <translation type="unfinished"></translation>
+        <translation>actAdjustFlatXJog %1</translation>
     </message>
     <message>
         <source>Rec Step %1: X Pos %2, Z Pos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Записанный шаг %1: X %2, Z %3</translation>
     </message>
     <message>
         <source>X Move Failed, Seek End</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение X не удалось, поиск завершён</translation>
     </message>
     <message>
         <source>Rotate Angle is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол поворота %1</translation>
     </message>
     <message>
         <source>Seek tube head</source>
-        <translation type="unfinished"></translation>
+        <translation>поиск торца трубы</translation>
     </message>
     <message>
         <source>After Seek Tube Head, Open DO</source>
-        <translation type="unfinished"></translation>
+        <translation>После поиска торца включить DO</translation>
     </message>
     <message>
         <source>Basic load tube</source>
-        <translation type="unfinished"></translation>
+        <translation>базовая загрузка трубы</translation>
     </message>
     <message>
         <source>Y Axis Move To Load Tube Basic Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y в базовое положение загрузки %1</translation>
     </message>
     <message>
         <source>Wait Y Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания перемещения оси Y</translation>
     </message>
     <message>
         <source>After Basic Load Tube Done, Open DO</source>
-        <translation type="unfinished"></translation>
+        <translation>После базовой загрузки включить DO</translation>
     </message>
     <message>
         <source>Seek weld seam</source>
-        <translation type="unfinished"></translation>
+        <translation>поиск сварного шва</translation>
     </message>
     <message>
         <source>The weld seam seek values do not fit the card&apos;s pulse range; the seek was not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения поиска шва вне диапазона импульсов платы; поиск не начат.</translation>
     </message>
     <message>
         <source>Start Seek Weld Seam</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать поиск сварного шва</translation>
     </message>
 </context>
 <context>
@@ -9902,7 +9902,7 @@
     </message>
     <message>
         <source>Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход оси в ноль</translation>
     </message>
     <message>
         <source>Wait Move Done</source>
@@ -9910,7 +9910,7 @@
     </message>
     <message>
         <source>Axis Wait Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания перемещения оси</translation>
     </message>
     <message>
         <source>Return Center</source>
@@ -9918,7 +9918,7 @@
     </message>
     <message>
         <source>Return Mark Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат в точку метки</translation>
     </message>
     <message>
         <source>Change Axis</source>
@@ -9934,23 +9934,23 @@
     </message>
     <message>
         <source>Close DO</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить DO</translation>
     </message>
     <message>
         <source>Wait DI On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать включения DI</translation>
     </message>
     <message>
         <source>Open DA</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить DA</translation>
     </message>
     <message>
         <source>Close DA</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить DA</translation>
     </message>
     <message>
         <source>Open Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть газ</translation>
     </message>
     <message>
         <source>Close Gas</source>
@@ -9970,7 +9970,7 @@
     </message>
     <message>
         <source>Wait ZF Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания слежения ZF</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -9978,7 +9978,7 @@
     </message>
     <message>
         <source>ZF Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF вверх</translation>
     </message>
     <message>
         <source>ZF Absolute Move</source>
@@ -10022,7 +10022,7 @@
     </message>
     <message>
         <source>Wait Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать зажима патрона</translation>
     </message>
     <message>
         <source>Loose Off</source>
@@ -10038,7 +10038,7 @@
     </message>
     <message>
         <source>Wait Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать разжима патрона</translation>
     </message>
     <message>
         <source>Lift Up</source>
@@ -10046,7 +10046,7 @@
     </message>
     <message>
         <source>Holder Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Подъём опоры</translation>
     </message>
     <message>
         <source>Wait Up Done</source>
@@ -10054,7 +10054,7 @@
     </message>
     <message>
         <source>Wait Holder Lift Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать подъёма опоры</translation>
     </message>
     <message>
         <source>Lay Down</source>
@@ -10062,7 +10062,7 @@
     </message>
     <message>
         <source>Holder Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Опускание опоры</translation>
     </message>
     <message>
         <source>Wait Down Done</source>
@@ -10070,7 +10070,7 @@
     </message>
     <message>
         <source>Wait Holder Lay Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать опускания опоры</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -10082,7 +10082,7 @@
     </message>
     <message>
         <source>Start Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало цикла</translation>
     </message>
     <message>
         <source>Resume Process</source>
@@ -10090,11 +10090,11 @@
     </message>
     <message>
         <source>Enable %1 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить ось %1</translation>
     </message>
     <message>
         <source>Wait Enable %1 Axis Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать включения оси %1</translation>
     </message>
     <message>
         <source>%1 Axis Go Origin</source>
@@ -10106,7 +10106,7 @@
     </message>
     <message>
         <source>Resume Fifo(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume Fifo(%1)</translation>
     </message>
     <message>
         <source>Afer Main Chuck Loose, Y1 Axis Move To Feed Tube Offset Position %1</source>
@@ -10114,11 +10114,11 @@
     </message>
     <message>
         <source>Wait Y1 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать окончания перемещения оси Y1</translation>
     </message>
     <message>
         <source>Return to Rotate Center B </source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат B в центр вращения </translation>
     </message>
     <message>
         <source>Return to Rotate Center B Done</source>
@@ -10134,7 +10134,7 @@
     </message>
     <message>
         <source>Wait Main Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать разжима главного патрона</translation>
     </message>
     <message>
         <source>VM</source>
@@ -10226,7 +10226,7 @@
     </message>
     <message>
         <source>Resume Interp</source>
-        <translation type="unfinished"></translation>
+        <translation>Возобновить интерполяцию</translation>
     </message>
     <message>
         <source>Edge Cut</source>

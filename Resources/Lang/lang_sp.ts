@@ -1814,91 +1814,91 @@
     <name>CVirtualMachine</name>
     <message>
         <source>The step &quot;%1&quot; needs more arguments than it was given; it failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El paso &quot;%1&quot; necesita más argumentos de los recibidos; falló.</translation>
     </message>
     <message>
         <source>The card refused the motion items %1 times (result %2); the run is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarjeta rechazó los elementos de movimiento %1 veces (resultado %2); la marcha está en pausa.</translation>
     </message>
     <message>
         <source>The card halted at the unknown work-part command %1; the run is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarjeta se detuvo en la orden de pieza desconocida %1; la marcha está en pausa.</translation>
     </message>
     <message>
         <source>The %1 axis is not enabled, relative move can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>El eje %1 no está habilitado; no se puede hacer el movimiento relativo</translation>
     </message>
     <message>
         <source>The %1 axis is not enabled, absolute move can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>El eje %1 no está habilitado; no se puede hacer el movimiento absoluto</translation>
     </message>
     <message>
         <source>The %1 axis is not enabled, go origin can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>El eje %1 no está habilitado; no puede ir al origen</translation>
     </message>
     <message>
         <source>Return Mark Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al punto de marca</translation>
     </message>
     <message>
         <source>mark point</source>
-        <translation type="unfinished"></translation>
+        <translation>punto de marca</translation>
     </message>
     <message>
         <source>Extension Axis Move Rel</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento relativo del eje de extensión</translation>
     </message>
     <message>
         <source>Extension Axis Move Abs</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento absoluto del eje de extensión</translation>
     </message>
     <message>
         <source>Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje al origen</translation>
     </message>
     <message>
         <source>extension axis</source>
-        <translation type="unfinished"></translation>
+        <translation>eje de extensión</translation>
     </message>
     <message>
         <source>Set DO %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar DO %1</translation>
     </message>
     <message>
         <source>Set DA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar DA %1</translation>
     </message>
     <message>
         <source>Set PWM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar PWM</translation>
     </message>
     <message>
         <source>No work frame can be computed: the command hub has not registered it; the step failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede calcular el sistema de la pieza: el centro de órdenes no lo registró; el paso falló.</translation>
     </message>
     <message>
         <source>Axis %1 is not an axis of the card; the move failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El eje %1 no es un eje de la tarjeta; el movimiento falló.</translation>
     </message>
     <message>
         <source>The move does not fit the card&apos;s pulse range; it failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El movimiento no cabe en el rango de pulsos de la tarjeta; falló.</translation>
     </message>
     <message>
         <source>The card did not confirm the move (result %1); it failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarjeta no confirmó el movimiento (resultado %1); falló.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not confirmed (answer %2); the step failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no se confirmó (respuesta %2); el paso falló.</translation>
     </message>
     <message>
         <source>Axis Move Rel Pulse X: %1, Y: %2, Z: %3 A: %4 Speed %5 Acc %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento relativo en pulsos X: %1, Y: %2, Z: %3 A: %4 velocidad %5 aceleración %6</translation>
     </message>
     <message>
         <source>Adjust Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivelar</translation>
     </message>
     <message>
         <source>Seek Center</source>
@@ -1906,155 +1906,155 @@
     </message>
     <message>
         <source>Rotate Mech Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar al centro mecánico</translation>
     </message>
     <message>
         <source>%1: %2 seek passes in fast mode, limited to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 pasadas de búsqueda en modo rápido, limitadas a %3</translation>
     </message>
     <message>
         <source>Single Side Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del centro por un lado</translation>
     </message>
     <message>
         <source>Multi Pt Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del centro por varios puntos</translation>
     </message>
     <message>
         <source>Four Pt Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del centro por cuatro puntos</translation>
     </message>
     <message>
         <source>Four Pt Seek Center Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de búsqueda del centro por cuatro puntos</translation>
     </message>
     <message>
         <source>Five Pt Level Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del centro nivelada por cinco puntos</translation>
     </message>
     <message>
         <source>Five Pt Level Seek Center Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de búsqueda nivelada por cinco puntos</translation>
     </message>
     <message>
         <source>Return to Rotate Center B </source>
-        <translation type="unfinished"></translation>
+        <translation>Volver B al centro de rotación </translation>
     </message>
     <message>
         <source>Chuck clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>sujetar el mandril</translation>
     </message>
     <message>
         <source>Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar mandril</translation>
     </message>
     <message>
         <source>Wait Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin de sujeción del mandril</translation>
     </message>
     <message>
         <source>Chuck loose</source>
-        <translation type="unfinished"></translation>
+        <translation>soltar el mandril</translation>
     </message>
     <message>
         <source>Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar mandril</translation>
     </message>
     <message>
         <source>Wait Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin de liberación del mandril</translation>
     </message>
     <message>
         <source>Holder lift up</source>
-        <translation type="unfinished"></translation>
+        <translation>subir el soporte</translation>
     </message>
     <message>
         <source>Holder Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir soporte</translation>
     </message>
     <message>
         <source>Holder lay down</source>
-        <translation type="unfinished"></translation>
+        <translation>bajar el soporte</translation>
     </message>
     <message>
         <source>Holder Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar soporte</translation>
     </message>
     <message>
         <source>All holders lift up</source>
-        <translation type="unfinished"></translation>
+        <translation>subir todos los soportes</translation>
     </message>
     <message>
         <source>All Holder Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir todos los soportes</translation>
     </message>
     <message>
         <source>Wait All Holder Lift Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar subida de todos los soportes</translation>
     </message>
     <message>
         <source>All holders lay down</source>
-        <translation type="unfinished"></translation>
+        <translation>bajar todos los soportes</translation>
     </message>
     <message>
         <source>All Holder Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar todos los soportes</translation>
     </message>
     <message>
         <source>Wait All Holder Lay Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar bajada de todos los soportes</translation>
     </message>
     <message>
         <source>The devices can not be %1 while the machine is busy (state %2), please stop process first</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dispositivos no pueden quedar %1 con la máquina ocupada (estado %2); detenga antes el proceso</translation>
     </message>
     <message>
         <source>disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>desconectados</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>conectados</translation>
     </message>
     <message>
         <source>The axis index %1 of axis %2 is outside 0 to 15; the card&apos;s axis configuration was not written</source>
-        <translation type="unfinished"></translation>
+        <translation>El índice %1 del eje %2 está fuera de 0 a 15; no se escribió la configuración de ejes de la tarjeta</translation>
     </message>
     <message>
         <source>The auto-focus axis index %1 is not an axis of the extension card (0 to 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>El índice %1 del eje de enfoque no es un eje de la tarjeta de extensión (0 a 3)</translation>
     </message>
     <message>
         <source>gives parameter %1 the value &quot;%2&quot;, which is no whole number of 32 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>da al parámetro %1 el valor &quot;%2&quot;, que no es un entero de 32 bits</translation>
     </message>
     <message>
         <source>gives parameter %1 the value &quot;%2&quot;, which lies outside its range %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>da al parámetro %1 el valor &quot;%2&quot;, fuera de su rango %3 a %4</translation>
     </message>
     <message>
         <source>gives parameter %1 the value &quot;%2&quot;, which is no number</source>
-        <translation type="unfinished"></translation>
+        <translation>da al parámetro %1 el valor &quot;%2&quot;, que no es un número</translation>
     </message>
     <message>
         <source>PLC group &quot;%1&quot; refused, nothing of it runs: entry %2 &quot;%3&quot; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo PLC &quot;%1&quot; rechazado, no se ejecuta nada: entrada %2 &quot;%3&quot; %4</translation>
     </message>
     <message>
         <source>is no registered action</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una acción registrada</translation>
     </message>
     <message>
         <source>has %1 parameters where the action takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene %1 parámetros y la acción admite %2</translation>
     </message>
     <message>
         <source>names parameter %1 %2, which the action does not take there</source>
-        <translation type="unfinished"></translation>
+        <translation>indica el parámetro %1 %2, que la acción no admite ahí</translation>
     </message>
     <message>
         <source>Extend Y Axis Distance Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia adicional del eje Y</translation>
     </message>
     <message>
         <source>Middle Chuck Loose</source>
@@ -2062,303 +2062,303 @@
     </message>
     <message>
         <source>Wait Middle Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar liberación del mandril central</translation>
     </message>
     <message>
         <source>Return Dock Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al punto de reposo</translation>
     </message>
     <message>
         <source>Return Mark Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al punto de marca</translation>
     </message>
     <message>
         <source>Axis Wait Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin del movimiento del eje</translation>
     </message>
     <message>
         <source>Cut Head Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del cabezal</translation>
     </message>
     <message>
         <source>Cut Head End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del cabezal</translation>
     </message>
     <message>
         <source>Feed Tube Stop Sensor Triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de parada de avance activado</translation>
     </message>
     <message>
         <source>Weld Seam Seek OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordón encontrado</translation>
     </message>
     <message>
         <source>Weld Seam Seek Timeout Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma por tiempo agotado buscando el cordón</translation>
     </message>
     <message>
         <source>Weld Seam Seek Timeout Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error por tiempo agotado buscando el cordón</translation>
     </message>
     <message>
         <source>There is no mark point %1, system can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el punto de marca %1; el sistema no puede moverse</translation>
     </message>
     <message>
         <source>The %1 has not been initialized, system can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está inicializado; el sistema no puede moverse</translation>
     </message>
     <message>
         <source>The focus move does not fit the device&apos;s range; it failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El movimiento de enfoque no cabe en el rango del dispositivo; falló.</translation>
     </message>
     <message>
         <source>AF Write Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>AF escribir parámetro</translation>
     </message>
     <message>
         <source>AF Save Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>AF guardar parámetros</translation>
     </message>
     <message>
         <source>AF Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>AF reiniciar</translation>
     </message>
     <message>
         <source>AF Jog</source>
-        <translation type="unfinished"></translation>
+        <translation>AF avance manual</translation>
     </message>
     <message>
         <source>AF Move To Focus Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>AF a la posición de foco</translation>
     </message>
     <message>
         <source>AF Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>AF detener</translation>
     </message>
     <message>
         <source>AF Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>AF ir al origen</translation>
     </message>
     <message>
         <source>Extension Axis Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener eje de extensión</translation>
     </message>
     <message>
         <source>ZF Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF seguimiento</translation>
     </message>
     <message>
         <source>ZF Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF subir</translation>
     </message>
     <message>
         <source>ZF Jog</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF avance manual</translation>
     </message>
     <message>
         <source>ZF Edge Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF seguimiento de borde</translation>
     </message>
     <message>
         <source>ZF Jog Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF avance manual de depuración</translation>
     </message>
     <message>
         <source>ZF Move Rel</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF movimiento relativo</translation>
     </message>
     <message>
         <source>ZF Move Abs</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF movimiento absoluto</translation>
     </message>
     <message>
         <source>ZF Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF detener</translation>
     </message>
     <message>
         <source>ZF Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF ir al origen</translation>
     </message>
     <message>
         <source>ZF Set Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF fijar modo</translation>
     </message>
     <message>
         <source>ZF Real Time Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF monitor en tiempo real</translation>
     </message>
     <message>
         <source>ZF Curve Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF muestreo de curva</translation>
     </message>
     <message>
         <source>ZF Edge Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF búsqueda de borde</translation>
     </message>
     <message>
         <source>ZF Vibration Restrain</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF supresión de vibraciones</translation>
     </message>
     <message>
         <source>ZF Write Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF escribir parámetro</translation>
     </message>
     <message>
         <source>HVT save parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar parámetros del seguidor</translation>
     </message>
     <message>
         <source>ZF Save Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF guardar parámetros</translation>
     </message>
     <message>
         <source>ZF Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF reiniciar</translation>
     </message>
     <message>
         <source>HVT factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>restablecer el seguidor de fábrica</translation>
     </message>
     <message>
         <source>ZF Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF restablecer de fábrica</translation>
     </message>
     <message>
         <source>HVT start servo calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>iniciar la calibración del servo del seguidor</translation>
     </message>
     <message>
         <source>ZF Servo Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF calibración del servo</translation>
     </message>
     <message>
         <source>ZF calibration without position</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF calibración sin posición</translation>
     </message>
     <message>
         <source>ZF Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF calibrar</translation>
     </message>
     <message>
         <source>ZF calibration with position %1 um</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF calibración con posición %1 um</translation>
     </message>
     <message>
         <source>HVT calibration done, the result is excellence</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración del seguidor terminada: resultado excelente</translation>
     </message>
     <message>
         <source>HVT calibration done, the result is good</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración del seguidor terminada: resultado bueno</translation>
     </message>
     <message>
         <source>HVT calibration done, the result is bad</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración del seguidor terminada: resultado malo</translation>
     </message>
     <message>
         <source>The HVT calibration table could not be read (result %1); calib.csv is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la tabla de calibración del seguidor (resultado %1); calib.csv no cambia.</translation>
     </message>
     <message>
         <source>The HVT calibration table could not be written to calib.csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la tabla de calibración del seguidor en calib.csv.</translation>
     </message>
     <message>
         <source>SignalCorrection not enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de señal no activada</translation>
     </message>
     <message>
         <source>SignalCorrection not executed, safePosition: %1, currentHeight: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de señal no ejecutada, posición segura: %1, altura actual: %2</translation>
     </message>
     <message>
         <source>SignalCorrection executed, safePosition: %1, currentHeight: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de señal ejecutada, posición segura: %1, altura actual: %2</translation>
     </message>
     <message>
         <source>ZF Signal Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF corrección de señal</translation>
     </message>
     <message>
         <source>Signal Compenstation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de señal %1</translation>
     </message>
     <message>
         <source>enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>activada</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivada</translation>
     </message>
     <message>
         <source>ZF Signal Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF compensación de señal</translation>
     </message>
     <message>
         <source>Stage %1 is no stage of a layer; the step failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La etapa %1 no es una etapa de capa; el paso falló.</translation>
     </message>
     <message>
         <source>Gas type %1 does not exist; no gas was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de gas %1 no existe; no se abrió ningún gas.</translation>
     </message>
     <message>
         <source>Gas On</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas abierto</translation>
     </message>
     <message>
         <source>Gas Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas cerrado</translation>
     </message>
     <message>
         <source>Side Protect Gas On</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas de protección lateral abierto</translation>
     </message>
     <message>
         <source>Side Protect Gas Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas de protección lateral cerrado</translation>
     </message>
     <message>
         <source>Laser Gate On</source>
-        <translation type="unfinished"></translation>
+        <translation>Obturador láser abierto</translation>
     </message>
     <message>
         <source>Laser Gate Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Obturador láser cerrado</translation>
     </message>
     <message>
         <source>Set Peak Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar corriente de pico</translation>
     </message>
     <message>
         <source>Go origin</source>
-        <translation type="unfinished"></translation>
+        <translation>ir al origen</translation>
     </message>
     <message>
         <source>Axis Disable Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar límite por software del eje</translation>
     </message>
     <message>
         <source>All Go Origin Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de ir todo al origen</translation>
     </message>
     <message>
         <source>Wait All Holder Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar bajada de todos los soportes</translation>
     </message>
     <message>
         <source>Y1/Y2 double driver disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble accionamiento Y1/Y2 desactivado</translation>
     </message>
     <message>
         <source>AF Wait Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>AF esperar llegada al origen</translation>
     </message>
     <message>
         <source>ZF Wait Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF esperar llegada al origen</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin</source>
@@ -2370,147 +2370,147 @@
     </message>
     <message>
         <source>Ext U Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje U de extensión en el origen</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje V de extensión en el origen</translation>
     </message>
     <message>
         <source>Wait All Holder Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar subida de todos los soportes</translation>
     </message>
     <message>
         <source>All Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo en el origen</translation>
     </message>
     <message>
         <source>Axis Move to Rotate Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje al centro de rotación</translation>
     </message>
     <message>
         <source>Axis Move to Rotate Center Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje en el centro de rotación</translation>
     </message>
     <message>
         <source>Follower go origin</source>
-        <translation type="unfinished"></translation>
+        <translation>seguidor al origen</translation>
     </message>
     <message>
         <source>ZF Go Origin Start</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF inicio de ir al origen</translation>
     </message>
     <message>
         <source>ZF Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF en el origen</translation>
     </message>
     <message>
         <source>Ext axis go origin</source>
-        <translation type="unfinished"></translation>
+        <translation>eje de extensión al origen</translation>
     </message>
     <message>
         <source>ZF Move To Safe Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF a posición segura</translation>
     </message>
     <message>
         <source>ZF Wait Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF esperar fin del movimiento</translation>
     </message>
     <message>
         <source>Ext Axis %1 Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de extensión %1 al origen</translation>
     </message>
     <message>
         <source>Ext Axis Wait Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de extensión esperar fin del movimiento</translation>
     </message>
     <message>
         <source>Follower calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>calibración del seguidor</translation>
     </message>
     <message>
         <source>The safe position %1 is beyond the follower&apos;s range, the calibration can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>La posición segura %1 está fuera del rango del seguidor; la calibración no puede empezar</translation>
     </message>
     <message>
         <source>HVT start calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>iniciar la calibración del seguidor</translation>
     </message>
     <message>
         <source>HVT calibration Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración del seguidor terminada</translation>
     </message>
     <message>
         <source>ZF Open Suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF activar supresión</translation>
     </message>
     <message>
         <source>Sensor is valid, the axis does not need move</source>
-        <translation type="unfinished"></translation>
+        <translation>El sensor está activo; el eje no necesita moverse</translation>
     </message>
     <message>
         <source>Sensor is not valid, the axis start move</source>
-        <translation type="unfinished"></translation>
+        <translation>El sensor no está activo; el eje empieza a moverse</translation>
     </message>
     <message>
         <source>Wait sensor is valid, the axis stop move</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando al sensor; el eje se detiene</translation>
     </message>
     <message>
         <source>Axis move done, and sensor is not valid, the process failed</source>
-        <translation type="unfinished"></translation>
+        <translation>El eje terminó su movimiento y el sensor no está activo; el proceso falló</translation>
     </message>
     <message>
         <source>The axis %1 does not exist, its switch can not be waited for</source>
-        <translation type="unfinished"></translation>
+        <translation>El eje %1 no existe; no se puede esperar su cambio</translation>
     </message>
     <message>
         <source>The firmware can not be downloaded while the machine is busy (state %1), please stop process first</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede descargar el firmware con la máquina ocupada (estado %1); detenga antes el proceso</translation>
     </message>
     <message>
         <source>ZF Correct Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF corregir señal</translation>
     </message>
     <message>
         <source>HVT set signal compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>fijar compensación de señal del seguidor</translation>
     </message>
     <message>
         <source>chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>mandril</translation>
     </message>
     <message>
         <source>holder</source>
-        <translation type="unfinished"></translation>
+        <translation>soporte</translation>
     </message>
     <message>
         <source>Wait Holder Lift Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar subida del soporte</translation>
     </message>
     <message>
         <source>Wait Holder Lay Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar bajada del soporte</translation>
     </message>
     <message>
         <source>Start Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar bucle</translation>
     </message>
     <message>
         <source>jump index</source>
-        <translation type="unfinished"></translation>
+        <translation>índice de salto</translation>
     </message>
     <message>
         <source>Start Loop %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar bucle %1 / %2</translation>
     </message>
     <message>
         <source>ZF Move To Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF a posición segura</translation>
     </message>
     <message>
         <source>X Axis Move To Avoid Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X a posición de evasión</translation>
     </message>
     <message>
         <source>Main Chuck Loose</source>
@@ -2522,27 +2522,27 @@
     </message>
     <message>
         <source>Wait X1 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin del movimiento del eje X1</translation>
     </message>
     <message>
         <source>Wait X Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin del movimiento del eje X</translation>
     </message>
     <message>
         <source>Wait Main Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar liberación del mandril principal</translation>
     </message>
     <message>
         <source>Wait Tail Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar liberación del mandril trasero</translation>
     </message>
     <message>
         <source>Enable %1 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar eje %1</translation>
     </message>
     <message>
         <source>Wait Enable %1 Axis Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar habilitación del eje %1</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin</source>
@@ -2550,67 +2550,67 @@
     </message>
     <message>
         <source>Wait Y2 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar eje Y2 en el origen</translation>
     </message>
     <message>
         <source>Wait Y2 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin del movimiento del eje Y2</translation>
     </message>
     <message>
         <source>B2/B3 double driver disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble accionamiento B2/B3 desactivado</translation>
     </message>
     <message>
         <source>B1/B2 double driver disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble accionamiento B1/B2 desactivado</translation>
     </message>
     <message>
         <source>B2, B3, Y3 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejes B2, B3, Y3 al origen</translation>
     </message>
     <message>
         <source>B1, B2, Y1 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejes B1, B2, Y1 al origen</translation>
     </message>
     <message>
         <source>Wait B2, B3, Y3 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar ejes B2, B3, Y3 en el origen</translation>
     </message>
     <message>
         <source>Wait B1, B2, Y1 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar ejes B1, B2, Y1 en el origen</translation>
     </message>
     <message>
         <source>B2/B3 double driver enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble accionamiento B2/B3 activado</translation>
     </message>
     <message>
         <source>B1/B2 double driver enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble accionamiento B1/B2 activado</translation>
     </message>
     <message>
         <source>X Axis Move To Cut Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X a posición de corte</translation>
     </message>
     <message>
         <source>Switch to tail mode</source>
-        <translation type="unfinished"></translation>
+        <translation>pasar a modo cola</translation>
     </message>
     <message>
         <source>Y2 Axis Move To Tail Mode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2 a posición de modo cola</translation>
     </message>
     <message>
         <source>Switch To Tail Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo cola activado</translation>
     </message>
     <message>
         <source>Switch to normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>pasar a modo normal</translation>
     </message>
     <message>
         <source>Y2 Axis Move To Normal Mode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2 a posición de modo normal</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin</source>
@@ -2618,15 +2618,15 @@
     </message>
     <message>
         <source>Wait Y3 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar eje Y3 en el origen</translation>
     </message>
     <message>
         <source>Y3 Axis Move To Dock Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3 a posición de reposo %1</translation>
     </message>
     <message>
         <source>Wait Y3 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin del movimiento del eje Y3</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin</source>
@@ -2634,91 +2634,91 @@
     </message>
     <message>
         <source>Wait Y1 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar eje Y1 en el origen</translation>
     </message>
     <message>
         <source>Y1 Axis Move To Cut StartPosition</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1 a posición de inicio de corte</translation>
     </message>
     <message>
         <source>Wait Y1 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin del movimiento del eje Y1</translation>
     </message>
     <message>
         <source>Switch To Normal Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo normal activado</translation>
     </message>
     <message>
         <source>Change of the enabled axis</source>
-        <translation type="unfinished"></translation>
+        <translation>cambio del eje habilitado</translation>
     </message>
     <message>
         <source>The machine type %1 does not switch to the %2 axis, its switch would be waited for without end; set the axis to Disabled or choose a three-chuck machine type</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de máquina %1 no pasa al eje %2 y su cambio se esperaría sin fin; desactive el eje o elija un tipo de máquina de tres mandriles</translation>
     </message>
     <message>
         <source>%1: the %2 %3 does not exist; the action failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 no existe; la acción falló.</translation>
     </message>
     <message>
         <source>Open DO %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar DO %1</translation>
     </message>
     <message>
         <source>Close DO %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar DO %1</translation>
     </message>
     <message>
         <source>Wait DI On</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar DI activa</translation>
     </message>
     <message>
         <source>time-out handling</source>
-        <translation type="unfinished"></translation>
+        <translation>acción al agotar el tiempo</translation>
     </message>
     <message>
         <source>Open DA</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar DA</translation>
     </message>
     <message>
         <source>DA channel</source>
-        <translation type="unfinished"></translation>
+        <translation>canal DA</translation>
     </message>
     <message>
         <source>Open DA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar DA %1</translation>
     </message>
     <message>
         <source>Close DA</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar DA</translation>
     </message>
     <message>
         <source>Close DA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar DA %1</translation>
     </message>
     <message>
         <source>Open Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir gas</translation>
     </message>
     <message>
         <source>gas type</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de gas</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir %1</translation>
     </message>
     <message>
         <source>Y axis may have the risk of clash, the middle chuck can not clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>El eje Y podría chocar; el mandril central no puede sujetar</translation>
     </message>
     <message>
         <source>The Y axis soft limit does not fit the card&apos;s pulse range; it was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>El límite por software del eje Y no cabe en el rango de pulsos de la tarjeta; no se escribió.</translation>
     </message>
     <message>
         <source>Process Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Proceso detenido</translation>
     </message>
     <message>
         <source>Laser Off</source>
@@ -2726,139 +2726,139 @@
     </message>
     <message>
         <source>Close Protect Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar gas de protección</translation>
     </message>
     <message>
         <source>Close DO</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar DO</translation>
     </message>
     <message>
         <source>ZF Move to Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF a posición segura</translation>
     </message>
     <message>
         <source>All Stop Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo detenido</translation>
     </message>
     <message>
         <source>Close Follow Done Control DO</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar DO de seguimiento listo</translation>
     </message>
     <message>
         <source>All Pause Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo en pausa</translation>
     </message>
     <message>
         <source>Start Back/Forward Manu</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar avance/retroceso manual</translation>
     </message>
     <message>
         <source>Back/Forward Manu Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance/retroceso manual terminado</translation>
     </message>
     <message>
         <source>curContourID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>curContourID: %1</translation>
     </message>
     <message>
         <source>Resume Fifo(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume Fifo(%1)</translation>
     </message>
     <message>
         <source>Cut ZF Open Suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte: ZF activar supresión</translation>
     </message>
     <message>
         <source>Cut ZF Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte: ZF seguimiento</translation>
     </message>
     <message>
         <source>Cut Set Peak Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte: fijar corriente de pico</translation>
     </message>
     <message>
         <source>Open Protect Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir gas de protección</translation>
     </message>
     <message>
         <source>Cut Gas On</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte: gas abierto</translation>
     </message>
     <message>
         <source>AF Move To Focus Pos Done</source>
-        <translation type="unfinished"></translation>
+        <translation>AF en la posición de foco</translation>
     </message>
     <message>
         <source>Cut ZF Wait Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte: ZF esperar seguimiento</translation>
     </message>
     <message>
         <source>Cut Head Fixed Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabezal a altura fija</translation>
     </message>
     <message>
         <source>Cut Laser On</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte: láser encendido</translation>
     </message>
     <message>
         <source>%1 Gas On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: gas abierto</translation>
     </message>
     <message>
         <source>%1 Set Peak Current</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: fijar corriente de pico</translation>
     </message>
     <message>
         <source>%1 ZF Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ZF seguimiento</translation>
     </message>
     <message>
         <source>%1 ZF Wait Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ZF esperar seguimiento</translation>
     </message>
     <message>
         <source>%1 Laser On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: láser encendido</translation>
     </message>
     <message>
         <source>%1 ZF Gradual Move</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ZF movimiento gradual</translation>
     </message>
     <message>
         <source>%1 ZF Wait Gradual Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ZF esperar movimiento gradual</translation>
     </message>
     <message>
         <source>Cut ZF Edge Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte: ZF seguimiento de borde</translation>
     </message>
     <message>
         <source>Cut ZF Wait Edge Follow Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte: ZF esperar inicio del seguimiento de borde</translation>
     </message>
     <message>
         <source>Lay Down Tube Offloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar descargador</translation>
     </message>
     <message>
         <source>Find Height ZF Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda de altura: ZF seguimiento terminado</translation>
     </message>
     <message>
         <source>Save Current Follow Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar posición de seguimiento actual</translation>
     </message>
     <message>
         <source>Find Height ZF Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda de altura: ZF seguimiento</translation>
     </message>
     <message>
         <source>Resume Interp</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar interpolación</translation>
     </message>
     <message>
         <source>Return Record Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la posición registrada</translation>
     </message>
     <message>
         <source>Main Chuck Clamp</source>
@@ -2866,7 +2866,7 @@
     </message>
     <message>
         <source>Wait Main Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar sujeción del mandril principal</translation>
     </message>
     <message>
         <source>Aux Clutch Loose</source>
@@ -2874,15 +2874,15 @@
     </message>
     <message>
         <source>Wait Aux Clutch Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar liberación de la pinza auxiliar</translation>
     </message>
     <message>
         <source>Afer Main Chuck Loose, Y1 Axis Move To Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras soltar el mandril principal, Y1 va a la posición %1</translation>
     </message>
     <message>
         <source>Contour %1 has no recorded &quot;%2&quot;: the run is paused instead of moving Y to 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>El contorno %1 no tiene &quot;%2&quot; registrado: la marcha se pausa en lugar de mover Y a 0.</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp</source>
@@ -2890,7 +2890,7 @@
     </message>
     <message>
         <source>Wait Tube Flip Clutch Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar sujeción de la pinza de volteo</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose</source>
@@ -2898,7 +2898,7 @@
     </message>
     <message>
         <source>Wait Tube Flip Clutch Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar liberación de la pinza de volteo</translation>
     </message>
     <message>
         <source>Aux Clutch Clamp</source>
@@ -2906,7 +2906,7 @@
     </message>
     <message>
         <source>Wait Aux Clutch Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar sujeción de la pinza auxiliar</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp</source>
@@ -2914,55 +2914,55 @@
     </message>
     <message>
         <source>Wait Tail Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar sujeción del mandril trasero</translation>
     </message>
     <message>
         <source>Y1 Axis Move To Cut Start Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1 a posición de inicio de corte %1</translation>
     </message>
     <message>
         <source>Y1 Axis Move To Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1 a posición %1</translation>
     </message>
     <message>
         <source>This machine type never reports the Y2, Y3 and B3 drives switched in: the tail axis change would wait for ever, the run is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tipo de máquina nunca indica los accionamientos Y2, Y3 y B3 conectados: el cambio de eje de cola esperaría siempre; la marcha está en pausa.</translation>
     </message>
     <message>
         <source>Y1 Axis Move To Axis Change Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1 a posición de cambio de eje %1</translation>
     </message>
     <message>
         <source>Y2 Axis Move To Tail Mode Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y2 a posición inicial de modo cola</translation>
     </message>
     <message>
         <source>Y3 Axis Move To Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y3 a posición %1</translation>
     </message>
     <message>
         <source>Wait X, B3 and Y3 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin del movimiento de los ejes X, B3 e Y3</translation>
     </message>
     <message>
         <source>Y1 Axis Move To Cut Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y1 a posición de inicio de corte</translation>
     </message>
     <message>
         <source>The planned number of parts has been completed,the system is paused!</source>
-        <translation type="unfinished"></translation>
+        <translation>Se completó el número de piezas planificado: el sistema está en pausa.</translation>
     </message>
     <message>
         <source>The planned number of parts has been completed,the system is stop!</source>
-        <translation type="unfinished"></translation>
+        <translation>Se completó el número de piezas planificado: el sistema se detuvo.</translation>
     </message>
     <message>
         <source>The planned number of parts has been completed,continue processing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Se completó el número de piezas planificado: el proceso continúa.</translation>
     </message>
     <message>
         <source>All Process Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el proceso terminado</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp</source>
@@ -2970,175 +2970,175 @@
     </message>
     <message>
         <source>Wait Middle Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar sujeción del mandril central</translation>
     </message>
     <message>
         <source>Start Fifo Manu</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar Fifo manual</translation>
     </message>
     <message>
         <source>Fifo Manu Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifo manual terminado</translation>
     </message>
     <message>
         <source>Move To Fixed Start Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la posición Y inicial fija</translation>
     </message>
     <message>
         <source>VM Interp Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de interpolación de la máquina virtual</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move to Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de avance a posición de reposo</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move to Dock Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de avance en posición de reposo</translation>
     </message>
     <message>
         <source>Check Press Tube After Feed Tube Axis Return Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar prensatubos tras volver el eje de avance al reposo</translation>
     </message>
     <message>
         <source>Open Auto Load Tube Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar salida de carga automática</translation>
     </message>
     <message>
         <source>After Auto Load Tube Done Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida tras carga automática</translation>
     </message>
     <message>
         <source>Wait Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar retardo</translation>
     </message>
     <message>
         <source>Move To Fixed Start Y Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>En la posición Y inicial fija</translation>
     </message>
     <message>
         <source>Close Auto Load Tube Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar salida de carga automática</translation>
     </message>
     <message>
         <source>Close After Auto Load Tube Done Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar salida tras carga automática</translation>
     </message>
     <message>
         <source>Block Tube Axis Move To Block Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de tope a posición de tope</translation>
     </message>
     <message>
         <source>Slag Remove Axis Return To Dual Servo Sync Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de escoria a posición de sincronía</translation>
     </message>
     <message>
         <source>Slag Remove Axis Return To Dual Servo Sync Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de escoria en posición de sincronía</translation>
     </message>
     <message>
         <source>Block Tube Axis Move To Block Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de tope en posición de tope</translation>
     </message>
     <message>
         <source>Main Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandril principal suelto</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move To Block Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de avance a posición de tope</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move To Block Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de avance en posición de tope</translation>
     </message>
     <message>
         <source>Feed Tube Axis Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener eje de avance</translation>
     </message>
     <message>
         <source>Feed Tube Axis Stop Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de avance detenido</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceso del eje de avance</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move Back Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceso del eje de avance terminado</translation>
     </message>
     <message>
         <source>Main Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandril principal sujeto</translation>
     </message>
     <message>
         <source>Block Tube Axis Move Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceso del eje de tope</translation>
     </message>
     <message>
         <source>Block Tube Axis Move Back Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceso del eje de tope terminado</translation>
     </message>
     <message>
         <source>Y1/Y2 double driver enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble accionamiento Y1/Y2 activado</translation>
     </message>
     <message>
         <source>Open Clear Dust</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar limpieza de polvo</translation>
     </message>
     <message>
         <source>Close Clear Dust</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar limpieza de polvo</translation>
     </message>
     <message>
         <source>Slag Remove Axis Return To Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de escoria a posición de reposo</translation>
     </message>
     <message>
         <source>Slag Remove Axis Return To Dock Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de escoria en posición de reposo</translation>
     </message>
     <message>
         <source>%1 refused: the machine is busy (state %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rechazado: la máquina está ocupada (estado %2)</translation>
     </message>
     <message>
         <source>Return to the mark point</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al punto de marca</translation>
     </message>
     <message>
         <source>Return to the dock point</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al punto de reposo</translation>
     </message>
     <message>
         <source>Return to the rotation centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al centro de rotación</translation>
     </message>
     <message>
         <source>Return to the mechanical centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al centro mecánico</translation>
     </message>
     <message>
         <source>%1 %2 is outside the axis travel %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 está fuera del recorrido del eje %3 a %4</translation>
     </message>
     <message>
         <source>a value is not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor no es un número finito</translation>
     </message>
     <message>
         <source>laser power %1 is outside 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la potencia del láser %1 está fuera de 0 a %2</translation>
     </message>
     <message>
         <source>cross width %1 is not above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>el ancho de la cruz %1 no es mayor que 0</translation>
     </message>
     <message>
         <source>mark speed %1 is not above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>la velocidad de marcado %1 no es mayor que 0</translation>
     </message>
     <message>
         <source>Mark Cross</source>
@@ -3146,147 +3146,147 @@
     </message>
     <message>
         <source>%1 refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rechazado: %2</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde</translation>
     </message>
     <message>
         <source>Wait ZF Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin del seguimiento ZF</translation>
     </message>
     <message>
         <source>Y Axis Start Seek Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y empieza a buscar la cabeza</translation>
     </message>
     <message>
         <source>Y Axis Seek Head Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y encontró la cabeza</translation>
     </message>
     <message>
         <source>ZF Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF subir</translation>
     </message>
     <message>
         <source>Wait ZF Move Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar subida de ZF</translation>
     </message>
     <message>
         <source>Y Axis Move To Head Offset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y a posición de desplazamiento de la cabeza</translation>
     </message>
     <message>
         <source>Y Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento del eje Y terminado</translation>
     </message>
     <message>
         <source>After Seek Tube Head Done, Open DO</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras encontrar la cabeza del tubo, activar DO</translation>
     </message>
     <message>
         <source>Seek Tube Head Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeza del tubo encontrada</translation>
     </message>
     <message>
         <source>Seek Index %1: the axis stopped without finding the tube&apos;s edge, seek failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda %1: el eje se detuvo sin encontrar el borde del tubo; la búsqueda falló</translation>
     </message>
     <message>
         <source>Adv Seek Index %1: Seek Center Max X Pos %2, Z Pos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda avanzada %1: centro, X máx. %2, Z %3</translation>
     </message>
     <message>
         <source>Adv Seek Index %1: Seek Center Min X Pos %2, Z Pos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda avanzada %1: centro, X mín. %2, Z %3</translation>
     </message>
     <message>
         <source>Seek Index %1: Seek Center Max X Pos %2, Z Pos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda %1: centro, X máx. %2, Z %3</translation>
     </message>
     <message>
         <source>Seek Index %1: Seek Center Min X Pos %2, Z Pos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda %1: centro, X mín. %2, Z %3</translation>
     </message>
     <message>
         <source>Seek Center Start Pos %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición inicial de la búsqueda del centro %1</translation>
     </message>
     <message>
         <source>actSeekCenterMove2StartPos %1</source>
-        <translation type="unfinished"></translation>
+        <translation>actSeekCenterMove2StartPos %1</translation>
     </message>
     <message>
         <source>Seek Index %1 Center Pos %2, Tube Width %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda %1: centro %2, ancho del tubo %3</translation>
     </message>
     <message>
         <source>Move To First Side Center Pos %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al centro de la primera cara %1</translation>
     </message>
     <message>
         <source>Seek length is larger than max tube head seek length, seek failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud de búsqueda supera la máxima para la cabeza del tubo; la búsqueda falló</translation>
     </message>
     <message>
         <source>Seek Head Y Pos %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición Y de la cabeza %1</translation>
     </message>
     <message>
         <source>actAdjustFlatInit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>actAdjustFlatInit %1</translation>
     </message>
     <message>
         <source>actAdjustFlatXJog %1</source>
-        <translation type="unfinished"></translation>
+        <translation>actAdjustFlatXJog %1</translation>
     </message>
     <message>
         <source>Rec Step %1: X Pos %2, Z Pos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso registrado %1: X %2, Z %3</translation>
     </message>
     <message>
         <source>X Move Failed, Seek End</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló el movimiento X; fin de la búsqueda</translation>
     </message>
     <message>
         <source>Rotate Angle is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El ángulo de giro es %1</translation>
     </message>
     <message>
         <source>Seek tube head</source>
-        <translation type="unfinished"></translation>
+        <translation>buscar la cabeza del tubo</translation>
     </message>
     <message>
         <source>After Seek Tube Head, Open DO</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras buscar la cabeza del tubo, activar DO</translation>
     </message>
     <message>
         <source>Basic load tube</source>
-        <translation type="unfinished"></translation>
+        <translation>carga básica de tubo</translation>
     </message>
     <message>
         <source>Y Axis Move To Load Tube Basic Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y a posición básica de carga %1</translation>
     </message>
     <message>
         <source>Wait Y Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin del movimiento del eje Y</translation>
     </message>
     <message>
         <source>After Basic Load Tube Done, Open DO</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras la carga básica, activar DO</translation>
     </message>
     <message>
         <source>Seek weld seam</source>
-        <translation type="unfinished"></translation>
+        <translation>buscar el cordón de soldadura</translation>
     </message>
     <message>
         <source>The weld seam seek values do not fit the card&apos;s pulse range; the seek was not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores de búsqueda del cordón no caben en el rango de pulsos de la tarjeta; no se inició la búsqueda.</translation>
     </message>
     <message>
         <source>Start Seek Weld Seam</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar búsqueda del cordón</translation>
     </message>
 </context>
 <context>
@@ -9902,7 +9902,7 @@
     </message>
     <message>
         <source>Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje al origen</translation>
     </message>
     <message>
         <source>Wait Move Done</source>
@@ -9910,7 +9910,7 @@
     </message>
     <message>
         <source>Axis Wait Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin del movimiento del eje</translation>
     </message>
     <message>
         <source>Return Center</source>
@@ -9918,7 +9918,7 @@
     </message>
     <message>
         <source>Return Mark Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al punto de marca</translation>
     </message>
     <message>
         <source>Change Axis</source>
@@ -9934,23 +9934,23 @@
     </message>
     <message>
         <source>Close DO</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar DO</translation>
     </message>
     <message>
         <source>Wait DI On</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar DI activa</translation>
     </message>
     <message>
         <source>Open DA</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar DA</translation>
     </message>
     <message>
         <source>Close DA</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar DA</translation>
     </message>
     <message>
         <source>Open Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir gas</translation>
     </message>
     <message>
         <source>Close Gas</source>
@@ -9970,7 +9970,7 @@
     </message>
     <message>
         <source>Wait ZF Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin del seguimiento ZF</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -9978,7 +9978,7 @@
     </message>
     <message>
         <source>ZF Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF subir</translation>
     </message>
     <message>
         <source>ZF Absolute Move</source>
@@ -10022,7 +10022,7 @@
     </message>
     <message>
         <source>Wait Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin de sujeción del mandril</translation>
     </message>
     <message>
         <source>Loose Off</source>
@@ -10038,7 +10038,7 @@
     </message>
     <message>
         <source>Wait Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin de liberación del mandril</translation>
     </message>
     <message>
         <source>Lift Up</source>
@@ -10046,7 +10046,7 @@
     </message>
     <message>
         <source>Holder Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir soporte</translation>
     </message>
     <message>
         <source>Wait Up Done</source>
@@ -10054,7 +10054,7 @@
     </message>
     <message>
         <source>Wait Holder Lift Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar subida del soporte</translation>
     </message>
     <message>
         <source>Lay Down</source>
@@ -10062,7 +10062,7 @@
     </message>
     <message>
         <source>Holder Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar soporte</translation>
     </message>
     <message>
         <source>Wait Down Done</source>
@@ -10070,7 +10070,7 @@
     </message>
     <message>
         <source>Wait Holder Lay Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar bajada del soporte</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -10082,7 +10082,7 @@
     </message>
     <message>
         <source>Start Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar bucle</translation>
     </message>
     <message>
         <source>Resume Process</source>
@@ -10090,11 +10090,11 @@
     </message>
     <message>
         <source>Enable %1 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar eje %1</translation>
     </message>
     <message>
         <source>Wait Enable %1 Axis Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar habilitación del eje %1</translation>
     </message>
     <message>
         <source>%1 Axis Go Origin</source>
@@ -10106,7 +10106,7 @@
     </message>
     <message>
         <source>Resume Fifo(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume Fifo(%1)</translation>
     </message>
     <message>
         <source>Afer Main Chuck Loose, Y1 Axis Move To Feed Tube Offset Position %1</source>
@@ -10114,11 +10114,11 @@
     </message>
     <message>
         <source>Wait Y1 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar fin del movimiento del eje Y1</translation>
     </message>
     <message>
         <source>Return to Rotate Center B </source>
-        <translation type="unfinished"></translation>
+        <translation>Volver B al centro de rotación </translation>
     </message>
     <message>
         <source>Return to Rotate Center B Done</source>
@@ -10134,7 +10134,7 @@
     </message>
     <message>
         <source>Wait Main Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar liberación del mandril principal</translation>
     </message>
     <message>
         <source>VM</source>
@@ -10226,7 +10226,7 @@
     </message>
     <message>
         <source>Resume Interp</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar interpolación</translation>
     </message>
     <message>
         <source>Edge Cut</source>

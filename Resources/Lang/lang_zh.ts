@@ -1814,91 +1814,91 @@
     <name>CVirtualMachine</name>
     <message>
         <source>The step &quot;%1&quot; needs more arguments than it was given; it failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>步骤“%1”所需参数多于给定参数，执行失败。</translation>
     </message>
     <message>
         <source>The card refused the motion items %1 times (result %2); the run is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>运动控制卡 %1 次拒绝运动数据（结果 %2），运行已暂停。</translation>
     </message>
     <message>
         <source>The card halted at the unknown work-part command %1; the run is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>运动控制卡停在未知的工件指令 %1，运行已暂停。</translation>
     </message>
     <message>
         <source>The %1 axis is not enabled, relative move can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>%1轴未使能，无法相对移动</translation>
     </message>
     <message>
         <source>The %1 axis is not enabled, absolute move can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>%1轴未使能，无法绝对移动</translation>
     </message>
     <message>
         <source>The %1 axis is not enabled, go origin can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>%1轴未使能，无法回原点</translation>
     </message>
     <message>
         <source>Return Mark Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>回标记点</translation>
     </message>
     <message>
         <source>mark point</source>
-        <translation type="unfinished"></translation>
+        <translation>标记点</translation>
     </message>
     <message>
         <source>Extension Axis Move Rel</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展轴相对移动</translation>
     </message>
     <message>
         <source>Extension Axis Move Abs</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展轴绝对移动</translation>
     </message>
     <message>
         <source>Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>轴回原点</translation>
     </message>
     <message>
         <source>extension axis</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展轴</translation>
     </message>
     <message>
         <source>Set DO %1</source>
-        <translation type="unfinished"></translation>
+        <translation>设置DO %1</translation>
     </message>
     <message>
         <source>Set DA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>设置DA %1</translation>
     </message>
     <message>
         <source>Set PWM</source>
-        <translation type="unfinished"></translation>
+        <translation>设置PWM</translation>
     </message>
     <message>
         <source>No work frame can be computed: the command hub has not registered it; the step failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法计算工件坐标系：命令中心未登记，步骤失败。</translation>
     </message>
     <message>
         <source>Axis %1 is not an axis of the card; the move failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>轴 %1 不是运动控制卡的轴，移动失败。</translation>
     </message>
     <message>
         <source>The move does not fit the card&apos;s pulse range; it failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>移动超出运动控制卡的脉冲范围，失败。</translation>
     </message>
     <message>
         <source>The card did not confirm the move (result %1); it failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>运动控制卡未确认移动（结果 %1），失败。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not confirmed (answer %2); the step failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”未被确认（应答 %2），步骤失败。</translation>
     </message>
     <message>
         <source>Axis Move Rel Pulse X: %1, Y: %2, Z: %3 A: %4 Speed %5 Acc %6</source>
-        <translation type="unfinished"></translation>
+        <translation>轴相对移动脉冲 X：%1，Y：%2，Z：%3 A：%4 速度 %5 加速度 %6</translation>
     </message>
     <message>
         <source>Adjust Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>调平</translation>
     </message>
     <message>
         <source>Seek Center</source>
@@ -1906,155 +1906,155 @@
     </message>
     <message>
         <source>Rotate Mech Center</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转机械中心</translation>
     </message>
     <message>
         <source>%1: %2 seek passes in fast mode, limited to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：快速模式寻找 %2 次，限制为 %3</translation>
     </message>
     <message>
         <source>Single Side Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>单边寻中</translation>
     </message>
     <message>
         <source>Multi Pt Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>多点寻中</translation>
     </message>
     <message>
         <source>Four Pt Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>四点寻中</translation>
     </message>
     <message>
         <source>Four Pt Seek Center Start</source>
-        <translation type="unfinished"></translation>
+        <translation>四点寻中开始</translation>
     </message>
     <message>
         <source>Five Pt Level Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>五点调平寻中</translation>
     </message>
     <message>
         <source>Five Pt Level Seek Center Start</source>
-        <translation type="unfinished"></translation>
+        <translation>五点调平寻中开始</translation>
     </message>
     <message>
         <source>Return to Rotate Center B </source>
-        <translation type="unfinished"></translation>
+        <translation>B回旋转中心 </translation>
     </message>
     <message>
         <source>Chuck clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>卡盘夹紧</translation>
     </message>
     <message>
         <source>Chuck Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>卡盘夹紧</translation>
     </message>
     <message>
         <source>Wait Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待卡盘夹紧完成</translation>
     </message>
     <message>
         <source>Chuck loose</source>
-        <translation type="unfinished"></translation>
+        <translation>卡盘松开</translation>
     </message>
     <message>
         <source>Chuck Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>卡盘松开</translation>
     </message>
     <message>
         <source>Wait Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待卡盘松开完成</translation>
     </message>
     <message>
         <source>Holder lift up</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架抬起</translation>
     </message>
     <message>
         <source>Holder Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架抬起</translation>
     </message>
     <message>
         <source>Holder lay down</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架放下</translation>
     </message>
     <message>
         <source>Holder Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架放下</translation>
     </message>
     <message>
         <source>All holders lift up</source>
-        <translation type="unfinished"></translation>
+        <translation>全部托料架抬起</translation>
     </message>
     <message>
         <source>All Holder Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>全部托料架抬起</translation>
     </message>
     <message>
         <source>Wait All Holder Lift Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待全部托料架抬起完成</translation>
     </message>
     <message>
         <source>All holders lay down</source>
-        <translation type="unfinished"></translation>
+        <translation>全部托料架放下</translation>
     </message>
     <message>
         <source>All Holder Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>全部托料架放下</translation>
     </message>
     <message>
         <source>Wait All Holder Lay Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待全部托料架放下完成</translation>
     </message>
     <message>
         <source>The devices can not be %1 while the machine is busy (state %2), please stop process first</source>
-        <translation type="unfinished"></translation>
+        <translation>机床忙（状态 %2）时设备不能%1，请先停止加工</translation>
     </message>
     <message>
         <source>disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>断开</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>The axis index %1 of axis %2 is outside 0 to 15; the card&apos;s axis configuration was not written</source>
-        <translation type="unfinished"></translation>
+        <translation>轴 %2 的轴号 %1 不在 0 到 15 之间，未写入运动控制卡的轴配置</translation>
     </message>
     <message>
         <source>The auto-focus axis index %1 is not an axis of the extension card (0 to 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>自动调焦轴号 %1 不是扩展卡的轴（0 到 3）</translation>
     </message>
     <message>
         <source>gives parameter %1 the value &quot;%2&quot;, which is no whole number of 32 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>给参数 %1 的值“%2”不是32位整数</translation>
     </message>
     <message>
         <source>gives parameter %1 the value &quot;%2&quot;, which lies outside its range %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>给参数 %1 的值“%2”超出范围 %3 到 %4</translation>
     </message>
     <message>
         <source>gives parameter %1 the value &quot;%2&quot;, which is no number</source>
-        <translation type="unfinished"></translation>
+        <translation>给参数 %1 的值“%2”不是数字</translation>
     </message>
     <message>
         <source>PLC group &quot;%1&quot; refused, nothing of it runs: entry %2 &quot;%3&quot; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>PLC组“%1”被拒绝，不执行任何内容：条目 %2“%3”%4</translation>
     </message>
     <message>
         <source>is no registered action</source>
-        <translation type="unfinished"></translation>
+        <translation>不是已登记的动作</translation>
     </message>
     <message>
         <source>has %1 parameters where the action takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 个参数，而该动作需要 %2 个</translation>
     </message>
     <message>
         <source>names parameter %1 %2, which the action does not take there</source>
-        <translation type="unfinished"></translation>
+        <translation>指定参数 %1 为 %2，该动作在此不接受</translation>
     </message>
     <message>
         <source>Extend Y Axis Distance Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴延伸距离</translation>
     </message>
     <message>
         <source>Middle Chuck Loose</source>
@@ -2062,303 +2062,303 @@
     </message>
     <message>
         <source>Wait Middle Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中卡盘松开完成</translation>
     </message>
     <message>
         <source>Return Dock Point</source>
-        <translation type="unfinished"></translation>
+        <translation>回停靠点</translation>
     </message>
     <message>
         <source>Return Mark Point</source>
-        <translation type="unfinished"></translation>
+        <translation>回标记点</translation>
     </message>
     <message>
         <source>Axis Wait Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待轴移动完成</translation>
     </message>
     <message>
         <source>Cut Head Start</source>
-        <translation type="unfinished"></translation>
+        <translation>切割头起点</translation>
     </message>
     <message>
         <source>Cut Head End</source>
-        <translation type="unfinished"></translation>
+        <translation>切割头终点</translation>
     </message>
     <message>
         <source>Feed Tube Stop Sensor Triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>送料停止传感器已触发</translation>
     </message>
     <message>
         <source>Weld Seam Seek OK</source>
-        <translation type="unfinished"></translation>
+        <translation>寻焊缝成功</translation>
     </message>
     <message>
         <source>Weld Seam Seek Timeout Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>寻焊缝超时报警</translation>
     </message>
     <message>
         <source>Weld Seam Seek Timeout Error</source>
-        <translation type="unfinished"></translation>
+        <translation>寻焊缝超时错误</translation>
     </message>
     <message>
         <source>There is no mark point %1, system can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>不存在标记点 %1，系统无法移动</translation>
     </message>
     <message>
         <source>The %1 has not been initialized, system can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>%1尚未初始化，系统无法移动</translation>
     </message>
     <message>
         <source>The focus move does not fit the device&apos;s range; it failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>调焦移动超出设备范围，失败。</translation>
     </message>
     <message>
         <source>AF Write Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>AF写参数</translation>
     </message>
     <message>
         <source>AF Save Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>AF保存参数</translation>
     </message>
     <message>
         <source>AF Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>AF重启</translation>
     </message>
     <message>
         <source>AF Jog</source>
-        <translation type="unfinished"></translation>
+        <translation>AF点动</translation>
     </message>
     <message>
         <source>AF Move To Focus Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>AF移到焦点位置</translation>
     </message>
     <message>
         <source>AF Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>AF停止</translation>
     </message>
     <message>
         <source>AF Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>AF回原点</translation>
     </message>
     <message>
         <source>Extension Axis Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展轴停止</translation>
     </message>
     <message>
         <source>ZF Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF随动</translation>
     </message>
     <message>
         <source>ZF Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF抬起</translation>
     </message>
     <message>
         <source>ZF Jog</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF点动</translation>
     </message>
     <message>
         <source>ZF Edge Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF边缘随动</translation>
     </message>
     <message>
         <source>ZF Jog Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF点动调试</translation>
     </message>
     <message>
         <source>ZF Move Rel</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF相对移动</translation>
     </message>
     <message>
         <source>ZF Move Abs</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF绝对移动</translation>
     </message>
     <message>
         <source>ZF Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF停止</translation>
     </message>
     <message>
         <source>ZF Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF回原点</translation>
     </message>
     <message>
         <source>ZF Set Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF设置模式</translation>
     </message>
     <message>
         <source>ZF Real Time Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF实时监控</translation>
     </message>
     <message>
         <source>ZF Curve Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF曲线采样</translation>
     </message>
     <message>
         <source>ZF Edge Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF寻边</translation>
     </message>
     <message>
         <source>ZF Vibration Restrain</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF抑振</translation>
     </message>
     <message>
         <source>ZF Write Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF写参数</translation>
     </message>
     <message>
         <source>HVT save parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器保存参数</translation>
     </message>
     <message>
         <source>ZF Save Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF保存参数</translation>
     </message>
     <message>
         <source>ZF Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF重启</translation>
     </message>
     <message>
         <source>HVT factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器恢复出厂设置</translation>
     </message>
     <message>
         <source>ZF Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF恢复出厂设置</translation>
     </message>
     <message>
         <source>HVT start servo calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器开始伺服标定</translation>
     </message>
     <message>
         <source>ZF Servo Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF伺服标定</translation>
     </message>
     <message>
         <source>ZF calibration without position</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF无位置标定</translation>
     </message>
     <message>
         <source>ZF Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF标定</translation>
     </message>
     <message>
         <source>ZF calibration with position %1 um</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF带位置标定 %1 um</translation>
     </message>
     <message>
         <source>HVT calibration done, the result is excellence</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器标定完成，结果优秀</translation>
     </message>
     <message>
         <source>HVT calibration done, the result is good</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器标定完成，结果良好</translation>
     </message>
     <message>
         <source>HVT calibration done, the result is bad</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器标定完成，结果较差</translation>
     </message>
     <message>
         <source>The HVT calibration table could not be read (result %1); calib.csv is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取调高器标定表（结果 %1），calib.csv 未改变。</translation>
     </message>
     <message>
         <source>The HVT calibration table could not be written to calib.csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将调高器标定表写入 calib.csv。</translation>
     </message>
     <message>
         <source>SignalCorrection not enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>信号校正未启用</translation>
     </message>
     <message>
         <source>SignalCorrection not executed, safePosition: %1, currentHeight: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未执行信号校正，安全位置：%1，当前高度：%2</translation>
     </message>
     <message>
         <source>SignalCorrection executed, safePosition: %1, currentHeight: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已执行信号校正，安全位置：%1，当前高度：%2</translation>
     </message>
     <message>
         <source>ZF Signal Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF信号校正</translation>
     </message>
     <message>
         <source>Signal Compenstation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>信号补偿 %1</translation>
     </message>
     <message>
         <source>enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已禁用</translation>
     </message>
     <message>
         <source>ZF Signal Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF信号补偿</translation>
     </message>
     <message>
         <source>Stage %1 is no stage of a layer; the step failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>阶段 %1 不是图层的阶段，步骤失败。</translation>
     </message>
     <message>
         <source>Gas type %1 does not exist; no gas was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>气体类型 %1 不存在，未开气。</translation>
     </message>
     <message>
         <source>Gas On</source>
-        <translation type="unfinished"></translation>
+        <translation>开气</translation>
     </message>
     <message>
         <source>Gas Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关气</translation>
     </message>
     <message>
         <source>Side Protect Gas On</source>
-        <translation type="unfinished"></translation>
+        <translation>开侧吹保护气</translation>
     </message>
     <message>
         <source>Side Protect Gas Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关侧吹保护气</translation>
     </message>
     <message>
         <source>Laser Gate On</source>
-        <translation type="unfinished"></translation>
+        <translation>打开激光闸门</translation>
     </message>
     <message>
         <source>Laser Gate Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭激光闸门</translation>
     </message>
     <message>
         <source>Set Peak Current</source>
-        <translation type="unfinished"></translation>
+        <translation>设置峰值电流</translation>
     </message>
     <message>
         <source>Go origin</source>
-        <translation type="unfinished"></translation>
+        <translation>回原点</translation>
     </message>
     <message>
         <source>Axis Disable Soft Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>轴关闭软限位</translation>
     </message>
     <message>
         <source>All Go Origin Start</source>
-        <translation type="unfinished"></translation>
+        <translation>全部回原点开始</translation>
     </message>
     <message>
         <source>Wait All Holder Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>等待全部托料架放下</translation>
     </message>
     <message>
         <source>Y1/Y2 double driver disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1/Y2双驱已关闭</translation>
     </message>
     <message>
         <source>AF Wait Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>AF等待回原点完成</translation>
     </message>
     <message>
         <source>ZF Wait Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF等待回原点完成</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin</source>
@@ -2370,147 +2370,147 @@
     </message>
     <message>
         <source>Ext U Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展U轴回原点完成</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展V轴回原点完成</translation>
     </message>
     <message>
         <source>Wait All Holder Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>等待全部托料架抬起</translation>
     </message>
     <message>
         <source>All Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>全部回原点完成</translation>
     </message>
     <message>
         <source>Axis Move to Rotate Center</source>
-        <translation type="unfinished"></translation>
+        <translation>轴移到旋转中心</translation>
     </message>
     <message>
         <source>Axis Move to Rotate Center Done</source>
-        <translation type="unfinished"></translation>
+        <translation>轴移到旋转中心完成</translation>
     </message>
     <message>
         <source>Follower go origin</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器回原点</translation>
     </message>
     <message>
         <source>ZF Go Origin Start</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF回原点开始</translation>
     </message>
     <message>
         <source>ZF Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF回原点完成</translation>
     </message>
     <message>
         <source>Ext axis go origin</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展轴回原点</translation>
     </message>
     <message>
         <source>ZF Move To Safe Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF移到安全位置</translation>
     </message>
     <message>
         <source>ZF Wait Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF等待移动完成</translation>
     </message>
     <message>
         <source>Ext Axis %1 Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展轴 %1 回原点</translation>
     </message>
     <message>
         <source>Ext Axis Wait Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展轴等待移动完成</translation>
     </message>
     <message>
         <source>Follower calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器标定</translation>
     </message>
     <message>
         <source>The safe position %1 is beyond the follower&apos;s range, the calibration can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>安全位置 %1 超出调高器范围，无法开始标定</translation>
     </message>
     <message>
         <source>HVT start calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器开始标定</translation>
     </message>
     <message>
         <source>HVT calibration Done</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器标定完成</translation>
     </message>
     <message>
         <source>ZF Open Suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF开启抑制</translation>
     </message>
     <message>
         <source>Sensor is valid, the axis does not need move</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器有效，轴无需移动</translation>
     </message>
     <message>
         <source>Sensor is not valid, the axis start move</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器无效，轴开始移动</translation>
     </message>
     <message>
         <source>Wait sensor is valid, the axis stop move</source>
-        <translation type="unfinished"></translation>
+        <translation>等待传感器有效，轴停止移动</translation>
     </message>
     <message>
         <source>Axis move done, and sensor is not valid, the process failed</source>
-        <translation type="unfinished"></translation>
+        <translation>轴移动完成但传感器无效，流程失败</translation>
     </message>
     <message>
         <source>The axis %1 does not exist, its switch can not be waited for</source>
-        <translation type="unfinished"></translation>
+        <translation>轴 %1 不存在，无法等待其切换</translation>
     </message>
     <message>
         <source>The firmware can not be downloaded while the machine is busy (state %1), please stop process first</source>
-        <translation type="unfinished"></translation>
+        <translation>机床忙（状态 %1）时无法下载固件，请先停止加工</translation>
     </message>
     <message>
         <source>ZF Correct Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF校正信号</translation>
     </message>
     <message>
         <source>HVT set signal compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器设置信号补偿</translation>
     </message>
     <message>
         <source>chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>卡盘</translation>
     </message>
     <message>
         <source>holder</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架</translation>
     </message>
     <message>
         <source>Wait Holder Lift Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待托料架抬起完成</translation>
     </message>
     <message>
         <source>Wait Holder Lay Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待托料架放下完成</translation>
     </message>
     <message>
         <source>Start Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>开始循环</translation>
     </message>
     <message>
         <source>jump index</source>
-        <translation type="unfinished"></translation>
+        <translation>跳转序号</translation>
     </message>
     <message>
         <source>Start Loop %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>开始循环 %1 / %2</translation>
     </message>
     <message>
         <source>ZF Move To Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF移到安全位置</translation>
     </message>
     <message>
         <source>X Axis Move To Avoid Position</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴移到避让位置</translation>
     </message>
     <message>
         <source>Main Chuck Loose</source>
@@ -2522,27 +2522,27 @@
     </message>
     <message>
         <source>Wait X1 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待X1轴移动完成</translation>
     </message>
     <message>
         <source>Wait X Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待X轴移动完成</translation>
     </message>
     <message>
         <source>Wait Main Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待主卡盘松开完成</translation>
     </message>
     <message>
         <source>Wait Tail Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待尾卡盘松开完成</translation>
     </message>
     <message>
         <source>Enable %1 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>使能%1轴</translation>
     </message>
     <message>
         <source>Wait Enable %1 Axis Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待%1轴使能完成</translation>
     </message>
     <message>
         <source>Y2 Axis Go Origin</source>
@@ -2550,67 +2550,67 @@
     </message>
     <message>
         <source>Wait Y2 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待Y2轴回原点完成</translation>
     </message>
     <message>
         <source>Wait Y2 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待Y2轴移动完成</translation>
     </message>
     <message>
         <source>B2/B3 double driver disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>B2/B3双驱已关闭</translation>
     </message>
     <message>
         <source>B1/B2 double driver disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>B1/B2双驱已关闭</translation>
     </message>
     <message>
         <source>B2, B3, Y3 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>B2、B3、Y3轴回原点</translation>
     </message>
     <message>
         <source>B1, B2, Y1 Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>B1、B2、Y1轴回原点</translation>
     </message>
     <message>
         <source>Wait B2, B3, Y3 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待B2、B3、Y3轴回原点完成</translation>
     </message>
     <message>
         <source>Wait B1, B2, Y1 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待B1、B2、Y1轴回原点完成</translation>
     </message>
     <message>
         <source>B2/B3 double driver enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>B2/B3双驱已启用</translation>
     </message>
     <message>
         <source>B1/B2 double driver enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>B1/B2双驱已启用</translation>
     </message>
     <message>
         <source>X Axis Move To Cut Position</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴移到切割位置</translation>
     </message>
     <message>
         <source>Switch to tail mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到尾料模式</translation>
     </message>
     <message>
         <source>Y2 Axis Move To Tail Mode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴移到尾料模式位置</translation>
     </message>
     <message>
         <source>Switch To Tail Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>切换尾料模式完成</translation>
     </message>
     <message>
         <source>Switch to normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到常规模式</translation>
     </message>
     <message>
         <source>Y2 Axis Move To Normal Mode Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴移到常规模式位置</translation>
     </message>
     <message>
         <source>Y3 Axis Go Origin</source>
@@ -2618,15 +2618,15 @@
     </message>
     <message>
         <source>Wait Y3 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待Y3轴回原点完成</translation>
     </message>
     <message>
         <source>Y3 Axis Move To Dock Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴移到停靠位置 %1</translation>
     </message>
     <message>
         <source>Wait Y3 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待Y3轴移动完成</translation>
     </message>
     <message>
         <source>Y1 Axis Go Origin</source>
@@ -2634,91 +2634,91 @@
     </message>
     <message>
         <source>Wait Y1 Axis Go Origin Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待Y1轴回原点完成</translation>
     </message>
     <message>
         <source>Y1 Axis Move To Cut StartPosition</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴移到切割起始位置</translation>
     </message>
     <message>
         <source>Wait Y1 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待Y1轴移动完成</translation>
     </message>
     <message>
         <source>Switch To Normal Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>切换常规模式完成</translation>
     </message>
     <message>
         <source>Change of the enabled axis</source>
-        <translation type="unfinished"></translation>
+        <translation>切换使能轴</translation>
     </message>
     <message>
         <source>The machine type %1 does not switch to the %2 axis, its switch would be waited for without end; set the axis to Disabled or choose a three-chuck machine type</source>
-        <translation type="unfinished"></translation>
+        <translation>机床类型 %1 不会切换到%2轴，将无限等待其切换；请将该轴设为禁用或选择三卡盘机床类型</translation>
     </message>
     <message>
         <source>%1: the %2 %3 does not exist; the action failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 %3 不存在，动作失败。</translation>
     </message>
     <message>
         <source>Open DO %1</source>
-        <translation type="unfinished"></translation>
+        <translation>打开DO %1</translation>
     </message>
     <message>
         <source>Close DO %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭DO %1</translation>
     </message>
     <message>
         <source>Wait DI On</source>
-        <translation type="unfinished"></translation>
+        <translation>等待DI有效</translation>
     </message>
     <message>
         <source>time-out handling</source>
-        <translation type="unfinished"></translation>
+        <translation>超时处理</translation>
     </message>
     <message>
         <source>Open DA</source>
-        <translation type="unfinished"></translation>
+        <translation>打开DA</translation>
     </message>
     <message>
         <source>DA channel</source>
-        <translation type="unfinished"></translation>
+        <translation>DA通道</translation>
     </message>
     <message>
         <source>Open DA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>打开DA %1</translation>
     </message>
     <message>
         <source>Close DA</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭DA</translation>
     </message>
     <message>
         <source>Close DA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭DA %1</translation>
     </message>
     <message>
         <source>Open Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>开气</translation>
     </message>
     <message>
         <source>gas type</source>
-        <translation type="unfinished"></translation>
+        <translation>气体类型</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>打开%1</translation>
     </message>
     <message>
         <source>Y axis may have the risk of clash, the middle chuck can not clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴可能有碰撞风险，中卡盘不能夹紧</translation>
     </message>
     <message>
         <source>The Y axis soft limit does not fit the card&apos;s pulse range; it was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴软限位超出运动控制卡的脉冲范围，未写入。</translation>
     </message>
     <message>
         <source>Process Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>加工停止</translation>
     </message>
     <message>
         <source>Laser Off</source>
@@ -2726,139 +2726,139 @@
     </message>
     <message>
         <source>Close Protect Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭保护气</translation>
     </message>
     <message>
         <source>Close DO</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭DO</translation>
     </message>
     <message>
         <source>ZF Move to Safe Position</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF移到安全位置</translation>
     </message>
     <message>
         <source>All Stop Done</source>
-        <translation type="unfinished"></translation>
+        <translation>全部停止完成</translation>
     </message>
     <message>
         <source>Close Follow Done Control DO</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭随动完成控制DO</translation>
     </message>
     <message>
         <source>All Pause Done</source>
-        <translation type="unfinished"></translation>
+        <translation>全部暂停完成</translation>
     </message>
     <message>
         <source>Start Back/Forward Manu</source>
-        <translation type="unfinished"></translation>
+        <translation>开始手动前进/后退</translation>
     </message>
     <message>
         <source>Back/Forward Manu Done</source>
-        <translation type="unfinished"></translation>
+        <translation>手动前进/后退完成</translation>
     </message>
     <message>
         <source>curContourID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>curContourID: %1</translation>
     </message>
     <message>
         <source>Resume Fifo(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume Fifo(%1)</translation>
     </message>
     <message>
         <source>Cut ZF Open Suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>切割ZF开启抑制</translation>
     </message>
     <message>
         <source>Cut ZF Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>切割ZF随动</translation>
     </message>
     <message>
         <source>Cut Set Peak Current</source>
-        <translation type="unfinished"></translation>
+        <translation>切割设置峰值电流</translation>
     </message>
     <message>
         <source>Open Protect Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>打开保护气</translation>
     </message>
     <message>
         <source>Cut Gas On</source>
-        <translation type="unfinished"></translation>
+        <translation>切割开气</translation>
     </message>
     <message>
         <source>AF Move To Focus Pos Done</source>
-        <translation type="unfinished"></translation>
+        <translation>AF移到焦点位置完成</translation>
     </message>
     <message>
         <source>Cut ZF Wait Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>切割ZF等待随动完成</translation>
     </message>
     <message>
         <source>Cut Head Fixed Height</source>
-        <translation type="unfinished"></translation>
+        <translation>切割头定高</translation>
     </message>
     <message>
         <source>Cut Laser On</source>
-        <translation type="unfinished"></translation>
+        <translation>切割开激光</translation>
     </message>
     <message>
         <source>%1 Gas On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1开气</translation>
     </message>
     <message>
         <source>%1 Set Peak Current</source>
-        <translation type="unfinished"></translation>
+        <translation>%1设置峰值电流</translation>
     </message>
     <message>
         <source>%1 ZF Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ZF随动</translation>
     </message>
     <message>
         <source>%1 ZF Wait Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ZF等待随动完成</translation>
     </message>
     <message>
         <source>%1 Laser On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1开激光</translation>
     </message>
     <message>
         <source>%1 ZF Gradual Move</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ZF渐进移动</translation>
     </message>
     <message>
         <source>%1 ZF Wait Gradual Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ZF等待渐进移动完成</translation>
     </message>
     <message>
         <source>Cut ZF Edge Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>切割ZF边缘随动</translation>
     </message>
     <message>
         <source>Cut ZF Wait Edge Follow Start</source>
-        <translation type="unfinished"></translation>
+        <translation>切割ZF等待边缘随动开始</translation>
     </message>
     <message>
         <source>Lay Down Tube Offloader</source>
-        <translation type="unfinished"></translation>
+        <translation>放下下料架</translation>
     </message>
     <message>
         <source>Find Height ZF Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>寻高ZF随动完成</translation>
     </message>
     <message>
         <source>Save Current Follow Position</source>
-        <translation type="unfinished"></translation>
+        <translation>保存当前随动位置</translation>
     </message>
     <message>
         <source>Find Height ZF Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>寻高ZF随动</translation>
     </message>
     <message>
         <source>Resume Interp</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复插补</translation>
     </message>
     <message>
         <source>Return Record Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>回记录位置</translation>
     </message>
     <message>
         <source>Main Chuck Clamp</source>
@@ -2866,7 +2866,7 @@
     </message>
     <message>
         <source>Wait Main Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待主卡盘夹紧完成</translation>
     </message>
     <message>
         <source>Aux Clutch Loose</source>
@@ -2874,15 +2874,15 @@
     </message>
     <message>
         <source>Wait Aux Clutch Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待辅助夹爪松开完成</translation>
     </message>
     <message>
         <source>Afer Main Chuck Loose, Y1 Axis Move To Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘松开后，Y1轴移到位置 %1</translation>
     </message>
     <message>
         <source>Contour %1 has no recorded &quot;%2&quot;: the run is paused instead of moving Y to 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓 %1 没有记录的“%2”：运行已暂停，而不是将Y移到0。</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp</source>
@@ -2890,7 +2890,7 @@
     </message>
     <message>
         <source>Wait Tube Flip Clutch Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待翻转夹爪夹紧完成</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose</source>
@@ -2898,7 +2898,7 @@
     </message>
     <message>
         <source>Wait Tube Flip Clutch Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待翻转夹爪松开完成</translation>
     </message>
     <message>
         <source>Aux Clutch Clamp</source>
@@ -2906,7 +2906,7 @@
     </message>
     <message>
         <source>Wait Aux Clutch Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待辅助夹爪夹紧完成</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp</source>
@@ -2914,55 +2914,55 @@
     </message>
     <message>
         <source>Wait Tail Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待尾卡盘夹紧完成</translation>
     </message>
     <message>
         <source>Y1 Axis Move To Cut Start Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴移到切割起始位置 %1</translation>
     </message>
     <message>
         <source>Y1 Axis Move To Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴移到位置 %1</translation>
     </message>
     <message>
         <source>This machine type never reports the Y2, Y3 and B3 drives switched in: the tail axis change would wait for ever, the run is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>此机床类型从不报告Y2、Y3和B3驱动已切入：尾料轴切换将永远等待，运行已暂停。</translation>
     </message>
     <message>
         <source>Y1 Axis Move To Axis Change Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴移到换轴位置 %1</translation>
     </message>
     <message>
         <source>Y2 Axis Move To Tail Mode Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2轴移到尾料模式起始位置</translation>
     </message>
     <message>
         <source>Y3 Axis Move To Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y3轴移到位置 %1</translation>
     </message>
     <message>
         <source>Wait X, B3 and Y3 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待X、B3和Y3轴移动完成</translation>
     </message>
     <message>
         <source>Y1 Axis Move To Cut Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1轴移到切割起始位置</translation>
     </message>
     <message>
         <source>The planned number of parts has been completed,the system is paused!</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成计划零件数，系统已暂停！</translation>
     </message>
     <message>
         <source>The planned number of parts has been completed,the system is stop!</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成计划零件数，系统已停止！</translation>
     </message>
     <message>
         <source>The planned number of parts has been completed,continue processing!</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成计划零件数，继续加工！</translation>
     </message>
     <message>
         <source>All Process Done</source>
-        <translation type="unfinished"></translation>
+        <translation>全部加工完成</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp</source>
@@ -2970,175 +2970,175 @@
     </message>
     <message>
         <source>Wait Middle Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中卡盘夹紧完成</translation>
     </message>
     <message>
         <source>Start Fifo Manu</source>
-        <translation type="unfinished"></translation>
+        <translation>开始Fifo手动</translation>
     </message>
     <message>
         <source>Fifo Manu Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifo手动完成</translation>
     </message>
     <message>
         <source>Move To Fixed Start Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>移到固定Y起始位置</translation>
     </message>
     <message>
         <source>VM Interp Start</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟机插补开始</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move to Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>送料轴移到停靠位置</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move to Dock Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>送料轴移到停靠位置完成</translation>
     </message>
     <message>
         <source>Check Press Tube After Feed Tube Axis Return Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>送料轴回停靠位置后检查压管</translation>
     </message>
     <message>
         <source>Open Auto Load Tube Output</source>
-        <translation type="unfinished"></translation>
+        <translation>打开自动上料输出</translation>
     </message>
     <message>
         <source>After Auto Load Tube Done Output</source>
-        <translation type="unfinished"></translation>
+        <translation>自动上料完成输出</translation>
     </message>
     <message>
         <source>Wait Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>等待延时</translation>
     </message>
     <message>
         <source>Move To Fixed Start Y Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>移到固定Y起始位置完成</translation>
     </message>
     <message>
         <source>Close Auto Load Tube Output</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭自动上料输出</translation>
     </message>
     <message>
         <source>Close After Auto Load Tube Done Output</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭自动上料完成输出</translation>
     </message>
     <message>
         <source>Block Tube Axis Move To Block Position</source>
-        <translation type="unfinished"></translation>
+        <translation>挡料轴移到挡料位置</translation>
     </message>
     <message>
         <source>Slag Remove Axis Return To Dual Servo Sync Position</source>
-        <translation type="unfinished"></translation>
+        <translation>除渣轴回双伺服同步位置</translation>
     </message>
     <message>
         <source>Slag Remove Axis Return To Dual Servo Sync Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>除渣轴回双伺服同步位置完成</translation>
     </message>
     <message>
         <source>Block Tube Axis Move To Block Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>挡料轴移到挡料位置完成</translation>
     </message>
     <message>
         <source>Main Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘松开完成</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move To Block Position</source>
-        <translation type="unfinished"></translation>
+        <translation>送料轴移到挡料位置</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move To Block Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>送料轴移到挡料位置完成</translation>
     </message>
     <message>
         <source>Feed Tube Axis Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>送料轴停止</translation>
     </message>
     <message>
         <source>Feed Tube Axis Stop Done</source>
-        <translation type="unfinished"></translation>
+        <translation>送料轴停止完成</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move Back</source>
-        <translation type="unfinished"></translation>
+        <translation>送料轴回退</translation>
     </message>
     <message>
         <source>Feed Tube Axis Move Back Done</source>
-        <translation type="unfinished"></translation>
+        <translation>送料轴回退完成</translation>
     </message>
     <message>
         <source>Main Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>主卡盘夹紧完成</translation>
     </message>
     <message>
         <source>Block Tube Axis Move Back</source>
-        <translation type="unfinished"></translation>
+        <translation>挡料轴回退</translation>
     </message>
     <message>
         <source>Block Tube Axis Move Back Done</source>
-        <translation type="unfinished"></translation>
+        <translation>挡料轴回退完成</translation>
     </message>
     <message>
         <source>Y1/Y2 double driver enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1/Y2双驱已启用</translation>
     </message>
     <message>
         <source>Open Clear Dust</source>
-        <translation type="unfinished"></translation>
+        <translation>打开清灰</translation>
     </message>
     <message>
         <source>Close Clear Dust</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭清灰</translation>
     </message>
     <message>
         <source>Slag Remove Axis Return To Dock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>除渣轴回停靠位置</translation>
     </message>
     <message>
         <source>Slag Remove Axis Return To Dock Position Done</source>
-        <translation type="unfinished"></translation>
+        <translation>除渣轴回停靠位置完成</translation>
     </message>
     <message>
         <source>%1 refused: the machine is busy (state %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1被拒绝：机床忙（状态 %2）</translation>
     </message>
     <message>
         <source>Return to the mark point</source>
-        <translation type="unfinished"></translation>
+        <translation>回到标记点</translation>
     </message>
     <message>
         <source>Return to the dock point</source>
-        <translation type="unfinished"></translation>
+        <translation>回到停靠点</translation>
     </message>
     <message>
         <source>Return to the rotation centre</source>
-        <translation type="unfinished"></translation>
+        <translation>回到旋转中心</translation>
     </message>
     <message>
         <source>Return to the mechanical centre</source>
-        <translation type="unfinished"></translation>
+        <translation>回到机械中心</translation>
     </message>
     <message>
         <source>%1 %2 is outside the axis travel %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 超出轴行程 %3 到 %4</translation>
     </message>
     <message>
         <source>a value is not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>有一个值不是有限数</translation>
     </message>
     <message>
         <source>laser power %1 is outside 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>激光功率 %1 超出 0 到 %2</translation>
     </message>
     <message>
         <source>cross width %1 is not above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>十字宽度 %1 不大于0</translation>
     </message>
     <message>
         <source>mark speed %1 is not above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>打标速度 %1 不大于0</translation>
     </message>
     <message>
         <source>Mark Cross</source>
@@ -3146,147 +3146,147 @@
     </message>
     <message>
         <source>%1 refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1被拒绝：%2</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>边框</translation>
     </message>
     <message>
         <source>Wait ZF Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待ZF随动完成</translation>
     </message>
     <message>
         <source>Y Axis Start Seek Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴开始寻管头</translation>
     </message>
     <message>
         <source>Y Axis Seek Head Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴寻管头完成</translation>
     </message>
     <message>
         <source>ZF Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF上移</translation>
     </message>
     <message>
         <source>Wait ZF Move Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待ZF上移完成</translation>
     </message>
     <message>
         <source>Y Axis Move To Head Offset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴移到管头偏移位置</translation>
     </message>
     <message>
         <source>Y Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴移动完成</translation>
     </message>
     <message>
         <source>After Seek Tube Head Done, Open DO</source>
-        <translation type="unfinished"></translation>
+        <translation>寻管头完成后打开DO</translation>
     </message>
     <message>
         <source>Seek Tube Head Done</source>
-        <translation type="unfinished"></translation>
+        <translation>寻管头完成</translation>
     </message>
     <message>
         <source>Seek Index %1: the axis stopped without finding the tube&apos;s edge, seek failed</source>
-        <translation type="unfinished"></translation>
+        <translation>寻找序号 %1：轴停止但未找到管材边缘，寻找失败</translation>
     </message>
     <message>
         <source>Adv Seek Index %1: Seek Center Max X Pos %2, Z Pos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>高级寻找序号 %1：寻中最大X位置 %2，Z位置 %3</translation>
     </message>
     <message>
         <source>Adv Seek Index %1: Seek Center Min X Pos %2, Z Pos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>高级寻找序号 %1：寻中最小X位置 %2，Z位置 %3</translation>
     </message>
     <message>
         <source>Seek Index %1: Seek Center Max X Pos %2, Z Pos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>寻找序号 %1：寻中最大X位置 %2，Z位置 %3</translation>
     </message>
     <message>
         <source>Seek Index %1: Seek Center Min X Pos %2, Z Pos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>寻找序号 %1：寻中最小X位置 %2，Z位置 %3</translation>
     </message>
     <message>
         <source>Seek Center Start Pos %1</source>
-        <translation type="unfinished"></translation>
+        <translation>寻中起始位置 %1</translation>
     </message>
     <message>
         <source>actSeekCenterMove2StartPos %1</source>
-        <translation type="unfinished"></translation>
+        <translation>actSeekCenterMove2StartPos %1</translation>
     </message>
     <message>
         <source>Seek Index %1 Center Pos %2, Tube Width %3</source>
-        <translation type="unfinished"></translation>
+        <translation>寻找序号 %1 中心位置 %2，管宽 %3</translation>
     </message>
     <message>
         <source>Move To First Side Center Pos %1</source>
-        <translation type="unfinished"></translation>
+        <translation>移到第一面中心位置 %1</translation>
     </message>
     <message>
         <source>Seek length is larger than max tube head seek length, seek failed</source>
-        <translation type="unfinished"></translation>
+        <translation>寻找长度超过最大寻管头长度，寻找失败</translation>
     </message>
     <message>
         <source>Seek Head Y Pos %1</source>
-        <translation type="unfinished"></translation>
+        <translation>寻管头Y位置 %1</translation>
     </message>
     <message>
         <source>actAdjustFlatInit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>actAdjustFlatInit %1</translation>
     </message>
     <message>
         <source>actAdjustFlatXJog %1</source>
-        <translation type="unfinished"></translation>
+        <translation>actAdjustFlatXJog %1</translation>
     </message>
     <message>
         <source>Rec Step %1: X Pos %2, Z Pos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>记录步骤 %1：X位置 %2，Z位置 %3</translation>
     </message>
     <message>
         <source>X Move Failed, Seek End</source>
-        <translation type="unfinished"></translation>
+        <translation>X移动失败，寻找结束</translation>
     </message>
     <message>
         <source>Rotate Angle is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转角度为 %1</translation>
     </message>
     <message>
         <source>Seek tube head</source>
-        <translation type="unfinished"></translation>
+        <translation>寻管头</translation>
     </message>
     <message>
         <source>After Seek Tube Head, Open DO</source>
-        <translation type="unfinished"></translation>
+        <translation>寻管头后打开DO</translation>
     </message>
     <message>
         <source>Basic load tube</source>
-        <translation type="unfinished"></translation>
+        <translation>基础上料</translation>
     </message>
     <message>
         <source>Y Axis Move To Load Tube Basic Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴移到上料基准位置 %1</translation>
     </message>
     <message>
         <source>Wait Y Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待Y轴移动完成</translation>
     </message>
     <message>
         <source>After Basic Load Tube Done, Open DO</source>
-        <translation type="unfinished"></translation>
+        <translation>基础上料完成后打开DO</translation>
     </message>
     <message>
         <source>Seek weld seam</source>
-        <translation type="unfinished"></translation>
+        <translation>寻焊缝</translation>
     </message>
     <message>
         <source>The weld seam seek values do not fit the card&apos;s pulse range; the seek was not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>寻焊缝数值超出运动控制卡的脉冲范围，未开始寻找。</translation>
     </message>
     <message>
         <source>Start Seek Weld Seam</source>
-        <translation type="unfinished"></translation>
+        <translation>开始寻焊缝</translation>
     </message>
 </context>
 <context>
@@ -9902,7 +9902,7 @@
     </message>
     <message>
         <source>Axis Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>轴回原点</translation>
     </message>
     <message>
         <source>Wait Move Done</source>
@@ -9910,7 +9910,7 @@
     </message>
     <message>
         <source>Axis Wait Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待轴移动完成</translation>
     </message>
     <message>
         <source>Return Center</source>
@@ -9918,7 +9918,7 @@
     </message>
     <message>
         <source>Return Mark Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>回标记点</translation>
     </message>
     <message>
         <source>Change Axis</source>
@@ -9934,23 +9934,23 @@
     </message>
     <message>
         <source>Close DO</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭DO</translation>
     </message>
     <message>
         <source>Wait DI On</source>
-        <translation type="unfinished"></translation>
+        <translation>等待DI有效</translation>
     </message>
     <message>
         <source>Open DA</source>
-        <translation type="unfinished"></translation>
+        <translation>打开DA</translation>
     </message>
     <message>
         <source>Close DA</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭DA</translation>
     </message>
     <message>
         <source>Open Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>开气</translation>
     </message>
     <message>
         <source>Close Gas</source>
@@ -9970,7 +9970,7 @@
     </message>
     <message>
         <source>Wait ZF Follow Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待ZF随动完成</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -9978,7 +9978,7 @@
     </message>
     <message>
         <source>ZF Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF上移</translation>
     </message>
     <message>
         <source>ZF Absolute Move</source>
@@ -10022,7 +10022,7 @@
     </message>
     <message>
         <source>Wait Chuck Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待卡盘夹紧完成</translation>
     </message>
     <message>
         <source>Loose Off</source>
@@ -10038,7 +10038,7 @@
     </message>
     <message>
         <source>Wait Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待卡盘松开完成</translation>
     </message>
     <message>
         <source>Lift Up</source>
@@ -10046,7 +10046,7 @@
     </message>
     <message>
         <source>Holder Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架抬起</translation>
     </message>
     <message>
         <source>Wait Up Done</source>
@@ -10054,7 +10054,7 @@
     </message>
     <message>
         <source>Wait Holder Lift Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待托料架抬起完成</translation>
     </message>
     <message>
         <source>Lay Down</source>
@@ -10062,7 +10062,7 @@
     </message>
     <message>
         <source>Holder Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架放下</translation>
     </message>
     <message>
         <source>Wait Down Done</source>
@@ -10070,7 +10070,7 @@
     </message>
     <message>
         <source>Wait Holder Lay Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待托料架放下完成</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -10082,7 +10082,7 @@
     </message>
     <message>
         <source>Start Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>开始循环</translation>
     </message>
     <message>
         <source>Resume Process</source>
@@ -10090,11 +10090,11 @@
     </message>
     <message>
         <source>Enable %1 Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>使能%1轴</translation>
     </message>
     <message>
         <source>Wait Enable %1 Axis Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待%1轴使能完成</translation>
     </message>
     <message>
         <source>%1 Axis Go Origin</source>
@@ -10106,7 +10106,7 @@
     </message>
     <message>
         <source>Resume Fifo(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume Fifo(%1)</translation>
     </message>
     <message>
         <source>Afer Main Chuck Loose, Y1 Axis Move To Feed Tube Offset Position %1</source>
@@ -10114,11 +10114,11 @@
     </message>
     <message>
         <source>Wait Y1 Axis Move Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待Y1轴移动完成</translation>
     </message>
     <message>
         <source>Return to Rotate Center B </source>
-        <translation type="unfinished"></translation>
+        <translation>B回旋转中心 </translation>
     </message>
     <message>
         <source>Return to Rotate Center B Done</source>
@@ -10134,7 +10134,7 @@
     </message>
     <message>
         <source>Wait Main Chuck Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>等待主卡盘松开完成</translation>
     </message>
     <message>
         <source>VM</source>
@@ -10226,7 +10226,7 @@
     </message>
     <message>
         <source>Resume Interp</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复插补</translation>
     </message>
     <message>
         <source>Edge Cut</source>
