@@ -6,6 +6,7 @@
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 
+#include <QHeaderView>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -177,6 +178,7 @@ void CParaGroupWidget::addCurvePage(CurvePage &p_page, const QString &p_title)
     p_page.table = new QTableWidget(CurveRows, 2, frame);
     p_page.table->setObjectName("CurveTable");
     p_page.table->setHorizontalHeaderLabels({tr("Speed (%)"), tr(p_page.valueTitle)});
+    p_page.table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     for (int row = 0; row < CurveRows; ++row) {
         for (int column = 0; column < 2; ++column) {
             auto *edit = new QLineEdit;

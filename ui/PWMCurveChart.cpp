@@ -23,7 +23,8 @@ constexpr double RightAnchorX = 110;
 
 // Labels "0" to "100" at their own values on a range a little wider, so
 // that points at 0 and 100 stay clear of the edges.  A category axis would
-// give each label only the width of its category and cut the end labels.
+// give each label of the vertical axis only its category's height and cut
+// every number short.
 QValueAxis *MakePercentAxis(const QString &p_title)
 {
     auto *axis = new QValueAxis;
@@ -85,7 +86,6 @@ PWMCurveChart::PWMCurveChart(QTableWidget *p_table, const QString &p_xTitle, con
     m_chart->addSeries(m_markers);
     m_chart->addAxis(m_axisY, Qt::AlignLeft);
     m_chart->addAxis(m_axisX, Qt::AlignBottom);
-    m_chart->setMargins(QMargins(4, 4, 4, 4));
     m_markers->attachAxis(m_axisX);
     m_markers->attachAxis(m_axisY);
     for (QLineSeries *series : m_lines)

@@ -241,7 +241,11 @@ TEST(CalloutPointer, PointsTowardsEachQuadrant)
 TEST_F(CurveChart, Screenshots)
 {
     PinnedScreenshotLook look;
+    // A chart made under the pinned look: labels keep the sizes they were
+    // laid out with.
+    chart = std::make_unique<PWMCurveChart>(&table, "Speed (%)", "PWM (%)");
     chart->resize(530, 350);
+    chart->show();
     chart->SetCurvePoints({{10, 20}, {40, 45}, {70, 90}, {90, 95}}, 0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(MatchesReferenceScreenshot(*chart, "curve-chart-linear"));

@@ -11,6 +11,7 @@
 #include "ui/ParaFileTransfer.h"
 
 #include "ParaTestSupport.h"
+#include "ScreenshotCheck.h"
 #include "UiTestSupport.h"
 #include "WaitFor.h"
 
@@ -309,4 +310,16 @@ TEST_F(HardParamDialog, ExportAndImportTheWholeTable)
     EXPECT_FALSE(dialog->ImportFile(other));
     EXPECT_EQ(boxes.Texts().last(), "Not the correct file type");
     EXPECT_EQ(MaxLength(), 10.0);
+}
+
+// The tree of a three-chuck machine with its first group open.
+TEST_F(HardParamDialog, TreeScreenshot)
+{
+    PinnedScreenshotLook look;
+    auto dialog = Opened();
+    QTreeWidget *tree = dialog->GroupWidget()->GroupTree();
+    tree->topLevelItem(0)->setExpanded(true);
+    tree->topLevelItem(0)->child(0)->setSelected(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(MatchesReferenceScreenshot(*dialog, "machine-dialog-tree"));
 }

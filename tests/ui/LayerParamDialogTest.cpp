@@ -10,6 +10,7 @@
 #include "ui/PWMCurveChart.h"
 
 #include "ParaTestSupport.h"
+#include "ScreenshotCheck.h"
 #include "UiTestSupport.h"
 
 #include <QButtonGroup>
@@ -286,4 +287,18 @@ TEST_F(LayerParamDialog, CurveRowsGiveTheirText)
         EXPECT_EQ(changed.first().at(1).toString(), c.text);
         EXPECT_EQ(Cell(table, 0, 0), c.firstSpeedShown);
     }
+}
+
+// The laser curve page of layer 2: its switches, the table and the chart.
+TEST_F(LayerParamDialog, LaserCurvePageScreenshot)
+{
+    PinnedScreenshotLook look;
+    CLayerParamDlg shown;
+    shown.GetTabGroup()->button(2)->show();
+    shown.ShowLayerPage(1);
+    shown.UpdateLayerPages();
+    shown.LayerPage()->GroupList()->setCurrentRow(5);
+    shown.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(MatchesReferenceScreenshot(shown, "layer-dialog-laser-curve"));
 }
