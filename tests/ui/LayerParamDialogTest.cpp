@@ -5,6 +5,7 @@
 // laser curve tables beside their charts.
 
 #include "ui/AccessLevel.h"
+#include "ui/CCustomComboBox.h"
 #include "ui/CLayerParamDlg.h"
 #include "ui/CParaGroupWidget.h"
 #include "ui/PWMCurveChart.h"
@@ -301,4 +302,58 @@ TEST_F(LayerParamDialog, LaserCurvePageScreenshot)
     shown.show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(MatchesReferenceScreenshot(shown, "layer-dialog-laser-curve"));
+}
+
+// The smoothing of a curve is forwarded as an edit and redraws the chart at
+// once; the curve's switch is forwarded without a redraw.
+TEST_F(LayerParamDialog, TheSmoothingRedrawsTheChart)
+{
+    CParaGroupWidget *page = dialog->LayerPage();
+    QSignalSpy changed(page, &CParaGroupWidget::SignalParaChanged);
+    ASSERT_FALSE(page->PwmChart()->IsSpline());
+    ASSERT_EQ(page->findChildren<CCustomComboBox *>("Smooth Method").size(), 2) << "one per curve page";
+    // The PWM page's own, beside its table.
+    QWidget *pwmPage = page->PwmTable()->parentWidget();
+    auto *smoothing = pwmPage->findChild<CCustomComboBox *>("Smooth Method");
+    ASSERT_NE(smoothing, nullptr);
+    smoothing->setCurrentIndex(1);
+    EXPECT_TRUE(page->PwmChart()->IsSpline());
+    EXPECT_FALSE(page->FreqChart()->IsSpline());
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.first().at(1).toString(), "1");
+    EXPECT_EQ(GetLayerPara(0)->m_pwmCurveSmoothing, 0) << "stored on Save only";
+
+    auto *adjust = pwmPage->findChild<QCheckBox *>("Enable Dynamic PWM Adjust");
+    ASSERT_NE(adjust, nullptr);
+    adjust->click();
+    EXPECT_EQ(changed.size(), 2);
+    EXPECT_TRUE(page->PwmChart()->IsSpline());
+    ButtonNamed(*dialog, "Save")->click();
+    EXPECT_EQ(GetLayerPara(0)->m_pwmCurveSmoothing, 1);
+}
+
+// A list page that shows no item at the access level keeps its page; only
+// its row is hidden.
+TEST(ParaGroupList, APageWithoutVisibleItemsHidesItsRow)
+{
+    BuildManualParaIndex();
+    BuildHardParaIndex();
+    const int savedLevel = UserAccessLevel;
+    UserAccessLevel = 1;
+    // "Software.Enable Virtual Mode" and the next entry ask for level 2.
+    CParaPageInfo pages[2];
+    pages[0].pageTitle = "Hidden";
+    pages[0].table = HardParaTable;
+    pages[0].first = 3;
+    pages[0].last = 4;
+    pages[1].pageTitle = "Shown";
+    pages[1].table = HardParaTable;
+    pages[1].first = GetParaIndex("{EAA786DF-C407-436C-B90E-458496E823B3}");
+    pages[1].last = pages[1].first;
+    CParaGroupWidget widget(CParaGroupWidget::ListMode);
+    widget.AddGroupPage(pages, 2);
+    UserAccessLevel = savedLevel;
+    EXPECT_EQ(widget.PageCount(), 2);
+    EXPECT_TRUE(widget.GroupList()->item(0)->isHidden());
+    EXPECT_FALSE(widget.GroupList()->item(1)->isHidden());
 }
