@@ -8,6 +8,7 @@
 #include "ui/AddContourDlg.h"
 #include "ui/CAFStatusDlg.h"
 #include "ui/CAboutDlg.h"
+#include "ui/CCustomPLCDlg.h"
 #include "ui/CDxfPreviewDlg.h"
 #include "ui/CECStatusDlg.h"
 #include "ui/CHVTMonitoringDlg.h"
@@ -128,11 +129,14 @@ void CHubDialogs::RefreshKeptDialog(KeptDialog p_kind, QDialog &p_dialog)
     }
 }
 
-void CHubDialogs::RunPLCDialog(PLCDialog p_kind, QWidget *p_parent)
+void CHubDialogs::RunPLCDialog(PLCDialog p_kind, const CVirtualMachine &p_machine, QWidget *p_parent)
 {
-    const bool configuration = p_kind == PLCDialog::Configuration;
-    CTitledDlg dialog(configuration ? "PLCConfigDlg" : "CustomPLCDlg",
-                      configuration ? tr("PLC Config") : tr("Custom PLC"), p_parent);
+    if (p_kind == PLCDialog::Configuration) {
+        CTitledDlg dialog("PLCConfigDlg", tr("PLC Config"), p_parent);
+        Run(dialog);
+        return;
+    }
+    CCustomPLCDlg dialog(p_machine, p_parent);
     Run(dialog);
 }
 

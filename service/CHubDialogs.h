@@ -92,8 +92,9 @@ public:
     virtual void RefreshKeptDialog(KeptDialog p_kind, QDialog &p_dialog);
     // Runs a kept dialog modally; its result.
     int RunKeptDialog(QDialog &p_dialog) { return Run(p_dialog); }
-    // A PLC dialog over that parent, modal, gone afterwards.
-    virtual void RunPLCDialog(PLCDialog p_kind, QWidget *p_parent);
+    // A PLC dialog over that parent, modal, gone afterwards; its steps are
+    // the actions that machine registers.
+    virtual void RunPLCDialog(PLCDialog p_kind, const CVirtualMachine &p_machine, QWidget *p_parent);
     // The height follower's monitoring dialog on that machine, modal, without
     // a parent.
     virtual void RunFollowerMonitoring(CVirtualMachine &p_machine);

@@ -179,7 +179,7 @@ void CTQMainService::runPLCDialog(CHubDialogs::PLCDialog p_kind)
             return;
         }
     }
-    m_dialogs->RunPLCDialog(p_kind, m_mainWindow);
+    m_dialogs->RunPLCDialog(p_kind, m_machine, m_mainWindow);
 }
 
 void CTQMainService::PLCConfig()

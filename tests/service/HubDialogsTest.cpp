@@ -309,7 +309,8 @@ TEST_F(HubDialogsTest, ThePLCDialogsNeedAccessLevelThree)
     {
         const char *member;
         const char *objectName;
-    } members[] = {{"PLCConfig", "PLCConfigDlg"}, {"CustomPLC", "CustomPLCDlg"}};
+        const char *className;
+    } members[] = {{"PLCConfig", "PLCConfigDlg", "CTitledDlg"}, {"CustomPLC", "CustomPLCDlg", "CCustomPLCDlg"}};
     for (const auto &m : members) {
         for (const auto &c : cases) {
             SCOPED_TRACE(m.member);
@@ -324,7 +325,7 @@ TEST_F(HubDialogsTest, ThePLCDialogsNeedAccessLevelThree)
             if (c.password)
                 expected << "CPwdVerifyDlg";
             if (c.opened)
-                expected << "CTitledDlg";
+                expected << m.className;
             EXPECT_EQ(classesSeen(), expected);
             if (c.opened) {
                 EXPECT_EQ(seen.back().objectName, m.objectName);
