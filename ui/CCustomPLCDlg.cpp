@@ -5,6 +5,7 @@
 #include "params/ParaStore.h"
 #include "params/ParaTextForms.h"
 #include "params/ParaValueLock.h"
+#include "platform/RestartProgram.h"
 #include "ui/CCustomTitleBar.h"
 #include "ui/COpenFileDlg.h"
 #include "ui/CSaveFileDlg.h"
@@ -17,6 +18,7 @@
 #include "vm/CVirtualMachine.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
@@ -81,7 +83,7 @@ struct CCustomPLCDlg::RowContent
 };
 
 CCustomPLCDlg::CCustomPLCDlg(const CVirtualMachine &p_machine, QWidget *p_parent)
-    : QDialog(p_parent), m_machine(p_machine)
+    : QDialog(p_parent), m_machine(p_machine), m_restartProgram(RestartProgramPath())
 {
     setObjectName("CustomPLCDlg");
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -622,6 +624,12 @@ void CCustomPLCDlg::SlotClose()
 void CCustomPLCDlg::AskRestart()
 {
     if (Ask(tr("Current changed parameters will be effective after software restart, restart the software now ?"))
-        != QMessageBox::Yes)
+        != QMessageBox::Yes) {
         m_restartNeeded = false;
+        return;
+    }
+    if (StartRestartProgram(m_restartProgram))
+        QCoreApplication::exit(0);
+    else
+        ShowWarningBox(tr("Fail to reboot!"));
 }

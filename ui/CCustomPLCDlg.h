@@ -27,6 +27,9 @@ public:
     // The machine's action registry supplies the steps; the machine outlives the dialog.
     CCustomPLCDlg(const CVirtualMachine &p_machine, QWidget *p_parent);
 
+    // The restart program that a Yes to the restart question starts.
+    void SetRestartProgram(const QString &p_path) { m_restartProgram = p_path; }
+
     QMenu *BuildActionMenu(bool p_before);
     void InsertStep(int p_row, const QString &p_key);
     void LoadTable(const QList<CPLCDataInfo> &p_steps);
@@ -79,4 +82,5 @@ private:
     QString m_renameText;
     // The group-list row on which the context menu was opened.
     int m_menuRow = -1;
+    QString m_restartProgram;
 };

@@ -376,6 +376,46 @@ TEST_F(CustomPLCDialog, AddingAGroupNamesItByTheCountAndClosingOffersTheRestart)
     EXPECT_FALSE(dialog->isVisible());
 }
 
+// Yes starts the restart program with this process's id and the program's
+// file name, and ends the event loop with 0; a program that cannot start is
+// reported and the dialog closes.
+TEST_F(CustomPLCDialog, TheRestartQuestionStartsTheRestartProgram)
+{
+    QTemporaryDir folder;
+    const QString stub = folder.filePath("restart-stub.sh");
+    const QString arguments = folder.filePath("arguments.txt");
+    {
+        QFile script(stub);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(arguments).toUtf8());
+    }
+    QFile(stub).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    dialog->SetRestartProgram(stub);
+    dialog->show();
+    PickFromGroupMenu(list, ItemCentre(2), "Add To Main Menu Button");
+    boxes.Answer({"Yes"});
+    QTimer::singleShot(0, dialog.get(), [&] { ClickPush("Cancel"); });
+    QTimer failSafe;
+    failSafe.setSingleShot(true);
+    QObject::connect(&failSafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    failSafe.start(120000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    failSafe.stop();
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo(arguments).size() > 0; }, 30000));
+    QFile written(arguments);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()).split('\n', Qt::SkipEmptyParts),
+              (QStringList{QString::number(QCoreApplication::applicationPid()),
+                           QFileInfo(QCoreApplication::applicationFilePath()).fileName()}));
+
+    dialog->SetRestartProgram(folder.filePath("missing"));
+    dialog->show();
+    boxes.Answer({"Yes"});
+    ClickPush("Cancel");
+    EXPECT_EQ(boxes.Texts().last(), "Fail to reboot!");
+    EXPECT_FALSE(dialog->isVisible());
+}
+
 TEST_F(CustomPLCDialog, TheMainMenuButtonFlagIsWrittenOnClose)
 {
     dialog->show();
