@@ -5,12 +5,26 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace {
 
 constexpr int DwellCommand = 5;
 constexpr int RunStateRunning = 4;
+// The run state while a relative move is under way; 0 again when it ended.
+constexpr int RunStateMoving = 1;
+constexpr int CardAxisCount = 4;
+constexpr int LinearAxisCount = 2; // X and Y have soft limits, the rotary axes none
+// Of the second enable word: the soft limit of axis n is on with bit 8 + n.
+constexpr int SoftLimitOnBit = 0x100;
+constexpr int HomedAxisBits = 0xF;
+
+size_t PulseIndex(int p_axis)
+{
+    return size_t(CardStatus::XAxisPulse + p_axis);
+}
 
 // Motion items taken in the current tick of the consumer.
 std::atomic<int> s_motionItemsThisTick{0};
@@ -72,25 +86,153 @@ int CSimMCDevice::GetWarningState()
     return m_status[CardStatus::WarningState];
 }
 
-int CSimMCDevice::AxisMoveRel(int p_x, int p_y, int p_b2, int p_b1, int, int)
+// A move without a speed has no time to take: it ends at once, as far as
+// the soft limits let it.
+int CSimMCDevice::AxisMoveRel(int p_x, int p_y, int p_b2, int p_b1, int p_speed, int)
 {
-    const int pulses[4] = {p_x, p_y, p_b2, p_b1};
-    for (int axis = 0; axis < 4; ++axis)
-        m_status[size_t(CardStatus::XAxisPulse + axis)] += pulses[axis];
-    m_status[CardStatus::RunState] = 0;
+    auto move = std::make_unique<AxisMove>();
+    const int pulses[CardAxisCount] = {p_x, p_y, p_b2, p_b1};
+    double squares = 0.0;
+    for (int axis = 0; axis < CardAxisCount; ++axis) {
+        move->delta[size_t(axis)] = pulses[axis];
+        squares += double(pulses[axis]) * pulses[axis];
+    }
+    move->length = std::sqrt(squares);
+    move->speed = p_speed;
+    move->clock.start();
+    QMutexLocker lock(&m_moveMutex);
+    m_move.reset();
+    if (p_speed <= 0 || move->length == 0.0) {
+        move->speed = 0.0;
+        stepAxisMove(*move);
+        m_status[CardStatus::RunState] = 0;
+        return 1;
+    }
+    m_move = std::move(move);
+    m_status[CardStatus::RunState] = RunStateMoving;
     return 1;
+}
+
+// Only the move's own progress is added: the FIFO's items move the same
+// counters.
+bool CSimMCDevice::stepAxisMove(AxisMove &p_move)
+{
+    const double fraction =
+        p_move.speed <= 0.0 ? 1.0 : std::min(1.0, p_move.speed * p_move.clock.elapsed() / 1000.0 / p_move.length);
+    bool held = false;
+    for (int axis = 0; axis < CardAxisCount; ++axis) {
+        const size_t a = size_t(axis);
+        const qint64 done = std::llround(double(p_move.delta[a]) * fraction);
+        qint64 pulses = qint64(m_status[PulseIndex(axis)]) + done - p_move.done[a];
+        held = holdBySoftLimit(axis, pulses) || held;
+        m_status[PulseIndex(axis)] = int(std::clamp<qint64>(pulses, INT_MIN, INT_MAX));
+        p_move.done[a] = done;
+    }
+    return held || fraction >= 1.0;
+}
+
+bool CSimMCDevice::holdBySoftLimit(int p_axis, qint64 &p_pulses) const
+{
+    if (p_axis >= LinearAxisCount)
+        return false;
+    const int enabled = m_parameters[size_t(CardRegister::ParameterIndex(CardRegister::EnableFlag2))];
+    if (!(enabled & (SoftLimitOnBit << p_axis)))
+        return false;
+    const int limits = CardRegister::ParameterIndex(CardRegister::SoftLimitBase + 8 * p_axis);
+    const qint64 positive = m_parameters[size_t(limits)];
+    const qint64 negative = m_parameters[size_t(limits + 1)];
+    if (positive <= negative)
+        return false; // no travel written yet
+    const qint64 held = std::clamp(p_pulses, negative, positive);
+    const bool wasHeld = held != p_pulses;
+    p_pulses = held;
+    return wasHeld;
+}
+
+void CSimMCDevice::advanceAxisMove()
+{
+    QMutexLocker lock(&m_moveMutex);
+    if (!m_move || !stepAxisMove(*m_move))
+        return;
+    m_move.reset();
+    m_status[CardStatus::RunState] = 0;
 }
 
 int CSimMCDevice::AxisStop(int)
 {
+    {
+        // Where the consumer's last step left it, at most a tick ago.
+        QMutexLocker lock(&m_moveMutex);
+        m_move.reset();
+    }
     m_status[CardStatus::FifoSpace] = FifoSize;
     m_status[CardStatus::FifoStatus] = 0;
     m_status[CardStatus::RunState] = 0;
     return StopFifo();
 }
 
+int CSimMCDevice::ClearAxisHomed(int p_axis)
+{
+    return SetAxisHomed(p_axis, 0);
+}
+
+int CSimMCDevice::SetAxisHomed(int p_axis, int p_state)
+{
+    if (p_axis < 0 || p_axis >= CardAxisCount)
+        return 1;
+    const int bit = 1 << p_axis;
+    if (p_state)
+        m_status[CardStatus::AxisGoOriginState] |= bit;
+    else
+        m_status[CardStatus::AxisGoOriginState] &= ~bit;
+    return 1;
+}
+
+void CSimMCDevice::storeParameter(int p_register, int p_value)
+{
+    const int index = CardRegister::ParameterIndex(p_register);
+    if (p_register >= 1200 && (p_register - 1200) % 4 == 0 && index < ParameterCount)
+        m_parameters[size_t(index)] = p_value;
+}
+
+// The simulation has no switches to find: the axes of the command word are
+// at their origin at once, and homed.
+void CSimMCDevice::homeAxes(int p_axisBits)
+{
+    QMutexLocker lock(&m_moveMutex);
+    m_move.reset();
+    for (int axis = 0; axis < CardAxisCount; ++axis) {
+        if (p_axisBits & (1 << axis))
+            m_status[PulseIndex(axis)] = 0;
+    }
+    m_status[CardStatus::AxisGoOriginState] |= p_axisBits;
+    m_status[CardStatus::RunState] = 0;
+}
+
+int CSimMCDevice::WriteRegister(int p_register, int p_value, int p_flag)
+{
+    return WriteRegisters(p_register, {p_value}, p_flag);
+}
+
+int CSimMCDevice::WriteRegisters(int p_register, const QList<int> &p_values, int)
+{
+    if (p_register == CardRegister::GoOriginBlock) {
+        if (!p_values.isEmpty())
+            homeAxes(p_values.first() & HomedAxisBits);
+        return 1;
+    }
+    for (int i = 0; i < p_values.size(); ++i)
+        storeParameter(p_register + 4 * i, p_values.at(i));
+    return 1;
+}
+
 int CSimMCDevice::ZeroAxisPositions()
 {
+    QMutexLocker lock(&m_moveMutex);
+    if (m_move) {
+        m_move.reset();
+        m_status[CardStatus::RunState] = 0;
+    }
     for (int axis = 0; axis < 4; ++axis)
         m_status[size_t(CardStatus::XAxisPulse + axis)] = 0;
     return 1;

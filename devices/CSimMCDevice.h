@@ -20,6 +20,12 @@ class CSimMCKernelThread;
 // item indexes (which a start of the FIFO keeps), a dwell command pauses the consumption, and a PLC-command
 // item halts the FIFO as the card does, reporting itself in the last run
 // command (type in bits 28-31, low 16 bits of its value below).
+// A relative move runs at its speed on the same thread (a move without a
+// speed at once), as far as the soft limits let it (a real machine cannot
+// end beyond its travel), until it ends, a new move takes its place from
+// where it is, or `AxisStop` stops it there; a homing sets the homed bits of
+// its axes at their origin.  The parameter registers written are kept in
+// the register image, where the card's own readers find them.
 class CSimMCDevice : public IMCDevice
 {
 public:
@@ -46,9 +52,9 @@ public:
     int GetWarningState() override;
     int AxisSwitchEnd() override { return 1; }
     int AxisSwitchBegin() override { return 1; }
-    int ClearAxisHomed(int) override { return 1; }
+    int ClearAxisHomed(int p_axis) override;
     int IsAxisHomed(int) override { return 1; }
-    int SetAxisHomed(int, int) override { return 1; }
+    int SetAxisHomed(int p_axis, int p_state) override;
     int SendCommand7(int, int) override { return 1; }
     int SendCommand6(int) override { return 1; }
     int SetDateTime(int) override { return 1; }
@@ -58,8 +64,8 @@ public:
     int AxisStop(int p_deceleration) override;
     int ZeroAxisPositions() override;
     CAxisPulse GetAxisPulses(bool p_refresh) override;
-    int WriteRegister(int, int, int) override { return 1; }
-    int WriteRegisters(int, const QList<int> &, int) override { return 1; }
+    int WriteRegister(int p_register, int p_value, int p_flag) override;
+    int WriteRegisters(int p_register, const QList<int> &p_values, int p_flag) override;
     int ReadRegister(int, int &) override { return 1; }
     int ReadRegisters(int, int, QList<int> &) override { return 1; }
     int SetDO(int p_output, bool p_on) override;
@@ -101,6 +107,8 @@ public:
     bool consumeNext();
     // The consumer thread's end of a tick.
     void endTick();
+    // The consumer thread's step of a relative move, once a tick.
+    void advanceAxisMove();
     // Null for none.  Once it returns no call to the previous observer runs
     // any more, so that one may be destroyed.
     void SetObserver(ISimCardObserver *p_observer);
@@ -108,7 +116,26 @@ public:
 private:
     enum FifoState { Idle = 0, Armed = 1, Stopped = 2, Running = 4, Halted = 5 };
 
+    // A relative move under way: how far it goes, how far it has gone, at
+    // how many pulses per second along its path, since when.
+    struct AxisMove
+    {
+        std::array<qint64, 4> delta{};
+        std::array<qint64, 4> done{};
+        double length = 0.0;
+        double speed = 0.0;
+        QElapsedTimer clock;
+    };
+
     void applyMotion(const CInterpItem &p_item);
+    // Moves the axes to where the move is by now; true when it has ended
+    // (its end reached or a soft limit met).  Under the move's lock.
+    bool stepAxisMove(AxisMove &p_move);
+    // The soft limit that holds a linear axis, when it is on; true when
+    // p_pulses had to be held.
+    bool holdBySoftLimit(int p_axis, qint64 &p_pulses) const;
+    void storeParameter(int p_register, int p_value);
+    void homeAxes(int p_axisBits);
     // Applies a consumed item; true when it ends the tick.
     bool applyItem(const CInterpItem &p_item);
 
@@ -125,6 +152,8 @@ private:
     qint64 m_dwellMs = -1; // no dwell
     std::atomic<bool> m_connected{false};
     std::unique_ptr<CSimMCKernelThread> m_consumer;
+    QMutex m_moveMutex; // the relative move
+    std::unique_ptr<AxisMove> m_move;
     QMutex m_observerMutex; // the observer, held while it is told
     ISimCardObserver *m_observer = nullptr;
     bool m_consumedThisTick = false; // the consumer thread's own

@@ -20,6 +20,7 @@
 #include "view/GraphService.h"
 #include "vm/CVirtualMachine.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -48,18 +49,32 @@ public:
     std::atomic<bool> took{false};
 };
 
+// The program's machine runs once a process, as in the program: its kernel
+// thread starts with the first case and ends after the last.
 class WindowRoad : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        s_parameters = std::make_unique<DispatchParameters>();
+        SetVirtualRunParameters();
+        StartVirtualMachine();
+        g_virtualMachine.ConnectDevices();
+        s_connected = WaitFor([] { return g_virtualMachine.Card() && g_virtualMachine.Card()->IsConnected() == 1; },
+                              RoadPatienceMs);
+    }
+    static void TearDownTestSuite()
+    {
+        StopVirtualMachine();
+        // The machine's values outlive its kernel thread.
+        s_parameters.reset();
+    }
+
     void SetUp() override
     {
         if (!QFileInfo::exists("Resources"))
             QFile::link(QString(PELMORA_SOURCE_DIR) + "/Resources", "Resources");
-        SetVirtualRunParameters();
-        StartVirtualMachine();
-        g_virtualMachine.ConnectDevices();
-        ASSERT_TRUE(WaitFor([] { return g_virtualMachine.Card() && g_virtualMachine.Card()->IsConnected() == 1; },
-                            RoadPatienceMs));
+        ASSERT_TRUE(s_connected) << "the simulated card never connected";
         hub = std::make_unique<CTQMainService>(g_virtualMachine);
         window = std::make_unique<VorlanMainWindow>(hub.get());
         window->resize(1280, 900);
@@ -73,7 +88,6 @@ protected:
             hub->Planner()->StopWorkParts();
         window.reset();
         hub.reset();
-        StopVirtualMachine();
     }
 
     // A part of squares on the tube's top face, written by the program's save.
@@ -114,8 +128,8 @@ protected:
 
     bool Consoled(const QString &p_text) const { return window->findChild<QTextEdit *>("ConsoleEdit")->toPlainText().contains(p_text); }
 
-    // Declared first, gone last: the machine's values outlive its kernel thread.
-    DispatchParameters parameters;
+    static inline std::unique_ptr<DispatchParameters> s_parameters;
+    static inline bool s_connected = false;
     RecordedBoxes boxes;
     QTemporaryDir folder;
     std::unique_ptr<CTQMainService> hub;
@@ -157,5 +171,64 @@ TEST_F(WindowRoad, APartOpenedFromTheRibbonShowsAndStartCutsItToTheActualTime)
     const bool reported = WaitFor([this] { return Consoled("squares.tbf: Actual Time:"); }, RoadPatienceMs);
     EXPECT_TRUE(reported) << window->findChild<QTextEdit *>("ConsoleEdit")->toPlainText().toStdString();
     EXPECT_TRUE(cardRuns) << "the card never ran";
+    EXPECT_TRUE(WaitFor([] { return g_virtualMachine.State() <= 1; }, RoadPatienceMs));
+}
+
+// Virtual mode moves like a machine: All Go Origin homes the simulated
+// card's axes, so that Start asks no homing question, and a held X+ moves
+// at the jog's speed until it is released, inside the axis's travel.
+TEST_F(WindowRoad, AfterAllGoOriginAHeldJogStopsWhereReleasedAndStartAsksNoHomingQuestion)
+{
+    CHardPara &hard = *GetHardPara();
+    CSysPara &sys = *GetSysPara();
+    // The road's values again for the next case.
+    const CAxisPara xBefore = hard.m_axes[AxisSlotX];
+    const CAxisPara yBefore = hard.m_axes[AxisSlotY1];
+    const bool softLimitBefore = sys.m_enableSoftLimit;
+    const auto restore = qScopeGuard([&] {
+        hard.m_axes[AxisSlotX] = xBefore;
+        hard.m_axes[AxisSlotY1] = yBefore;
+        sys.m_enableSoftLimit = softLimitBefore;
+    });
+    for (int slot : {AxisSlotX, AxisSlotY1}) {
+        hard.m_axes[slot].goOriginSampleSignal = 0;
+        hard.m_axes[slot].maxLength = 1234.0;
+    }
+    sys.m_enableSoftLimit = true;
+    sys.m_stepMove = false;
+    sys.m_fastMode = true;
+    sys.m_jogSpeed = 100.0;
+    const QString path = SavedPart(4);
+
+    // The ribbon's Go Origin menu, "All Go Origin".
+    QAction *allGoOrigin = hub->Action("AllGoOriginBtn");
+    ASSERT_TRUE(allGoOrigin);
+    allGoOrigin->trigger();
+    ASSERT_TRUE(WaitFor([] { return (g_virtualMachine.GetCardStatusValue(0, 3) & 0x3) == 0x3; }, RoadPatienceMs))
+        << "the homing sets the homed bits of X and Y";
+    ASSERT_TRUE(WaitFor([] { return g_virtualMachine.State() <= 1; }, RoadPatienceMs));
+
+    const double travel = hard.m_axes[AxisSlotX].maxLength;
+    const double before = g_virtualMachine.GetAxisCoord(true)[0];
+    QAbstractButton *xPlus = hub->Button("XPlusBtn");
+    ASSERT_TRUE(xPlus);
+    // The status tick enables the jog once the machine is idle again.
+    ASSERT_TRUE(WaitFor([xPlus] { return xPlus->isEnabled(); }, RoadPatienceMs));
+    QTest::mousePress(xPlus, Qt::LeftButton);
+    QTest::qWait(500);
+    QTest::mouseRelease(xPlus, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([] { return g_virtualMachine.Card()->GetRunState(true) == 0; }, RoadPatienceMs));
+    const double after = g_virtualMachine.GetAxisCoord(true)[0];
+    EXPECT_GT(after, before) << "the held key moved X: "
+                             << window->findChild<QTextEdit *>("ConsoleEdit")->toPlainText().toStdString();
+    EXPECT_GE(after, 0.0);
+    EXPECT_LT(after, travel) << "released, X stops short of the jog's target";
+
+    OpenFromTheRibbon(path);
+    QApplication::setActiveWindow(window.get());
+    QTest::mouseClick(hub->Button("StartBtn"), Qt::LeftButton);
+    for (const QString &box : boxes.Texts())
+        EXPECT_FALSE(box.contains("has not go origin")) << box.toStdString();
+    QTest::mouseClick(hub->Button("StopBtn"), Qt::LeftButton);
     EXPECT_TRUE(WaitFor([] { return g_virtualMachine.State() <= 1; }, RoadPatienceMs));
 }

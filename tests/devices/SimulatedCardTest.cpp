@@ -4,6 +4,7 @@
 
 #include "devices/CAtlasMCDevice.h"
 #include "devices/CSimMCDevice.h"
+#include "devices/CardRegisterMap.h"
 #include "nc/InterpItem.h"
 
 #include <QElapsedTimer>
@@ -184,6 +185,7 @@ TEST(SimulatedCardTest, ContourAndCurveItemsAndTheRegisterImage)
     EXPECT_EQ(simulated.GetHardwareVersion(), INT_MAX);
     EXPECT_EQ(simulated.IsAxisHomed(2), 1);
     EXPECT_EQ(simulated.AxisMoveRel(5, 6, 7, 8, 100, 10), 1);
+    ASSERT_TRUE(waitFor([&] { return simulated.GetRunState(false) == 0; })) << "the move runs at its speed";
     const CAxisPulse moved = simulated.GetAxisPulses(false);
     EXPECT_EQ(moved[1], 6);
     EXPECT_EQ(moved[3], 8);
@@ -263,3 +265,92 @@ INSTANTIATE_TEST_SUITE_P(Cases, SimulatedCardRestart,
                          [](const ::testing::TestParamInfo<SimRestartCase> &p_info) {
                              return std::string(p_info.param.name);
                          });
+
+// Virtual mode moves like a machine: a relative move takes the time its
+// speed gives, a stop ends it where it is, a homing sets the homed bits of
+// its axes at their origin, and the soft limits it is given hold the axes
+// inside their travel.
+namespace {
+
+constexpr int MovingRunState = 1;
+
+int HomedBits(CSimMCDevice &p_card)
+{
+    return p_card.GetStatusValue(0, CardStatus::AxisGoOriginState);
+}
+
+} // namespace
+
+TEST(SimulatedCardMotion, ARelativeMoveTakesTheTimeOfItsSpeed)
+{
+    CSimMCDevice simulated;
+    simulated.Open({});
+    QElapsedTimer clock;
+    clock.start();
+    // 3000 pulses along the path (1800 in X, 2400 in Y) at 6000 pulses a second.
+    ASSERT_EQ(simulated.AxisMoveRel(1800, 2400, 0, 0, 6000, 60000), 1);
+    EXPECT_EQ(simulated.GetRunState(false), MovingRunState);
+    ASSERT_TRUE(waitFor([&] { return simulated.GetRunState(false) == 0; }));
+    EXPECT_GE(clock.elapsed(), 450);
+    const CAxisPulse end = simulated.GetAxisPulses(false);
+    EXPECT_EQ(end[0], 1800);
+    EXPECT_EQ(end[1], 2400);
+}
+
+TEST(SimulatedCardMotion, AxisStopLeavesTheAxisWhereItIs)
+{
+    CSimMCDevice simulated;
+    simulated.Open({});
+    ASSERT_EQ(simulated.AxisMoveRel(1000000, 0, 0, 0, 2000, 20000), 1);
+    ASSERT_TRUE(waitFor([&] { return simulated.GetAxisPulses(false)[0] > 0; }));
+    EXPECT_EQ(simulated.AxisStop(1000), 1);
+    EXPECT_EQ(simulated.GetRunState(false), 0);
+    const int stoppedAt = simulated.GetAxisPulses(false)[0];
+    EXPECT_LT(stoppedAt, 1000000);
+    EXPECT_EQ(simulated.GetStatusValue(0, CardStatus::XAxisStopPulse), stoppedAt);
+    // One item of the FIFO after the stop: the axis goes on from where it
+    // stopped by that item only, the move takes it no further.
+    simulated.AddFifoItems({simulatedMotion(1, 0, 0, 0)}, 0, 0);
+    simulated.StartFifo();
+    simulated.ContinueFifo();
+    ASSERT_TRUE(waitFor([&] { return simulated.GetFifoStatus(true) == 0; }));
+    EXPECT_EQ(simulated.GetAxisPulses(false)[0], stoppedAt + 1);
+}
+
+TEST(SimulatedCardMotion, AHomingSetsTheHomedBitsAndTheSoftLimitsHoldTheAxes)
+{
+    CSimMCDevice simulated;
+    simulated.Open({});
+    EXPECT_EQ(HomedBits(simulated), 0) << "no axis is homed before a homing";
+    ASSERT_EQ(simulated.AxisMoveRel(700, -300, 0, 0, 0, 0), 1);
+    // The command word homes X and Y (bits 0 and 1; the others are the way of homing).
+    ASSERT_EQ(simulated.WriteRegisters(CardRegister::GoOriginBlock, {0x3 | 0x100 | 0x10000, 10, 5}, 0), 1);
+    EXPECT_EQ(HomedBits(simulated), 0x3);
+    EXPECT_EQ(simulated.GetAxisPulses(false)[0], 0);
+    EXPECT_EQ(simulated.GetAxisPulses(false)[1], 0);
+
+    // X's travel from -50 to 5000 pulses, its limit on.
+    ASSERT_EQ(simulated.WriteRegisters(CardRegister::SoftLimitBase, {5000, -50}, 0), 1);
+    ASSERT_EQ(simulated.WriteRegister(CardRegister::EnableFlag2, 0x100, 0), 1);
+    EXPECT_EQ(simulated.GetStatusValue(1, CardRegister::ParameterIndex(CardRegister::EnableFlag2)), 0x100)
+        << "the register image keeps what was written";
+    struct LimitCase
+    {
+        int pulses;
+        int held;
+    };
+    for (const LimitCase &move : {LimitCase{9000, 5000}, LimitCase{-20000, -50}, LimitCase{300, 250}}) {
+        ASSERT_EQ(simulated.AxisMoveRel(move.pulses, 0, 0, 0, 200000, 2000000), 1);
+        ASSERT_TRUE(waitFor([&] { return simulated.GetRunState(false) == 0; }));
+        EXPECT_EQ(simulated.GetAxisPulses(false)[0], move.held) << move.pulses;
+    }
+    // Y has no limit switched on: it goes where it is sent.
+    ASSERT_EQ(simulated.AxisMoveRel(0, 90000, 0, 0, 0, 0), 1);
+    EXPECT_EQ(simulated.GetAxisPulses(false)[1], 90000);
+
+    EXPECT_EQ(simulated.ClearAxisHomed(1), 1);
+    EXPECT_EQ(HomedBits(simulated), 0x1);
+    EXPECT_EQ(simulated.SetAxisHomed(3, 1), 1);
+    EXPECT_EQ(HomedBits(simulated), 0x9);
+    EXPECT_EQ(simulated.IsAxisHomed(1), 1) << "as the card's own answer says";
+}

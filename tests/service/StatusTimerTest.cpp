@@ -319,7 +319,8 @@ TEST_P(PressCylinderCases, TheFeedAxisOrTheClampedChuckOpensThePresses)
         hard.m_pressCylinders[i].safePosition = safePositions[i];
         ASSERT_EQ(card.SetDO(4 + i, true), 1);
     }
-    ASSERT_EQ(card.AxisMoveRel(600, 0, 0, 0, 1, 1), 1);
+    // A move without a speed: the simulated card is there at once.
+    ASSERT_EQ(card.AxisMoveRel(600, 0, 0, 0, 0, 0), 1);
     machine.SetState(param.state);
     hub->updateStatusLabels();
     ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(HubPatienceMs));

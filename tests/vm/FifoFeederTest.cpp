@@ -175,12 +175,13 @@ TEST_F(FifoFeeder, TheOffloaderIsLiftedOncePerCrossingOfItsLength)
     };
     checkCycles(5);
     EXPECT_EQ(lifts, 0);
-    machine.Card()->AxisMoveRel(0, 1200, 0, 0, 1, 1); // Y at 120: 100 processed
+    // Moves without a speed: the simulated card is there at once.
+    machine.Card()->AxisMoveRel(0, 1200, 0, 0, 0, 0); // Y at 120: 100 processed
     checkCycles(50);
     EXPECT_EQ(lifts, 1);
-    machine.Card()->AxisMoveRel(0, -500, 0, 0, 1, 1);
+    machine.Card()->AxisMoveRel(0, -500, 0, 0, 0, 0);
     checkCycles(5);
-    machine.Card()->AxisMoveRel(0, 600, 0, 0, 1, 1);
+    machine.Card()->AxisMoveRel(0, 600, 0, 0, 0, 0);
     checkCycles(5);
     EXPECT_EQ(lifts, 2);
     // With a fed length the processed length counts from the cut end.

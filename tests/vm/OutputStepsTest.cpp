@@ -358,8 +358,13 @@ TEST_F(ChainedSteps, MovesAndOutputsOfAListReachTheSimulatedCardInOrder)
     CAxisCoord target;
     target[0] = 30.0;
     target[3] = 350.0;
-    RunList({CVMStep{&CVirtualMachine::stepAxisMoveAbs, {0, 50.0, 10.0, 100.0}, "X to 50"},
-             CVMStep{&CVirtualMachine::stepAxisMoveTo, {QVariant::fromValue(target), 10.0, 100.0, true}, "To target"},
+    // The simulated card moves at the move's speed: each move is waited for,
+    // as a machine's list waits before it moves on from a position.
+    RunList({CVMStep{&CVirtualMachine::stepAxisMoveAbs, {0, 50.0, 1000.0, 10000.0}, "X to 50"},
+             CVMStep{&CVirtualMachine::stepWaitMotionDone, {}, QString()},
+             CVMStep{&CVirtualMachine::stepAxisMoveTo, {QVariant::fromValue(target), 1000.0, 10000.0, true},
+                     "To target"},
+             CVMStep{&CVirtualMachine::stepWaitMotionDone, {}, QString()},
              CVMStep{&CVirtualMachine::stepChuckClamp, {ChuckMain}, "Clamp"},
              CVMStep{&CVirtualMachine::stepWaitChuckClamped, {ChuckMain}, "Clamped"},
              CVMStep{&CVirtualMachine::stepSetOutput, {5, true}, "Output 5"}});
@@ -370,5 +375,5 @@ TEST_F(ChainedSteps, MovesAndOutputsOfAListReachTheSimulatedCardInOrder)
     EXPECT_TRUE(machine.Card()->GetDO(5));
     ASSERT_TRUE(machine.Console().WaitWritten(VMPatienceMs));
     const QStringList lines = console.Lines();
-    EXPECT_EQ(lines.mid(lines.size() - 4), (QStringList{"To target", "Clamp", "Clamped", "Output 5"}));
+    EXPECT_EQ(lines.mid(lines.size() - 5), (QStringList{"To target", "", "Clamp", "Clamped", "Output 5"}));
 }
