@@ -521,9 +521,10 @@ struct CSysParaValues
 
     // Run-time state, not stored in parameter files.
     int m_curProcessLayer = 0;
-    // The view modes of the 3D view (contours, shaded tube, wireframe tube),
-    // all off at start, and the select mode of single contours.
-    bool m_processViewMode = false;
+    // The view modes of the 3D view (contours, shaded tube, wireframe tube)
+    // and the select mode of single contours.  The contours are on at start,
+    // as if P had been pressed once: a part that opens shows at once.
+    bool m_processViewMode = true;
     bool m_p3DViewMode = false;
     bool m_wireViewMode = false;
     bool m_advancedSelect = false;

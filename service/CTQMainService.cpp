@@ -49,6 +49,8 @@ CTQMainService::~CTQMainService()
 {
     if (m_frameSourceSet)
         m_machine.SetProcessFrameSources({}, {});
+    if (m_viewKeysRegistered)
+        CGraph3DWidget::SetHubKeyCommands({});
     // The program's hub goes after the application: its windows are then
     // left to the end of the process.
     if (QCoreApplication::instance()) {
@@ -85,6 +87,7 @@ void CTQMainService::Init(QWidget *p_mainWindow)
         m_layerParamDlg.reset();
     });
     connectMachineSignals();
+    registerViewKeyCommands();
     startLubricateTimer();
     // The Fn options are read once: a change takes a restart.
     BuildHidKeyMap();
@@ -94,6 +97,20 @@ void CTQMainService::Init(QWidget *p_mainWindow)
     CSysPara &sys = *GetSysPara();
     RegSortType(&sys.m_sortType, &sys.m_autoSortBySurface);
     RegEdgeCutGuideLength(&sys.m_edgeCutGuideLineLength);
+}
+
+// Ctrl+O, Ctrl+P, Alt+V, Alt+B and a key with Shift alone, in whichever view
+// has the focus; the hooks go with the hub.
+void CTQMainService::registerViewKeyCommands()
+{
+    CGraph3DWidget::HubKeyCommands keys;
+    keys.open = [this] { Open(); };
+    keys.options = [this] { Options(); };
+    keys.motionBound = [this] { MotionBound(); };
+    keys.clearMotionBound = [this] { ClearMotionBound(); };
+    keys.advancedSelectMode = [this] { AdvSelectMode(); };
+    CGraph3DWidget::SetHubKeyCommands(keys);
+    m_viewKeysRegistered = true;
 }
 
 // Signals of the machine's kernel thread arrive queued on the GUI thread; the

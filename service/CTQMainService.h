@@ -734,6 +734,8 @@ private:
     void registerHoldButton(const QString &p_name, PressButton *p_button, Command p_press, Command p_release);
     std::function<void()> guarded(Command p_handler);
     void connectMachineSignals();
+    // The keys of every 3D view that run this hub's commands.
+    void registerViewKeyCommands();
     void startLubricateTimer();
     void emptyViewCommand();
     void runEdit(std::shared_ptr<GraphOperateCommand> p_command);
@@ -869,6 +871,7 @@ private:
     bool m_alarmActive = false;
 
     bool m_frameSourceSet = false;
+    bool m_viewKeysRegistered = false;
     bool m_saveDone = false;
     bool m_multiPtCenterValid = false;
     int m_prevState = 0;

@@ -39,6 +39,9 @@
 
 namespace {
 
+// The jog's speed, 10 m/s.
+constexpr double PlacingJogSpeed = 10000.0;
+
 // The hub on a machine of its own in virtual mode: the simulated card and
 // follower, opened by the machine's connection step on its kernel thread.
 class HubSettingDialogs : public HubTest
@@ -50,6 +53,9 @@ protected:
         const QString none = QDir(folder.path()).filePath("none.ini");
         ReadParaTable(HardParaTable, HardParaCount - 1, none);
         ReadParaTable(ManualParaTable, ManualParaCount - 1, none);
+        // The simulated card moves at the jog's speed, with which the axes
+        // are placed: a brisk one, so that they are there in a moment.
+        GetRawSysPara()->m_jogSpeed = PlacingJogSpeed;
         CHardPara &hard = *GetHardPara();
         hard.m_enableVirtualMode = true;
         hard.m_zfConnectType = 1;
