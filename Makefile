@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 # clock and on peers, so tests run three to a core.
 TEST_JOBS  ?= $(shell echo $$(( $(JOBS) * 3 )))
 CMAKE_ARGS ?=
-# Sources compiled in batches: a cold build in a third of the time (README, Build time).
+# Sources compiled in batches: a cold build in a third of the time (docs/development.md, "Build time").
 UNITY      ?= ON
 
 # The program and the tests keep their per-user files inside the build folder,
@@ -78,7 +78,7 @@ sanitize: deps
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    $(CURDIR)/scripts/with-xvfb.sh ctest --output-on-failure -j $(JOBS) --timeout 1200
 
-# The DXF reader under libFuzzer (README, "Fuzzing"): built with clang in
+# The DXF reader under libFuzzer (docs/development.md, "Fuzzing"): built with clang in
 # build-fuzz against the library of $(BUILD), run for FUZZ_RUNS executions
 # from the seed drawings; new inputs gather in build-fuzz/corpus.
 FUZZ_RUNS ?= 1000000

@@ -8,7 +8,7 @@
 // one lock: the store and the parsers assign under it, and readers on other
 // threads take a copy under it.  Plain numbers are read without it: one
 // aligned field is stored and loaded whole, and numbers that must agree are
-// copied into a run's snapshot on the owner's thread (README, "Threads").
+// copied into a run's snapshot on the owner's thread (docs/threads.md).
 
 QReadWriteLock &ParaValueLock();
 

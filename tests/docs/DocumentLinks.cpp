@@ -1,0 +1,116 @@
+#include "DocumentLinks.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+static const QStringList Suffixes = {"h", "cpp", "md", "cmake", "py", "sh", "txt", "supp", "tsv", "proto"};
+
+static QString readText(const QString &p_path)
+{
+    QFile file(p_path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+static bool isBuildFolder(const QString &p_name)
+{
+    return p_name == "build" || p_name.startsWith("build-");
+}
+
+QStringList LinkedPaths(const QString &p_text)
+{
+    QStringList paths;
+    static const QRegularExpression link("\\]\\(([^)#\\s]+)(#[^)]*)?\\)");
+    for (auto match = link.globalMatch(p_text); match.hasNext();) {
+        const QString target = match.next().captured(1);
+        if (!target.contains("://"))
+            paths.append(target);
+    }
+    return paths;
+}
+
+static bool namesAFile(const QString &p_word)
+{
+    static const QRegularExpression placeholder("[<>*$%{}\\s]|\\.\\.\\.|^[-.]");
+    if (p_word.isEmpty() || p_word.contains(placeholder) || p_word.contains("::"))
+        return false;
+    if (isBuildFolder(p_word.section('/', 0, 0)))
+        return false;
+    if (p_word.contains('/'))
+        return !p_word.startsWith('/'); // a path of the system, not of the tree
+    return Suffixes.contains(QFileInfo(p_word).suffix());
+}
+
+QStringList QuotedPaths(const QString &p_text)
+{
+    QStringList paths;
+    static const QRegularExpression code("`([^`\\n]+)`");
+    for (auto match = code.globalMatch(p_text); match.hasNext();) {
+        const QString word = match.next().captured(1).trimmed();
+        if (namesAFile(word))
+            paths.append(word);
+    }
+    return paths;
+}
+
+static QSet<QString> fileNamesOfTree(const QString &p_root)
+{
+    QSet<QString> names;
+    QDirIterator files(p_root, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString relative = path.mid(p_root.size() + 1);
+        if (!relative.startsWith('.') && !isBuildFolder(relative.section('/', 0, 0)))
+            names.insert(files.fileName());
+    }
+    return names;
+}
+
+QStringList MissingPaths(const QString &p_root, const QString &p_document)
+{
+    const QString text = readText(QDir(p_root).filePath(p_document));
+    const QDir documentFolder = QFileInfo(QDir(p_root).filePath(p_document)).dir();
+    QStringList missing;
+    for (const QString &link : LinkedPaths(text)) {
+        if (!QFileInfo::exists(documentFolder.filePath(link)))
+            missing.append(link);
+    }
+    const QSet<QString> treeNames = fileNamesOfTree(p_root);
+    for (const QString &path : QuotedPaths(text)) {
+        const bool found = QFileInfo::exists(QDir(p_root).filePath(path)) ||
+                           QFileInfo::exists(documentFolder.filePath(path)) ||
+                           (!path.contains('/') && treeNames.contains(path));
+        if (!found)
+            missing.append(path);
+    }
+    return missing;
+}
+
+QStringList FoldersWithoutLine(const QString &p_root, const QString &p_frontPage)
+{
+    const QString text = readText(QDir(p_root).filePath(p_frontPage));
+    QStringList missing;
+    for (const QString &folder : QDir(p_root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (folder.startsWith('.') || isBuildFolder(folder))
+            continue;
+        if (!text.contains("\n| `" + folder + "/` |"))
+            missing.append(folder);
+    }
+    return missing;
+}
+
+QStringList Documents(const QString &p_root)
+{
+    QStringList documents{"README.md"};
+    for (const QString &name : QDir(QDir(p_root).filePath("docs")).entryList({"*.md"}, QDir::Files, QDir::Name))
+        documents.append("docs/" + name);
+    for (const QString &folder : QDir(p_root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!folder.startsWith('.') && !isBuildFolder(folder) &&
+            QFileInfo::exists(QDir(p_root).filePath(folder + "/README.md")))
+            documents.append(folder + "/README.md");
+    }
+    return documents;
+}

@@ -1,0 +1,65 @@
+#include "DocumentLinks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+static const QString SourceRoot = PELMORA_SOURCE_DIR;
+
+// The front page stays a page a newcomer reads in a few minutes.
+static const qint64 FrontPageBytes = 8 * 1024;
+
+static void write(const QString &p_path, const QString &p_text)
+{
+    QDir().mkpath(QFileInfo(p_path).path());
+    QFile file(p_path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(p_text.toUtf8());
+}
+
+TEST(DocumentLinks, NamesAreTakenFromLinksAndFromPathsInBackticks)
+{
+    const QString text = "See [the threads](docs/threads.md#owners) and [a site](https://example.org);\n"
+                         "`geometry/Tolerances.h`, `Tolerances.h`, `make test`, `build/bin/Pelmora`,\n"
+                         "`...Steps.cpp`, `tests/<folder>/`, `$XDG_RUNTIME_DIR`, `/dev/ttyS0`, `CWire2d::Reverse`.";
+    EXPECT_EQ(LinkedPaths(text), QStringList{"docs/threads.md"});
+    EXPECT_EQ(QuotedPaths(text), (QStringList{"geometry/Tolerances.h", "Tolerances.h"}));
+}
+
+TEST(DocumentLinks, MissingFilesAndFolderLinesAreFound)
+{
+    QTemporaryDir tree;
+    write(tree.filePath("lib/Kept.h"), "");
+    write(tree.filePath("lib/README.md"), "[up](../README.md), [gone](Gone.md), `Kept.h`, `lib/Lost.h`\n");
+    write(tree.filePath("README.md"), "| folder | what |\n|---|---|\n| `lib/` | the library |\n");
+    QDir(tree.path()).mkdir("tools");
+    QDir(tree.path()).mkdir("build-tsan");
+
+    EXPECT_EQ(MissingPaths(tree.path(), "lib/README.md"), (QStringList{"Gone.md", "lib/Lost.h"}));
+    EXPECT_TRUE(MissingPaths(tree.path(), "README.md").isEmpty());
+    EXPECT_EQ(FoldersWithoutLine(tree.path(), "README.md"), QStringList{"tools"});
+    EXPECT_EQ(Documents(tree.path()), (QStringList{"README.md", "lib/README.md"}));
+}
+
+TEST(DocumentLinks, EveryFileTheDocumentsNameExists)
+{
+    const QStringList documents = Documents(SourceRoot);
+    for (const QString &document : documents) {
+        const QStringList missing = MissingPaths(SourceRoot, document);
+        EXPECT_TRUE(missing.isEmpty()) << document.toStdString() << " names " << missing.join(", ").toStdString();
+    }
+}
+
+TEST(DocumentLinks, EveryFolderHasItsLineOnTheFrontPage)
+{
+    const QStringList missing = FoldersWithoutLine(SourceRoot, "README.md");
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+}
+
+TEST(DocumentLinks, FrontPageStaysShort)
+{
+    EXPECT_LE(QFileInfo(SourceRoot + "/README.md").size(), FrontPageBytes);
+}
