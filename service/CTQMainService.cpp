@@ -15,6 +15,7 @@
 #include "ui/CAxisMotionBtn.h"
 #include "ui/CManualCheckBtn.h"
 #include "view/CommandHistory.h"
+#include "view/CombineContourCmd.h"
 #include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
 #include "view/GuardedCommand.h"
@@ -185,6 +186,13 @@ void CTQMainService::SetNestFrame(QWidget *p_nestFrame)
     nest->SetGraphService(m_graphService);
     connect(this, &CTQMainService::SignalNestPartChanged, nest, &NestFrame::RefreshParts);
     connect(this, &CTQMainService::SignalNestResultChanged, nest, &NestFrame::RefreshResults);
+    // "Auto Combine Contour After Nest": the loaded result's contours are
+    // combined by the view's combine command.
+    connect(nest, &NestFrame::CombineContoursRequested, this,
+            [](CGraph3DWidget *p_view, bool p_selectedOnly, bool p_orderCutOffs, bool p_singleLead) {
+                p_view->SetGraphOperateCmd(
+                    std::make_shared<CCombineContourCmd>(p_view, p_selectedOnly, p_orderCutOffs, p_singleLead));
+            });
 }
 
 void CTQMainService::SetProgressWatcher(std::shared_ptr<IProgressWatcher> p_watcher)
