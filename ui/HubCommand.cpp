@@ -52,6 +52,18 @@ CTQMainService::Command plainHubMember(const char *p_command)
     return nullptr;
 }
 
+QList<QByteArray> &connectedNames()
+{
+    static QList<QByteArray> names;
+    return names;
+}
+
+void noteConnected(const char *p_command)
+{
+    if (p_command && *p_command && !connectedNames().contains(p_command))
+        connectedNames().append(p_command);
+}
+
 // Each missing name is logged once: a control clicked again says nothing new.
 void reportMissingCommand(const char *p_command)
 {
@@ -65,6 +77,8 @@ void reportMissingCommand(const char *p_command)
 template <class HoldButton>
 void connectHold(HoldButton *p_button, CTQMainService *p_hub, const char *p_press, const char *p_release)
 {
+    noteConnected(p_press);
+    noteConnected(p_release);
     if (p_press && *p_press)
         QObject::connect(p_button, &HoldButton::SignalMousePress, p_hub,
                          [p_hub, p_press] { InvokeHubCommand(p_hub, p_press); });
@@ -95,6 +109,18 @@ bool invokeUnguarded(QObject *p_hub, const char *p_command)
 
 } // namespace
 
+bool HubOffersCommand(const QObject *p_hub, const char *p_command)
+{
+    return p_hub && p_command && *p_command &&
+           (hubOffers(p_hub, p_command) ||
+            (qobject_cast<const CTQMainService *>(p_hub) && plainHubMember(p_command)));
+}
+
+const QList<QByteArray> &ConnectedHubCommandNames()
+{
+    return connectedNames();
+}
+
 // A command that throws is reported and the program goes on: nothing of a
 // click may reach the event loop, which would end the program.
 bool InvokeHubCommand(QObject *p_hub, const char *p_command)
@@ -110,6 +136,7 @@ void ConnectHubCommand(QAbstractButton *p_button, CTQMainService *p_hub, const c
 {
     if (!p_button || !p_command || !*p_command)
         return;
+    noteConnected(p_command);
     QObject::connect(p_button, &QAbstractButton::clicked, p_hub,
                      [p_hub, p_command] { InvokeHubCommand(p_hub, p_command); });
 }
@@ -118,6 +145,7 @@ void ConnectHubCommand(QAction *p_action, CTQMainService *p_hub, const char *p_c
 {
     if (!p_action || !p_command || !*p_command)
         return;
+    noteConnected(p_command);
     QObject::connect(p_action, &QAction::triggered, p_hub,
                      [p_hub, p_command] { InvokeHubCommand(p_hub, p_command); });
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
+
 #include <functional>
 
 class CAxisMotionBtn;
@@ -20,6 +23,14 @@ class QObject;
 // the part list); false when the hub has neither (or an interceptor took
 // the call), or the command threw (reported as RunGuardedCommand does).
 bool InvokeHubCommand(QObject *p_hub, const char *p_command);
+
+// Whether the hub has a command of that name (an invokable or a plain member
+// a control names): the lookup a click makes.
+bool HubOffersCommand(const QObject *p_hub, const char *p_command);
+
+// Every command name connected to a control so far, in the order connected:
+// what the window's controls promise the hub offers.
+const QList<QByteArray> &ConnectedHubCommandNames();
 
 // Connects a button's click, or an action's trigger, to the named command;
 // a null or empty name connects nothing.
