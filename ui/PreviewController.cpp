@@ -1,0 +1,102 @@
+#include "ui/PreviewController.h"
+
+#include "import/ITubePreviewer.h"
+#include "ui/PreviewTask.h"
+
+#include <algorithm>
+
+namespace {
+constexpr size_t MaxRunningTasks = 4;
+
+// Built before main, like every static object, and so owned by the main
+// (GUI) thread, where the tasks' queued ends arrive.
+PreviewController theController;
+} // namespace
+
+PreviewController &PreviewController::Instance()
+{
+    return theController;
+}
+
+PreviewController::PreviewController()
+{
+    qRegisterMetaType<PreveiwPara>("PreveiwPara");
+    qRegisterMetaType<QSharedPointer<ITubePreviewer>>("QSharedPointer<ITubePreviewer>");
+}
+
+PreviewController::~PreviewController()
+{
+    QMutexLocker lock(&m_mutex);
+    m_delivered = true;
+    for (PreviewTask *task : m_tasks) {
+        task->disconnect(this);
+        task->requestInterruption();
+        task->wait();
+        delete task;
+    }
+    m_tasks.clear();
+}
+
+void PreviewController::Request(PreveiwPara p_key)
+{
+    QMutexLocker lock(&m_mutex);
+    m_delivered = false;
+    m_current = std::move(p_key);
+    if (!HasTaskFor(m_current) && m_tasks.size() < MaxRunningTasks)
+        StartTask();
+}
+
+void PreviewController::Cancel()
+{
+    QMutexLocker lock(&m_mutex);
+    m_delivered = true;
+}
+
+int PreviewController::TaskCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return static_cast<int>(m_tasks.size());
+}
+
+bool PreviewController::HasTaskFor(const PreveiwPara &p_key) const
+{
+    return std::any_of(m_tasks.begin(), m_tasks.end(),
+                       [&](const PreviewTask *p_task) { return p_task->Key() == p_key; });
+}
+
+void PreviewController::StartTask()
+{
+    QMutexLocker lock(&m_mutex);
+    auto *task = new PreviewTask(m_current);
+    connect(task, &QThread::finished, this, &PreviewController::EndTask, Qt::QueuedConnection);
+    m_tasks.insert(task);
+    task->start(QThread::InheritPriority);
+}
+
+void PreviewController::EndTask()
+{
+    QMutexLocker lock(&m_mutex);
+    auto *task = qobject_cast<PreviewTask *>(sender());
+    if (task == nullptr)
+        return;
+    if (task->Key() == m_current) {
+        if (!m_delivered) {
+            m_delivered = true;
+            emit SignalLoaded(task->Result(), task->Key());
+        }
+    } else if (!m_delivered && !HasTaskFor(m_current)) {
+        // The ended task no longer runs, so this start keeps to four threads
+        // although it is still counted.
+        StartTask();
+    }
+    RemoveTask(task);
+}
+
+void PreviewController::RemoveTask(QThread *p_task)
+{
+    QMutexLocker lock(&m_mutex);
+    auto *task = static_cast<PreviewTask *>(p_task);
+    task->wait();
+    m_tasks.erase(task);
+    delete task;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/PreveiwPara.h"
+
+#include <QSharedPointer>
+#include <QThread>
+
+#include <functional>
+
+class ITubePreviewer;
+
+// One preview made on a thread of its own: the previewer of one key's file.
+// The controller reads the result only after the thread has finished.
+class PreviewTask : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit PreviewTask(PreveiwPara p_key);
+    ~PreviewTask() override;
+
+    const PreveiwPara &Key() const { return m_key; }
+    const QSharedPointer<ITubePreviewer> &Result() const { return m_result; }
+
+    // Called on the task's thread with its key before the file is read; the
+    // tests hold tasks in it to decide when each one ends.  Set it while no
+    // task runs.
+    using StartHook = std::function<void(const PreveiwPara &)>;
+    static void SetStartHook(StartHook p_hook);
+
+protected:
+    void run() override;
+
+private:
+    QSharedPointer<ITubePreviewer> makePreviewer() const;
+
+    PreveiwPara m_key;
+    QSharedPointer<ITubePreviewer> m_result;
+};
+
+// The previewer of a tube graph file: an empty document's when the file
+// cannot be parsed, null only when reading it threw.
+QSharedPointer<ITubePreviewer> MakeTbfPreviewer(QString p_path);
