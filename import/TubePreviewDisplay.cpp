@@ -53,8 +53,14 @@ void DisplayBodyEdges(const opencascade::handle<AIS_InteractiveContext> &p_conte
 void DisplayPreviewDescription(const opencascade::handle<AIS_InteractiveContext> &p_context,
                                const QString &p_text)
 {
-    p_context->Display(MakeCornerLabel(p_text, PreviewLabelColour, PreviewLabelHeight,
+    DisplayPreviewLabel(p_context, p_text, PreviewLabelColour, false);
+}
+
+void DisplayPreviewLabel(const opencascade::handle<AIS_InteractiveContext> &p_context,
+                         const QString &p_text, int p_colourNumber, bool p_redraw)
+{
+    p_context->Display(MakeCornerLabel(p_text, p_colourNumber, PreviewLabelHeight,
                                        Aspect_TOTP_LEFT_UPPER, Graphic3d_Vec2i(5, 21),
                                        Graphic3d_HTA_LEFT),
-                       false);
+                       p_redraw);
 }

@@ -27,3 +27,7 @@ void DisplayBodyEdges(const opencascade::handle<AIS_InteractiveContext> &p_conte
 // above everything else.
 void DisplayPreviewDescription(const opencascade::handle<AIS_InteractiveContext> &p_context,
                                const QString &p_text);
+// Any text in that place and style (the preview dialogs' "Loading..." and
+// failure notes), in a colour given by number.
+void DisplayPreviewLabel(const opencascade::handle<AIS_InteractiveContext> &p_context,
+                         const QString &p_text, int p_colourNumber, bool p_redraw);

@@ -16,6 +16,7 @@
 #include "ui/CJoystickMatchDlg.h"
 #include "ui/CNewFileDlg.h"
 #include "ui/CPRXStatusDlg.h"
+#include "ui/CPreviewFileDlg.h"
 #include "ui/COpenFileDlg.h"
 #include "ui/CPwdVerifyDlg.h"
 #include "ui/CRecordParamDlg.h"
@@ -176,20 +177,11 @@ CHubDialogs::FileChoice CHubDialogs::ChooseOpenFiles(const QString &p_nameFilter
     return runFileDialog(dialog);
 }
 
-// The part preview is still to come: an open dialog over the same parent,
-// with the same filter and folder key, gives the same choice.
-CHubDialogs::FileChoice CHubDialogs::runNamedOpenDialog(const char *p_name, const QString &p_nameFilter,
-                                                        const QString &p_settingsKey, QWidget *p_parent)
-{
-    COpenFileDlg dialog(p_nameFilter, p_settingsKey, p_parent);
-    dialog.setObjectName(QLatin1String(p_name));
-    return runFileDialog(dialog);
-}
-
 CHubDialogs::FileChoice CHubDialogs::ChoosePreviewFiles(const QString &p_nameFilter, const QString &p_settingsKey,
                                                         QWidget *p_parent)
 {
-    return runNamedOpenDialog("CPreviewFileDlg", p_nameFilter, p_settingsKey, p_parent);
+    CPreviewFileDlg dialog(p_nameFilter, p_settingsKey, p_parent);
+    return runFileDialog(dialog);
 }
 
 CHubDialogs::FileChoice CHubDialogs::ChooseDxfFiles(const QString &p_nameFilter, const QString &p_settingsKey,

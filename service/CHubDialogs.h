@@ -64,8 +64,8 @@ public:
                                       bool p_folderOnly);
     // Existing files to open.
     virtual FileChoice ChooseOpenFiles(const QString &p_nameFilter, const QString &p_settingsKey);
-    // Part files to open, in the dialog with a preview of the part
-    // ("CPreviewFileDlg"), over that parent.
+    // Part files to open, in the dialog with a preview of the part, over that
+    // parent.
     virtual FileChoice ChoosePreviewFiles(const QString &p_nameFilter, const QString &p_settingsKey,
                                           QWidget *p_parent);
     // DXF drawings, in the dialog with a preview of the drawing
@@ -123,7 +123,4 @@ protected:
 
 private:
     FileChoice runFileDialog(CFileDialogFrame &p_dialog);
-    // The file dialog that stands for a previewing one, named after it.
-    FileChoice runNamedOpenDialog(const char *p_name, const QString &p_nameFilter, const QString &p_settingsKey,
-                                  QWidget *p_parent);
 };

@@ -14,7 +14,7 @@
 namespace {
 
 // Far above any real wait; only keeps a broken run from hanging.
-constexpr int Patience = 60000;
+constexpr int ControllerPatience = 60000;
 
 // The deliveries of the controller as the open dialog gets them: queued.
 class Deliveries : public QObject
@@ -42,7 +42,7 @@ PreveiwPara Key(const QString &p_path, int p_direction = 3, int p_tubeType = 0)
 void Settle(HeldPreviewTasks &p_tasks, PreviewController &p_controller)
 {
     p_tasks.ReleaseAll();
-    ASSERT_TRUE(WaitFor([&] { return p_controller.TaskCount() == 0; }, Patience));
+    ASSERT_TRUE(WaitFor([&] { return p_controller.TaskCount() == 0; }, ControllerPatience));
     QCoreApplication::processEvents();
 }
 
@@ -52,7 +52,7 @@ QSharedPointer<ITubePreviewer> Delivered(const PreveiwPara &p_key)
     PreviewController &controller = PreviewController::Instance();
     Deliveries deliveries(controller);
     controller.Request(p_key);
-    EXPECT_TRUE(WaitFor([&] { return controller.TaskCount() == 0; }, Patience));
+    EXPECT_TRUE(WaitFor([&] { return controller.TaskCount() == 0; }, ControllerPatience));
     QCoreApplication::processEvents();
     EXPECT_EQ(deliveries.keys, QStringList{p_key.path});
     return deliveries.previewers.value(0);
@@ -69,13 +69,13 @@ TEST(PreviewControllerTest, BurstStartsFourTasksAndDeliversOnlyTheLastRequest)
     Deliveries deliveries(controller);
     for (const char *name : {"a.dxf", "b.dxf", "c.dxf", "d.dxf", "e.dxf"})
         controller.Request(Key(QString::fromLatin1(name)));
-    ASSERT_TRUE(WaitFor([&] { return tasks.Started().size() == 4; }, Patience));
+    ASSERT_TRUE(WaitFor([&] { return tasks.Started().size() == 4; }, ControllerPatience));
     EXPECT_EQ(controller.TaskCount(), 4);
     EXPECT_EQ(QSet<QString>::fromList(tasks.Started()),
               (QSet<QString>{"a.dxf", "b.dxf", "c.dxf", "d.dxf"}));
 
     tasks.Release("b.dxf");
-    ASSERT_TRUE(WaitFor([&] { return tasks.Started().contains("e.dxf"); }, Patience));
+    ASSERT_TRUE(WaitFor([&] { return tasks.Started().contains("e.dxf"); }, ControllerPatience));
     EXPECT_TRUE(deliveries.keys.isEmpty());
     Settle(tasks, controller);
     EXPECT_EQ(deliveries.keys, QStringList{"e.dxf"});
@@ -97,12 +97,13 @@ TEST(PreviewControllerTest, RequestForARunningKeyStartsNothing)
     EXPECT_EQ(controller.TaskCount(), 2);
 
     tasks.Release("b.dxf");
-    ASSERT_TRUE(WaitFor([&] { return controller.TaskCount() == 1; }, Patience));
+    ASSERT_TRUE(WaitFor([&] { return controller.TaskCount() == 1; }, ControllerPatience));
     QCoreApplication::processEvents();
     EXPECT_TRUE(deliveries.keys.isEmpty());
     Settle(tasks, controller);
     EXPECT_EQ(deliveries.keys, QStringList{"a.dxf"});
-    EXPECT_EQ(tasks.Started(), (QStringList{"a.dxf", "b.dxf"}));
+    EXPECT_EQ(QSet<QString>::fromList(tasks.Started()), (QSet<QString>{"a.dxf", "b.dxf"}));
+    EXPECT_EQ(tasks.Started().size(), 2);
 }
 
 // The same file under other Manual values is another key, with a task of its
@@ -194,7 +195,7 @@ TEST(PreviewControllerTest, DestroyedControllerWaitsForItsTasks)
     {
         PreviewController controller;
         controller.Request(Key("a.dxf"));
-        ASSERT_TRUE(WaitFor([&] { return tasks.Started().size() == 1; }, Patience));
+        ASSERT_TRUE(WaitFor([&] { return tasks.Started().size() == 1; }, ControllerPatience));
         releaser = std::thread([&] { tasks.Release("a.dxf"); });
     }
     EXPECT_EQ(tasks.Passed(), 1);

@@ -1,0 +1,289 @@
+#include "PreviewTestSupport.h"
+
+#include "Server/CVorlanWebServer.h"
+#include "geometry/ColorNumber.h"
+#include "import/IGESTubePreviewer.h"
+#include "ui/CParaItemWidget.h"
+#include "ui/CPreviewFileDlg.h"
+#include "ui/PreviewController.h"
+#include "ui/TBFPreviewer.h"
+#include "view/Graph3DWidget.h"
+
+#include "ProjectFolderScope.h"
+#include "ScreenshotCheck.h"
+#include "ScopedLiveParameters.h"
+#include "WaitFor.h"
+
+#include <AIS_InteractiveContext.hxx>
+#include <AIS_ListOfInteractive.hxx>
+#include <AIS_TextLabel.hxx>
+#include <Image_AlienPixMap.hxx>
+#include <V3d_View.hxx>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMetaMethod>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int DialogPatience = 60000;
+const QString PartFilter = "Graph files (*.tbf *.3dprj *.iges *.igs);;Tube Graph files (*.tbf);;"
+                           "Project files (*.3dprj);;IGES files (*.iges *.igs)";
+
+// The texts of the labels the view shows.
+QStringList LabelTexts(const CGraph3DWidget &p_view)
+{
+    AIS_ListOfInteractive shown;
+    p_view.Context()->DisplayedObjects(shown);
+    QStringList texts;
+    for (const opencascade::handle<AIS_InteractiveObject> &object : shown) {
+        const auto label = opencascade::handle<AIS_TextLabel>::DownCast(object);
+        if (!label.IsNull())
+            texts << QString::fromUtf16(reinterpret_cast<const ushort *>(label->Text().ToExtString()),
+                                        label->Text().Length());
+    }
+    return texts;
+}
+
+int ShownCount(const CGraph3DWidget &p_view)
+{
+    AIS_ListOfInteractive shown;
+    p_view.Context()->DisplayedObjects(shown);
+    return shown.Extent();
+}
+
+class PreviewFileDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        BuildManualParaIndex();
+        GetSysPara()->m_stretchDirection = 3;
+        GetSysPara()->m_profileTubeType = 0;
+        GetSysPara()->m_showRawGraph = false;
+        igs = CopiedFile(iges_test::PartPath("round_z"), folder, "Round.IGS");
+        tbf = WrittenTbfPart(folder, "square.tbf");
+        damagedIgs = TruncatedCopy(igs, folder, "damaged.igs");
+        damagedTbf = TruncatedCopy(tbf, folder, "damaged.tbf");
+        dialog = std::make_unique<CPreviewFileDlg>(PartFilter, "LastOpenIgesDir", nullptr);
+    }
+    // Lets the held tasks end and handles their deliveries.
+    void Settle()
+    {
+        tasks.ReleaseAll();
+        ASSERT_TRUE(WaitFor([&] { return PreviewController::Instance().TaskCount() == 0; }, DialogPatience));
+        QCoreApplication::processEvents();
+    }
+    PreveiwPara Key(const QString &p_path) const { return PreveiwPara{p_path, 3, 0}; }
+
+    ScopedLiveParameters live;
+    QTemporaryDir folder;
+    QString igs, tbf, damagedIgs, damagedTbf;
+    HeldPreviewTasks tasks;
+    std::unique_ptr<CPreviewFileDlg> dialog;
+};
+
+} // namespace
+
+// An uncached file shows "Loading..." until its previewer arrives; then the
+// part, kept, so that coming back shows it at once without a task.
+TEST_F(PreviewFileDialog, LoadsOnceThenShowsFromTheCache)
+{
+    for (const QString &path : {igs, tbf}) {
+        dialog->RequestPreview(path);
+        EXPECT_EQ(LabelTexts(*dialog->Preview()), QStringList{"Loading..."}) << path.toStdString();
+        Settle();
+        ASSERT_TRUE(dialog->Cache().Contains(Key(path)));
+        EXPECT_FALSE(dialog->Cache().Value(Key(path)).isNull());
+        EXPECT_FALSE(LabelTexts(*dialog->Preview()).contains("Loading..."));
+        EXPECT_GT(ShownCount(*dialog->Preview()), 1);
+    }
+    EXPECT_FALSE(dialog->Cache().Value(Key(igs)).dynamicCast<IGESTubePreviewer>().isNull());
+    EXPECT_FALSE(dialog->Cache().Value(Key(tbf)).dynamicCast<TBFPreviewer>().isNull());
+
+    const int started = tasks.Started().size();
+    dialog->RequestPreview(igs);
+    EXPECT_EQ(PreviewController::Instance().TaskCount(), 0);
+    EXPECT_EQ(tasks.Started().size(), started);
+    EXPECT_FALSE(LabelTexts(*dialog->Preview()).contains("Loading..."));
+    EXPECT_GT(ShownCount(*dialog->Preview()), 1);
+
+    // Another "Tube Type" is another key: loaded again.
+    GetSysPara()->m_profileTubeType = 3;
+    dialog->RequestPreview(igs);
+    EXPECT_EQ(LabelTexts(*dialog->Preview()), QStringList{"Loading..."});
+    Settle();
+    EXPECT_EQ(dialog->Cache().Size(), 3u);
+}
+
+// A file without a preview shows "Fault File!", cached too; a damaged ".tbf"
+// is an empty tube; a part turned about its axis is an empty IGES preview.
+TEST_F(PreviewFileDialog, DamagedFilesAndFilesWithoutAPreview)
+{
+    const QString project = iges_test::WrittenFile(folder, "job.3dprj", "{}");
+    for (const QString &path : {damagedIgs, project}) {
+        dialog->RequestPreview(path);
+        Settle();
+        EXPECT_EQ(LabelTexts(*dialog->Preview()), QStringList{"Fault File!"}) << path.toStdString();
+        ASSERT_TRUE(dialog->Cache().Contains(Key(path)));
+        EXPECT_TRUE(dialog->Cache().Value(Key(path)).isNull());
+    }
+    const int started = tasks.Started().size();
+    dialog->RequestPreview(damagedIgs);
+    EXPECT_EQ(LabelTexts(*dialog->Preview()), QStringList{"Fault File!"});
+    EXPECT_EQ(tasks.Started().size(), started);
+
+    dialog->RequestPreview(damagedTbf);
+    Settle();
+    EXPECT_FALSE(dialog->Cache().Value(Key(damagedTbf)).dynamicCast<TBFPreviewer>().isNull());
+    EXPECT_FALSE(LabelTexts(*dialog->Preview()).contains("Fault File!"));
+
+    GetSysPara()->m_profileTubeType = 2;
+    dialog->RequestPreview(damagedIgs);
+    Settle();
+    EXPECT_FALSE(dialog->Cache().Value(PreveiwPara{damagedIgs, 3, 2}).isNull());
+    EXPECT_FALSE(LabelTexts(*dialog->Preview()).contains("Fault File!"));
+}
+
+// Folders, vanished files and files the dialog does not offer are not read,
+// and the preview keeps what it shows.
+TEST_F(PreviewFileDialog, IgnoresWhatIsNoOfferedFile)
+{
+    dialog->RequestPreview(tbf);
+    Settle();
+    const int shown = ShownCount(*dialog->Preview());
+    const QString notes = iges_test::WrittenFile(folder, "notes.txt", "text");
+    const QString drawing = iges_test::WrittenFile(folder, "plan.dxf", "0\nEOF\n");
+    for (const QString &path : {folder.path(), folder.filePath("gone.igs"), QString(), notes, drawing}) {
+        dialog->RequestPreview(path);
+        EXPECT_EQ(PreviewController::Instance().TaskCount(), 0) << path.toStdString();
+        EXPECT_FALSE(LabelTexts(*dialog->Preview()).contains("Loading...")) << path.toStdString();
+        EXPECT_EQ(ShownCount(*dialog->Preview()), shown) << path.toStdString();
+    }
+    EXPECT_EQ(dialog->Cache().Size(), 1u);
+}
+
+// The remote interface's requests are answered for files in its project
+// folder only.
+TEST_F(PreviewFileDialog, RemoteRequestsStayInTheProjectFolder)
+{
+    ProjectFolderScope projects;
+    const QString inside = CopiedFile(tbf, folder, "unused.tbf");
+    const QString remote = projects.Path() + "/job/part.tbf";
+    ASSERT_TRUE(QDir().mkpath(projects.Path() + "/job"));
+    ASSERT_TRUE(QFile::copy(tbf, remote));
+    emit CVorlanWebServer::instance()->SignalPrj4UIPreview(inside);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PreviewController::Instance().TaskCount(), 0);
+    emit CVorlanWebServer::instance()->SignalPrj4UIPreview(remote);
+    QCoreApplication::processEvents();
+    Settle();
+    EXPECT_TRUE(dialog->Cache().Contains(Key(remote)));
+    EXPECT_FALSE(dialog->Cache().Contains(Key(inside)));
+}
+
+// Never more than eleven previews: a twelfth drops the one stored first.
+TEST_F(PreviewFileDialog, CacheKeepsElevenDroppingTheEarliest)
+{
+    for (int i = 0; i < 12; ++i)
+        dialog->SlotUpdatePreviewer(nullptr, PreveiwPara{QString("part%1.igs").arg(i), 3, 0});
+    ASSERT_EQ(dialog->Cache().Size(), 11u);
+    EXPECT_EQ(dialog->Cache().Keys().front().path, "part1.igs");
+    EXPECT_EQ(dialog->Cache().Keys().back().path, "part11.igs");
+    // A key stored already keeps its place and its previewer.
+    dialog->SlotUpdatePreviewer(QSharedPointer<ITubePreviewer>(new IGESTubePreviewer), PreveiwPara{"part5.igs", 3, 0});
+    EXPECT_EQ(dialog->Cache().Size(), 11u);
+    EXPECT_TRUE(dialog->Cache().Value(PreveiwPara{"part5.igs", 3, 0}).isNull());
+}
+
+// A dialog closed while its task runs gets nothing afterwards; the controller
+// ends and deletes the task, and a later dialog receives its own previews.
+TEST_F(PreviewFileDialog, ClosedDialogGetsNothing)
+{
+    dialog->RequestPreview(tbf);
+    ASSERT_TRUE(WaitFor([&] { return tasks.Started().size() == 1; }, DialogPatience));
+    dialog.reset();
+    PreviewController &controller = PreviewController::Instance();
+    // Nothing is left to disconnect: the dialog took its connection along.
+    EXPECT_FALSE(QObject::disconnect(&controller, &PreviewController::SignalLoaded, nullptr, nullptr));
+    Settle();
+
+    CPreviewFileDlg later(PartFilter, "LastOpenIgesDir", nullptr);
+    EXPECT_EQ(later.Cache().Size(), 0u);
+    later.RequestPreview(igs);
+    Settle();
+    EXPECT_TRUE(later.Cache().Contains(Key(igs)));
+}
+
+// Building a second dialog takes the deliveries away from the first.
+TEST_F(PreviewFileDialog, NewestDialogReceivesThePreviews)
+{
+    CPreviewFileDlg newer(PartFilter, "LastOpenIgesDir", nullptr);
+    newer.RequestPreview(tbf);
+    Settle();
+    EXPECT_TRUE(newer.Cache().Contains(Key(tbf)));
+    EXPECT_EQ(dialog->Cache().Size(), 0u);
+    EXPECT_EQ(newer.ParaPage()->objectName(), "FileDlgParaItems");
+    EXPECT_EQ(newer.ParaPage()->ItemCount(), 3);
+}
+
+namespace {
+
+// The preview as the view renders it.
+QImage RenderedPreview(const CGraph3DWidget &p_view)
+{
+    const int width = p_view.width();
+    const int height = p_view.height();
+    Image_AlienPixMap pixels;
+    p_view.View()->ToPixMap(pixels, width, height);
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int row = 0; row < height; ++row) {
+        for (int col = 0; col < width; ++col) {
+            const Quantity_Color colour = pixels.PixelColor(col, row).GetRGB();
+            image.setPixelColor(col, row, QColor::fromRgbF(colour.Red(), colour.Green(), colour.Blue()));
+        }
+    }
+    return image;
+}
+
+int PixelsOfColour(const QImage &p_image, const Quantity_Color &p_colour)
+{
+    const QColor wanted = QColor::fromRgbF(p_colour.Red(), p_colour.Green(), p_colour.Blue());
+    int count = 0;
+    for (int row = 0; row < p_image.height(); ++row) {
+        for (int col = 0; col < p_image.width(); ++col) {
+            const QColor pixel = p_image.pixelColor(col, row);
+            count += qAbs(pixel.red() - wanted.red()) + qAbs(pixel.green() - wanted.green()) +
+                         qAbs(pixel.blue() - wanted.blue()) < 60;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// What the operator sees of an IGES part and of a ".tbf" part: the part's
+// edges and its description, as in the reference pictures.
+TEST_F(PreviewFileDialog, PreviewsLookAsTheReferences)
+{
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    const struct
+    {
+        QString path;
+        const char *reference;
+    } cases[] = {{igs, "preview_iges_round_tube"}, {tbf, "preview_tbf_square_tube"}};
+    for (const auto &c : cases) {
+        dialog->RequestPreview(c.path);
+        Settle();
+        const QImage picture = RenderedPreview(*dialog->Preview());
+        // The description label, white, in the upper left corner.
+        EXPECT_GT(PixelsOfColour(picture.copy(0, 0, 300, 40), ColorFromNumber(516)), 30) << c.reference;
+        EXPECT_TRUE(MatchesReferencePicture(picture,
+                                            QStringLiteral(PELMORA_TEST_DATA_DIR "/ui/") + c.reference + ".png",
+                                            c.reference, {24, 0.02}));
+    }
+}
