@@ -142,7 +142,7 @@ void CTQMainService::Open()
     if (!IsIdle() || !AskSaveCurrentGraphics())
         return;
     GetSysPara()->m_profileTubeType = 0;
-    const CHubDialogs::FileChoice choice = m_dialogs->ChooseOpenFiles(tr(OpenFilter), QStringLiteral("LastOpenIgesDir"));
+    const CHubDialogs::FileChoice choice = m_dialogs->ChoosePreviewFiles(tr(OpenFilter), QStringLiteral("LastOpenIgesDir"), m_mainWindow);
     if (!choice.accepted || choice.files.isEmpty())
         return;
     OpenFileWithProgress(choice.files.front());

@@ -66,7 +66,7 @@ void CTQMainService::ImportPart()
         return;
     CSysPara &para = *GetSysPara();
     para.m_profileTubeType = 0;
-    const CHubDialogs::FileChoice choice = m_dialogs->ChooseOpenFiles(tr(NestPartFilter), QStringLiteral("LastOpenIgesDir"));
+    const CHubDialogs::FileChoice choice = m_dialogs->ChoosePreviewFiles(tr(NestPartFilter), QStringLiteral("LastOpenIgesDir"), m_mainWindow);
     if (!choice.accepted || choice.files.isEmpty())
         return;
     // A refused file ends the import; the files read before it stay offered.
