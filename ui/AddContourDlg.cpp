@@ -2,6 +2,7 @@
 
 #include "CCustomTitleBar.h"
 #include "CParaItemWidget.h"
+#include "DxfPathRequests.h"
 #include "MessageBoxes.h"
 #include "ParaValueWriters.h"
 #include "UiHelpers.h"
@@ -136,6 +137,7 @@ CParaItemWidget *AddContourDlg::makeParaPage(const QString &p_firstGuid, const Q
         page->BuildParaItems(m_paraCopy.data(), first, last, 1, 1, AddContourSpacing, AddContourSpacing);
     page->UpdateItems(0);
     connect(page, &CParaItemWidget::SignalItemValueChanged, page, &StoreParaValue);
+    AnswerDxfPathRequests(*page);
     return page;
 }
 

@@ -2,6 +2,7 @@
 
 #include "CCustomTitleBar.h"
 #include "CParaItemWidget.h"
+#include "DxfPathRequests.h"
 #include "MessageBoxes.h"
 #include "ParaValueWriters.h"
 #include "UiHelpers.h"
@@ -29,6 +30,7 @@ CSoftParamDlg::CSoftParamDlg(const CParaDataInfo *p_table, int p_first, int p_la
 
     m_page->BuildParaItems(p_table, p_first, p_last, 1, 1, 10, 5);
     m_page->AddStretch();
+    AnswerDxfPathRequests(*m_page);
     auto *scrollArea = new QScrollArea(this);
     scrollArea->setObjectName("ParaScrollArea");
     scrollArea->setWidgetResizable(true);

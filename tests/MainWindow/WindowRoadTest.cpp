@@ -14,7 +14,7 @@
 #include "nc/OpenDocumentPath.h"
 #include "nc/WorkPlanner.h"
 #include "service/CTQMainService.h"
-#include "ui/COpenFileDlg.h"
+#include "ui/CPreviewFileDlg.h"
 #include "ui/VorlanMainWindow.h"
 #include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
@@ -101,14 +101,14 @@ protected:
         return path;
     }
 
-    // The ribbon's Open button, and the file typed into the open dialog as
-    // the operator does.
+    // The ribbon's Open button, and the file typed into the open dialog with
+    // preview as the operator does.
     void OpenFromTheRibbon(const QString &p_path)
     {
         bool typed = false;
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {
-            auto *dialog = qobject_cast<COpenFileDlg *>(QApplication::activeModalWidget());
+            auto *dialog = qobject_cast<CPreviewFileDlg *>(QApplication::activeModalWidget());
             if (!dialog || typed)
                 return;
             typed = true;
