@@ -1,6 +1,7 @@
 // What the operator sees and can do at once in a new window: a part shows
-// its contours without P being pressed, and the view's keys that run the
-// hub's commands answer without anything registered by hand.
+// its contours without P being pressed, the view's keys that run the hub's
+// commands answer without anything registered by hand, and the view's
+// switches and buttons show their effect at once.
 
 #include "WindowFixture.h"
 
@@ -15,8 +16,12 @@
 #include <AIS_InteractiveContext.hxx>
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,4 +70,40 @@ TEST_F(WindowAtStart, TheViewsHubKeysRunTheHubsCommands)
     CCommandHistory::Instance()->Clear();
     Key(view, Qt::Key_B, Qt::AltModifier);
     EXPECT_TRUE(CCommandHistory::Instance()->CanUndo());
+}
+
+// The W switch and a view button change what the screen shows without a
+// further click: what the X server holds of the view, grabbed.
+namespace {
+
+// What the screen shows of the 3D view once the window's events are done.
+QImage ShownView(CGraph3DWidget *p_view)
+{
+    QApplication::processEvents();
+    QTest::qWait(200);
+    return p_view->screen()->grabWindow(p_view->winId()).toImage();
+}
+
+int DifferentPixels(const QImage &p_a, const QImage &p_b)
+{
+    int count = 0;
+    for (int y = 0; y < std::min(p_a.height(), p_b.height()); ++y)
+        for (int x = 0; x < std::min(p_a.width(), p_b.width()); ++x)
+            count += p_a.pixel(x, y) != p_b.pixel(x, y);
+    return count;
+}
+
+} // namespace
+
+TEST_F(WindowAtStart, TheWireSwitchAndTheViewButtonsShowAtOnce)
+{
+    hub->GetGraphService()->SetDocument(MakeSquareRow(4, 400.0, 30.0).document);
+    CGraph3DWidget *view = window->View3D();
+    const QImage before = ShownView(view);
+    QTest::mouseClick(hub->Button("ContourViewBtn"), Qt::LeftButton);
+    const QImage wire = ShownView(view);
+    EXPECT_GT(DifferentPixels(before, wire), 100) << "the wireframe shows without a further click";
+    QTest::mouseClick(hub->Button("TopViewBtn"), Qt::LeftButton);
+    const QImage top = ShownView(view);
+    EXPECT_GT(DifferentPixels(wire, top), 100) << "the view turns without a further click";
 }
