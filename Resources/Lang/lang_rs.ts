@@ -5,338 +5,338 @@
     <name>AddContourDlg</name>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Круг</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>Obround</source>
-        <translation type="unfinished"></translation>
+        <translation>Овал</translation>
     </message>
     <message>
         <source>Elips</source>
-        <translation type="unfinished"></translation>
+        <translation>Эллипс</translation>
     </message>
     <message>
         <source>Vgroove</source>
-        <translation type="unfinished"></translation>
+        <translation>V-паз</translation>
     </message>
     <message>
         <source>ReleaseVgroove</source>
-        <translation type="unfinished"></translation>
+        <translation>Разгрузочный V-паз</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>The contour could not be added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить контур: %1</translation>
     </message>
 </context>
 <context>
     <name>CAFStatusDlg</name>
     <message>
         <source>Jog Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Толчком вверх</translation>
     </message>
     <message>
         <source>Jog Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Толчком вниз</translation>
     </message>
     <message>
         <source>Focus Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп фокуса</translation>
     </message>
     <message>
         <source>Focus Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокус: выход в ноль</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапуск</translation>
     </message>
     <message>
         <source>Write Prop</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать свойства</translation>
     </message>
     <message>
         <source>Update Prop</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить свойства</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>ECH properties were not written: the auto-focus head is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства ECH не записаны: головка автофокуса не подключена</translation>
     </message>
     <message>
         <source>ECH property write OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства ECH записаны</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>Param Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка параметров</translation>
     </message>
     <message>
         <source>System Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Системный журнал</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>The system log cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть системный журнал: %1</translation>
     </message>
 </context>
 <context>
     <name>CArrayContourCmd</name>
     <message>
         <source>Graph Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив чертежа</translation>
     </message>
 </context>
 <context>
     <name>CAttachLayerCmd</name>
     <message>
         <source>Set Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначить слой</translation>
     </message>
 </context>
 <context>
     <name>CBDirRotateCmd</name>
     <message>
         <source>Contour B-Axis Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот контура по оси B</translation>
     </message>
 </context>
 <context>
     <name>CBreakContourCmd</name>
     <message>
         <source>Contour Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрыв контура</translation>
     </message>
 </context>
 <context>
     <name>CClearColdPointCmd</name>
     <message>
         <source>Clear Cold Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить точки охлаждения</translation>
     </message>
 </context>
 <context>
     <name>CClearGuideLineCmd</name>
     <message>
         <source>Clear Lead Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить подводящие линии</translation>
     </message>
 </context>
 <context>
     <name>CClearMicroLinkCmd</name>
     <message>
         <source>Clear Micro Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить микроперемычки</translation>
     </message>
 </context>
 <context>
     <name>CClearMotionBoundCmd</name>
     <message>
         <source>Clear Motion Bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить границы движения</translation>
     </message>
 </context>
 <context>
     <name>CCoatCancelHandler</name>
     <message>
         <source>Stop Coating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить обёртывание...</translation>
     </message>
 </context>
 <context>
     <name>CColdPointCmd</name>
     <message>
         <source>Add Cold Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить точку охлаждения</translation>
     </message>
 </context>
 <context>
     <name>CCombineContourCmd</name>
     <message>
         <source>Combine Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединить контуры</translation>
     </message>
 </context>
 <context>
     <name>CCombineLinkContourCmd</name>
     <message>
         <source>Combine Link Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединить связанные контуры</translation>
     </message>
 </context>
 <context>
     <name>CContourEdgeGapCmd</name>
     <message>
         <source>Contour Edge Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Зазор у кромки контура</translation>
     </message>
 </context>
 <context>
     <name>CContourGapCmd</name>
     <message>
         <source>Contour Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Зазор контура</translation>
     </message>
 </context>
 <context>
     <name>CContourReplacePtCmd</name>
     <message>
         <source>Replact Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить точку</translation>
     </message>
 </context>
 <context>
     <name>CCustomSortCmd</name>
     <message>
         <source>Pure Custom Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Полностью ручная сортировка</translation>
     </message>
     <message>
         <source>Custom Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручная сортировка</translation>
     </message>
     <message>
         <source>Pure Custom Sort ID : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер ручной сортировки: %1</translation>
     </message>
 </context>
 <context>
     <name>CCutContourCmd</name>
     <message>
         <source>Cut Contour Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда резки контура</translation>
     </message>
 </context>
 <context>
     <name>CDxfPreviewDlg</name>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать файлы</translation>
     </message>
 </context>
 <context>
     <name>CECStatusDlg</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>U -</source>
-        <translation type="unfinished"></translation>
+        <translation>U -</translation>
     </message>
     <message>
         <source>U +</source>
-        <translation type="unfinished"></translation>
+        <translation>U +</translation>
     </message>
     <message>
         <source>U Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>U в ноль</translation>
     </message>
     <message>
         <source>V -</source>
-        <translation type="unfinished"></translation>
+        <translation>V -</translation>
     </message>
     <message>
         <source>V +</source>
-        <translation type="unfinished"></translation>
+        <translation>V +</translation>
     </message>
     <message>
         <source>V Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>V в ноль</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
 </context>
 <context>
     <name>CEdgeSeekDlg</name>
     <message>
         <source>Clear Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить данные</translation>
     </message>
     <message>
         <source>Rotate Center (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр вращения (%1, %2)</translation>
     </message>
     <message>
         <source>No Valid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет действительных данных</translation>
     </message>
 </context>
 <context>
     <name>CFileDialogFrame</name>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип файла</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>CFlatSeekDlg</name>
     <message>
         <source>Please confirm the laser header is on the long side</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что лазерная головка над длинной стороной</translation>
     </message>
     <message>
         <source>Adv Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные настройки</translation>
     </message>
     <message>
         <source>Start Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать выравнивание</translation>
     </message>
     <message>
         <source>Multi-Pts Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по нескольким точкам</translation>
     </message>
     <message>
         <source>Standard Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартный поиск</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>CFlipTubeCmd</name>
     <message>
         <source>Flip Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевернуть трубу</translation>
     </message>
 </context>
 <context>
@@ -347,22 +347,22 @@
     </message>
     <message>
         <source>Clean Fly Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить резку на лету</translation>
     </message>
     <message>
         <source>Command Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка команды: %1</translation>
     </message>
     <message>
         <source>The contour does not conform to the flycut specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Контур не соответствует требованиям резки на лету</translation>
     </message>
 </context>
 <context>
     <name>CFuncFrame</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Short Tail</source>
@@ -370,128 +370,128 @@
     </message>
     <message>
         <source>Holder Main Valve</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный клапан опор</translation>
     </message>
     <message>
         <source>The custom PLC group &quot;%1&quot; no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательской группы PLC «%1» больше нет</translation>
     </message>
 </context>
 <context>
     <name>CGoOriginSettingDlg</name>
     <message>
         <source>Go origin setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка выхода в ноль</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>CGuideLineCmd</name>
     <message>
         <source>Auto Lead Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматическая подводящая линия</translation>
     </message>
 </context>
 <context>
     <name>CHVTMonitoringDlg</name>
     <message>
         <source>HVT Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль следящей системы</translation>
     </message>
 </context>
 <context>
     <name>CHardParamDlg</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>System parameters save is error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения системных параметров</translation>
     </message>
     <message>
         <source>Current changed parameters will be effective after software restart, restart the software now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменённые параметры вступят в силу после перезапуска программы. Перезапустить сейчас?</translation>
     </message>
     <message>
         <source>Fail to reboot!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось перезапустить!</translation>
     </message>
     <message>
         <source>Not the correct file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный тип файла</translation>
     </message>
     <message>
         <source>System parameters import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт системных параметров не удался</translation>
     </message>
     <message>
         <source>System parameters import OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Системные параметры импортированы</translation>
     </message>
     <message>
         <source>System parameters export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт системных параметров не удался</translation>
     </message>
     <message>
         <source>System parameters export OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Системные параметры экспортированы</translation>
     </message>
 </context>
 <context>
     <name>CHubDialogs</name>
     <message>
         <source>PLC Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка PLC</translation>
     </message>
     <message>
         <source>Custom PLC</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский PLC</translation>
     </message>
 </context>
 <context>
     <name>CInnerContourCutCmd</name>
     <message>
         <source>Inner Contour Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Резка внутренних контуров</translation>
     </message>
 </context>
 <context>
     <name>CJoystickMatchDlg</name>
     <message>
         <source>Custom Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательская Fn</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>%1 - %2 - %3 - %4 - %5</source>
@@ -502,42 +502,42 @@
     <name>CLayerFrame</name>
     <message>
         <source>LAYER</source>
-        <translation type="unfinished"></translation>
+        <translation>СЛОЙ</translation>
     </message>
     <message>
         <source>Layer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки слоя</translation>
     </message>
     <message>
         <source>Background Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновый слой</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Слой %1</translation>
     </message>
 </context>
 <context>
     <name>CLayerParamDlg</name>
     <message>
         <source>   General</source>
-        <translation type="unfinished"></translation>
+        <translation>   Общие</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>   Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   Слой %1</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -549,19 +549,19 @@
     </message>
     <message>
         <source>Dynamic Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Динамическая регулировка</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Резка</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривая</translation>
     </message>
     <message>
         <source>Pierce 1</source>
@@ -577,15 +577,15 @@
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Laser Curve</source>
@@ -593,38 +593,38 @@
     </message>
     <message>
         <source>Frequency Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривая частоты</translation>
     </message>
     <message>
         <source>System parameters save is error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения системных параметров</translation>
     </message>
     <message>
         <source>Not the correct file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный тип файла</translation>
     </message>
     <message>
         <source>Layer parameters import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт параметров слоя не удался</translation>
     </message>
     <message>
         <source>Layer parameters import OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры слоя импортированы</translation>
     </message>
     <message>
         <source>Layer parameters export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт параметров слоя не удался</translation>
     </message>
     <message>
         <source>Layer parameters export OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры слоя экспортированы</translation>
     </message>
 </context>
 <context>
     <name>CMicroLinkCmd</name>
     <message>
         <source>Manual Micro Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручная микроперемычка</translation>
     </message>
 </context>
 <context>
@@ -638,99 +638,99 @@
     <name>CNewFileDlg</name>
     <message>
         <source>Please select a standand pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите стандартную трубу</translation>
     </message>
     <message>
         <source>Please set pipe parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте параметры трубы</translation>
     </message>
     <message>
         <source>Please set side pipe parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте параметры боковой трубы</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Круг</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>Obround</source>
-        <translation type="unfinished"></translation>
+        <translation>Овал</translation>
     </message>
     <message>
         <source>L Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>L-профиль</translation>
     </message>
     <message>
         <source>U Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>U-профиль</translation>
     </message>
     <message>
         <source>H Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>H-профиль</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Import DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт DXF</translation>
     </message>
     <message>
         <source>The thickness can not larger than chamfer radius, please check the parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина не может превышать радиус скругления, проверьте параметры</translation>
     </message>
     <message>
         <source>Graph files (*.dxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы чертежей (*.dxf)</translation>
     </message>
 </context>
 <context>
     <name>CNodePointCmd</name>
     <message>
         <source>Set Node Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать узловую точку</translation>
     </message>
 </context>
 <context>
     <name>COffsetContourCmd</name>
     <message>
         <source>Contour Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение контура</translation>
     </message>
 </context>
 <context>
     <name>COpenFileDlg</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
 </context>
 <context>
     <name>CPRXStatusDlg</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source> / </source>
@@ -738,47 +738,47 @@
     </message>
     <message>
         <source>After ZF Move To Safe Position Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход после перемещения ZF в безопасное положение</translation>
     </message>
     <message>
         <source>Dust Extraction DO</source>
-        <translation type="unfinished"></translation>
+        <translation>DO пылеудаления</translation>
     </message>
     <message>
         <source>Holder Main Valve</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный клапан опор</translation>
     </message>
     <message>
         <source>Holder %1 Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Опускание опоры %1</translation>
     </message>
     <message>
         <source>Holder %1 Lay Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора %1 опущена</translation>
     </message>
     <message>
         <source>Holder %1 Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Подъём опоры %1</translation>
     </message>
     <message>
         <source>Holder %1 Lift Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора %1 поднята</translation>
     </message>
     <message>
         <source>%1 Axis Change Low Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена оси %1, младший бит</translation>
     </message>
     <message>
         <source>%1 Axis Change High Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена оси %1, старший бит</translation>
     </message>
     <message>
         <source>Tube Offloader %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Разгрузчик %1</translation>
     </message>
     <message>
         <source>%1 Axis Enable Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль включения оси %1</translation>
     </message>
     <message>
         <source>Allow Holder Auto Lift Up</source>
@@ -786,23 +786,23 @@
     </message>
     <message>
         <source>ZF Curve Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход кривой ZF</translation>
     </message>
     <message>
         <source>Follow Done Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление окончанием слежения</translation>
     </message>
     <message>
         <source>After Switch Normal Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>После перехода в обычный режим</translation>
     </message>
     <message>
         <source>After Switch Tail Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>После перехода в режим хвоста</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пневмоцилиндр прижима трубы %1</translation>
     </message>
     <message>
         <source>Clear Dust</source>
@@ -810,15 +810,15 @@
     </message>
     <message>
         <source>Load Tube Output %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход загрузки трубы %1</translation>
     </message>
     <message>
         <source>After Load Tube Done Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход после загрузки</translation>
     </message>
     <message>
         <source>Load Tube Sensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик загрузки трубы %1</translation>
     </message>
     <message>
         <source>Block Tube Sensor</source>
@@ -826,449 +826,449 @@
     </message>
     <message>
         <source>Cut Tube Head Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль подрезки торца трубы</translation>
     </message>
     <message>
         <source>Feed Tube Stop Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик остановки подачи</translation>
     </message>
     <message>
         <source>A Axis Pos Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Положительный концевик оси A</translation>
     </message>
     <message>
         <source>A Axis Neg Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрицательный концевик оси A</translation>
     </message>
     <message>
         <source>Z Axis Pos Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Положительный концевик оси Z</translation>
     </message>
     <message>
         <source>Z Axis Neg Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрицательный концевик оси Z</translation>
     </message>
     <message>
         <source>Z Axis Origin Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевой датчик оси Z</translation>
     </message>
     <message>
         <source>%1 Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим: %1</translation>
     </message>
     <message>
         <source>%1 Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим выполнен: %1</translation>
     </message>
     <message>
         <source>%1 Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим: %1</translation>
     </message>
     <message>
         <source>%1 Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим выполнен: %1</translation>
     </message>
 </context>
 <context>
     <name>CParaGroupWidget</name>
     <message>
         <source>PWM (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWM (%)</translation>
     </message>
     <message>
         <source>Freq (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота (%)</translation>
     </message>
     <message>
         <source>Speed (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость (%)</translation>
     </message>
 </context>
 <context>
     <name>CPulseEqFrame</name>
     <message>
         <source>pulse /</source>
-        <translation type="unfinished"></translation>
+        <translation>имп. /</translation>
     </message>
 </context>
 <context>
     <name>CPwdVerifyDlg</name>
     <message>
         <source>Please Input Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Password is error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль</translation>
     </message>
 </context>
 <context>
     <name>CRegItemWidget</name>
     <message>
         <source>Input value is not between (%1 - %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение вне диапазона (%1 - %2)</translation>
     </message>
 </context>
 <context>
     <name>CRemoveContourCmd</name>
     <message>
         <source>Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить линию</translation>
     </message>
 </context>
 <context>
     <name>CRemoveSurfaceCorrectCmd</name>
     <message>
         <source>Remove Surface-Center-Correction position</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить положение коррекции центра грани</translation>
     </message>
 </context>
 <context>
     <name>CReverseContourCmd</name>
     <message>
         <source>Reverse Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратить направление</translation>
     </message>
 </context>
 <context>
     <name>CReverseOutSideCmd</name>
     <message>
         <source>Reverse In/Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Поменять внутр./внешн.</translation>
     </message>
 </context>
 <context>
     <name>CRotateCenterDlg</name>
     <message>
         <source>Standard Rotate Center Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки эталонного центра вращения</translation>
     </message>
     <message>
         <source>Do you want to get current X/B axis position?</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять текущее положение осей X/B?</translation>
     </message>
     <message>
         <source>Do you want to get current Y axis position?</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять текущее положение оси Y?</translation>
     </message>
     <message>
         <source>Get Current X/B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять текущее X/B</translation>
     </message>
     <message>
         <source>Get Current Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять текущее Y</translation>
     </message>
     <message>
         <source>Get Tail Mode X/B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять X/B режима хвоста</translation>
     </message>
     <message>
         <source>Get Tail Mode Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять Y режима хвоста</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>CRulerCmd</name>
     <message>
         <source>Selected Point: (%1, %2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранная точка: (%1, %2, %3)</translation>
     </message>
     <message>
         <source>X: %1, Y: %2, Z: %3, Length: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>X: %1, Y: %2, Z: %3, длина: %4</translation>
     </message>
     <message>
         <source>Measure Results %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат измерения %1 mm</translation>
     </message>
 </context>
 <context>
     <name>CSaveFileDlg</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл</translation>
     </message>
 </context>
 <context>
     <name>CSeekCenterDlg</name>
     <message>
         <source>Please confirm the laser header is on the long side</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что лазерная головка над длинной стороной</translation>
     </message>
     <message>
         <source>Get Current Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять текущее Y</translation>
     </message>
     <message>
         <source>Adv Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные настройки</translation>
     </message>
     <message>
         <source>Multi-Pts Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по нескольким точкам</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Do you want to get current Y axis position?</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять текущее положение оси Y?</translation>
     </message>
 </context>
 <context>
     <name>CSeekRotateMechCenterDlg</name>
     <message>
         <source>Seek Rotate Mech Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск механического центра вращения</translation>
     </message>
     <message>
         <source>Function Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание функции</translation>
     </message>
     <message>
         <source>1.By using standard Square tube to calibrate the B-axis center, the coordinates of the mechanical B-axis rotation center can be automatically determined</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Калибровка центра оси B по эталонной квадратной трубе автоматически определяет координаты механического центра вращения оси B</translation>
     </message>
     <message>
         <source>2.After the mechanical installation is completed, only the first use requires calibration of the B-axis center</source>
-        <translation type="unfinished"></translation>
+        <translation>2. После механического монтажа калибровка центра оси B нужна только при первом использовании</translation>
     </message>
     <message>
         <source>3.After saving the correct mechanical B-axis center coordinates, it is only necessary to recalibrate the B-axis center when there is a mechanical deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>3. После сохранения верных координат механического центра оси B перекалибровка нужна только при механическом отклонении</translation>
     </message>
     <message>
         <source>4.Changing the pipe does not require recalibrating the B-axis center, only a centering action is needed to find the deviation of the pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>4. При смене трубы перекалибровка центра оси B не нужна, достаточно центрирования для определения отклонения трубы</translation>
     </message>
     <message>
         <source>Matters needing attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Меры предосторожности</translation>
     </message>
     <message>
         <source>1.Please confirm that the height adjuster has been calibrated and all axes have returned to their original positions</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Убедитесь, что следящая система откалибрована и все оси выведены в ноль</translation>
     </message>
     <message>
         <source>2.Please ensure that the cutting head nozzle is positioned directly above the pipe material</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Убедитесь, что сопло режущей головки находится прямо над трубой</translation>
     </message>
     <message>
         <source>And rotate the surface of the square tube to an approximate horizontal angle</source>
-        <translation type="unfinished"></translation>
+        <translation>И поверните грань квадратной трубы примерно горизонтально</translation>
     </message>
     <message>
         <source>Start Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать поиск центра</translation>
     </message>
     <message>
         <source>Get Current X/B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять текущее X/B</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Do you want to get current X/B axis position?</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять текущее положение осей X/B?</translation>
     </message>
 </context>
 <context>
     <name>CSettingDlg</name>
     <message>
         <source>The access level of the password is not right</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный уровень доступа пароля</translation>
     </message>
     <message>
         <source>No Valid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет действительных данных</translation>
     </message>
 </context>
 <context>
     <name>CSingleSidedCenterDlg</name>
     <message>
         <source>Single sided center deviation setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка отклонения одностороннего центрирования</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CSoftParamDlg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>System parameters value set is error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка установки значения системных параметров</translation>
     </message>
 </context>
 <context>
     <name>CStartPointCmd</name>
     <message>
         <source>Set Start Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать начальную точку</translation>
     </message>
     <message>
         <source>Start Point(%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальная точка (%1, %2)</translation>
     </message>
 </context>
 <context>
     <name>CSysRemoter</name>
     <message>
         <source>Remoter connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт подключён</translation>
     </message>
     <message>
         <source>Remoter disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт отключён</translation>
     </message>
     <message>
         <source>Hid Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: пуск</translation>
     </message>
     <message>
         <source>Hid Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: пауза</translation>
     </message>
     <message>
         <source>Hid Dry Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: холостой прогон</translation>
     </message>
     <message>
         <source>Hid Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: стоп</translation>
     </message>
     <message>
         <source>Hid Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: газ</translation>
     </message>
     <message>
         <source>Hid ZF Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: слежение ZF</translation>
     </message>
     <message>
         <source>Hid Laser Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: затвор лазера</translation>
     </message>
     <message>
         <source>Hid Laser On</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: лазер вкл.</translation>
     </message>
     <message>
         <source>Hid Return Dock Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: возврат в точку стоянки</translation>
     </message>
     <message>
         <source>Hid Emergency Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: аварийный останов</translation>
     </message>
     <message>
         <source>Hid Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: назад</translation>
     </message>
     <message>
         <source>Hid ZF Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: ZF выход в ноль</translation>
     </message>
     <message>
         <source>Hid Custom Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: пользовательская Fn</translation>
     </message>
     <message>
         <source>Hid Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: вперёд</translation>
     </message>
     <message>
         <source>Hid A Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: A+</translation>
     </message>
     <message>
         <source>Hid Y Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: Y+</translation>
     </message>
     <message>
         <source>Hid Z Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: Z+</translation>
     </message>
     <message>
         <source>Hid Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: граница</translation>
     </message>
     <message>
         <source>Hid X Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: X-</translation>
     </message>
     <message>
         <source>Hid X Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: X+</translation>
     </message>
     <message>
         <source>Hid A Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: A-</translation>
     </message>
     <message>
         <source>Hid Y Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: Y-</translation>
     </message>
     <message>
         <source>Hid Z Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: Z-</translation>
     </message>
     <message>
         <source>Hid Red Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: красный луч</translation>
     </message>
     <message>
         <source>Hid Break Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: точка останова</translation>
     </message>
     <message>
         <source>Hid Return Center Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: возврат в центр</translation>
     </message>
     <message>
         <source>Hid Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: поиск центра</translation>
     </message>
     <message>
         <source>Hid ZF Calib</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: калибровка ZF</translation>
     </message>
     <message>
         <source>Hid Middle Chuck Clamp/Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: зажим/разжим среднего патрона</translation>
     </message>
     <message>
         <source>Hid Main Chuck Clamp/Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт: зажим/разжим главного патрона</translation>
     </message>
     <message>
         <source>Disabled</source>
@@ -1276,538 +1276,538 @@
     </message>
     <message>
         <source>Tail Chuck Clamp/Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим/разжим заднего патрона</translation>
     </message>
     <message>
         <source>Holder 1 Up/Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 1 вверх/вниз</translation>
     </message>
     <message>
         <source>Holder 2 Up/Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 2 вверх/вниз</translation>
     </message>
     <message>
         <source>Holder 3 Up/Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора 3 вверх/вниз</translation>
     </message>
     <message>
         <source>All Holders Up/Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Все опоры вверх/вниз</translation>
     </message>
 </context>
 <context>
     <name>CTQMainService</name>
     <message>
         <source>The Y axis is not go origin, the axis has the risk of crash, are you sure continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y не выведена в ноль, есть риск столкновения. Продолжить?</translation>
     </message>
     <message>
         <source>Y Axis is not in safe position, the holder %1 can not action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y не в безопасном положении, опора %1 не может двигаться</translation>
     </message>
     <message>
         <source>The layer button &quot;%1&quot; names no layer, nothing is done</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка слоя «%1» не соответствует ни одному слою, ничего не сделано</translation>
     </message>
     <message>
         <source>No valid tube graph data</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет действительных данных чертежа трубы</translation>
     </message>
     <message>
         <source>The system will go origin automatically, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Система автоматически выйдет в ноль. Продолжить?</translation>
     </message>
     <message>
         <source>Ping %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping %1 не удался: %2</translation>
     </message>
     <message>
         <source>the ping program cannot be started</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся запустить программу ping</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>нет ответа</translation>
     </message>
     <message>
         <source>Ping %1 succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping %1 успешен</translation>
     </message>
     <message>
         <source>No valid graphic data, process can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет действительных графических данных, обработку нельзя начать</translation>
     </message>
     <message>
         <source>Current graphics size is not in X axis normal range, process can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер чертежа вне нормального диапазона оси X, обработку нельзя начать</translation>
     </message>
     <message>
         <source>Current graphics size is not in Y axis normal range, process can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер чертежа вне нормального диапазона оси Y, обработку нельзя начать</translation>
     </message>
     <message>
         <source>System is running, please stop process first</source>
-        <translation type="unfinished"></translation>
+        <translation>Система работает, сначала остановите обработку</translation>
     </message>
     <message>
         <source>Do you want to exit the system?</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из системы?</translation>
     </message>
     <message>
         <source>Do you want to save current graphics?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущий чертёж?</translation>
     </message>
     <message>
         <source>The access level of the password is not right</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный уровень доступа пароля</translation>
     </message>
     <message>
         <source>Please push the LEFT and RIGHT button simultaneously</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите одновременно ЛЕВУЮ и ПРАВУЮ кнопки</translation>
     </message>
     <message>
         <source>The computer&apos;s IP set done</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка IP компьютера завершена</translation>
     </message>
     <message>
         <source>Please load graphics before add contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузите чертёж перед добавлением контура</translation>
     </message>
     <message>
         <source>This tube do not support add contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этой трубы нельзя добавить контур</translation>
     </message>
     <message>
         <source>Failed to import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать %1</translation>
     </message>
     <message>
         <source>Graph Loading......</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка чертежа...</translation>
     </message>
     <message>
         <source>Unknown file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный тип файла</translation>
     </message>
     <message>
         <source>Failed to open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть %1</translation>
     </message>
     <message>
         <source>Failed to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть %1: %2</translation>
     </message>
     <message>
         <source>A nest result is saved as a tube graph file only</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат раскроя сохраняется только как файл чертежа трубы</translation>
     </message>
     <message>
         <source>Failed to save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить %1</translation>
     </message>
     <message>
         <source>Failed to save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить %1: %2</translation>
     </message>
     <message>
         <source>The tube can not be built from these sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Трубу с такими размерами построить нельзя</translation>
     </message>
     <message>
         <source>The project is saved inside %1 only, %2 is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект сохраняется только внутри %1, %2 отклонён</translation>
     </message>
     <message>
         <source>PRX Update Files (*.tqb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы обновления PRX (*.tqb)</translation>
     </message>
     <message>
         <source>HVT Update Files (*.zfb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы обновления следящей системы (*.zfb)</translation>
     </message>
     <message>
         <source>The PRX hardware version of controller is too old, click ok and the hardware will be updated automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппаратная версия PRX контроллера устарела; нажмите OK, и оборудование обновится автоматически</translation>
     </message>
     <message>
         <source>The HVT hardware version of controller is too old, click ok and the hardware will be updated automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппаратная версия следящей системы устарела; нажмите OK, и оборудование обновится автоматически</translation>
     </message>
     <message>
         <source>PRX Hardware Update failed, please check the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление оборудования PRX не удалось, проверьте устройство</translation>
     </message>
     <message>
         <source>PRX Hardware Update OK, the hardware will restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Оборудование PRX обновлено и перезапустится</translation>
     </message>
     <message>
         <source>HVT Hardware Update failed, please check the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление следящей системы не удалось, проверьте устройство</translation>
     </message>
     <message>
         <source>HVT Hardware Update OK, the hardware will restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Следящая система обновлена и перезапустится</translation>
     </message>
     <message>
         <source>The file is not valid, the update can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл недействителен, обновление нельзя начать</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Mark Pt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка метки %1</translation>
     </message>
     <message>
         <source>This operation will reset all parameters of the regulator. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция сбросит все параметры регулятора. Продолжить?</translation>
     </message>
     <message>
         <source>Joystick custom function &quot;%1&quot; is not one of the offered functions, nothing is done</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательская функция джойстика «%1» не входит в список, ничего не сделано</translation>
     </message>
     <message>
         <source>Save current position as mark point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущее положение как точку метки?</translation>
     </message>
     <message>
         <source>%1 is X: %2 Y: %3 B: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: X: %2 Y: %3 B: %4</translation>
     </message>
     <message>
         <source>The axis has not go origin, the axis has the risk of crash, are you sure continue to move?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось не выведена в ноль, есть риск столкновения. Продолжить перемещение?</translation>
     </message>
     <message>
         <source>Enable %1, the point has not been initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Включение %1: точка не инициализирована</translation>
     </message>
     <message>
         <source>Enable %1, the point is X: %2 Y: %3 B: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Включение %1: точка X: %2 Y: %3 B: %4</translation>
     </message>
     <message>
         <source>Axis move refused: a value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение отклонено: значение не является числом</translation>
     </message>
     <message>
         <source>Axis move refused: the speed must be above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение отклонено: скорость должна быть больше 0</translation>
     </message>
     <message>
         <source>Axis move refused: X %1 is outside the travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение отклонено: X %1 вне хода</translation>
     </message>
     <message>
         <source>Axis move refused: Y %1 is outside the travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение отклонено: Y %1 вне хода</translation>
     </message>
     <message>
         <source>Output %1 is not a configured port, it is not switched</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход %1 не является настроенным портом и не переключён</translation>
     </message>
     <message>
         <source>%1Origin Point (X%2, Z%3, B%4), Rotate Center (X%5, Z%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1Нулевая точка (X%2, Z%3, B%4), центр вращения (X%5, Z%6)</translation>
     </message>
     <message>
         <source>The HVT  is not enabled, seek center is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Следящая система не включена, поиск центра остановлен</translation>
     </message>
     <message>
         <source>This tube do not support seek center</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этой трубы поиск центра невозможен</translation>
     </message>
     <message>
         <source>Non idle state</source>
-        <translation type="unfinished"></translation>
+        <translation>Не в состоянии простоя</translation>
     </message>
     <message>
         <source>The system is not go origin, the axis coordinate may be not correct, are you sure to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Система не выведена в ноль, координаты осей могут быть неверны. Продолжить?</translation>
     </message>
     <message>
         <source>No Valid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет действительных данных</translation>
     </message>
     <message>
         <source>Rotate center B position refused: the value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение B центра вращения отклонено: значение не является числом</translation>
     </message>
     <message>
         <source>No valid basic data, The four points seek center can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет действительных базовых данных, поиск центра по четырём точкам невозможен</translation>
     </message>
     <message>
         <source>The four points seek center can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск центра по четырём точкам невозможен</translation>
     </message>
     <message>
         <source>The five points level seek center can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск центра с выравниванием по пяти точкам невозможен</translation>
     </message>
     <message>
         <source>Seek center failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск центра не удался: %1</translation>
     </message>
     <message>
         <source>Seek center failed: %1 probes measured, %2 needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск центра не удался: измерено точек %1, нужно %2</translation>
     </message>
     <message>
         <source>Four Points Seek Center Done, </source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск центра по четырём точкам завершён, </translation>
     </message>
     <message>
         <source>Five Points Level Seek Center Done, </source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск центра по пяти точкам завершён, </translation>
     </message>
     <message>
         <source>Graph Nesting......</source>
-        <translation type="unfinished"></translation>
+        <translation>Раскрой чертежа...</translation>
     </message>
     <message>
         <source>Contours has not been sorted automatically, please execute automatical sort first</source>
-        <translation type="unfinished"></translation>
+        <translation>Контуры не отсортированы, сначала выполните автосортировку</translation>
     </message>
     <message>
         <source>Main window is not active, please active the main window first</source>
-        <translation type="unfinished"></translation>
+        <translation>Главное окно не активно, сначала активируйте его</translation>
     </message>
     <message>
         <source>Please load graphics before start</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузите чертёж перед запуском</translation>
     </message>
     <message>
         <source>The XY axis has not go origin, the axis has the risk of crash, are you sure continue to process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Оси XY не выведены в ноль, есть риск столкновения. Продолжить обработку?</translation>
     </message>
     <message>
         <source>%1: Actual Time: %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: фактическое время: %2 s</translation>
     </message>
     <message>
         <source>Currently in processing or paused state</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт обработка или пауза</translation>
     </message>
     <message>
         <source>Path plan error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка планирования пути: %1</translation>
     </message>
     <message>
         <source>No recorded process state was found, the process can not be resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Записанное состояние обработки не найдено, возобновление невозможно</translation>
     </message>
     <message>
         <source>Remoter disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт отключён</translation>
     </message>
     <message>
         <source>Axis Jog Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп толчкового перемещения оси</translation>
     </message>
     <message>
         <source>ZF Jog Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп толчкового перемещения ZF</translation>
     </message>
     <message>
         <source>Laser Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Лазер выкл.</translation>
     </message>
     <message>
         <source>PRX is not connected, Do you want to reconnect PRX Device?</source>
-        <translation type="unfinished"></translation>
+        <translation>PRX не подключён. Переподключить устройство PRX?</translation>
     </message>
     <message>
         <source>ZF is not connected, Do you want to reconnect ZF Device?</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF не подключён. Переподключить устройство ZF?</translation>
     </message>
     <message>
         <source>AF is not connected, Do you want to reconnect AF Device?</source>
-        <translation type="unfinished"></translation>
+        <translation>AF не подключён. Переподключить устройство AF?</translation>
     </message>
     <message>
         <source>No contour to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет контуров для обработки</translation>
     </message>
     <message>
         <source>The zero point has not been initialized, system can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевая точка не инициализирована, перемещение невозможно</translation>
     </message>
     <message>
         <source>Break point is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка останова недействительна</translation>
     </message>
     <message>
         <source>Current break point position is not in X axis normal range, action can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка останова вне нормального диапазона оси X, действие невозможно</translation>
     </message>
     <message>
         <source>Current break point position is not in Y axis normal range, action can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка останова вне нормального диапазона оси Y, действие невозможно</translation>
     </message>
     <message>
         <source>B Axis dual servo is not synchronized, continue move?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервоприводы оси B не синхронизированы. Продолжить перемещение?</translation>
     </message>
     <message>
         <source>The HVT  is not enabled, Adjust flat is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Следящая система не включена, выравнивание остановлено</translation>
     </message>
     <message>
         <source>The recent process will recovery, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя обработка будет восстановлена. Продолжить?</translation>
     </message>
     <message>
         <source>Fifo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifo: %1</translation>
     </message>
     <message>
         <source>X: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>X: %1</translation>
     </message>
     <message>
         <source>B: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>B: %1</translation>
     </message>
     <message>
         <source>Y: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y: %1</translation>
     </message>
     <message>
         <source>Y1: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1: %1</translation>
     </message>
     <message>
         <source>Y2: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2: %1</translation>
     </message>
     <message>
         <source>B1: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>B1: %1</translation>
     </message>
     <message>
         <source>V: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>V: %1</translation>
     </message>
     <message>
         <source>B2: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>B2: %1</translation>
     </message>
     <message>
         <source>Process Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработано: %1</translation>
     </message>
     <message>
         <source>Cycle Index Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл: %1</translation>
     </message>
     <message>
         <source>HVT: Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Следящая система: отключена</translation>
     </message>
     <message>
         <source>HVT: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HVT: %1</translation>
     </message>
     <message>
         <source>Z: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Z: %1</translation>
     </message>
     <message>
         <source>ECH: Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ECH: отключён</translation>
     </message>
     <message>
         <source>ECH: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ECH: %1</translation>
     </message>
     <message>
         <source>U: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>U: %1</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>Adv Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенный выбор</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Пуск</translation>
     </message>
     <message>
         <source>DI function (%1) is triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>Сработала функция DI (%1)</translation>
     </message>
     <message>
         <source>Holder %1 lay down failed, the process will be paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора %1 не опустилась, обработка будет приостановлена</translation>
     </message>
     <message>
         <source>Holder %1 lay down failed, the move will be stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора %1 не опустилась, перемещение будет остановлено</translation>
     </message>
     <message>
         <source>Please load graphics before add wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузите чертёж перед обёртыванием</translation>
     </message>
     <message>
         <source>This tube do not support add wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этой трубы обёртывание невозможно</translation>
     </message>
     <message>
         <source>The drawing could not be wrapped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Чертёж не удалось обернуть: %1</translation>
     </message>
     <message>
         <source>Coating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обёртывание...</translation>
     </message>
 </context>
 <context>
     <name>CTitledDlg</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>CTranslatorManager</name>
     <message>
         <source>The translation %1 is missing or damaged; the texts stay in English</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл перевода %1 отсутствует или повреждён; тексты остаются на английском</translation>
     </message>
 </context>
 <context>
     <name>CTubeGeneralEditCmd</name>
     <message>
         <source>Hole Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Отверстие в трубе</translation>
     </message>
     <message>
         <source>Coat Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Обернуть трубу</translation>
     </message>
 </context>
 <context>
     <name>CTubeSurfaceCorrectCmd</name>
     <message>
         <source>Set Surface-Center-Correction position</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать положение коррекции центра грани</translation>
     </message>
 </context>
 <context>
@@ -2722,7 +2722,7 @@
     </message>
     <message>
         <source>Laser Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Лазер выкл.</translation>
     </message>
     <message>
         <source>Close Protect Gas</source>
@@ -3293,15 +3293,15 @@
     <name>CWarningFrame</name>
     <message>
         <source>All warnings are clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Все аварии сброшены</translation>
     </message>
     <message>
         <source>E%1    %2</source>
-        <translation type="unfinished"></translation>
+        <translation>E%1    %2</translation>
     </message>
     <message>
         <source>E%1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>E%1-%2</translation>
     </message>
     <message>
         <source>%1</source>
@@ -3312,326 +3312,326 @@
     <name>CWeldJointCmd</name>
     <message>
         <source>Weld Joint</source>
-        <translation type="unfinished"></translation>
+        <translation>Сварное соединение</translation>
     </message>
 </context>
 <context>
     <name>CXDirTranslateCmd</name>
     <message>
         <source>Contour X-Axis Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвиг контура по X</translation>
     </message>
 </context>
 <context>
     <name>CXYPlnCutCmd</name>
     <message>
         <source>Intersect Pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересечение труб</translation>
     </message>
 </context>
 <context>
     <name>CYDirTranslateCmd</name>
     <message>
         <source>Contour Y-Axis Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвиг контура по Y</translation>
     </message>
 </context>
 <context>
     <name>CZFStatusDlg</name>
     <message>
         <source>PARAMETER</source>
-        <translation type="unfinished"></translation>
+        <translation>ПАРАМЕТРЫ</translation>
     </message>
     <message>
         <source>DEBUG</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТЛАДКА</translation>
     </message>
     <message>
         <source>MONITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>МОНИТОР</translation>
     </message>
     <message>
         <source>HVT Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка следящей системы</translation>
     </message>
     <message>
         <source>Servo Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка сервопривода</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс к заводским настройкам</translation>
     </message>
     <message>
         <source>Write Prop</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать свойства</translation>
     </message>
     <message>
         <source>Update Prop</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить свойства</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Z-,Move up,coordinate position decreases</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-: вверх, координата уменьшается</translation>
     </message>
     <message>
         <source>Z+,Move down,coordinate position increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Z+: вниз, координата увеличивается</translation>
     </message>
     <message>
         <source>HVT properties were not written: the height follower is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства не записаны: следящая система не подключена</translation>
     </message>
     <message>
         <source>HVT property write OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства следящей системы записаны</translation>
     </message>
 </context>
 <context>
     <name>CalibCenterDlg</name>
     <message>
         <source>Calib Center Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки калибровки центра</translation>
     </message>
     <message>
         <source>X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение X</translation>
     </message>
     <message>
         <source>Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение Y</translation>
     </message>
     <message>
         <source>Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение Z</translation>
     </message>
     <message>
         <source>B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение B</translation>
     </message>
     <message>
         <source>Get X/Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять X/Z</translation>
     </message>
     <message>
         <source>Get Y/B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять Y/B</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>ChuckHolderDlg</name>
     <message>
         <source>Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Патрон</translation>
     </message>
     <message>
         <source>Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора</translation>
     </message>
     <message>
         <source>B Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить B</translation>
     </message>
     <message>
         <source>B Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>B в ноль</translation>
     </message>
     <message>
         <source>V Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>V в ноль</translation>
     </message>
     <message>
         <source>V -</source>
-        <translation type="unfinished"></translation>
+        <translation>V -</translation>
     </message>
     <message>
         <source>V +</source>
-        <translation type="unfinished"></translation>
+        <translation>V +</translation>
     </message>
     <message>
         <source>B/V Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация B/V</translation>
     </message>
     <message>
         <source>B Axis dual servo is not synchronized, continue exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервоприводы оси B не синхронизированы. Всё равно выйти?</translation>
     </message>
     <message>
         <source>Y Axis dual servo has been synchronized, continue exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервоприводы оси Y синхронизированы. Выйти?</translation>
     </message>
 </context>
 <context>
     <name>CoatTask</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <source>The drawing %1 can not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Чертёж %1 нельзя прочитать</translation>
     </message>
     <message>
         <source>The drawing %1 has no contour to wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>В чертеже %1 нет контуров для обёртывания</translation>
     </message>
 </context>
 <context>
     <name>GraphOperateCommand</name>
     <message>
         <source>Command Start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало команды: %1</translation>
     </message>
     <message>
         <source>Point: (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка: (%1, %2)</translation>
     </message>
     <message>
         <source>Command Done: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда выполнена: %1</translation>
     </message>
     <message>
         <source>Undo Command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена команды: %1</translation>
     </message>
     <message>
         <source>Redo Command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор команды: %1</translation>
     </message>
 </context>
 <context>
     <name>GuardedCommand</name>
     <message>
         <source>Command Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка команды: %1</translation>
     </message>
 </context>
 <context>
     <name>JoystickFnSelectDlg</name>
     <message>
         <source>Please Select Joystick Custom Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите пользовательскую функцию джойстика</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>NCAlgorithm::NCDispatcherEx</name>
     <message>
         <source>Contour is not in zero tail mode range, can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>Контур вне диапазона режима нулевого хвоста, обработка невозможна</translation>
     </message>
 </context>
 <context>
     <name>NCDispatcherEx</name>
     <message>
         <source>Current process will open zero tail mode, zero tail mode start contour is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка включит режим нулевого хвоста, начальный контур %1</translation>
     </message>
     <message>
         <source>can not resume!</source>
-        <translation type="unfinished"></translation>
+        <translation>продолжение невозможно!</translation>
     </message>
     <message>
         <source>can not go forward!</source>
-        <translation type="unfinished"></translation>
+        <translation>движение вперёд невозможно!</translation>
     </message>
     <message>
         <source>can not go backward!</source>
-        <translation type="unfinished"></translation>
+        <translation>движение назад невозможно!</translation>
     </message>
 </context>
 <context>
     <name>NestFrame</name>
     <message>
         <source>PART</source>
-        <translation type="unfinished"></translation>
+        <translation>ДЕТАЛЬ</translation>
     </message>
     <message>
         <source>RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗУЛЬТАТ</translation>
     </message>
     <message>
         <source>SelectAll</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать всё</translation>
     </message>
     <message>
         <source>SelectInverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратить выбор</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Do you want to delete the select part?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранную деталь?</translation>
     </message>
     <message>
         <source>Do you want to clear the parts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить список деталей?</translation>
     </message>
     <message>
         <source>Result %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат %1</translation>
     </message>
 </context>
 <context>
     <name>NestInfoWidget</name>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка</translation>
     </message>
     <message>
         <source>Nested / Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Размещено / всего</translation>
     </message>
 </context>
 <context>
     <name>PWMCurveChart</name>
     <message>
         <source>Double click chart area to Add/Remove points</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойной щелчок по графику добавляет/удаляет точки</translation>
     </message>
 </context>
 <context>
     <name>PeerAllowList</name>
     <message>
         <source>%1: &quot;%2&quot; is no address; it is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» не является адресом и не разрешён</translation>
     </message>
     <message>
         <source>%1: peer %2 is not allowed; refused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: узел %2 не разрешён; отклонено</translation>
     </message>
 </context>
 <context>
     <name>ProcessEntry</name>
     <message>
         <source>Pelmora needs a graphical display and cannot open one (DISPLAY is &quot;%1&quot;): start it on the desktop, or with a display it may use. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora нужен графический дисплей, а открыть его не удалось (DISPLAY = «%1»): запустите программу на рабочем столе или с доступным дисплеем. %2</translation>
     </message>
 </context>
 <context>
@@ -8750,11 +8750,11 @@
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Off</source>
@@ -8822,7 +8822,7 @@
     </message>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось</translation>
     </message>
     <message>
         <source>Timeout Warning</source>
@@ -8878,7 +8878,7 @@
     </message>
     <message>
         <source>Contour Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение контура</translation>
     </message>
     <message>
         <source>Y</source>
@@ -8918,7 +8918,7 @@
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Круг</translation>
     </message>
     <message>
         <source>Trivial</source>
@@ -10174,11 +10174,11 @@
     </message>
     <message>
         <source>Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Патрон</translation>
     </message>
     <message>
         <source>Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора</translation>
     </message>
     <message>
         <source>Logic</source>
@@ -10266,7 +10266,7 @@
     </message>
     <message>
         <source>Input value is not between (%1 - %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение вне диапазона (%1 - %2)</translation>
     </message>
     <message>
         <source>Square Tube Chamfer Set: %1</source>
@@ -10274,63 +10274,63 @@
     </message>
     <message>
         <source>After ZF Move To Safe Position Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход после перемещения ZF в безопасное положение</translation>
     </message>
     <message>
         <source>Dust Extraction DO</source>
-        <translation type="unfinished"></translation>
+        <translation>DO пылеудаления</translation>
     </message>
     <message>
         <source>Holder Main Valve</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный клапан опор</translation>
     </message>
     <message>
         <source>%1 Axis Change Low Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена оси %1, младший бит</translation>
     </message>
     <message>
         <source>%1 Axis Change High Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена оси %1, старший бит</translation>
     </message>
     <message>
         <source>Tube Offloader %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Разгрузчик %1</translation>
     </message>
     <message>
         <source>Holder %1 Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Опускание опоры %1</translation>
     </message>
     <message>
         <source>Holder %1 Lay Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора %1 опущена</translation>
     </message>
     <message>
         <source>Holder %1 Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Подъём опоры %1</translation>
     </message>
     <message>
         <source>Holder %1 Lift Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Опора %1 поднята</translation>
     </message>
     <message>
         <source>%1 Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим: %1</translation>
     </message>
     <message>
         <source>%1 Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Зажим выполнен: %1</translation>
     </message>
     <message>
         <source>%1 Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим: %1</translation>
     </message>
     <message>
         <source>%1 Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Разжим выполнен: %1</translation>
     </message>
     <message>
         <source>%1 Axis Enable Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль включения оси %1</translation>
     </message>
     <message>
         <source>Allow Holder Auto Lift Up</source>
@@ -10338,11 +10338,11 @@
     </message>
     <message>
         <source>ZF Curve Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход кривой ZF</translation>
     </message>
     <message>
         <source>Follow Done Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление окончанием слежения</translation>
     </message>
     <message>
         <source>ZF Edge Seek Jog Output</source>
@@ -10354,15 +10354,15 @@
     </message>
     <message>
         <source>After Switch Normal Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>После перехода в обычный режим</translation>
     </message>
     <message>
         <source>After Switch Tail Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>После перехода в режим хвоста</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пневмоцилиндр прижима трубы %1</translation>
     </message>
     <message>
         <source>Clear Dust</source>
@@ -10370,15 +10370,15 @@
     </message>
     <message>
         <source>Load Tube Output %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход загрузки трубы %1</translation>
     </message>
     <message>
         <source>After Load Tube Done Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход после загрузки</translation>
     </message>
     <message>
         <source>Load Tube Sensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик загрузки трубы %1</translation>
     </message>
     <message>
         <source>Block Tube Sensor</source>
@@ -10386,31 +10386,31 @@
     </message>
     <message>
         <source>Cut Tube Head Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль подрезки торца трубы</translation>
     </message>
     <message>
         <source>Feed Tube Stop Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик остановки подачи</translation>
     </message>
     <message>
         <source>A Axis Pos Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Положительный концевик оси A</translation>
     </message>
     <message>
         <source>A Axis Neg Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрицательный концевик оси A</translation>
     </message>
     <message>
         <source>Z Axis Pos Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Положительный концевик оси Z</translation>
     </message>
     <message>
         <source>Z Axis Neg Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрицательный концевик оси Z</translation>
     </message>
     <message>
         <source>Z Axis Origin Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевой датчик оси Z</translation>
     </message>
     <message>
         <source>ini files (*.ini)</source>
@@ -10435,195 +10435,195 @@ Y: %2</translation>
     <name>RecoveryManager</name>
     <message>
         <source>The backup folder %1 bears the highest number there is, this run can not be recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка резервной копии %1 имеет наибольший возможный номер, этот запуск нельзя будет восстановить</translation>
     </message>
     <message>
         <source>The backup folder %1 could not be created, this run can not be recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку резервной копии %1, этот запуск нельзя будет восстановить</translation>
     </message>
     <message>
         <source>The old backup folder %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить старую папку резервной копии %1</translation>
     </message>
     <message>
         <source>The backup copy of the document could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать резервную копию документа: %1</translation>
     </message>
     <message>
         <source>The backup file %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл резервной копии %1</translation>
     </message>
     <message>
         <source>The backup state file %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл состояния %1</translation>
     </message>
     <message>
         <source>The recent file is not exist, can not recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний файл не существует, восстановление невозможно</translation>
     </message>
     <message>
         <source>The recent file &quot;%1&quot; is not in the backup folder, can not recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Последнего файла «%1» нет в папке резервной копии, восстановление невозможно</translation>
     </message>
     <message>
         <source>The recent file %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть последний файл %1: %2</translation>
     </message>
     <message>
         <source>The lock file %1 of an ended run could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить файл блокировки %1 завершённого запуска</translation>
     </message>
     <message>
         <source>No state file of the backup folder %1 is whole, the process can not be recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни один файл состояния в папке %1 не цел, обработку нельзя восстановить</translation>
     </message>
 </context>
 <context>
     <name>RemoteCommandGate</name>
     <message>
         <source>%1: command %2 refused while a dialog is open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: команда %2 отклонена, пока открыт диалог</translation>
     </message>
 </context>
 <context>
     <name>RemoteProjectPath</name>
     <message>
         <source>JSON command server: %1 refused, &quot;%2&quot; is no file of the project folder %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер команд JSON: %1 отклонено, «%2» не является файлом папки проекта %3</translation>
     </message>
 </context>
 <context>
     <name>RemoteValues</name>
     <message>
         <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside the range of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер команд JSON: %1 отклонено, «%2» %3 вне диапазона %4</translation>
     </message>
 </context>
 <context>
     <name>SeekTubeHeadDlg</name>
     <message>
         <source>Please confirm the laser header is on top of the tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что лазерная головка над трубой</translation>
     </message>
     <message>
         <source>Clear Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить данные</translation>
     </message>
     <message>
         <source>Start Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать поиск</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>No Valid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет действительных данных</translation>
     </message>
     <message>
         <source>Tube Head: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Торец трубы: %1</translation>
     </message>
 </context>
 <context>
     <name>SeekWeldSeamDlg</name>
     <message>
         <source>Start Seek Seam</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать поиск шва</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>ServerHelper</name>
     <message>
         <source>Remote command server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер удалённых команд</translation>
     </message>
     <message>
         <source>The remote command server cannot listen on %1: %2; it tries again</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер удалённых команд не может слушать %1: %2; повторная попытка</translation>
     </message>
     <message>
         <source>The remote command server listens on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер удалённых команд слушает %1</translation>
     </message>
     <message>
         <source>no peer authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>без проверки подлинности узла</translation>
     </message>
 </context>
 <context>
     <name>TQModbusServer</name>
     <message>
         <source>Modbus TCP server: %1 clients are connected; %2 is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер Modbus TCP: подключено клиентов %1; %2 закрыт</translation>
     </message>
     <message>
         <source>frame length %1 is outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>длина кадра %1 вне диапазона %2–%3</translation>
     </message>
     <message>
         <source>Modbus TCP server: client %1 closed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер Modbus TCP: клиент %1 закрыт: %2</translation>
     </message>
     <message>
         <source>a frame was incomplete for %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>кадр оставался неполным %1 s</translation>
     </message>
     <message>
         <source>Modbus TCP server: a command was refused while a dialog is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер Modbus TCP: команда отклонена, пока открыт диалог</translation>
     </message>
 </context>
 <context>
     <name>TrajectoryErrorDeterminationDlg</name>
     <message>
         <source>Please set trajectory error determination parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте параметры определения ошибки траектории</translation>
     </message>
     <message>
         <source>Generate Trajectory</source>
-        <translation type="unfinished"></translation>
+        <translation>Построить траекторию</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерить</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Start Determination</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать определение</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>The radius of the circle cannot be less than 1mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус окружности не может быть меньше 1mm</translation>
     </message>
     <message>
         <source>The chamfer radius cannot be less than 1mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус скругления не может быть меньше 1mm</translation>
     </message>
     <message>
         <source>The width and height of the rectangle must be greater than twice the chamfer radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина и высота прямоугольника должны быть больше двух радиусов скругления</translation>
     </message>
     <message>
         <source>The radius of the enclosing circle cannot be greater than the radius of the circular tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус описанной окружности не может быть больше радиуса круглой трубы</translation>
     </message>
 </context>
 <context>
@@ -10642,22 +10642,22 @@ Y: %2</translation>
     </message>
     <message>
         <source>Get Cur Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять текущее положение</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>VorlanMainWindow</name>
     <message>
         <source>Current Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее положение</translation>
     </message>
     <message>
         <source>Fifo: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifo: 0</translation>
     </message>
 </context>
 </TS>

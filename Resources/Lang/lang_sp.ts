@@ -5,338 +5,338 @@
     <name>AddContourDlg</name>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Obround</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblongo</translation>
     </message>
     <message>
         <source>Elips</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Vgroove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranura en V</translation>
     </message>
     <message>
         <source>ReleaseVgroove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranura en V de alivio</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The contour could not be added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo añadir el contorno: %1</translation>
     </message>
 </context>
 <context>
     <name>CAFStatusDlg</name>
     <message>
         <source>Jog Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir manualmente</translation>
     </message>
     <message>
         <source>Jog Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar manualmente</translation>
     </message>
     <message>
         <source>Focus Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener enfoque</translation>
     </message>
     <message>
         <source>Focus Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque al origen</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Write Prop</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir propiedades</translation>
     </message>
     <message>
         <source>Update Prop</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar propiedades</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>ECH properties were not written: the auto-focus head is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribieron las propiedades ECH: el cabezal de enfoque no está conectado</translation>
     </message>
     <message>
         <source>ECH property write OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades ECH escritas</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>Param Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de parámetros</translation>
     </message>
     <message>
         <source>System Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro del sistema</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The system log cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el registro del sistema: %1</translation>
     </message>
 </context>
 <context>
     <name>CArrayContourCmd</name>
     <message>
         <source>Graph Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de dibujo</translation>
     </message>
 </context>
 <context>
     <name>CAttachLayerCmd</name>
     <message>
         <source>Set Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar capa</translation>
     </message>
 </context>
 <context>
     <name>CBDirRotateCmd</name>
     <message>
         <source>Contour B-Axis Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar contorno en el eje B</translation>
     </message>
 </context>
 <context>
     <name>CBreakContourCmd</name>
     <message>
         <source>Contour Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Partir contorno</translation>
     </message>
 </context>
 <context>
     <name>CClearColdPointCmd</name>
     <message>
         <source>Clear Cold Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar puntos de enfriamiento</translation>
     </message>
 </context>
 <context>
     <name>CClearGuideLineCmd</name>
     <message>
         <source>Clear Lead Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar líneas de entrada</translation>
     </message>
 </context>
 <context>
     <name>CClearMicroLinkCmd</name>
     <message>
         <source>Clear Micro Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar microuniones</translation>
     </message>
 </context>
 <context>
     <name>CClearMotionBoundCmd</name>
     <message>
         <source>Clear Motion Bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar límites de movimiento</translation>
     </message>
 </context>
 <context>
     <name>CCoatCancelHandler</name>
     <message>
         <source>Stop Coating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener envoltura...</translation>
     </message>
 </context>
 <context>
     <name>CColdPointCmd</name>
     <message>
         <source>Add Cold Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir punto de enfriamiento</translation>
     </message>
 </context>
 <context>
     <name>CCombineContourCmd</name>
     <message>
         <source>Combine Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir contornos</translation>
     </message>
 </context>
 <context>
     <name>CCombineLinkContourCmd</name>
     <message>
         <source>Combine Link Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir contornos enlazados</translation>
     </message>
 </context>
 <context>
     <name>CContourEdgeGapCmd</name>
     <message>
         <source>Contour Edge Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Hueco en el borde del contorno</translation>
     </message>
 </context>
 <context>
     <name>CContourGapCmd</name>
     <message>
         <source>Contour Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Hueco en el contorno</translation>
     </message>
 </context>
 <context>
     <name>CContourReplacePtCmd</name>
     <message>
         <source>Replact Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar punto</translation>
     </message>
 </context>
 <context>
     <name>CCustomSortCmd</name>
     <message>
         <source>Pure Custom Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden totalmente personalizado</translation>
     </message>
     <message>
         <source>Custom Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden personalizado</translation>
     </message>
     <message>
         <source>Pure Custom Sort ID : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de orden personalizado: %1</translation>
     </message>
 </context>
 <context>
     <name>CCutContourCmd</name>
     <message>
         <source>Cut Contour Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de cortar contorno</translation>
     </message>
 </context>
 <context>
     <name>CDxfPreviewDlg</name>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivos</translation>
     </message>
 </context>
 <context>
     <name>CECStatusDlg</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>U -</source>
-        <translation type="unfinished"></translation>
+        <translation>U -</translation>
     </message>
     <message>
         <source>U +</source>
-        <translation type="unfinished"></translation>
+        <translation>U +</translation>
     </message>
     <message>
         <source>U Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>U al origen</translation>
     </message>
     <message>
         <source>V -</source>
-        <translation type="unfinished"></translation>
+        <translation>V -</translation>
     </message>
     <message>
         <source>V +</source>
-        <translation type="unfinished"></translation>
+        <translation>V +</translation>
     </message>
     <message>
         <source>V Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>V al origen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
     <name>CEdgeSeekDlg</name>
     <message>
         <source>Clear Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar datos</translation>
     </message>
     <message>
         <source>Rotate Center (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de rotación (%1, %2)</translation>
     </message>
     <message>
         <source>No Valid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin datos válidos</translation>
     </message>
 </context>
 <context>
     <name>CFileDialogFrame</name>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de archivo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CFlatSeekDlg</name>
     <message>
         <source>Please confirm the laser header is on the long side</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme que el cabezal láser está sobre el lado largo</translation>
     </message>
     <message>
         <source>Adv Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes avanzados</translation>
     </message>
     <message>
         <source>Start Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar nivelación</translation>
     </message>
     <message>
         <source>Multi-Pts Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda por varios puntos</translation>
     </message>
     <message>
         <source>Standard Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda estándar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CFlipTubeCmd</name>
     <message>
         <source>Flip Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear tubo</translation>
     </message>
 </context>
 <context>
@@ -347,22 +347,22 @@
     </message>
     <message>
         <source>Clean Fly Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar corte al vuelo</translation>
     </message>
     <message>
         <source>Command Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de orden: %1</translation>
     </message>
     <message>
         <source>The contour does not conform to the flycut specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>El contorno no cumple las condiciones del corte al vuelo</translation>
     </message>
 </context>
 <context>
     <name>CFuncFrame</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Short Tail</source>
@@ -370,128 +370,128 @@
     </message>
     <message>
         <source>Holder Main Valve</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula principal de soportes</translation>
     </message>
     <message>
         <source>The custom PLC group &quot;%1&quot; no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El grupo PLC personalizado &quot;%1&quot; ya no existe</translation>
     </message>
 </context>
 <context>
     <name>CGoOriginSettingDlg</name>
     <message>
         <source>Go origin setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de ir al origen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CGuideLineCmd</name>
     <message>
         <source>Auto Lead Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de entrada automática</translation>
     </message>
 </context>
 <context>
     <name>CHVTMonitoringDlg</name>
     <message>
         <source>HVT Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor del seguidor</translation>
     </message>
 </context>
 <context>
     <name>CHardParamDlg</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>System parameters save is error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar los parámetros del sistema</translation>
     </message>
     <message>
         <source>Current changed parameters will be effective after software restart, restart the software now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Los parámetros modificados se aplicarán tras reiniciar el programa. ¿Reiniciar ahora?</translation>
     </message>
     <message>
         <source>Fail to reboot!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo reiniciar!</translation>
     </message>
     <message>
         <source>Not the correct file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de archivo incorrecto</translation>
     </message>
     <message>
         <source>System parameters import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la importación de los parámetros del sistema</translation>
     </message>
     <message>
         <source>System parameters import OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del sistema importados</translation>
     </message>
     <message>
         <source>System parameters export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la exportación de los parámetros del sistema</translation>
     </message>
     <message>
         <source>System parameters export OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del sistema exportados</translation>
     </message>
 </context>
 <context>
     <name>CHubDialogs</name>
     <message>
         <source>PLC Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración PLC</translation>
     </message>
     <message>
         <source>Custom PLC</source>
-        <translation type="unfinished"></translation>
+        <translation>PLC personalizado</translation>
     </message>
 </context>
 <context>
     <name>CInnerContourCutCmd</name>
     <message>
         <source>Inner Contour Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte de contornos interiores</translation>
     </message>
 </context>
 <context>
     <name>CJoystickMatchDlg</name>
     <message>
         <source>Custom Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn personalizada</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1 - %2 - %3 - %4 - %5</source>
@@ -502,42 +502,42 @@
     <name>CLayerFrame</name>
     <message>
         <source>LAYER</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPA</translation>
     </message>
     <message>
         <source>Layer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de capa</translation>
     </message>
     <message>
         <source>Background Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa de fondo</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa %1</translation>
     </message>
 </context>
 <context>
     <name>CLayerParamDlg</name>
     <message>
         <source>   General</source>
-        <translation type="unfinished"></translation>
+        <translation>   General</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>   Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   Capa %1</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -549,19 +549,19 @@
     </message>
     <message>
         <source>Dynamic Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste dinámico</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Proceso</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva</translation>
     </message>
     <message>
         <source>Pierce 1</source>
@@ -577,15 +577,15 @@
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Laser Curve</source>
@@ -593,38 +593,38 @@
     </message>
     <message>
         <source>Frequency Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de frecuencia</translation>
     </message>
     <message>
         <source>System parameters save is error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar los parámetros del sistema</translation>
     </message>
     <message>
         <source>Not the correct file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de archivo incorrecto</translation>
     </message>
     <message>
         <source>Layer parameters import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la importación de los parámetros de capa</translation>
     </message>
     <message>
         <source>Layer parameters import OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de capa importados</translation>
     </message>
     <message>
         <source>Layer parameters export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la exportación de los parámetros de capa</translation>
     </message>
     <message>
         <source>Layer parameters export OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de capa exportados</translation>
     </message>
 </context>
 <context>
     <name>CMicroLinkCmd</name>
     <message>
         <source>Manual Micro Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Microunión manual</translation>
     </message>
 </context>
 <context>
@@ -638,99 +638,99 @@
     <name>CNewFileDlg</name>
     <message>
         <source>Please select a standand pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un tubo estándar</translation>
     </message>
     <message>
         <source>Please set pipe parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique los parámetros del tubo</translation>
     </message>
     <message>
         <source>Please set side pipe parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique los parámetros del tubo lateral</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Obround</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblongo</translation>
     </message>
     <message>
         <source>L Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma L</translation>
     </message>
     <message>
         <source>U Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma U</translation>
     </message>
     <message>
         <source>H Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma H</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Import DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar DXF</translation>
     </message>
     <message>
         <source>The thickness can not larger than chamfer radius, please check the parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>El espesor no puede superar el radio del chaflán; revise los parámetros</translation>
     </message>
     <message>
         <source>Graph files (*.dxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de dibujo (*.dxf)</translation>
     </message>
 </context>
 <context>
     <name>CNodePointCmd</name>
     <message>
         <source>Set Node Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar nodo</translation>
     </message>
 </context>
 <context>
     <name>COffsetContourCmd</name>
     <message>
         <source>Contour Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar contorno</translation>
     </message>
 </context>
 <context>
     <name>COpenFileDlg</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
 </context>
 <context>
     <name>CPRXStatusDlg</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source> / </source>
@@ -738,47 +738,47 @@
     </message>
     <message>
         <source>After ZF Move To Safe Position Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida tras mover ZF a posición segura</translation>
     </message>
     <message>
         <source>Dust Extraction DO</source>
-        <translation type="unfinished"></translation>
+        <translation>DO de extracción de polvo</translation>
     </message>
     <message>
         <source>Holder Main Valve</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula principal de soportes</translation>
     </message>
     <message>
         <source>Holder %1 Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar soporte %1</translation>
     </message>
     <message>
         <source>Holder %1 Lay Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte %1 abajo</translation>
     </message>
     <message>
         <source>Holder %1 Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir soporte %1</translation>
     </message>
     <message>
         <source>Holder %1 Lift Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte %1 arriba</translation>
     </message>
     <message>
         <source>%1 Axis Change Low Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de eje %1, bit bajo</translation>
     </message>
     <message>
         <source>%1 Axis Change High Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de eje %1, bit alto</translation>
     </message>
     <message>
         <source>Tube Offloader %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargador %1</translation>
     </message>
     <message>
         <source>%1 Axis Enable Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de habilitación del eje %1</translation>
     </message>
     <message>
         <source>Allow Holder Auto Lift Up</source>
@@ -786,23 +786,23 @@
     </message>
     <message>
         <source>ZF Curve Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de curva ZF</translation>
     </message>
     <message>
         <source>Follow Done Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de seguimiento listo</translation>
     </message>
     <message>
         <source>After Switch Normal Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras pasar a modo normal</translation>
     </message>
     <message>
         <source>After Switch Tail Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras pasar a modo cola</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindro prensatubos %1</translation>
     </message>
     <message>
         <source>Clear Dust</source>
@@ -810,15 +810,15 @@
     </message>
     <message>
         <source>Load Tube Output %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de carga de tubo %1</translation>
     </message>
     <message>
         <source>After Load Tube Done Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida tras la carga</translation>
     </message>
     <message>
         <source>Load Tube Sensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de carga de tubo %1</translation>
     </message>
     <message>
         <source>Block Tube Sensor</source>
@@ -826,449 +826,449 @@
     </message>
     <message>
         <source>Cut Tube Head Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Control del corte de la cabeza del tubo</translation>
     </message>
     <message>
         <source>Feed Tube Stop Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de parada de avance</translation>
     </message>
     <message>
         <source>A Axis Pos Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Final de carrera positivo del eje A</translation>
     </message>
     <message>
         <source>A Axis Neg Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Final de carrera negativo del eje A</translation>
     </message>
     <message>
         <source>Z Axis Pos Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Final de carrera positivo del eje Z</translation>
     </message>
     <message>
         <source>Z Axis Neg Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Final de carrera negativo del eje Z</translation>
     </message>
     <message>
         <source>Z Axis Origin Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del eje Z</translation>
     </message>
     <message>
         <source>%1 Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar %1</translation>
     </message>
     <message>
         <source>%1 Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sujeto</translation>
     </message>
     <message>
         <source>%1 Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar %1</translation>
     </message>
     <message>
         <source>%1 Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suelto</translation>
     </message>
 </context>
 <context>
     <name>CParaGroupWidget</name>
     <message>
         <source>PWM (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWM (%)</translation>
     </message>
     <message>
         <source>Freq (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia (%)</translation>
     </message>
     <message>
         <source>Speed (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad (%)</translation>
     </message>
 </context>
 <context>
     <name>CPulseEqFrame</name>
     <message>
         <source>pulse /</source>
-        <translation type="unfinished"></translation>
+        <translation>pulsos /</translation>
     </message>
 </context>
 <context>
     <name>CPwdVerifyDlg</name>
     <message>
         <source>Please Input Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Password is error</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta</translation>
     </message>
 </context>
 <context>
     <name>CRegItemWidget</name>
     <message>
         <source>Input value is not between (%1 - %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor no está entre (%1 - %2)</translation>
     </message>
 </context>
 <context>
     <name>CRemoveContourCmd</name>
     <message>
         <source>Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar línea</translation>
     </message>
 </context>
 <context>
     <name>CRemoveSurfaceCorrectCmd</name>
     <message>
         <source>Remove Surface-Center-Correction position</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar posición de corrección del centro de cara</translation>
     </message>
 </context>
 <context>
     <name>CReverseContourCmd</name>
     <message>
         <source>Reverse Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir dirección</translation>
     </message>
 </context>
 <context>
     <name>CReverseOutSideCmd</name>
     <message>
         <source>Reverse In/Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir interior/exterior</translation>
     </message>
 </context>
 <context>
     <name>CRotateCenterDlg</name>
     <message>
         <source>Standard Rotate Center Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del centro de rotación patrón</translation>
     </message>
     <message>
         <source>Do you want to get current X/B axis position?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea tomar la posición actual de los ejes X/B?</translation>
     </message>
     <message>
         <source>Do you want to get current Y axis position?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea tomar la posición actual del eje Y?</translation>
     </message>
     <message>
         <source>Get Current X/B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar posición X/B actual</translation>
     </message>
     <message>
         <source>Get Current Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar posición Y actual</translation>
     </message>
     <message>
         <source>Get Tail Mode X/B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar posición X/B en modo cola</translation>
     </message>
     <message>
         <source>Get Tail Mode Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar posición Y en modo cola</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CRulerCmd</name>
     <message>
         <source>Selected Point: (%1, %2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto seleccionado: (%1, %2, %3)</translation>
     </message>
     <message>
         <source>X: %1, Y: %2, Z: %3, Length: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>X: %1, Y: %2, Z: %3, longitud: %4</translation>
     </message>
     <message>
         <source>Measure Results %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de la medida %1 mm</translation>
     </message>
 </context>
 <context>
     <name>CSaveFileDlg</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo</translation>
     </message>
 </context>
 <context>
     <name>CSeekCenterDlg</name>
     <message>
         <source>Please confirm the laser header is on the long side</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme que el cabezal láser está sobre el lado largo</translation>
     </message>
     <message>
         <source>Get Current Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar posición Y actual</translation>
     </message>
     <message>
         <source>Adv Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes avanzados</translation>
     </message>
     <message>
         <source>Multi-Pts Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda por varios puntos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Do you want to get current Y axis position?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea tomar la posición actual del eje Y?</translation>
     </message>
 </context>
 <context>
     <name>CSeekRotateMechCenterDlg</name>
     <message>
         <source>Seek Rotate Mech Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar el centro mecánico de rotación</translation>
     </message>
     <message>
         <source>Function Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción de la función</translation>
     </message>
     <message>
         <source>1.By using standard Square tube to calibrate the B-axis center, the coordinates of the mechanical B-axis rotation center can be automatically determined</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Calibrando el centro del eje B con un tubo cuadrado patrón se obtienen automáticamente las coordenadas del centro mecánico de rotación del eje B</translation>
     </message>
     <message>
         <source>2.After the mechanical installation is completed, only the first use requires calibration of the B-axis center</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Tras el montaje mecánico, solo el primer uso requiere calibrar el centro del eje B</translation>
     </message>
     <message>
         <source>3.After saving the correct mechanical B-axis center coordinates, it is only necessary to recalibrate the B-axis center when there is a mechanical deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Guardadas las coordenadas correctas del centro mecánico del eje B, solo hay que recalibrar si aparece una desviación mecánica</translation>
     </message>
     <message>
         <source>4.Changing the pipe does not require recalibrating the B-axis center, only a centering action is needed to find the deviation of the pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Cambiar de tubo no requiere recalibrar el centro del eje B; basta un centrado para hallar la desviación del tubo</translation>
     </message>
     <message>
         <source>Matters needing attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Precauciones</translation>
     </message>
     <message>
         <source>1.Please confirm that the height adjuster has been calibrated and all axes have returned to their original positions</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Confirme que el seguidor de altura está calibrado y que todos los ejes han ido al origen</translation>
     </message>
     <message>
         <source>2.Please ensure that the cutting head nozzle is positioned directly above the pipe material</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Asegúrese de que la boquilla del cabezal está justo encima del tubo</translation>
     </message>
     <message>
         <source>And rotate the surface of the square tube to an approximate horizontal angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Y gire la cara del tubo cuadrado hasta quedar casi horizontal</translation>
     </message>
     <message>
         <source>Start Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar búsqueda del centro</translation>
     </message>
     <message>
         <source>Get Current X/B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar posición X/B actual</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Do you want to get current X/B axis position?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea tomar la posición actual de los ejes X/B?</translation>
     </message>
 </context>
 <context>
     <name>CSettingDlg</name>
     <message>
         <source>The access level of the password is not right</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de acceso de la contraseña no es correcto</translation>
     </message>
     <message>
         <source>No Valid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin datos válidos</translation>
     </message>
 </context>
 <context>
     <name>CSingleSidedCenterDlg</name>
     <message>
         <source>Single sided center deviation setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de desviación del centrado por un lado</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>CSoftParamDlg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>System parameters value set is error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al fijar el valor de los parámetros del sistema</translation>
     </message>
 </context>
 <context>
     <name>CStartPointCmd</name>
     <message>
         <source>Set Start Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar punto inicial</translation>
     </message>
     <message>
         <source>Start Point(%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto inicial (%1, %2)</translation>
     </message>
 </context>
 <context>
     <name>CSysRemoter</name>
     <message>
         <source>Remoter connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando a distancia conectado</translation>
     </message>
     <message>
         <source>Remoter disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando a distancia desconectado</translation>
     </message>
     <message>
         <source>Hid Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: iniciar</translation>
     </message>
     <message>
         <source>Hid Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: pausa</translation>
     </message>
     <message>
         <source>Hid Dry Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: recorrido en vacío</translation>
     </message>
     <message>
         <source>Hid Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: detener</translation>
     </message>
     <message>
         <source>Hid Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: gas</translation>
     </message>
     <message>
         <source>Hid ZF Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: seguimiento ZF</translation>
     </message>
     <message>
         <source>Hid Laser Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: obturador láser</translation>
     </message>
     <message>
         <source>Hid Laser On</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: encender láser</translation>
     </message>
     <message>
         <source>Hid Return Dock Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: volver al punto de reposo</translation>
     </message>
     <message>
         <source>Hid Emergency Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: parada de emergencia</translation>
     </message>
     <message>
         <source>Hid Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: retroceder</translation>
     </message>
     <message>
         <source>Hid ZF Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: ZF al origen</translation>
     </message>
     <message>
         <source>Hid Custom Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: Fn personalizada</translation>
     </message>
     <message>
         <source>Hid Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: avanzar</translation>
     </message>
     <message>
         <source>Hid A Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: A+</translation>
     </message>
     <message>
         <source>Hid Y Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: Y+</translation>
     </message>
     <message>
         <source>Hid Z Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: Z+</translation>
     </message>
     <message>
         <source>Hid Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: borde</translation>
     </message>
     <message>
         <source>Hid X Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: X-</translation>
     </message>
     <message>
         <source>Hid X Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: X+</translation>
     </message>
     <message>
         <source>Hid A Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: A-</translation>
     </message>
     <message>
         <source>Hid Y Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: Y-</translation>
     </message>
     <message>
         <source>Hid Z Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: Z-</translation>
     </message>
     <message>
         <source>Hid Red Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: luz roja</translation>
     </message>
     <message>
         <source>Hid Break Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: punto de interrupción</translation>
     </message>
     <message>
         <source>Hid Return Center Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: volver al centro</translation>
     </message>
     <message>
         <source>Hid Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: buscar centro</translation>
     </message>
     <message>
         <source>Hid ZF Calib</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: calibrar ZF</translation>
     </message>
     <message>
         <source>Hid Middle Chuck Clamp/Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: sujetar/soltar mandril central</translation>
     </message>
     <message>
         <source>Hid Main Chuck Clamp/Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando: sujetar/soltar mandril principal</translation>
     </message>
     <message>
         <source>Disabled</source>
@@ -1276,538 +1276,538 @@
     </message>
     <message>
         <source>Tail Chuck Clamp/Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar/soltar mandril trasero</translation>
     </message>
     <message>
         <source>Holder 1 Up/Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 1 subir/bajar</translation>
     </message>
     <message>
         <source>Holder 2 Up/Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 2 subir/bajar</translation>
     </message>
     <message>
         <source>Holder 3 Up/Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte 3 subir/bajar</translation>
     </message>
     <message>
         <source>All Holders Up/Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los soportes subir/bajar</translation>
     </message>
 </context>
 <context>
     <name>CTQMainService</name>
     <message>
         <source>The Y axis is not go origin, the axis has the risk of crash, are you sure continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>El eje Y no ha ido al origen y podría chocar. ¿Continuar?</translation>
     </message>
     <message>
         <source>Y Axis is not in safe position, the holder %1 can not action</source>
-        <translation type="unfinished"></translation>
+        <translation>El eje Y no está en posición segura; el soporte %1 no puede moverse</translation>
     </message>
     <message>
         <source>The layer button &quot;%1&quot; names no layer, nothing is done</source>
-        <translation type="unfinished"></translation>
+        <translation>El botón de capa &quot;%1&quot; no corresponde a ninguna capa; no se hace nada</translation>
     </message>
     <message>
         <source>No valid tube graph data</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos válidos del dibujo del tubo</translation>
     </message>
     <message>
         <source>The system will go origin automatically, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema irá al origen automáticamente. ¿Continuar?</translation>
     </message>
     <message>
         <source>Ping %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping a %1 fallido: %2</translation>
     </message>
     <message>
         <source>the ping program cannot be started</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede iniciar el programa ping</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sin respuesta</translation>
     </message>
     <message>
         <source>Ping %1 succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping a %1 correcto</translation>
     </message>
     <message>
         <source>No valid graphic data, process can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos gráficos válidos; el proceso no puede empezar</translation>
     </message>
     <message>
         <source>Current graphics size is not in X axis normal range, process can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Las medidas del dibujo salen del rango normal del eje X; el proceso no puede empezar</translation>
     </message>
     <message>
         <source>Current graphics size is not in Y axis normal range, process can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Las medidas del dibujo salen del rango normal del eje Y; el proceso no puede empezar</translation>
     </message>
     <message>
         <source>System is running, please stop process first</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema está en marcha; detenga antes el proceso</translation>
     </message>
     <message>
         <source>Do you want to exit the system?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea salir del sistema?</translation>
     </message>
     <message>
         <source>Do you want to save current graphics?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar el dibujo actual?</translation>
     </message>
     <message>
         <source>The access level of the password is not right</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de acceso de la contraseña no es correcto</translation>
     </message>
     <message>
         <source>Please push the LEFT and RIGHT button simultaneously</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse los botones IZQUIERDO y DERECHO a la vez</translation>
     </message>
     <message>
         <source>The computer&apos;s IP set done</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración IP del equipo terminada</translation>
     </message>
     <message>
         <source>Please load graphics before add contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargue un dibujo antes de añadir un contorno</translation>
     </message>
     <message>
         <source>This tube do not support add contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tubo no admite añadir contornos</translation>
     </message>
     <message>
         <source>Failed to import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar %1</translation>
     </message>
     <message>
         <source>Graph Loading......</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando dibujo...</translation>
     </message>
     <message>
         <source>Unknown file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de archivo desconocido</translation>
     </message>
     <message>
         <source>Failed to open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1</translation>
     </message>
     <message>
         <source>Failed to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: %2</translation>
     </message>
     <message>
         <source>A nest result is saved as a tube graph file only</source>
-        <translation type="unfinished"></translation>
+        <translation>Un resultado de anidado solo se guarda como archivo de dibujo de tubo</translation>
     </message>
     <message>
         <source>Failed to save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar %1</translation>
     </message>
     <message>
         <source>Failed to save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar %1: %2</translation>
     </message>
     <message>
         <source>The tube can not be built from these sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede construir el tubo con estas medidas</translation>
     </message>
     <message>
         <source>The project is saved inside %1 only, %2 is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto solo se guarda dentro de %1; %2 se rechaza</translation>
     </message>
     <message>
         <source>PRX Update Files (*.tqb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de actualización PRX (*.tqb)</translation>
     </message>
     <message>
         <source>HVT Update Files (*.zfb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de actualización del seguidor (*.zfb)</translation>
     </message>
     <message>
         <source>The PRX hardware version of controller is too old, click ok and the hardware will be updated automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión de hardware PRX del controlador es antigua; pulse Aceptar y se actualizará automáticamente</translation>
     </message>
     <message>
         <source>The HVT hardware version of controller is too old, click ok and the hardware will be updated automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión de hardware del seguidor es antigua; pulse Aceptar y se actualizará automáticamente</translation>
     </message>
     <message>
         <source>PRX Hardware Update failed, please check the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la actualización del hardware PRX; revise el dispositivo</translation>
     </message>
     <message>
         <source>PRX Hardware Update OK, the hardware will restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización del hardware PRX correcta; el equipo se reiniciará</translation>
     </message>
     <message>
         <source>HVT Hardware Update failed, please check the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la actualización del hardware del seguidor; revise el dispositivo</translation>
     </message>
     <message>
         <source>HVT Hardware Update OK, the hardware will restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización del seguidor correcta; el equipo se reiniciará</translation>
     </message>
     <message>
         <source>The file is not valid, the update can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es válido; la actualización no puede empezar</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Mark Pt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de marca %1</translation>
     </message>
     <message>
         <source>This operation will reset all parameters of the regulator. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operación restablecerá todos los parámetros del regulador. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>Joystick custom function &quot;%1&quot; is not one of the offered functions, nothing is done</source>
-        <translation type="unfinished"></translation>
+        <translation>La función personalizada del joystick &quot;%1&quot; no es una de las ofrecidas; no se hace nada</translation>
     </message>
     <message>
         <source>Save current position as mark point?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar la posición actual como punto de marca?</translation>
     </message>
     <message>
         <source>%1 is X: %2 Y: %3 B: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es X: %2 Y: %3 B: %4</translation>
     </message>
     <message>
         <source>The axis has not go origin, the axis has the risk of crash, are you sure continue to move?</source>
-        <translation type="unfinished"></translation>
+        <translation>El eje no ha ido al origen y podría chocar. ¿Seguro que desea moverlo?</translation>
     </message>
     <message>
         <source>Enable %1, the point has not been initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar %1: el punto no está inicializado</translation>
     </message>
     <message>
         <source>Enable %1, the point is X: %2 Y: %3 B: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar %1: el punto es X: %2 Y: %3 B: %4</translation>
     </message>
     <message>
         <source>Axis move refused: a value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento rechazado: un valor no es un número</translation>
     </message>
     <message>
         <source>Axis move refused: the speed must be above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento rechazado: la velocidad debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Axis move refused: X %1 is outside the travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento rechazado: X %1 está fuera del recorrido</translation>
     </message>
     <message>
         <source>Axis move refused: Y %1 is outside the travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento rechazado: Y %1 está fuera del recorrido</translation>
     </message>
     <message>
         <source>Output %1 is not a configured port, it is not switched</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida %1 no es un puerto configurado; no se conmuta</translation>
     </message>
     <message>
         <source>%1Origin Point (X%2, Z%3, B%4), Rotate Center (X%5, Z%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1Punto de origen (X%2, Z%3, B%4), centro de rotación (X%5, Z%6)</translation>
     </message>
     <message>
         <source>The HVT  is not enabled, seek center is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>El seguidor no está activado; la búsqueda del centro se detuvo</translation>
     </message>
     <message>
         <source>This tube do not support seek center</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tubo no admite la búsqueda del centro</translation>
     </message>
     <message>
         <source>Non idle state</source>
-        <translation type="unfinished"></translation>
+        <translation>No está en reposo</translation>
     </message>
     <message>
         <source>The system is not go origin, the axis coordinate may be not correct, are you sure to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema no ha ido al origen y las coordenadas pueden ser incorrectas. ¿Continuar?</translation>
     </message>
     <message>
         <source>No Valid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin datos válidos</translation>
     </message>
     <message>
         <source>Rotate center B position refused: the value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición B del centro rechazada: el valor no es un número</translation>
     </message>
     <message>
         <source>No valid basic data, The four points seek center can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos básicos válidos; no se puede hacer la búsqueda por cuatro puntos</translation>
     </message>
     <message>
         <source>The four points seek center can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede hacer la búsqueda del centro por cuatro puntos</translation>
     </message>
     <message>
         <source>The five points level seek center can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede hacer la búsqueda nivelada por cinco puntos</translation>
     </message>
     <message>
         <source>Seek center failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la búsqueda del centro: %1</translation>
     </message>
     <message>
         <source>Seek center failed: %1 probes measured, %2 needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la búsqueda del centro: %1 palpaciones medidas, se necesitan %2</translation>
     </message>
     <message>
         <source>Four Points Seek Center Done, </source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda por cuatro puntos terminada, </translation>
     </message>
     <message>
         <source>Five Points Level Seek Center Done, </source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda nivelada por cinco puntos terminada, </translation>
     </message>
     <message>
         <source>Graph Nesting......</source>
-        <translation type="unfinished"></translation>
+        <translation>Anidando dibujo...</translation>
     </message>
     <message>
         <source>Contours has not been sorted automatically, please execute automatical sort first</source>
-        <translation type="unfinished"></translation>
+        <translation>Los contornos no están ordenados; ejecute antes el orden automático</translation>
     </message>
     <message>
         <source>Main window is not active, please active the main window first</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana principal no está activa; actívela primero</translation>
     </message>
     <message>
         <source>Please load graphics before start</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargue un dibujo antes de empezar</translation>
     </message>
     <message>
         <source>The XY axis has not go origin, the axis has the risk of crash, are you sure continue to process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ejes XY no han ido al origen y podrían chocar. ¿Seguro que desea procesar?</translation>
     </message>
     <message>
         <source>%1: Actual Time: %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tiempo real: %2 s</translation>
     </message>
     <message>
         <source>Currently in processing or paused state</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualmente en proceso o en pausa</translation>
     </message>
     <message>
         <source>Path plan error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de planificación de trayectoria: %1</translation>
     </message>
     <message>
         <source>No recorded process state was found, the process can not be resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún estado de proceso registrado; no se puede reanudar</translation>
     </message>
     <message>
         <source>Remoter disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando a distancia desconectado</translation>
     </message>
     <message>
         <source>Axis Jog Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parada del avance manual del eje</translation>
     </message>
     <message>
         <source>ZF Jog Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parada del avance manual ZF</translation>
     </message>
     <message>
         <source>Laser Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser apagado</translation>
     </message>
     <message>
         <source>PRX is not connected, Do you want to reconnect PRX Device?</source>
-        <translation type="unfinished"></translation>
+        <translation>PRX no está conectado. ¿Desea volver a conectarlo?</translation>
     </message>
     <message>
         <source>ZF is not connected, Do you want to reconnect ZF Device?</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF no está conectado. ¿Desea volver a conectarlo?</translation>
     </message>
     <message>
         <source>AF is not connected, Do you want to reconnect AF Device?</source>
-        <translation type="unfinished"></translation>
+        <translation>AF no está conectado. ¿Desea volver a conectarlo?</translation>
     </message>
     <message>
         <source>No contour to process</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay contornos que procesar</translation>
     </message>
     <message>
         <source>The zero point has not been initialized, system can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>El punto cero no está inicializado; el sistema no puede moverse</translation>
     </message>
     <message>
         <source>Break point is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>El punto de interrupción no es válido</translation>
     </message>
     <message>
         <source>Current break point position is not in X axis normal range, action can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>La posición del punto de interrupción sale del rango normal del eje X; no se puede empezar</translation>
     </message>
     <message>
         <source>Current break point position is not in Y axis normal range, action can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>La posición del punto de interrupción sale del rango normal del eje Y; no se puede empezar</translation>
     </message>
     <message>
         <source>B Axis dual servo is not synchronized, continue move?</source>
-        <translation type="unfinished"></translation>
+        <translation>Los servos dobles del eje B no están sincronizados. ¿Seguir moviendo?</translation>
     </message>
     <message>
         <source>The HVT  is not enabled, Adjust flat is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>El seguidor no está activado; la nivelación se detuvo</translation>
     </message>
     <message>
         <source>The recent process will recovery, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se recuperará el último proceso. ¿Continuar?</translation>
     </message>
     <message>
         <source>Fifo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifo: %1</translation>
     </message>
     <message>
         <source>X: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>X: %1</translation>
     </message>
     <message>
         <source>B: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>B: %1</translation>
     </message>
     <message>
         <source>Y: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y: %1</translation>
     </message>
     <message>
         <source>Y1: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1: %1</translation>
     </message>
     <message>
         <source>Y2: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2: %1</translation>
     </message>
     <message>
         <source>B1: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>B1: %1</translation>
     </message>
     <message>
         <source>V: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>V: %1</translation>
     </message>
     <message>
         <source>B2: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>B2: %1</translation>
     </message>
     <message>
         <source>Process Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad procesada: %1</translation>
     </message>
     <message>
         <source>Cycle Index Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo: %1</translation>
     </message>
     <message>
         <source>HVT: Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguidor: desactivado</translation>
     </message>
     <message>
         <source>HVT: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HVT: %1</translation>
     </message>
     <message>
         <source>Z: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Z: %1</translation>
     </message>
     <message>
         <source>ECH: Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ECH: desactivado</translation>
     </message>
     <message>
         <source>ECH: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ECH: %1</translation>
     </message>
     <message>
         <source>U: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>U: %1</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Adv Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección avanzada</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>DI function (%1) is triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>Se activó la función DI (%1)</translation>
     </message>
     <message>
         <source>Holder %1 lay down failed, the process will be paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la bajada del soporte %1; el proceso se pausará</translation>
     </message>
     <message>
         <source>Holder %1 lay down failed, the move will be stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la bajada del soporte %1; el movimiento se detendrá</translation>
     </message>
     <message>
         <source>Please load graphics before add wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargue un dibujo antes de envolver</translation>
     </message>
     <message>
         <source>This tube do not support add wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tubo no admite envolver</translation>
     </message>
     <message>
         <source>The drawing could not be wrapped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo envolver el dibujo: %1</translation>
     </message>
     <message>
         <source>Coating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envolviendo...</translation>
     </message>
 </context>
 <context>
     <name>CTitledDlg</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>CTranslatorManager</name>
     <message>
         <source>The translation %1 is missing or damaged; the texts stay in English</source>
-        <translation type="unfinished"></translation>
+        <translation>La traducción %1 falta o está dañada; los textos quedan en inglés</translation>
     </message>
 </context>
 <context>
     <name>CTubeGeneralEditCmd</name>
     <message>
         <source>Hole Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Agujerear tubo</translation>
     </message>
     <message>
         <source>Coat Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Envolver tubo</translation>
     </message>
 </context>
 <context>
     <name>CTubeSurfaceCorrectCmd</name>
     <message>
         <source>Set Surface-Center-Correction position</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar posición de corrección del centro de cara</translation>
     </message>
 </context>
 <context>
@@ -2722,7 +2722,7 @@
     </message>
     <message>
         <source>Laser Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser apagado</translation>
     </message>
     <message>
         <source>Close Protect Gas</source>
@@ -3293,15 +3293,15 @@
     <name>CWarningFrame</name>
     <message>
         <source>All warnings are clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las alarmas borradas</translation>
     </message>
     <message>
         <source>E%1    %2</source>
-        <translation type="unfinished"></translation>
+        <translation>E%1    %2</translation>
     </message>
     <message>
         <source>E%1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>E%1-%2</translation>
     </message>
     <message>
         <source>%1</source>
@@ -3312,326 +3312,326 @@
     <name>CWeldJointCmd</name>
     <message>
         <source>Weld Joint</source>
-        <translation type="unfinished"></translation>
+        <translation>Unión soldada</translation>
     </message>
 </context>
 <context>
     <name>CXDirTranslateCmd</name>
     <message>
         <source>Contour X-Axis Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasladar contorno en X</translation>
     </message>
 </context>
 <context>
     <name>CXYPlnCutCmd</name>
     <message>
         <source>Intersect Pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubo de intersección</translation>
     </message>
 </context>
 <context>
     <name>CYDirTranslateCmd</name>
     <message>
         <source>Contour Y-Axis Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasladar contorno en Y</translation>
     </message>
 </context>
 <context>
     <name>CZFStatusDlg</name>
     <message>
         <source>PARAMETER</source>
-        <translation type="unfinished"></translation>
+        <translation>PARÁMETROS</translation>
     </message>
     <message>
         <source>DEBUG</source>
-        <translation type="unfinished"></translation>
+        <translation>DEPURACIÓN</translation>
     </message>
     <message>
         <source>MONITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>MONITOR</translation>
     </message>
     <message>
         <source>HVT Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración del seguidor</translation>
     </message>
     <message>
         <source>Servo Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración del servo</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer de fábrica</translation>
     </message>
     <message>
         <source>Write Prop</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir propiedades</translation>
     </message>
     <message>
         <source>Update Prop</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar propiedades</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Z-,Move up,coordinate position decreases</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-: sube, la coordenada disminuye</translation>
     </message>
     <message>
         <source>Z+,Move down,coordinate position increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Z+: baja, la coordenada aumenta</translation>
     </message>
     <message>
         <source>HVT properties were not written: the height follower is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribieron las propiedades: el seguidor de altura no está conectado</translation>
     </message>
     <message>
         <source>HVT property write OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del seguidor escritas</translation>
     </message>
 </context>
 <context>
     <name>CalibCenterDlg</name>
     <message>
         <source>Calib Center Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de calibración del centro</translation>
     </message>
     <message>
         <source>X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición X</translation>
     </message>
     <message>
         <source>Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición Y</translation>
     </message>
     <message>
         <source>Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición Z</translation>
     </message>
     <message>
         <source>B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición B</translation>
     </message>
     <message>
         <source>Get X/Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar posición X/Z</translation>
     </message>
     <message>
         <source>Get Y/B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar posición Y/B</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ChuckHolderDlg</name>
     <message>
         <source>Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandril</translation>
     </message>
     <message>
         <source>Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <source>B Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar B</translation>
     </message>
     <message>
         <source>B Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>B al origen</translation>
     </message>
     <message>
         <source>V Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>V al origen</translation>
     </message>
     <message>
         <source>V -</source>
-        <translation type="unfinished"></translation>
+        <translation>V -</translation>
     </message>
     <message>
         <source>V +</source>
-        <translation type="unfinished"></translation>
+        <translation>V +</translation>
     </message>
     <message>
         <source>B/V Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar B/V</translation>
     </message>
     <message>
         <source>B Axis dual servo is not synchronized, continue exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Los servos dobles del eje B no están sincronizados. ¿Salir igualmente?</translation>
     </message>
     <message>
         <source>Y Axis dual servo has been synchronized, continue exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Los servos dobles del eje Y están sincronizados. ¿Salir?</translation>
     </message>
 </context>
 <context>
     <name>CoatTask</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
     <message>
         <source>The drawing %1 can not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el dibujo %1</translation>
     </message>
     <message>
         <source>The drawing %1 has no contour to wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>El dibujo %1 no tiene contornos que envolver</translation>
     </message>
 </context>
 <context>
     <name>GraphOperateCommand</name>
     <message>
         <source>Command Start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de orden: %1</translation>
     </message>
     <message>
         <source>Point: (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto: (%1, %2)</translation>
     </message>
     <message>
         <source>Command Done: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden terminada: %1</translation>
     </message>
     <message>
         <source>Undo Command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer orden: %1</translation>
     </message>
     <message>
         <source>Redo Command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer orden: %1</translation>
     </message>
 </context>
 <context>
     <name>GuardedCommand</name>
     <message>
         <source>Command Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de orden: %1</translation>
     </message>
 </context>
 <context>
     <name>JoystickFnSelectDlg</name>
     <message>
         <source>Please Select Joystick Custom Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la función personalizada del joystick</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>NCAlgorithm::NCDispatcherEx</name>
     <message>
         <source>Contour is not in zero tail mode range, can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>El contorno está fuera del rango del modo cola cero; no se puede procesar</translation>
     </message>
 </context>
 <context>
     <name>NCDispatcherEx</name>
     <message>
         <source>Current process will open zero tail mode, zero tail mode start contour is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El proceso activará el modo cola cero; el contorno inicial es %1</translation>
     </message>
     <message>
         <source>can not resume!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡no se puede reanudar!</translation>
     </message>
     <message>
         <source>can not go forward!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡no se puede avanzar!</translation>
     </message>
     <message>
         <source>can not go backward!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡no se puede retroceder!</translation>
     </message>
 </context>
 <context>
     <name>NestFrame</name>
     <message>
         <source>PART</source>
-        <translation type="unfinished"></translation>
+        <translation>PIEZA</translation>
     </message>
     <message>
         <source>RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>RESULTADO</translation>
     </message>
     <message>
         <source>SelectAll</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>SelectInverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir selección</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar</translation>
     </message>
     <message>
         <source>Do you want to delete the select part?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea borrar la pieza seleccionada?</translation>
     </message>
     <message>
         <source>Do you want to clear the parts?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea vaciar las piezas?</translation>
     </message>
     <message>
         <source>Result %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado %1</translation>
     </message>
 </context>
 <context>
     <name>NestInfoWidget</name>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Proceso</translation>
     </message>
     <message>
         <source>Nested / Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Anidadas / total</translation>
     </message>
 </context>
 <context>
     <name>PWMCurveChart</name>
     <message>
         <source>Double click chart area to Add/Remove points</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic en el gráfico para añadir/quitar puntos</translation>
     </message>
 </context>
 <context>
     <name>PeerAllowList</name>
     <message>
         <source>%1: &quot;%2&quot; is no address; it is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; no es una dirección; no se admite</translation>
     </message>
     <message>
         <source>%1: peer %2 is not allowed; refused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el equipo %2 no está permitido; rechazado</translation>
     </message>
 </context>
 <context>
     <name>ProcessEntry</name>
     <message>
         <source>Pelmora needs a graphical display and cannot open one (DISPLAY is &quot;%1&quot;): start it on the desktop, or with a display it may use. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora necesita una pantalla gráfica y no puede abrir ninguna (DISPLAY es &quot;%1&quot;): inícielo en el escritorio o con una pantalla que pueda usar. %2</translation>
     </message>
 </context>
 <context>
@@ -8750,11 +8750,11 @@
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Off</source>
@@ -8822,7 +8822,7 @@
     </message>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje</translation>
     </message>
     <message>
         <source>Timeout Warning</source>
@@ -8878,7 +8878,7 @@
     </message>
     <message>
         <source>Contour Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar contorno</translation>
     </message>
     <message>
         <source>Y</source>
@@ -8918,7 +8918,7 @@
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Trivial</source>
@@ -10174,11 +10174,11 @@
     </message>
     <message>
         <source>Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandril</translation>
     </message>
     <message>
         <source>Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <source>Logic</source>
@@ -10266,7 +10266,7 @@
     </message>
     <message>
         <source>Input value is not between (%1 - %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor no está entre (%1 - %2)</translation>
     </message>
     <message>
         <source>Square Tube Chamfer Set: %1</source>
@@ -10274,63 +10274,63 @@
     </message>
     <message>
         <source>After ZF Move To Safe Position Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida tras mover ZF a posición segura</translation>
     </message>
     <message>
         <source>Dust Extraction DO</source>
-        <translation type="unfinished"></translation>
+        <translation>DO de extracción de polvo</translation>
     </message>
     <message>
         <source>Holder Main Valve</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula principal de soportes</translation>
     </message>
     <message>
         <source>%1 Axis Change Low Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de eje %1, bit bajo</translation>
     </message>
     <message>
         <source>%1 Axis Change High Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de eje %1, bit alto</translation>
     </message>
     <message>
         <source>Tube Offloader %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargador %1</translation>
     </message>
     <message>
         <source>Holder %1 Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar soporte %1</translation>
     </message>
     <message>
         <source>Holder %1 Lay Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte %1 abajo</translation>
     </message>
     <message>
         <source>Holder %1 Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir soporte %1</translation>
     </message>
     <message>
         <source>Holder %1 Lift Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte %1 arriba</translation>
     </message>
     <message>
         <source>%1 Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujetar %1</translation>
     </message>
     <message>
         <source>%1 Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sujeto</translation>
     </message>
     <message>
         <source>%1 Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar %1</translation>
     </message>
     <message>
         <source>%1 Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suelto</translation>
     </message>
     <message>
         <source>%1 Axis Enable Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de habilitación del eje %1</translation>
     </message>
     <message>
         <source>Allow Holder Auto Lift Up</source>
@@ -10338,11 +10338,11 @@
     </message>
     <message>
         <source>ZF Curve Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de curva ZF</translation>
     </message>
     <message>
         <source>Follow Done Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de seguimiento listo</translation>
     </message>
     <message>
         <source>ZF Edge Seek Jog Output</source>
@@ -10354,15 +10354,15 @@
     </message>
     <message>
         <source>After Switch Normal Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras pasar a modo normal</translation>
     </message>
     <message>
         <source>After Switch Tail Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras pasar a modo cola</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindro prensatubos %1</translation>
     </message>
     <message>
         <source>Clear Dust</source>
@@ -10370,15 +10370,15 @@
     </message>
     <message>
         <source>Load Tube Output %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de carga de tubo %1</translation>
     </message>
     <message>
         <source>After Load Tube Done Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida tras la carga</translation>
     </message>
     <message>
         <source>Load Tube Sensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de carga de tubo %1</translation>
     </message>
     <message>
         <source>Block Tube Sensor</source>
@@ -10386,31 +10386,31 @@
     </message>
     <message>
         <source>Cut Tube Head Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Control del corte de la cabeza del tubo</translation>
     </message>
     <message>
         <source>Feed Tube Stop Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de parada de avance</translation>
     </message>
     <message>
         <source>A Axis Pos Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Final de carrera positivo del eje A</translation>
     </message>
     <message>
         <source>A Axis Neg Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Final de carrera negativo del eje A</translation>
     </message>
     <message>
         <source>Z Axis Pos Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Final de carrera positivo del eje Z</translation>
     </message>
     <message>
         <source>Z Axis Neg Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Final de carrera negativo del eje Z</translation>
     </message>
     <message>
         <source>Z Axis Origin Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del eje Z</translation>
     </message>
     <message>
         <source>ini files (*.ini)</source>
@@ -10435,195 +10435,195 @@ Y: %2</translation>
     <name>RecoveryManager</name>
     <message>
         <source>The backup folder %1 bears the highest number there is, this run can not be recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de copia %1 tiene el número más alto posible; esta marcha no se podrá recuperar</translation>
     </message>
     <message>
         <source>The backup folder %1 could not be created, this run can not be recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de copia %1; esta marcha no se podrá recuperar</translation>
     </message>
     <message>
         <source>The old backup folder %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo borrar la carpeta de copia antigua %1</translation>
     </message>
     <message>
         <source>The backup copy of the document could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la copia del documento: %1</translation>
     </message>
     <message>
         <source>The backup file %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de copia %1</translation>
     </message>
     <message>
         <source>The backup state file %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de estado %1</translation>
     </message>
     <message>
         <source>The recent file is not exist, can not recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>El último archivo no existe; no se puede recuperar</translation>
     </message>
     <message>
         <source>The recent file &quot;%1&quot; is not in the backup folder, can not recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>El último archivo &quot;%1&quot; no está en la carpeta de copia; no se puede recuperar</translation>
     </message>
     <message>
         <source>The recent file %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el último archivo %1: %2</translation>
     </message>
     <message>
         <source>The lock file %1 of an ended run could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo borrar el archivo de bloqueo %1 de una marcha terminada</translation>
     </message>
     <message>
         <source>No state file of the backup folder %1 is whole, the process can not be recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún archivo de estado de la carpeta %1 está completo; el proceso no se puede recuperar</translation>
     </message>
 </context>
 <context>
     <name>RemoteCommandGate</name>
     <message>
         <source>%1: command %2 refused while a dialog is open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: orden %2 rechazada mientras hay un diálogo abierto</translation>
     </message>
 </context>
 <context>
     <name>RemoteProjectPath</name>
     <message>
         <source>JSON command server: %1 refused, &quot;%2&quot; is no file of the project folder %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de órdenes JSON: %1 rechazado, &quot;%2&quot; no es un archivo de la carpeta del proyecto %3</translation>
     </message>
 </context>
 <context>
     <name>RemoteValues</name>
     <message>
         <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside the range of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de órdenes JSON: %1 rechazado, &quot;%2&quot; %3 está fuera del rango de %4</translation>
     </message>
 </context>
 <context>
     <name>SeekTubeHeadDlg</name>
     <message>
         <source>Please confirm the laser header is on top of the tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme que el cabezal láser está encima del tubo</translation>
     </message>
     <message>
         <source>Clear Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar datos</translation>
     </message>
     <message>
         <source>Start Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar búsqueda</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>No Valid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin datos válidos</translation>
     </message>
     <message>
         <source>Tube Head: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeza del tubo: %1</translation>
     </message>
 </context>
 <context>
     <name>SeekWeldSeamDlg</name>
     <message>
         <source>Start Seek Seam</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar búsqueda del cordón</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ServerHelper</name>
     <message>
         <source>Remote command server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de órdenes remotas</translation>
     </message>
     <message>
         <source>The remote command server cannot listen on %1: %2; it tries again</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de órdenes remotas no puede escuchar en %1: %2; lo intentará de nuevo</translation>
     </message>
     <message>
         <source>The remote command server listens on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de órdenes remotas escucha en %1</translation>
     </message>
     <message>
         <source>no peer authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>sin autenticación del equipo remoto</translation>
     </message>
 </context>
 <context>
     <name>TQModbusServer</name>
     <message>
         <source>Modbus TCP server: %1 clients are connected; %2 is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor Modbus TCP: %1 clientes conectados; %2 se cierra</translation>
     </message>
     <message>
         <source>frame length %1 is outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la longitud de trama %1 está fuera de %2 a %3</translation>
     </message>
     <message>
         <source>Modbus TCP server: client %1 closed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor Modbus TCP: cliente %1 cerrado: %2</translation>
     </message>
     <message>
         <source>a frame was incomplete for %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>una trama quedó incompleta durante %1 s</translation>
     </message>
     <message>
         <source>Modbus TCP server: a command was refused while a dialog is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor Modbus TCP: se rechazó una orden mientras hay un diálogo abierto</translation>
     </message>
 </context>
 <context>
     <name>TrajectoryErrorDeterminationDlg</name>
     <message>
         <source>Please set trajectory error determination parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique los parámetros de medida del error de trayectoria</translation>
     </message>
     <message>
         <source>Generate Trajectory</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar trayectoria</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar</translation>
     </message>
     <message>
         <source>Start Determination</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar medida</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The radius of the circle cannot be less than 1mm</source>
-        <translation type="unfinished"></translation>
+        <translation>El radio del círculo no puede ser menor de 1mm</translation>
     </message>
     <message>
         <source>The chamfer radius cannot be less than 1mm</source>
-        <translation type="unfinished"></translation>
+        <translation>El radio del chaflán no puede ser menor de 1mm</translation>
     </message>
     <message>
         <source>The width and height of the rectangle must be greater than twice the chamfer radius</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho y el alto del rectángulo deben superar el doble del radio del chaflán</translation>
     </message>
     <message>
         <source>The radius of the enclosing circle cannot be greater than the radius of the circular tube</source>
-        <translation type="unfinished"></translation>
+        <translation>El radio del círculo envolvente no puede superar el radio del tubo redondo</translation>
     </message>
 </context>
 <context>
@@ -10642,22 +10642,22 @@ Y: %2</translation>
     </message>
     <message>
         <source>Get Cur Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar posición actual</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>VorlanMainWindow</name>
     <message>
         <source>Current Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición actual</translation>
     </message>
     <message>
         <source>Fifo: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifo: 0</translation>
     </message>
 </context>
 </TS>

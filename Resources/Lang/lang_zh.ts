@@ -5,338 +5,338 @@
     <name>AddContourDlg</name>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Obround</source>
-        <translation type="unfinished"></translation>
+        <translation>腰圆</translation>
     </message>
     <message>
         <source>Elips</source>
-        <translation type="unfinished"></translation>
+        <translation>椭圆</translation>
     </message>
     <message>
         <source>Vgroove</source>
-        <translation type="unfinished"></translation>
+        <translation>V槽</translation>
     </message>
     <message>
         <source>ReleaseVgroove</source>
-        <translation type="unfinished"></translation>
+        <translation>释放V槽</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The contour could not be added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法添加轮廓：%1</translation>
     </message>
 </context>
 <context>
     <name>CAFStatusDlg</name>
     <message>
         <source>Jog Up</source>
-        <translation type="unfinished"></translation>
+        <translation>点动向上</translation>
     </message>
     <message>
         <source>Jog Down</source>
-        <translation type="unfinished"></translation>
+        <translation>点动向下</translation>
     </message>
     <message>
         <source>Focus Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>调焦停止</translation>
     </message>
     <message>
         <source>Focus Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>调焦回原点</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重启</translation>
     </message>
     <message>
         <source>Write Prop</source>
-        <translation type="unfinished"></translation>
+        <translation>写入属性</translation>
     </message>
     <message>
         <source>Update Prop</source>
-        <translation type="unfinished"></translation>
+        <translation>更新属性</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>ECH properties were not written: the auto-focus head is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>ECH属性未写入：自动调焦头未连接</translation>
     </message>
     <message>
         <source>ECH property write OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ECH属性写入成功</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>Param Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>参数文件夹</translation>
     </message>
     <message>
         <source>System Log</source>
-        <translation type="unfinished"></translation>
+        <translation>系统日志</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The system log cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开系统日志：%1</translation>
     </message>
 </context>
 <context>
     <name>CArrayContourCmd</name>
     <message>
         <source>Graph Array</source>
-        <translation type="unfinished"></translation>
+        <translation>图形阵列</translation>
     </message>
 </context>
 <context>
     <name>CAttachLayerCmd</name>
     <message>
         <source>Set Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图层</translation>
     </message>
 </context>
 <context>
     <name>CBDirRotateCmd</name>
     <message>
         <source>Contour B-Axis Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓B轴旋转</translation>
     </message>
 </context>
 <context>
     <name>CBreakContourCmd</name>
     <message>
         <source>Contour Break</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓打断</translation>
     </message>
 </context>
 <context>
     <name>CClearColdPointCmd</name>
     <message>
         <source>Clear Cold Point</source>
-        <translation type="unfinished"></translation>
+        <translation>清除冷却点</translation>
     </message>
 </context>
 <context>
     <name>CClearGuideLineCmd</name>
     <message>
         <source>Clear Lead Line</source>
-        <translation type="unfinished"></translation>
+        <translation>清除引线</translation>
     </message>
 </context>
 <context>
     <name>CClearMicroLinkCmd</name>
     <message>
         <source>Clear Micro Link</source>
-        <translation type="unfinished"></translation>
+        <translation>清除微连</translation>
     </message>
 </context>
 <context>
     <name>CClearMotionBoundCmd</name>
     <message>
         <source>Clear Motion Bound</source>
-        <translation type="unfinished"></translation>
+        <translation>清除运动边界</translation>
     </message>
 </context>
 <context>
     <name>CCoatCancelHandler</name>
     <message>
         <source>Stop Coating...</source>
-        <translation type="unfinished"></translation>
+        <translation>停止缠绕……</translation>
     </message>
 </context>
 <context>
     <name>CColdPointCmd</name>
     <message>
         <source>Add Cold Point</source>
-        <translation type="unfinished"></translation>
+        <translation>添加冷却点</translation>
     </message>
 </context>
 <context>
     <name>CCombineContourCmd</name>
     <message>
         <source>Combine Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>合并轮廓</translation>
     </message>
 </context>
 <context>
     <name>CCombineLinkContourCmd</name>
     <message>
         <source>Combine Link Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>合并连接轮廓</translation>
     </message>
 </context>
 <context>
     <name>CContourEdgeGapCmd</name>
     <message>
         <source>Contour Edge Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓边缘缺口</translation>
     </message>
 </context>
 <context>
     <name>CContourGapCmd</name>
     <message>
         <source>Contour Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓缺口</translation>
     </message>
 </context>
 <context>
     <name>CContourReplacePtCmd</name>
     <message>
         <source>Replact Point</source>
-        <translation type="unfinished"></translation>
+        <translation>替换点</translation>
     </message>
 </context>
 <context>
     <name>CCustomSortCmd</name>
     <message>
         <source>Pure Custom Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>纯自定义排序</translation>
     </message>
     <message>
         <source>Custom Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义排序</translation>
     </message>
     <message>
         <source>Pure Custom Sort ID : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>纯自定义排序号：%1</translation>
     </message>
 </context>
 <context>
     <name>CCutContourCmd</name>
     <message>
         <source>Cut Contour Command</source>
-        <translation type="unfinished"></translation>
+        <translation>切割轮廓命令</translation>
     </message>
 </context>
 <context>
     <name>CDxfPreviewDlg</name>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件</translation>
     </message>
 </context>
 <context>
     <name>CECStatusDlg</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>U -</source>
-        <translation type="unfinished"></translation>
+        <translation>U -</translation>
     </message>
     <message>
         <source>U +</source>
-        <translation type="unfinished"></translation>
+        <translation>U +</translation>
     </message>
     <message>
         <source>U Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>U回原点</translation>
     </message>
     <message>
         <source>V -</source>
-        <translation type="unfinished"></translation>
+        <translation>V -</translation>
     </message>
     <message>
         <source>V +</source>
-        <translation type="unfinished"></translation>
+        <translation>V +</translation>
     </message>
     <message>
         <source>V Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>V回原点</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
 </context>
 <context>
     <name>CEdgeSeekDlg</name>
     <message>
         <source>Clear Data</source>
-        <translation type="unfinished"></translation>
+        <translation>清除数据</translation>
     </message>
     <message>
         <source>Rotate Center (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转中心 (%1, %2)</translation>
     </message>
     <message>
         <source>No Valid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>无有效数据</translation>
     </message>
 </context>
 <context>
     <name>CFileDialogFrame</name>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>文件类型</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CFlatSeekDlg</name>
     <message>
         <source>Please confirm the laser header is on the long side</source>
-        <translation type="unfinished"></translation>
+        <translation>请确认激光头在长边上方</translation>
     </message>
     <message>
         <source>Adv Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <source>Start Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>开始调平</translation>
     </message>
     <message>
         <source>Multi-Pts Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>多点寻找</translation>
     </message>
     <message>
         <source>Standard Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>标准寻找</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CFlipTubeCmd</name>
     <message>
         <source>Flip Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转管材</translation>
     </message>
 </context>
 <context>
@@ -347,22 +347,22 @@
     </message>
     <message>
         <source>Clean Fly Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>清除飞切</translation>
     </message>
     <message>
         <source>Command Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>命令错误：%1</translation>
     </message>
     <message>
         <source>The contour does not conform to the flycut specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>该轮廓不符合飞切规范</translation>
     </message>
 </context>
 <context>
     <name>CFuncFrame</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Short Tail</source>
@@ -370,128 +370,128 @@
     </message>
     <message>
         <source>Holder Main Valve</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架总阀</translation>
     </message>
     <message>
         <source>The custom PLC group &quot;%1&quot; no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义PLC组“%1”已不存在</translation>
     </message>
 </context>
 <context>
     <name>CGoOriginSettingDlg</name>
     <message>
         <source>Go origin setting</source>
-        <translation type="unfinished"></translation>
+        <translation>回原点设置</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CGuideLineCmd</name>
     <message>
         <source>Auto Lead Line</source>
-        <translation type="unfinished"></translation>
+        <translation>自动引线</translation>
     </message>
 </context>
 <context>
     <name>CHVTMonitoringDlg</name>
     <message>
         <source>HVT Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器监控</translation>
     </message>
 </context>
 <context>
     <name>CHardParamDlg</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>System parameters save is error</source>
-        <translation type="unfinished"></translation>
+        <translation>系统参数保存出错</translation>
     </message>
     <message>
         <source>Current changed parameters will be effective after software restart, restart the software now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>修改的参数将在软件重启后生效，现在重启软件吗？</translation>
     </message>
     <message>
         <source>Fail to reboot!</source>
-        <translation type="unfinished"></translation>
+        <translation>重启失败！</translation>
     </message>
     <message>
         <source>Not the correct file type</source>
-        <translation type="unfinished"></translation>
+        <translation>文件类型不正确</translation>
     </message>
     <message>
         <source>System parameters import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>系统参数导入失败</translation>
     </message>
     <message>
         <source>System parameters import OK</source>
-        <translation type="unfinished"></translation>
+        <translation>系统参数导入成功</translation>
     </message>
     <message>
         <source>System parameters export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>系统参数导出失败</translation>
     </message>
     <message>
         <source>System parameters export OK</source>
-        <translation type="unfinished"></translation>
+        <translation>系统参数导出成功</translation>
     </message>
 </context>
 <context>
     <name>CHubDialogs</name>
     <message>
         <source>PLC Config</source>
-        <translation type="unfinished"></translation>
+        <translation>PLC配置</translation>
     </message>
     <message>
         <source>Custom PLC</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义PLC</translation>
     </message>
 </context>
 <context>
     <name>CInnerContourCutCmd</name>
     <message>
         <source>Inner Contour Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>内轮廓切割</translation>
     </message>
 </context>
 <context>
     <name>CJoystickMatchDlg</name>
     <message>
         <source>Custom Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义Fn</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>%1 - %2 - %3 - %4 - %5</source>
@@ -502,42 +502,42 @@
     <name>CLayerFrame</name>
     <message>
         <source>LAYER</source>
-        <translation type="unfinished"></translation>
+        <translation>图层</translation>
     </message>
     <message>
         <source>Layer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>图层设置</translation>
     </message>
     <message>
         <source>Background Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>背景图层</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>图层 %1</translation>
     </message>
 </context>
 <context>
     <name>CLayerParamDlg</name>
     <message>
         <source>   General</source>
-        <translation type="unfinished"></translation>
+        <translation>   常规</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>   Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   图层 %1</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>轴</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -549,19 +549,19 @@
     </message>
     <message>
         <source>Dynamic Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>动态调整</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>加工</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切割</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线</translation>
     </message>
     <message>
         <source>Pierce 1</source>
@@ -577,15 +577,15 @@
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Laser Curve</source>
@@ -593,38 +593,38 @@
     </message>
     <message>
         <source>Frequency Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>频率曲线</translation>
     </message>
     <message>
         <source>System parameters save is error</source>
-        <translation type="unfinished"></translation>
+        <translation>系统参数保存出错</translation>
     </message>
     <message>
         <source>Not the correct file type</source>
-        <translation type="unfinished"></translation>
+        <translation>文件类型不正确</translation>
     </message>
     <message>
         <source>Layer parameters import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>图层参数导入失败</translation>
     </message>
     <message>
         <source>Layer parameters import OK</source>
-        <translation type="unfinished"></translation>
+        <translation>图层参数导入成功</translation>
     </message>
     <message>
         <source>Layer parameters export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>图层参数导出失败</translation>
     </message>
     <message>
         <source>Layer parameters export OK</source>
-        <translation type="unfinished"></translation>
+        <translation>图层参数导出成功</translation>
     </message>
 </context>
 <context>
     <name>CMicroLinkCmd</name>
     <message>
         <source>Manual Micro Link</source>
-        <translation type="unfinished"></translation>
+        <translation>手动微连</translation>
     </message>
 </context>
 <context>
@@ -638,99 +638,99 @@
     <name>CNewFileDlg</name>
     <message>
         <source>Please select a standand pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择标准管材</translation>
     </message>
     <message>
         <source>Please set pipe parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>请设置管材参数</translation>
     </message>
     <message>
         <source>Please set side pipe parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>请设置侧边管材参数</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Obround</source>
-        <translation type="unfinished"></translation>
+        <translation>腰圆</translation>
     </message>
     <message>
         <source>L Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>L形</translation>
     </message>
     <message>
         <source>U Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>U形</translation>
     </message>
     <message>
         <source>H Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>H形</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Import DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>导入DXF</translation>
     </message>
     <message>
         <source>The thickness can not larger than chamfer radius, please check the parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>壁厚不能大于倒角半径，请检查参数</translation>
     </message>
     <message>
         <source>Graph files (*.dxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>图形文件 (*.dxf)</translation>
     </message>
 </context>
 <context>
     <name>CNodePointCmd</name>
     <message>
         <source>Set Node Point</source>
-        <translation type="unfinished"></translation>
+        <translation>设置节点</translation>
     </message>
 </context>
 <context>
     <name>COffsetContourCmd</name>
     <message>
         <source>Contour Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓偏移</translation>
     </message>
 </context>
 <context>
     <name>COpenFileDlg</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
 </context>
 <context>
     <name>CPRXStatusDlg</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>复位</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source> / </source>
@@ -738,47 +738,47 @@
     </message>
     <message>
         <source>After ZF Move To Safe Position Output</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF移到安全位置后输出</translation>
     </message>
     <message>
         <source>Dust Extraction DO</source>
-        <translation type="unfinished"></translation>
+        <translation>除尘DO</translation>
     </message>
     <message>
         <source>Holder Main Valve</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架总阀</translation>
     </message>
     <message>
         <source>Holder %1 Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架 %1 放下</translation>
     </message>
     <message>
         <source>Holder %1 Lay Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架 %1 放下到位</translation>
     </message>
     <message>
         <source>Holder %1 Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架 %1 抬起</translation>
     </message>
     <message>
         <source>Holder %1 Lift Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架 %1 抬起到位</translation>
     </message>
     <message>
         <source>%1 Axis Change Low Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1轴切换低位</translation>
     </message>
     <message>
         <source>%1 Axis Change High Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1轴切换高位</translation>
     </message>
     <message>
         <source>Tube Offloader %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下料架 %1</translation>
     </message>
     <message>
         <source>%1 Axis Enable Check</source>
-        <translation type="unfinished"></translation>
+        <translation>%1轴使能检测</translation>
     </message>
     <message>
         <source>Allow Holder Auto Lift Up</source>
@@ -786,23 +786,23 @@
     </message>
     <message>
         <source>ZF Curve Output</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF曲线输出</translation>
     </message>
     <message>
         <source>Follow Done Control</source>
-        <translation type="unfinished"></translation>
+        <translation>随动完成控制</translation>
     </message>
     <message>
         <source>After Switch Normal Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>切换常规模式完成后</translation>
     </message>
     <message>
         <source>After Switch Tail Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>切换尾料模式完成后</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>压管气缸 %1</translation>
     </message>
     <message>
         <source>Clear Dust</source>
@@ -810,15 +810,15 @@
     </message>
     <message>
         <source>Load Tube Output %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上料输出 %1</translation>
     </message>
     <message>
         <source>After Load Tube Done Output</source>
-        <translation type="unfinished"></translation>
+        <translation>上料完成后输出</translation>
     </message>
     <message>
         <source>Load Tube Sensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上料传感器 %1</translation>
     </message>
     <message>
         <source>Block Tube Sensor</source>
@@ -826,449 +826,449 @@
     </message>
     <message>
         <source>Cut Tube Head Check</source>
-        <translation type="unfinished"></translation>
+        <translation>切管头检测</translation>
     </message>
     <message>
         <source>Feed Tube Stop Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>送料停止传感器</translation>
     </message>
     <message>
         <source>A Axis Pos Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>A轴正限位映射</translation>
     </message>
     <message>
         <source>A Axis Neg Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>A轴负限位映射</translation>
     </message>
     <message>
         <source>Z Axis Pos Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴正限位映射</translation>
     </message>
     <message>
         <source>Z Axis Neg Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴负限位映射</translation>
     </message>
     <message>
         <source>Z Axis Origin Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴原点映射</translation>
     </message>
     <message>
         <source>%1 Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>%1夹紧</translation>
     </message>
     <message>
         <source>%1 Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1夹紧到位</translation>
     </message>
     <message>
         <source>%1 Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>%1松开</translation>
     </message>
     <message>
         <source>%1 Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1松开到位</translation>
     </message>
 </context>
 <context>
     <name>CParaGroupWidget</name>
     <message>
         <source>PWM (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>占空比 (%)</translation>
     </message>
     <message>
         <source>Freq (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>频率 (%)</translation>
     </message>
     <message>
         <source>Speed (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>速度 (%)</translation>
     </message>
 </context>
 <context>
     <name>CPulseEqFrame</name>
     <message>
         <source>pulse /</source>
-        <translation type="unfinished"></translation>
+        <translation>脉冲 /</translation>
     </message>
 </context>
 <context>
     <name>CPwdVerifyDlg</name>
     <message>
         <source>Please Input Password</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入密码</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Password is error</source>
-        <translation type="unfinished"></translation>
+        <translation>密码错误</translation>
     </message>
 </context>
 <context>
     <name>CRegItemWidget</name>
     <message>
         <source>Input value is not between (%1 - %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>输入值不在 (%1 - %2) 之间</translation>
     </message>
 </context>
 <context>
     <name>CRemoveContourCmd</name>
     <message>
         <source>Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>删除线条</translation>
     </message>
 </context>
 <context>
     <name>CRemoveSurfaceCorrectCmd</name>
     <message>
         <source>Remove Surface-Center-Correction position</source>
-        <translation type="unfinished"></translation>
+        <translation>移除面中心校正位置</translation>
     </message>
 </context>
 <context>
     <name>CReverseContourCmd</name>
     <message>
         <source>Reverse Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>反向</translation>
     </message>
 </context>
 <context>
     <name>CReverseOutSideCmd</name>
     <message>
         <source>Reverse In/Out</source>
-        <translation type="unfinished"></translation>
+        <translation>内外反向</translation>
     </message>
 </context>
 <context>
     <name>CRotateCenterDlg</name>
     <message>
         <source>Standard Rotate Center Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>标准旋转中心设置</translation>
     </message>
     <message>
         <source>Do you want to get current X/B axis position?</source>
-        <translation type="unfinished"></translation>
+        <translation>要获取当前X/B轴位置吗？</translation>
     </message>
     <message>
         <source>Do you want to get current Y axis position?</source>
-        <translation type="unfinished"></translation>
+        <translation>要获取当前Y轴位置吗？</translation>
     </message>
     <message>
         <source>Get Current X/B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>获取当前X/B位置</translation>
     </message>
     <message>
         <source>Get Current Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>获取当前Y位置</translation>
     </message>
     <message>
         <source>Get Tail Mode X/B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>获取尾料模式X/B位置</translation>
     </message>
     <message>
         <source>Get Tail Mode Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>获取尾料模式Y位置</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CRulerCmd</name>
     <message>
         <source>Selected Point: (%1, %2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>选中点：(%1, %2, %3)</translation>
     </message>
     <message>
         <source>X: %1, Y: %2, Z: %3, Length: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>X：%1，Y：%2，Z：%3，长度：%4</translation>
     </message>
     <message>
         <source>Measure Results %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>测量结果 %1 mm</translation>
     </message>
 </context>
 <context>
     <name>CSaveFileDlg</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>保存文件</translation>
     </message>
 </context>
 <context>
     <name>CSeekCenterDlg</name>
     <message>
         <source>Please confirm the laser header is on the long side</source>
-        <translation type="unfinished"></translation>
+        <translation>请确认激光头在长边上方</translation>
     </message>
     <message>
         <source>Get Current Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>获取当前Y位置</translation>
     </message>
     <message>
         <source>Adv Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <source>Multi-Pts Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>多点寻找</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Do you want to get current Y axis position?</source>
-        <translation type="unfinished"></translation>
+        <translation>要获取当前Y轴位置吗？</translation>
     </message>
 </context>
 <context>
     <name>CSeekRotateMechCenterDlg</name>
     <message>
         <source>Seek Rotate Mech Center</source>
-        <translation type="unfinished"></translation>
+        <translation>寻找机械旋转中心</translation>
     </message>
     <message>
         <source>Function Description</source>
-        <translation type="unfinished"></translation>
+        <translation>功能说明</translation>
     </message>
     <message>
         <source>1.By using standard Square tube to calibrate the B-axis center, the coordinates of the mechanical B-axis rotation center can be automatically determined</source>
-        <translation type="unfinished"></translation>
+        <translation>1.使用标准方管标定B轴中心，可自动确定机械B轴旋转中心的坐标</translation>
     </message>
     <message>
         <source>2.After the mechanical installation is completed, only the first use requires calibration of the B-axis center</source>
-        <translation type="unfinished"></translation>
+        <translation>2.机械安装完成后，仅首次使用时需要标定B轴中心</translation>
     </message>
     <message>
         <source>3.After saving the correct mechanical B-axis center coordinates, it is only necessary to recalibrate the B-axis center when there is a mechanical deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>3.保存正确的机械B轴中心坐标后，仅在出现机械偏差时才需要重新标定B轴中心</translation>
     </message>
     <message>
         <source>4.Changing the pipe does not require recalibrating the B-axis center, only a centering action is needed to find the deviation of the pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>4.更换管材无需重新标定B轴中心，只需寻中即可找到管材偏差</translation>
     </message>
     <message>
         <source>Matters needing attention</source>
-        <translation type="unfinished"></translation>
+        <translation>注意事项</translation>
     </message>
     <message>
         <source>1.Please confirm that the height adjuster has been calibrated and all axes have returned to their original positions</source>
-        <translation type="unfinished"></translation>
+        <translation>1.请确认调高器已标定且所有轴已回原点</translation>
     </message>
     <message>
         <source>2.Please ensure that the cutting head nozzle is positioned directly above the pipe material</source>
-        <translation type="unfinished"></translation>
+        <translation>2.请确保切割头喷嘴位于管材正上方</translation>
     </message>
     <message>
         <source>And rotate the surface of the square tube to an approximate horizontal angle</source>
-        <translation type="unfinished"></translation>
+        <translation>并将方管表面旋转到近似水平的角度</translation>
     </message>
     <message>
         <source>Start Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>开始寻中</translation>
     </message>
     <message>
         <source>Get Current X/B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>获取当前X/B位置</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Do you want to get current X/B axis position?</source>
-        <translation type="unfinished"></translation>
+        <translation>要获取当前X/B轴位置吗？</translation>
     </message>
 </context>
 <context>
     <name>CSettingDlg</name>
     <message>
         <source>The access level of the password is not right</source>
-        <translation type="unfinished"></translation>
+        <translation>密码的权限级别不正确</translation>
     </message>
     <message>
         <source>No Valid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>无有效数据</translation>
     </message>
 </context>
 <context>
     <name>CSingleSidedCenterDlg</name>
     <message>
         <source>Single sided center deviation setting</source>
-        <translation type="unfinished"></translation>
+        <translation>单边寻中偏差设置</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>CSoftParamDlg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>System parameters value set is error</source>
-        <translation type="unfinished"></translation>
+        <translation>系统参数值设置出错</translation>
     </message>
 </context>
 <context>
     <name>CStartPointCmd</name>
     <message>
         <source>Set Start Point</source>
-        <translation type="unfinished"></translation>
+        <translation>设置起点</translation>
     </message>
     <message>
         <source>Start Point(%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>起点(%1, %2)</translation>
     </message>
 </context>
 <context>
     <name>CSysRemoter</name>
     <message>
         <source>Remoter connected</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器已连接</translation>
     </message>
     <message>
         <source>Remoter disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器已断开</translation>
     </message>
     <message>
         <source>Hid Start</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 开始</translation>
     </message>
     <message>
         <source>Hid Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 暂停</translation>
     </message>
     <message>
         <source>Hid Dry Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 空走</translation>
     </message>
     <message>
         <source>Hid Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 停止</translation>
     </message>
     <message>
         <source>Hid Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 吹气</translation>
     </message>
     <message>
         <source>Hid ZF Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 ZF随动</translation>
     </message>
     <message>
         <source>Hid Laser Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 激光闸门</translation>
     </message>
     <message>
         <source>Hid Laser On</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 开激光</translation>
     </message>
     <message>
         <source>Hid Return Dock Pt</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 回停靠点</translation>
     </message>
     <message>
         <source>Hid Emergency Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 急停</translation>
     </message>
     <message>
         <source>Hid Back</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 后退</translation>
     </message>
     <message>
         <source>Hid ZF Go Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 ZF回原点</translation>
     </message>
     <message>
         <source>Hid Custom Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 自定义Fn</translation>
     </message>
     <message>
         <source>Hid Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 前进</translation>
     </message>
     <message>
         <source>Hid A Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 A+</translation>
     </message>
     <message>
         <source>Hid Y Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 Y+</translation>
     </message>
     <message>
         <source>Hid Z Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 Z+</translation>
     </message>
     <message>
         <source>Hid Border</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 边框</translation>
     </message>
     <message>
         <source>Hid X Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 X-</translation>
     </message>
     <message>
         <source>Hid X Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 X+</translation>
     </message>
     <message>
         <source>Hid A Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 A-</translation>
     </message>
     <message>
         <source>Hid Y Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 Y-</translation>
     </message>
     <message>
         <source>Hid Z Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 Z-</translation>
     </message>
     <message>
         <source>Hid Red Light</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 红光</translation>
     </message>
     <message>
         <source>Hid Break Point</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 断点</translation>
     </message>
     <message>
         <source>Hid Return Center Point</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 回中心点</translation>
     </message>
     <message>
         <source>Hid Seek Center</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 寻中</translation>
     </message>
     <message>
         <source>Hid ZF Calib</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 ZF标定</translation>
     </message>
     <message>
         <source>Hid Middle Chuck Clamp/Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 中卡盘夹紧/松开</translation>
     </message>
     <message>
         <source>Hid Main Chuck Clamp/Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器 主卡盘夹紧/松开</translation>
     </message>
     <message>
         <source>Disabled</source>
@@ -1276,538 +1276,538 @@
     </message>
     <message>
         <source>Tail Chuck Clamp/Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>尾卡盘夹紧/松开</translation>
     </message>
     <message>
         <source>Holder 1 Up/Down</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架1 抬起/放下</translation>
     </message>
     <message>
         <source>Holder 2 Up/Down</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架2 抬起/放下</translation>
     </message>
     <message>
         <source>Holder 3 Up/Down</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架3 抬起/放下</translation>
     </message>
     <message>
         <source>All Holders Up/Down</source>
-        <translation type="unfinished"></translation>
+        <translation>全部托料架 抬起/放下</translation>
     </message>
 </context>
 <context>
     <name>CTQMainService</name>
     <message>
         <source>The Y axis is not go origin, the axis has the risk of crash, are you sure continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴未回原点，有碰撞风险，确定继续吗？</translation>
     </message>
     <message>
         <source>Y Axis is not in safe position, the holder %1 can not action</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴不在安全位置，托料架 %1 不能动作</translation>
     </message>
     <message>
         <source>The layer button &quot;%1&quot; names no layer, nothing is done</source>
-        <translation type="unfinished"></translation>
+        <translation>图层按钮“%1”不对应任何图层，未执行操作</translation>
     </message>
     <message>
         <source>No valid tube graph data</source>
-        <translation type="unfinished"></translation>
+        <translation>没有有效的管材图形数据</translation>
     </message>
     <message>
         <source>The system will go origin automatically, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>系统将自动回原点，是否继续？</translation>
     </message>
     <message>
         <source>Ping %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping %1 失败：%2</translation>
     </message>
     <message>
         <source>the ping program cannot be started</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动ping程序</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>无应答</translation>
     </message>
     <message>
         <source>Ping %1 succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping %1 成功</translation>
     </message>
     <message>
         <source>No valid graphic data, process can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>没有有效的图形数据，无法开始加工</translation>
     </message>
     <message>
         <source>Current graphics size is not in X axis normal range, process can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>当前图形尺寸超出X轴正常范围，无法开始加工</translation>
     </message>
     <message>
         <source>Current graphics size is not in Y axis normal range, process can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>当前图形尺寸超出Y轴正常范围，无法开始加工</translation>
     </message>
     <message>
         <source>System is running, please stop process first</source>
-        <translation type="unfinished"></translation>
+        <translation>系统正在运行，请先停止加工</translation>
     </message>
     <message>
         <source>Do you want to exit the system?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要退出系统吗？</translation>
     </message>
     <message>
         <source>Do you want to save current graphics?</source>
-        <translation type="unfinished"></translation>
+        <translation>要保存当前图形吗？</translation>
     </message>
     <message>
         <source>The access level of the password is not right</source>
-        <translation type="unfinished"></translation>
+        <translation>密码的权限级别不正确</translation>
     </message>
     <message>
         <source>Please push the LEFT and RIGHT button simultaneously</source>
-        <translation type="unfinished"></translation>
+        <translation>请同时按下左右按键</translation>
     </message>
     <message>
         <source>The computer&apos;s IP set done</source>
-        <translation type="unfinished"></translation>
+        <translation>电脑IP设置完成</translation>
     </message>
     <message>
         <source>Please load graphics before add contour</source>
-        <translation type="unfinished"></translation>
+        <translation>添加轮廓前请先加载图形</translation>
     </message>
     <message>
         <source>This tube do not support add contour</source>
-        <translation type="unfinished"></translation>
+        <translation>此管材不支持添加轮廓</translation>
     </message>
     <message>
         <source>Failed to import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 %1 失败</translation>
     </message>
     <message>
         <source>Graph Loading......</source>
-        <translation type="unfinished"></translation>
+        <translation>图形加载中……</translation>
     </message>
     <message>
         <source>Unknown file type</source>
-        <translation type="unfinished"></translation>
+        <translation>未知文件类型</translation>
     </message>
     <message>
         <source>Failed to open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 %1 失败</translation>
     </message>
     <message>
         <source>Failed to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 %1 失败：%2</translation>
     </message>
     <message>
         <source>A nest result is saved as a tube graph file only</source>
-        <translation type="unfinished"></translation>
+        <translation>排样结果只能保存为管材图形文件</translation>
     </message>
     <message>
         <source>Failed to save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 %1 失败</translation>
     </message>
     <message>
         <source>Failed to save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 %1 失败：%2</translation>
     </message>
     <message>
         <source>The tube can not be built from these sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>无法用这些尺寸生成管材</translation>
     </message>
     <message>
         <source>The project is saved inside %1 only, %2 is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>项目只能保存在 %1 内，%2 被拒绝</translation>
     </message>
     <message>
         <source>PRX Update Files (*.tqb)</source>
-        <translation type="unfinished"></translation>
+        <translation>PRX升级文件 (*.tqb)</translation>
     </message>
     <message>
         <source>HVT Update Files (*.zfb)</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器升级文件 (*.zfb)</translation>
     </message>
     <message>
         <source>The PRX hardware version of controller is too old, click ok and the hardware will be updated automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>控制器的PRX硬件版本过旧，点击确定将自动升级硬件</translation>
     </message>
     <message>
         <source>The HVT hardware version of controller is too old, click ok and the hardware will be updated automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>控制器的调高器硬件版本过旧，点击确定将自动升级硬件</translation>
     </message>
     <message>
         <source>PRX Hardware Update failed, please check the device</source>
-        <translation type="unfinished"></translation>
+        <translation>PRX硬件升级失败，请检查设备</translation>
     </message>
     <message>
         <source>PRX Hardware Update OK, the hardware will restart</source>
-        <translation type="unfinished"></translation>
+        <translation>PRX硬件升级成功，硬件将重启</translation>
     </message>
     <message>
         <source>HVT Hardware Update failed, please check the device</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器硬件升级失败，请检查设备</translation>
     </message>
     <message>
         <source>HVT Hardware Update OK, the hardware will restart</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器硬件升级成功，硬件将重启</translation>
     </message>
     <message>
         <source>The file is not valid, the update can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>文件无效，无法开始升级</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>升级中……</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Mark Pt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>标记点 %1</translation>
     </message>
     <message>
         <source>This operation will reset all parameters of the regulator. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作将重置调节器的全部参数。是否继续？</translation>
     </message>
     <message>
         <source>Joystick custom function &quot;%1&quot; is not one of the offered functions, nothing is done</source>
-        <translation type="unfinished"></translation>
+        <translation>手柄自定义功能“%1”不在可选功能中，未执行操作</translation>
     </message>
     <message>
         <source>Save current position as mark point?</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前位置保存为标记点？</translation>
     </message>
     <message>
         <source>%1 is X: %2 Y: %3 B: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 为 X：%2 Y：%3 B：%4</translation>
     </message>
     <message>
         <source>The axis has not go origin, the axis has the risk of crash, are you sure continue to move?</source>
-        <translation type="unfinished"></translation>
+        <translation>轴未回原点，有碰撞风险，确定继续移动吗？</translation>
     </message>
     <message>
         <source>Enable %1, the point has not been initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>启用%1，该点尚未初始化</translation>
     </message>
     <message>
         <source>Enable %1, the point is X: %2 Y: %3 B: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>启用%1，该点为 X：%2 Y：%3 B：%4</translation>
     </message>
     <message>
         <source>Axis move refused: a value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>轴移动被拒绝：有值不是数字</translation>
     </message>
     <message>
         <source>Axis move refused: the speed must be above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>轴移动被拒绝：速度必须大于0</translation>
     </message>
     <message>
         <source>Axis move refused: X %1 is outside the travel</source>
-        <translation type="unfinished"></translation>
+        <translation>轴移动被拒绝：X %1 超出行程</translation>
     </message>
     <message>
         <source>Axis move refused: Y %1 is outside the travel</source>
-        <translation type="unfinished"></translation>
+        <translation>轴移动被拒绝：Y %1 超出行程</translation>
     </message>
     <message>
         <source>Output %1 is not a configured port, it is not switched</source>
-        <translation type="unfinished"></translation>
+        <translation>输出 %1 不是已配置的端口，未切换</translation>
     </message>
     <message>
         <source>%1Origin Point (X%2, Z%3, B%4), Rotate Center (X%5, Z%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1原点 (X%2, Z%3, B%4)，旋转中心 (X%5, Z%6)</translation>
     </message>
     <message>
         <source>The HVT  is not enabled, seek center is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器未启用，寻中已停止</translation>
     </message>
     <message>
         <source>This tube do not support seek center</source>
-        <translation type="unfinished"></translation>
+        <translation>此管材不支持寻中</translation>
     </message>
     <message>
         <source>Non idle state</source>
-        <translation type="unfinished"></translation>
+        <translation>非空闲状态</translation>
     </message>
     <message>
         <source>The system is not go origin, the axis coordinate may be not correct, are you sure to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>系统未回原点，轴坐标可能不正确，确定继续吗？</translation>
     </message>
     <message>
         <source>No Valid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>无有效数据</translation>
     </message>
     <message>
         <source>Rotate center B position refused: the value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转中心B位置被拒绝：该值不是数字</translation>
     </message>
     <message>
         <source>No valid basic data, The four points seek center can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>没有有效的基础数据，无法进行四点寻中</translation>
     </message>
     <message>
         <source>The four points seek center can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>无法进行四点寻中</translation>
     </message>
     <message>
         <source>The five points level seek center can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>无法进行五点调平寻中</translation>
     </message>
     <message>
         <source>Seek center failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>寻中失败：%1</translation>
     </message>
     <message>
         <source>Seek center failed: %1 probes measured, %2 needed</source>
-        <translation type="unfinished"></translation>
+        <translation>寻中失败：测量了 %1 个点，需要 %2 个</translation>
     </message>
     <message>
         <source>Four Points Seek Center Done, </source>
-        <translation type="unfinished"></translation>
+        <translation>四点寻中完成， </translation>
     </message>
     <message>
         <source>Five Points Level Seek Center Done, </source>
-        <translation type="unfinished"></translation>
+        <translation>五点调平寻中完成， </translation>
     </message>
     <message>
         <source>Graph Nesting......</source>
-        <translation type="unfinished"></translation>
+        <translation>图形排样中……</translation>
     </message>
     <message>
         <source>Contours has not been sorted automatically, please execute automatical sort first</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓尚未自动排序，请先执行自动排序</translation>
     </message>
     <message>
         <source>Main window is not active, please active the main window first</source>
-        <translation type="unfinished"></translation>
+        <translation>主窗口未激活，请先激活主窗口</translation>
     </message>
     <message>
         <source>Please load graphics before start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始前请先加载图形</translation>
     </message>
     <message>
         <source>The XY axis has not go origin, the axis has the risk of crash, are you sure continue to process?</source>
-        <translation type="unfinished"></translation>
+        <translation>XY轴未回原点，有碰撞风险，确定继续加工吗？</translation>
     </message>
     <message>
         <source>%1: Actual Time: %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：实际用时：%2 s</translation>
     </message>
     <message>
         <source>Currently in processing or paused state</source>
-        <translation type="unfinished"></translation>
+        <translation>当前处于加工或暂停状态</translation>
     </message>
     <message>
         <source>Path plan error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>路径规划错误：%1</translation>
     </message>
     <message>
         <source>No recorded process state was found, the process can not be resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到记录的加工状态，无法恢复加工</translation>
     </message>
     <message>
         <source>Remoter disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器已断开</translation>
     </message>
     <message>
         <source>Axis Jog Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>轴点动停止</translation>
     </message>
     <message>
         <source>ZF Jog Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF点动停止</translation>
     </message>
     <message>
         <source>Laser Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关激光</translation>
     </message>
     <message>
         <source>PRX is not connected, Do you want to reconnect PRX Device?</source>
-        <translation type="unfinished"></translation>
+        <translation>PRX未连接，要重新连接PRX设备吗？</translation>
     </message>
     <message>
         <source>ZF is not connected, Do you want to reconnect ZF Device?</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF未连接，要重新连接ZF设备吗？</translation>
     </message>
     <message>
         <source>AF is not connected, Do you want to reconnect AF Device?</source>
-        <translation type="unfinished"></translation>
+        <translation>AF未连接，要重新连接AF设备吗？</translation>
     </message>
     <message>
         <source>No contour to process</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可加工的轮廓</translation>
     </message>
     <message>
         <source>The zero point has not been initialized, system can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>零点尚未初始化，系统无法移动</translation>
     </message>
     <message>
         <source>Break point is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>断点无效</translation>
     </message>
     <message>
         <source>Current break point position is not in X axis normal range, action can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>当前断点位置超出X轴正常范围，无法开始动作</translation>
     </message>
     <message>
         <source>Current break point position is not in Y axis normal range, action can not start</source>
-        <translation type="unfinished"></translation>
+        <translation>当前断点位置超出Y轴正常范围，无法开始动作</translation>
     </message>
     <message>
         <source>B Axis dual servo is not synchronized, continue move?</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴双伺服未同步，继续移动吗？</translation>
     </message>
     <message>
         <source>The HVT  is not enabled, Adjust flat is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器未启用，调平已停止</translation>
     </message>
     <message>
         <source>The recent process will recovery, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>将恢复最近的加工，是否继续？</translation>
     </message>
     <message>
         <source>Fifo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifo: %1</translation>
     </message>
     <message>
         <source>X: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>X: %1</translation>
     </message>
     <message>
         <source>B: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>B: %1</translation>
     </message>
     <message>
         <source>Y: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y: %1</translation>
     </message>
     <message>
         <source>Y1: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y1: %1</translation>
     </message>
     <message>
         <source>Y2: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2: %1</translation>
     </message>
     <message>
         <source>B1: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>B1: %1</translation>
     </message>
     <message>
         <source>V: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>V: %1</translation>
     </message>
     <message>
         <source>B2: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>B2: %1</translation>
     </message>
     <message>
         <source>Process Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>加工数量：%1</translation>
     </message>
     <message>
         <source>Cycle Index Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>循环次数：%1</translation>
     </message>
     <message>
         <source>HVT: Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器：禁用</translation>
     </message>
     <message>
         <source>HVT: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HVT: %1</translation>
     </message>
     <message>
         <source>Z: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Z: %1</translation>
     </message>
     <message>
         <source>ECH: Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ECH：禁用</translation>
     </message>
     <message>
         <source>ECH: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ECH: %1</translation>
     </message>
     <message>
         <source>U: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>U: %1</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>Adv Select</source>
-        <translation type="unfinished"></translation>
+        <translation>高级选择</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>DI function (%1) is triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>DI功能（%1）已触发</translation>
     </message>
     <message>
         <source>Holder %1 lay down failed, the process will be paused</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架 %1 放下失败，加工将暂停</translation>
     </message>
     <message>
         <source>Holder %1 lay down failed, the move will be stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架 %1 放下失败，移动将停止</translation>
     </message>
     <message>
         <source>Please load graphics before add wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>添加缠绕前请先加载图形</translation>
     </message>
     <message>
         <source>This tube do not support add wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>此管材不支持缠绕</translation>
     </message>
     <message>
         <source>The drawing could not be wrapped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法缠绕图纸：%1</translation>
     </message>
     <message>
         <source>Coating...</source>
-        <translation type="unfinished"></translation>
+        <translation>缠绕中……</translation>
     </message>
 </context>
 <context>
     <name>CTitledDlg</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>CTranslatorManager</name>
     <message>
         <source>The translation %1 is missing or damaged; the texts stay in English</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译文件 %1 缺失或损坏，文字保持英文</translation>
     </message>
 </context>
 <context>
     <name>CTubeGeneralEditCmd</name>
     <message>
         <source>Hole Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>管材开孔</translation>
     </message>
     <message>
         <source>Coat Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>管材缠绕</translation>
     </message>
 </context>
 <context>
     <name>CTubeSurfaceCorrectCmd</name>
     <message>
         <source>Set Surface-Center-Correction position</source>
-        <translation type="unfinished"></translation>
+        <translation>设置面中心校正位置</translation>
     </message>
 </context>
 <context>
@@ -2722,7 +2722,7 @@
     </message>
     <message>
         <source>Laser Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关激光</translation>
     </message>
     <message>
         <source>Close Protect Gas</source>
@@ -3293,15 +3293,15 @@
     <name>CWarningFrame</name>
     <message>
         <source>All warnings are clear</source>
-        <translation type="unfinished"></translation>
+        <translation>所有报警已清除</translation>
     </message>
     <message>
         <source>E%1    %2</source>
-        <translation type="unfinished"></translation>
+        <translation>E%1    %2</translation>
     </message>
     <message>
         <source>E%1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>E%1-%2</translation>
     </message>
     <message>
         <source>%1</source>
@@ -3312,326 +3312,326 @@
     <name>CWeldJointCmd</name>
     <message>
         <source>Weld Joint</source>
-        <translation type="unfinished"></translation>
+        <translation>焊接接头</translation>
     </message>
 </context>
 <context>
     <name>CXDirTranslateCmd</name>
     <message>
         <source>Contour X-Axis Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓X轴平移</translation>
     </message>
 </context>
 <context>
     <name>CXYPlnCutCmd</name>
     <message>
         <source>Intersect Pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>相贯管</translation>
     </message>
 </context>
 <context>
     <name>CYDirTranslateCmd</name>
     <message>
         <source>Contour Y-Axis Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓Y轴平移</translation>
     </message>
 </context>
 <context>
     <name>CZFStatusDlg</name>
     <message>
         <source>PARAMETER</source>
-        <translation type="unfinished"></translation>
+        <translation>参数</translation>
     </message>
     <message>
         <source>DEBUG</source>
-        <translation type="unfinished"></translation>
+        <translation>调试</translation>
     </message>
     <message>
         <source>MONITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>监控</translation>
     </message>
     <message>
         <source>HVT Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器标定</translation>
     </message>
     <message>
         <source>Servo Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服标定</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂设置</translation>
     </message>
     <message>
         <source>Write Prop</source>
-        <translation type="unfinished"></translation>
+        <translation>写入属性</translation>
     </message>
     <message>
         <source>Update Prop</source>
-        <translation type="unfinished"></translation>
+        <translation>更新属性</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Z-,Move up,coordinate position decreases</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-，上移，坐标减小</translation>
     </message>
     <message>
         <source>Z+,Move down,coordinate position increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Z+，下移，坐标增大</translation>
     </message>
     <message>
         <source>HVT properties were not written: the height follower is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器属性未写入：调高器未连接</translation>
     </message>
     <message>
         <source>HVT property write OK</source>
-        <translation type="unfinished"></translation>
+        <translation>调高器属性写入成功</translation>
     </message>
 </context>
 <context>
     <name>CalibCenterDlg</name>
     <message>
         <source>Calib Center Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>标定中心设置</translation>
     </message>
     <message>
         <source>X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>X位置</translation>
     </message>
     <message>
         <source>Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Y位置</translation>
     </message>
     <message>
         <source>Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Z位置</translation>
     </message>
     <message>
         <source>B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>B位置</translation>
     </message>
     <message>
         <source>Get X/Z Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>获取X/Z位置</translation>
     </message>
     <message>
         <source>Get Y/B Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>获取Y/B位置</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>ChuckHolderDlg</name>
     <message>
         <source>Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>卡盘</translation>
     </message>
     <message>
         <source>Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架</translation>
     </message>
     <message>
         <source>B Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>B使能</translation>
     </message>
     <message>
         <source>B Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>B回原点</translation>
     </message>
     <message>
         <source>V Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>V回原点</translation>
     </message>
     <message>
         <source>V -</source>
-        <translation type="unfinished"></translation>
+        <translation>V -</translation>
     </message>
     <message>
         <source>V +</source>
-        <translation type="unfinished"></translation>
+        <translation>V +</translation>
     </message>
     <message>
         <source>B/V Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>B/V同步</translation>
     </message>
     <message>
         <source>B Axis dual servo is not synchronized, continue exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>B轴双伺服未同步，继续退出吗？</translation>
     </message>
     <message>
         <source>Y Axis dual servo has been synchronized, continue exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴双伺服已同步，继续退出吗？</translation>
     </message>
 </context>
 <context>
     <name>CoatTask</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <source>The drawing %1 can not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取图纸 %1</translation>
     </message>
     <message>
         <source>The drawing %1 has no contour to wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>图纸 %1 没有可缠绕的轮廓</translation>
     </message>
 </context>
 <context>
     <name>GraphOperateCommand</name>
     <message>
         <source>Command Start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>命令开始：%1</translation>
     </message>
     <message>
         <source>Point: (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>点：(%1, %2)</translation>
     </message>
     <message>
         <source>Command Done: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>命令完成：%1</translation>
     </message>
     <message>
         <source>Undo Command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销命令：%1</translation>
     </message>
     <message>
         <source>Redo Command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>重做命令：%1</translation>
     </message>
 </context>
 <context>
     <name>GuardedCommand</name>
     <message>
         <source>Command Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>命令错误：%1</translation>
     </message>
 </context>
 <context>
     <name>JoystickFnSelectDlg</name>
     <message>
         <source>Please Select Joystick Custom Function</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择手柄自定义功能</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>NCAlgorithm::NCDispatcherEx</name>
     <message>
         <source>Contour is not in zero tail mode range, can not process</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓不在零尾料模式范围内，无法加工</translation>
     </message>
 </context>
 <context>
     <name>NCDispatcherEx</name>
     <message>
         <source>Current process will open zero tail mode, zero tail mode start contour is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>当前加工将开启零尾料模式，零尾料模式起始轮廓为 %1</translation>
     </message>
     <message>
         <source>can not resume!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法恢复！</translation>
     </message>
     <message>
         <source>can not go forward!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法前进！</translation>
     </message>
     <message>
         <source>can not go backward!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法后退！</translation>
     </message>
 </context>
 <context>
     <name>NestFrame</name>
     <message>
         <source>PART</source>
-        <translation type="unfinished"></translation>
+        <translation>零件</translation>
     </message>
     <message>
         <source>RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>SelectAll</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>SelectInverse</source>
-        <translation type="unfinished"></translation>
+        <translation>反选</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清空</translation>
     </message>
     <message>
         <source>Do you want to delete the select part?</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除选中的零件吗？</translation>
     </message>
     <message>
         <source>Do you want to clear the parts?</source>
-        <translation type="unfinished"></translation>
+        <translation>要清空零件吗？</translation>
     </message>
     <message>
         <source>Result %1</source>
-        <translation type="unfinished"></translation>
+        <translation>结果 %1</translation>
     </message>
 </context>
 <context>
     <name>NestInfoWidget</name>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>加工</translation>
     </message>
     <message>
         <source>Nested / Total</source>
-        <translation type="unfinished"></translation>
+        <translation>已排 / 总数</translation>
     </message>
 </context>
 <context>
     <name>PWMCurveChart</name>
     <message>
         <source>Double click chart area to Add/Remove points</source>
-        <translation type="unfinished"></translation>
+        <translation>双击图表区域添加/删除点</translation>
     </message>
 </context>
 <context>
     <name>PeerAllowList</name>
     <message>
         <source>%1: &quot;%2&quot; is no address; it is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：“%2”不是地址，不允许</translation>
     </message>
     <message>
         <source>%1: peer %2 is not allowed; refused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：对端 %2 不被允许，已拒绝</translation>
     </message>
 </context>
 <context>
     <name>ProcessEntry</name>
     <message>
         <source>Pelmora needs a graphical display and cannot open one (DISPLAY is &quot;%1&quot;): start it on the desktop, or with a display it may use. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora 需要图形显示但无法打开（DISPLAY 为“%1”）：请在桌面上启动，或使用可用的显示。%2</translation>
     </message>
 </context>
 <context>
@@ -8750,11 +8750,11 @@
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Off</source>
@@ -8822,7 +8822,7 @@
     </message>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>轴</translation>
     </message>
     <message>
         <source>Timeout Warning</source>
@@ -8878,7 +8878,7 @@
     </message>
     <message>
         <source>Contour Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓偏移</translation>
     </message>
     <message>
         <source>Y</source>
@@ -8918,7 +8918,7 @@
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形</translation>
     </message>
     <message>
         <source>Trivial</source>
@@ -10174,11 +10174,11 @@
     </message>
     <message>
         <source>Chuck</source>
-        <translation type="unfinished"></translation>
+        <translation>卡盘</translation>
     </message>
     <message>
         <source>Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架</translation>
     </message>
     <message>
         <source>Logic</source>
@@ -10266,7 +10266,7 @@
     </message>
     <message>
         <source>Input value is not between (%1 - %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>输入值不在 (%1 - %2) 之间</translation>
     </message>
     <message>
         <source>Square Tube Chamfer Set: %1</source>
@@ -10274,63 +10274,63 @@
     </message>
     <message>
         <source>After ZF Move To Safe Position Output</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF移到安全位置后输出</translation>
     </message>
     <message>
         <source>Dust Extraction DO</source>
-        <translation type="unfinished"></translation>
+        <translation>除尘DO</translation>
     </message>
     <message>
         <source>Holder Main Valve</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架总阀</translation>
     </message>
     <message>
         <source>%1 Axis Change Low Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1轴切换低位</translation>
     </message>
     <message>
         <source>%1 Axis Change High Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1轴切换高位</translation>
     </message>
     <message>
         <source>Tube Offloader %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下料架 %1</translation>
     </message>
     <message>
         <source>Holder %1 Lay Down</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架 %1 放下</translation>
     </message>
     <message>
         <source>Holder %1 Lay Down Done</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架 %1 放下到位</translation>
     </message>
     <message>
         <source>Holder %1 Lift Up</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架 %1 抬起</translation>
     </message>
     <message>
         <source>Holder %1 Lift Up Done</source>
-        <translation type="unfinished"></translation>
+        <translation>托料架 %1 抬起到位</translation>
     </message>
     <message>
         <source>%1 Clamp</source>
-        <translation type="unfinished"></translation>
+        <translation>%1夹紧</translation>
     </message>
     <message>
         <source>%1 Clamp Done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1夹紧到位</translation>
     </message>
     <message>
         <source>%1 Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>%1松开</translation>
     </message>
     <message>
         <source>%1 Loose Done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1松开到位</translation>
     </message>
     <message>
         <source>%1 Axis Enable Check</source>
-        <translation type="unfinished"></translation>
+        <translation>%1轴使能检测</translation>
     </message>
     <message>
         <source>Allow Holder Auto Lift Up</source>
@@ -10338,11 +10338,11 @@
     </message>
     <message>
         <source>ZF Curve Output</source>
-        <translation type="unfinished"></translation>
+        <translation>ZF曲线输出</translation>
     </message>
     <message>
         <source>Follow Done Control</source>
-        <translation type="unfinished"></translation>
+        <translation>随动完成控制</translation>
     </message>
     <message>
         <source>ZF Edge Seek Jog Output</source>
@@ -10354,15 +10354,15 @@
     </message>
     <message>
         <source>After Switch Normal Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>切换常规模式完成后</translation>
     </message>
     <message>
         <source>After Switch Tail Mode Done</source>
-        <translation type="unfinished"></translation>
+        <translation>切换尾料模式完成后</translation>
     </message>
     <message>
         <source>Press Tube Gas Cylinder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>压管气缸 %1</translation>
     </message>
     <message>
         <source>Clear Dust</source>
@@ -10370,15 +10370,15 @@
     </message>
     <message>
         <source>Load Tube Output %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上料输出 %1</translation>
     </message>
     <message>
         <source>After Load Tube Done Output</source>
-        <translation type="unfinished"></translation>
+        <translation>上料完成后输出</translation>
     </message>
     <message>
         <source>Load Tube Sensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上料传感器 %1</translation>
     </message>
     <message>
         <source>Block Tube Sensor</source>
@@ -10386,31 +10386,31 @@
     </message>
     <message>
         <source>Cut Tube Head Check</source>
-        <translation type="unfinished"></translation>
+        <translation>切管头检测</translation>
     </message>
     <message>
         <source>Feed Tube Stop Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>送料停止传感器</translation>
     </message>
     <message>
         <source>A Axis Pos Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>A轴正限位映射</translation>
     </message>
     <message>
         <source>A Axis Neg Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>A轴负限位映射</translation>
     </message>
     <message>
         <source>Z Axis Pos Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴正限位映射</translation>
     </message>
     <message>
         <source>Z Axis Neg Limit Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴负限位映射</translation>
     </message>
     <message>
         <source>Z Axis Origin Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴原点映射</translation>
     </message>
     <message>
         <source>ini files (*.ini)</source>
@@ -10435,195 +10435,195 @@ Y：%2</translation>
     <name>RecoveryManager</name>
     <message>
         <source>The backup folder %1 bears the highest number there is, this run can not be recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>备份文件夹 %1 已是最大编号，本次运行无法恢复</translation>
     </message>
     <message>
         <source>The backup folder %1 could not be created, this run can not be recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建备份文件夹 %1，本次运行无法恢复</translation>
     </message>
     <message>
         <source>The old backup folder %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除旧备份文件夹 %1</translation>
     </message>
     <message>
         <source>The backup copy of the document could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文档的备份：%1</translation>
     </message>
     <message>
         <source>The backup file %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入备份文件 %1</translation>
     </message>
     <message>
         <source>The backup state file %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入备份状态文件 %1</translation>
     </message>
     <message>
         <source>The recent file is not exist, can not recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的文件不存在，无法恢复</translation>
     </message>
     <message>
         <source>The recent file &quot;%1&quot; is not in the backup folder, can not recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的文件“%1”不在备份文件夹中，无法恢复</translation>
     </message>
     <message>
         <source>The recent file %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开最近的文件 %1：%2</translation>
     </message>
     <message>
         <source>The lock file %1 of an ended run could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除已结束运行的锁文件 %1</translation>
     </message>
     <message>
         <source>No state file of the backup folder %1 is whole, the process can not be recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>备份文件夹 %1 中没有完整的状态文件，无法恢复加工</translation>
     </message>
 </context>
 <context>
     <name>RemoteCommandGate</name>
     <message>
         <source>%1: command %2 refused while a dialog is open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：对话框打开时拒绝命令 %2</translation>
     </message>
 </context>
 <context>
     <name>RemoteProjectPath</name>
     <message>
         <source>JSON command server: %1 refused, &quot;%2&quot; is no file of the project folder %3</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON命令服务器：%1 被拒绝，“%2”不是项目文件夹 %3 中的文件</translation>
     </message>
 </context>
 <context>
     <name>RemoteValues</name>
     <message>
         <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside the range of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON命令服务器：%1 被拒绝，“%2” %3 超出 %4 的范围</translation>
     </message>
 </context>
 <context>
     <name>SeekTubeHeadDlg</name>
     <message>
         <source>Please confirm the laser header is on top of the tube</source>
-        <translation type="unfinished"></translation>
+        <translation>请确认激光头位于管材上方</translation>
     </message>
     <message>
         <source>Clear Data</source>
-        <translation type="unfinished"></translation>
+        <translation>清除数据</translation>
     </message>
     <message>
         <source>Start Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>开始寻找</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>No Valid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>无有效数据</translation>
     </message>
     <message>
         <source>Tube Head: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>管头：%1</translation>
     </message>
 </context>
 <context>
     <name>SeekWeldSeamDlg</name>
     <message>
         <source>Start Seek Seam</source>
-        <translation type="unfinished"></translation>
+        <translation>开始寻焊缝</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>ServerHelper</name>
     <message>
         <source>Remote command server</source>
-        <translation type="unfinished"></translation>
+        <translation>远程命令服务器</translation>
     </message>
     <message>
         <source>The remote command server cannot listen on %1: %2; it tries again</source>
-        <translation type="unfinished"></translation>
+        <translation>远程命令服务器无法在 %1 监听：%2；将重试</translation>
     </message>
     <message>
         <source>The remote command server listens on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>远程命令服务器正在 %1 监听</translation>
     </message>
     <message>
         <source>no peer authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>无对端认证</translation>
     </message>
 </context>
 <context>
     <name>TQModbusServer</name>
     <message>
         <source>Modbus TCP server: %1 clients are connected; %2 is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus TCP服务器：已连接 %1 个客户端；%2 已关闭</translation>
     </message>
     <message>
         <source>frame length %1 is outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>帧长 %1 不在 %2 到 %3 之间</translation>
     </message>
     <message>
         <source>Modbus TCP server: client %1 closed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus TCP服务器：客户端 %1 已关闭：%2</translation>
     </message>
     <message>
         <source>a frame was incomplete for %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>一帧在 %1 s 内不完整</translation>
     </message>
     <message>
         <source>Modbus TCP server: a command was refused while a dialog is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus TCP服务器：对话框打开时拒绝了一条命令</translation>
     </message>
 </context>
 <context>
     <name>TrajectoryErrorDeterminationDlg</name>
     <message>
         <source>Please set trajectory error determination parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>请设置轨迹误差测定参数</translation>
     </message>
     <message>
         <source>Generate Trajectory</source>
-        <translation type="unfinished"></translation>
+        <translation>生成轨迹</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>测量</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清空</translation>
     </message>
     <message>
         <source>Start Determination</source>
-        <translation type="unfinished"></translation>
+        <translation>开始测定</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The radius of the circle cannot be less than 1mm</source>
-        <translation type="unfinished"></translation>
+        <translation>圆半径不能小于1mm</translation>
     </message>
     <message>
         <source>The chamfer radius cannot be less than 1mm</source>
-        <translation type="unfinished"></translation>
+        <translation>倒角半径不能小于1mm</translation>
     </message>
     <message>
         <source>The width and height of the rectangle must be greater than twice the chamfer radius</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形的宽和高必须大于两倍倒角半径</translation>
     </message>
     <message>
         <source>The radius of the enclosing circle cannot be greater than the radius of the circular tube</source>
-        <translation type="unfinished"></translation>
+        <translation>外接圆半径不能大于圆管半径</translation>
     </message>
 </context>
 <context>
@@ -10642,22 +10642,22 @@ Y：%2</translation>
     </message>
     <message>
         <source>Get Cur Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>获取当前位置</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>VorlanMainWindow</name>
     <message>
         <source>Current Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>当前位置</translation>
     </message>
     <message>
         <source>Fifo: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifo: 0</translation>
     </message>
 </context>
 </TS>
