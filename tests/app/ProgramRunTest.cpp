@@ -20,8 +20,9 @@
 #include <cstring>
 
 static const int StartTimeoutMs = 180000;
-// Closing the window asks the exit question (answered by the test hook).
-static const QString ExitQuestionBox = "\tDo you want to exit the system?";
+// Closing the window asks the exit question (answered by the test hook), in
+// the catalogue's default language, Chinese.
+static const QString ExitQuestionBox = "\t确定要退出系统吗？";
 
 // Starts the program and waits for its window.
 static void StartUntilShown(const CAppFolder &p_folder, QProcess &p_program, const QString &p_hooks,

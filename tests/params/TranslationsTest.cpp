@@ -1,0 +1,170 @@
+// Every text the program shows has a finished translation in each of the
+// three translation sources, and the build's ".qm" files give it: the
+// parameter catalogue's keys, options and units through the translator, as the
+// parameter pages ask for them, and every text lupdate extracts from the ".ts"
+// files themselves.
+
+#include "params/ParaCatalogue.h"
+#include "params/ParaLiveValues.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString LangDir = PELMORA_SOURCE_DIR "/Resources/Lang/";
+
+struct Message
+{
+    QString translation;
+    bool finished = false;
+};
+
+// (context, source) of every message of a ".ts" file.
+using Messages = QMap<QPair<QString, QString>, Message>;
+
+Messages ReadTs(const QString &p_path)
+{
+    QFile file(p_path);
+    Messages messages;
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            const bool unfinished = xml.attributes().value("type") == QLatin1String("unfinished");
+            messages[{context, source}] = {xml.readElementText(), !unfinished};
+        }
+    }
+    return messages;
+}
+
+// The texts the glossary keeps untranslated in the language's column (1
+// Chinese, 2 Spanish, 3 Russian).
+QSet<QString> KeptTexts(int p_column)
+{
+    QFile file(LangDir + "glossary.tsv");
+    QSet<QString> kept;
+    if (!file.open(QIODevice::ReadOnly))
+        return kept;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
+        const QStringList fields = QString(line).replace("\\n", "\n").split('\t');
+        if (!line.startsWith('#') && fields.size() == 4 && fields[p_column] == "=")
+            kept.insert(fields[0]);
+    }
+    return kept;
+}
+
+bool HasLetter(const QString &p_text)
+{
+    for (const QChar c : p_text)
+        if (c.isLetter())
+            return true;
+    return false;
+}
+
+QStringList Arguments(const QString &p_text)
+{
+    static const QRegularExpression argument("%L?\\d+");
+    QStringList found;
+    for (auto it = argument.globalMatch(p_text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+// What the parameter pages translate: each row's key, option texts and unit.
+QStringList CatalogueTexts()
+{
+    QStringList texts;
+    const std::pair<const CParaDataInfo *, int> tables[] = {
+        {ManualParaTable, ManualParaCount}, {HardParaTable, HardParaCount},
+        {LayerParaTable, LayerParaCount},   {PLCParaTable, PLCParaCount},
+        {CustomPLCParaTable, CustomPLCParaCount}};
+    for (const auto &[table, count] : tables)
+        for (int row = 0; row < count; ++row) {
+            texts << table[row].keyText << UnitLabel(table[row].unitCode);
+            for (int option = 0; option < table[row].optionCount; ++option)
+                texts << table[row].OptionText(option);
+        }
+    texts.removeAll(QString());
+    texts.removeDuplicates();
+    return texts;
+}
+
+struct Language
+{
+    const char *file; // without the suffix
+    int glossaryColumn;
+};
+
+class TranslationsTest : public ::testing::TestWithParam<Language>
+{
+protected:
+    void SetUp() override
+    {
+        m_messages = ReadTs(LangDir + GetParam().file + ".ts");
+        ASSERT_FALSE(m_messages.isEmpty());
+        m_kept = KeptTexts(GetParam().glossaryColumn);
+    }
+
+    bool Kept(const QString &p_source) const { return !HasLetter(p_source) || m_kept.contains(p_source); }
+
+    Messages m_messages;
+    QSet<QString> m_kept;
+};
+
+TEST_P(TranslationsTest, EveryExtractedTextIsFinishedTranslatedAndKeepsItsArguments)
+{
+    QStringList faults;
+    for (auto it = m_messages.cbegin(); it != m_messages.cend(); ++it) {
+        const QString &source = it.key().second;
+        const QString where = it.key().first + ": \"" + source + "\"";
+        if (!it->finished || it->translation.isEmpty())
+            faults << "unfinished " + where;
+        else if (it->translation == source && !Kept(source))
+            faults << "same as English and not in the glossary " + where;
+        else if (Arguments(it->translation) != Arguments(source))
+            faults << "arguments differ " + where;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << m_messages.size() << " entries:\n"
+                                  << faults.mid(0, 40).join('\n').toStdString();
+}
+
+TEST_P(TranslationsTest, EveryCatalogueTextIsExtractedAndTheBuildTranslatesIt)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QString(GetParam().file) + ".qm", PELMORA_APP_DIR "/Resources/Lang"));
+    QStringList faults;
+    for (const QString &text : CatalogueTexts()) {
+        if (Kept(text))
+            continue;
+        const auto message = m_messages.constFind({"QObject", text});
+        const QString shown = translator.translate("QObject", text.toUtf8().constData());
+        if (message == m_messages.cend())
+            faults << "not extracted: \"" + text + "\"";
+        else if (shown.isEmpty() || shown != message->translation)
+            faults << "not in the build's translation: \"" + text + "\"";
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts:\n" << faults.mid(0, 40).join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest,
+                         ::testing::Values(Language{"lang_zh", 1}, Language{"lang_sp", 2}, Language{"lang_rs", 3}),
+                         [](const auto &p_case) { return std::string(p_case.param.file); });
+
+} // namespace
