@@ -208,6 +208,117 @@
     </message>
 </context>
 <context>
+    <name>CCustomPLCDlg</name>
+    <message>
+        <source>Insert After</source>
+        <translation>Вставить после</translation>
+    </message>
+    <message>
+        <source>Insert Before</source>
+        <translation>Вставить перед</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the select row?</source>
+        <translation>Удалить выбранную строку?</translation>
+    </message>
+    <message>
+        <source>Do you want to clear the table?</source>
+        <translation>Очистить таблицу?</translation>
+    </message>
+    <message>
+        <source>Step %1 has no registered action or lacks an editor of its parameters: nothing was saved. Delete or replace that step.</source>
+        <translation>У шага %1 нет зарегистрированного действия или редактора параметров: ничего не сохранено. Удалите или замените этот шаг.</translation>
+    </message>
+    <message>
+        <source>Save current changed settings?</source>
+        <translation>Сохранить изменённые настройки?</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Add To Main Menu Button</source>
+        <translation>Добавить кнопку в главное меню</translation>
+    </message>
+    <message>
+        <source>Add Custom PLC</source>
+        <translation>Добавить пользовательский PLC</translation>
+    </message>
+    <message>
+        <source>Custom PLC%1</source>
+        <translation>Пользовательский PLC %1</translation>
+    </message>
+    <message>
+        <source>ini files (*.ini)</source>
+        <translation>Файлы ini (*.ini)</translation>
+    </message>
+    <message>
+        <source>The current parameters will be overwritten, continue?</source>
+        <translation>Текущие параметры будут перезаписаны. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Not the correct file type</source>
+        <translation>Неверный тип файла</translation>
+    </message>
+    <message>
+        <source>System parameters import Failed</source>
+        <translation>Импорт системных параметров не удался</translation>
+    </message>
+    <message>
+        <source>System parameters import OK</source>
+        <translation>Системные параметры импортированы</translation>
+    </message>
+    <message>
+        <source>System parameters export OK</source>
+        <translation>Системные параметры экспортированы</translation>
+    </message>
+    <message>
+        <source>System parameters export Failed</source>
+        <translation>Экспорт системных параметров не удался</translation>
+    </message>
+    <message>
+        <source>Current changed parameters will be effective after software restart, restart the software now ?</source>
+        <translation>Изменённые параметры вступят в силу после перезапуска программы. Перезапустить сейчас?</translation>
+    </message>
+    <message>
+        <source>Fail to reboot!</source>
+        <translation>Не удалось перезапустить!</translation>
+    </message>
+</context>
+<context>
     <name>CCustomSortCmd</name>
     <message>
         <source>Pure Custom Sort</source>
@@ -466,10 +577,6 @@
     <message>
         <source>PLC Config</source>
         <translation>Настройка PLC</translation>
-    </message>
-    <message>
-        <source>Custom PLC</source>
-        <translation>Пользовательский PLC</translation>
     </message>
 </context>
 <context>
@@ -9974,7 +10081,7 @@
     </message>
     <message>
         <source>Move Up</source>
-        <translation>Поднять</translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>ZF Move Up</source>

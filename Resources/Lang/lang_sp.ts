@@ -208,6 +208,117 @@
     </message>
 </context>
 <context>
+    <name>CCustomPLCDlg</name>
+    <message>
+        <source>Insert After</source>
+        <translation>Insertar después</translation>
+    </message>
+    <message>
+        <source>Insert Before</source>
+        <translation>Insertar antes</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the select row?</source>
+        <translation>¿Desea borrar la fila seleccionada?</translation>
+    </message>
+    <message>
+        <source>Do you want to clear the table?</source>
+        <translation>¿Desea vaciar la tabla?</translation>
+    </message>
+    <message>
+        <source>Step %1 has no registered action or lacks an editor of its parameters: nothing was saved. Delete or replace that step.</source>
+        <translation>El paso %1 no tiene una acción registrada o le falta el editor de sus parámetros: no se guardó nada. Borre o sustituya ese paso.</translation>
+    </message>
+    <message>
+        <source>Save current changed settings?</source>
+        <translation>¿Guardar los ajustes modificados?</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Add To Main Menu Button</source>
+        <translation>Añadir como botón del menú principal</translation>
+    </message>
+    <message>
+        <source>Add Custom PLC</source>
+        <translation>Añadir PLC personalizado</translation>
+    </message>
+    <message>
+        <source>Custom PLC%1</source>
+        <translation>PLC personalizado %1</translation>
+    </message>
+    <message>
+        <source>ini files (*.ini)</source>
+        <translation>Archivos ini (*.ini)</translation>
+    </message>
+    <message>
+        <source>The current parameters will be overwritten, continue?</source>
+        <translation>Se sobrescribirán los parámetros actuales. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Not the correct file type</source>
+        <translation>Tipo de archivo incorrecto</translation>
+    </message>
+    <message>
+        <source>System parameters import Failed</source>
+        <translation>Falló la importación de los parámetros del sistema</translation>
+    </message>
+    <message>
+        <source>System parameters import OK</source>
+        <translation>Parámetros del sistema importados</translation>
+    </message>
+    <message>
+        <source>System parameters export OK</source>
+        <translation>Parámetros del sistema exportados</translation>
+    </message>
+    <message>
+        <source>System parameters export Failed</source>
+        <translation>Falló la exportación de los parámetros del sistema</translation>
+    </message>
+    <message>
+        <source>Current changed parameters will be effective after software restart, restart the software now ?</source>
+        <translation>Los parámetros modificados se aplicarán tras reiniciar el programa. ¿Reiniciar ahora?</translation>
+    </message>
+    <message>
+        <source>Fail to reboot!</source>
+        <translation>¡No se pudo reiniciar!</translation>
+    </message>
+</context>
+<context>
     <name>CCustomSortCmd</name>
     <message>
         <source>Pure Custom Sort</source>
@@ -466,10 +577,6 @@
     <message>
         <source>PLC Config</source>
         <translation>Configuración PLC</translation>
-    </message>
-    <message>
-        <source>Custom PLC</source>
-        <translation>PLC personalizado</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,117 @@
     </message>
 </context>
 <context>
+    <name>CCustomPLCDlg</name>
+    <message>
+        <source>Insert After</source>
+        <translation>在后面插入</translation>
+    </message>
+    <message>
+        <source>Insert Before</source>
+        <translation>在前面插入</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the select row?</source>
+        <translation>要删除选中的行吗？</translation>
+    </message>
+    <message>
+        <source>Do you want to clear the table?</source>
+        <translation>要清空表格吗？</translation>
+    </message>
+    <message>
+        <source>Step %1 has no registered action or lacks an editor of its parameters: nothing was saved. Delete or replace that step.</source>
+        <translation>步骤 %1 没有已登记的动作或缺少参数编辑器：未保存任何内容。请删除或替换该步骤。</translation>
+    </message>
+    <message>
+        <source>Save current changed settings?</source>
+        <translation>保存当前修改的设置？</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Add To Main Menu Button</source>
+        <translation>添加到主菜单按钮</translation>
+    </message>
+    <message>
+        <source>Add Custom PLC</source>
+        <translation>添加自定义PLC</translation>
+    </message>
+    <message>
+        <source>Custom PLC%1</source>
+        <translation>自定义PLC%1</translation>
+    </message>
+    <message>
+        <source>ini files (*.ini)</source>
+        <translation>ini文件 (*.ini)</translation>
+    </message>
+    <message>
+        <source>The current parameters will be overwritten, continue?</source>
+        <translation>当前参数将被覆盖，是否继续？</translation>
+    </message>
+    <message>
+        <source>Not the correct file type</source>
+        <translation>文件类型不正确</translation>
+    </message>
+    <message>
+        <source>System parameters import Failed</source>
+        <translation>系统参数导入失败</translation>
+    </message>
+    <message>
+        <source>System parameters import OK</source>
+        <translation>系统参数导入成功</translation>
+    </message>
+    <message>
+        <source>System parameters export OK</source>
+        <translation>系统参数导出成功</translation>
+    </message>
+    <message>
+        <source>System parameters export Failed</source>
+        <translation>系统参数导出失败</translation>
+    </message>
+    <message>
+        <source>Current changed parameters will be effective after software restart, restart the software now ?</source>
+        <translation>修改的参数将在软件重启后生效，现在重启软件吗？</translation>
+    </message>
+    <message>
+        <source>Fail to reboot!</source>
+        <translation>重启失败！</translation>
+    </message>
+</context>
+<context>
     <name>CCustomSortCmd</name>
     <message>
         <source>Pure Custom Sort</source>
@@ -466,10 +577,6 @@
     <message>
         <source>PLC Config</source>
         <translation>PLC配置</translation>
-    </message>
-    <message>
-        <source>Custom PLC</source>
-        <translation>自定义PLC</translation>
     </message>
 </context>
 <context>
