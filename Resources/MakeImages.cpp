@@ -105,6 +105,8 @@ static const Tile tiles[] = {
     {"PLCProcess.png", "CP", machineColour}, {"Recovery.png", "Rec", fileColour},
     {"ImportPart.png", "IP", fileColour}, {"Import.png", "IC", fileColour}, {"AutoNest.png", "AN", fileColour},
     {"ExportNestResult.png", "ER", fileColour}, {"ClearNestResult.png", "CR", fileColour},
+    {"SelectAll.png", "All", editColour, 22}, {"SelectInverse.png", "Inv", editColour, 22},
+    {"Delete.png", "Del", warnColour, 22}, {"Clear.png", "Clr", warnColour, 22},
     {"Undo.png", "<", editColour}, {"Undo_Disabled.png", "<", Qt::gray}, {"Redo.png", ">", editColour},
     {"Redo_Disabled.png", ">", Qt::gray}, {"Options.png", "Opt", viewColour}, {"About.png", "?", viewColour},
     {"MinWnd.png", "_", viewColour}, {"ExitSys.png", "X", warnColour}, {"General.png", "G", viewColour},

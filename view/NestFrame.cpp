@@ -26,9 +26,6 @@
 
 namespace {
 
-constexpr int PartRowHeight = 200;
-constexpr int ResultRowHeight = 180;
-
 QToolButton *MakePageButton(const QString &p_text, bool p_checked, QWidget *p_parent)
 {
     QToolButton *button = MakeToolButton("ViewToolBtn", p_text, p_text, QIcon(), p_parent, true,
@@ -47,12 +44,14 @@ QToolButton *MakeActionButton(const QString &p_toolTip, const char *p_image, QWi
     return button;
 }
 
-// A list row of the height, as wide as the row would be by itself.
-QListWidgetItem *AddRow(QListWidget *p_list, int p_height)
+// A list row holding the widget, as high as the widget asks to be: an item
+// has no size of its own, and a row of the list's default height would cut
+// the name, thumbnail and counts off.
+void AddRow(QListWidget *p_list, QWidget *p_row)
 {
     auto *item = new QListWidgetItem(p_list);
-    item->setSizeHint(QSize(item->sizeHint().width(), p_height));
-    return item;
+    item->setSizeHint(p_row->sizeHint());
+    p_list->setItemWidget(item, p_row);
 }
 
 } // namespace
@@ -195,7 +194,6 @@ void NestFrame::RefreshParts()
     for (int i = 0; i < int(m_engine->entities.size()); ++i) {
         const CTubeNestEntity &entity = *m_engine->entities[size_t(i)];
         const CTubeCore &tube = entity.Document()->GetTubeCore();
-        QListWidgetItem *item = AddRow(partList, PartRowHeight);
         auto *row = new NestInfoWidget(i, this);
         row->SetSelected(entity.GetSelected());
         row->SetName(QFileInfo(tube.Name()).fileName());
@@ -203,7 +201,7 @@ void NestFrame::RefreshParts()
         row->SetShortCut(entity.GetShortCut());
         row->SetUseCount(entity.GetUseCount());
         row->SetPlanCount(entity.GetPlanCount());
-        partList->setItemWidget(item, row);
+        AddRow(partList, row);
     }
 }
 
@@ -216,12 +214,11 @@ void NestFrame::RefreshResults()
             const QString name = tr("Result %1").arg(i + 1, 0, 10, QLatin1Char(' '));
             CTubeCore &tube = result.Document()->GetTubeCore();
             tube.SetName(name);
-            QListWidgetItem *item = AddRow(resultList, ResultRowHeight);
             auto *row = new NestResultWidget(i, this);
             row->SetName(name);
             row->SetInfo(tube.Description().trimmed());
             row->SetShortCut(result.GetShortCut());
-            resultList->setItemWidget(item, row);
+            AddRow(resultList, row);
         }
     }
     ShowResultPage();

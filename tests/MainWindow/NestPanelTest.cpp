@@ -73,3 +73,29 @@ TEST_F(NestPanel, AutoCombineAfterNestCombinesTheLoadedResultsCutOffs)
     LoadFirstResult();
     EXPECT_LT(result->GetContourGroups().size(), apart) << "neighbouring cut-offs become common cuts";
 }
+
+// The panel's four buttons show their pictures, and its part and result
+// rows are as high as the names, thumbnails and counts they hold.
+TEST_F(NestPanel, ItsButtonsShowTheirPicturesAndItsRowsHoldTheirWidgets)
+{
+    for (const QString &tip : {"SelectAll", "SelectInverse", "Delete", "Clear"}) {
+        QToolButton *found = nullptr;
+        for (QToolButton *button : frame->findChildren<QToolButton *>())
+            if (button->toolTip() == tip)
+                found = button;
+        ASSERT_TRUE(found) << tip.toStdString();
+        EXPECT_FALSE(found->icon().pixmap(24, 24).isNull()) << tip.toStdString() << " has no picture";
+    }
+
+    TubeNestEngine &engine = hub->NestEngine();
+    engine.AddDocument(SquarePart(500), 2);
+    frame->RefreshParts();
+    engine.Nest(engine.entities, 1, 6000, 5);
+    frame->RefreshResults();
+    for (QListWidget *list : {frame->PartList(), frame->ResultList()}) {
+        ASSERT_GE(list->count(), 1);
+        QWidget *row = list->itemWidget(list->item(0));
+        ASSERT_TRUE(row);
+        EXPECT_GE(list->visualItemRect(list->item(0)).height(), row->sizeHint().height());
+    }
+}
