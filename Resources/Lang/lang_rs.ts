@@ -346,6 +346,10 @@
         <source>Select Files</source>
         <translation>Выбрать файлы</translation>
     </message>
+    <message>
+        <source>Graph files (*.dxf)</source>
+        <translation>Файлы чертежей (*.dxf)</translation>
+    </message>
 </context>
 <context>
     <name>CECStatusDlg</name>
@@ -989,6 +993,21 @@
     <message>
         <source>Speed (%)</source>
         <translation>Скорость (%)</translation>
+    </message>
+</context>
+<context>
+    <name>CPreviewFileDlg</name>
+    <message>
+        <source>Select Files</source>
+        <translation>Выбрать файлы</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Fault File!</source>
+        <translation>Ошибочный файл!</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,10 @@
         <source>Select Files</source>
         <translation>Seleccionar archivos</translation>
     </message>
+    <message>
+        <source>Graph files (*.dxf)</source>
+        <translation>Archivos de dibujo (*.dxf)</translation>
+    </message>
 </context>
 <context>
     <name>CECStatusDlg</name>
@@ -989,6 +993,21 @@
     <message>
         <source>Speed (%)</source>
         <translation>Velocidad (%)</translation>
+    </message>
+</context>
+<context>
+    <name>CPreviewFileDlg</name>
+    <message>
+        <source>Select Files</source>
+        <translation>Seleccionar archivos</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Fault File!</source>
+        <translation>¡Archivo erróneo!</translation>
     </message>
 </context>
 <context>

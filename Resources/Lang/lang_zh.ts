@@ -346,6 +346,10 @@
         <source>Select Files</source>
         <translation>选择文件</translation>
     </message>
+    <message>
+        <source>Graph files (*.dxf)</source>
+        <translation>图形文件 (*.dxf)</translation>
+    </message>
 </context>
 <context>
     <name>CECStatusDlg</name>
@@ -989,6 +993,21 @@
     <message>
         <source>Speed (%)</source>
         <translation>速度 (%)</translation>
+    </message>
+</context>
+<context>
+    <name>CPreviewFileDlg</name>
+    <message>
+        <source>Select Files</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中……</translation>
+    </message>
+    <message>
+        <source>Fault File!</source>
+        <translation>文件错误！</translation>
     </message>
 </context>
 <context>
