@@ -1,5 +1,5 @@
-// Draws the splash image, the program icon and the pictures of the window's
-// buttons in Resources/Images.
+// Draws the splash image, the program icon, the pictures of the window's
+// buttons and the part dialogs' pictures in Resources/Images.
 //   g++ -fPIC MakeImages.cpp $(pkg-config --cflags --libs Qt5Gui) -o /tmp/make-images
 //   (cd Images && QT_QPA_PLATFORM=offscreen /tmp/make-images)
 #include <QFont>
@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
 
 static const QColor background(0x25, 0x27, 0x2b);
 static const QColor steel(0x8a, 0x90, 0x99);
@@ -323,9 +326,213 @@ static bool buttonPictures()
     return ok;
 }
 
+// Part pictures of the part library, the new part wizard and the railing
+// dialog: a tube seen from the side, its cuts in the laser's colour, and on
+// the large pictures the letters of the sizes the dialogs ask for.
+enum EndStyle { Flat, SingleOblique, TwinOblique, SingleCurve, TwinCurve, RoundHole, RectHole, RhombusHole, VGroove };
+
+static void letter(QPainter &p_painter, const QPointF &p_at, const QString &p_text)
+{
+    p_painter.setPen(QColor(0xe8, 0xe8, 0xe8));
+    p_painter.drawText(QRectF(p_at - QPointF(60, 12), QSizeF(120, 24)), Qt::AlignCenter, p_text);
+}
+
+// One end of the tube at x, cut square, slanted or to the curve of a tube
+// of its own size, which bows into the tube (p_inward -1 at the right end,
+// 1 at the left).
+static void tubeEnd(QPainterPath &p_outline, double p_x, double p_top, double p_bottom, EndStyle p_cut, int p_inward)
+{
+    const double height = std::abs(p_bottom - p_top);
+    if (p_cut == SingleOblique || p_cut == TwinOblique)
+        p_outline.lineTo(p_x - height * 0.45, p_bottom);
+    else if (p_cut == SingleCurve || p_cut == TwinCurve)
+        p_outline.quadTo(QPointF(p_x + p_inward * height * 0.5, (p_top + p_bottom) / 2), QPointF(p_x, p_bottom));
+    else
+        p_outline.lineTo(p_x, p_bottom);
+}
+
+static QImage partPicture(bool p_round, EndStyle p_style, const QSize &p_size, bool p_letters)
+{
+    QImage image(p_size, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double w = p_size.width();
+    const double h = p_size.height();
+    const double left = w * 0.12, right = w * 0.88, top = h * 0.35, bottom = h * 0.62;
+    const bool leftCut = p_style == TwinOblique || p_style == TwinCurve;
+    const bool rightCut = p_style != Flat && p_style <= TwinCurve;
+    QPainterPath outline(QPointF(left, top));
+    outline.lineTo(right, top);
+    tubeEnd(outline, right, top, bottom, rightCut ? p_style : Flat, -1);
+    outline.lineTo(left, bottom);
+    QPainterPath closing(QPointF(left, bottom));
+    tubeEnd(closing, left, bottom, top, leftCut ? p_style : Flat, 1);
+    outline.connectPath(closing);
+    painter.setPen(QPen(steel, std::max(2.0, w / 150)));
+    painter.setBrush(QColor(0x3a, 0x3d, 0x42));
+    painter.drawPath(outline);
+    if (p_round) {
+        painter.setBrush(Qt::NoBrush);
+        painter.drawLine(QPointF(left, (top + bottom) / 2), QPointF(right, (top + bottom) / 2));
+    } else {
+        painter.drawLine(QPointF(left, top + (bottom - top) * 0.15), QPointF(right, top + (bottom - top) * 0.15));
+        painter.drawLine(QPointF(left, bottom - (bottom - top) * 0.15), QPointF(right, bottom - (bottom - top) * 0.15));
+    }
+    // The cut into the wall, in the middle of the length.
+    painter.setPen(QPen(laser, std::max(2.0, w / 120)));
+    painter.setBrush(Qt::NoBrush);
+    const QPointF centre(w / 2, (top + bottom) / 2);
+    const double hole = (bottom - top) * 0.28;
+    if (p_style == RoundHole)
+        painter.drawEllipse(centre, hole, hole);
+    else if (p_style == RectHole)
+        painter.drawRect(QRectF(centre - QPointF(hole * 1.4, hole), QSizeF(hole * 2.8, hole * 2)));
+    else if (p_style == RhombusHole)
+        painter.drawPolygon(QPolygonF({centre + QPointF(0, -hole * 1.3), centre + QPointF(hole * 1.3, 0),
+                                       centre + QPointF(0, hole * 1.3), centre + QPointF(-hole * 1.3, 0)}));
+    else if (p_style == VGroove)
+        painter.drawPolyline(QPolygonF({QPointF(w / 2 - hole * 1.5, top), QPointF(w / 2, top + hole * 2),
+                                        QPointF(w / 2 + hole * 1.5, top)}));
+    if (!p_letters)
+        return image;
+    painter.setFont(QFont("DejaVu Sans", std::max(9, int(h / 28)), QFont::Bold));
+    painter.setPen(QPen(QColor(0xe8, 0xe8, 0xe8), 1));
+    painter.drawLine(QPointF(left, bottom + h * 0.12), QPointF(right, bottom + h * 0.12));
+    letter(painter, QPointF(w / 2, bottom + h * 0.17), "L");
+    letter(painter, QPointF(left - w * 0.06, (top + bottom) / 2), p_round ? "R" : "H");
+    if (!p_round)
+        letter(painter, QPointF(left + w * 0.05, top - h * 0.06), "W");
+    letter(painter, QPointF(right + w * 0.05, top - h * 0.03), "t");
+    if (p_style == SingleOblique || p_style == TwinOblique)
+        letter(painter, QPointF(right - w * 0.02, bottom + h * 0.06), "\u03b1");
+    if (p_style == TwinOblique)
+        letter(painter, QPointF(left + w * 0.02, bottom + h * 0.06), "\u03b2");
+    if (p_style >= RoundHole) {
+        letter(painter, QPointF(w / 2, top - h * 0.08), p_style == RoundHole ? "r" : p_style == VGroove ? "w, h" : "w, h, r");
+        painter.drawLine(QPointF(left, top - h * 0.15), QPointF(w / 2, top - h * 0.15));
+        letter(painter, QPointF((left + w / 2) / 2, top - h * 0.2), "Y");
+    }
+    return image;
+}
+
+// A section as the new part wizard shows it; with letters, the sizes of the
+// profile's page.
+static QImage section(const QString &p_kind, const QSize &p_size, bool p_letters)
+{
+    QImage image(p_size, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double w = p_size.width(), h = p_size.height(), s = std::min(w, h) * 0.6;
+    const QRectF box(QPointF((w - s) / 2, (h - s) / 2), QSizeF(s, s));
+    const double t = s * 0.14;
+    QPainterPath shape;
+    if (p_kind == "Circle") {
+        shape.addEllipse(box);
+        shape.addEllipse(box.adjusted(t, t, -t, -t));
+    } else if (p_kind == "Rect") {
+        shape.addRoundedRect(box, s * 0.12, s * 0.12);
+        shape.addRoundedRect(box.adjusted(t, t, -t, -t), s * 0.05, s * 0.05);
+    } else if (p_kind == "Obround") {
+        const QRectF wide = box.adjusted(-s * 0.2, s * 0.15, s * 0.2, -s * 0.15);
+        shape.addRoundedRect(wide, wide.height() / 2, wide.height() / 2);
+        const QRectF inner = wide.adjusted(t, t, -t, -t);
+        shape.addRoundedRect(inner, inner.height() / 2, inner.height() / 2);
+    } else if (p_kind == "L") {
+        shape.addPolygon(QPolygonF({box.topLeft(), box.topLeft() + QPointF(t, 0), box.bottomLeft() + QPointF(t, -t),
+                                    box.bottomRight() + QPointF(0, -t), box.bottomRight(), box.bottomLeft(), box.topLeft()}));
+    } else if (p_kind == "U") {
+        shape.addPolygon(QPolygonF({box.topLeft(), box.topLeft() + QPointF(t, 0), box.bottomLeft() + QPointF(t, -t),
+                                    box.bottomRight() + QPointF(-t, -t), box.topRight() + QPointF(-t, 0), box.topRight(),
+                                    box.bottomRight(), box.bottomLeft(), box.topLeft()}));
+    } else {
+        const double mid = box.center().x();
+        shape.addRect(QRectF(box.topLeft(), QSizeF(s, t)));
+        shape.addRect(QRectF(box.bottomLeft() - QPointF(0, t), QSizeF(s, t)));
+        shape.addRect(QRectF(QPointF(mid - t / 2, box.top() + t), QSizeF(t, s - 2 * t)));
+    }
+    shape.setFillRule(Qt::OddEvenFill);
+    painter.setPen(QPen(steel, 2));
+    painter.setBrush(QColor(0x5a, 0x5f, 0x66));
+    painter.drawPath(shape);
+    if (!p_letters)
+        return image;
+    painter.setFont(QFont("DejaVu Sans", int(h / 24), QFont::Bold));
+    letter(painter, QPointF(w / 2, box.bottom() + h * 0.08), "A");
+    letter(painter, QPointF(box.left() - w * 0.07, h / 2), "B");
+    letter(painter, QPointF(box.left() + t / 2, box.top() - h * 0.06), "C");
+    letter(painter, QPointF(box.right() - t, box.bottom() - t - h * 0.05), "D");
+    if (p_kind == "U") {
+        letter(painter, QPointF(box.right() - t / 2, box.top() - h * 0.06), "E");
+        letter(painter, QPointF(box.right() + w * 0.07, h / 2), "F");
+    }
+    letter(painter, QPointF(box.left() + t * 1.8, box.bottom() - t * 1.8), "R");
+    return image;
+}
+
+// The stair railing: the inclined crosspiece, the two columns, the montants
+// up to the handrail, with the letters of the railing dialog.
+static QImage stairRailing()
+{
+    QImage image(600, 450, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF low(90, 360), high(510, 160);
+    const double rail = 130;
+    painter.setPen(QPen(steel, 8, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(low, high);                                      // crosspiece
+    painter.drawLine(low - QPointF(0, rail + 40), low + QPointF(0, 40)); // columns
+    painter.drawLine(high - QPointF(0, rail + 40), high + QPointF(0, 40));
+    painter.drawLine(low - QPointF(0, rail), high - QPointF(0, rail));  // surface pipe
+    painter.setPen(QPen(steel, 4));
+    const int montants = 6;
+    for (int i = 1; i <= montants; ++i) {
+        const QPointF at = low + (high - low) * (double(i) / (montants + 1));
+        painter.drawLine(at, at - QPointF(0, rail));
+    }
+    painter.setFont(QFont("DejaVu Sans", 14, QFont::Bold));
+    letter(painter, QPointF(300, 420), "W");
+    letter(painter, QPointF(50, 320), "H1");
+    letter(painter, QPointF(200, 250), "H2");
+    letter(painter, QPointF(300, 110), "L");
+    letter(painter, QPointF(140, 370), "M");
+    letter(painter, QPointF(380, 265), "N");
+    letter(painter, QPointF(470, 230), "A");
+    return image;
+}
+
+static bool partPictures()
+{
+    bool ok = true;
+    const struct { const char *name; EndStyle style; bool libraryButton; } styles[] = {
+        {"Flat", Flat, true},           {"SingleOblique", SingleOblique, false}, {"TwinOblique", TwinOblique, true},
+        {"SingleCurve", SingleCurve, true}, {"TwinCurve", TwinCurve, true},       {"CircleHole", RoundHole, true},
+        {"RectHole", RectHole, true},   {"RhombusHole", RhombusHole, true},      {"VGroove", VGroove, false},
+    };
+    for (const bool round : {true, false}) {
+        const QString kind = round ? "Circle" : "Rect";
+        for (const auto &style : styles) {
+            ok = partPicture(round, style.style, QSize(600, 450), true).save(kind + style.name + "Expand.png") && ok;
+            if (style.libraryButton)
+                ok = partPicture(round, style.style, QSize(180, 180), false).save(kind + style.name + ".png") && ok;
+        }
+    }
+    const struct { const char *kind; const char *file; } profiles[] = {
+        {"Circle", "NewCircle.png"}, {"Rect", "NewRect.png"}, {"Obround", "NewObround.png"},
+        {"L", "NewLShape.png"},      {"U", "NewUShape.png"},  {"H", "NewHShape.png"},
+    };
+    for (const auto &profile : profiles)
+        ok = section(profile.kind, QSize(120, 120), false).save(profile.file) && ok;
+    for (const char *kind : {"L", "U", "H"})
+        ok = section(kind, QSize(400, 400), true).save(QString(kind) + "TubeSize.png") && ok;
+    return stairRailing().save("StairRailing.png") && ok;
+}
+
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const bool made = splash().save("Splash.png") && icon().save("Vorlan.ico", "ico");
-    return made && buttonPictures() ? 0 : 1;
+    return made && buttonPictures() && partPictures() ? 0 : 1;
 }
