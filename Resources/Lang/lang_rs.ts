@@ -2488,11 +2488,11 @@
     </message>
     <message>
         <source>Ext U Axis Go Origin</source>
-        <translation>Доп. ось U выход в ноль</translation>
+        <translation>Дополнительная ось U выход в ноль</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin</source>
-        <translation>Доп. ось V выход в ноль</translation>
+        <translation>Дополнительная ось V выход в ноль</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin Done</source>
@@ -4368,7 +4368,7 @@
     </message>
     <message>
         <source>Motion Planner.Max Pulse Num Per Cycle</source>
-        <translation>Планировщик движения.Макс. импульсов за цикл</translation>
+        <translation>Планировщик движения.Максимум импульсов за цикл</translation>
     </message>
     <message>
         <source>Hardware.ZF Connect Type</source>
@@ -4420,7 +4420,7 @@
     </message>
     <message>
         <source>X Axis.Max Length</source>
-        <translation>Ось X.Макс. ход</translation>
+        <translation>Ось X.Максимальный ход</translation>
     </message>
     <message>
         <source>X Axis.Axis Index</source>
@@ -4476,7 +4476,7 @@
     </message>
     <message>
         <source>Y1 Axis.Max Length</source>
-        <translation>Ось Y1.Макс. ход</translation>
+        <translation>Ось Y1.Максимальный ход</translation>
     </message>
     <message>
         <source>Y1 Axis.Axis Index</source>
@@ -4552,7 +4552,7 @@
     </message>
     <message>
         <source>Y2 Axis.Max Length</source>
-        <translation>Ось Y2.Макс. ход</translation>
+        <translation>Ось Y2.Максимальный ход</translation>
     </message>
     <message>
         <source>Y2 Axis.Axis Index</source>
@@ -4628,7 +4628,7 @@
     </message>
     <message>
         <source>Y3 Axis.Max Length</source>
-        <translation>Ось Y3.Макс. ход</translation>
+        <translation>Ось Y3.Максимальный ход</translation>
     </message>
     <message>
         <source>Y3 Axis.Axis Index</source>
@@ -4900,7 +4900,7 @@
     </message>
     <message>
         <source>V Axis.Max Length</source>
-        <translation>Ось V.Макс. ход</translation>
+        <translation>Ось V.Максимальный ход</translation>
     </message>
     <message>
         <source>V Axis.Axis Index</source>
@@ -4956,7 +4956,7 @@
     </message>
     <message>
         <source>Z Axis.Max Length</source>
-        <translation>Ось Z.Макс. ход</translation>
+        <translation>Ось Z.Максимальный ход</translation>
     </message>
     <message>
         <source>Z Axis.Axis Index</source>
@@ -5060,91 +5060,91 @@
     </message>
     <message>
         <source>Ext U Axis.Pulse Equivalent</source>
-        <translation>Доп. ось U.Цена импульса</translation>
+        <translation>Дополнительная ось U.Цена импульса</translation>
     </message>
     <message>
         <source>Ext U Axis.Max Length</source>
-        <translation>Доп. ось U.Макс. ход</translation>
+        <translation>Дополнительная ось U.Максимальный ход</translation>
     </message>
     <message>
         <source>Ext U Axis.Axis Type</source>
-        <translation>Доп. ось U.Тип оси</translation>
+        <translation>Дополнительная ось U.Тип оси</translation>
     </message>
     <message>
         <source>Ext U Axis.Limit Type</source>
-        <translation>Доп. ось U.Тип концевика</translation>
+        <translation>Дополнительная ось U.Тип концевика</translation>
     </message>
     <message>
         <source>Ext U Axis.Home Type</source>
-        <translation>Доп. ось U.Тип нулевого датчика</translation>
+        <translation>Дополнительная ось U.Тип нулевого датчика</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Sample Signal</source>
-        <translation>Доп. ось U выход в ноль.Сигнал выхода в ноль</translation>
+        <translation>Дополнительная ось U выход в ноль.Сигнал выхода в ноль</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Direction</source>
-        <translation>Доп. ось U выход в ноль.Направление выхода в ноль</translation>
+        <translation>Дополнительная ось U выход в ноль.Направление выхода в ноль</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Offset</source>
-        <translation>Доп. ось U выход в ноль.Смещение нуля</translation>
+        <translation>Дополнительная ось U выход в ноль.Смещение нуля</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation>Доп. ось U выход в ноль.Сигнал Z при выходе в ноль</translation>
+        <translation>Дополнительная ось U выход в ноль.Сигнал Z при выходе в ноль</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Fast Speed</source>
-        <translation>Доп. ось U выход в ноль.Быстрая скорость выхода в ноль</translation>
+        <translation>Дополнительная ось U выход в ноль.Быстрая скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Ext U Axis Go Origin.Go Origin Slow Speed</source>
-        <translation>Доп. ось U выход в ноль.Медленная скорость выхода в ноль</translation>
+        <translation>Дополнительная ось U выход в ноль.Медленная скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Ext V Axis.Pulse Equivalent</source>
-        <translation>Доп. ось V.Цена импульса</translation>
+        <translation>Дополнительная ось V.Цена импульса</translation>
     </message>
     <message>
         <source>Ext V Axis.Max Length</source>
-        <translation>Доп. ось V.Макс. ход</translation>
+        <translation>Дополнительная ось V.Максимальный ход</translation>
     </message>
     <message>
         <source>Ext V Axis.Axis Type</source>
-        <translation>Доп. ось V.Тип оси</translation>
+        <translation>Дополнительная ось V.Тип оси</translation>
     </message>
     <message>
         <source>Ext V Axis.Limit Type</source>
-        <translation>Доп. ось V.Тип концевика</translation>
+        <translation>Дополнительная ось V.Тип концевика</translation>
     </message>
     <message>
         <source>Ext V Axis.Home Type</source>
-        <translation>Доп. ось V.Тип нулевого датчика</translation>
+        <translation>Дополнительная ось V.Тип нулевого датчика</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Sample Signal</source>
-        <translation>Доп. ось V выход в ноль.Сигнал выхода в ноль</translation>
+        <translation>Дополнительная ось V выход в ноль.Сигнал выхода в ноль</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Direction</source>
-        <translation>Доп. ось V выход в ноль.Направление выхода в ноль</translation>
+        <translation>Дополнительная ось V выход в ноль.Направление выхода в ноль</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Offset</source>
-        <translation>Доп. ось V выход в ноль.Смещение нуля</translation>
+        <translation>Дополнительная ось V выход в ноль.Смещение нуля</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Use Z Signal</source>
-        <translation>Доп. ось V выход в ноль.Сигнал Z при выходе в ноль</translation>
+        <translation>Дополнительная ось V выход в ноль.Сигнал Z при выходе в ноль</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Fast Speed</source>
-        <translation>Доп. ось V выход в ноль.Быстрая скорость выхода в ноль</translation>
+        <translation>Дополнительная ось V выход в ноль.Быстрая скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Ext V Axis Go Origin.Go Origin Slow Speed</source>
-        <translation>Доп. ось V выход в ноль.Медленная скорость выхода в ноль</translation>
+        <translation>Дополнительная ось V выход в ноль.Медленная скорость выхода в ноль</translation>
     </message>
     <message>
         <source>Advanced.Use Double Go Origin Mode</source>
@@ -5252,7 +5252,7 @@
     </message>
     <message>
         <source>Short Tail.Short Tail Tube Mode Open Max Position</source>
-        <translation>Короткий хвост.Макс. положение открытия в режиме короткого хвоста</translation>
+        <translation>Короткий хвост.Максимальное положение открытия в режиме короткого хвоста</translation>
     </message>
     <message>
         <source>Hardware.AF Connect Type</source>
@@ -5276,11 +5276,11 @@
     </message>
     <message>
         <source>AF Axis.Min Position</source>
-        <translation>Ось AF.Мин. положение</translation>
+        <translation>Ось AF.Минимальное положение</translation>
     </message>
     <message>
         <source>AF Axis.Max Position</source>
-        <translation>Ось AF.Макс. положение</translation>
+        <translation>Ось AF.Максимальное положение</translation>
     </message>
     <message>
         <source>AF Axis.Limit Type</source>
@@ -5400,7 +5400,7 @@
     </message>
     <message>
         <source>Proportional Valve.Air Max Pressure</source>
-        <translation>Пропорциональный клапан.Макс. давление воздуха</translation>
+        <translation>Пропорциональный клапан.Максимальное давление воздуха</translation>
     </message>
     <message>
         <source>Proportional Valve.O2 Power DO Port</source>
@@ -5412,7 +5412,7 @@
     </message>
     <message>
         <source>Proportional Valve.O2 Max Pressure</source>
-        <translation>Пропорциональный клапан.Макс. давление O2</translation>
+        <translation>Пропорциональный клапан.Максимальное давление O2</translation>
     </message>
     <message>
         <source>Proportional Valve.N2 Power DO Port</source>
@@ -5424,7 +5424,7 @@
     </message>
     <message>
         <source>Proportional Valve.N2 Max Pressure</source>
-        <translation>Пропорциональный клапан.Макс. давление N2</translation>
+        <translation>Пропорциональный клапан.Максимальное давление N2</translation>
     </message>
     <message>
         <source>Proportional Valve.DA Range</source>
@@ -6148,7 +6148,7 @@
     </message>
     <message>
         <source>Advanced Dynamic Feed Tube.Advanced Dynamic Feed Tube Minimum Length</source>
-        <translation>Расширенная динамическая подача трубы.Мин. длина расширенной динамической подачи</translation>
+        <translation>Расширенная динамическая подача трубы.Минимальная длина расширенной динамической подачи</translation>
     </message>
     <message>
         <source>Advanced Dynamic Feed Tube.Enable each pull center</source>
@@ -6172,11 +6172,11 @@
     </message>
     <message>
         <source>Y1 Axis.Y1 Feed Tube Max Speed</source>
-        <translation>Ось Y1.Макс. скорость подачи Y1</translation>
+        <translation>Ось Y1.Максимальная скорость подачи Y1</translation>
     </message>
     <message>
         <source>Y1 Axis.Y1 Feed Tube Max Acc</source>
-        <translation>Ось Y1.Макс. ускорение подачи Y1</translation>
+        <translation>Ось Y1.Максимальное ускорение подачи Y1</translation>
     </message>
     <message>
         <source>Y2 Axis.Y2 Normal Mode Dock Position</source>
@@ -6848,7 +6848,7 @@
     </message>
     <message>
         <source>General.Curve Max Rotate Speed</source>
-        <translation>Общие.Макс. скорость вращения на кривой</translation>
+        <translation>Общие.Максимальная скорость вращения на кривой</translation>
     </message>
     <message>
         <source>Laser.Enable Curve Craft</source>
@@ -7020,43 +7020,43 @@
     </message>
     <message>
         <source>Axis X.Max Speed</source>
-        <translation>Ось X.Макс. скорость</translation>
+        <translation>Ось X.Максимальная скорость</translation>
     </message>
     <message>
         <source>Axis X.Max Acc</source>
-        <translation>Ось X.Макс. ускорение</translation>
+        <translation>Ось X.Максимальное ускорение</translation>
     </message>
     <message>
         <source>Axis Y.Max Speed</source>
-        <translation>Ось Y.Макс. скорость</translation>
+        <translation>Ось Y.Максимальная скорость</translation>
     </message>
     <message>
         <source>Axis Y.Max Acc</source>
-        <translation>Ось Y.Макс. ускорение</translation>
+        <translation>Ось Y.Максимальное ускорение</translation>
     </message>
     <message>
         <source>Axis Z.Max Speed</source>
-        <translation>Ось Z.Макс. скорость</translation>
+        <translation>Ось Z.Максимальная скорость</translation>
     </message>
     <message>
         <source>Axis Z.Max Acc</source>
-        <translation>Ось Z.Макс. ускорение</translation>
+        <translation>Ось Z.Максимальное ускорение</translation>
     </message>
     <message>
         <source>Axis B.Mark Max Speed</source>
-        <translation>Ось B.Макс. скорость маркировки</translation>
+        <translation>Ось B.Максимальная скорость маркировки</translation>
     </message>
     <message>
         <source>Axis B.Mark Max Acc</source>
-        <translation>Ось B.Макс. ускорение маркировки</translation>
+        <translation>Ось B.Максимальное ускорение маркировки</translation>
     </message>
     <message>
         <source>Axis B.Jump Max Speed</source>
-        <translation>Ось B.Макс. скорость холостого хода</translation>
+        <translation>Ось B.Максимальная скорость холостого хода</translation>
     </message>
     <message>
         <source>Axis B.Jump Max Acc</source>
-        <translation>Ось B.Макс. ускорение холостого хода</translation>
+        <translation>Ось B.Максимальное ускорение холостого хода</translation>
     </message>
     <message>
         <source>Advanced.Enable Curve Smooth</source>
@@ -7256,7 +7256,7 @@
     </message>
     <message>
         <source>Smooth Connection Max Distance</source>
-        <translation>Макс. расстояние плавного соединения</translation>
+        <translation>Максимальное расстояние плавного соединения</translation>
     </message>
     <message>
         <source>General.Array Total Number</source>
@@ -7276,7 +7276,7 @@
     </message>
     <message>
         <source>General.Max Radius</source>
-        <translation>Общие.Макс. радиус</translation>
+        <translation>Общие.Максимальный радиус</translation>
     </message>
     <message>
         <source>General.Y Axis Left Side Distance</source>
@@ -7620,7 +7620,7 @@
     </message>
     <message>
         <source>Axis B.Max Rotate Time</source>
-        <translation>Ось B.Макс. число поворотов</translation>
+        <translation>Ось B.Максимальное число поворотов</translation>
     </message>
     <message>
         <source>Axis B.Rotate Speed</source>
@@ -7668,7 +7668,7 @@
     </message>
     <message>
         <source>Axis B.Max Edge Seek Time</source>
-        <translation>Ось B.Макс. число поисков кромки</translation>
+        <translation>Ось B.Максимальное число поисков кромки</translation>
     </message>
     <message>
         <source>Enable Single Sided Center</source>
@@ -7708,7 +7708,7 @@
     </message>
     <message>
         <source>Axis Y.Max Seek Length</source>
-        <translation>Ось Y.Макс. длина поиска</translation>
+        <translation>Ось Y.Максимальная длина поиска</translation>
     </message>
     <message>
         <source>After Seek Tube Done.DO Port</source>
@@ -8072,7 +8072,7 @@
     </message>
     <message>
         <source>Max Tube Count</source>
-        <translation>Макс. число труб</translation>
+        <translation>Максимальное число труб</translation>
     </message>
     <message>
         <source>Part Gap</source>

@@ -4368,7 +4368,7 @@
     </message>
     <message>
         <source>Motion Planner.Max Pulse Num Per Cycle</source>
-        <translation>Planificador de movimiento.Máx. pulsos por ciclo</translation>
+        <translation>Planificador de movimiento.Pulsos máximos por ciclo</translation>
     </message>
     <message>
         <source>Hardware.ZF Connect Type</source>
@@ -5252,7 +5252,7 @@
     </message>
     <message>
         <source>Short Tail.Short Tail Tube Mode Open Max Position</source>
-        <translation>Cola corta.Posición máx. de apertura en modo cola corta</translation>
+        <translation>Cola corta.Posición máxima de apertura en modo cola corta</translation>
     </message>
     <message>
         <source>Hardware.AF Connect Type</source>
@@ -5400,7 +5400,7 @@
     </message>
     <message>
         <source>Proportional Valve.Air Max Pressure</source>
-        <translation>Válvula proporcional.Presión máx. de aire</translation>
+        <translation>Válvula proporcional.Presión máxima de aire</translation>
     </message>
     <message>
         <source>Proportional Valve.O2 Power DO Port</source>
@@ -5412,7 +5412,7 @@
     </message>
     <message>
         <source>Proportional Valve.O2 Max Pressure</source>
-        <translation>Válvula proporcional.Presión máx. de O2</translation>
+        <translation>Válvula proporcional.Presión máxima de O2</translation>
     </message>
     <message>
         <source>Proportional Valve.N2 Power DO Port</source>
@@ -5424,7 +5424,7 @@
     </message>
     <message>
         <source>Proportional Valve.N2 Max Pressure</source>
-        <translation>Válvula proporcional.Presión máx. de N2</translation>
+        <translation>Válvula proporcional.Presión máxima de N2</translation>
     </message>
     <message>
         <source>Proportional Valve.DA Range</source>
@@ -6172,11 +6172,11 @@
     </message>
     <message>
         <source>Y1 Axis.Y1 Feed Tube Max Speed</source>
-        <translation>Eje Y1.Velocidad máx. de avance Y1</translation>
+        <translation>Eje Y1.Velocidad máxima de avance Y1</translation>
     </message>
     <message>
         <source>Y1 Axis.Y1 Feed Tube Max Acc</source>
-        <translation>Eje Y1.Aceleración máx. de avance Y1</translation>
+        <translation>Eje Y1.Aceleración máxima de avance Y1</translation>
     </message>
     <message>
         <source>Y2 Axis.Y2 Normal Mode Dock Position</source>
@@ -6848,7 +6848,7 @@
     </message>
     <message>
         <source>General.Curve Max Rotate Speed</source>
-        <translation>General.Velocidad máx. de giro en curva</translation>
+        <translation>General.Velocidad máxima de giro en curva</translation>
     </message>
     <message>
         <source>Laser.Enable Curve Craft</source>
@@ -7044,19 +7044,19 @@
     </message>
     <message>
         <source>Axis B.Mark Max Speed</source>
-        <translation>Eje B.Velocidad máx. de marcado</translation>
+        <translation>Eje B.Velocidad máxima de marcado</translation>
     </message>
     <message>
         <source>Axis B.Mark Max Acc</source>
-        <translation>Eje B.Aceleración máx. de marcado</translation>
+        <translation>Eje B.Aceleración máxima de marcado</translation>
     </message>
     <message>
         <source>Axis B.Jump Max Speed</source>
-        <translation>Eje B.Velocidad máx. de desplazamiento rápido</translation>
+        <translation>Eje B.Velocidad máxima de desplazamiento rápido</translation>
     </message>
     <message>
         <source>Axis B.Jump Max Acc</source>
-        <translation>Eje B.Aceleración máx. de desplazamiento rápido</translation>
+        <translation>Eje B.Aceleración máxima de desplazamiento rápido</translation>
     </message>
     <message>
         <source>Advanced.Enable Curve Smooth</source>
@@ -7256,7 +7256,7 @@
     </message>
     <message>
         <source>Smooth Connection Max Distance</source>
-        <translation>Distancia máx. de unión suave</translation>
+        <translation>Distancia máxima de unión suave</translation>
     </message>
     <message>
         <source>General.Array Total Number</source>
@@ -7708,7 +7708,7 @@
     </message>
     <message>
         <source>Axis Y.Max Seek Length</source>
-        <translation>Eje Y.Longitud máx. de búsqueda</translation>
+        <translation>Eje Y.Longitud máxima de búsqueda</translation>
     </message>
     <message>
         <source>After Seek Tube Done.DO Port</source>
@@ -8072,7 +8072,7 @@
     </message>
     <message>
         <source>Max Tube Count</source>
-        <translation>Número máx. de tubos</translation>
+        <translation>Número máximo de tubos</translation>
     </message>
     <message>
         <source>Part Gap</source>

@@ -88,7 +88,7 @@ QStringList Arguments(const QString &p_text)
 }
 
 // What the parameter pages translate: each row's key, option texts and unit.
-QStringList CatalogueTexts()
+QStringList CatalogueTexts(QSet<QString> *p_keys = nullptr)
 {
     QStringList texts;
     const std::pair<const CParaDataInfo *, int> tables[] = {
@@ -98,6 +98,8 @@ QStringList CatalogueTexts()
     for (const auto &[table, count] : tables)
         for (int row = 0; row < count; ++row) {
             texts << table[row].keyText << UnitLabel(table[row].unitCode);
+            if (p_keys)
+                p_keys->insert(table[row].keyText);
             for (int option = 0; option < table[row].optionCount; ++option)
                 texts << table[row].OptionText(option);
         }
@@ -150,7 +152,8 @@ TEST_P(TranslationsTest, EveryCatalogueTextIsExtractedAndTheBuildTranslatesIt)
     QTranslator translator;
     ASSERT_TRUE(translator.load(QString(GetParam().file) + ".qm", PELMORA_APP_DIR "/Resources/Lang"));
     QStringList faults;
-    for (const QString &text : CatalogueTexts()) {
+    QSet<QString> keys;
+    for (const QString &text : CatalogueTexts(&keys)) {
         if (Kept(text))
             continue;
         const auto message = m_messages.constFind({"QObject", text});
@@ -159,6 +162,9 @@ TEST_P(TranslationsTest, EveryCatalogueTextIsExtractedAndTheBuildTranslatesIt)
             faults << "not extracted: \"" + text + "\"";
         else if (shown.isEmpty() || shown != message->translation)
             faults << "not in the build's translation: \"" + text + "\"";
+        // The pages split a key at its points into group title and name.
+        else if (keys.contains(text) && shown.count('.') != text.count('.'))
+            faults << "points of the key changed: \"" + text + "\" -> \"" + shown + "\"";
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts:\n" << faults.mid(0, 40).join('\n').toStdString();
 }
