@@ -264,6 +264,8 @@ void CTQMainService::RegisterWidget(QString p_name, QWidget *p_widget)
 {
     if (!m_widgets.contains(p_name))
         m_widgets.insert(p_name, p_widget);
+    else
+        m_widgetCopies.insert(p_name, p_widget);
 }
 
 QAbstractButton *CTQMainService::Button(const QString &p_name) const
@@ -286,6 +288,10 @@ void CTQMainService::SetWidgetText(QString p_name, const QString &p_text)
     // Every status widget is a label; one that is not is left alone.
     if (auto *label = qobject_cast<QLabel *>(Widget(p_name)))
         label->setText(p_text);
+    for (const QPointer<QWidget> &copy : m_widgetCopies.values(p_name)) {
+        if (auto *label = qobject_cast<QLabel *>(copy.data()))
+            label->setText(p_text);
+    }
 }
 
 void CTQMainService::SetButtonText(QString p_name, const QString &p_text)

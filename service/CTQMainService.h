@@ -850,6 +850,9 @@ private:
     QMap<QString, QPointer<QAbstractButton>> m_buttons;
     QMap<QString, QPointer<QAction>> m_actions;
     QMap<QString, QPointer<QWidget>> m_widgets;
+    // Further widgets of a name already taken (the axis positions in the
+    // status bar beside those of the axis dock): their texts follow the first.
+    QMultiMap<QString, QPointer<QWidget>> m_widgetCopies;
 
     QWidget *m_mainWindow = nullptr;
     QWidget *m_funcFrame = nullptr;

@@ -18,8 +18,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -106,4 +108,26 @@ TEST_F(WindowAtStart, TheWireSwitchAndTheViewButtonsShowAtOnce)
     QTest::mouseClick(hub->Button("TopViewBtn"), Qt::LeftButton);
     const QImage top = ShownView(view);
     EXPECT_GT(DifferentPixels(wire, top), 100) << "the view turns without a further click";
+}
+
+// Between 1081 and 1600 pixels the axis positions stand both in their dock
+// and in the status bar: every one of them follows the status tick, none
+// keeps its placeholder text.
+TEST_F(WindowAtStart, EveryAxisPositionLabelFollowsTheStatusTick)
+{
+    ASSERT_GT(window->ScreenWidth(), 1080);
+    ASSERT_LE(window->ScreenWidth(), 1600);
+    hub->updateStatusLabels();
+    int positions = 0;
+    for (const char *bar : {"StatusToolBar", "AxisPosToolBar"}) {
+        auto *toolBar = window->findChild<QToolBar *>(bar);
+        ASSERT_TRUE(toolBar) << bar;
+        for (QLabel *label : toolBar->findChildren<QLabel *>()) {
+            if (!label->text().startsWith("X:"))
+                continue;
+            ++positions;
+            EXPECT_FALSE(label->text().contains("9999.999")) << bar << ": " << label->text().toStdString();
+        }
+    }
+    EXPECT_EQ(positions, 2) << "the X position in the dock and in the status bar";
 }
