@@ -122,6 +122,22 @@ protected:
     {
         SetGroupText(QString::fromUtf8(QJsonDocument(p_groups).toJson()));
     }
+    // The groups as the parameter store reads them from a "ParaCustomPLC.ini"
+    // that holds that text.
+    void LoadFromFile(const QString &p_text)
+    {
+        QDir().mkpath(QFileInfo(CustomPLCFile()).path());
+        GetSysPara()->m_customPLCInfoValid = true;
+        GetSysPara()->m_customPLCText = p_text;
+        ASSERT_TRUE(WriteParaTable(CustomPLCParaTable, 1, CustomPLCFile()));
+        SetGroupText(DefaultCustomPLCProcessText);
+        LoadCustomPLCParams();
+    }
+    QByteArray FileBytes(const QString &p_path)
+    {
+        QFile file(p_path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     void Open()
     {
         dialog = std::make_unique<CCustomPLCDlg>(machine, nullptr);
@@ -278,12 +294,14 @@ TEST_F(CustomPLCDialog, AHostileGroupTextLoadsEmptyRowsAndSaveNamesTheRow)
 {
     const QString port = Guid("actDOOpen", 0);
     const QString delay = Guid("actLogicDelay", 0);
-    SetGroups({GroupJson("Disabled", {}),
-               GroupJson("Hostile", {Step("actDOOpen", {{port, "2"}}), Step("actFormatDisk", {{port, "1"}}),
-                                     Step("actDOOpen", {{"{00000000-0000-0000-0000-000000000000}", "5"}}),
-                                     Step("actDOOpen", {{delay, "5000"}}),
-                                     Step("actLogicDelay", {{delay, "not a number"}})}),
-               GroupJson("Next", {})});
+    const QJsonArray groups{GroupJson("Disabled", {}),
+                            GroupJson("Hostile", {Step("actDOOpen", {{port, "2"}}), Step("actFormatDisk", {{port, "1"}}),
+                                                  Step("actDOOpen", {{"{00000000-0000-0000-0000-000000000000}", "5"}}),
+                                                  Step("actDOOpen", {{delay, "5000"}}),
+                                                  Step("actLogicDelay", {{delay, "not a number"}})}),
+                            GroupJson("Next", {})};
+    LoadFromFile(QString::fromUtf8(QJsonDocument(groups).toJson()));
+    const QByteArray file = FileBytes(CustomPLCFile());
     Open();
     ASSERT_EQ(table->rowCount(), 5);
     EXPECT_EQ(CellValue(*table, 0, 2), "2");
@@ -306,7 +324,7 @@ TEST_F(CustomPLCDialog, AHostileGroupTextLoadsEmptyRowsAndSaveNamesTheRow)
     ClickPush("Cancel");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(boxes.Texts().mid(1), (QStringList{"Save current changed settings?", boxes.Texts().value(0)}));
-    EXPECT_FALSE(QFile::exists(CustomPLCFile()));
+    EXPECT_EQ(FileBytes(CustomPLCFile()), file);
 
     // With the broken rows deleted, Save stores the rest.
     for (int row : {3, 2, 1}) {
@@ -321,7 +339,7 @@ TEST_F(CustomPLCDialog, AHostileGroupTextLoadsEmptyRowsAndSaveNamesTheRow)
 
 TEST_F(CustomPLCDialog, BrokenJsonShowsNoGroupsAndNothingBreaks)
 {
-    SetGroupText("[{\"groupName\": \"Disabled\", \"dataList\": [");
+    LoadFromFile("[{\"groupName\": \"Disabled\", \"dataList\": [");
     Open();
     EXPECT_EQ(list->count(), 0);
     ASSERT_TRUE(InsertThroughMenu(*dialog, "Insert After", {"Logic", "Delay"}));
