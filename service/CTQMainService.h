@@ -52,10 +52,9 @@ struct CMsgInfo;
 // point; tests make their own on a machine of their own.  GUI thread only,
 // except ComputeProcessFrame, which the machine's kernel thread calls.
 //
-// The members are split by family: CTQMainService.cpp (core, registries,
-// Undo/Redo), ...Console.cpp, ...Process.cpp, ...Origin.cpp, ...Status.cpp,
-// ...Files.cpp, ...Dialogs.cpp, ...Editing.cpp, ...Order.cpp,
-// ...Display.cpp, ...Nest.cpp, ...Wrap.cpp, ...SeekDialogs.cpp.
+// One class, so one header: its members are defined one family per source,
+// CTQMainService.cpp and the CTQMainService*.cpp beside it
+// (service/README.md names each), which is why this declaration runs long.
 class CTubeDocument;
 class CoatTask;
 class CSeekCenterPlanner;

@@ -45,6 +45,10 @@ class IZFDevice;
 // plan's thread adds items; the kernel thread runs the loop body, the steps
 // and the device calls.  The state word and the run flags are atomic; the
 // queues and lists have their own locks (CVMItemQueue, CVMStepLists).
+//
+// One class, so one header: its members are defined one family per source,
+// CVirtualMachine.cpp and the CVirtualMachine*.cpp beside it (vm/README.md
+// names each), which is why this declaration runs long.
 class CVirtualMachine : public QObject, public IInterpItemQueue
 {
     Q_OBJECT
