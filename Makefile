@@ -69,13 +69,16 @@ bench: configure
 	    env $(RUN_ENV) $(CURDIR)/scripts/with-xvfb.sh $$b || exit 1; done
 
 # Undefined behaviour stops a test; leaks of third-party libraries are listed
-# in tests/sanitizer/lsan.supp.
+# in tests/sanitizer/lsan.supp.  A segmentation fault keeps its own course
+# (handle_segv=0): the shape reader that crashes on a hostile file dies of its
+# signal, which the program reports as a crash and refuses the file, as
+# without the sanitizer; a test process that faults still fails its test.
 sanitize: deps
 	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELMORA_SANITIZE=ON -DPELMORA_UNITY_BUILD=$(UNITY) $(CMAKE_ARGS)
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && env XDG_CONFIG_HOME=$(abspath build-sanitize)/user-home/config \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \
-	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=handle_segv=0 \
 	    $(CURDIR)/scripts/with-xvfb.sh ctest --output-on-failure -j $(JOBS) --timeout 1200
 
 # The DXF reader under libFuzzer (docs/development.md, "Fuzzing"): built with clang in
