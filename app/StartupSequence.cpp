@@ -26,9 +26,11 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSplashScreen>
 
 #include <cstring>
@@ -189,6 +191,11 @@ int RunApplication(VorlanApplication &p_app)
     setIcons(p_app, *window);
     watchHidDevices(*window);
     CSysRemoter::GetInstance()->Open();
+    // Maximising is the window manager's work; on a display without one the
+    // window kept a default size of two thirds of the screen, and the title
+    // bar's buttons on the right (Options, About, minimise, exit) lay outside
+    // it or folded away into the bar's overflow.
+    window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     // Shown first: the splash waits (up to a second) for the window it hands
     // over to, so it closes as the window appears.
     window->showMaximized();

@@ -111,6 +111,50 @@ TEST(ProgramRun, TheHubsStatusTimerTicksOnceTheWindowIsShown)
     CloseAndWait(program, hooks);
 }
 
+// What xdotool prints for the arguments, as shell assignments (NAME=value).
+static QMap<QString, QString> xdotoolValues(const QStringList &p_arguments)
+{
+    QProcess tool;
+    tool.start("xdotool", p_arguments);
+    QMap<QString, QString> values;
+    if (!tool.waitForFinished(StartTimeoutMs))
+        return values;
+    for (const QString &line : QString::fromLocal8Bit(tool.readAllStandardOutput()).split('\n')) {
+        const int equals = line.indexOf('=');
+        if (equals > 0)
+            values.insert(line.left(equals), line.mid(equals + 1));
+    }
+    return values;
+}
+
+// The suite's X server runs no window manager, which would do the
+// maximising: the window itself covers the screen, so that the title bar's
+// buttons on the right (Options, About, minimise, exit) lie on the screen's
+// right edge and inside the window, where a click reaches them.
+TEST(ProgramRun, TheWindowCoversTheScreenWithoutAWindowManager)
+{
+    CAppFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    const QString hooks = folder.FilePath("hooks");
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, hooks));
+    ASSERT_TRUE(WaitForFile(hooks + "/ticked", StartTimeoutMs));
+
+    QProcess screenQuery;
+    screenQuery.start("xdotool", {"getdisplaygeometry"});
+    ASSERT_TRUE(screenQuery.waitForFinished(StartTimeoutMs));
+    const QStringList screen = QString::fromLocal8Bit(screenQuery.readAllStandardOutput()).split(' ');
+    ASSERT_EQ(screen.size(), 2);
+    const QMap<QString, QString> window = xdotoolValues(
+        {"search", "--maxdepth", "1", "--onlyvisible", "--pid", QString::number(program.processId()),
+         "--name", "^Pelmora$", "getwindowgeometry", "--shell"});
+    EXPECT_EQ(window.value("X").toStdString(), "0");
+    EXPECT_EQ(window.value("Y").toStdString(), "0");
+    EXPECT_EQ(window.value("WIDTH").toStdString(), screen.at(0).trimmed().toStdString());
+    EXPECT_EQ(window.value("HEIGHT").toStdString(), screen.at(1).trimmed().toStdString());
+    CloseAndWait(program, hooks);
+}
+
 // Started from a shell without a display, the program says so on the
 // terminal and in the day's log and ends with an error code, instead of an
 // exception of the graphics library.
