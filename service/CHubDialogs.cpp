@@ -11,6 +11,7 @@
 #include "ui/CCustomPLCDlg.h"
 #include "ui/CDxfPreviewDlg.h"
 #include "ui/CECStatusDlg.h"
+#include "ui/CPLCConfigDlg.h"
 #include "ui/CHVTMonitoringDlg.h"
 #include "ui/CHardParamDlg.h"
 #include "ui/CJoystickMatchDlg.h"
@@ -23,7 +24,6 @@
 #include "ui/CSaveFileDlg.h"
 #include "ui/CRotateCenterDlg.h"
 #include "ui/CSoftParamDlg.h"
-#include "ui/CTitledDlg.h"
 #include "ui/CZFStatusDlg.h"
 #include "ui/ChuckHolderDlg.h"
 
@@ -133,7 +133,7 @@ void CHubDialogs::RefreshKeptDialog(KeptDialog p_kind, QDialog &p_dialog)
 void CHubDialogs::RunPLCDialog(PLCDialog p_kind, const CVirtualMachine &p_machine, QWidget *p_parent)
 {
     if (p_kind == PLCDialog::Configuration) {
-        CTitledDlg dialog("PLCConfigDlg", tr("PLC Config"), p_parent);
+        CPLCConfigDlg dialog(p_machine, p_parent);
         Run(dialog);
         return;
     }

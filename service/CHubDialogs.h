@@ -17,8 +17,7 @@ struct CParaDataInfo;
 // a dialog itself: it calls these members, each of which runs one dialog
 // modally and hands back what the operator chose, or makes a dialog the hub
 // keeps.  A main window may give the hub a factory of its own
-// (CTQMainService::SetDialogs).  Where the program has no dialog of its own
-// yet, a titled dialog (CTitledDlg) named after it takes its place.
+// (CTQMainService::SetDialogs).
 //
 // Every dialog is announced with DialogStarted just before its modal run, so
 // that its result comes from the events of that run only (a receiver that

@@ -310,7 +310,7 @@ TEST_F(HubDialogsTest, ThePLCDialogsNeedAccessLevelThree)
         const char *member;
         const char *objectName;
         const char *className;
-    } members[] = {{"PLCConfig", "PLCConfigDlg", "CTitledDlg"}, {"CustomPLC", "CustomPLCDlg", "CCustomPLCDlg"}};
+    } members[] = {{"PLCConfig", "PLCConfigDlg", "CPLCConfigDlg"}, {"CustomPLC", "CustomPLCDlg", "CCustomPLCDlg"}};
     for (const auto &m : members) {
         for (const auto &c : cases) {
             SCOPED_TRACE(m.member);
