@@ -11,8 +11,6 @@
 
 #include <map>
 
-#define ALARM_TR(text) QT_TRANSLATE_NOOP("CWarningFrame", text)
-
 namespace {
 
 std::map<int, CAlarmInfo> &alarmTable()
@@ -31,66 +29,97 @@ void AddRow(int p_code, const QString &p_text, const char *p_handler, const char
     alarmTable().emplace(p_code, CAlarmInfo{p_text, p_handler, Translated(p_buttonText)});
 }
 
-const char *const ClearWarningText = ALARM_TR("Clear Warning");
-const char *const ReconnectText = ALARM_TR("Reconnect");
+const char *const ClearWarningText = QT_TRANSLATE_NOOP("CWarningFrame", "Clear Warning");
+const char *const ReconnectText = QT_TRANSLATE_NOOP("CWarningFrame", "Reconnect");
 
 // Codes 1 to 32, in bit order of the motion card's alarm word.
 const char *const CardAlarmTexts[] = {
-    ALARM_TR("Axis X servo alarm"), ALARM_TR("Axis Y servo alarm"), ALARM_TR("Axis B2 servo alarm"),
-    ALARM_TR("Axis B1 servo alarm"), ALARM_TR("Axis X encoder alarm"), ALARM_TR("Axis Y encoder alarm"),
-    ALARM_TR("Axis B2 encoder alarm"), ALARM_TR("Axis B1 encoder alarm"), ALARM_TR("Axis X double driver alarm"),
-    ALARM_TR("Axis Y double driver alarm"), ALARM_TR("Axis B2 double driver alarm"),
-    ALARM_TR("Axis B1 double driver alarm"), ALARM_TR("Network fifo alarm in process"),
-    ALARM_TR("FPGA program is not registered"), ALARM_TR("FPGA program is not loaded"),
-    ALARM_TR("Emergency stop is alarm"), ALARM_TR("Axis X hardware positive limit alarm"),
-    ALARM_TR("Axis Y hardware positive limit alarm"), ALARM_TR("Axis B2 hardware positive limit alarm"),
-    ALARM_TR("Axis B1 hardware positive limit alarm"), ALARM_TR("Axis X hardware negative limit alarm"),
-    ALARM_TR("Axis Y hardware negative limit alarm"), ALARM_TR("Axis B2 hardware negative limit alarm"),
-    ALARM_TR("Axis B1 hardware negative limit alarm"), ALARM_TR("Axis X software positive limit alarm"),
-    ALARM_TR("Axis Y software positive limit alarm"), ALARM_TR("Axis B2 software positive limit alarm"),
-    ALARM_TR("Axis B1 software positive limit alarm"), ALARM_TR("Axis X software negative limit alarm"),
-    ALARM_TR("Axis Y software negative limit alarm"), ALARM_TR("Axis B2 software negative limit alarm"),
-    ALARM_TR("Axis B1 software negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis X servo alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis Y servo alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis B2 servo alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis B1 servo alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis X encoder alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis Y encoder alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis B2 encoder alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis B1 encoder alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis X double driver alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis Y double driver alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis B2 double driver alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis B1 double driver alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Network fifo alarm in process"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "FPGA program is not registered"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "FPGA program is not loaded"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Emergency stop is alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis X hardware positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis Y hardware positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis B2 hardware positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis B1 hardware positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis X hardware negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis Y hardware negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis B2 hardware negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis B1 hardware negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis X software positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis Y software positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis B2 software positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis B1 software positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis X software negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis Y software negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis B2 software negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Axis B1 software negative limit alarm"),
 };
 
 // Codes 34 to 49.
 const char *const FollowerAlarmTexts[] = {
-    ALARM_TR("HVT Hardware up limit alarm"), ALARM_TR("HVT Hardware down limit alarm"),
-    ALARM_TR("HVT Software up limit alarm"), ALARM_TR("HVT Software down limit alarm"),
-    ALARM_TR("HVT servo alarm"), ALARM_TR("HVT touch sheet alarm"), ALARM_TR("HVT encoder alarm"),
-    ALARM_TR("HVT signal line alarm"), ALARM_TR("HVT follow error alarm"),
-    ALARM_TR("HVT signal change is too small"), ALARM_TR("HVT signal abnormal alarm"),
-    ALARM_TR("HVT FPGA program is not loaded"), ALARM_TR("HVT coordinate is error"),
-    ALARM_TR("HVT signal strength is zero"), ALARM_TR("HVT calibration signal abnormal"),
-    ALARM_TR("HVT is not go origin"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "HVT Hardware up limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "HVT Hardware down limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "HVT Software up limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "HVT Software down limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "HVT servo alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "HVT touch sheet alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "HVT encoder alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "HVT signal line alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "HVT follow error alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "HVT signal change is too small"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "HVT signal abnormal alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "HVT FPGA program is not loaded"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "HVT coordinate is error"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "HVT signal strength is zero"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "HVT calibration signal abnormal"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "HVT is not go origin"),
 };
 
 // Codes 59 to 63.
 const char *const FocusAlarmTexts[] = {
-    ALARM_TR("ECH Hardware positive limit alarm"), ALARM_TR("ECH Hardware negative limit alarm"),
-    ALARM_TR("ECH Software positive limit alarm"), ALARM_TR("ECH Software negative limit alarm"),
-    ALARM_TR("ECH servo alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "ECH Hardware positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "ECH Hardware negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "ECH Software positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "ECH Software negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "ECH servo alarm"),
 };
 
 // Codes 66 to 86.
 const char *const ExtensionAlarmTexts[] = {
-    ALARM_TR("Extend Card Emergency stop is alarm"),
-    ALARM_TR("Extend Card Axis 1 hardware positive limit alarm"),
-    ALARM_TR("Extend Card Axis 1 hardware negative limit alarm"),
-    ALARM_TR("Extend Card Axis 1 software positive limit alarm"),
-    ALARM_TR("Extend Card Axis 1 software negative limit alarm"), ALARM_TR("Extend Card Axis 1 servo alarm"),
-    ALARM_TR("Extend Card Axis 2 hardware positive limit alarm"),
-    ALARM_TR("Extend Card Axis 2 hardware negative limit alarm"),
-    ALARM_TR("Extend Card Axis 2 software positive limit alarm"),
-    ALARM_TR("Extend Card Axis 2 software negative limit alarm"), ALARM_TR("Extend Card Axis 2 servo alarm"),
-    ALARM_TR("Extend Card Axis 3 hardware positive limit alarm"),
-    ALARM_TR("Extend Card Axis 3 hardware negative limit alarm"),
-    ALARM_TR("Extend Card Axis 3 software positive limit alarm"),
-    ALARM_TR("Extend Card Axis 3 software negative limit alarm"), ALARM_TR("Extend Card Axis 3 servo alarm"),
-    ALARM_TR("Extend Card Axis 4 hardware positive limit alarm"),
-    ALARM_TR("Extend Card Axis 4 hardware negative limit alarm"),
-    ALARM_TR("Extend Card Axis 4 software positive limit alarm"),
-    ALARM_TR("Extend Card Axis 4 software negative limit alarm"), ALARM_TR("Extend Card Axis 4 servo alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Emergency stop is alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 1 hardware positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 1 hardware negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 1 software positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 1 software negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 1 servo alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 2 hardware positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 2 hardware negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 2 software positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 2 software negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 2 servo alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 3 hardware positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 3 hardware negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 3 software positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 3 software negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 3 servo alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 4 hardware positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 4 hardware negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 4 software positive limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 4 software negative limit alarm"),
+    QT_TRANSLATE_NOOP("CWarningFrame", "Extend Card Axis 4 servo alarm"),
 };
 
 // Three follower alarms are cured by homing the follower.
@@ -108,25 +137,36 @@ void AddBlock(int p_firstCode, const char *const (&p_texts)[N], const char *p_ha
 
 void AddFixedRows()
 {
-    AddRow(AlarmCardNotConnected, Translated(ALARM_TR("Motion card is not connected, please check the device")),
+    AddRow(AlarmCardNotConnected,
+           Translated(QT_TRANSLATE_NOOP("CWarningFrame",
+                                        "Motion card is not connected, please check the device")),
            "Reconnect", ReconnectText);
     AddBlock(AlarmCardWarningFirst, CardAlarmTexts, "ClearWarning");
-    AddRow(AlarmFollowerNotConnected, Translated(ALARM_TR("HVT is not connected, please check the device")),
+    AddRow(AlarmFollowerNotConnected,
+           Translated(
+               QT_TRANSLATE_NOOP("CWarningFrame", "HVT is not connected, please check the device")),
            "Reconnect", ReconnectText);
     for (size_t i = 0; i < std::size(FollowerAlarmTexts); ++i) {
         const int code = AlarmFollowerWarningFirst + int(i);
         if (HomesFollower(code))
-            AddRow(code, Translated(FollowerAlarmTexts[i]), "HVTGoOrigin", ALARM_TR("HVT Go Orgin"));
+            AddRow(code, Translated(FollowerAlarmTexts[i]), "HVTGoOrigin",
+                   QT_TRANSLATE_NOOP("CWarningFrame", "HVT Go Orgin"));
         else
             AddRow(code, Translated(FollowerAlarmTexts[i]), "ClearWarning", ClearWarningText);
     }
-    AddRow(AlarmFocusNotConnected, Translated(ALARM_TR("ECH is not connected, please check the device")), "Reconnect",
-           ReconnectText);
+    AddRow(AlarmFocusNotConnected,
+           Translated(
+               QT_TRANSLATE_NOOP("CWarningFrame", "ECH is not connected, please check the device")),
+           "Reconnect", ReconnectText);
     AddBlock(AlarmFocusWarningFirst, FocusAlarmTexts, "ClearWarning");
-    AddRow(AlarmLaserNotOpen, Translated(ALARM_TR("Laser is not connected, please check the device")), "Reconnect",
-           ReconnectText);
+    AddRow(AlarmLaserNotOpen,
+           Translated(QT_TRANSLATE_NOOP("CWarningFrame",
+                                        "Laser is not connected, please check the device")),
+           "Reconnect", ReconnectText);
     AddRow(AlarmExtensionNotConnected,
-           Translated(ALARM_TR("Extend Card is not connected, please check the device")), "Reconnect", ReconnectText);
+           Translated(QT_TRANSLATE_NOOP("CWarningFrame",
+                                        "Extend Card is not connected, please check the device")),
+           "Reconnect", ReconnectText);
     AddBlock(AlarmExtensionNotConnected + 1, ExtensionAlarmTexts, "ExtCardClearWarning");
 }
 

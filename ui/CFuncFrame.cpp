@@ -17,62 +17,86 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#define RIBBON_TR(text) QT_TRANSLATE_NOOP("CFuncFrame", text)
-
 namespace {
 
 using E = RibbonEntry;
 
 const RibbonEntry StartFileEntries[] = {
-    {E::MenuButton, RIBBON_TR("New"), nullptr, "New.png", "NewBtn", "New", 0},
-    {E::Action, RIBBON_TR("New Component"), nullptr, "New.png", "ToolBarBtn", "NewComponent", 0},
-    {E::Action, RIBBON_TR("New Rail Component"), nullptr, "New.png", "ToolBarBtn", "NewRailComponent", 0},
+    {E::MenuButton, QT_TRANSLATE_NOOP("CFuncFrame", "New"), nullptr, "New.png", "NewBtn", "New", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "New Component"), nullptr, "New.png", "ToolBarBtn",
+     "NewComponent", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "New Rail Component"), nullptr, "New.png",
+     "ToolBarBtn", "NewRailComponent", 0},
 };
 
 const RibbonEntry StartSelectEntries[] = {
-    {E::Button, RIBBON_TR("Save"), nullptr, "Save.png", "SaveBtn", "Save", 0},
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Save"), nullptr, "Save.png", "SaveBtn", "Save", 0},
     {E::Separator, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {E::InstantMenu, RIBBON_TR("Select"), nullptr, "Select.png", "SelectGraphBtn", nullptr, 70},
-    {E::Action, RIBBON_TR("Select All Curve"), nullptr, "Select.png", "SelectAllBtn", "SelectAll", 0},
-    {E::Action, RIBBON_TR("Invert Selection Curve"), nullptr, "Select.png", "InvertSelectBtn", "SelectInvert", 0},
-    {E::Action, RIBBON_TR("Select Unclosed Curve"), nullptr, "Select.png", "SelectUnclosedBtn", "SelectUnclosed", 0},
-    {E::InstantMenu, RIBBON_TR("View"), nullptr, "View.png", "ViewBtn", nullptr, 70},
-    {E::CheckAction, RIBBON_TR("Show Path Start"), nullptr, nullptr, "ShowPathStartBtn", "ShowPathStart", 0},
-    {E::CheckAction, RIBBON_TR("Show Path Direction"), nullptr, nullptr, "ShowPathDirBtn", "ShowPathDir", 0},
-    {E::CheckAction, RIBBON_TR("Show Path Index"), nullptr, nullptr, "ShowPathIndexBtn", "ShowPathIndex", 0},
-    {E::CheckAction, RIBBON_TR("Show Jump Path"), nullptr, nullptr, "ShowJumpPathBtn", "ShowJumpPath", 0},
-    {E::CheckAction, RIBBON_TR("Show Cross Section"), nullptr, nullptr, "ShowCrossSectionBtn", "ShowCrossSection", 0},
+    {E::InstantMenu, QT_TRANSLATE_NOOP("CFuncFrame", "Select"), nullptr, "Select.png",
+     "SelectGraphBtn", nullptr, 70},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "Select All Curve"), nullptr, "Select.png",
+     "SelectAllBtn", "SelectAll", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "Invert Selection Curve"), nullptr, "Select.png",
+     "InvertSelectBtn", "SelectInvert", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "Select Unclosed Curve"), nullptr, "Select.png",
+     "SelectUnclosedBtn", "SelectUnclosed", 0},
+    {E::InstantMenu, QT_TRANSLATE_NOOP("CFuncFrame", "View"), nullptr, "View.png", "ViewBtn",
+     nullptr, 70},
+    {E::CheckAction, QT_TRANSLATE_NOOP("CFuncFrame", "Show Path Start"), nullptr, nullptr,
+     "ShowPathStartBtn", "ShowPathStart", 0},
+    {E::CheckAction, QT_TRANSLATE_NOOP("CFuncFrame", "Show Path Direction"), nullptr, nullptr,
+     "ShowPathDirBtn", "ShowPathDir", 0},
+    {E::CheckAction, QT_TRANSLATE_NOOP("CFuncFrame", "Show Path Index"), nullptr, nullptr,
+     "ShowPathIndexBtn", "ShowPathIndex", 0},
+    {E::CheckAction, QT_TRANSLATE_NOOP("CFuncFrame", "Show Jump Path"), nullptr, nullptr,
+     "ShowJumpPathBtn", "ShowJumpPath", 0},
+    {E::CheckAction, QT_TRANSLATE_NOOP("CFuncFrame", "Show Cross Section"), nullptr, nullptr,
+     "ShowCrossSectionBtn", "ShowCrossSection", 0},
     {E::Separator, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
 };
 
 const RibbonEntry CompactSeekEntries[] = {
-    {E::InstantMenu, RIBBON_TR("Seek Center/Adjust Flat"), nullptr, "SeekCenter.png", "SeekMenuBtn", nullptr, 100},
-    {E::Action, RIBBON_TR("Adjust Flat"), nullptr, "Adjust Flat.png", "AdjustFlatBtn", "AdjustFlat", 0},
-    {E::Action, RIBBON_TR("Seek Center"), nullptr, "SeekCenter.png", "SeekCenterBtn", "SeekCenterEx", 0},
-    {E::Action, RIBBON_TR("Single Sided Center"), nullptr, "SeekCenter.png", "SingleSidedBtn", "SingleSidedCenter", 0},
-    {E::Action, RIBBON_TR("Seek Rotate Mech Center"), nullptr, "SeekRotateMechCenter.png", "SeekRotateMechCenterBtn",
-     "SeekRotateMechCenter", 0},
-    {E::Action, RIBBON_TR("Calib Center"), nullptr, "SeekCenter.png", "CalibCenterBtn", "CalibCenter", 0},
-    {E::Action, RIBBON_TR("Seek Head"), RIBBON_TR("Seek Tube Head"), "SeekTubeHead.png", "SeekTubeHeadBtn",
+    {E::InstantMenu, QT_TRANSLATE_NOOP("CFuncFrame", "Seek Center/Adjust Flat"), nullptr,
+     "SeekCenter.png", "SeekMenuBtn", nullptr, 100},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "Adjust Flat"), nullptr, "Adjust Flat.png",
+     "AdjustFlatBtn", "AdjustFlat", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "Seek Center"), nullptr, "SeekCenter.png",
+     "SeekCenterBtn", "SeekCenterEx", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "Single Sided Center"), nullptr, "SeekCenter.png",
+     "SingleSidedBtn", "SingleSidedCenter", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "Seek Rotate Mech Center"), nullptr,
+     "SeekRotateMechCenter.png", "SeekRotateMechCenterBtn", "SeekRotateMechCenter", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "Calib Center"), nullptr, "SeekCenter.png",
+     "CalibCenterBtn", "CalibCenter", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "Seek Head"),
+     QT_TRANSLATE_NOOP("CFuncFrame", "Seek Tube Head"), "SeekTubeHead.png", "SeekTubeHeadBtn",
      "SeekTubeHead", 0},
 };
 const RibbonEntry CompactWeldSeamEntry[] = {
-    {E::Action, RIBBON_TR("Seek Weld Seam"), nullptr, "CoolPt.png", "SeekWeldSeamBtn", "SeekWeldSeam", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "Seek Weld Seam"), nullptr, "CoolPt.png",
+     "SeekWeldSeamBtn", "SeekWeldSeam", 0},
 };
 
 const RibbonEntry WideSeekEntries[] = {
-    {E::Button, RIBBON_TR("Adjust Flat"), nullptr, "Adjust Flat.png", "AdjustFlatBtn", "AdjustFlat", 80},
-    {E::MenuButton, RIBBON_TR("Seek Center"), nullptr, "SeekCenter.png", "SeekCenterBtn", "SeekCenterEx", 80},
-    {E::Action, RIBBON_TR("Single Sided Center"), nullptr, "SeekCenter.png", "ToolBarBtn", "SingleSidedCenter", 0},
-    {E::Button, RIBBON_TR("Seek Rotate Mech Center"), nullptr, "SeekRotateMechCenter.png", "SeekRotateMechCenterBtn",
-     "SeekRotateMechCenter", 80},
-    {E::Button, RIBBON_TR("Calib Center"), nullptr, "SeekCenter.png", "CalibCenterBtn", "CalibCenter", 0},
-    {E::Button, RIBBON_TR("Vision Calib"), nullptr, "SeekCenter.png", "VisionCalibBtn", "VisionCalib", 0},
-    {E::Button, RIBBON_TR("Seek Head"), RIBBON_TR("Seek Tube Head"), "SeekTubeHead.png", "SeekTubeHeadBtn",
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Adjust Flat"), nullptr, "Adjust Flat.png",
+     "AdjustFlatBtn", "AdjustFlat", 80},
+    {E::MenuButton, QT_TRANSLATE_NOOP("CFuncFrame", "Seek Center"), nullptr, "SeekCenter.png",
+     "SeekCenterBtn", "SeekCenterEx", 80},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "Single Sided Center"), nullptr, "SeekCenter.png",
+     "ToolBarBtn", "SingleSidedCenter", 0},
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Seek Rotate Mech Center"), nullptr,
+     "SeekRotateMechCenter.png", "SeekRotateMechCenterBtn", "SeekRotateMechCenter", 80},
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Calib Center"), nullptr, "SeekCenter.png",
+     "CalibCenterBtn", "CalibCenter", 0},
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Vision Calib"), nullptr, "SeekCenter.png",
+     "VisionCalibBtn", "VisionCalib", 0},
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Seek Head"),
+     QT_TRANSLATE_NOOP("CFuncFrame", "Seek Tube Head"), "SeekTubeHead.png", "SeekTubeHeadBtn",
      "SeekTubeHead", 80},
 };
 const RibbonEntry WideWeldSeamEntry[] = {
-    {E::Button, RIBBON_TR("Seek Weld Seam"), nullptr, "CoolPt.png", "SeekWeldSeamBtn", "SeekWeldSeam", 80},
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Seek Weld Seam"), nullptr, "CoolPt.png",
+     "SeekWeldSeamBtn", "SeekWeldSeam", 80},
 };
 
 const RibbonEntry SeparatorEntry[] = {
@@ -80,53 +104,80 @@ const RibbonEntry SeparatorEntry[] = {
 };
 
 const RibbonEntry GoOriginEntries[] = {
-    {E::InstantMenu, RIBBON_TR("Go Origin"), RIBBON_TR("Go Orgin"), "EdgeSeek.png", "GoOriginBtn", nullptr, 80},
-    {E::Action, RIBBON_TR("All Go Origin"), nullptr, "EdgeSeek.png", "AllGoOriginBtn", "AllGoOrigin", 0},
-    {E::Action, RIBBON_TR("XY Go Orgin"), nullptr, "EdgeSeek.png", "XYGoOriginBtn", "XYGoOrigin", 0},
-    {E::Action, RIBBON_TR("X Go Orgin"), nullptr, "EdgeSeek.png", "XGoOriginBtn", "XGoOrigin", 0},
-    {E::Action, RIBBON_TR("Y Go Orgin"), nullptr, "EdgeSeek.png", "YGoOriginBtn", "YGoOrigin", 0},
-    {E::Action, RIBBON_TR("B Go Orgin"), nullptr, "EdgeSeek.png", "BGoOriginBtn", "BGoOrigin", 0},
+    {E::InstantMenu, QT_TRANSLATE_NOOP("CFuncFrame", "Go Origin"),
+     QT_TRANSLATE_NOOP("CFuncFrame", "Go Orgin"), "EdgeSeek.png", "GoOriginBtn", nullptr, 80},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "All Go Origin"), nullptr, "EdgeSeek.png",
+     "AllGoOriginBtn", "AllGoOrigin", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "XY Go Orgin"), nullptr, "EdgeSeek.png",
+     "XYGoOriginBtn", "XYGoOrigin", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "X Go Orgin"), nullptr, "EdgeSeek.png",
+     "XGoOriginBtn", "XGoOrigin", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "Y Go Orgin"), nullptr, "EdgeSeek.png",
+     "YGoOriginBtn", "YGoOrigin", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "B Go Orgin"), nullptr, "EdgeSeek.png",
+     "BGoOriginBtn", "BGoOrigin", 0},
 };
 const RibbonEntry ExtraAxesOriginEntries[] = {
-    {E::Action, RIBBON_TR("Ext U Go Orgin"), nullptr, "EdgeSeek.png", "ExtUGoOriginBtn", "UGoOrigin", 0},
-    {E::Action, RIBBON_TR("Ext V Go Orgin"), nullptr, "EdgeSeek.png", "ExtVGoOriginBtn", "VGoOrigin", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "Ext U Go Orgin"), nullptr, "EdgeSeek.png",
+     "ExtUGoOriginBtn", "UGoOrigin", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "Ext V Go Orgin"), nullptr, "EdgeSeek.png",
+     "ExtVGoOriginBtn", "VGoOrigin", 0},
 };
 const RibbonEntry OriginSettingEntries[] = {
-    {E::Action, RIBBON_TR("HVT Go Orgin"), nullptr, "EdgeSeek.png", "ZFGoOriginBtn", "HVTGoOrigin", 0},
-    {E::Action, RIBBON_TR("Go Origin Setting"), nullptr, "EdgeSeek.png", "GoOriginSettingBtn", "GoOriginSetting", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "HVT Go Orgin"), nullptr, "EdgeSeek.png",
+     "ZFGoOriginBtn", "HVTGoOrigin", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "Go Origin Setting"), nullptr, "EdgeSeek.png",
+     "GoOriginSettingBtn", "GoOriginSetting", 0},
 };
 
 const RibbonEntry MainChuckEntries[] = {
     {E::Separator, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {E::Button, RIBBON_TR("Main Chuck Clamp"), nullptr, "MainClamp.png", "MainChuckClampBtn", "MainChuckClamp", 0},
-    {E::Button, RIBBON_TR("Main Chuck Loose"), nullptr, "MainLoose.png", "MainChuckLooseBtn", "MainChuckLoose", 0},
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Main Chuck Clamp"), nullptr, "MainClamp.png",
+     "MainChuckClampBtn", "MainChuckClamp", 0},
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Main Chuck Loose"), nullptr, "MainLoose.png",
+     "MainChuckLooseBtn", "MainChuckLoose", 0},
 };
 const RibbonEntry MidChuckEntries[] = {
     {E::Separator, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {E::Button, RIBBON_TR("Mid Chuck Clamp"), nullptr, "MidClamp.png", "MidChuckClampBtn", "MidChuckClamp", 0},
-    {E::Button, RIBBON_TR("Mid Chuck Loose"), nullptr, "MidLoose.png", "MidChuckLooseBtn", "MidChuckLoose", 0},
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Mid Chuck Clamp"), nullptr, "MidClamp.png",
+     "MidChuckClampBtn", "MidChuckClamp", 0},
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Mid Chuck Loose"), nullptr, "MidLoose.png",
+     "MidChuckLooseBtn", "MidChuckLoose", 0},
 };
 const RibbonEntry TailChuckEntries[] = {
     {E::Separator, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {E::Button, RIBBON_TR("Tail Chuck Clamp"), nullptr, "TailClamp.png", "TailChuckClampBtn", "TailChuckClamp", 0},
-    {E::Button, RIBBON_TR("Tail Chuck Loose"), nullptr, "TailLoose.png", "TailChuckLooseBtn", "TailChuckLoose", 0},
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Tail Chuck Clamp"), nullptr, "TailClamp.png",
+     "TailChuckClampBtn", "TailChuckClamp", 0},
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Tail Chuck Loose"), nullptr, "TailLoose.png",
+     "TailChuckLooseBtn", "TailChuckLoose", 0},
 };
 
 const RibbonEntry DrawEntries[] = {
-    {E::Button, RIBBON_TR("Add Contour"), nullptr, "AddContour.png", "AddContourBtn", "AddContour", 0},
-    {E::Button, RIBBON_TR("Add Wrap"), nullptr, "AddWrap.png", "AddWrapBtn", "AddWrap", 0},
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Add Contour"), nullptr, "AddContour.png",
+     "AddContourBtn", "AddContour", 0},
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Add Wrap"), nullptr, "AddWrap.png", "AddWrapBtn",
+     "AddWrap", 0},
     {E::Separator, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {E::Button, RIBBON_TR("Array"), nullptr, "Array.png", "ArrayBtn", "Array", 0},
-    {E::MenuButton, RIBBON_TR("Cut Down"), nullptr, "CutDown.png", "CutDownBtn", "CutDown", 0},
-    {E::Action, RIBBON_TR("Fixed Length Cut Down"), nullptr, "CutDown.png", "FixedCutDownBtn", "FixedLengthCutDown", 0},
-    {E::Button, RIBBON_TR("Flip"), RIBBON_TR("Tube Flip"), "Mirror.png", "TubeMirrorBtn", "FlipTube", 0},
-    {E::Button, RIBBON_TR("Contour Move"), nullptr, "ContourMove.png", "ContourMoveBtn", "ContourMove", 0},
-    {E::MenuButton, RIBBON_TR("Replace Pt"), RIBBON_TR("Replace Circle To Point"), "ReplacePt.png", "ReplacePtBtn",
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Array"), nullptr, "Array.png", "ArrayBtn", "Array",
+     0},
+    {E::MenuButton, QT_TRANSLATE_NOOP("CFuncFrame", "Cut Down"), nullptr, "CutDown.png",
+     "CutDownBtn", "CutDown", 0},
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "Fixed Length Cut Down"), nullptr, "CutDown.png",
+     "FixedCutDownBtn", "FixedLengthCutDown", 0},
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Flip"),
+     QT_TRANSLATE_NOOP("CFuncFrame", "Tube Flip"), "Mirror.png", "TubeMirrorBtn", "FlipTube", 0},
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Contour Move"), nullptr, "ContourMove.png",
+     "ContourMoveBtn", "ContourMove", 0},
+    {E::MenuButton, QT_TRANSLATE_NOOP("CFuncFrame", "Replace Pt"),
+     QT_TRANSLATE_NOOP("CFuncFrame", "Replace Circle To Point"), "ReplacePt.png", "ReplacePtBtn",
      "ReplacePt", 0},
-    {E::Action, RIBBON_TR("Clear Replace Pt"), RIBBON_TR("Clear Replace Point"), "ReplacePt.png", "ClearReplacePtBtn",
+    {E::Action, QT_TRANSLATE_NOOP("CFuncFrame", "Clear Replace Pt"),
+     QT_TRANSLATE_NOOP("CFuncFrame", "Clear Replace Point"), "ReplacePt.png", "ClearReplacePtBtn",
      "ClearReplacePt", 0},
-    {E::Button, RIBBON_TR("Section Info"), nullptr, "SectionInfo.png", "SectionInfoBtn", "SectionInfo", 0},
-    {E::CheckButton, RIBBON_TR("Measure"), nullptr, "Measure.png", "MeasureBtn", "Measure", 0},
+    {E::Button, QT_TRANSLATE_NOOP("CFuncFrame", "Section Info"), nullptr, "SectionInfo.png",
+     "SectionInfoBtn", "SectionInfo", 0},
+    {E::CheckButton, QT_TRANSLATE_NOOP("CFuncFrame", "Measure"), nullptr, "Measure.png",
+     "MeasureBtn", "Measure", 0},
 };
 
 // The chuck pairs of each machine type beyond the main chuck.

@@ -16,8 +16,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-#define MANUAL_TR(text) QT_TRANSLATE_NOOP("CManuFrame", text)
-
 namespace {
 
 enum class ManualKind { Jog, Toggle, Plain };
@@ -41,51 +39,76 @@ const ManualButton JogButtons[] = {
     {"ASubBtn", K::Jog, "AxisMoveBtn", nullptr, "ASub.png", "ASub", "AStop"},
     {"YPlusBtn", K::Jog, "AxisMoveBtn", nullptr, "YPlus.png", "YPlus", "YStop"},
     {"APlusBtn", K::Jog, "AxisMoveBtn", nullptr, "APlus.png", "APlus", "AStop"},
-    {"YAxisChangeBtn", K::Plain, "AxisChangeBtn", MANUAL_TR("Y1"), nullptr, "NullCmd", nullptr},
+    {"YAxisChangeBtn", K::Plain, "AxisChangeBtn", QT_TRANSLATE_NOOP("CManuFrame", "Y1"), nullptr,
+     "NullCmd", nullptr},
     {"ZPlusBtn", K::Jog, "AxisMoveBtn", nullptr, "ZPlus.png", "ZPlus", "ZStop"},
     {"XSubBtn", K::Jog, "AxisMoveBtn", nullptr, "XSub.png", "XSub", "XStop"},
     {"YSubBtn", K::Jog, "AxisMoveBtn", nullptr, "YSub.png", "YSub", "YStop"},
     {"XPlusBtn", K::Jog, "AxisMoveBtn", nullptr, "XPlus.png", "XPlus", "XStop"},
-    {"BAxisChangeBtn", K::Plain, "AxisChangeBtn", MANUAL_TR("B1"), nullptr, "NullCmd", nullptr},
+    {"BAxisChangeBtn", K::Plain, "AxisChangeBtn", QT_TRANSLATE_NOOP("CManuFrame", "B1"), nullptr,
+     "NullCmd", nullptr},
     {"ZSubBtn", K::Jog, "AxisMoveBtn", nullptr, "ZSub.png", "ZSub", "ZStop"},
 };
 
 const ManualButton MarkPointButtons[] = {
-    {"MarkPtIndexBtn", K::Plain, "MarkPtBtn", MANUAL_TR("Mark Pt 1"), nullptr, "MarkPtIndexSet", nullptr},
-    {"SaveMarkPtBtn", K::Plain, "AxisCmdBtn", MANUAL_TR("Save"), "SavePt.png", "SaveMarkPt", nullptr},
-    {"ReturnMarkPtBtn", K::Plain, "AxisCmdBtn", MANUAL_TR("Return"), "ReturnPt.png", "ReturnMarkPt", nullptr},
+    {"MarkPtIndexBtn", K::Plain, "MarkPtBtn", QT_TRANSLATE_NOOP("CManuFrame", "Mark Pt 1"), nullptr,
+     "MarkPtIndexSet", nullptr},
+    {"SaveMarkPtBtn", K::Plain, "AxisCmdBtn", QT_TRANSLATE_NOOP("CManuFrame", "Save"), "SavePt.png",
+     "SaveMarkPt", nullptr},
+    {"ReturnMarkPtBtn", K::Plain, "AxisCmdBtn", QT_TRANSLATE_NOOP("CManuFrame", "Return"),
+     "ReturnPt.png", "ReturnMarkPt", nullptr},
 };
 
 const ManualButton IoButtons[] = {
-    {"ZFollowBtn", K::Toggle, "ManualBtn", MANUAL_TR(" ZFollow"), nullptr, "ZFollow", nullptr},
-    {"LaserGateBtn", K::Toggle, "ManualBtn", MANUAL_TR("LaserGate"), nullptr, "LaserGate", nullptr},
-    {"RedLightBtn", K::Toggle, "ManualBtn", MANUAL_TR("RedLight"), nullptr, "RedLight", nullptr},
-    {"LaserBtn", K::Toggle, "ManualBtn", MANUAL_TR(" Laser  "), nullptr, "Laser", "LaserOff"},
-    {"GasBtn", K::Toggle, "ManualBtn", MANUAL_TR("  Gas    "), nullptr, "Gas", nullptr},
+    {"ZFollowBtn", K::Toggle, "ManualBtn", QT_TRANSLATE_NOOP("CManuFrame", " ZFollow"), nullptr,
+     "ZFollow", nullptr},
+    {"LaserGateBtn", K::Toggle, "ManualBtn", QT_TRANSLATE_NOOP("CManuFrame", "LaserGate"), nullptr,
+     "LaserGate", nullptr},
+    {"RedLightBtn", K::Toggle, "ManualBtn", QT_TRANSLATE_NOOP("CManuFrame", "RedLight"), nullptr,
+     "RedLight", nullptr},
+    {"LaserBtn", K::Toggle, "ManualBtn", QT_TRANSLATE_NOOP("CManuFrame", " Laser  "), nullptr,
+     "Laser", "LaserOff"},
+    {"GasBtn", K::Toggle, "ManualBtn", QT_TRANSLATE_NOOP("CManuFrame", "  Gas    "), nullptr, "Gas",
+     nullptr},
     {"QuickStandbyParamBtn", K::Plain, "ManuCmdBtn", "", "PLC.png", "QuickStandbyParam", nullptr},
 };
 
 const ManualButton CmdButtons[] = {
-    {"StartBtn", K::Plain, "ManuCmdBtn", MANUAL_TR(" Start  "), "Start.png", "Start", nullptr},
-    {"PauseBtn", K::Plain, "ManuCmdBtn", MANUAL_TR(" Pause "), "Pause.png", "Pause", nullptr},
-    {"StopBtn", K::Plain, "ManuCmdBtn", MANUAL_TR(" Stop "), "Stop.png", "Stop", nullptr},
-    {"DryCutBtn", K::Plain, "ManuCmdBtn", MANUAL_TR(" Dry Cut"), "DryCut.png", "DryCut", nullptr},
-    {"BorderBtn", K::Plain, "ManuCmdBtn", MANUAL_TR(" Border"), "Border.png", "Border", nullptr},
-    {"SimBtn", K::Plain, "ManuCmdBtn", MANUAL_TR(" Sim  "), "Sim.png", "Sim", nullptr},
-    {"BackBtn", K::Plain, "ManuCmdBtn", MANUAL_TR(" Back  "), "Back.png", "Backward", nullptr},
-    {"ForwardBtn", K::Plain, "ManuCmdBtn", MANUAL_TR("Forward"), "Forward.png", "Forward", nullptr},
-    {"BreakPtBtn", K::Plain, "ManuCmdBtn", MANUAL_TR("Break Pt"), "BreakPt.png", "BreakPt", nullptr},
-    {"DockPtBtn", K::Plain, "ManuCmdBtn", MANUAL_TR("HomePt"), "Home.png", "ReturnDockPt", nullptr},
-    {"RotateCenterBtn", K::Plain, "ManuCmdBtn", MANUAL_TR("CenterPt"), "RotateCenter.png", "ReturnRotateCenterEx",
+    {"StartBtn", K::Plain, "ManuCmdBtn", QT_TRANSLATE_NOOP("CManuFrame", " Start  "), "Start.png",
+     "Start", nullptr},
+    {"PauseBtn", K::Plain, "ManuCmdBtn", QT_TRANSLATE_NOOP("CManuFrame", " Pause "), "Pause.png",
+     "Pause", nullptr},
+    {"StopBtn", K::Plain, "ManuCmdBtn", QT_TRANSLATE_NOOP("CManuFrame", " Stop "), "Stop.png",
+     "Stop", nullptr},
+    {"DryCutBtn", K::Plain, "ManuCmdBtn", QT_TRANSLATE_NOOP("CManuFrame", " Dry Cut"), "DryCut.png",
+     "DryCut", nullptr},
+    {"BorderBtn", K::Plain, "ManuCmdBtn", QT_TRANSLATE_NOOP("CManuFrame", " Border"), "Border.png",
+     "Border", nullptr},
+    {"SimBtn", K::Plain, "ManuCmdBtn", QT_TRANSLATE_NOOP("CManuFrame", " Sim  "), "Sim.png", "Sim",
      nullptr},
-    {"QuickWorkDebugParamBtn", K::Plain, "ManuCmdBtn", "", "PLC.png", "QuickWorkDebugParam", nullptr},
+    {"BackBtn", K::Plain, "ManuCmdBtn", QT_TRANSLATE_NOOP("CManuFrame", " Back  "), "Back.png",
+     "Backward", nullptr},
+    {"ForwardBtn", K::Plain, "ManuCmdBtn", QT_TRANSLATE_NOOP("CManuFrame", "Forward"),
+     "Forward.png", "Forward", nullptr},
+    {"BreakPtBtn", K::Plain, "ManuCmdBtn", QT_TRANSLATE_NOOP("CManuFrame", "Break Pt"),
+     "BreakPt.png", "BreakPt", nullptr},
+    {"DockPtBtn", K::Plain, "ManuCmdBtn", QT_TRANSLATE_NOOP("CManuFrame", "HomePt"), "Home.png",
+     "ReturnDockPt", nullptr},
+    {"RotateCenterBtn", K::Plain, "ManuCmdBtn", QT_TRANSLATE_NOOP("CManuFrame", "CenterPt"),
+     "RotateCenter.png", "ReturnRotateCenterEx", nullptr},
+    {"QuickWorkDebugParamBtn", K::Plain, "ManuCmdBtn", "", "PLC.png", "QuickWorkDebugParam",
+     nullptr},
 };
 
 const ManualButton OriginButtons[] = {
-    {"AllOriginBtn", K::Plain, "AxisMoveBtn", MANUAL_TR("All O"), nullptr, "AllGoOrigin", nullptr},
-    {"XOriginBtn", K::Plain, "AxisMoveBtn", MANUAL_TR("X O"), nullptr, "XGoOrigin", nullptr},
-    {"YOriginBtn", K::Plain, "AxisMoveBtn", MANUAL_TR("Y O"), nullptr, "YGoOrigin", nullptr},
-    {"ZOriginBtn", K::Plain, "AxisMoveBtn", MANUAL_TR("Z O"), nullptr, "HVTGoOrigin", nullptr},
+    {"AllOriginBtn", K::Plain, "AxisMoveBtn", QT_TRANSLATE_NOOP("CManuFrame", "All O"), nullptr,
+     "AllGoOrigin", nullptr},
+    {"XOriginBtn", K::Plain, "AxisMoveBtn", QT_TRANSLATE_NOOP("CManuFrame", "X O"), nullptr,
+     "XGoOrigin", nullptr},
+    {"YOriginBtn", K::Plain, "AxisMoveBtn", QT_TRANSLATE_NOOP("CManuFrame", "Y O"), nullptr,
+     "YGoOrigin", nullptr},
+    {"ZOriginBtn", K::Plain, "AxisMoveBtn", QT_TRANSLATE_NOOP("CManuFrame", "Z O"), nullptr,
+     "HVTGoOrigin", nullptr},
 };
 
 // A block's buttons in rows: after each button x moves on by the width and

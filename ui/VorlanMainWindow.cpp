@@ -26,8 +26,6 @@
 
 #include <V3d_View.hxx>
 
-#define WINDOW_TR(text) QT_TRANSLATE_NOOP("VorlanMainWindow", text)
-
 namespace {
 
 constexpr int NarrowDesktopMaxWidth = 1080;
@@ -41,12 +39,12 @@ struct TitleTab
 };
 
 const TitleTab TitleTabs[] = {
-    {WINDOW_TR("START"), "StartTabBtn", "StartFunc"},
-    {WINDOW_TR("DRAW"), "DrawTabBtn", "DrawFunc"},
-    {WINDOW_TR("CRAFT"), "CraftTabBtn", "CraftFunc"},
-    {WINDOW_TR("ADV"), "AdvTabBtn", "AdvFunc"},
-    {WINDOW_TR("DYNAMICS"), "DynamicsTabBtn", "DynamicsFunc"},
-    {WINDOW_TR("NEST"), "NestTabBtn", "NestFunc"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "START"), "StartTabBtn", "StartFunc"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "DRAW"), "DrawTabBtn", "DrawFunc"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "CRAFT"), "CraftTabBtn", "CraftFunc"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "ADV"), "AdvTabBtn", "AdvFunc"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "DYNAMICS"), "DynamicsTabBtn", "DynamicsFunc"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "NEST"), "NestTabBtn", "NestFunc"},
 };
 
 // Title-bar buttons at the right: text (also the tool tip), normal and
@@ -61,10 +59,13 @@ struct TitleButton
 };
 
 const TitleButton TitleButtons[] = {
-    {WINDOW_TR("Undo"), "Undo.png", "Undo_Disabled.png", "UndoBtn", "Undo"},
-    {WINDOW_TR("Redo"), "Redo.png", "Redo_Disabled.png", "RedoBtn", "Redo"},
-    {WINDOW_TR("Options"), "Options.png", nullptr, "OptionsBtn", "Options"},
-    {WINDOW_TR("About"), "About.png", nullptr, "AboutBtn", "About"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "Undo"), "Undo.png", "Undo_Disabled.png", "UndoBtn",
+     "Undo"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "Redo"), "Redo.png", "Redo_Disabled.png", "RedoBtn",
+     "Redo"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "Options"), "Options.png", nullptr, "OptionsBtn",
+     "Options"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "About"), "About.png", nullptr, "AboutBtn", "About"},
     {"", "MinWnd.png", nullptr, "MinWndBtn", "MinWnd"},
     {"", "ExitSys.png", nullptr, "ExitSysBtn", "ExitSys"},
 };
@@ -78,17 +79,25 @@ struct StatusButton
 };
 
 const StatusButton DeviceButtons[] = {
-    {WINDOW_TR("PartList"), WINDOW_TR("PartList"), "PartBtn", "TogglePartList"},
-    {WINDOW_TR("PRX"), WINDOW_TR("PRX"), "PRXBtn", "PRXStatus"},
-    {WINDOW_TR("HVT"), WINDOW_TR("HVT"), "HVTBtn", "HVTStatus"},
-    {WINDOW_TR("ECH"), WINDOW_TR("ECH"), "ECHBtn", "ECHStatus"},
-    {WINDOW_TR("Chuck Holder"), WINDOW_TR("Chuck Holder"), "ChuckHolderBtn", "ChuckHolderTest"},
-    {WINDOW_TR("EXT"), WINDOW_TR("Ext Card"), "ExtendCardBtn", "EXTStatus"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "PartList"),
+     QT_TRANSLATE_NOOP("VorlanMainWindow", "PartList"), "PartBtn", "TogglePartList"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "PRX"), QT_TRANSLATE_NOOP("VorlanMainWindow", "PRX"),
+     "PRXBtn", "PRXStatus"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "HVT"), QT_TRANSLATE_NOOP("VorlanMainWindow", "HVT"),
+     "HVTBtn", "HVTStatus"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "ECH"), QT_TRANSLATE_NOOP("VorlanMainWindow", "ECH"),
+     "ECHBtn", "ECHStatus"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "Chuck Holder"),
+     QT_TRANSLATE_NOOP("VorlanMainWindow", "Chuck Holder"), "ChuckHolderBtn", "ChuckHolderTest"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "EXT"),
+     QT_TRANSLATE_NOOP("VorlanMainWindow", "Ext Card"), "ExtendCardBtn", "EXTStatus"},
 };
 
 const StatusButton CounterButtons[] = {
-    {WINDOW_TR("Process Number:  0"), "", "ProcessRecordBtn", "ProcessRecord"},
-    {WINDOW_TR("Circular Process Number:  0"), "", "CircularProcessRecordBtn", "CircularProcessRecord"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "Process Number:  0"), "", "ProcessRecordBtn",
+     "ProcessRecord"},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "Circular Process Number:  0"), "",
+     "CircularProcessRecordBtn", "CircularProcessRecord"},
 };
 
 struct AxisLabel
@@ -99,11 +108,15 @@ struct AxisLabel
 };
 
 const AxisLabel AxisLabels[] = {
-    {WINDOW_TR("X: 9999.999"), "XPosLabel", false},   {WINDOW_TR("Y: 9999.999"), "YPosLabel", false},
-    {WINDOW_TR("Y2: 9999.999"), "Y2PosLabel", true},  {WINDOW_TR("B1: 9999.999"), "B1PosLabel", false},
-    {WINDOW_TR("B2: 9999.999"), "B2PosLabel", false}, {WINDOW_TR("HVT: 999.999"), "HVTPosLabel", false},
-    {WINDOW_TR("ECH: 99.9"), "ECHPosLabel", false},   {WINDOW_TR("U: 9999.999"), "UPosLabel", true},
-    {WINDOW_TR("V: 9999.999"), "VPosLabel", true},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "X: 9999.999"), "XPosLabel", false},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "Y: 9999.999"), "YPosLabel", false},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "Y2: 9999.999"), "Y2PosLabel", true},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "B1: 9999.999"), "B1PosLabel", false},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "B2: 9999.999"), "B2PosLabel", false},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "HVT: 999.999"), "HVTPosLabel", false},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "ECH: 99.9"), "ECHPosLabel", false},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "U: 9999.999"), "UPosLabel", true},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "V: 9999.999"), "VPosLabel", true},
 };
 
 // The floating view buttons: text (also the tool tip), picture, checkable,
@@ -119,19 +132,32 @@ struct ViewButton
 };
 
 const ViewButton FloatingViewButtons[] = {
-    {WINDOW_TR("Process View"), "ProcessView.png", true, "ProcessViewBtn", "ProcessViewMode", 3},
-    {WINDOW_TR("3D View"), "3DView.png", true, "3DViewBtn", "P3DViewMode", 3},
-    {WINDOW_TR("Contour View"), "ContourView.png", true, "ContourViewBtn", "WireViewMode", 13},
-    {WINDOW_TR("Top View"), "TopView.png", false, "TopViewBtn", "TopView", 3},
-    {WINDOW_TR("Bottom View"), "BottomView.png", false, "BottomViewBtn", "BottomView", 3},
-    {WINDOW_TR("Front View"), "FrontView.png", false, "FrontViewBtn", "FrontView", 3},
-    {WINDOW_TR("Back View"), "BackView.png", false, "BackViewBtn", "BackView", 3},
-    {WINDOW_TR("Left View"), "LeftView.png", false, "LeftViewBtn", "LeftView", 3},
-    {WINDOW_TR("Right View"), "RightView.png", false, "RightViewBtn", "RightView", 13},
-    {WINDOW_TR("SouthWest View"), "SouthWestView.png", false, "SouthWestViewBtn", "SouthWestView", 3},
-    {WINDOW_TR("NorthEast View"), "NorthEastView.png", false, "NorthEastViewBtn", "NorthEastView", 3},
-    {WINDOW_TR("SouthEast View"), "SouthEastView.png", false, "SouthEastViewBtn", "SouthEastView", 3},
-    {WINDOW_TR("NorthWest View"), "NorthWestView.png", false, "NorthWestViewBtn", "NorthWestView", 3},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "Process View"), "ProcessView.png", true,
+     "ProcessViewBtn", "ProcessViewMode", 3},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "3D View"), "3DView.png", true, "3DViewBtn",
+     "P3DViewMode", 3},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "Contour View"), "ContourView.png", true,
+     "ContourViewBtn", "WireViewMode", 13},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "Top View"), "TopView.png", false, "TopViewBtn",
+     "TopView", 3},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "Bottom View"), "BottomView.png", false, "BottomViewBtn",
+     "BottomView", 3},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "Front View"), "FrontView.png", false, "FrontViewBtn",
+     "FrontView", 3},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "Back View"), "BackView.png", false, "BackViewBtn",
+     "BackView", 3},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "Left View"), "LeftView.png", false, "LeftViewBtn",
+     "LeftView", 3},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "Right View"), "RightView.png", false, "RightViewBtn",
+     "RightView", 13},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "SouthWest View"), "SouthWestView.png", false,
+     "SouthWestViewBtn", "SouthWestView", 3},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "NorthEast View"), "NorthEastView.png", false,
+     "NorthEastViewBtn", "NorthEastView", 3},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "SouthEast View"), "SouthEastView.png", false,
+     "SouthEastViewBtn", "SouthEastView", 3},
+    {QT_TRANSLATE_NOOP("VorlanMainWindow", "NorthWest View"), "NorthWestView.png", false,
+     "NorthWestViewBtn", "NorthWestView", 3},
 };
 
 constexpr int ViewButtonX = 5;
