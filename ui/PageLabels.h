@@ -6,11 +6,12 @@
 
 // What the parameter page and the register page show alike.
 
-// A parameter's or register's source text, stored in the local 8-bit
-// encoding, as the translator has it (context "QObject").
+// A parameter's or register's source text as the translator has it (context
+// "QObject").  The translation sources hold their keys in UTF-8 whatever the
+// operator's locale, so a key with a "°" is looked up in UTF-8 too.
 inline QString TranslatedPageText(const QString &p_text)
 {
-    return QCoreApplication::translate("QObject", p_text.toLocal8Bit().constData());
+    return QCoreApplication::translate("QObject", p_text.toUtf8().constData());
 }
 
 // A description or unit label of a page row.

@@ -437,7 +437,7 @@ TEST_F(ParaPage, RefreshesReportNothingAndLayerOffsetsReadThatLayersBlock)
     EXPECT_EQ(changed.count(), 0);
     for (int i = 0; i < LayerParaCount; ++i) {
         const CParaDataInfo &entry = layer0[i];
-        const QString name = QCoreApplication::translate("QObject", entry.keyText.toLocal8Bit().constData());
+        const QString name = QCoreApplication::translate("QObject", entry.keyText.toUtf8().constData());
         if (entry.typeCode == ParaTypeInt) {
             auto *edit = page.findChild<QLineEdit *>(name);
             if (edit && page.findChildren<QLineEdit *>(name).size() == 1) {
