@@ -16,6 +16,8 @@ class QToolBar;
 // layout follows the desktop width read once, at construction.
 class VorlanMainWindow : public QMainWindow
 {
+    Q_OBJECT
+
 public:
     // Initialises the hub with this window, then builds the title tool bar,
     // the docks, the status tool bar and the view area, in that order (the

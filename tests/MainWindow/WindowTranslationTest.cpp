@@ -1,0 +1,46 @@
+// The window's own texts under the Chinese translation: the build's ".qm"
+// file installed before the window is built, as the program does at start.
+
+#include "WindowFixture.h"
+
+#include <QLabel>
+#include <QTranslator>
+
+namespace {
+
+class WindowTranslation : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(translator.load("lang_zh.qm", PELMORA_APP_DIR "/Resources/Lang"));
+        QCoreApplication::installTranslator(&translator);
+        BuildWindow();
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    // The Chinese text of a source text of the window, which must differ
+    // from the English one for the check to mean anything.
+    QString Chinese(const char *p_source) const
+    {
+        const QString text = translator.translate("VorlanMainWindow", p_source);
+        EXPECT_FALSE(text.isEmpty()) << p_source;
+        EXPECT_NE(text, QString(p_source));
+        return text;
+    }
+
+    QTranslator translator;
+};
+
+} // namespace
+
+TEST_F(WindowTranslation, TheWindowsOwnTextsShowTranslated)
+{
+    auto *currentPos = window->findChild<QLabel *>("CurrentBarLabel");
+    ASSERT_TRUE(currentPos);
+    EXPECT_EQ(currentPos->text().toStdString(), Chinese("Current Pos").toStdString());
+}
