@@ -491,6 +491,506 @@
         <source>The custom PLC group &quot;%1&quot; no longer exists</source>
         <translation>Пользовательской группы PLC «%1» больше нет</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>New Component</source>
+        <translation>Новая деталь</translation>
+    </message>
+    <message>
+        <source>New Rail Component</source>
+        <translation>Новая деталь рельса</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Select All Curve</source>
+        <translation>Выбрать все кривые</translation>
+    </message>
+    <message>
+        <source>Invert Selection Curve</source>
+        <translation>Инвертировать выбор кривых</translation>
+    </message>
+    <message>
+        <source>Select Unclosed Curve</source>
+        <translation>Выбрать незамкнутые кривые</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Show Path Start</source>
+        <translation>Показать начало пути</translation>
+    </message>
+    <message>
+        <source>Show Path Direction</source>
+        <translation>Показать направление пути</translation>
+    </message>
+    <message>
+        <source>Show Path Index</source>
+        <translation>Показать номер пути</translation>
+    </message>
+    <message>
+        <source>Show Jump Path</source>
+        <translation>Показать холостые ходы</translation>
+    </message>
+    <message>
+        <source>Show Cross Section</source>
+        <translation>Показать поперечное сечение</translation>
+    </message>
+    <message>
+        <source>Seek Center/Adjust Flat</source>
+        <translation>Поиск центра/выравнивание</translation>
+    </message>
+    <message>
+        <source>Adjust Flat</source>
+        <translation>Выравнивание</translation>
+    </message>
+    <message>
+        <source>Seek Center</source>
+        <translation>Поиск центра</translation>
+    </message>
+    <message>
+        <source>Single Sided Center</source>
+        <translation>Одностороннее центрирование</translation>
+    </message>
+    <message>
+        <source>Seek Rotate Mech Center</source>
+        <translation>Поиск механического центра вращения</translation>
+    </message>
+    <message>
+        <source>Calib Center</source>
+        <translation>Калибровка центра</translation>
+    </message>
+    <message>
+        <source>Seek Head</source>
+        <translation>Поиск торца</translation>
+    </message>
+    <message>
+        <source>Seek Tube Head</source>
+        <translation>Поиск торца трубы</translation>
+    </message>
+    <message>
+        <source>Seek Weld Seam</source>
+        <translation>Поиск сварного шва</translation>
+    </message>
+    <message>
+        <source>Vision Calib</source>
+        <translation>Калибровка зрения</translation>
+    </message>
+    <message>
+        <source>Go Origin</source>
+        <translation>Выход в ноль</translation>
+    </message>
+    <message>
+        <source>Go Orgin</source>
+        <translation>Выход в ноль</translation>
+    </message>
+    <message>
+        <source>All Go Origin</source>
+        <translation>Все оси в ноль</translation>
+    </message>
+    <message>
+        <source>XY Go Orgin</source>
+        <translation>XY в ноль</translation>
+    </message>
+    <message>
+        <source>X Go Orgin</source>
+        <translation>X в ноль</translation>
+    </message>
+    <message>
+        <source>Y Go Orgin</source>
+        <translation>Y в ноль</translation>
+    </message>
+    <message>
+        <source>B Go Orgin</source>
+        <translation>B в ноль</translation>
+    </message>
+    <message>
+        <source>Ext U Go Orgin</source>
+        <translation>Доп. ось U в ноль</translation>
+    </message>
+    <message>
+        <source>Ext V Go Orgin</source>
+        <translation>Доп. ось V в ноль</translation>
+    </message>
+    <message>
+        <source>HVT Go Orgin</source>
+        <translation>Следящая система в ноль</translation>
+    </message>
+    <message>
+        <source>Go Origin Setting</source>
+        <translation>Настройка выхода в ноль</translation>
+    </message>
+    <message>
+        <source>Main Chuck Clamp</source>
+        <translation>Зажим главного патрона</translation>
+    </message>
+    <message>
+        <source>Main Chuck Loose</source>
+        <translation>Разжим главного патрона</translation>
+    </message>
+    <message>
+        <source>Mid Chuck Clamp</source>
+        <translation>Зажать средний патрон</translation>
+    </message>
+    <message>
+        <source>Mid Chuck Loose</source>
+        <translation>Разжать средний патрон</translation>
+    </message>
+    <message>
+        <source>Tail Chuck Clamp</source>
+        <translation>Зажим заднего патрона</translation>
+    </message>
+    <message>
+        <source>Tail Chuck Loose</source>
+        <translation>Разжим заднего патрона</translation>
+    </message>
+    <message>
+        <source>Add Contour</source>
+        <translation>Добавить контур</translation>
+    </message>
+    <message>
+        <source>Add Wrap</source>
+        <translation>Добавить обмотку</translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation>Массив</translation>
+    </message>
+    <message>
+        <source>Cut Down</source>
+        <translation>Отрезка</translation>
+    </message>
+    <message>
+        <source>Fixed Length Cut Down</source>
+        <translation>Отрезка заданной длины</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Переворот</translation>
+    </message>
+    <message>
+        <source>Tube Flip</source>
+        <translation>Переворот трубы</translation>
+    </message>
+    <message>
+        <source>Contour Move</source>
+        <translation>Перемещение контура</translation>
+    </message>
+    <message>
+        <source>Replace Pt</source>
+        <translation>Замена точкой</translation>
+    </message>
+    <message>
+        <source>Replace Circle To Point</source>
+        <translation>Заменить окружность точкой</translation>
+    </message>
+    <message>
+        <source>Clear Replace Pt</source>
+        <translation>Удалить замену точкой</translation>
+    </message>
+    <message>
+        <source>Clear Replace Point</source>
+        <translation>Удалить замену точкой</translation>
+    </message>
+    <message>
+        <source>Section Info</source>
+        <translation>Сведения о сечении</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Измерить</translation>
+    </message>
+    <message>
+        <source>Advanced Select</source>
+        <translation>Расширенный выбор</translation>
+    </message>
+    <message>
+        <source>Advanced Select Mode</source>
+        <translation>Режим расширенного выбора</translation>
+    </message>
+    <message>
+        <source>Micro Link</source>
+        <translation>Микроперемычка</translation>
+    </message>
+    <message>
+        <source>Micro Link Settings</source>
+        <translation>Настройки микроперемычек</translation>
+    </message>
+    <message>
+        <source>Clear Micro Link</source>
+        <translation>Удалить микроперемычки</translation>
+    </message>
+    <message>
+        <source>Lead Pos</source>
+        <translation>Точка ввода</translation>
+    </message>
+    <message>
+        <source>Lead Position</source>
+        <translation>Положение ввода</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Разрыв</translation>
+    </message>
+    <message>
+        <source>Break Contour</source>
+        <translation>Разорвать контур</translation>
+    </message>
+    <message>
+        <source>Cool Pt</source>
+        <translation>Точка охлаждения</translation>
+    </message>
+    <message>
+        <source>Cool Down Point</source>
+        <translation>Точка охлаждения</translation>
+    </message>
+    <message>
+        <source>Clear Cool Pt</source>
+        <translation>Удалить точки охлаждения</translation>
+    </message>
+    <message>
+        <source>Lead Line</source>
+        <translation>Подводящая линия</translation>
+    </message>
+    <message>
+        <source>Clear Lead Line</source>
+        <translation>Удалить подводящие линии</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Реверс</translation>
+    </message>
+    <message>
+        <source>Reverse Direction</source>
+        <translation>Обратить направление</translation>
+    </message>
+    <message>
+        <source>Adv Craft</source>
+        <translation>Расширенная технология</translation>
+    </message>
+    <message>
+        <source>In/Out</source>
+        <translation>Внутри/снаружи</translation>
+    </message>
+    <message>
+        <source>Cut From In/Out</source>
+        <translation>Резка изнутри/снаружи</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Зазор</translation>
+    </message>
+    <message>
+        <source>Clear Gap</source>
+        <translation>Удалить зазоры</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Компенсация пропила</translation>
+    </message>
+    <message>
+        <source>Clear Offset</source>
+        <translation>Удалить компенсацию пропила</translation>
+    </message>
+    <message>
+        <source>Weld Offset</source>
+        <translation>Компенсация шва</translation>
+    </message>
+    <message>
+        <source>Clear Weld Offset</source>
+        <translation>Удалить компенсацию шва</translation>
+    </message>
+    <message>
+        <source>Intersect</source>
+        <translation>Пересечение</translation>
+    </message>
+    <message>
+        <source>Intersect Hole</source>
+        <translation>Отверстие пересечения</translation>
+    </message>
+    <message>
+        <source>Clear Intersect</source>
+        <translation>Удалить пересечение</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>Объединить</translation>
+    </message>
+    <message>
+        <source>Combine Contour</source>
+        <translation>Объединить контуры</translation>
+    </message>
+    <message>
+        <source>Straight Line Fly Cut</source>
+        <translation>Резка на лету по прямой</translation>
+    </message>
+    <message>
+        <source>Clear Fly Cut</source>
+        <translation>Удалить резку на лету</translation>
+    </message>
+    <message>
+        <source>L/U/H Path</source>
+        <translation>Путь загрузки/выгрузки</translation>
+    </message>
+    <message>
+        <source>Clear L/U Path</source>
+        <translation>Удалить путь загрузки/выгрузки</translation>
+    </message>
+    <message>
+        <source>Inner Contour</source>
+        <translation>Внутренний контур</translation>
+    </message>
+    <message>
+        <source>Set Inner Contour</source>
+        <translation>Задать внутренний контур</translation>
+    </message>
+    <message>
+        <source>Clear Inner Contour</source>
+        <translation>Сбросить внутренние контуры</translation>
+    </message>
+    <message>
+        <source>flyCut</source>
+        <translation>Резка на лету</translation>
+    </message>
+    <message>
+        <source>fly Cut</source>
+        <translation>резка на лету</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Y From Small to Large</source>
+        <translation>Y по возрастанию</translation>
+    </message>
+    <message>
+        <source>Y From Large to Small</source>
+        <translation>Y по убыванию</translation>
+    </message>
+    <message>
+        <source>Sort By Surface</source>
+        <translation>Сортировка по граням</translation>
+    </message>
+    <message>
+        <source>Manual Sort</source>
+        <translation>Ручная сортировка</translation>
+    </message>
+    <message>
+        <source>Pure Manual Sort</source>
+        <translation>Полностью ручная сортировка</translation>
+    </message>
+    <message>
+        <source>Forward One Step</source>
+        <translation>На шаг вперёд</translation>
+    </message>
+    <message>
+        <source>Backward One Step</source>
+        <translation>На шаг назад</translation>
+    </message>
+    <message>
+        <source>Set First Step</source>
+        <translation>Сделать первым шагом</translation>
+    </message>
+    <message>
+        <source>Set Last Step</source>
+        <translation>Сделать последним шагом</translation>
+    </message>
+    <message>
+        <source>Set Custom</source>
+        <translation>Задать вручную</translation>
+    </message>
+    <message>
+        <source>ToolBox</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Joystick Match</source>
+        <translation>Сопряжение джойстика</translation>
+    </message>
+    <message>
+        <source>IP Set</source>
+        <translation>Настройка IP</translation>
+    </message>
+    <message>
+        <source>Net Test</source>
+        <translation>Проверка сети</translation>
+    </message>
+    <message>
+        <source>PRX Update</source>
+        <translation>Обновление PRX</translation>
+    </message>
+    <message>
+        <source>HVT Update</source>
+        <translation>Обновление следящей системы</translation>
+    </message>
+    <message>
+        <source>PRX Restart</source>
+        <translation>Перезапуск PRX</translation>
+    </message>
+    <message>
+        <source>Hard Reconnect</source>
+        <translation>Переподключить оборудование</translation>
+    </message>
+    <message>
+        <source>Trajectory Error Determination</source>
+        <translation>Определение ошибки траектории</translation>
+    </message>
+    <message>
+        <source>PLC Config</source>
+        <translation>Настройка PLC</translation>
+    </message>
+    <message>
+        <source>Custom PLC</source>
+        <translation>Пользовательский PLC</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Восстановление</translation>
+    </message>
+    <message>
+        <source>Import Part</source>
+        <translation>Импорт детали</translation>
+    </message>
+    <message>
+        <source>Import Current</source>
+        <translation>Импорт текущего</translation>
+    </message>
+    <message>
+        <source>Import Current Graph</source>
+        <translation>Импорт текущего чертежа</translation>
+    </message>
+    <message>
+        <source>Auto Nest</source>
+        <translation>Автораскрой</translation>
+    </message>
+    <message>
+        <source>Export Result</source>
+        <translation>Экспорт результата</translation>
+    </message>
+    <message>
+        <source>Export Nest Result</source>
+        <translation>Экспорт результата раскроя</translation>
+    </message>
+    <message>
+        <source>Clear Result</source>
+        <translation>Удалить результат</translation>
+    </message>
+    <message>
+        <source>Clear Nest Result</source>
+        <translation>Удалить результат раскроя</translation>
+    </message>
 </context>
 <context>
     <name>CGoOriginSettingDlg</name>
@@ -729,6 +1229,109 @@
     <message>
         <source>Layer parameters export OK</source>
         <translation>Параметры слоя экспортированы</translation>
+    </message>
+</context>
+<context>
+    <name>CManuFrame</name>
+    <message>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>Mark Pt 1</source>
+        <translation>Точка метки 1</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Возврат</translation>
+    </message>
+    <message>
+        <source> ZFollow</source>
+        <translation> Слежение</translation>
+    </message>
+    <message>
+        <source>LaserGate</source>
+        <translation>Затвор лазера</translation>
+    </message>
+    <message>
+        <source>RedLight</source>
+        <translation>Красный луч</translation>
+    </message>
+    <message>
+        <source> Laser  </source>
+        <translation> Лазер  </translation>
+    </message>
+    <message>
+        <source>  Gas    </source>
+        <translation>  Газ    </translation>
+    </message>
+    <message>
+        <source> Start  </source>
+        <translation> Пуск  </translation>
+    </message>
+    <message>
+        <source> Pause </source>
+        <translation> Пауза </translation>
+    </message>
+    <message>
+        <source> Stop </source>
+        <translation> Стоп </translation>
+    </message>
+    <message>
+        <source> Dry Cut</source>
+        <translation> Холостой прогон</translation>
+    </message>
+    <message>
+        <source> Border</source>
+        <translation> Граница</translation>
+    </message>
+    <message>
+        <source> Sim  </source>
+        <translation> Симуляция  </translation>
+    </message>
+    <message>
+        <source> Back  </source>
+        <translation> Назад  </translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Break Pt</source>
+        <translation>Точка останова</translation>
+    </message>
+    <message>
+        <source>HomePt</source>
+        <translation>Стоянка</translation>
+    </message>
+    <message>
+        <source>CenterPt</source>
+        <translation>Центр</translation>
+    </message>
+    <message>
+        <source>All O</source>
+        <translation>Все в ноль</translation>
+    </message>
+    <message>
+        <source>X O</source>
+        <translation>X в ноль</translation>
+    </message>
+    <message>
+        <source>Y O</source>
+        <translation>Y в ноль</translation>
+    </message>
+    <message>
+        <source>Z O</source>
+        <translation>Z в ноль</translation>
     </message>
 </context>
 <context>
@@ -3432,6 +4035,334 @@
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+    <message>
+        <source>Clear Warning</source>
+        <translation>Сбросить аварию</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Переподключить</translation>
+    </message>
+    <message>
+        <source>Axis X servo alarm</source>
+        <translation>Авария сервопривода оси X</translation>
+    </message>
+    <message>
+        <source>Axis Y servo alarm</source>
+        <translation>Авария сервопривода оси Y</translation>
+    </message>
+    <message>
+        <source>Axis B2 servo alarm</source>
+        <translation>Авария сервопривода оси B2</translation>
+    </message>
+    <message>
+        <source>Axis B1 servo alarm</source>
+        <translation>Авария сервопривода оси B1</translation>
+    </message>
+    <message>
+        <source>Axis X encoder alarm</source>
+        <translation>Авария энкодера оси X</translation>
+    </message>
+    <message>
+        <source>Axis Y encoder alarm</source>
+        <translation>Авария энкодера оси Y</translation>
+    </message>
+    <message>
+        <source>Axis B2 encoder alarm</source>
+        <translation>Авария энкодера оси B2</translation>
+    </message>
+    <message>
+        <source>Axis B1 encoder alarm</source>
+        <translation>Авария энкодера оси B1</translation>
+    </message>
+    <message>
+        <source>Axis X double driver alarm</source>
+        <translation>Авария двойного привода оси X</translation>
+    </message>
+    <message>
+        <source>Axis Y double driver alarm</source>
+        <translation>Авария двойного привода оси Y</translation>
+    </message>
+    <message>
+        <source>Axis B2 double driver alarm</source>
+        <translation>Авария двойного привода оси B2</translation>
+    </message>
+    <message>
+        <source>Axis B1 double driver alarm</source>
+        <translation>Авария двойного привода оси B1</translation>
+    </message>
+    <message>
+        <source>Network fifo alarm in process</source>
+        <translation>Авария сетевого Fifo во время обработки</translation>
+    </message>
+    <message>
+        <source>FPGA program is not registered</source>
+        <translation>Программа FPGA не зарегистрирована</translation>
+    </message>
+    <message>
+        <source>FPGA program is not loaded</source>
+        <translation>Программа FPGA не загружена</translation>
+    </message>
+    <message>
+        <source>Emergency stop is alarm</source>
+        <translation>Авария: аварийный останов</translation>
+    </message>
+    <message>
+        <source>Axis X hardware positive limit alarm</source>
+        <translation>Авария положительного концевика оси X</translation>
+    </message>
+    <message>
+        <source>Axis Y hardware positive limit alarm</source>
+        <translation>Авария положительного концевика оси Y</translation>
+    </message>
+    <message>
+        <source>Axis B2 hardware positive limit alarm</source>
+        <translation>Авария положительного концевика оси B2</translation>
+    </message>
+    <message>
+        <source>Axis B1 hardware positive limit alarm</source>
+        <translation>Авария положительного концевика оси B1</translation>
+    </message>
+    <message>
+        <source>Axis X hardware negative limit alarm</source>
+        <translation>Авария отрицательного концевика оси X</translation>
+    </message>
+    <message>
+        <source>Axis Y hardware negative limit alarm</source>
+        <translation>Авария отрицательного концевика оси Y</translation>
+    </message>
+    <message>
+        <source>Axis B2 hardware negative limit alarm</source>
+        <translation>Авария отрицательного концевика оси B2</translation>
+    </message>
+    <message>
+        <source>Axis B1 hardware negative limit alarm</source>
+        <translation>Авария отрицательного концевика оси B1</translation>
+    </message>
+    <message>
+        <source>Axis X software positive limit alarm</source>
+        <translation>Авария положительного программного предела оси X</translation>
+    </message>
+    <message>
+        <source>Axis Y software positive limit alarm</source>
+        <translation>Авария положительного программного предела оси Y</translation>
+    </message>
+    <message>
+        <source>Axis B2 software positive limit alarm</source>
+        <translation>Авария положительного программного предела оси B2</translation>
+    </message>
+    <message>
+        <source>Axis B1 software positive limit alarm</source>
+        <translation>Авария положительного программного предела оси B1</translation>
+    </message>
+    <message>
+        <source>Axis X software negative limit alarm</source>
+        <translation>Авария отрицательного программного предела оси X</translation>
+    </message>
+    <message>
+        <source>Axis Y software negative limit alarm</source>
+        <translation>Авария отрицательного программного предела оси Y</translation>
+    </message>
+    <message>
+        <source>Axis B2 software negative limit alarm</source>
+        <translation>Авария отрицательного программного предела оси B2</translation>
+    </message>
+    <message>
+        <source>Axis B1 software negative limit alarm</source>
+        <translation>Авария отрицательного программного предела оси B1</translation>
+    </message>
+    <message>
+        <source>HVT Hardware up limit alarm</source>
+        <translation>Авария верхнего концевика следящей системы</translation>
+    </message>
+    <message>
+        <source>HVT Hardware down limit alarm</source>
+        <translation>Авария нижнего концевика следящей системы</translation>
+    </message>
+    <message>
+        <source>HVT Software up limit alarm</source>
+        <translation>Авария верхнего программного предела следящей системы</translation>
+    </message>
+    <message>
+        <source>HVT Software down limit alarm</source>
+        <translation>Авария нижнего программного предела следящей системы</translation>
+    </message>
+    <message>
+        <source>HVT servo alarm</source>
+        <translation>Авария сервопривода следящей системы</translation>
+    </message>
+    <message>
+        <source>HVT touch sheet alarm</source>
+        <translation>Авария касания листа следящей системой</translation>
+    </message>
+    <message>
+        <source>HVT encoder alarm</source>
+        <translation>Авария энкодера следящей системы</translation>
+    </message>
+    <message>
+        <source>HVT signal line alarm</source>
+        <translation>Авария сигнальной линии следящей системы</translation>
+    </message>
+    <message>
+        <source>HVT follow error alarm</source>
+        <translation>Авария ошибки слежения следящей системы</translation>
+    </message>
+    <message>
+        <source>HVT signal change is too small</source>
+        <translation>Изменение сигнала следящей системы слишком мало</translation>
+    </message>
+    <message>
+        <source>HVT signal abnormal alarm</source>
+        <translation>Авария: сигнал следящей системы не в норме</translation>
+    </message>
+    <message>
+        <source>HVT FPGA program is not loaded</source>
+        <translation>Программа FPGA следящей системы не загружена</translation>
+    </message>
+    <message>
+        <source>HVT coordinate is error</source>
+        <translation>Ошибка координаты следящей системы</translation>
+    </message>
+    <message>
+        <source>HVT signal strength is zero</source>
+        <translation>Сила сигнала следящей системы равна нулю</translation>
+    </message>
+    <message>
+        <source>HVT calibration signal abnormal</source>
+        <translation>Сигнал калибровки следящей системы не в норме</translation>
+    </message>
+    <message>
+        <source>HVT is not go origin</source>
+        <translation>Следящая система не выведена в ноль</translation>
+    </message>
+    <message>
+        <source>ECH Hardware positive limit alarm</source>
+        <translation>Авария положительного концевика ECH</translation>
+    </message>
+    <message>
+        <source>ECH Hardware negative limit alarm</source>
+        <translation>Авария отрицательного концевика ECH</translation>
+    </message>
+    <message>
+        <source>ECH Software positive limit alarm</source>
+        <translation>Авария положительного программного предела ECH</translation>
+    </message>
+    <message>
+        <source>ECH Software negative limit alarm</source>
+        <translation>Авария отрицательного программного предела ECH</translation>
+    </message>
+    <message>
+        <source>ECH servo alarm</source>
+        <translation>Авария сервопривода ECH</translation>
+    </message>
+    <message>
+        <source>Extend Card Emergency stop is alarm</source>
+        <translation>Авария: аварийный останов платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 1 hardware positive limit alarm</source>
+        <translation>Авария положительного концевика оси 1 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 1 hardware negative limit alarm</source>
+        <translation>Авария отрицательного концевика оси 1 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 1 software positive limit alarm</source>
+        <translation>Авария положительного программного предела оси 1 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 1 software negative limit alarm</source>
+        <translation>Авария отрицательного программного предела оси 1 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 1 servo alarm</source>
+        <translation>Авария сервопривода оси 1 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 2 hardware positive limit alarm</source>
+        <translation>Авария положительного концевика оси 2 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 2 hardware negative limit alarm</source>
+        <translation>Авария отрицательного концевика оси 2 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 2 software positive limit alarm</source>
+        <translation>Авария положительного программного предела оси 2 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 2 software negative limit alarm</source>
+        <translation>Авария отрицательного программного предела оси 2 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 2 servo alarm</source>
+        <translation>Авария сервопривода оси 2 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 3 hardware positive limit alarm</source>
+        <translation>Авария положительного концевика оси 3 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 3 hardware negative limit alarm</source>
+        <translation>Авария отрицательного концевика оси 3 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 3 software positive limit alarm</source>
+        <translation>Авария положительного программного предела оси 3 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 3 software negative limit alarm</source>
+        <translation>Авария отрицательного программного предела оси 3 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 3 servo alarm</source>
+        <translation>Авария сервопривода оси 3 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 4 hardware positive limit alarm</source>
+        <translation>Авария положительного концевика оси 4 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 4 hardware negative limit alarm</source>
+        <translation>Авария отрицательного концевика оси 4 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 4 software positive limit alarm</source>
+        <translation>Авария положительного программного предела оси 4 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 4 software negative limit alarm</source>
+        <translation>Авария отрицательного программного предела оси 4 платы расширения</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 4 servo alarm</source>
+        <translation>Авария сервопривода оси 4 платы расширения</translation>
+    </message>
+    <message>
+        <source>Motion card is not connected, please check the device</source>
+        <translation>Плата управления движением не подключена, проверьте устройство</translation>
+    </message>
+    <message>
+        <source>HVT is not connected, please check the device</source>
+        <translation>Следящая система не подключена, проверьте устройство</translation>
+    </message>
+    <message>
+        <source>HVT Go Orgin</source>
+        <translation>Следящая система в ноль</translation>
+    </message>
+    <message>
+        <source>ECH is not connected, please check the device</source>
+        <translation>ECH не подключён, проверьте устройство</translation>
+    </message>
+    <message>
+        <source>Laser is not connected, please check the device</source>
+        <translation>Лазер не подключён, проверьте устройство</translation>
+    </message>
+    <message>
+        <source>Extend Card is not connected, please check the device</source>
+        <translation>Плата расширения не подключена, проверьте устройство</translation>
     </message>
 </context>
 <context>
@@ -10784,6 +11715,170 @@ Y: %2</translation>
     <message>
         <source>Fifo: 0</source>
         <translation>Fifo: 0</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>ГЛАВНАЯ</translation>
+    </message>
+    <message>
+        <source>DRAW</source>
+        <translation>ЧЕРТЁЖ</translation>
+    </message>
+    <message>
+        <source>CRAFT</source>
+        <translation>ТЕХНОЛОГИЯ</translation>
+    </message>
+    <message>
+        <source>ADV</source>
+        <translation>ДОП.</translation>
+    </message>
+    <message>
+        <source>DYNAMICS</source>
+        <translation>ДИНАМИКА</translation>
+    </message>
+    <message>
+        <source>NEST</source>
+        <translation>РАСКРОЙ</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>PartList</source>
+        <translation>Список деталей</translation>
+    </message>
+    <message>
+        <source>PRX</source>
+        <translation>PRX</translation>
+    </message>
+    <message>
+        <source>HVT</source>
+        <translation>Следящая система</translation>
+    </message>
+    <message>
+        <source>ECH</source>
+        <translation>ECH</translation>
+    </message>
+    <message>
+        <source>Chuck Holder</source>
+        <translation>Патрон/опора</translation>
+    </message>
+    <message>
+        <source>EXT</source>
+        <translation>РАСШ.</translation>
+    </message>
+    <message>
+        <source>Ext Card</source>
+        <translation>Плата расширения</translation>
+    </message>
+    <message>
+        <source>Process Number:  0</source>
+        <translation>Число обработок:  0</translation>
+    </message>
+    <message>
+        <source>Circular Process Number:  0</source>
+        <translation>Циклов обработки:  0</translation>
+    </message>
+    <message>
+        <source>X: 9999.999</source>
+        <translation>X: 9999.999</translation>
+    </message>
+    <message>
+        <source>Y: 9999.999</source>
+        <translation>Y: 9999.999</translation>
+    </message>
+    <message>
+        <source>Y2: 9999.999</source>
+        <translation>Y2: 9999.999</translation>
+    </message>
+    <message>
+        <source>B1: 9999.999</source>
+        <translation>B1: 9999.999</translation>
+    </message>
+    <message>
+        <source>B2: 9999.999</source>
+        <translation>B2: 9999.999</translation>
+    </message>
+    <message>
+        <source>HVT: 999.999</source>
+        <translation>HVT: 999.999</translation>
+    </message>
+    <message>
+        <source>ECH: 99.9</source>
+        <translation>ECH: 99.9</translation>
+    </message>
+    <message>
+        <source>U: 9999.999</source>
+        <translation>U: 9999.999</translation>
+    </message>
+    <message>
+        <source>V: 9999.999</source>
+        <translation>V: 9999.999</translation>
+    </message>
+    <message>
+        <source>Process View</source>
+        <translation>Вид обработки</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>3D-вид</translation>
+    </message>
+    <message>
+        <source>Contour View</source>
+        <translation>Вид контуров</translation>
+    </message>
+    <message>
+        <source>Top View</source>
+        <translation>Вид сверху</translation>
+    </message>
+    <message>
+        <source>Bottom View</source>
+        <translation>Вид снизу</translation>
+    </message>
+    <message>
+        <source>Front View</source>
+        <translation>Вид спереди</translation>
+    </message>
+    <message>
+        <source>Back View</source>
+        <translation>Вид сзади</translation>
+    </message>
+    <message>
+        <source>Left View</source>
+        <translation>Вид слева</translation>
+    </message>
+    <message>
+        <source>Right View</source>
+        <translation>Вид справа</translation>
+    </message>
+    <message>
+        <source>SouthWest View</source>
+        <translation>Вид с юго-запада</translation>
+    </message>
+    <message>
+        <source>NorthEast View</source>
+        <translation>Вид с северо-востока</translation>
+    </message>
+    <message>
+        <source>SouthEast View</source>
+        <translation>Вид с юго-востока</translation>
+    </message>
+    <message>
+        <source>NorthWest View</source>
+        <translation>Вид с северо-запада</translation>
     </message>
 </context>
 </TS>

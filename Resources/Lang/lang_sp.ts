@@ -491,6 +491,506 @@
         <source>The custom PLC group &quot;%1&quot; no longer exists</source>
         <translation>El grupo PLC personalizado &quot;%1&quot; ya no existe</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>New Component</source>
+        <translation>Nueva pieza</translation>
+    </message>
+    <message>
+        <source>New Rail Component</source>
+        <translation>Nueva pieza de riel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Select All Curve</source>
+        <translation>Seleccionar todas las curvas</translation>
+    </message>
+    <message>
+        <source>Invert Selection Curve</source>
+        <translation>Invertir selección de curvas</translation>
+    </message>
+    <message>
+        <source>Select Unclosed Curve</source>
+        <translation>Seleccionar curvas abiertas</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Show Path Start</source>
+        <translation>Mostrar inicio de trayectoria</translation>
+    </message>
+    <message>
+        <source>Show Path Direction</source>
+        <translation>Mostrar dirección de trayectoria</translation>
+    </message>
+    <message>
+        <source>Show Path Index</source>
+        <translation>Mostrar número de trayectoria</translation>
+    </message>
+    <message>
+        <source>Show Jump Path</source>
+        <translation>Mostrar desplazamientos rápidos</translation>
+    </message>
+    <message>
+        <source>Show Cross Section</source>
+        <translation>Mostrar sección transversal</translation>
+    </message>
+    <message>
+        <source>Seek Center/Adjust Flat</source>
+        <translation>Búsqueda del centro/nivelar</translation>
+    </message>
+    <message>
+        <source>Adjust Flat</source>
+        <translation>Nivelar</translation>
+    </message>
+    <message>
+        <source>Seek Center</source>
+        <translation>Búsqueda del centro</translation>
+    </message>
+    <message>
+        <source>Single Sided Center</source>
+        <translation>Centrado por un lado</translation>
+    </message>
+    <message>
+        <source>Seek Rotate Mech Center</source>
+        <translation>Buscar el centro mecánico de rotación</translation>
+    </message>
+    <message>
+        <source>Calib Center</source>
+        <translation>Calibrar centro</translation>
+    </message>
+    <message>
+        <source>Seek Head</source>
+        <translation>Buscar cabeza</translation>
+    </message>
+    <message>
+        <source>Seek Tube Head</source>
+        <translation>Buscar la cabeza del tubo</translation>
+    </message>
+    <message>
+        <source>Seek Weld Seam</source>
+        <translation>Búsqueda del cordón de soldadura</translation>
+    </message>
+    <message>
+        <source>Vision Calib</source>
+        <translation>Calibración de visión</translation>
+    </message>
+    <message>
+        <source>Go Origin</source>
+        <translation>Ir al origen</translation>
+    </message>
+    <message>
+        <source>Go Orgin</source>
+        <translation>Ir al origen</translation>
+    </message>
+    <message>
+        <source>All Go Origin</source>
+        <translation>Todo ir al origen</translation>
+    </message>
+    <message>
+        <source>XY Go Orgin</source>
+        <translation>XY ir al origen</translation>
+    </message>
+    <message>
+        <source>X Go Orgin</source>
+        <translation>X ir al origen</translation>
+    </message>
+    <message>
+        <source>Y Go Orgin</source>
+        <translation>Y ir al origen</translation>
+    </message>
+    <message>
+        <source>B Go Orgin</source>
+        <translation>B ir al origen</translation>
+    </message>
+    <message>
+        <source>Ext U Go Orgin</source>
+        <translation>Eje U de extensión al origen</translation>
+    </message>
+    <message>
+        <source>Ext V Go Orgin</source>
+        <translation>Eje V de extensión al origen</translation>
+    </message>
+    <message>
+        <source>HVT Go Orgin</source>
+        <translation>Seguidor al origen</translation>
+    </message>
+    <message>
+        <source>Go Origin Setting</source>
+        <translation>Ajustes de ir al origen</translation>
+    </message>
+    <message>
+        <source>Main Chuck Clamp</source>
+        <translation>Sujetar mandril principal</translation>
+    </message>
+    <message>
+        <source>Main Chuck Loose</source>
+        <translation>Soltar mandril principal</translation>
+    </message>
+    <message>
+        <source>Mid Chuck Clamp</source>
+        <translation>Sujetar mandril central</translation>
+    </message>
+    <message>
+        <source>Mid Chuck Loose</source>
+        <translation>Soltar mandril central</translation>
+    </message>
+    <message>
+        <source>Tail Chuck Clamp</source>
+        <translation>Sujetar mandril trasero</translation>
+    </message>
+    <message>
+        <source>Tail Chuck Loose</source>
+        <translation>Soltar mandril trasero</translation>
+    </message>
+    <message>
+        <source>Add Contour</source>
+        <translation>Añadir contorno</translation>
+    </message>
+    <message>
+        <source>Add Wrap</source>
+        <translation>Añadir envoltura</translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation>Matriz</translation>
+    </message>
+    <message>
+        <source>Cut Down</source>
+        <translation>Tronzar</translation>
+    </message>
+    <message>
+        <source>Fixed Length Cut Down</source>
+        <translation>Tronzado a longitud fija</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Voltear</translation>
+    </message>
+    <message>
+        <source>Tube Flip</source>
+        <translation>Voltear tubo</translation>
+    </message>
+    <message>
+        <source>Contour Move</source>
+        <translation>Mover contorno</translation>
+    </message>
+    <message>
+        <source>Replace Pt</source>
+        <translation>Sustit. punto</translation>
+    </message>
+    <message>
+        <source>Replace Circle To Point</source>
+        <translation>Sustituir círculo por punto</translation>
+    </message>
+    <message>
+        <source>Clear Replace Pt</source>
+        <translation>Borrar sustit. punto</translation>
+    </message>
+    <message>
+        <source>Clear Replace Point</source>
+        <translation>Borrar sustitución por punto</translation>
+    </message>
+    <message>
+        <source>Section Info</source>
+        <translation>Información de la sección</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medir</translation>
+    </message>
+    <message>
+        <source>Advanced Select</source>
+        <translation>Selección avanzada</translation>
+    </message>
+    <message>
+        <source>Advanced Select Mode</source>
+        <translation>Modo de selección avanzada</translation>
+    </message>
+    <message>
+        <source>Micro Link</source>
+        <translation>Microunión</translation>
+    </message>
+    <message>
+        <source>Micro Link Settings</source>
+        <translation>Ajustes de microunión</translation>
+    </message>
+    <message>
+        <source>Clear Micro Link</source>
+        <translation>Borrar microuniones</translation>
+    </message>
+    <message>
+        <source>Lead Pos</source>
+        <translation>Pos. de entrada</translation>
+    </message>
+    <message>
+        <source>Lead Position</source>
+        <translation>Posición de entrada</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Break Contour</source>
+        <translation>Cortar contorno</translation>
+    </message>
+    <message>
+        <source>Cool Pt</source>
+        <translation>Pto. enfriamiento</translation>
+    </message>
+    <message>
+        <source>Cool Down Point</source>
+        <translation>Punto de enfriamiento</translation>
+    </message>
+    <message>
+        <source>Clear Cool Pt</source>
+        <translation>Borrar puntos de enfriamiento</translation>
+    </message>
+    <message>
+        <source>Lead Line</source>
+        <translation>Línea de entrada</translation>
+    </message>
+    <message>
+        <source>Clear Lead Line</source>
+        <translation>Borrar líneas de entrada</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Reverse Direction</source>
+        <translation>Invertir dirección</translation>
+    </message>
+    <message>
+        <source>Adv Craft</source>
+        <translation>Proceso avanzado</translation>
+    </message>
+    <message>
+        <source>In/Out</source>
+        <translation>Dentro/fuera</translation>
+    </message>
+    <message>
+        <source>Cut From In/Out</source>
+        <translation>Cortar desde dentro/fuera</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Hueco</translation>
+    </message>
+    <message>
+        <source>Clear Gap</source>
+        <translation>Borrar huecos</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Compensación de sangría</translation>
+    </message>
+    <message>
+        <source>Clear Offset</source>
+        <translation>Borrar compensación de sangría</translation>
+    </message>
+    <message>
+        <source>Weld Offset</source>
+        <translation>Compensación del cordón</translation>
+    </message>
+    <message>
+        <source>Clear Weld Offset</source>
+        <translation>Borrar compensación del cordón</translation>
+    </message>
+    <message>
+        <source>Intersect</source>
+        <translation>Intersección</translation>
+    </message>
+    <message>
+        <source>Intersect Hole</source>
+        <translation>Agujero de intersección</translation>
+    </message>
+    <message>
+        <source>Clear Intersect</source>
+        <translation>Borrar intersección</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>Unir</translation>
+    </message>
+    <message>
+        <source>Combine Contour</source>
+        <translation>Unir contornos</translation>
+    </message>
+    <message>
+        <source>Straight Line Fly Cut</source>
+        <translation>Corte al vuelo en línea recta</translation>
+    </message>
+    <message>
+        <source>Clear Fly Cut</source>
+        <translation>Borrar corte al vuelo</translation>
+    </message>
+    <message>
+        <source>L/U/H Path</source>
+        <translation>Trayectoria de carga/descarga</translation>
+    </message>
+    <message>
+        <source>Clear L/U Path</source>
+        <translation>Borrar trayectoria de carga/descarga</translation>
+    </message>
+    <message>
+        <source>Inner Contour</source>
+        <translation>Contorno interior</translation>
+    </message>
+    <message>
+        <source>Set Inner Contour</source>
+        <translation>Fijar como contorno interior</translation>
+    </message>
+    <message>
+        <source>Clear Inner Contour</source>
+        <translation>Borrar contornos interiores</translation>
+    </message>
+    <message>
+        <source>flyCut</source>
+        <translation>Corte al vuelo</translation>
+    </message>
+    <message>
+        <source>fly Cut</source>
+        <translation>corte al vuelo</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Y From Small to Large</source>
+        <translation>Y de menor a mayor</translation>
+    </message>
+    <message>
+        <source>Y From Large to Small</source>
+        <translation>Y de mayor a menor</translation>
+    </message>
+    <message>
+        <source>Sort By Surface</source>
+        <translation>Ordenar por caras</translation>
+    </message>
+    <message>
+        <source>Manual Sort</source>
+        <translation>Orden manual</translation>
+    </message>
+    <message>
+        <source>Pure Manual Sort</source>
+        <translation>Orden totalmente manual</translation>
+    </message>
+    <message>
+        <source>Forward One Step</source>
+        <translation>Avanzar un paso</translation>
+    </message>
+    <message>
+        <source>Backward One Step</source>
+        <translation>Retroceder un paso</translation>
+    </message>
+    <message>
+        <source>Set First Step</source>
+        <translation>Fijar como primer paso</translation>
+    </message>
+    <message>
+        <source>Set Last Step</source>
+        <translation>Fijar como último paso</translation>
+    </message>
+    <message>
+        <source>Set Custom</source>
+        <translation>Fijar personalizado</translation>
+    </message>
+    <message>
+        <source>ToolBox</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Joystick Match</source>
+        <translation>Emparejar joystick</translation>
+    </message>
+    <message>
+        <source>IP Set</source>
+        <translation>Configuración IP</translation>
+    </message>
+    <message>
+        <source>Net Test</source>
+        <translation>Prueba de red</translation>
+    </message>
+    <message>
+        <source>PRX Update</source>
+        <translation>Actualizar PRX</translation>
+    </message>
+    <message>
+        <source>HVT Update</source>
+        <translation>Actualizar seguidor</translation>
+    </message>
+    <message>
+        <source>PRX Restart</source>
+        <translation>Reiniciar PRX</translation>
+    </message>
+    <message>
+        <source>Hard Reconnect</source>
+        <translation>Reconectar hardware</translation>
+    </message>
+    <message>
+        <source>Trajectory Error Determination</source>
+        <translation>Determinación del error de trayectoria</translation>
+    </message>
+    <message>
+        <source>PLC Config</source>
+        <translation>Configuración PLC</translation>
+    </message>
+    <message>
+        <source>Custom PLC</source>
+        <translation>PLC personalizado</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Import Part</source>
+        <translation>Importar pieza</translation>
+    </message>
+    <message>
+        <source>Import Current</source>
+        <translation>Importar actual</translation>
+    </message>
+    <message>
+        <source>Import Current Graph</source>
+        <translation>Importar el dibujo actual</translation>
+    </message>
+    <message>
+        <source>Auto Nest</source>
+        <translation>Anidado automático</translation>
+    </message>
+    <message>
+        <source>Export Result</source>
+        <translation>Exportar resultado</translation>
+    </message>
+    <message>
+        <source>Export Nest Result</source>
+        <translation>Exportar resultado del anidado</translation>
+    </message>
+    <message>
+        <source>Clear Result</source>
+        <translation>Borrar resultado</translation>
+    </message>
+    <message>
+        <source>Clear Nest Result</source>
+        <translation>Borrar resultado del anidado</translation>
+    </message>
 </context>
 <context>
     <name>CGoOriginSettingDlg</name>
@@ -729,6 +1229,109 @@
     <message>
         <source>Layer parameters export OK</source>
         <translation>Parámetros de capa exportados</translation>
+    </message>
+</context>
+<context>
+    <name>CManuFrame</name>
+    <message>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>Mark Pt 1</source>
+        <translation>Punto de marca 1</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source> ZFollow</source>
+        <translation> Seguimiento</translation>
+    </message>
+    <message>
+        <source>LaserGate</source>
+        <translation>Obturador láser</translation>
+    </message>
+    <message>
+        <source>RedLight</source>
+        <translation>Luz roja</translation>
+    </message>
+    <message>
+        <source> Laser  </source>
+        <translation> Láser  </translation>
+    </message>
+    <message>
+        <source>  Gas    </source>
+        <translation>  Gas    </translation>
+    </message>
+    <message>
+        <source> Start  </source>
+        <translation> Iniciar  </translation>
+    </message>
+    <message>
+        <source> Pause </source>
+        <translation> Pausa </translation>
+    </message>
+    <message>
+        <source> Stop </source>
+        <translation> Parar </translation>
+    </message>
+    <message>
+        <source> Dry Cut</source>
+        <translation> En vacío</translation>
+    </message>
+    <message>
+        <source> Border</source>
+        <translation> Borde</translation>
+    </message>
+    <message>
+        <source> Sim  </source>
+        <translation> Simular  </translation>
+    </message>
+    <message>
+        <source> Back  </source>
+        <translation> Atrás  </translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanzar</translation>
+    </message>
+    <message>
+        <source>Break Pt</source>
+        <translation>Punto de parada</translation>
+    </message>
+    <message>
+        <source>HomePt</source>
+        <translation>Reposo</translation>
+    </message>
+    <message>
+        <source>CenterPt</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>All O</source>
+        <translation>Todo orig.</translation>
+    </message>
+    <message>
+        <source>X O</source>
+        <translation>X orig.</translation>
+    </message>
+    <message>
+        <source>Y O</source>
+        <translation>Y orig.</translation>
+    </message>
+    <message>
+        <source>Z O</source>
+        <translation>Z orig.</translation>
     </message>
 </context>
 <context>
@@ -3432,6 +4035,334 @@
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+    <message>
+        <source>Clear Warning</source>
+        <translation>Borrar alarma</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Reconectar</translation>
+    </message>
+    <message>
+        <source>Axis X servo alarm</source>
+        <translation>Alarma del servo del eje X</translation>
+    </message>
+    <message>
+        <source>Axis Y servo alarm</source>
+        <translation>Alarma del servo del eje Y</translation>
+    </message>
+    <message>
+        <source>Axis B2 servo alarm</source>
+        <translation>Alarma del servo del eje B2</translation>
+    </message>
+    <message>
+        <source>Axis B1 servo alarm</source>
+        <translation>Alarma del servo del eje B1</translation>
+    </message>
+    <message>
+        <source>Axis X encoder alarm</source>
+        <translation>Alarma del encoder del eje X</translation>
+    </message>
+    <message>
+        <source>Axis Y encoder alarm</source>
+        <translation>Alarma del encoder del eje Y</translation>
+    </message>
+    <message>
+        <source>Axis B2 encoder alarm</source>
+        <translation>Alarma del encoder del eje B2</translation>
+    </message>
+    <message>
+        <source>Axis B1 encoder alarm</source>
+        <translation>Alarma del encoder del eje B1</translation>
+    </message>
+    <message>
+        <source>Axis X double driver alarm</source>
+        <translation>Alarma de doble accionamiento del eje X</translation>
+    </message>
+    <message>
+        <source>Axis Y double driver alarm</source>
+        <translation>Alarma de doble accionamiento del eje Y</translation>
+    </message>
+    <message>
+        <source>Axis B2 double driver alarm</source>
+        <translation>Alarma de doble accionamiento del eje B2</translation>
+    </message>
+    <message>
+        <source>Axis B1 double driver alarm</source>
+        <translation>Alarma de doble accionamiento del eje B1</translation>
+    </message>
+    <message>
+        <source>Network fifo alarm in process</source>
+        <translation>Alarma de Fifo de red durante el proceso</translation>
+    </message>
+    <message>
+        <source>FPGA program is not registered</source>
+        <translation>El programa FPGA no está registrado</translation>
+    </message>
+    <message>
+        <source>FPGA program is not loaded</source>
+        <translation>El programa FPGA no está cargado</translation>
+    </message>
+    <message>
+        <source>Emergency stop is alarm</source>
+        <translation>Alarma de parada de emergencia</translation>
+    </message>
+    <message>
+        <source>Axis X hardware positive limit alarm</source>
+        <translation>Alarma de final de carrera positivo del eje X</translation>
+    </message>
+    <message>
+        <source>Axis Y hardware positive limit alarm</source>
+        <translation>Alarma de final de carrera positivo del eje Y</translation>
+    </message>
+    <message>
+        <source>Axis B2 hardware positive limit alarm</source>
+        <translation>Alarma de final de carrera positivo del eje B2</translation>
+    </message>
+    <message>
+        <source>Axis B1 hardware positive limit alarm</source>
+        <translation>Alarma de final de carrera positivo del eje B1</translation>
+    </message>
+    <message>
+        <source>Axis X hardware negative limit alarm</source>
+        <translation>Alarma de final de carrera negativo del eje X</translation>
+    </message>
+    <message>
+        <source>Axis Y hardware negative limit alarm</source>
+        <translation>Alarma de final de carrera negativo del eje Y</translation>
+    </message>
+    <message>
+        <source>Axis B2 hardware negative limit alarm</source>
+        <translation>Alarma de final de carrera negativo del eje B2</translation>
+    </message>
+    <message>
+        <source>Axis B1 hardware negative limit alarm</source>
+        <translation>Alarma de final de carrera negativo del eje B1</translation>
+    </message>
+    <message>
+        <source>Axis X software positive limit alarm</source>
+        <translation>Alarma de límite por software positivo del eje X</translation>
+    </message>
+    <message>
+        <source>Axis Y software positive limit alarm</source>
+        <translation>Alarma de límite por software positivo del eje Y</translation>
+    </message>
+    <message>
+        <source>Axis B2 software positive limit alarm</source>
+        <translation>Alarma de límite por software positivo del eje B2</translation>
+    </message>
+    <message>
+        <source>Axis B1 software positive limit alarm</source>
+        <translation>Alarma de límite por software positivo del eje B1</translation>
+    </message>
+    <message>
+        <source>Axis X software negative limit alarm</source>
+        <translation>Alarma de límite por software negativo del eje X</translation>
+    </message>
+    <message>
+        <source>Axis Y software negative limit alarm</source>
+        <translation>Alarma de límite por software negativo del eje Y</translation>
+    </message>
+    <message>
+        <source>Axis B2 software negative limit alarm</source>
+        <translation>Alarma de límite por software negativo del eje B2</translation>
+    </message>
+    <message>
+        <source>Axis B1 software negative limit alarm</source>
+        <translation>Alarma de límite por software negativo del eje B1</translation>
+    </message>
+    <message>
+        <source>HVT Hardware up limit alarm</source>
+        <translation>Alarma de final de carrera superior del seguidor</translation>
+    </message>
+    <message>
+        <source>HVT Hardware down limit alarm</source>
+        <translation>Alarma de final de carrera inferior del seguidor</translation>
+    </message>
+    <message>
+        <source>HVT Software up limit alarm</source>
+        <translation>Alarma de límite por software superior del seguidor</translation>
+    </message>
+    <message>
+        <source>HVT Software down limit alarm</source>
+        <translation>Alarma de límite por software inferior del seguidor</translation>
+    </message>
+    <message>
+        <source>HVT servo alarm</source>
+        <translation>Alarma del servo del seguidor</translation>
+    </message>
+    <message>
+        <source>HVT touch sheet alarm</source>
+        <translation>Alarma de contacto con la chapa del seguidor</translation>
+    </message>
+    <message>
+        <source>HVT encoder alarm</source>
+        <translation>Alarma del encoder del seguidor</translation>
+    </message>
+    <message>
+        <source>HVT signal line alarm</source>
+        <translation>Alarma del cable de señal del seguidor</translation>
+    </message>
+    <message>
+        <source>HVT follow error alarm</source>
+        <translation>Alarma de error de seguimiento del seguidor</translation>
+    </message>
+    <message>
+        <source>HVT signal change is too small</source>
+        <translation>El cambio de señal del seguidor es demasiado pequeño</translation>
+    </message>
+    <message>
+        <source>HVT signal abnormal alarm</source>
+        <translation>Alarma de señal anómala del seguidor</translation>
+    </message>
+    <message>
+        <source>HVT FPGA program is not loaded</source>
+        <translation>El programa FPGA del seguidor no está cargado</translation>
+    </message>
+    <message>
+        <source>HVT coordinate is error</source>
+        <translation>Coordenada del seguidor errónea</translation>
+    </message>
+    <message>
+        <source>HVT signal strength is zero</source>
+        <translation>La intensidad de señal del seguidor es cero</translation>
+    </message>
+    <message>
+        <source>HVT calibration signal abnormal</source>
+        <translation>Señal de calibración del seguidor anómala</translation>
+    </message>
+    <message>
+        <source>HVT is not go origin</source>
+        <translation>El seguidor no ha ido al origen</translation>
+    </message>
+    <message>
+        <source>ECH Hardware positive limit alarm</source>
+        <translation>Alarma de final de carrera positivo del ECH</translation>
+    </message>
+    <message>
+        <source>ECH Hardware negative limit alarm</source>
+        <translation>Alarma de final de carrera negativo del ECH</translation>
+    </message>
+    <message>
+        <source>ECH Software positive limit alarm</source>
+        <translation>Alarma de límite por software positivo del ECH</translation>
+    </message>
+    <message>
+        <source>ECH Software negative limit alarm</source>
+        <translation>Alarma de límite por software negativo del ECH</translation>
+    </message>
+    <message>
+        <source>ECH servo alarm</source>
+        <translation>Alarma del servo del ECH</translation>
+    </message>
+    <message>
+        <source>Extend Card Emergency stop is alarm</source>
+        <translation>Alarma de parada de emergencia de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 1 hardware positive limit alarm</source>
+        <translation>Alarma de final de carrera positivo del eje 1 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 1 hardware negative limit alarm</source>
+        <translation>Alarma de final de carrera negativo del eje 1 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 1 software positive limit alarm</source>
+        <translation>Alarma de límite por software positivo del eje 1 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 1 software negative limit alarm</source>
+        <translation>Alarma de límite por software negativo del eje 1 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 1 servo alarm</source>
+        <translation>Alarma del servo del eje 1 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 2 hardware positive limit alarm</source>
+        <translation>Alarma de final de carrera positivo del eje 2 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 2 hardware negative limit alarm</source>
+        <translation>Alarma de final de carrera negativo del eje 2 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 2 software positive limit alarm</source>
+        <translation>Alarma de límite por software positivo del eje 2 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 2 software negative limit alarm</source>
+        <translation>Alarma de límite por software negativo del eje 2 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 2 servo alarm</source>
+        <translation>Alarma del servo del eje 2 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 3 hardware positive limit alarm</source>
+        <translation>Alarma de final de carrera positivo del eje 3 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 3 hardware negative limit alarm</source>
+        <translation>Alarma de final de carrera negativo del eje 3 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 3 software positive limit alarm</source>
+        <translation>Alarma de límite por software positivo del eje 3 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 3 software negative limit alarm</source>
+        <translation>Alarma de límite por software negativo del eje 3 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 3 servo alarm</source>
+        <translation>Alarma del servo del eje 3 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 4 hardware positive limit alarm</source>
+        <translation>Alarma de final de carrera positivo del eje 4 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 4 hardware negative limit alarm</source>
+        <translation>Alarma de final de carrera negativo del eje 4 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 4 software positive limit alarm</source>
+        <translation>Alarma de límite por software positivo del eje 4 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 4 software negative limit alarm</source>
+        <translation>Alarma de límite por software negativo del eje 4 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 4 servo alarm</source>
+        <translation>Alarma del servo del eje 4 de la tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Motion card is not connected, please check the device</source>
+        <translation>La tarjeta de movimiento no está conectada; compruebe el equipo</translation>
+    </message>
+    <message>
+        <source>HVT is not connected, please check the device</source>
+        <translation>El seguidor no está conectado; compruebe el equipo</translation>
+    </message>
+    <message>
+        <source>HVT Go Orgin</source>
+        <translation>Seguidor al origen</translation>
+    </message>
+    <message>
+        <source>ECH is not connected, please check the device</source>
+        <translation>El ECH no está conectado; compruebe el equipo</translation>
+    </message>
+    <message>
+        <source>Laser is not connected, please check the device</source>
+        <translation>El láser no está conectado; compruebe el equipo</translation>
+    </message>
+    <message>
+        <source>Extend Card is not connected, please check the device</source>
+        <translation>La tarjeta de extensión no está conectada; compruebe el equipo</translation>
     </message>
 </context>
 <context>
@@ -10784,6 +11715,170 @@ Y: %2</translation>
     <message>
         <source>Fifo: 0</source>
         <translation>Fifo: 0</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>INICIO</translation>
+    </message>
+    <message>
+        <source>DRAW</source>
+        <translation>DIBUJO</translation>
+    </message>
+    <message>
+        <source>CRAFT</source>
+        <translation>PROCESO</translation>
+    </message>
+    <message>
+        <source>ADV</source>
+        <translation>AVANZ.</translation>
+    </message>
+    <message>
+        <source>DYNAMICS</source>
+        <translation>DINÁMICA</translation>
+    </message>
+    <message>
+        <source>NEST</source>
+        <translation>ANIDADO</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>PartList</source>
+        <translation>Lista de piezas</translation>
+    </message>
+    <message>
+        <source>PRX</source>
+        <translation>PRX</translation>
+    </message>
+    <message>
+        <source>HVT</source>
+        <translation>Seguidor de altura</translation>
+    </message>
+    <message>
+        <source>ECH</source>
+        <translation>ECH</translation>
+    </message>
+    <message>
+        <source>Chuck Holder</source>
+        <translation>Mandril/soporte</translation>
+    </message>
+    <message>
+        <source>EXT</source>
+        <translation>EXT.</translation>
+    </message>
+    <message>
+        <source>Ext Card</source>
+        <translation>Tarjeta de extensión</translation>
+    </message>
+    <message>
+        <source>Process Number:  0</source>
+        <translation>Número de procesos:  0</translation>
+    </message>
+    <message>
+        <source>Circular Process Number:  0</source>
+        <translation>Ciclos de proceso:  0</translation>
+    </message>
+    <message>
+        <source>X: 9999.999</source>
+        <translation>X: 9999.999</translation>
+    </message>
+    <message>
+        <source>Y: 9999.999</source>
+        <translation>Y: 9999.999</translation>
+    </message>
+    <message>
+        <source>Y2: 9999.999</source>
+        <translation>Y2: 9999.999</translation>
+    </message>
+    <message>
+        <source>B1: 9999.999</source>
+        <translation>B1: 9999.999</translation>
+    </message>
+    <message>
+        <source>B2: 9999.999</source>
+        <translation>B2: 9999.999</translation>
+    </message>
+    <message>
+        <source>HVT: 999.999</source>
+        <translation>HVT: 999.999</translation>
+    </message>
+    <message>
+        <source>ECH: 99.9</source>
+        <translation>ECH: 99.9</translation>
+    </message>
+    <message>
+        <source>U: 9999.999</source>
+        <translation>U: 9999.999</translation>
+    </message>
+    <message>
+        <source>V: 9999.999</source>
+        <translation>V: 9999.999</translation>
+    </message>
+    <message>
+        <source>Process View</source>
+        <translation>Vista de proceso</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>Vista 3D</translation>
+    </message>
+    <message>
+        <source>Contour View</source>
+        <translation>Vista de contornos</translation>
+    </message>
+    <message>
+        <source>Top View</source>
+        <translation>Vista superior</translation>
+    </message>
+    <message>
+        <source>Bottom View</source>
+        <translation>Vista inferior</translation>
+    </message>
+    <message>
+        <source>Front View</source>
+        <translation>Vista frontal</translation>
+    </message>
+    <message>
+        <source>Back View</source>
+        <translation>Vista posterior</translation>
+    </message>
+    <message>
+        <source>Left View</source>
+        <translation>Vista izquierda</translation>
+    </message>
+    <message>
+        <source>Right View</source>
+        <translation>Vista derecha</translation>
+    </message>
+    <message>
+        <source>SouthWest View</source>
+        <translation>Vista suroeste</translation>
+    </message>
+    <message>
+        <source>NorthEast View</source>
+        <translation>Vista noreste</translation>
+    </message>
+    <message>
+        <source>SouthEast View</source>
+        <translation>Vista sureste</translation>
+    </message>
+    <message>
+        <source>NorthWest View</source>
+        <translation>Vista noroeste</translation>
     </message>
 </context>
 </TS>

@@ -491,6 +491,506 @@
         <source>The custom PLC group &quot;%1&quot; no longer exists</source>
         <translation>自定义PLC组“%1”已不存在</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>New Component</source>
+        <translation>新建零件</translation>
+    </message>
+    <message>
+        <source>New Rail Component</source>
+        <translation>新建导轨零件</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Select All Curve</source>
+        <translation>全选曲线</translation>
+    </message>
+    <message>
+        <source>Invert Selection Curve</source>
+        <translation>反选曲线</translation>
+    </message>
+    <message>
+        <source>Select Unclosed Curve</source>
+        <translation>选择未封闭曲线</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Show Path Start</source>
+        <translation>显示路径起点</translation>
+    </message>
+    <message>
+        <source>Show Path Direction</source>
+        <translation>显示路径方向</translation>
+    </message>
+    <message>
+        <source>Show Path Index</source>
+        <translation>显示路径序号</translation>
+    </message>
+    <message>
+        <source>Show Jump Path</source>
+        <translation>显示空移路径</translation>
+    </message>
+    <message>
+        <source>Show Cross Section</source>
+        <translation>显示截面</translation>
+    </message>
+    <message>
+        <source>Seek Center/Adjust Flat</source>
+        <translation>寻中/调平</translation>
+    </message>
+    <message>
+        <source>Adjust Flat</source>
+        <translation>调平</translation>
+    </message>
+    <message>
+        <source>Seek Center</source>
+        <translation>寻中</translation>
+    </message>
+    <message>
+        <source>Single Sided Center</source>
+        <translation>单边寻中</translation>
+    </message>
+    <message>
+        <source>Seek Rotate Mech Center</source>
+        <translation>寻找机械旋转中心</translation>
+    </message>
+    <message>
+        <source>Calib Center</source>
+        <translation>标定中心</translation>
+    </message>
+    <message>
+        <source>Seek Head</source>
+        <translation>寻管头</translation>
+    </message>
+    <message>
+        <source>Seek Tube Head</source>
+        <translation>寻管头</translation>
+    </message>
+    <message>
+        <source>Seek Weld Seam</source>
+        <translation>寻焊缝</translation>
+    </message>
+    <message>
+        <source>Vision Calib</source>
+        <translation>视觉标定</translation>
+    </message>
+    <message>
+        <source>Go Origin</source>
+        <translation>回原点</translation>
+    </message>
+    <message>
+        <source>Go Orgin</source>
+        <translation>回原点</translation>
+    </message>
+    <message>
+        <source>All Go Origin</source>
+        <translation>全部回原点</translation>
+    </message>
+    <message>
+        <source>XY Go Orgin</source>
+        <translation>XY轴回原点</translation>
+    </message>
+    <message>
+        <source>X Go Orgin</source>
+        <translation>X轴回原点</translation>
+    </message>
+    <message>
+        <source>Y Go Orgin</source>
+        <translation>Y轴回原点</translation>
+    </message>
+    <message>
+        <source>B Go Orgin</source>
+        <translation>B轴回原点</translation>
+    </message>
+    <message>
+        <source>Ext U Go Orgin</source>
+        <translation>扩展U轴回原点</translation>
+    </message>
+    <message>
+        <source>Ext V Go Orgin</source>
+        <translation>扩展V轴回原点</translation>
+    </message>
+    <message>
+        <source>HVT Go Orgin</source>
+        <translation>调高器回原点</translation>
+    </message>
+    <message>
+        <source>Go Origin Setting</source>
+        <translation>回原点设置</translation>
+    </message>
+    <message>
+        <source>Main Chuck Clamp</source>
+        <translation>主卡盘夹紧</translation>
+    </message>
+    <message>
+        <source>Main Chuck Loose</source>
+        <translation>主卡盘松开</translation>
+    </message>
+    <message>
+        <source>Mid Chuck Clamp</source>
+        <translation>中卡盘夹紧</translation>
+    </message>
+    <message>
+        <source>Mid Chuck Loose</source>
+        <translation>中卡盘松开</translation>
+    </message>
+    <message>
+        <source>Tail Chuck Clamp</source>
+        <translation>尾卡盘夹紧</translation>
+    </message>
+    <message>
+        <source>Tail Chuck Loose</source>
+        <translation>尾卡盘松开</translation>
+    </message>
+    <message>
+        <source>Add Contour</source>
+        <translation>添加轮廓</translation>
+    </message>
+    <message>
+        <source>Add Wrap</source>
+        <translation>添加缠绕</translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation>阵列</translation>
+    </message>
+    <message>
+        <source>Cut Down</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Fixed Length Cut Down</source>
+        <translation>定长切断</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>翻转</translation>
+    </message>
+    <message>
+        <source>Tube Flip</source>
+        <translation>管材翻转</translation>
+    </message>
+    <message>
+        <source>Contour Move</source>
+        <translation>轮廓移动</translation>
+    </message>
+    <message>
+        <source>Replace Pt</source>
+        <translation>替换点</translation>
+    </message>
+    <message>
+        <source>Replace Circle To Point</source>
+        <translation>圆替换为点</translation>
+    </message>
+    <message>
+        <source>Clear Replace Pt</source>
+        <translation>清除替换点</translation>
+    </message>
+    <message>
+        <source>Clear Replace Point</source>
+        <translation>清除替换点</translation>
+    </message>
+    <message>
+        <source>Section Info</source>
+        <translation>截面信息</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Advanced Select</source>
+        <translation>高级选择</translation>
+    </message>
+    <message>
+        <source>Advanced Select Mode</source>
+        <translation>高级选择模式</translation>
+    </message>
+    <message>
+        <source>Micro Link</source>
+        <translation>微连</translation>
+    </message>
+    <message>
+        <source>Micro Link Settings</source>
+        <translation>微连设置</translation>
+    </message>
+    <message>
+        <source>Clear Micro Link</source>
+        <translation>清除微连</translation>
+    </message>
+    <message>
+        <source>Lead Pos</source>
+        <translation>引入位置</translation>
+    </message>
+    <message>
+        <source>Lead Position</source>
+        <translation>引入位置</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>打断</translation>
+    </message>
+    <message>
+        <source>Break Contour</source>
+        <translation>打断轮廓</translation>
+    </message>
+    <message>
+        <source>Cool Pt</source>
+        <translation>冷却点</translation>
+    </message>
+    <message>
+        <source>Cool Down Point</source>
+        <translation>冷却点</translation>
+    </message>
+    <message>
+        <source>Clear Cool Pt</source>
+        <translation>清除冷却点</translation>
+    </message>
+    <message>
+        <source>Lead Line</source>
+        <translation>引线</translation>
+    </message>
+    <message>
+        <source>Clear Lead Line</source>
+        <translation>清除引线</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>Reverse Direction</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>Adv Craft</source>
+        <translation>高级工艺</translation>
+    </message>
+    <message>
+        <source>In/Out</source>
+        <translation>内外</translation>
+    </message>
+    <message>
+        <source>Cut From In/Out</source>
+        <translation>内外切换</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>缺口</translation>
+    </message>
+    <message>
+        <source>Clear Gap</source>
+        <translation>清除缺口</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>割缝补偿</translation>
+    </message>
+    <message>
+        <source>Clear Offset</source>
+        <translation>清除割缝补偿</translation>
+    </message>
+    <message>
+        <source>Weld Offset</source>
+        <translation>焊缝补偿</translation>
+    </message>
+    <message>
+        <source>Clear Weld Offset</source>
+        <translation>清除焊缝补偿</translation>
+    </message>
+    <message>
+        <source>Intersect</source>
+        <translation>相贯</translation>
+    </message>
+    <message>
+        <source>Intersect Hole</source>
+        <translation>相贯孔</translation>
+    </message>
+    <message>
+        <source>Clear Intersect</source>
+        <translation>清除相贯</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>合并</translation>
+    </message>
+    <message>
+        <source>Combine Contour</source>
+        <translation>合并轮廓</translation>
+    </message>
+    <message>
+        <source>Straight Line Fly Cut</source>
+        <translation>直线飞切</translation>
+    </message>
+    <message>
+        <source>Clear Fly Cut</source>
+        <translation>清除飞切</translation>
+    </message>
+    <message>
+        <source>L/U/H Path</source>
+        <translation>上下料路径</translation>
+    </message>
+    <message>
+        <source>Clear L/U Path</source>
+        <translation>清除上下料路径</translation>
+    </message>
+    <message>
+        <source>Inner Contour</source>
+        <translation>内轮廓</translation>
+    </message>
+    <message>
+        <source>Set Inner Contour</source>
+        <translation>设为内轮廓</translation>
+    </message>
+    <message>
+        <source>Clear Inner Contour</source>
+        <translation>清除内轮廓</translation>
+    </message>
+    <message>
+        <source>flyCut</source>
+        <translation>飞切</translation>
+    </message>
+    <message>
+        <source>fly Cut</source>
+        <translation>飞切</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>Y From Small to Large</source>
+        <translation>Y从小到大</translation>
+    </message>
+    <message>
+        <source>Y From Large to Small</source>
+        <translation>Y从大到小</translation>
+    </message>
+    <message>
+        <source>Sort By Surface</source>
+        <translation>按面排序</translation>
+    </message>
+    <message>
+        <source>Manual Sort</source>
+        <translation>手动排序</translation>
+    </message>
+    <message>
+        <source>Pure Manual Sort</source>
+        <translation>纯手动排序</translation>
+    </message>
+    <message>
+        <source>Forward One Step</source>
+        <translation>前进一步</translation>
+    </message>
+    <message>
+        <source>Backward One Step</source>
+        <translation>后退一步</translation>
+    </message>
+    <message>
+        <source>Set First Step</source>
+        <translation>设为第一步</translation>
+    </message>
+    <message>
+        <source>Set Last Step</source>
+        <translation>设为最后一步</translation>
+    </message>
+    <message>
+        <source>Set Custom</source>
+        <translation>设为自定义</translation>
+    </message>
+    <message>
+        <source>ToolBox</source>
+        <translation>工具箱</translation>
+    </message>
+    <message>
+        <source>Joystick Match</source>
+        <translation>手柄配对</translation>
+    </message>
+    <message>
+        <source>IP Set</source>
+        <translation>IP设置</translation>
+    </message>
+    <message>
+        <source>Net Test</source>
+        <translation>网络测试</translation>
+    </message>
+    <message>
+        <source>PRX Update</source>
+        <translation>PRX升级</translation>
+    </message>
+    <message>
+        <source>HVT Update</source>
+        <translation>调高器升级</translation>
+    </message>
+    <message>
+        <source>PRX Restart</source>
+        <translation>PRX重启</translation>
+    </message>
+    <message>
+        <source>Hard Reconnect</source>
+        <translation>硬件重连</translation>
+    </message>
+    <message>
+        <source>Trajectory Error Determination</source>
+        <translation>轨迹误差测定</translation>
+    </message>
+    <message>
+        <source>PLC Config</source>
+        <translation>PLC配置</translation>
+    </message>
+    <message>
+        <source>Custom PLC</source>
+        <translation>自定义PLC</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Import Part</source>
+        <translation>导入零件</translation>
+    </message>
+    <message>
+        <source>Import Current</source>
+        <translation>导入当前</translation>
+    </message>
+    <message>
+        <source>Import Current Graph</source>
+        <translation>导入当前图形</translation>
+    </message>
+    <message>
+        <source>Auto Nest</source>
+        <translation>自动排样</translation>
+    </message>
+    <message>
+        <source>Export Result</source>
+        <translation>导出结果</translation>
+    </message>
+    <message>
+        <source>Export Nest Result</source>
+        <translation>导出排样结果</translation>
+    </message>
+    <message>
+        <source>Clear Result</source>
+        <translation>清除结果</translation>
+    </message>
+    <message>
+        <source>Clear Nest Result</source>
+        <translation>清除排样结果</translation>
+    </message>
 </context>
 <context>
     <name>CGoOriginSettingDlg</name>
@@ -729,6 +1229,109 @@
     <message>
         <source>Layer parameters export OK</source>
         <translation>图层参数导出成功</translation>
+    </message>
+</context>
+<context>
+    <name>CManuFrame</name>
+    <message>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>Mark Pt 1</source>
+        <translation>标记点1</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source> ZFollow</source>
+        <translation> 随动</translation>
+    </message>
+    <message>
+        <source>LaserGate</source>
+        <translation>激光闸门</translation>
+    </message>
+    <message>
+        <source>RedLight</source>
+        <translation>红光</translation>
+    </message>
+    <message>
+        <source> Laser  </source>
+        <translation> 激光  </translation>
+    </message>
+    <message>
+        <source>  Gas    </source>
+        <translation>  气体    </translation>
+    </message>
+    <message>
+        <source> Start  </source>
+        <translation> 开始  </translation>
+    </message>
+    <message>
+        <source> Pause </source>
+        <translation> 暂停 </translation>
+    </message>
+    <message>
+        <source> Stop </source>
+        <translation> 停止 </translation>
+    </message>
+    <message>
+        <source> Dry Cut</source>
+        <translation> 空走</translation>
+    </message>
+    <message>
+        <source> Border</source>
+        <translation> 边框</translation>
+    </message>
+    <message>
+        <source> Sim  </source>
+        <translation> 模拟  </translation>
+    </message>
+    <message>
+        <source> Back  </source>
+        <translation> 后退  </translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Break Pt</source>
+        <translation>断点</translation>
+    </message>
+    <message>
+        <source>HomePt</source>
+        <translation>停靠点</translation>
+    </message>
+    <message>
+        <source>CenterPt</source>
+        <translation>中心点</translation>
+    </message>
+    <message>
+        <source>All O</source>
+        <translation>全部原点</translation>
+    </message>
+    <message>
+        <source>X O</source>
+        <translation>X原点</translation>
+    </message>
+    <message>
+        <source>Y O</source>
+        <translation>Y原点</translation>
+    </message>
+    <message>
+        <source>Z O</source>
+        <translation>Z原点</translation>
     </message>
 </context>
 <context>
@@ -3432,6 +4035,334 @@
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+    <message>
+        <source>Clear Warning</source>
+        <translation>清除报警</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>重新连接</translation>
+    </message>
+    <message>
+        <source>Axis X servo alarm</source>
+        <translation>X轴伺服报警</translation>
+    </message>
+    <message>
+        <source>Axis Y servo alarm</source>
+        <translation>Y轴伺服报警</translation>
+    </message>
+    <message>
+        <source>Axis B2 servo alarm</source>
+        <translation>B2轴伺服报警</translation>
+    </message>
+    <message>
+        <source>Axis B1 servo alarm</source>
+        <translation>B1轴伺服报警</translation>
+    </message>
+    <message>
+        <source>Axis X encoder alarm</source>
+        <translation>X轴编码器报警</translation>
+    </message>
+    <message>
+        <source>Axis Y encoder alarm</source>
+        <translation>Y轴编码器报警</translation>
+    </message>
+    <message>
+        <source>Axis B2 encoder alarm</source>
+        <translation>B2轴编码器报警</translation>
+    </message>
+    <message>
+        <source>Axis B1 encoder alarm</source>
+        <translation>B1轴编码器报警</translation>
+    </message>
+    <message>
+        <source>Axis X double driver alarm</source>
+        <translation>X轴双驱报警</translation>
+    </message>
+    <message>
+        <source>Axis Y double driver alarm</source>
+        <translation>Y轴双驱报警</translation>
+    </message>
+    <message>
+        <source>Axis B2 double driver alarm</source>
+        <translation>B2轴双驱报警</translation>
+    </message>
+    <message>
+        <source>Axis B1 double driver alarm</source>
+        <translation>B1轴双驱报警</translation>
+    </message>
+    <message>
+        <source>Network fifo alarm in process</source>
+        <translation>加工中网络Fifo报警</translation>
+    </message>
+    <message>
+        <source>FPGA program is not registered</source>
+        <translation>FPGA程序未注册</translation>
+    </message>
+    <message>
+        <source>FPGA program is not loaded</source>
+        <translation>FPGA程序未加载</translation>
+    </message>
+    <message>
+        <source>Emergency stop is alarm</source>
+        <translation>急停报警</translation>
+    </message>
+    <message>
+        <source>Axis X hardware positive limit alarm</source>
+        <translation>X轴硬件正限位报警</translation>
+    </message>
+    <message>
+        <source>Axis Y hardware positive limit alarm</source>
+        <translation>Y轴硬件正限位报警</translation>
+    </message>
+    <message>
+        <source>Axis B2 hardware positive limit alarm</source>
+        <translation>B2轴硬件正限位报警</translation>
+    </message>
+    <message>
+        <source>Axis B1 hardware positive limit alarm</source>
+        <translation>B1轴硬件正限位报警</translation>
+    </message>
+    <message>
+        <source>Axis X hardware negative limit alarm</source>
+        <translation>X轴硬件负限位报警</translation>
+    </message>
+    <message>
+        <source>Axis Y hardware negative limit alarm</source>
+        <translation>Y轴硬件负限位报警</translation>
+    </message>
+    <message>
+        <source>Axis B2 hardware negative limit alarm</source>
+        <translation>B2轴硬件负限位报警</translation>
+    </message>
+    <message>
+        <source>Axis B1 hardware negative limit alarm</source>
+        <translation>B1轴硬件负限位报警</translation>
+    </message>
+    <message>
+        <source>Axis X software positive limit alarm</source>
+        <translation>X轴软件正限位报警</translation>
+    </message>
+    <message>
+        <source>Axis Y software positive limit alarm</source>
+        <translation>Y轴软件正限位报警</translation>
+    </message>
+    <message>
+        <source>Axis B2 software positive limit alarm</source>
+        <translation>B2轴软件正限位报警</translation>
+    </message>
+    <message>
+        <source>Axis B1 software positive limit alarm</source>
+        <translation>B1轴软件正限位报警</translation>
+    </message>
+    <message>
+        <source>Axis X software negative limit alarm</source>
+        <translation>X轴软件负限位报警</translation>
+    </message>
+    <message>
+        <source>Axis Y software negative limit alarm</source>
+        <translation>Y轴软件负限位报警</translation>
+    </message>
+    <message>
+        <source>Axis B2 software negative limit alarm</source>
+        <translation>B2轴软件负限位报警</translation>
+    </message>
+    <message>
+        <source>Axis B1 software negative limit alarm</source>
+        <translation>B1轴软件负限位报警</translation>
+    </message>
+    <message>
+        <source>HVT Hardware up limit alarm</source>
+        <translation>调高器硬件上限位报警</translation>
+    </message>
+    <message>
+        <source>HVT Hardware down limit alarm</source>
+        <translation>调高器硬件下限位报警</translation>
+    </message>
+    <message>
+        <source>HVT Software up limit alarm</source>
+        <translation>调高器软件上限位报警</translation>
+    </message>
+    <message>
+        <source>HVT Software down limit alarm</source>
+        <translation>调高器软件下限位报警</translation>
+    </message>
+    <message>
+        <source>HVT servo alarm</source>
+        <translation>调高器伺服报警</translation>
+    </message>
+    <message>
+        <source>HVT touch sheet alarm</source>
+        <translation>调高器碰板报警</translation>
+    </message>
+    <message>
+        <source>HVT encoder alarm</source>
+        <translation>调高器编码器报警</translation>
+    </message>
+    <message>
+        <source>HVT signal line alarm</source>
+        <translation>调高器信号线报警</translation>
+    </message>
+    <message>
+        <source>HVT follow error alarm</source>
+        <translation>调高器跟随误差报警</translation>
+    </message>
+    <message>
+        <source>HVT signal change is too small</source>
+        <translation>调高器信号变化太小</translation>
+    </message>
+    <message>
+        <source>HVT signal abnormal alarm</source>
+        <translation>调高器信号异常报警</translation>
+    </message>
+    <message>
+        <source>HVT FPGA program is not loaded</source>
+        <translation>调高器FPGA程序未加载</translation>
+    </message>
+    <message>
+        <source>HVT coordinate is error</source>
+        <translation>调高器坐标错误</translation>
+    </message>
+    <message>
+        <source>HVT signal strength is zero</source>
+        <translation>调高器信号强度为零</translation>
+    </message>
+    <message>
+        <source>HVT calibration signal abnormal</source>
+        <translation>调高器标定信号异常</translation>
+    </message>
+    <message>
+        <source>HVT is not go origin</source>
+        <translation>调高器未回原点</translation>
+    </message>
+    <message>
+        <source>ECH Hardware positive limit alarm</source>
+        <translation>ECH硬件正限位报警</translation>
+    </message>
+    <message>
+        <source>ECH Hardware negative limit alarm</source>
+        <translation>ECH硬件负限位报警</translation>
+    </message>
+    <message>
+        <source>ECH Software positive limit alarm</source>
+        <translation>ECH软件正限位报警</translation>
+    </message>
+    <message>
+        <source>ECH Software negative limit alarm</source>
+        <translation>ECH软件负限位报警</translation>
+    </message>
+    <message>
+        <source>ECH servo alarm</source>
+        <translation>ECH伺服报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Emergency stop is alarm</source>
+        <translation>扩展卡急停报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 1 hardware positive limit alarm</source>
+        <translation>扩展卡轴1硬件正限位报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 1 hardware negative limit alarm</source>
+        <translation>扩展卡轴1硬件负限位报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 1 software positive limit alarm</source>
+        <translation>扩展卡轴1软件正限位报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 1 software negative limit alarm</source>
+        <translation>扩展卡轴1软件负限位报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 1 servo alarm</source>
+        <translation>扩展卡轴1伺服报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 2 hardware positive limit alarm</source>
+        <translation>扩展卡轴2硬件正限位报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 2 hardware negative limit alarm</source>
+        <translation>扩展卡轴2硬件负限位报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 2 software positive limit alarm</source>
+        <translation>扩展卡轴2软件正限位报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 2 software negative limit alarm</source>
+        <translation>扩展卡轴2软件负限位报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 2 servo alarm</source>
+        <translation>扩展卡轴2伺服报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 3 hardware positive limit alarm</source>
+        <translation>扩展卡轴3硬件正限位报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 3 hardware negative limit alarm</source>
+        <translation>扩展卡轴3硬件负限位报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 3 software positive limit alarm</source>
+        <translation>扩展卡轴3软件正限位报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 3 software negative limit alarm</source>
+        <translation>扩展卡轴3软件负限位报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 3 servo alarm</source>
+        <translation>扩展卡轴3伺服报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 4 hardware positive limit alarm</source>
+        <translation>扩展卡轴4硬件正限位报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 4 hardware negative limit alarm</source>
+        <translation>扩展卡轴4硬件负限位报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 4 software positive limit alarm</source>
+        <translation>扩展卡轴4软件正限位报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 4 software negative limit alarm</source>
+        <translation>扩展卡轴4软件负限位报警</translation>
+    </message>
+    <message>
+        <source>Extend Card Axis 4 servo alarm</source>
+        <translation>扩展卡轴4伺服报警</translation>
+    </message>
+    <message>
+        <source>Motion card is not connected, please check the device</source>
+        <translation>运动控制卡未连接，请检查设备</translation>
+    </message>
+    <message>
+        <source>HVT is not connected, please check the device</source>
+        <translation>调高器未连接，请检查设备</translation>
+    </message>
+    <message>
+        <source>HVT Go Orgin</source>
+        <translation>调高器回原点</translation>
+    </message>
+    <message>
+        <source>ECH is not connected, please check the device</source>
+        <translation>ECH未连接，请检查设备</translation>
+    </message>
+    <message>
+        <source>Laser is not connected, please check the device</source>
+        <translation>激光器未连接，请检查设备</translation>
+    </message>
+    <message>
+        <source>Extend Card is not connected, please check the device</source>
+        <translation>扩展卡未连接，请检查设备</translation>
     </message>
 </context>
 <context>
@@ -10784,6 +11715,170 @@ Y：%2</translation>
     <message>
         <source>Fifo: 0</source>
         <translation>Fifo: 0</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>DRAW</source>
+        <translation>绘图</translation>
+    </message>
+    <message>
+        <source>CRAFT</source>
+        <translation>工艺</translation>
+    </message>
+    <message>
+        <source>ADV</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>DYNAMICS</source>
+        <translation>动态</translation>
+    </message>
+    <message>
+        <source>NEST</source>
+        <translation>排样</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>PartList</source>
+        <translation>零件列表</translation>
+    </message>
+    <message>
+        <source>PRX</source>
+        <translation>PRX</translation>
+    </message>
+    <message>
+        <source>HVT</source>
+        <translation>调高器</translation>
+    </message>
+    <message>
+        <source>ECH</source>
+        <translation>ECH</translation>
+    </message>
+    <message>
+        <source>Chuck Holder</source>
+        <translation>卡盘托料架</translation>
+    </message>
+    <message>
+        <source>EXT</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>Ext Card</source>
+        <translation>扩展卡</translation>
+    </message>
+    <message>
+        <source>Process Number:  0</source>
+        <translation>加工次数：  0</translation>
+    </message>
+    <message>
+        <source>Circular Process Number:  0</source>
+        <translation>循环加工次数：  0</translation>
+    </message>
+    <message>
+        <source>X: 9999.999</source>
+        <translation>X: 9999.999</translation>
+    </message>
+    <message>
+        <source>Y: 9999.999</source>
+        <translation>Y: 9999.999</translation>
+    </message>
+    <message>
+        <source>Y2: 9999.999</source>
+        <translation>Y2: 9999.999</translation>
+    </message>
+    <message>
+        <source>B1: 9999.999</source>
+        <translation>B1: 9999.999</translation>
+    </message>
+    <message>
+        <source>B2: 9999.999</source>
+        <translation>B2: 9999.999</translation>
+    </message>
+    <message>
+        <source>HVT: 999.999</source>
+        <translation>HVT: 999.999</translation>
+    </message>
+    <message>
+        <source>ECH: 99.9</source>
+        <translation>ECH: 99.9</translation>
+    </message>
+    <message>
+        <source>U: 9999.999</source>
+        <translation>U: 9999.999</translation>
+    </message>
+    <message>
+        <source>V: 9999.999</source>
+        <translation>V: 9999.999</translation>
+    </message>
+    <message>
+        <source>Process View</source>
+        <translation>加工视图</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>三维视图</translation>
+    </message>
+    <message>
+        <source>Contour View</source>
+        <translation>轮廓视图</translation>
+    </message>
+    <message>
+        <source>Top View</source>
+        <translation>俯视图</translation>
+    </message>
+    <message>
+        <source>Bottom View</source>
+        <translation>仰视图</translation>
+    </message>
+    <message>
+        <source>Front View</source>
+        <translation>前视图</translation>
+    </message>
+    <message>
+        <source>Back View</source>
+        <translation>后视图</translation>
+    </message>
+    <message>
+        <source>Left View</source>
+        <translation>左视图</translation>
+    </message>
+    <message>
+        <source>Right View</source>
+        <translation>右视图</translation>
+    </message>
+    <message>
+        <source>SouthWest View</source>
+        <translation>西南视图</translation>
+    </message>
+    <message>
+        <source>NorthEast View</source>
+        <translation>东北视图</translation>
+    </message>
+    <message>
+        <source>SouthEast View</source>
+        <translation>东南视图</translation>
+    </message>
+    <message>
+        <source>NorthWest View</source>
+        <translation>西北视图</translation>
     </message>
 </context>
 </TS>

@@ -43,4 +43,13 @@ TEST_F(WindowTranslation, TheWindowsOwnTextsShowTranslated)
     auto *currentPos = window->findChild<QLabel *>("CurrentBarLabel");
     ASSERT_TRUE(currentPos);
     EXPECT_EQ(currentPos->text().toStdString(), Chinese("Current Pos").toStdString());
+    const struct {
+        const char *button;
+        const char *source;
+    } buttons[] = {{"StartTabBtn", "START"}, {"NestTabBtn", "NEST"}, {"UndoBtn", "Undo"}};
+    for (const auto &b : buttons) {
+        QAbstractButton *button = hub->Button(b.button);
+        ASSERT_TRUE(button) << b.button;
+        EXPECT_EQ(button->text().toStdString(), Chinese(b.source).toStdString()) << b.button;
+    }
 }
