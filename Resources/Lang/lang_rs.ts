@@ -1077,13 +1077,6 @@
     </message>
 </context>
 <context>
-    <name>CHubDialogs</name>
-    <message>
-        <source>PLC Config</source>
-        <translation>Настройка PLC</translation>
-    </message>
-</context>
-<context>
     <name>CInnerContourCutCmd</name>
     <message>
         <source>Inner Contour Cut</source>
@@ -1434,6 +1427,93 @@
     <message>
         <source>Open File</source>
         <translation>Открыть файл</translation>
+    </message>
+</context>
+<context>
+    <name>CPLCConfigDlg</name>
+    <message>
+        <source>Enable Plc</source>
+        <translation>Включить PLC</translation>
+    </message>
+    <message>
+        <source>Insert After</source>
+        <translation>Вставить после</translation>
+    </message>
+    <message>
+        <source>Insert Before</source>
+        <translation>Вставить перед</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the select row?</source>
+        <translation>Удалить выбранную строку?</translation>
+    </message>
+    <message>
+        <source>Do you want to clear the table?</source>
+        <translation>Очистить таблицу?</translation>
+    </message>
+    <message>
+        <source>Row %1 holds no complete step of a registered action: the program was not saved</source>
+        <translation>Строка %1 не содержит полного шага зарегистрированного действия: программа не сохранена</translation>
+    </message>
+    <message>
+        <source>The PLC parameter file could not be written</source>
+        <translation>Не удалось записать файл параметров PLC</translation>
+    </message>
+    <message>
+        <source>Save current changed settings?</source>
+        <translation>Сохранить изменённые настройки?</translation>
+    </message>
+    <message>
+        <source>Not the correct file type</source>
+        <translation>Неверный тип файла</translation>
+    </message>
+    <message>
+        <source>System parameters import Failed</source>
+        <translation>Импорт системных параметров не удался</translation>
+    </message>
+    <message>
+        <source>System parameters import OK</source>
+        <translation>Системные параметры импортированы</translation>
+    </message>
+    <message>
+        <source>System parameters export OK</source>
+        <translation>Системные параметры экспортированы</translation>
+    </message>
+    <message>
+        <source>System parameters export Failed</source>
+        <translation>Экспорт системных параметров не удался</translation>
     </message>
 </context>
 <context>

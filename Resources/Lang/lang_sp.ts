@@ -1077,13 +1077,6 @@
     </message>
 </context>
 <context>
-    <name>CHubDialogs</name>
-    <message>
-        <source>PLC Config</source>
-        <translation>Configuración PLC</translation>
-    </message>
-</context>
-<context>
     <name>CInnerContourCutCmd</name>
     <message>
         <source>Inner Contour Cut</source>
@@ -1434,6 +1427,93 @@
     <message>
         <source>Open File</source>
         <translation>Abrir archivo</translation>
+    </message>
+</context>
+<context>
+    <name>CPLCConfigDlg</name>
+    <message>
+        <source>Enable Plc</source>
+        <translation>Activar PLC</translation>
+    </message>
+    <message>
+        <source>Insert After</source>
+        <translation>Insertar después</translation>
+    </message>
+    <message>
+        <source>Insert Before</source>
+        <translation>Insertar antes</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the select row?</source>
+        <translation>¿Desea borrar la fila seleccionada?</translation>
+    </message>
+    <message>
+        <source>Do you want to clear the table?</source>
+        <translation>¿Desea vaciar la tabla?</translation>
+    </message>
+    <message>
+        <source>Row %1 holds no complete step of a registered action: the program was not saved</source>
+        <translation>La fila %1 no contiene un paso completo de una acción registrada: el programa no se guardó</translation>
+    </message>
+    <message>
+        <source>The PLC parameter file could not be written</source>
+        <translation>No se pudo escribir el archivo de parámetros PLC</translation>
+    </message>
+    <message>
+        <source>Save current changed settings?</source>
+        <translation>¿Guardar los ajustes modificados?</translation>
+    </message>
+    <message>
+        <source>Not the correct file type</source>
+        <translation>Tipo de archivo incorrecto</translation>
+    </message>
+    <message>
+        <source>System parameters import Failed</source>
+        <translation>Falló la importación de los parámetros del sistema</translation>
+    </message>
+    <message>
+        <source>System parameters import OK</source>
+        <translation>Parámetros del sistema importados</translation>
+    </message>
+    <message>
+        <source>System parameters export OK</source>
+        <translation>Parámetros del sistema exportados</translation>
+    </message>
+    <message>
+        <source>System parameters export Failed</source>
+        <translation>Falló la exportación de los parámetros del sistema</translation>
     </message>
 </context>
 <context>

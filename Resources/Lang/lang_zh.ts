@@ -1077,13 +1077,6 @@
     </message>
 </context>
 <context>
-    <name>CHubDialogs</name>
-    <message>
-        <source>PLC Config</source>
-        <translation>PLC配置</translation>
-    </message>
-</context>
-<context>
     <name>CInnerContourCutCmd</name>
     <message>
         <source>Inner Contour Cut</source>
@@ -1434,6 +1427,93 @@
     <message>
         <source>Open File</source>
         <translation>打开文件</translation>
+    </message>
+</context>
+<context>
+    <name>CPLCConfigDlg</name>
+    <message>
+        <source>Enable Plc</source>
+        <translation>启用PLC</translation>
+    </message>
+    <message>
+        <source>Insert After</source>
+        <translation>在后面插入</translation>
+    </message>
+    <message>
+        <source>Insert Before</source>
+        <translation>在前面插入</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the select row?</source>
+        <translation>要删除选中的行吗？</translation>
+    </message>
+    <message>
+        <source>Do you want to clear the table?</source>
+        <translation>要清空表格吗？</translation>
+    </message>
+    <message>
+        <source>Row %1 holds no complete step of a registered action: the program was not saved</source>
+        <translation>第 %1 行没有已登记动作的完整步骤：程序未保存</translation>
+    </message>
+    <message>
+        <source>The PLC parameter file could not be written</source>
+        <translation>无法写入PLC参数文件</translation>
+    </message>
+    <message>
+        <source>Save current changed settings?</source>
+        <translation>保存当前修改的设置？</translation>
+    </message>
+    <message>
+        <source>Not the correct file type</source>
+        <translation>文件类型不正确</translation>
+    </message>
+    <message>
+        <source>System parameters import Failed</source>
+        <translation>系统参数导入失败</translation>
+    </message>
+    <message>
+        <source>System parameters import OK</source>
+        <translation>系统参数导入成功</translation>
+    </message>
+    <message>
+        <source>System parameters export OK</source>
+        <translation>系统参数导出成功</translation>
+    </message>
+    <message>
+        <source>System parameters export Failed</source>
+        <translation>系统参数导出失败</translation>
     </message>
 </context>
 <context>
