@@ -1,9 +1,11 @@
 #include "CPRXStatusDlg.h"
 
 #include "CCustomTitleBar.h"
+#include "CardPortLabels.h"
 #include "RegisterTableHelpers.h"
 #include "UiHelpers.h"
 #include "devices/IMCDevice.h"
+#include "params/ParaLiveValues.h"
 #include "params/RegisterNames.h"
 #include "vm/CVirtualMachine.h"
 
@@ -125,14 +127,12 @@ void CPRXStatusDlg::BuildIoPages()
         m_ioTable->setItem(inputRow(n), LabelColumn, new QTableWidgetItem);
         m_ioTable->setCellWidget(inputRow(n), StateColumn, inputStateLabel(m_ioTable));
     }
-    for (const CardPortLabel &label : PortLabels())
+    for (const CardPortLabel &label : StatusWindowPortLabels(*GetHardPara()))
         appendPortLabel(label);
 }
 
 void CPRXStatusDlg::appendPortLabel(const CardPortLabel &p_label)
 {
-    if (p_label.port < 1 || p_label.port > PortCount)
-        return;
     QTableWidgetItem *item = m_ioTable->item(p_label.output ? outputRow(p_label.port) : inputRow(p_label.port),
                                              LabelColumn);
     QString text = item->text();

@@ -2,23 +2,12 @@
 
 #include <QDialog>
 #include <QMap>
-#include <QString>
-
-#include <vector>
 
 class CVirtualMachine;
 class QCheckBox;
 class QTableWidget;
 class QTimer;
-struct CHardPara;
-
-// A machine function that the machine parameters wire to a port.
-struct CardPortLabel
-{
-    bool output; // a DO port, else a DI port
-    int port;    // as the parameter holds it: 1-16 the card's, others label nothing here
-    QString text;
-};
+struct CardPortLabel;
 
 // The operator's window onto the motion card: every status and parameter
 // register with its value, the sixteen outputs and inputs labelled with the
@@ -39,10 +28,6 @@ public:
     explicit CPRXStatusDlg(CVirtualMachine &p_machine, QWidget *p_parent = nullptr);
     ~CPRXStatusDlg() override;
 
-    // Every assignment of the machine parameters with its label, in the
-    // order the rows show them (unassigned ports too).
-    static std::vector<CardPortLabel> PortLabels();
-
     QTableWidget *RegisterTable() const { return m_registerTable; }
     QTableWidget *IoTable() const { return m_ioTable; }
     void RefreshValues();
@@ -52,17 +37,6 @@ protected:
     void closeEvent(QCloseEvent *p_event) override;
 
 private:
-    struct PortLabelList
-    {
-        void Output(int p_port, const QString &p_text);
-        void Input(int p_port, const QString &p_text);
-        std::vector<CardPortLabel> labels;
-    };
-    static void addOutputFunctions(PortLabelList &p_list, const CHardPara &p_hard);
-    static void addHoldersAndChucks(PortLabelList &p_list, const CHardPara &p_hard);
-    static void addTablesAndAxes(PortLabelList &p_list, const CHardPara &p_hard);
-    static void addLoadingAndMappings(PortLabelList &p_list, const CHardPara &p_hard);
-
     void buildRegisterRows();
     void BuildIoPages();
     void appendPortLabel(const CardPortLabel &p_label);

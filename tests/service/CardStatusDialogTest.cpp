@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -132,6 +133,39 @@ TEST_F(CardStatusDialogTest, PortRowsCarryTheFunctionsWiredToThemAndAreRebuiltAt
     hub->PRXStatus();
     EXPECT_EQ(Cell(io, 2, 1), "Holder 1 Lift Up");
     EXPECT_EQ(Cell(io, 3, 1), "Laser Gate");
+}
+
+// Marks the texts of the context "QObject" that the case looks for, so that a
+// label translated there is told from one left in English.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *p_context, const char *p_source, const char *, int) const override
+    {
+        const QByteArray source(p_source);
+        if (QByteArray(p_context) != "QObject")
+            return QString();
+        if (source == "Laser Gate" || source == "Main Chuck")
+            return source + " (tr)";
+        if (source == "%1 Clamp")
+            return QStringLiteral("%1 Clamp (tr)");
+        return QString();
+    }
+};
+
+// The vocabulary's names are translated where the PLC step editors find
+// them, not left in English beside a translated suffix.
+TEST_F(CardStatusDialogTest, PortLabelsAreTranslatedWholeLikeThePlcPortNames)
+{
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    CHardPara &hard = *GetHardPara();
+    hard.m_laserGateOutput.port = 3;
+    hard.m_chucks[0].clamp.output.port = 3;
+    Open();
+    EXPECT_EQ(Cell(dialog->IoTable(), 2, 1), "Laser Gate (tr) / Main Chuck (tr) Clamp (tr)");
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST_F(CardStatusDialogTest, PortStatesFollowTheCard)
