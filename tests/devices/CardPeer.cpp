@@ -484,10 +484,15 @@ void CardPeer::applyWrite(const Request &p_request)
         break;
     case 104:
         switch (values[0]) {
-        case 1: m_fifoState = 1; break;
+        case 1: m_fifoState = 1; m_paused = false; break;
         case 4: if (m_fifoState == 1) m_fifoState = 4; break;
-        case 5: if (m_fifoState == 4) m_fifoState = 5; break;
-        case 2: m_fifoState = 2; m_queue.clear(); break;
+        case 5:
+            if (m_fifoState == 4 || m_fifoState == 5) {
+                m_fifoState = 5;
+                m_paused = true;
+            }
+            break;
+        case 2: m_fifoState = 2; m_paused = false; m_queue.clear(); break;
         case 3: m_queue.clear(); break;
         }
         refreshRunState();
@@ -591,7 +596,9 @@ void CardPeer::runFifo()
 
 void CardPeer::refreshRunState()
 {
-    const bool idle = m_fifoState == 2 || (m_idleWhileHalted && m_fifoState == 5);
+    // A FIFO the program paused holds every axis still: "no axis moves",
+    // whichever way the card reads a halt at a PLC command.
+    const bool idle = m_fifoState == 2 || (m_fifoState == 5 && (m_idleWhileHalted || m_paused));
     m_registers[1020] = idle ? 0 : m_fifoState;
 }
 

@@ -105,8 +105,9 @@ public:
     // the next p_indexReads reads of the frame index get no reply on any
     // try, so the driver cannot learn whether the card holds the frame.
     void failFifoFrame(int p_frame, bool p_taken, int p_indexReads);
-    // Run State reads 0 ("no axis moves") while the FIFO is halted, at a
-    // PLC-command item or paused, instead of the FIFO's state 5.
+    // Run State reads 0 ("no axis moves") while the FIFO is halted at a
+    // PLC-command item, instead of the FIFO's state 5.  A FIFO paused by the
+    // pause command reads 0 in either mode.
     void reportIdleWhileHalted(bool p_idle);
 
     std::vector<Request> requests();
@@ -184,6 +185,7 @@ private:
     std::deque<FifoItem> m_queue;
     int m_fifoState = 0; // 0 idle, 1 armed, 2 stopped, 4 running, 5 halted
     bool m_idleWhileHalted = false;
+    bool m_paused = false; // halted by the pause command, not by a PLC command
     void refreshRunState();
     int m_divisor = -1;
 };

@@ -489,49 +489,53 @@ TEST(FifoHalts, AStopStopsAndEmptiesTheCardsFifo)
 // A pause while the card holds its FIFO at a PLC command pauses the FIFO
 // after the axis stop, so that a card whose axis stop leaves it running
 // cuts nothing on while the run shows paused; nothing runs on after it, and
-// the resume cuts the rest once.
+// the resume cuts the rest once, whatever the run state reads while the card
+// is halted at a PLC command.
 TEST(FifoHalts, APausePausesTheCardsFifoAfterTheAxisStopAndTheResumeCutsNothingTwice)
 {
-    PeerFedMachine fed(158, 20, 1000, true, 3);
-    ASSERT_TRUE(fed.opened);
-    fed.peer.reportIdleWhileHalted(true);
-    QueueCutWithHalts(fed.machine, 10);
-    fed.machine.MarkPlanEnd();
-    fed.machine.EndPlanning();
-    fed.machine.SetState(VMStateFifoRunning);
-    ASSERT_TRUE(WaitFor([&] { return fed.Halts().size() == 3 && fed.machine.State() == VMStatePlcList; },
-                        FeederPatienceMs));
-    const int pulses = fed.peer.getRegister(CardPulses);
-    fed.machine.PauseProcess();
-    ASSERT_TRUE(WaitFor([&] { return HoldsPauseList(fed.machine) &&
-                                     fed.machine.Steps().ActionIndex() == fed.machine.Steps().ActionCount(); },
-                        FeederPatienceMs))
-        << fed.console.Lines().join("\n").toStdString();
-    EXPECT_EQ(fed.machine.State(), VMStatePaused);
-    // The FIFO commands after the pause's axis stop.
-    const auto writes = fed.peer.writes();
-    const auto axisStop = std::find_if(writes.rbegin(), writes.rend(), [](const auto &p_write) { return p_write.first == 120; });
-    ASSERT_NE(axisStop, writes.rend());
-    std::vector<int> fifoCommands;
-    for (auto write = axisStop.base(); write != writes.end(); ++write)
-        if (write->first == 104)
-            fifoCommands.push_back(write->second.at(0));
-    EXPECT_EQ(fifoCommands, std::vector<int>{5});
-    EXPECT_EQ(fed.peer.getRegister(CardPulses), pulses);
-    EXPECT_EQ(fed.Halts().size(), 3u);
+    for (const bool idleWhileHalted : {false, true}) {
+        SCOPED_TRACE(idleWhileHalted);
+        PeerFedMachine fed(158, 20, 1000, true, 3);
+        ASSERT_TRUE(fed.opened);
+        fed.peer.reportIdleWhileHalted(idleWhileHalted);
+        QueueCutWithHalts(fed.machine, 10);
+        fed.machine.MarkPlanEnd();
+        fed.machine.EndPlanning();
+        fed.machine.SetState(VMStateFifoRunning);
+        ASSERT_TRUE(WaitFor([&] { return fed.Halts().size() == 3 && fed.machine.State() == VMStatePlcList; },
+                            FeederPatienceMs));
+        const int pulses = fed.peer.getRegister(CardPulses);
+        fed.machine.PauseProcess();
+        ASSERT_TRUE(WaitFor([&] { return HoldsPauseList(fed.machine) &&
+                                         fed.machine.Steps().ActionIndex() == fed.machine.Steps().ActionCount(); },
+                            FeederPatienceMs))
+            << fed.console.Lines().join("\n").toStdString();
+        EXPECT_EQ(fed.machine.State(), VMStatePaused);
+        // The FIFO commands after the pause's axis stop.
+        const auto writes = fed.peer.writes();
+        const auto axisStop = std::find_if(writes.rbegin(), writes.rend(), [](const auto &p_write) { return p_write.first == 120; });
+        ASSERT_NE(axisStop, writes.rend());
+        std::vector<int> fifoCommands;
+        for (auto write = axisStop.base(); write != writes.end(); ++write)
+            if (write->first == 104)
+                fifoCommands.push_back(write->second.at(0));
+        EXPECT_EQ(fifoCommands, std::vector<int>{5});
+        EXPECT_EQ(fed.peer.getRegister(CardPulses), pulses);
+        EXPECT_EQ(fed.Halts().size(), 3u);
 
-    // The resume: the rest of the plan, planned again from the halt, goes
-    // to the card in place of what it held; every halt of it gets its
-    // sequence and nothing is cut twice.
-    std::vector<std::pair<int, int>> expected = fed.Halts();
-    for (const auto &halt : QueueCutWithHalts(fed.machine, 7))
-        expected.push_back(halt);
-    fed.machine.MarkPlanEnd();
-    fed.machine.EndPlanning();
-    RunActionList(fed.machine, {CVMStep{&CVirtualMachine::stepStartFifoRun, {}, "Start"},
-                                CVMStep{&CVirtualMachine::stepWaitFifoDone, {}, "Done"}});
-    EXPECT_EQ(fed.Halts(), expected);
-    EXPECT_EQ(fed.peer.getRegister(CardPulses), pulses + 7 * 50);
+        // The resume: the rest of the plan, planned again from the halt, goes
+        // to the card in place of what it held; every halt of it gets its
+        // sequence and nothing is cut twice.
+        std::vector<std::pair<int, int>> expected = fed.Halts();
+        for (const auto &halt : QueueCutWithHalts(fed.machine, 7))
+            expected.push_back(halt);
+        fed.machine.MarkPlanEnd();
+        fed.machine.EndPlanning();
+        RunActionList(fed.machine, {CVMStep{&CVirtualMachine::stepStartFifoRun, {}, "Start"},
+                                    CVMStep{&CVirtualMachine::stepWaitFifoDone, {}, "Done"}});
+        EXPECT_EQ(fed.Halts(), expected);
+        EXPECT_EQ(fed.peer.getRegister(CardPulses), pulses + 7 * 50);
+    }
 }
 
 // A pause the machine makes itself tells the owner of the plan, which pauses
