@@ -47,6 +47,10 @@ constexpr double PlacingJogSpeed = 10000.0;
 class HubSettingDialogs : public HubTest
 {
 protected:
+    // The kernel thread reads the machine type while it runs, so a case
+    // sets it here, before the machine starts, never in its body.
+    virtual int MachineTypeAtStart() const { return GetHardPara()->m_machineType; }
+
     void SetUp() override
     {
         // The catalogue's values: a file that does not exist reads as empty.
@@ -62,6 +66,7 @@ protected:
         hard.m_afConnectType = 0;
         hard.m_extendCardConnectType = 0;
         hard.m_laserConnectType = 0;
+        hard.m_machineType = MachineTypeAtStart();
         machine.Init();
         machine.ConnectDevices();
         ASSERT_TRUE(WaitFor(
@@ -308,6 +313,8 @@ struct CaptureCase
 
 class CaptureCases : public HubSettingDialogs, public ::testing::WithParamInterface<CaptureCase>
 {
+protected:
+    int MachineTypeAtStart() const override { return GetParam().machineType; }
 };
 
 const std::vector<double CSysPara::*> WatchedValues = {
@@ -325,7 +332,6 @@ constexpr double Untouched = -1.0;
 TEST_P(CaptureCases, TheButtonTakesItsAxesAndZeroesWhatTheNewOriginVoids)
 {
     const CaptureCase &param = GetParam();
-    GetHardPara()->m_machineType = param.machineType;
     PlaceAxes(11, 22, 33, 44);
     CSysPara &sys = *GetSysPara();
     for (double CSysPara::*value : WatchedValues)
@@ -403,27 +409,30 @@ INSTANTIATE_TEST_SUITE_P(
 // The tail-mode captures and entries are offered on the machines with a tail
 // mode only (types 2 and 6): eleven entries and four "Get" buttons, or six
 // and two.
-TEST_F(HubSettingDialogs, TheRotateCentreOffersTheTailModeOnTypesTwoAndSixOnly)
+class RotateCentreOfType : public HubSettingDialogs, public ::testing::WithParamInterface<int>
+{
+protected:
+    int MachineTypeAtStart() const override { return GetParam(); }
+};
+
+TEST_P(RotateCentreOfType, OffersTheTailModeOnTypesTwoAndSixOnly)
 {
     UserAccessLevel = 2;
-    for (int type = 0; type <= 6; ++type) {
-        SCOPED_TRACE(type);
-        GetHardPara()->m_machineType = type;
-        const bool tailMode = type == 2 || type == 6;
-        int items = 0;
-        int captures = 0;
-        answers->OnDialog([&](QDialog &p_dialog) {
-            items = ItemsOn(p_dialog);
-            captures = 0;
-            for (QPushButton *button : p_dialog.findChildren<QPushButton *>())
-                captures += button->objectName() == "RotateCenterBtn";
-            p_dialog.accept();
-        });
-        hub->StandardRotateCenter();
-        EXPECT_EQ(items, tailMode ? 11 : 6);
-        EXPECT_EQ(captures, tailMode ? 4 : 2);
-    }
+    const bool tailMode = GetParam() == 2 || GetParam() == 6;
+    int items = 0;
+    int captures = 0;
+    answers->OnDialog([&](QDialog &p_dialog) {
+        items = ItemsOn(p_dialog);
+        for (QPushButton *button : p_dialog.findChildren<QPushButton *>())
+            captures += button->objectName() == "RotateCenterBtn";
+        p_dialog.accept();
+    });
+    hub->StandardRotateCenter();
+    EXPECT_EQ(items, tailMode ? 11 : 6);
+    EXPECT_EQ(captures, tailMode ? 4 : 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(HubSettingDialogs, RotateCentreOfType, ::testing::Range(0, 7));
 
 // The vision grid around the centre (100, 50) with row gap 2 and column gap
 // 3: rows step along X, columns along Y; with "Camera Pt" the camera's
