@@ -51,35 +51,28 @@ QStringList ListTexts(const QListWidget &p_list)
     return texts;
 }
 
-// The value of a key of the CustomPLC file as the system python reads it:
-// configparser for the INI text, json for the groups.
+// The groups stored under a key of the CustomPLC file, read by the system
+// python's configparser, one line per group "name|button|action:value,...";
+// the text itself where it is not a JSON list.
 QString PythonGroupsSummary(const QString &p_path, const QString &p_guid)
 {
-    const char *script = R"(
-import configparser, json, sys, urllib.parse
-parser = configparser.RawConfigParser(strict=False, interpolation=None)
-parser.optionxform = str
-parser.read(sys.argv[1], encoding='utf-8')
-text = None
-for section in parser.sections():
-    for key, value in parser.items(section):
-        if urllib.parse.unquote(key.replace('%U', '%u')) == sys.argv[2]:
-            text = value
-if text is None:
-    print('<none>')
-    sys.exit(0)
-if len(text) >= 2 and text[0] == '"' and text[-1] == '"':
-    text = text[1:-1].encode('utf-8').decode('unicode_escape').encode('latin-1').decode('utf-8')
-for group in json.loads(text):
-    steps = ','.join(step['ActionCmd'] + ':' + '/'.join(p['ParaValStr'] for p in step['PLCParaDataList'])
-                     for step in group['dataList'])
-    print('%s|%s|%s' % (group['groupName'], 'button' if group['isButton'] else '-', steps))
-)";
-    QProcess python;
-    python.start("/usr/bin/python3", {"-c", script, p_path, p_guid});
-    if (!python.waitForFinished(60000))
-        return "<python did not finish>";
-    return QString::fromUtf8(python.readAllStandardOutput()).trimmed() + QString::fromUtf8(python.readAllStandardError());
+    const QString text = IniValueByPython(p_path, p_guid);
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (!document.isArray())
+        return text;
+    QStringList lines;
+    for (const QJsonValue &group : document.array()) {
+        QStringList steps;
+        for (const QJsonValue &step : group["dataList"].toArray()) {
+            QStringList values;
+            for (const QJsonValue &value : step["PLCParaDataList"].toArray())
+                values.append(value["ParaValStr"].toString());
+            steps.append(step["ActionCmd"].toString() + ':' + values.join('/'));
+        }
+        lines.append(QString("%1|%2|%3").arg(group["groupName"].toString(),
+                                             group["isButton"].toBool() ? "button" : "-", steps.join(',')));
+    }
+    return lines.join('\n');
 }
 
 // Answers the next file dialog with that path: its folder shown, its name typed.

@@ -37,39 +37,25 @@
 
 namespace {
 
-// The steps of a PLC program in the saved file as the system python reads
-// them: configparser for the INI text, json for the program, one line per
-// step "action:GUID=value,...".
+// The steps of a PLC program in the saved file, read by the system python's
+// configparser, one line per step "action:GUID=value,..." and the count; the
+// text itself where it is not a JSON program.
 QString PythonProgramSummary(const QString &p_path, const QString &p_key)
 {
-    const char *script = R"(
-import configparser, json, sys, urllib.parse
-parser = configparser.RawConfigParser(strict=False, interpolation=None)
-parser.optionxform = str
-parser.read(sys.argv[1], encoding='utf-8')
-text = None
-for section in parser.sections():
-    for key, value in parser.items(section):
-        if urllib.parse.unquote(key.replace('%U', '%u')) == sys.argv[2]:
-            text = value
-if text is None:
-    print('<none>')
-    sys.exit(0)
-# QSettings quotes a value only where it holds a comma; escapes are in both.
-if len(text) >= 2 and text[0] == '"' and text[-1] == '"':
-    text = text[1:-1]
-text = text.encode('utf-8').decode('unicode_escape').encode('latin-1').decode('utf-8')
-program = json.loads(text)
-for step in program['PLCDataInfoList']:
-    print(step['ActionCmd'] + ':' + ','.join(p['ParaID'] + '=' + p['ParaValStr'] for p in step['PLCParaDataList']))
-print('steps', len(program['PLCDataInfoList']))
-)";
-    QProcess python;
-    python.start("/usr/bin/python3", {"-c", script, p_path, p_key});
-    if (!python.waitForFinished(120000))
-        return "<python did not finish>";
-    return QString::fromUtf8(python.readAllStandardOutput()).trimmed() +
-           QString::fromUtf8(python.readAllStandardError());
+    const QString text = IniValueByPython(p_path, p_key);
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (!document.isObject())
+        return text;
+    const QJsonArray steps = document["PLCDataInfoList"].toArray();
+    QStringList lines;
+    for (const QJsonValue &step : steps) {
+        QStringList values;
+        for (const QJsonValue &value : step["PLCParaDataList"].toArray())
+            values.append(value["ParaID"].toString() + '=' + value["ParaValStr"].toString());
+        lines.append(step["ActionCmd"].toString() + ':' + values.join(','));
+    }
+    lines.append(QString("steps %1").arg(steps.size()));
+    return lines.join('\n');
 }
 
 QJsonObject StoredStep(const QString &p_action, const QList<QPair<QString, QString>> &p_values)

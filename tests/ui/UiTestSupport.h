@@ -66,8 +66,9 @@ private:
 };
 
 // The value of a key of an INI file as Python's configparser reads it, with
-// QSettings' escaping of keys and quoting of values undone; "<none>" when the
-// file lacks the key.
+// QSettings' escaping of keys, quoting of values and escapes inside values
+// undone (values holding JSON carry escaped quotes, quoted or not); "<none>"
+// when the file lacks the key.
 inline QString IniValueByPython(const QString &p_path, const QString &p_key)
 {
     const char *script = R"(
@@ -75,14 +76,18 @@ import configparser, sys, urllib.parse
 parser = configparser.RawConfigParser(strict=False, interpolation=None)
 parser.optionxform = str
 parser.read(sys.argv[1], encoding='utf-8')
-found = '<none>'
+found = None
 for section in parser.sections():
     for key, value in parser.items(section):
-        if urllib.parse.unquote(key) == sys.argv[2]:
-            if len(value) >= 2 and value[0] == '"' and value[-1] == '"':
-                value = value[1:-1].replace('\\"', '"').replace('\\\\', '\\')
+        if urllib.parse.unquote(key.replace('%U', '%u')) == sys.argv[2]:
             found = value
-print(found)
+if found is None:
+    print('<none>')
+    sys.exit(0)
+# QSettings quotes a value only where it holds a comma; escapes are in both.
+if len(found) >= 2 and found[0] == '"' and found[-1] == '"':
+    found = found[1:-1]
+print(found.encode('utf-8').decode('unicode_escape').encode('latin-1').decode('utf-8'))
 )";
     QProcess python;
     python.start("/usr/bin/python3", {"-c", QString::fromUtf8(script), p_path, p_key});
