@@ -113,5 +113,7 @@ TEST_F(CustomPLCEndToEnd, AComposedGroupRunsFromItsDynamicsButtonAfterARestart)
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(WaitFor([&] { return card->GetDO(3); }, 60000)) << MachineLines().join('\n').toStdString();
     EXPECT_TRUE(WaitFor([&] { return !card->GetDO(3); }, 60000)) << MachineLines().join('\n').toStdString();
-    EXPECT_TRUE(MachineLines().contains("Close DO 3")) << MachineLines().join('\n').toStdString();
+    // The console's line comes from the kernel thread a moment after the output went off.
+    EXPECT_TRUE(WaitFor([&] { return MachineLines().contains("Close DO 3"); }, 60000))
+        << MachineLines().join('\n').toStdString();
 }

@@ -145,9 +145,17 @@ TEST(ProgramRun, TheWindowCoversTheScreenWithoutAWindowManager)
     ASSERT_TRUE(screenQuery.waitForFinished(StartTimeoutMs));
     const QStringList screen = QString::fromLocal8Bit(screenQuery.readAllStandardOutput()).split(' ');
     ASSERT_EQ(screen.size(), 2);
-    const QMap<QString, QString> window = xdotoolValues(
-        {"search", "--maxdepth", "1", "--onlyvisible", "--pid", QString::number(program.processId()),
-         "--name", "^Pelmora$", "getwindowgeometry", "--shell"});
+    // The window is mapped and named a moment after the first tick on a
+    // loaded machine: its geometry is asked for until it is there.
+    QMap<QString, QString> window;
+    WaitFor(
+        [&] {
+            window = xdotoolValues({"search", "--maxdepth", "1", "--onlyvisible", "--pid",
+                                    QString::number(program.processId()), "--name", "^Pelmora$",
+                                    "getwindowgeometry", "--shell"});
+            return window.value("WIDTH") == screen.at(0).trimmed();
+        },
+        StartTimeoutMs);
     EXPECT_EQ(window.value("X").toStdString(), "0");
     EXPECT_EQ(window.value("Y").toStdString(), "0");
     EXPECT_EQ(window.value("WIDTH").toStdString(), screen.at(0).trimmed().toStdString());
