@@ -5,8 +5,7 @@
 
 #include "HubFixture.h"
 #include "ProjectFolderScope.h"
-#include "PythonZmqClient.h"
-#include "ServerTestSupport.h"
+#include "RemoteServerFixture.h"
 
 #include "Server/CVorlanWebServer.h"
 #include "nc/OpenDocumentPath.h"
@@ -28,7 +27,7 @@ QString RequestText(const QString &p_command, const QJsonObject &p_para)
         QJsonDocument(QJsonObject{{"cmd", p_command}, {"para", p_para}}).toJson(QJsonDocument::Compact));
 }
 
-class JsonServerTest : public HubWithPeersAndPart
+class JsonServerTest : public RemoteServerFixture<HubWithPeersAndPart, CVorlanWebServer>
 {
 protected:
     void SetUp() override
@@ -39,17 +38,11 @@ protected:
         ASSERT_TRUE(logFolder.isValid());
         CSysLogger::Init(logFolder.path(), "day.log");
         machine.SetState(VMStateIdle);
-        config = std::make_unique<SysConfigScope>(
-            std::map<QString, QVariant>{{"Web_Server_IP", "127.0.0.1"}, {"Web_Server_Port", port}});
-        server = std::make_unique<CVorlanWebServer>();
-        server->SetHub(hub.get());
-        server->start();
-        client = std::make_unique<PythonZmqClient>(port);
+        StartServer();
     }
     void TearDown() override
     {
-        client.reset();
-        server.reset();
+        StopServer();
         if (hub && hub->Planner())
             hub->Planner()->StopWorkParts();
         CSysLogger::Close();
@@ -69,10 +62,6 @@ protected:
     }
 
     QTemporaryDir logFolder;
-    int port = FreeLoopbackPort();
-    std::unique_ptr<SysConfigScope> config;
-    std::unique_ptr<CVorlanWebServer> server;
-    std::unique_ptr<PythonZmqClient> client;
 };
 
 } // namespace

@@ -5,8 +5,7 @@
 
 #include "HubFixture.h"
 #include "PeerRegisters.h"
-#include "PythonZmqClient.h"
-#include "ServerTestSupport.h"
+#include "RemoteServerFixture.h"
 
 #include "Server/TQKelmZMQServer.h"
 #include "vm/VMStepAliases.h"
@@ -18,7 +17,7 @@ namespace {
 
 // The hub on the card peer with one pulse a unit on every axis and a travel
 // of 100, the text server in front of it on its own port.
-class TextServerTest : public HubWithPeers
+class TextServerTest : public RemoteServerFixture<HubWithPeers, TQKelmZMQServer>
 {
 protected:
     void SetUp() override
@@ -36,17 +35,11 @@ protected:
         }
         hard.m_machineType = MachineOneChuck;
         machine.SetState(VMStateIdle);
-        config = std::make_unique<SysConfigScope>(
-            std::map<QString, QVariant>{{"Web_Server_IP", "127.0.0.1"}, {"Web_Server_Port", port}});
-        server = std::make_unique<TQKelmZMQServer>();
-        server->SetHub(hub.get());
-        server->start();
-        client = std::make_unique<PythonZmqClient>(port);
+        StartServer();
     }
     void TearDown() override
     {
-        client.reset();
-        server.reset();
+        StopServer();
         CSysLogger::Close();
         HubWithPeers::TearDown();
     }
@@ -69,10 +62,6 @@ protected:
     }
 
     QTemporaryDir logFolder;
-    int port = FreeLoopbackPort();
-    std::unique_ptr<SysConfigScope> config;
-    std::unique_ptr<TQKelmZMQServer> server;
-    std::unique_ptr<PythonZmqClient> client;
 };
 
 struct TextCase
