@@ -31,7 +31,7 @@ constexpr double UntouchedLimit = -7.0;
 // The hub on a machine of its own in virtual mode: the simulated card and
 // follower, opened by the machine's connection step on its kernel thread,
 // which runs its own loop (the levelling's steps are its work).
-class HubAdjustFlat : public HubTest
+class HubAdjustFlat : public HubOnVirtualMachine
 {
 protected:
     void SetUp() override
@@ -55,7 +55,7 @@ protected:
             },
             HubPatienceMs));
         machine.SetState(VMStateIdle);
-        HubTest::SetUp();
+        HubOnVirtualMachine::SetUp();
         BuildManualParaIndex();
         answers = std::make_unique<HubDialogAnswers>(hub->Dialogs());
         QObject::connect(&hub->Dialogs(), &CHubDialogs::DialogShown, [this](QDialog *p_dialog) {
@@ -66,26 +66,8 @@ protected:
     void TearDown() override
     {
         answers.reset();
-        HubTest::TearDown();
-        if (kernelStopped) {
-            machine.Card()->Close();
-            machine.Follower()->Close();
-        } else {
-            machine.DisconnectDevices();
-            machine.WaitDevicesDisconnected(HubPatienceMs);
-        }
-        machine.StopKernelThread(HubPatienceMs);
+        HubOnVirtualMachine::TearDown();
     }
-
-    // The kernel cycle reads the hard parameters without a lock: a case
-    // changes those it reads (drives, the follower's connection) only once
-    // the kernel thread has ended.
-    void StopKernel()
-    {
-        ASSERT_TRUE(machine.StopKernelThread(HubPatienceMs));
-        kernelStopped = true;
-    }
-    bool kernelStopped = false;
 
 
     // A part with contours (its ends): the start needs them.

@@ -118,6 +118,36 @@ protected:
     std::unique_ptr<CTQMainService> hub;
 };
 
+// The hub on a machine in virtual mode whose kernel thread the case's set-up
+// starts: the end closes the simulated devices and that thread, or only the
+// devices where the case has ended the thread itself.
+class HubOnVirtualMachine : public HubTest
+{
+protected:
+    void TearDown() override
+    {
+        HubTest::TearDown();
+        if (kernelStopped) {
+            machine.Card()->Close();
+            machine.Follower()->Close();
+        } else {
+            machine.DisconnectDevices();
+            machine.WaitDevicesDisconnected(HubPatienceMs);
+        }
+        machine.StopKernelThread(HubPatienceMs);
+    }
+
+    // A started list stays as it was built, and the case may change what the
+    // kernel cycle reads without a lock: the kernel thread has ended.
+    void StopKernel()
+    {
+        ASSERT_TRUE(machine.StopKernelThread(HubPatienceMs));
+        kernelStopped = true;
+    }
+
+    bool kernelStopped = false;
+};
+
 // The hub on a machine whose card and follower (over TCP) are the peers of
 // the driver tests on 127.0.0.1.  The kernel thread only idles: a tick reads
 // what the case set after Tick has polled both devices.

@@ -44,7 +44,7 @@ constexpr double PlacingJogSpeed = 10000.0;
 
 // The hub on a machine of its own in virtual mode: the simulated card and
 // follower, opened by the machine's connection step on its kernel thread.
-class HubSettingDialogs : public HubTest
+class HubSettingDialogs : public HubOnVirtualMachine
 {
 protected:
     // The kernel thread reads the machine type while it runs, so a case
@@ -76,7 +76,7 @@ protected:
             },
             HubPatienceMs));
         machine.SetState(VMStateIdle);
-        HubTest::SetUp();
+        HubOnVirtualMachine::SetUp();
         BuildManualParaIndex();
         BuildHardParaIndex();
         answers = std::make_unique<HubDialogAnswers>(hub->Dialogs());
@@ -87,23 +87,7 @@ protected:
     {
         UserAccessLevel = savedLevel;
         answers.reset();
-        HubTest::TearDown();
-        if (kernelStopped) {
-            machine.Card()->Close();
-            machine.Follower()->Close();
-        } else {
-            machine.DisconnectDevices();
-            machine.WaitDevicesDisconnected(HubPatienceMs);
-        }
-        machine.StopKernelThread(HubPatienceMs);
-    }
-
-    // A started list stays as it was built: the kernel thread that would run
-    // it has ended.
-    void StopKernel()
-    {
-        ASSERT_TRUE(machine.StopKernelThread(HubPatienceMs));
-        kernelStopped = true;
+        HubOnVirtualMachine::TearDown();
     }
 
     // Moves the simulated axes there (X, Y, Z, B) and waits until the move
@@ -153,7 +137,6 @@ protected:
     QTemporaryDir folder;
     std::unique_ptr<HubDialogAnswers> answers;
     int savedLevel = 0;
-    bool kernelStopped = false;
 };
 
 } // namespace
