@@ -11,7 +11,7 @@
 #include "ui/CLayerParamDlg.h"
 
 #include <QAbstractButton>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QButtonGroup>
 
 #include <benchmark/benchmark.h>
@@ -58,16 +58,3 @@ void BM_LayerTabSwitch(benchmark::State &p_state)
 BENCHMARK(BM_LayerTabSwitch)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    BuildManualParaIndex();
-    BuildHardParaIndex();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

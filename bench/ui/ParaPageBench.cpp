@@ -6,7 +6,7 @@
 #include "params/ParaLiveValues.h"
 #include "ui/CParaItemWidget.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -50,16 +50,3 @@ void BM_BuildFillAndShowMachinePage(benchmark::State &p_state)
 BENCHMARK(BM_BuildFillAndShowMachinePage)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    BuildManualParaIndex();
-    BuildHardParaIndex();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
