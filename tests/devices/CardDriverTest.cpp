@@ -1,5 +1,6 @@
 #include "CardPeer.h"
 #include "DeviceTestSupport.h"
+#include "WaitFor.h"
 
 #include "devices/CAtlasMCDevice.h"
 #include "devices/CardFifoEncoder.h"
@@ -508,13 +509,17 @@ TEST_F(CardDriverTest, ACardThatStopsAnsweringCountsAsLost)
         }
     });
     qint64 longestAsk = 0;
-    while (!lost.load() && silent.elapsed() < Patience) {
-        QElapsedTimer ask;
-        ask.start();
-        card->IsConnected();
-        longestAsk = std::max(longestAsk, ask.elapsed());
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    // Asked again and again while the card is silent: no ask may wait for the
+    // exchange that hangs.
+    PollFor(
+        [&] {
+            QElapsedTimer ask;
+            ask.start();
+            card->IsConnected();
+            longestAsk = std::max(longestAsk, ask.elapsed());
+            return lost.load();
+        },
+        Patience);
     poller.join();
     ASSERT_TRUE(lost.load());
     EXPECT_LT(lostAfter.load(), 2000);

@@ -24,6 +24,7 @@
 
 #include "platform/FaultWake.h"
 #include "platform/OcctSignals.h"
+#include "WaitFor.h"
 
 #include <chrono>
 #include <cstdio>
@@ -57,13 +58,7 @@ static void say(const char *p_line)
 
 static bool waitUntilToolReady()
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (!IsFaultToolReady()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return PollFor(IsFaultToolReady, 2 * 60 * 1000);
 }
 
 int main()

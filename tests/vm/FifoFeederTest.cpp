@@ -595,14 +595,15 @@ TEST(FifoHalts, ACardThatFallsSilentMidCutCountsAsLostWithItsWarning)
     QElapsedTimer silent;
     silent.start();
     qint64 longestAsk = 0;
-    bool lost = false;
-    while (!lost && silent.elapsed() < FeederPatienceMs) {
-        QElapsedTimer ask;
-        ask.start();
-        lost = machine.Card()->IsConnected() == 0;
-        longestAsk = std::max(longestAsk, ask.elapsed());
-        QThread::msleep(5);
-    }
+    const bool lost = WaitFor(
+        [&] {
+            QElapsedTimer ask;
+            ask.start();
+            const bool gone = machine.Card()->IsConnected() == 0;
+            longestAsk = std::max(longestAsk, ask.elapsed());
+            return gone;
+        },
+        FeederPatienceMs);
     ASSERT_TRUE(lost);
     EXPECT_LT(silent.elapsed(), 2000);
     EXPECT_LT(longestAsk, 500);
