@@ -1,6 +1,7 @@
 // Runs of the built program as a process of its own.
 
 #include "AppFolder.h"
+#include "FaultOnPurpose.h"
 #include "WaitFor.h"
 
 #include <QCryptographicHash>
@@ -283,7 +284,8 @@ TEST(ProgramRun, FatalFaultLeavesADumpOfEveryThreadsStack)
     CAppFolder folder;
     ASSERT_TRUE(folder.IsValid());
     QProcess program;
-    ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, folder.FilePath("hooks")));
+    ASSERT_NO_FATAL_FAILURE(
+        StartUntilShown(folder, program, folder.FilePath("hooks"), FaultOnPurposeEnvironment(QProcessEnvironment())));
     ASSERT_TRUE(WaitForFile(folder.FilePath("hooks/watched"), StartTimeoutMs));
     const QString mainThread = QString::number(program.processId());
 

@@ -1,3 +1,5 @@
+#include "FaultOnPurpose.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,6 +54,7 @@ protected:
     void StartWatched(const QString &p_program)
     {
         m_watched.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_watched.setProcessEnvironment(FaultOnPurposeEnvironment());
         m_watched.start(p_program, QStringList());
         ASSERT_TRUE(m_watched.waitForStarted());
     }
