@@ -2,8 +2,9 @@
 // opened with the ribbon's Open button and the program's open dialog shows in
 // the window's 3D view; the manual panel's Start cuts it on the simulated
 // card to the console's actual time, and closing the window meanwhile is
-// refused.
+// refused; a program saved in the PLC configuration dialog runs at the start.
 
+#include "CustomPLCDialogTest.h"
 #include "DispatchFixture.h"
 #include "SquareRowDocument.h"
 #include "VirtualRunParameters.h"
@@ -13,7 +14,9 @@
 #include "devices/CSimMCDevice.h"
 #include "nc/OpenDocumentPath.h"
 #include "nc/WorkPlanner.h"
+#include "service/CHubDialogs.h"
 #include "service/CTQMainService.h"
+#include "ui/AccessLevel.h"
 #include "ui/CPreviewFileDlg.h"
 #include "ui/VorlanMainWindow.h"
 #include "view/Graph3DWidget.h"
@@ -26,14 +29,17 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <atomic>
+#include <vector>
 
 namespace {
 
@@ -231,4 +237,91 @@ TEST_F(WindowRoad, AfterAllGoOriginAHeldJogStopsWhereReleasedAndStartAsksNoHomin
         EXPECT_FALSE(box.contains("has not go origin")) << box.toStdString();
     QTest::mouseClick(hub->Button("StopBtn"), Qt::LeftButton);
     EXPECT_TRUE(WaitFor([] { return g_virtualMachine.State() <= 1; }, RoadPatienceMs));
+}
+
+// A "Before Start Process" of "Open DO 5, Delay 200, Close DO 5" composed and
+// saved in the PLC configuration dialog the hub opens, with "Enable Plc" on:
+// the cut started from the window switches output 5 of the simulated card
+// on and then off before it cuts.
+TEST_F(WindowRoad, ABeforeStartProgramSavedInThePLCDialogSwitchesItsOutputWhenACutStarts)
+{
+    constexpr int Port = 5;
+    CSysPara &sys = *GetSysPara();
+    const int accessLevel = UserAccessLevel;
+    const bool enabledBefore = sys.m_enableCustomPLC;
+    const CPLCSequence programBefore = sys.m_plcSequences[CVirtualMachine::PLCPointBeforeStart];
+    // The road's values again for the next case.
+    const auto restore = qScopeGuard([&] {
+        UserAccessLevel = accessLevel;
+        sys.m_enableCustomPLC = enabledBefore;
+        sys.m_plcSequences[CVirtualMachine::PLCPointBeforeStart] = programBefore;
+    });
+    UserAccessLevel = 3;
+    sys.m_enableCustomPLC = false;
+    const QString path = SavedPart(2);
+
+    int opened = 0;
+    const QMetaObject::Connection answer = QObject::connect(
+        &hub->Dialogs(), &CHubDialogs::DialogStarted, window.get(), [&](QDialog *p_dialog) {
+            ++opened;
+            QPointer<QDialog> dialog(p_dialog);
+            QTimer::singleShot(0, p_dialog, [dialog] {
+                if (!dialog)
+                    return;
+                const auto close = qScopeGuard([dialog] {
+                    if (dialog && dialog->isVisible())
+                        dialog->reject();
+                });
+                ASSERT_EQ(dialog->findChild<QListWidget *>()->currentRow(),
+                          CVirtualMachine::PLCPointBeforeStart);
+                ToolButton(*dialog, "Enable Plc")->click();
+                ASSERT_TRUE(InsertThroughMenu(*dialog, "Insert After",
+                                              {"DO", "Open DO", QString::number(Port)}));
+                ASSERT_TRUE(InsertThroughMenu(*dialog, "Insert After", {"Logic", "Delay"}));
+                auto *table = dialog->findChild<QTableWidget *>("RegTable");
+                qobject_cast<CellFrame *>(table->cellWidget(1, 2))->SetValueText("200");
+                ASSERT_TRUE(InsertThroughMenu(*dialog, "Insert After",
+                                              {"DO", "Close DO", QString::number(Port)}));
+                QTest::mouseClick(ToolButton(*dialog, "Save"), Qt::LeftButton);
+                QTest::mouseClick(ButtonNamed(*dialog, "Cancel"), Qt::LeftButton);
+            });
+        });
+    ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), "PLCConfig"));
+    QObject::disconnect(answer);
+    ASSERT_EQ(opened, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join(" / ").toStdString();
+    ASSERT_TRUE(sys.m_enableCustomPLC);
+    ASSERT_EQ(sys.m_plcSequences[CVirtualMachine::PLCPointBeforeStart].steps.size(), 3);
+
+    OpenFromTheRibbon(path);
+    auto *card = dynamic_cast<CSimMCDevice *>(g_virtualMachine.Card());
+    ASSERT_TRUE(card) << "virtual mode runs the simulated card";
+    ASSERT_FALSE(card->GetDO(Port));
+    CardTookItems cardRan;
+    card->SetObserver(&cardRan);
+    const auto forget = qScopeGuard([card] { card->SetObserver(nullptr); });
+    QApplication::setActiveWindow(window.get());
+    QTest::mouseClick(hub->Button("StartBtn"), Qt::LeftButton);
+    ASSERT_TRUE(hub->Planner()) << "the start was refused: " << boxes.Texts().join(" / ").toStdString();
+    // The kernel thread runs the start's steps on its own: the output is
+    // watched without this thread's events, whose repaints could outlast the
+    // program's 200 ms, until the card cuts.
+    std::vector<bool> changes;
+    bool last = false;
+    PollFor(
+        [&] {
+            const bool on = card->GetDO(Port);
+            if (on != last)
+                changes.push_back(last = on);
+            return changes.size() >= 2 || cardRan.took.load();
+        },
+        RoadPatienceMs);
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}))
+        << window->findChild<QTextEdit *>("ConsoleEdit")->toPlainText().toStdString();
+    EXPECT_FALSE(cardRan.took.load()) << "the card cut before the program had run";
+    EXPECT_TRUE(WaitFor([this] { return Consoled("squares.tbf: Actual Time:"); }, RoadPatienceMs))
+        << window->findChild<QTextEdit *>("ConsoleEdit")->toPlainText().toStdString();
+    EXPECT_TRUE(WaitFor([] { return g_virtualMachine.State() <= 1; }, RoadPatienceMs));
+    EXPECT_FALSE(card->GetDO(Port));
 }
