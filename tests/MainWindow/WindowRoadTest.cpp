@@ -44,6 +44,7 @@
 namespace {
 
 constexpr int RoadPatienceMs = 300000;
+constexpr double JogRoadTravel = 1234.0;
 
 // Told by the simulated card, on its consumer's thread, that it took an item.
 class CardTookItems : public ISimCardObserver
@@ -64,10 +65,28 @@ protected:
     {
         s_parameters = std::make_unique<DispatchParameters>();
         SetVirtualRunParameters();
+        SetJogRoadParameters();
         StartVirtualMachine();
         g_virtualMachine.ConnectDevices();
         s_connected = WaitFor([] { return g_virtualMachine.Card() && g_virtualMachine.Card()->IsConnected() == 1; },
                               RoadPatienceMs);
+    }
+    // The homing and jog case's values, set before the machine's threads
+    // start, as they read them while they run: X and Y home on their
+    // switches, travel 1234 mm inside the soft limits the homing switches
+    // on, and jog continuously at 100 mm/s.
+    static void SetJogRoadParameters()
+    {
+        CHardPara &hard = *GetHardPara();
+        for (int slot : {AxisSlotX, AxisSlotY1}) {
+            hard.m_axes[slot].goOriginSampleSignal = 0;
+            hard.m_axes[slot].maxLength = JogRoadTravel;
+        }
+        CSysPara &sys = *GetSysPara();
+        sys.m_enableSoftLimit = true;
+        sys.m_stepMove = false;
+        sys.m_fastMode = true;
+        sys.m_jogSpeed = 100.0;
     }
     static void TearDownTestSuite()
     {
@@ -185,25 +204,6 @@ TEST_F(WindowRoad, APartOpenedFromTheRibbonShowsAndStartCutsItToTheActualTime)
 // at the jog's speed until it is released, inside the axis's travel.
 TEST_F(WindowRoad, AfterAllGoOriginAHeldJogStopsWhereReleasedAndStartAsksNoHomingQuestion)
 {
-    CHardPara &hard = *GetHardPara();
-    CSysPara &sys = *GetSysPara();
-    // The road's values again for the next case.
-    const CAxisPara xBefore = hard.m_axes[AxisSlotX];
-    const CAxisPara yBefore = hard.m_axes[AxisSlotY1];
-    const bool softLimitBefore = sys.m_enableSoftLimit;
-    const auto restore = qScopeGuard([&] {
-        hard.m_axes[AxisSlotX] = xBefore;
-        hard.m_axes[AxisSlotY1] = yBefore;
-        sys.m_enableSoftLimit = softLimitBefore;
-    });
-    for (int slot : {AxisSlotX, AxisSlotY1}) {
-        hard.m_axes[slot].goOriginSampleSignal = 0;
-        hard.m_axes[slot].maxLength = 1234.0;
-    }
-    sys.m_enableSoftLimit = true;
-    sys.m_stepMove = false;
-    sys.m_fastMode = true;
-    sys.m_jogSpeed = 100.0;
     const QString path = SavedPart(4);
 
     // The ribbon's Go Origin menu, "All Go Origin".
@@ -214,7 +214,7 @@ TEST_F(WindowRoad, AfterAllGoOriginAHeldJogStopsWhereReleasedAndStartAsksNoHomin
         << "the homing sets the homed bits of X and Y";
     ASSERT_TRUE(WaitFor([] { return g_virtualMachine.State() <= 1; }, RoadPatienceMs));
 
-    const double travel = hard.m_axes[AxisSlotX].maxLength;
+    const double travel = JogRoadTravel;
     const double before = g_virtualMachine.GetAxisCoord(true)[0];
     QAbstractButton *xPlus = hub->Button("XPlusBtn");
     ASSERT_TRUE(xPlus);
