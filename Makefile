@@ -32,21 +32,17 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Until the operator keeps machine parameters of their own, a run starts in
-# virtual mode (the simulated card and follower) and in the language of the
-# user's LANG (zh Chinese 0, es Spanish 2, ru Russian 3, any other English 1),
-# not in the catalogue's default Chinese: the defaults beside the program get
-# those two values.
-VIRTUAL_MODE_KEY = %7BD2BBF014-9CFB-43C0-A26F-6FB32CC32DDB%7D
-LANGUAGE_KEY     = %7B027A55C2-6769-4EC6-AAF0-3D1C333CBDB8%7D
+# A run starts in virtual mode (the simulated card and follower) and in the
+# language of the user's LANG (zh Chinese 0, es Spanish 2, ru Russian 3, any
+# other English 1), not in the catalogue's default Chinese, unless the
+# operator's own machine parameters hold other values: the defaults beside the
+# program get those two values before every run (scripts/set-run-defaults.sh).
 RUN_LANGUAGE     = $(or $(if $(filter zh%,$(LANG)),0),$(if $(filter es%,$(LANG)),2),$(if $(filter ru%,$(LANG)),3),1)
 RUN_HARD_PARAMS  = $(USER_HOME)/config/Pelmora/Hard/ParaHard.ini
 
 run: build
 	@mkdir -p $(USER_HOME)
-	@test -f $(RUN_HARD_PARAMS) || \
-	    sed -i -e 's/^$(VIRTUAL_MODE_KEY)=0$$/$(VIRTUAL_MODE_KEY)=1/' \
-	        -e 's/^$(LANGUAGE_KEY)=.*$$/$(LANGUAGE_KEY)=$(RUN_LANGUAGE)/' $(BUILD)/bin/Config/Hard/ParaHard.ini
+	@scripts/set-run-defaults.sh $(BUILD)/bin/Config/Hard/ParaHard.ini $(RUN_HARD_PARAMS) $(RUN_LANGUAGE)
 	cd $(BUILD)/bin && env $(RUN_ENV) ./Pelmora
 
 # One X server serves the tests that need OpenGL; the others run offscreen
