@@ -2,8 +2,8 @@
 
 #include "Tools/AppDirs.h"
 #include "Tools/SysLogger.h"
-#include "app/TestHooks.h"
 #include "platform/FaultWake.h"
+#include "widgets/TestHooks.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -2,9 +2,9 @@
 
 #include "Tools/SysLogger.h"
 #include "app/SysLogStart.h"
-#include "app/TestHooks.h"
 #include "platform/InstanceLock.h"
 #include "platform/ProcessList.h"
+#include "widgets/TestHooks.h"
 
 #include <Aspect_DisplayConnection.hxx>
 #include <Standard_Failure.hxx>

@@ -7,7 +7,7 @@
 #include "Tools/SysLogger.h"
 #include "app/CTranslatorManager.h"
 #include "app/DumpWatcher.h"
-#include "app/TestHooks.h"
+#include "app/SysLogStart.h"
 #include "app/VorlanApplication.h"
 #include "devices/CSysRemoter.h"
 #include "nc/VMItemReceiver.h"
@@ -18,11 +18,11 @@
 #include "platform/QuitSignalWatcher.h"
 #include "service/CTQMainService.h"
 #include "service/RecoveryManager.h"
-#include "ui/VorlanMainWindow.h"
 #include "view/GraphService.h"
 #include "view/ViewFlatShapeService.h"
 #include "vm/CVirtualMachine.h"
-#include "app/SysLogStart.h"
+#include "widgets/TestHooks.h"
+#include "window/VorlanMainWindow.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folders=()
-for folder in platform Tools params arvola geometry Graph import nc devices nest app vm view service ui Server; do
+for folder in platform Tools params arvola geometry Graph import nc devices nest vm widgets view ui service Server window app; do
     [[ -d $folder ]] && folders+=("$folder")
 done
 for ts in zh_CN:lang_zh es:lang_sp ru:lang_rs; do

@@ -1,10 +1,10 @@
 #include "service/CTQMainService.h"
 
 #include "Tools/IProgressWatcher.h"
+#include "Tools/SysMessenger.h"
 #include "arvola/SettingsRegistry.h"
 #include "devices/CSysRemoter.h"
 #include "nc/WorkPlanner.h"
-#include "Tools/SysMessenger.h"
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
 #include "service/CHubDialogs.h"
@@ -12,16 +12,16 @@
 #include "ui/AdjustFlatDlg.h"
 #include "ui/CLayerParamDlg.h"
 #include "ui/CSettingDlg.h"
-#include "ui/CAxisMotionBtn.h"
-#include "ui/CManualCheckBtn.h"
-#include "view/CommandHistory.h"
 #include "view/CombineContourCmd.h"
+#include "view/CommandHistory.h"
 #include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
 #include "view/GuardedCommand.h"
 #include "view/NestFrame.h"
 #include "vm/CVMState.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/CAxisMotionBtn.h"
+#include "widgets/CManualCheckBtn.h"
 
 #include <QAbstractButton>
 #include <QApplication>

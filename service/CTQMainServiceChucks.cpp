@@ -11,12 +11,12 @@
 #include "service/CHubDialogs.h"
 #include "service/OriginRules.h"
 #include "ui/CLayerParamDlg.h"
-#include "ui/MessageBoxes.h"
 #include "view/AttachLayerCmd.h"
 #include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
 #include "view/ViewConstants.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -6,9 +6,9 @@
 #include "Tools/SysMessenger.h"
 #include "params/HardPara.h"
 #include "params/ParaLiveValues.h"
-#include "ui/MessageBoxes.h"
 #include "view/ViewConstants.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

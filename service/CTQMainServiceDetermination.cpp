@@ -12,12 +12,12 @@
 #include "service/CHubDialogs.h"
 #include "service/IProcessRecovery.h"
 #include "service/OriginRules.h"
-#include "ui/MessageBoxes.h"
 #include "ui/TrajectoryErrorDeterminationDlg.h"
 #include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
 #include "view/TubeMachine.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/MessageBoxes.h"
 
 #include <Bnd_Box.hxx>
 

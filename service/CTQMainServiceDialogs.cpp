@@ -6,9 +6,9 @@
 #include "params/SysPara.h"
 #include "service/BusyScope.h"
 #include "ui/AccessLevel.h"
-#include "ui/MessageBoxes.h"
 #include "view/CommandHistory.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -6,7 +6,6 @@
 #include "Graph/TubeDocument.h"
 #include "params/ParaLiveValues.h"
 #include "service/CHubDialogs.h"
-#include "ui/CFuncFrame.h"
 #include "view/ClearMotionBoundCmd.h"
 #include "view/EmptyCmd.h"
 #include "view/Graph3DWidget.h"
@@ -15,6 +14,7 @@
 #include "view/NestFrame.h"
 #include "view/RulerCmd.h"
 #include "vm/CVirtualMachine.h"
+#include "window/CFuncFrame.h"
 
 #include <V3d_View.hxx>
 

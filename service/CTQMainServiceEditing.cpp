@@ -8,7 +8,6 @@
 #include "params/ParaLiveValues.h"
 #include "service/BusyScope.h"
 #include "service/CHubDialogs.h"
-#include "ui/MessageBoxes.h"
 #include "view/ArrayContourCmd.h"
 #include "view/BDirRotateCmd.h"
 #include "view/BreakContourCmd.h"
@@ -40,6 +39,7 @@
 #include "view/XDirTranslateCmd.h"
 #include "view/XYPlnCutCmd.h"
 #include "view/YDirTranslateCmd.h"
+#include "widgets/MessageBoxes.h"
 
 #include <gp_Ax1.hxx>
 

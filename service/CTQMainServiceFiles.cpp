@@ -7,17 +7,17 @@
 #include "nc/OpenDocumentPath.h"
 #include "params/ParaLiveValues.h"
 #include "service/BusyScope.h"
-#include "service/RecentFileList.h"
 #include "service/CHubDialogs.h"
 #include "service/HubConsole.h"
+#include "service/RecentFileList.h"
 #include "service/RemoteProjectFolder.h"
 #include "ui/GraphLoadDlg.h"
-#include "ui/MessageBoxes.h"
 #include "view/CombineContourCmd.h"
 #include "view/CommandHistory.h"
 #include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
 #include "view/ViewConstants.h"
+#include "widgets/MessageBoxes.h"
 
 #include <V3d_View.hxx>
 

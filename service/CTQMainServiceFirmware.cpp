@@ -7,8 +7,8 @@
 
 #include "params/ParaLiveValues.h"
 #include "ui/COpenFileDlg.h"
-#include "ui/MessageBoxes.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

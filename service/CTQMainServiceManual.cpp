@@ -19,9 +19,9 @@
 #include "ui/AccessLevel.h"
 #include "ui/CPwdVerifyDlg.h"
 #include "ui/CSoftParamDlg.h"
-#include "ui/MessageBoxes.h"
 #include "view/ViewConstants.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/MessageBoxes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,13 +18,13 @@
 #include "service/CHubDialogs.h"
 #include "service/HubConsole.h"
 #include "service/MachineDialog.h"
-#include "ui/CEdgeSeekDlg.h"
 #include "service/OriginRules.h"
 #include "service/ProcessVars.h"
-#include "ui/MessageBoxes.h"
+#include "ui/CEdgeSeekDlg.h"
 #include "view/GraphService.h"
 #include "view/ViewConstants.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/MessageBoxes.h"
 
 #include <gp_Ax1.hxx>
 

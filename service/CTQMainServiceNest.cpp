@@ -10,8 +10,8 @@
 #include "params/ParaVocabulary.h"
 #include "service/CHubDialogs.h"
 #include "ui/GraphLoadDlg.h"
-#include "ui/MessageBoxes.h"
 #include "view/GraphService.h"
+#include "widgets/MessageBoxes.h"
 
 #include <Standard_Failure.hxx>
 

@@ -7,11 +7,11 @@
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "service/CHubDialogs.h"
-#include "ui/MessageBoxes.h"
 #include "view/AutoSortCmd.h"
 #include "view/CustomSortCmd.h"
 #include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
+#include "widgets/MessageBoxes.h"
 
 #include <algorithm>
 

@@ -3,20 +3,20 @@
 #include "service/CTQMainService.h"
 
 #include "Graph/TubeDocument.h"
+#include "Tools/SysMessenger.h"
 #include "nc/NCDispatcherEx.h"
 #include "nc/OpenDocumentPath.h"
 #include "nc/WorkPlanner.h"
 #include "params/ParaLiveValues.h"
-#include "service/OriginRules.h"
 #include "service/IProcessRecovery.h"
-#include "ui/MessageBoxes.h"
+#include "service/OriginRules.h"
 #include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
 #include "view/TubeMachine.h"
 #include "view/ViewConstants.h"
 #include "vm/CVMState.h"
-#include "Tools/SysMessenger.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/MessageBoxes.h"
 
 #include <Bnd_Box.hxx>
 #include <AIS_InteractiveContext.hxx>

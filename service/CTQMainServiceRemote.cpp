@@ -12,9 +12,9 @@
 #include "platform/HidDeviceWatcher.h"
 #include "service/HubConsole.h"
 #include "service/OriginRules.h"
-#include "ui/MessageBoxes.h"
 #include "view/ViewConstants.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/MessageBoxes.h"
 
 #include <algorithm>
 #include <cmath>

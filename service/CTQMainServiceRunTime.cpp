@@ -12,10 +12,9 @@
 #include "nc/WorkPlanner.h"
 #include "params/ParaLiveValues.h"
 #include "service/BusyScope.h"
-#include "service/IProcessRecovery.h"
 #include "service/HubConsole.h"
+#include "service/IProcessRecovery.h"
 #include "service/OriginRules.h"
-#include "ui/MessageBoxes.h"
 #include "view/EmptyCmd.h"
 #include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
@@ -23,6 +22,7 @@
 #include "view/ViewConstants.h"
 #include "vm/CVMState.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/MessageBoxes.h"
 
 #include <AIS_Point.hxx>
 #include <Bnd_Box.hxx>

@@ -9,10 +9,11 @@
 #include "geometry/Angles.h"
 #include "geometry/CenterSeekSection.h"
 #include "geometry/TubeCore.h"
+#include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "service/BusyScope.h"
-#include "service/HubConsole.h"
 #include "service/CHubDialogs.h"
+#include "service/HubConsole.h"
 #include "service/MachineDialog.h"
 #include "ui/AccessLevel.h"
 #include "ui/AdjustFlatDlg.h"
@@ -22,12 +23,11 @@
 #include "ui/CSeekRotateMechCenterDlg.h"
 #include "ui/CSingleSidedCenterDlg.h"
 #include "ui/CalibCenterDlg.h"
-#include "ui/MessageBoxes.h"
 #include "ui/SeekTubeHeadDlg.h"
 #include "ui/VisionCalibDlg.h"
-#include "params/ParaCatalogue.h"
 #include "view/ViewConstants.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QLabel>
 

@@ -12,12 +12,12 @@
 #include "params/ParaLiveValues.h"
 #include "service/IProcessRecovery.h"
 #include "service/ProcessVars.h"
-#include "ui/MessageBoxes.h"
 #include "view/GraphService.h"
 #include "view/TubeMachine.h"
 #include "view/ViewConstants.h"
 #include "vm/CVMState.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QTimer>
 

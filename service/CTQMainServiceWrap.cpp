@@ -8,10 +8,10 @@
 #include "service/BusyScope.h"
 #include "service/CoatCancelHandler.h"
 #include "service/CoatTask.h"
-#include "ui/MessageBoxes.h"
 #include "view/CommandHistory.h"
 #include "view/GraphService.h"
 #include "view/TubeGeneralEditCmd.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QEventLoop>
 #include <QProgressDialog>

@@ -11,8 +11,8 @@
 #include "nc/OpenDocumentPath.h"
 #include "params/ParaLiveValues.h"
 #include "service/CItemPropertyStore.h"
-#include "ui/MessageBoxes.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QDir>
 #include <QFile>

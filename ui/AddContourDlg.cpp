@@ -1,13 +1,10 @@
 #include "AddContourDlg.h"
 
-#include "CCustomTitleBar.h"
 #include "CParaItemWidget.h"
 #include "DxfPathRequests.h"
-#include "MessageBoxes.h"
-#include "ParaValueWriters.h"
-#include "UiHelpers.h"
-#include "geometry/TubeCore.h"
 #include "Graph/TubeDocument.h"
+#include "ParaValueWriters.h"
+#include "geometry/TubeCore.h"
 #include "import/HoleCutting.h"
 #include "import/HolePositionInfo.h"
 #include "import/HoleShapeInfo.h"
@@ -18,6 +15,9 @@
 #include "view/GraphOperateCommand.h"
 #include "view/GraphService.h"
 #include "view/TubeGeneralEditCmd.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/UiHelpers.h"
 
 #include <Standard_Failure.hxx>
 

@@ -1,17 +1,17 @@
 #include "CAFStatusDlg.h"
 
-#include "CCustomTitleBar.h"
 #include "CParaItemWidget.h"
 #include "CRegItemWidget.h"
 #include "ParaValueWriters.h"
 #include "RegisterTableHelpers.h"
-#include "UiHelpers.h"
 #include "devices/IAFDevice.h"
 #include "devices/IECDevice.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "service/CTQMainService.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/UiHelpers.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

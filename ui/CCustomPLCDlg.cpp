@@ -6,16 +6,16 @@
 #include "params/ParaTextForms.h"
 #include "params/ParaValueLock.h"
 #include "platform/RestartProgram.h"
-#include "ui/CCustomTitleBar.h"
 #include "ui/COpenFileDlg.h"
 #include "ui/CSaveFileDlg.h"
 #include "ui/CellFrame.h"
 #include "ui/IoFunctionNames.h"
-#include "ui/MessageBoxes.h"
 #include "ui/PLCDialogHelpers.h"
 #include "ui/PageLabels.h"
-#include "ui/UiHelpers.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/UiHelpers.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,16 +1,16 @@
 #include "CECStatusDlg.h"
 
-#include "CAxisMotionBtn.h"
-#include "CCustomTitleBar.h"
 #include "CParaItemWidget.h"
 #include "ParaValueWriters.h"
 #include "RegisterTableHelpers.h"
-#include "UiHelpers.h"
 #include "devices/IECDevice.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "service/CTQMainService.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/CAxisMotionBtn.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/UiHelpers.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "CFileDialogFrame.h"
 
-#include "CCustomTitleBar.h"
-#include "UiHelpers.h"
 #include "params/FlatConfig.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/UiHelpers.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,10 +1,10 @@
 #include "CHVTMonitoringDlg.h"
 
-#include "CCustomTitleBar.h"
 #include "CHvtSampleChart.h"
 #include "CParaItemWidget.h"
-#include "UiHelpers.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/UiHelpers.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

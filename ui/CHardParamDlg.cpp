@@ -1,18 +1,18 @@
 #include "CHardParamDlg.h"
 
-#include "CCustomTitleBar.h"
 #include "CParaGroupWidget.h"
 #include "MachineParaPages.h"
-#include "MessageBoxes.h"
 #include "ParaFileTransfer.h"
 #include "ParaValueWriters.h"
-#include "UiHelpers.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "params/ParaStore.h"
 #include "params/ParaValueLock.h"
 #include "platform/RestartProgram.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/UiHelpers.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

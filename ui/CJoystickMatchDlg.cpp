@@ -1,11 +1,11 @@
 #include "CJoystickMatchDlg.h"
 
 #include "JoystickFnSelectDlg.h"
-#include "UiHelpers.h"
 #include "devices/CSysRemoter.h"
 #include "params/ParaLiveValues.h"
 #include "params/ParaStore.h"
 #include "params/SysPara.h"
+#include "widgets/UiHelpers.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,15 +1,15 @@
 #include "CLayerParamDlg.h"
 
 #include "AccessLevel.h"
-#include "CCustomTitleBar.h"
 #include "CParaGroupWidget.h"
-#include "MessageBoxes.h"
 #include "ParaFileTransfer.h"
 #include "ParaValueWriters.h"
-#include "UiHelpers.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "params/ParaStore.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/UiHelpers.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

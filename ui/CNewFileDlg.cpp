@@ -2,13 +2,13 @@
 
 #include "CDxfPreviewDlg.h"
 #include "CParaItemWidget.h"
-#include "MessageBoxes.h"
 #include "ParaValueWriters.h"
-#include "UiHelpers.h"
 #include "import/TubeBuilder.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "view/Graph3DWidget.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/UiHelpers.h"
 
 #include <AIS_InteractiveContext.hxx>
 #include <Standard_Failure.hxx>

@@ -1,13 +1,10 @@
 #include "CPLCConfigDlg.h"
 
-#include "CCustomTitleBar.h"
 #include "CellFrame.h"
 #include "IoFunctionNames.h"
-#include "MessageBoxes.h"
 #include "PLCDialogHelpers.h"
 #include "PageLabels.h"
 #include "ParaFileTransfer.h"
-#include "UiHelpers.h"
 #include "params/LiveValueParsers.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
@@ -15,6 +12,9 @@
 #include "params/ParaTextForms.h"
 #include "params/ParaValueLock.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/UiHelpers.h"
 
 #include <QAction>
 #include <QHBoxLayout>

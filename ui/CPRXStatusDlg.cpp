@@ -1,13 +1,13 @@
 #include "CPRXStatusDlg.h"
 
-#include "CCustomTitleBar.h"
 #include "CardPortLabels.h"
 #include "RegisterTableHelpers.h"
-#include "UiHelpers.h"
 #include "devices/IMCDevice.h"
 #include "params/ParaLiveValues.h"
 #include "params/RegisterNames.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/UiHelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -5,10 +5,10 @@
 #include "CParaTableCellValidator.h"
 #include "CPulseEqFrame.h"
 #include "CRadioGroup.h"
-#include "MessageBoxes.h"
 #include "PageLabels.h"
 #include "params/ParaDataInfo.h"
 #include "params/ParaLiveValues.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

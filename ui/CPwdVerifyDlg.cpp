@@ -2,7 +2,7 @@
 
 #include "AccessLevel.h"
 #include "CAccessCodes.h"
-#include "MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QElapsedTimer>
 #include <QGridLayout>

@@ -1,7 +1,6 @@
 #include "CRegItemWidget.h"
 
 #include "CCustomComboBox.h"
-#include "MessageBoxes.h"
 #include "PageLabels.h"
 #include "RegisterTableHelpers.h"
 #include "devices/IAFDevice.h"
@@ -9,6 +8,7 @@
 #include "params/ParaDataInfo.h"
 #include "params/ParaLiveValues.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "CRotateCenterDlg.h"
 
-#include "MessageBoxes.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "service/CTQMainService.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QHBoxLayout>
 

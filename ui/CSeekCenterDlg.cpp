@@ -1,10 +1,10 @@
 #include "CSeekCenterDlg.h"
 
-#include "MessageBoxes.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "service/CTQMainService.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/MessageBoxes.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "CSeekRotateMechCenterDlg.h"
 
-#include "MessageBoxes.h"
-#include "UiHelpers.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "service/CTQMainService.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/UiHelpers.h"
 
 #include <QLabel>
 #include <QStringList>

@@ -1,14 +1,14 @@
 #include "CSettingDlg.h"
 
-#include "CCustomTitleBar.h"
+#include "AccessLevel.h"
 #include "CParaItemWidget.h"
 #include "ParaValueWriters.h"
-#include "UiHelpers.h"
-#include "AccessLevel.h"
-#include "MessageBoxes.h"
 #include "params/ParaLiveValues.h"
 #include "service/CHubDialogs.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/UiHelpers.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

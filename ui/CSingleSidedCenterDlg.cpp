@@ -1,11 +1,11 @@
 #include "CSingleSidedCenterDlg.h"
 
-#include "CCustomTitleBar.h"
 #include "CParaItemWidget.h"
 #include "ParaValueWriters.h"
-#include "UiHelpers.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/UiHelpers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

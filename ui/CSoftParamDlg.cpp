@@ -1,12 +1,12 @@
 #include "CSoftParamDlg.h"
 
-#include "CCustomTitleBar.h"
 #include "CParaItemWidget.h"
 #include "DxfPathRequests.h"
-#include "MessageBoxes.h"
 #include "ParaValueWriters.h"
-#include "UiHelpers.h"
 #include "params/ParaStore.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/UiHelpers.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

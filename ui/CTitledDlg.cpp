@@ -1,7 +1,7 @@
 #include "CTitledDlg.h"
 
-#include "CCustomTitleBar.h"
-#include "UiHelpers.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/UiHelpers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,17 +1,17 @@
 #include "CZFStatusDlg.h"
 
-#include "CAxisMotionBtn.h"
 #include "CCustomComboBox.h"
-#include "CCustomTitleBar.h"
 #include "CHvtSampleChart.h"
 #include "CParaItemWidget.h"
 #include "CRegItemWidget.h"
 #include "RegisterTableHelpers.h"
-#include "UiHelpers.h"
 #include "devices/IZFDevice.h"
 #include "params/ParaLiveValues.h"
 #include "service/CTQMainService.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/CAxisMotionBtn.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/UiHelpers.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>

@@ -1,19 +1,19 @@
 #include "ChuckHolderDlg.h"
 
 #include "AccessLevel.h"
-#include "CAxisMotionBtn.h"
-#include "CCustomTitleBar.h"
-#include "CManualCheckBtn.h"
 #include "CParaItemWidget.h"
-#include "MessageBoxes.h"
 #include "ParaValueWriters.h"
-#include "UiHelpers.h"
 #include "devices/IMCDevice.h"
 #include "params/HardPara.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "service/CTQMainService.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/CAxisMotionBtn.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/CManualCheckBtn.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/UiHelpers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

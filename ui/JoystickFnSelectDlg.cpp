@@ -1,10 +1,10 @@
 #include "JoystickFnSelectDlg.h"
 
-#include "UiHelpers.h"
 #include "devices/HidKeyTable.h"
 #include "params/ParaLiveValues.h"
 #include "params/ParaStore.h"
 #include "params/SysPara.h"
+#include "widgets/UiHelpers.h"
 
 #include <QComboBox>
 #include <QLabel>

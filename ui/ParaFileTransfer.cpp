@@ -2,7 +2,7 @@
 
 #include "COpenFileDlg.h"
 #include "CSaveFileDlg.h"
-#include "MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QObject>

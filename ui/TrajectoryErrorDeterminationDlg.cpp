@@ -1,13 +1,10 @@
 #include "TrajectoryErrorDeterminationDlg.h"
 
-#include "CCustomTitleBar.h"
 #include "CParaItemWidget.h"
-#include "MessageBoxes.h"
-#include "ParaValueWriters.h"
-#include "UiHelpers.h"
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
+#include "ParaValueWriters.h"
 #include "devices/IMCDevice.h"
 #include "import/TubeBuilder.h"
 #include "params/ParaCatalogue.h"
@@ -18,6 +15,9 @@
 #include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/UiHelpers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

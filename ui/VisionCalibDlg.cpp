@@ -1,12 +1,12 @@
 #include "VisionCalibDlg.h"
 
 #include "CRadioGroup.h"
-#include "UiHelpers.h"
 #include "params/ParaLiveValues.h"
 #include "params/ParaStore.h"
 #include "service/CTQMainService.h"
 #include "vm/CVMState.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/UiHelpers.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -7,13 +7,13 @@
 #include "nest/TubeNestResult.h"
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
-#include "ui/MessageBoxes.h"
-#include "ui/UiHelpers.h"
 #include "view/CommandHistory.h"
 #include "view/GraphService.h"
 #include "view/NestInfoWidget.h"
 #include "view/NestResultWidget.h"
 #include "view/TubeMachine.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/UiHelpers.h"
 
 #include <AIS_InteractiveContext.hxx>
 #include <QButtonGroup>

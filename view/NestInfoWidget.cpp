@@ -2,9 +2,9 @@
 
 #include "nest/TubeNestEngine.h"
 #include "nest/TubeNestEntity.h"
-#include "ui/UiHelpers.h"
 #include "view/CustomSpinBox.h"
 #include "view/NestFrame.h"
+#include "widgets/UiHelpers.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -5,14 +5,14 @@
 
 #include "params/ParaLiveValues.h"
 #include "service/CTQMainService.h"
-#include "ui/CFuncFrame.h"
-#include "ui/CLayerFrame.h"
-#include "ui/CManuFrame.h"
-#include "ui/CWarningFrame.h"
-#include "ui/VorlanMainWindow.h"
 #include "view/Graph3DWidget.h"
 #include "view/NestFrame.h"
 #include "vm/CVirtualMachine.h"
+#include "window/CFuncFrame.h"
+#include "window/CLayerFrame.h"
+#include "window/CManuFrame.h"
+#include "window/CWarningFrame.h"
+#include "window/VorlanMainWindow.h"
 
 #include <QApplication>
 

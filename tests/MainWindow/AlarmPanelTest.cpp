@@ -5,8 +5,8 @@
 #include "WindowFixture.h"
 
 #include "service/AlarmList.h"
-#include "ui/AlarmTable.h"
-#include "ui/CWarningFrame.h"
+#include "window/AlarmTable.h"
+#include "window/CWarningFrame.h"
 
 #include <QDockWidget>
 #include <QPushButton>

@@ -13,7 +13,7 @@
 #include "params/ParaStore.h"
 #include "service/CHubDialogs.h"
 #include "ui/AccessLevel.h"
-#include "ui/CFuncFrame.h"
+#include "window/CFuncFrame.h"
 
 #include <QListWidget>
 #include <QPushButton>

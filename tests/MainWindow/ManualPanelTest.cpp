@@ -6,7 +6,7 @@
 
 #include "ParaTestSupport.h"
 #include "params/ParaStore.h"
-#include "ui/CManuFrame.h"
+#include "window/CManuFrame.h"
 
 #include <QCheckBox>
 #include <QTest>

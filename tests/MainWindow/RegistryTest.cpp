@@ -3,9 +3,9 @@
 
 #include "WindowFixture.h"
 
-#include "ui/CFuncFrame.h"
 #include "ui/CToolCheckBtn.h"
 #include "view/NestFrame.h"
+#include "window/CFuncFrame.h"
 
 #include <QFile>
 #include <QLabel>

@@ -7,9 +7,9 @@
 
 #include "params/ParaTextForms.h"
 #include "service/RecentFileList.h"
-#include "ui/CFuncFrame.h"
-#include "ui/CLayerFrame.h"
 #include "vm/CVMState.h"
+#include "window/CFuncFrame.h"
+#include "window/CLayerFrame.h"
 
 #include <QSettings>
 #include <QTest>

@@ -8,9 +8,9 @@
 #include "WindowFixture.h"
 
 #include "ScreenshotCheck.h"
-#include "ui/CFuncFrame.h"
-#include "ui/CLayerFrame.h"
-#include "ui/RibbonItems.h"
+#include "window/CFuncFrame.h"
+#include "window/CLayerFrame.h"
+#include "window/RibbonItems.h"
 
 #include <QDesktopWidget>
 #include <QDockWidget>

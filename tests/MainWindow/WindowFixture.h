@@ -2,13 +2,13 @@
 
 #include "MessageCollector.h"
 #include "ScopedLiveParameters.h"
-#include "params/ParaStore.h"
 #include "Tools/MsgInfo.h"
 #include "UiTestSupport.h"
+#include "params/ParaStore.h"
 #include "service/CTQMainService.h"
-#include "ui/HubCommand.h"
-#include "ui/VorlanMainWindow.h"
 #include "vm/CVirtualMachine.h"
+#include "window/HubCommand.h"
+#include "window/VorlanMainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

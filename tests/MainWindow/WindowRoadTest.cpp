@@ -7,8 +7,8 @@
 #include "CustomPLCDialogTest.h"
 #include "DispatchFixture.h"
 #include "SquareRowDocument.h"
-#include "VirtualRunParameters.h"
 #include "UiTestSupport.h"
+#include "VirtualRunParameters.h"
 #include "WaitFor.h"
 #include "app/StartupSequence.h"
 #include "devices/CSimMCDevice.h"
@@ -18,10 +18,10 @@
 #include "service/CTQMainService.h"
 #include "ui/AccessLevel.h"
 #include "ui/CPreviewFileDlg.h"
-#include "ui/VorlanMainWindow.h"
 #include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
 #include "vm/CVirtualMachine.h"
+#include "window/VorlanMainWindow.h"
 
 #include <QAction>
 #include <QApplication>

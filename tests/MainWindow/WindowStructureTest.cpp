@@ -5,10 +5,10 @@
 #include "WindowFixture.h"
 
 #include "params/ParaCatalogue.h"
-#include "ui/CFuncFrame.h"
-#include "ui/CManuFrame.h"
-#include "ui/CWarningFrame.h"
 #include "view/NestFrame.h"
+#include "window/CFuncFrame.h"
+#include "window/CManuFrame.h"
+#include "window/CWarningFrame.h"
 
 #include <QDockWidget>
 #include <QScrollArea>

@@ -5,10 +5,10 @@
 
 #include "HubFixture.h"
 
-#include "ui/CAxisMotionBtn.h"
-#include "ui/CManualCheckBtn.h"
 #include "ui/ChuckHolderDlg.h"
 #include "vm/VMStepAliases.h"
+#include "widgets/CAxisMotionBtn.h"
+#include "widgets/CManualCheckBtn.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

@@ -7,9 +7,9 @@
 #include "devices/IECDevice.h"
 #include "params/ParaDirs.h"
 #include "params/ParaLiveValues.h"
-#include "ui/CAxisMotionBtn.h"
 #include "ui/CECStatusDlg.h"
 #include "ui/CParaItemWidget.h"
+#include "widgets/CAxisMotionBtn.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -6,10 +6,10 @@
 #include "HubFixture.h"
 
 #include "Graph/TubeDocument.h"
-#include "ui/CFuncFrame.h"
 #include "view/EmptyCmd.h"
 #include "view/NestFrame.h"
 #include "vm/CVMState.h"
+#include "window/CFuncFrame.h"
 
 #include <QListWidget>
 #include <QToolBar>

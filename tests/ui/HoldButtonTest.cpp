@@ -1,6 +1,6 @@
-#include "ui/CAxisMotionBtn.h"
-#include "ui/CManualCheckBtn.h"
-#include "ui/UiHelpers.h"
+#include "widgets/CAxisMotionBtn.h"
+#include "widgets/CManualCheckBtn.h"
+#include "widgets/UiHelpers.h"
 
 #include <QDir>
 #include <QImage>

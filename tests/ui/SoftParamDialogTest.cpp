@@ -1,7 +1,7 @@
 #include "ui/CCustomComboBox.h"
 #include "ui/CRecordParamDlg.h"
 #include "ui/CSoftParamDlg.h"
-#include "ui/UiHelpers.h"
+#include "widgets/UiHelpers.h"
 
 #include "ParaTestSupport.h"
 #include "UiTestSupport.h"

@@ -1,7 +1,7 @@
-#include "ui/CCustomTitleBar.h"
 #include "ui/CToolCheckBtn.h"
 #include "ui/ToolBarHelpers.h"
-#include "ui/UiHelpers.h"
+#include "widgets/CCustomTitleBar.h"
+#include "widgets/UiHelpers.h"
 
 #include <QAction>
 #include <QDialog>

@@ -3,13 +3,13 @@
 
 #include "RibbonEntry.h"
 #include "RibbonItems.h"
-#include "UiHelpers.h"
 #include "Tools/SysMessenger.h"
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
 #include "service/CTQMainService.h"
 #include "view/ViewConstants.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/UiHelpers.h"
 
 #include <QToolBar>
 #include <QToolButton>

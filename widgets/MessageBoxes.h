@@ -4,7 +4,7 @@
 #include <QString>
 
 // The program's message box: no parent, no title, a frameless tool window on
-// top of the others, run modally (through the test hook, app/TestHooks.h).
+// top of the others, run modally (through the test hook, widgets/TestHooks.h).
 // Returns the button pressed.
 QMessageBox::StandardButton RunFramelessBox(QMessageBox::Icon p_icon, const QString &p_text,
                                             QMessageBox::StandardButtons p_buttons);

@@ -7,12 +7,12 @@
 #include "HubCommand.h"
 #include "MainWindowHelpers.h"
 #include "RibbonItems.h"
-#include "UiHelpers.h"
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
 #include "service/CTQMainService.h"
 #include "view/Graph3DWidget.h"
 #include "view/NestFrame.h"
+#include "widgets/UiHelpers.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "MessageBoxes.h"
 
-#include "app/TestHooks.h"
+#include "widgets/TestHooks.h"
 
 QMessageBox::StandardButton RunFramelessBox(QMessageBox::Icon p_icon, const QString &p_text,
                                             QMessageBox::StandardButtons p_buttons)

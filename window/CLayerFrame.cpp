@@ -1,8 +1,8 @@
 #include "CLayerFrame.h"
 
 #include "RibbonItems.h"
-#include "UiHelpers.h"
 #include "service/CTQMainService.h"
+#include "widgets/UiHelpers.h"
 
 #include <QToolBar>
 #include <QToolButton>

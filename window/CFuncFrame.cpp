@@ -1,15 +1,15 @@
 #include "CFuncFrame.h"
 
-#include "CToolCheckBtn.h"
 #include "HubCommand.h"
 #include "RibbonEntry.h"
 #include "RibbonItems.h"
-#include "ToolBarHelpers.h"
-#include "UiHelpers.h"
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
 #include "service/CTQMainService.h"
 #include "service/RecentFileList.h"
+#include "ui/CToolCheckBtn.h"
+#include "ui/ToolBarHelpers.h"
+#include "widgets/UiHelpers.h"
 
 #include <QAction>
 #include <QMenu>

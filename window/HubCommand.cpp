@@ -1,10 +1,10 @@
 #include "HubCommand.h"
 
-#include "CAxisMotionBtn.h"
-#include "CManualCheckBtn.h"
 #include "Tools/SysLogger.h"
 #include "service/CTQMainService.h"
 #include "view/GuardedCommand.h"
+#include "widgets/CAxisMotionBtn.h"
+#include "widgets/CManualCheckBtn.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,17 +1,17 @@
 #include "CManuFrame.h"
 
-#include "CAxisMotionBtn.h"
-#include "CManualCheckBtn.h"
-#include "CParaItemWidget.h"
 #include "HubCommand.h"
-#include "ParaValueWriters.h"
 #include "RibbonItems.h"
-#include "UiHelpers.h"
 #include "params/ParaLiveValues.h"
 #include "params/ParaStore.h"
 #include "params/SysPara.h"
 #include "service/CTQMainService.h"
+#include "ui/CParaItemWidget.h"
+#include "ui/ParaValueWriters.h"
 #include "vm/CVirtualMachine.h"
+#include "widgets/CAxisMotionBtn.h"
+#include "widgets/CManualCheckBtn.h"
+#include "widgets/UiHelpers.h"
 
 #include <QPushButton>
 #include <QScrollArea>

@@ -1,8 +1,8 @@
 #include "RibbonItems.h"
 
 #include "HubCommand.h"
-#include "UiHelpers.h"
 #include "service/CTQMainService.h"
+#include "widgets/UiHelpers.h"
 
 #include <QAbstractButton>
 #include <QAction>
