@@ -6,12 +6,11 @@
 #include "params/ParaTextForms.h"
 #include "params/ParaValueLock.h"
 #include "platform/RestartProgram.h"
-#include "ui/COpenFileDlg.h"
-#include "ui/CSaveFileDlg.h"
 #include "ui/CellFrame.h"
 #include "ui/IoFunctionNames.h"
 #include "ui/PLCDialogHelpers.h"
 #include "ui/PageLabels.h"
+#include "ui/ParaFileTransfer.h"
 #include "vm/CVirtualMachine.h"
 #include "widgets/CCustomTitleBar.h"
 #include "widgets/MessageBoxes.h"
@@ -23,17 +22,12 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <map>
-
 namespace {
-
-enum { CmdColumn = 0, ActionColumn = 1, FirstParamColumn = 2, StepColumnCount = 5 };
 
 QList<CPLCGroupInfo> LiveGroups()
 {
@@ -49,17 +43,6 @@ template <typename Edit> void EditLiveGroups(Edit p_edit)
     AssignParaValue(GetSysPara()->m_customPLCGroups, groups);
 }
 
-bool IsOptionList(const CParaDataInfo *p_description)
-{
-    return p_description
-           && (p_description->typeCode == ParaTypeOption || p_description->typeCode == ParaTypeSelector);
-}
-
-QMessageBox::StandardButton Ask(const QString &p_question)
-{
-    return RunFramelessBox(QMessageBox::Question, p_question, QMessageBox::Yes | QMessageBox::No);
-}
-
 void Inform(const QString &p_text)
 {
     RunFramelessBox(QMessageBox::Information, p_text, QMessageBox::Ok);
@@ -73,14 +56,6 @@ QString RenamedGroupName(const QString &p_typed, int p_row)
 }
 
 } // namespace
-
-struct CCustomPLCDlg::RowContent
-{
-    QString cmdText, actionText;
-    bool hasItems = false;
-    // Column to the editor's description and value text.
-    std::map<int, std::pair<CParaDataInfo, QString>> editors;
-};
 
 CCustomPLCDlg::CCustomPLCDlg(const CVirtualMachine &p_machine, QWidget *p_parent)
     : QDialog(p_parent), m_machine(p_machine), m_restartProgram(RestartProgramPath())
@@ -101,20 +76,12 @@ void CCustomPLCDlg::BuildLayout()
     toolRow->addStretch();
     toolRow->addWidget(MakeMenuToolButton("MenuToolBtn", tr("Insert After"), this, BuildActionMenu(false)));
     toolRow->addWidget(MakeMenuToolButton("MenuToolBtn", tr("Insert Before"), this, BuildActionMenu(true)));
-    const struct
-    {
-        QString text;
-        void (CCustomPLCDlg::*slot)();
-    } buttons[] = {{tr("Move Up"), &CCustomPLCDlg::SlotMoveUp},
-                   {tr("Move Down"), &CCustomPLCDlg::SlotMoveDown},
-                   {tr("Delete"), &CCustomPLCDlg::SlotDeleteRow},
-                   {tr("Clear"), &CCustomPLCDlg::SlotClearTable},
-                   {tr("Save"), &CCustomPLCDlg::SlotSave}};
-    for (const auto &button : buttons) {
-        QToolButton *tool = MakeFixedToolButton("MenuToolBtn", button.text, this);
-        connect(tool, &QToolButton::clicked, this, button.slot);
-        toolRow->addWidget(tool);
-    }
+    AddPLCToolButtons(*toolRow, this,
+                      {{tr("Move Up"), [this] { SlotMoveUp(); }},
+                       {tr("Move Down"), [this] { SlotMoveDown(); }},
+                       {tr("Delete"), [this] { SlotDeleteRow(); }},
+                       {tr("Clear"), [this] { SlotClearTable(); }},
+                       {tr("Save"), [this] { SlotSave(); }}});
 
     m_groupList = new QListWidget(this);
     m_groupList->setFixedWidth(180);
@@ -123,35 +90,14 @@ void CCustomPLCDlg::BuildLayout()
     connect(m_groupList, &QListWidget::currentRowChanged, this, &CCustomPLCDlg::SlotGroupChanged);
     connect(m_groupList, &QListWidget::customContextMenuRequested, this, &CCustomPLCDlg::SlotGroupMenu);
 
-    m_stepTable = new QTableWidget(0, StepColumnCount, this);
-    m_stepTable->setObjectName("RegTable");
-    m_stepTable->setHorizontalHeaderLabels({"CMD", "ACTION", "PARAM1", "PARAM2", "PARAM3"});
-    const int widths[StepColumnCount] = {100, 150, 200, 200, 200};
-    for (int column = 0; column < StepColumnCount; ++column)
-        m_stepTable->setColumnWidth(column, widths[column]);
-    m_stepTable->setColumnHidden(CmdColumn, true);
-    m_stepTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_stepTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_stepTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_stepTable->setFocusPolicy(Qt::NoFocus);
-    m_stepTable->verticalHeader()->setVisible(true);
+    m_stepTable = MakePLCStepTable(this);
 
     auto *listAndTable = new QHBoxLayout;
     listAndTable->addWidget(m_groupList);
     listAndTable->addWidget(m_stepTable);
 
-    auto *bottomRow = new QHBoxLayout;
-    bottomRow->setSpacing(10);
-    auto *importButton = new QPushButton(tr("Import"), this);
-    auto *exportButton = new QPushButton(tr("Export"), this);
-    auto *cancelButton = new QPushButton(tr("Cancel"), this);
-    connect(importButton, &QPushButton::clicked, this, &CCustomPLCDlg::SlotImport);
-    connect(exportButton, &QPushButton::clicked, this, &CCustomPLCDlg::SlotExport);
-    connect(cancelButton, &QPushButton::clicked, this, &CCustomPLCDlg::SlotClose);
-    bottomRow->addWidget(importButton);
-    bottomRow->addWidget(exportButton);
-    bottomRow->addStretch();
-    bottomRow->addWidget(cancelButton);
+    QHBoxLayout *bottomRow = MakePLCBottomRow(this, [this] { SlotImport(); }, [this] { SlotExport(); },
+                                              [this] { SlotClose(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(10);
@@ -171,106 +117,53 @@ void CCustomPLCDlg::FillGroupList()
         m_groupList->addItem(TranslatedPageText(groups.at(group).groupName));
 }
 
+// An action whose first parameter the Manual table does not describe gets
+// a plain entry, as one without an option list does.
 QMenu *CCustomPLCDlg::BuildActionMenu(bool p_before)
 {
-    auto *top = new QMenu(this);
-    const QStringList groupNames = VMActionGroupNames();
-    std::map<int, QMenu *> groupMenus;
-    for (int i = 0; const CVMActionInfo *action = m_machine.ActionInfoAt(i); ++i) {
-        QMenu *&groupMenu = groupMenus[action->group];
-        if (!groupMenu)
-            groupMenu = top->addMenu(groupNames.value(action->group));
-        const CParaDataInfo *first =
-            action->parameterGuids.empty() ? nullptr : ActionParameterEntry(action->parameterGuids.front());
-        QList<QAction *> entries;
-        if (IsOptionList(first)) {
-            QMenu *options = groupMenu->addMenu(action->label);
-            for (int option = 0; option < first->optionCount; ++option) {
-                entries.append(MakeNamedAction(QStringLiteral("%1.%2").arg(i).arg(option),
-                                               TranslatedPageText(first->OptionText(option)), this));
-                options->addAction(entries.last());
-            }
-        } else {
-            entries.append(MakeNamedAction(QString::number(i), action->label, this));
-            groupMenu->addAction(entries.last());
-        }
-        for (QAction *entry : entries)
-            connect(entry, &QAction::triggered, this,
-                    p_before ? &CCustomPLCDlg::SlotInsertBefore : &CCustomPLCDlg::SlotInsertAfter);
-    }
-    return top;
+    const auto handler = p_before ? &CCustomPLCDlg::SlotInsertBefore : &CCustomPLCDlg::SlotInsertAfter;
+    return BuildPLCInsertMenu(m_machine, this, true, [this, handler](QAction *p_entry) {
+        connect(p_entry, &QAction::triggered, this, handler);
+    });
 }
 
 void CCustomPLCDlg::SlotInsertBefore()
 {
-    const int row = m_stepTable->currentRow();
+    const int row = PLCInsertRow(*m_stepTable, true);
     InsertStep(row, sender()->objectName());
     m_stepTable->selectRow(row);
 }
 
 void CCustomPLCDlg::SlotInsertAfter()
 {
-    const int current = m_stepTable->currentRow();
-    const int row = current >= 0 ? current + 1 : m_stepTable->rowCount() + 1;
+    const int row = PLCInsertRow(*m_stepTable, false);
     InsertStep(row, sender()->objectName());
     m_stepTable->selectRow(row);
 }
 
 void CCustomPLCDlg::InsertStep(int p_row, const QString &p_key)
 {
-    const QStringList parts = p_key.split(QLatin1Char('.'));
-    if (parts.size() != 1 && parts.size() != 2)
-        return;
-    bool isIndex = false;
-    const int index = parts.at(0).toInt(&isIndex);
-    const int option = parts.size() == 2 ? parts.at(1).toInt() : 0;
-    const CVMActionInfo *action = isIndex ? m_machine.ActionInfoAt(index) : nullptr;
-    if (action) {
-        const int rows = m_stepTable->rowCount();
-        int row = p_row;
-        if (row >= rows) {
-            // An append, also for a row beyond the table.
-            row = rows;
-            m_stepTable->setRowCount(rows + 1);
-        } else {
-            row = qMax(row, 0);
-            m_stepTable->insertRow(row);
-        }
-        SetActionItems(row, action->name, action->description);
-        for (int j = 0; j < int(action->parameterGuids.size()); ++j) {
-            if (const CParaDataInfo *description = ActionParameterEntry(action->parameterGuids.at(j)))
-                SetParamCell(row, FirstParamColumn + j, description, option);
-        }
+    int option = 0;
+    if (const CVMActionInfo *action = PLCInsertAction(m_machine, p_key, option)) {
+        InsertPLCStepRow(*m_stepTable, p_row, *action,
+                         [this, option](int p_stepRow, int p_column, const CParaDataInfo *p_description) {
+                             SetParamCell(p_stepRow, p_column, p_description, option);
+                         });
     }
     m_tableChanged = true;
 }
 
-void CCustomPLCDlg::SetActionItems(int p_row, const QString &p_name, const QString &p_description)
-{
-    m_stepTable->setItem(p_row, CmdColumn, new QTableWidgetItem(p_name));
-    m_stepTable->setItem(p_row, ActionColumn, new QTableWidgetItem(p_description));
-}
-
 void CCustomPLCDlg::SetParamCell(int p_row, int p_column, const CParaDataInfo *p_description, int p_option)
 {
-    CellFrame *editor = MakeCellFrame(p_description);
-    if (!editor)
-        return;
-    if (p_description->typeCode == ParaTypeSelector && p_option >= 0)
-        editor->SetValueText(QString::number(p_option));
-    PlaceEditor(p_row, p_column, editor);
+    if (CellFrame *editor = MakePLCParamEditor(p_description, p_option))
+        PlaceEditor(p_row, p_column, editor);
 }
 
 // A value edited in a cell is an unsaved change of the table as much as a
 // moved row: closing after it asks too.
 void CCustomPLCDlg::PlaceEditor(int p_row, int p_column, CellFrame *p_editor)
 {
-    if (p_column >= m_stepTable->columnCount()) {
-        delete p_editor;
-        return;
-    }
-    connect(p_editor, &CellFrame::ValueChanged, this, [this] { m_tableChanged = true; });
-    m_stepTable->setCellWidget(p_row, p_column, p_editor);
+    PlacePLCEditor(*m_stepTable, p_row, p_column, p_editor, [this] { m_tableChanged = true; });
 }
 
 // A stored value goes into an editor only where the action takes that
@@ -285,7 +178,7 @@ void CCustomPLCDlg::LoadTable(const QList<CPLCDataInfo> &p_steps)
         const CVMActionInfo *action = m_machine.GetActionInfo(step.ActionCmd);
         if (!action)
             continue;
-        SetActionItems(row, action->name, action->description);
+        SetPLCActionItems(*m_stepTable, row, action->name, action->description);
         for (int j = 0; j < step.PLCParaDataList.size() && j < int(action->parameterGuids.size()); ++j) {
             const CPLCParaData &value = step.PLCParaDataList.at(j);
             const CParaDataInfo *description = ActionParameterEntry(value.ParaID);
@@ -293,7 +186,7 @@ void CCustomPLCDlg::LoadTable(const QList<CPLCDataInfo> &p_steps)
                 continue;
             if (CellFrame *editor = MakeCellFrame(description)) {
                 editor->SetValueText(value.ParaValStr);
-                PlaceEditor(row, FirstParamColumn + j, editor);
+                PlaceEditor(row, PLCFirstParamColumn + j, editor);
             }
         }
     }
@@ -323,106 +216,35 @@ void CCustomPLCDlg::ShowGroup(int p_row)
     m_tableChanged = false;
 }
 
-CCustomPLCDlg::RowContent CCustomPLCDlg::TakeRowContent(int p_row) const
-{
-    RowContent content;
-    const QTableWidgetItem *cmd = m_stepTable->item(p_row, CmdColumn);
-    const QTableWidgetItem *action = m_stepTable->item(p_row, ActionColumn);
-    content.hasItems = cmd != nullptr;
-    content.cmdText = cmd ? cmd->text() : QString();
-    content.actionText = action ? action->text() : QString();
-    for (int column = FirstParamColumn; column < m_stepTable->columnCount(); ++column) {
-        const auto *editor = qobject_cast<const CellFrame *>(m_stepTable->cellWidget(p_row, column));
-        if (editor)
-            content.editors[column] = {editor->Description(), editor->ValueText()};
-    }
-    return content;
-}
-
-void CCustomPLCDlg::PutRowContent(int p_row, const RowContent &p_content)
-{
-    for (int column = 0; column < m_stepTable->columnCount(); ++column) {
-        m_stepTable->removeCellWidget(p_row, column);
-        delete m_stepTable->takeItem(p_row, column);
-    }
-    if (p_content.hasItems)
-        SetActionItems(p_row, p_content.cmdText, p_content.actionText);
-    for (const auto &[column, editorContent] : p_content.editors) {
-        if (CellFrame *editor = MakeCellFrame(&editorContent.first)) {
-            editor->SetValueText(editorContent.second);
-            PlaceEditor(p_row, column, editor);
-        }
-    }
-}
-
-void CCustomPLCDlg::SwapRows(int p_first, int p_second)
-{
-    const RowContent first = TakeRowContent(p_first);
-    const RowContent second = TakeRowContent(p_second);
-    PutRowContent(p_first, second);
-    PutRowContent(p_second, first);
-}
-
 void CCustomPLCDlg::SlotMoveUp()
 {
-    const int row = m_stepTable->currentRow();
-    if (row <= 0 || row >= m_stepTable->rowCount())
-        return;
-    SwapRows(row - 1, row);
-    m_stepTable->selectRow(row - 1);
-    m_tableChanged = true;
+    if (MovePLCStepRow(*m_stepTable, -1))
+        m_tableChanged = true;
 }
 
 void CCustomPLCDlg::SlotMoveDown()
 {
-    const int row = m_stepTable->currentRow();
-    if (row < 0 || row >= m_stepTable->rowCount() - 1)
-        return;
-    SwapRows(row, row + 1);
-    m_stepTable->selectRow(row + 1);
-    m_tableChanged = true;
+    if (MovePLCStepRow(*m_stepTable, 1))
+        m_tableChanged = true;
 }
 
 void CCustomPLCDlg::SlotDeleteRow()
 {
-    if (Ask(tr("Do you want to delete the select row?")) != QMessageBox::Yes)
-        return;
-    const int row = m_stepTable->currentRow();
-    if (row >= 0)
-        m_stepTable->removeRow(row);
-    m_tableChanged = true;
+    if (DeletePLCStepRow(*m_stepTable))
+        m_tableChanged = true;
 }
 
 void CCustomPLCDlg::SlotClearTable()
 {
-    if (Ask(tr("Do you want to clear the table?")) != QMessageBox::Yes)
-        return;
-    m_stepTable->setRowCount(0);
-    m_tableChanged = true;
+    if (ClearPLCStepTable(*m_stepTable))
+        m_tableChanged = true;
 }
 
 bool CCustomPLCDlg::StoreTable(int &p_badRow)
 {
     QList<CPLCDataInfo> steps;
-    for (int row = 0; row < m_stepTable->rowCount(); ++row) {
-        p_badRow = row;
-        const QTableWidgetItem *cmd = m_stepTable->item(row, CmdColumn);
-        if (!cmd)
-            return false;
-        CPLCDataInfo step;
-        step.ActionCmd = cmd->text().trimmed();
-        const CVMActionInfo *action = m_machine.GetActionInfo(step.ActionCmd);
-        if (!action)
-            return false;
-        for (int j = 0; j < int(action->parameterGuids.size()); ++j) {
-            QWidget *cell = m_stepTable->cellWidget(row, FirstParamColumn + j);
-            if (!IsCellFrame(cell))
-                return false;
-            step.PLCParaDataList.append({action->parameterGuids.at(j), static_cast<CellFrame *>(cell)->ValueText()});
-        }
-        steps.append(step);
-    }
-    p_badRow = -1;
+    if (!CollectPLCSteps(*m_stepTable, m_machine, steps, p_badRow))
+        return false;
     const int group = m_currentRow + 1;
     GetSysPara()->m_customPLCInfoValid = true;
     EditLiveGroups([&](QList<CPLCGroupInfo> &p_groups) {
@@ -448,7 +270,7 @@ bool CCustomPLCDlg::checkSaveChange()
 {
     if (!m_tableChanged)
         return true;
-    if (Ask(tr("Save current changed settings?")) != QMessageBox::Yes) {
+    if (!AnswerIsYes(tr("Save current changed settings?"))) {
         m_tableChanged = false;
         return true;
     }
@@ -560,11 +382,8 @@ void CCustomPLCDlg::SlotDeleteGroup()
 
 void CCustomPLCDlg::SlotImport()
 {
-    COpenFileDlg files(tr("ini files (*.ini)"), "LastImportDir", this);
-    if (files.exec() != QDialog::Accepted || files.SelectedFiles().size() != 1)
-        return;
-    const QString path = files.SelectedFiles().constFirst();
-    if (Ask(tr("The current parameters will be overwritten, continue?")) != QMessageBox::Yes)
+    const QString path = ChooseIniImportFile();
+    if (path.isEmpty() || !AnswerOverwriteParameters())
         return;
     if (!IsParaInIniFile(&CustomPLCParaTable[0], 0, path)) {
         ShowWarningBox(tr("Not the correct file type"));
@@ -597,12 +416,10 @@ void CCustomPLCDlg::SlotExport()
 {
     if (!checkSaveChange())
         return;
-    CSaveFileDlg files(tr("ini files (*.ini)"), "LastExportDir", false);
-    if (files.exec() != QDialog::Accepted || files.SelectedFiles().size() != 1)
+    const QString chosen = ChooseIniExportFile();
+    if (chosen.isEmpty())
         return;
-    QString path = files.SelectedFiles().constFirst();
-    if (!path.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
-        path += QLatin1String(".ini");
+    const QString path = IniExportPath(chosen);
     AssignParaValue(GetSysPara()->m_customPLCText, FormatPLCGroupJson(LiveGroups()));
     if (WriteParaTable(CustomPLCParaTable, 1, path))
         Inform(tr("System parameters export OK"));
@@ -623,8 +440,8 @@ void CCustomPLCDlg::SlotClose()
 
 void CCustomPLCDlg::AskRestart()
 {
-    if (Ask(tr("Current changed parameters will be effective after software restart, restart the software now ?"))
-        != QMessageBox::Yes) {
+    if (!AnswerIsYes(
+            tr("Current changed parameters will be effective after software restart, restart the software now ?"))) {
         m_restartNeeded = false;
         return;
     }

@@ -58,17 +58,10 @@ private slots:
     void SlotClose();
 
 private:
-    // One table row as it stands: its items' texts and its editors' descriptions and values.
-    struct RowContent;
-
     void BuildLayout();
     // The steps of the table, or the row (from 0) that holds no complete step.
     bool StoreTable(int &p_badRow);
-    void SetActionItems(int p_row, const QString &p_name, const QString &p_description);
     void PlaceEditor(int p_row, int p_column, CellFrame *p_editor);
-    RowContent TakeRowContent(int p_row) const;
-    void PutRowContent(int p_row, const RowContent &p_content);
-    void SwapRows(int p_first, int p_second);
     void FillGroupList();
     void ShowGroup(int p_row);
     void AskRestart();

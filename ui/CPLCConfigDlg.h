@@ -1,10 +1,10 @@
 #pragma once
 
 #include "params/PLCDataInfo.h"
+#include "ui/PLCDialogHelpers.h"
 
 #include <QDialog>
 #include <QList>
-#include <QPair>
 
 class CellFrame;
 struct CParaDataInfo;
@@ -62,11 +62,7 @@ public:
     // named p_index, or one per option ("p_index.option") in a submenu of its
     // own when the first parameter is an option list; none when the Manual
     // table does not describe the first parameter, which could not be edited.
-    struct InsertEntries
-    {
-        bool optionMenu = false;
-        QList<QPair<QString, QString>> namesAndTexts;
-    };
+    using InsertEntries = PLCInsertEntries;
     static InsertEntries InsertEntriesOf(int p_index, const CVMActionInfo &p_action);
 
     bool IsDirty() const { return m_dirty; }
@@ -78,7 +74,6 @@ protected:
     void showEvent(QShowEvent *) override {}
 
 private:
-    enum { CmdColumn = 0, ActionColumn = 1, FirstParamColumn = 2, StepColumnCount = 5 };
     // The five PLC parameters: "PLC Info Valid" and the four programs' texts.
     static constexpr int LastPLCParaIndex = 4;
 
@@ -86,17 +81,10 @@ private:
     QToolButton *MakeBarToolButton(const QString &p_text);
     QToolButton *MakeMenuToolButton(const QString &p_text, QMenu *p_menu);
     QWidget *BuildButtonRow();
-    QWidget *BuildBottomRow();
-    void BuildTable();
     // Asks about unsaved steps; false when the operator chose to save and the save failed.
     bool AskSaveChanges();
-    // Row p_row (counting as InsertStepRow counts) made ready for a new step; its index.
-    int OpenRow(int p_row);
     void SetActionItems(int p_row, const CVMActionInfo &p_action);
     void PlaceEditor(int p_row, int p_column, CellFrame *p_editor);
-    void SwapRows(int p_first, int p_second);
-    // The steps of the table, or false with the row (from 0) that holds no complete step.
-    bool CollectSteps(QList<CPLCDataInfo> &p_steps, int &p_badRow) const;
 
     const CVirtualMachine &m_machine;
     QListWidget *m_programList = nullptr;

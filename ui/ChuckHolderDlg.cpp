@@ -253,12 +253,6 @@ void ChuckHolderDlg::addHolderRows(QBoxLayout *p_main)
                               -1));
 }
 
-bool ChuckHolderDlg::confirmed(const QString &p_question)
-{
-    return RunFramelessBox(QMessageBox::Question, p_question, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
-}
-
 // Without the card's driver no coupling can be read: the bench closes at once.
 void ChuckHolderDlg::ConfirmClose()
 {
@@ -269,14 +263,14 @@ void ChuckHolderDlg::ConfirmClose()
     if (card && bPair && card->GetWarningState() != CardDisconnected) {
         const int coupling = card->GetStatusValue(1, DualDriverParameter);
         if ((coupling & BServosCoupled) != BServosCoupled) {
-            if (confirmed(tr("B Axis dual servo is not synchronized, continue exit?")))
+            if (AnswerIsYes(tr("B Axis dual servo is not synchronized, continue exit?")))
                 reject();
             return;
         }
     }
     if (card && hard.m_machineType == MachineOneChuckSixAxes &&
         (card->GetStatusValue(1, DualDriverParameter) & YServosCoupled) == YServosCoupled) {
-        if (confirmed(tr("Y Axis dual servo has been synchronized, continue exit?")))
+        if (AnswerIsYes(tr("Y Axis dual servo has been synchronized, continue exit?")))
             reject();
         return;
     }

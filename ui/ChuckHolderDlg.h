@@ -49,8 +49,6 @@ private:
     QBoxLayout *makeClutchRow(int p_machineType);
     void addAxisRows(QBoxLayout *p_main, int p_machineType);
     void addHolderRows(QBoxLayout *p_main);
-    // Asks p_question; true when the answer is Yes.
-    static bool confirmed(const QString &p_question);
 
     CTQMainService &m_hub;
 };

@@ -23,12 +23,6 @@ QString OneChosen(CFileDialogFrame &p_dialog)
     return files.size() == 1 ? files.first() : QString();
 }
 
-bool AnswerIsYes(const QString &p_question)
-{
-    return RunFramelessBox(QMessageBox::Question, p_question, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
-}
-
 } // namespace
 
 QString IniExportPath(const QString &p_chosen)

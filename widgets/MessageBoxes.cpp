@@ -15,6 +15,11 @@ void ShowWarningBox(const QString &p_text)
     RunFramelessBox(QMessageBox::Warning, p_text, QMessageBox::Ok);
 }
 
+bool AnswerIsYes(const QString &p_question)
+{
+    return RunFramelessBox(QMessageBox::Question, p_question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 bool AnswerIsNotNo(const QString &p_question)
 {
     return RunFramelessBox(QMessageBox::Question, p_question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;

@@ -12,6 +12,9 @@ QMessageBox::StandardButton RunFramelessBox(QMessageBox::Icon p_icon, const QStr
 // A warning with one OK button.
 void ShowWarningBox(const QString &p_text);
 
+// A question with Yes and No; true on Yes.
+bool AnswerIsYes(const QString &p_question);
+
 // A question with Yes and No; true unless the answer was No (a box closed
 // otherwise goes ahead).
 bool AnswerIsNotNo(const QString &p_question);

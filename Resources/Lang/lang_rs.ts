@@ -238,26 +238,6 @@
         <translation>Сохранить</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>Импорт</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Экспорт</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Do you want to delete the select row?</source>
-        <translation>Удалить выбранную строку?</translation>
-    </message>
-    <message>
-        <source>Do you want to clear the table?</source>
-        <translation>Очистить таблицу?</translation>
-    </message>
-    <message>
         <source>Step %1 has no registered action or lacks an editor of its parameters: nothing was saved. Delete or replace that step.</source>
         <translation>У шага %1 нет зарегистрированного действия или редактора параметров: ничего не сохранено. Удалите или замените этот шаг.</translation>
     </message>
@@ -280,14 +260,6 @@
     <message>
         <source>Custom PLC%1</source>
         <translation>Пользовательский PLC %1</translation>
-    </message>
-    <message>
-        <source>ini files (*.ini)</source>
-        <translation>Файлы ini (*.ini)</translation>
-    </message>
-    <message>
-        <source>The current parameters will be overwritten, continue?</source>
-        <translation>Текущие параметры будут перезаписаны. Продолжить?</translation>
     </message>
     <message>
         <source>Not the correct file type</source>
@@ -1462,26 +1434,6 @@
     <message>
         <source>Save</source>
         <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Импорт</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Экспорт</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Do you want to delete the select row?</source>
-        <translation>Удалить выбранную строку?</translation>
-    </message>
-    <message>
-        <source>Do you want to clear the table?</source>
-        <translation>Очистить таблицу?</translation>
     </message>
     <message>
         <source>Row %1 holds no complete step of a registered action: the program was not saved</source>
@@ -11434,6 +11386,26 @@
 Y: %2</source>
         <translation>X: %1 
 Y: %2</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the select row?</source>
+        <translation>Удалить выбранную строку?</translation>
+    </message>
+    <message>
+        <source>Do you want to clear the table?</source>
+        <translation>Очистить таблицу?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

@@ -238,26 +238,6 @@
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>Importar</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Do you want to delete the select row?</source>
-        <translation>¿Desea borrar la fila seleccionada?</translation>
-    </message>
-    <message>
-        <source>Do you want to clear the table?</source>
-        <translation>¿Desea vaciar la tabla?</translation>
-    </message>
-    <message>
         <source>Step %1 has no registered action or lacks an editor of its parameters: nothing was saved. Delete or replace that step.</source>
         <translation>El paso %1 no tiene una acción registrada o le falta el editor de sus parámetros: no se guardó nada. Borre o sustituya ese paso.</translation>
     </message>
@@ -280,14 +260,6 @@
     <message>
         <source>Custom PLC%1</source>
         <translation>PLC personalizado %1</translation>
-    </message>
-    <message>
-        <source>ini files (*.ini)</source>
-        <translation>Archivos ini (*.ini)</translation>
-    </message>
-    <message>
-        <source>The current parameters will be overwritten, continue?</source>
-        <translation>Se sobrescribirán los parámetros actuales. ¿Continuar?</translation>
     </message>
     <message>
         <source>Not the correct file type</source>
@@ -1462,26 +1434,6 @@
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importar</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Do you want to delete the select row?</source>
-        <translation>¿Desea borrar la fila seleccionada?</translation>
-    </message>
-    <message>
-        <source>Do you want to clear the table?</source>
-        <translation>¿Desea vaciar la tabla?</translation>
     </message>
     <message>
         <source>Row %1 holds no complete step of a registered action: the program was not saved</source>
@@ -11434,6 +11386,26 @@
 Y: %2</source>
         <translation>X: %1 
 Y: %2</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the select row?</source>
+        <translation>¿Desea borrar la fila seleccionada?</translation>
+    </message>
+    <message>
+        <source>Do you want to clear the table?</source>
+        <translation>¿Desea vaciar la tabla?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -238,26 +238,6 @@
         <translation>保存</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>导入</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Do you want to delete the select row?</source>
-        <translation>要删除选中的行吗？</translation>
-    </message>
-    <message>
-        <source>Do you want to clear the table?</source>
-        <translation>要清空表格吗？</translation>
-    </message>
-    <message>
         <source>Step %1 has no registered action or lacks an editor of its parameters: nothing was saved. Delete or replace that step.</source>
         <translation>步骤 %1 没有已登记的动作或缺少参数编辑器：未保存任何内容。请删除或替换该步骤。</translation>
     </message>
@@ -280,14 +260,6 @@
     <message>
         <source>Custom PLC%1</source>
         <translation>自定义PLC%1</translation>
-    </message>
-    <message>
-        <source>ini files (*.ini)</source>
-        <translation>ini文件 (*.ini)</translation>
-    </message>
-    <message>
-        <source>The current parameters will be overwritten, continue?</source>
-        <translation>当前参数将被覆盖，是否继续？</translation>
     </message>
     <message>
         <source>Not the correct file type</source>
@@ -1462,26 +1434,6 @@
     <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>导入</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Do you want to delete the select row?</source>
-        <translation>要删除选中的行吗？</translation>
-    </message>
-    <message>
-        <source>Do you want to clear the table?</source>
-        <translation>要清空表格吗？</translation>
     </message>
     <message>
         <source>Row %1 holds no complete step of a registered action: the program was not saved</source>
@@ -11434,6 +11386,26 @@
 Y: %2</source>
         <translation>X：%1 
 Y：%2</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the select row?</source>
+        <translation>要删除选中的行吗？</translation>
+    </message>
+    <message>
+        <source>Do you want to clear the table?</source>
+        <translation>要清空表格吗？</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
