@@ -143,6 +143,9 @@ bool HoleWireCreator::CreateReleaseVgrooveHole(double p_height, double p_width,
 
 bool HoleWireCreator::CreateDxfHole(const QString &p_path)
 {
+    // No drawing chosen yet is no outline, not a file to complain about.
+    if (p_path.isEmpty())
+        return false;
     TopoDS_Shape drawing;
     if (!LoadDxfShape(p_path, drawing))
         return false;
@@ -205,8 +208,10 @@ void HoleWireCreator::ShowPreview()
 {
     if (m_context.IsNull())
         return;
-    m_previewShape = new AIS_Shape(m_wire);
-    m_context->Display(m_previewShape, false);
+    if (!m_wire.IsNull()) {
+        m_previewShape = new AIS_Shape(m_wire);
+        m_context->Display(m_previewShape, false);
+    }
 
     Handle(AIS_Point) origin = new AIS_Point(new Geom_CartesianPoint(gp::Origin()));
     origin->SetWidth(OriginMarkerWidth);
@@ -214,9 +219,11 @@ void HoleWireCreator::ShowPreview()
     m_context->Display(origin, false);
 
     // The scale is the fitting of a drawing and is not shown.
-    gp_Trsf rotation;
-    rotation.SetRotation(gp::OZ(), m_angle);
-    m_context->SetLocation(m_previewShape, TopLoc_Location(rotation));
+    if (!m_previewShape.IsNull()) {
+        gp_Trsf rotation;
+        rotation.SetRotation(gp::OZ(), m_angle);
+        m_context->SetLocation(m_previewShape, TopLoc_Location(rotation));
+    }
     m_context->UpdateCurrentViewer();
 }
 

@@ -47,6 +47,13 @@ double HoleCurveLength(const Handle(Geom2d_Curve) & p_curve)
     return GCPnts_AbscissaPoint::Length(Geom2dAdaptor_Curve(p_curve));
 }
 
+// How many positions round the section the placement asks for: the first
+// always, the array's others when it is on.
+int PositionAttempts(const HolePositionInfo &p_info)
+{
+    return p_info.m_arrayEnabled ? std::max(p_info.m_arrayCount, 1) : 1;
+}
+
 Handle(AIS_Shape) ColouredShape(const TopoDS_Shape &p_shape, int p_colour)
 {
     Handle(AIS_Shape) shape = new AIS_Shape(p_shape);
@@ -85,6 +92,12 @@ bool TubeHoleMaker::AddPositionOnFace(int p_curveIndex, double p_distance)
 
 void TubeHoleMaker::Setup(const HolePositionInfo &p_info)
 {
+    Place(p_info);
+    Build();
+}
+
+void TubeHoleMaker::Place(const HolePositionInfo &p_info)
+{
     m_arrayEnabled = p_info.m_arrayEnabled;
     SetAxialArray(p_info.m_yDistance, p_info.m_yCount, p_info.m_yStep);
     m_holeDepth = p_info.m_holeDepth;
@@ -96,8 +109,7 @@ void TubeHoleMaker::Setup(const HolePositionInfo &p_info)
         SetRotateAroundX(DegreesToRadians(p_info.m_rotateAroundX));
 
     // The first position is always tried, the array adds the others.
-    const int attempts = m_arrayEnabled ? std::max(p_info.m_arrayCount, 1) : 1;
-    for (int i = 0; i < attempts; ++i) {
+    for (int i = 0; i < PositionAttempts(p_info); ++i) {
         const double step = i * p_info.m_arrayStep + p_info.m_position;
         if (p_info.m_tubeType == CircleTube) {
             // Angle 0 of the operator is the top of the section.
@@ -111,7 +123,24 @@ void TubeHoleMaker::Setup(const HolePositionInfo &p_info)
         if (AddPositionOnFace(curve, step, parameter))
             AddPosition({curve, parameter});
     }
-    Build();
+}
+
+void TubeHoleMaker::PlacePreview(const HolePositionInfo &p_info)
+{
+    Place(p_info);
+    if (p_info.m_tubeType == CircleTube ||
+        std::any_of(m_positions.begin(), m_positions.end(),
+                    [](const HolePosition &p_position) { return p_position.IsPlaced(); }))
+        return;
+    const int curve = p_info.m_sideIndex - 1;
+    const CWire2d &section = m_tubeBuilder->m_tubeCore.Wire2d();
+    if (curve < 0 || curve >= section.CurveCount())
+        return;
+    const double halfLength = HoleCurveLength(section.curves[size_t(curve)]) / 2.0;
+    const double last = (PositionAttempts(p_info) - 1) * p_info.m_arrayStep + p_info.m_position;
+    double parameter = 0.0;
+    if (ParameterOnCurve(curve, std::clamp(last, -halfLength, halfLength), parameter))
+        AddPosition({curve, parameter});
 }
 
 void TubeHoleMaker::AddPositionAtAngle(double p_angle, HolePosition &p_position)
@@ -158,6 +187,13 @@ bool TubeHoleMaker::AddPositionOnFace(int p_curveIndex, double p_distance, doubl
             std::abs(reach - innerWall) < WallTouchTolerance)
             return false;
     }
+    return ParameterOnCurve(p_curveIndex, p_distance, p_parameter);
+}
+
+bool TubeHoleMaker::ParameterOnCurve(int p_curveIndex, double p_distance, double &p_parameter) const
+{
+    const Handle(Geom2d_Curve) &curve = m_tubeBuilder->m_tubeCore.Wire2d().curves[size_t(p_curveIndex)];
+    const double length = HoleCurveLength(curve);
     if (!(std::abs(p_distance) <= length / 2.0))
         return false;
     const Geom2dAdaptor_Curve adaptor(curve);

@@ -28,6 +28,12 @@ public:
 
     // Stores the settings, finds the positions and cuts.
     void Setup(const HolePositionInfo &p_info);
+    // Stores the settings and finds the positions, without cutting.
+    void Place(const HolePositionInfo &p_info);
+    // Place() for a preview, which always shows a hole: on a side where no
+    // position fits, the last one tried is moved onto the nearest end of the
+    // side (nothing when the side does not exist).
+    void PlacePreview(const HolePositionInfo &p_info);
     // The position on the outer section where a ray from the axis at the angle
     // (radians, 0 along +X, growing towards +Z) meets it.
     void AddPositionAtAngle(double p_angle, HolePosition &p_position);
@@ -67,6 +73,9 @@ public:
 
 private:
     bool IsTilted() const { return m_hasRotateY || m_hasRotateX; }
+    // The curve parameter at the distance from the middle of the curve;
+    // false when the distance lies beyond the curve's ends.
+    bool ParameterOnCurve(int p_curveIndex, double p_distance, double &p_parameter) const;
     gp_Dir CuttingDirection(const HolePosition &p_position) const;
     gp_Pnt ReferencePoint(const HolePosition &p_position, const gp_Dir &p_direction) const;
     std::vector<gp_Ax1> Placements() const;

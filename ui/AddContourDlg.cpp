@@ -9,9 +9,13 @@
 #include "import/HolePositionInfo.h"
 #include "import/HoleShapeInfo.h"
 #include "import/HoleWireCreator.h"
+#include "import/TubeBuilder.h"
+#include "import/TubeHoleMaker.h"
+#include "import/TubePreviewDisplay.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "view/CommandHistory.h"
+#include "view/Graph3DWidget.h"
 #include "view/GraphOperateCommand.h"
 #include "view/GraphService.h"
 #include "view/TubeGeneralEditCmd.h"
@@ -19,8 +23,11 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/UiHelpers.h"
 
+#include <AIS_InteractiveContext.hxx>
 #include <Standard_Failure.hxx>
+#include <V3d_View.hxx>
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,12 +36,16 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <functional>
 
 namespace {
 
 constexpr int KindListWidth = 180;
 constexpr int AddContourSpacing = 10;
 const QSize AddContourSize(1000, 750);
+const QSize PreviewMinimumSize(350, 239);
+constexpr double PreviewFitMargin = 0.2;
+constexpr int PreviewFaultColour = 412;
 
 // The outline kinds the list offers, in its order (the rows are the
 // outline maker's kinds), with the range of their shape page.
@@ -58,7 +69,10 @@ const OutlineKind OutlineKinds[] = {
      "{E18CBCF5-571B-4BBA-958B-7E98F7CFB7B9}"},
     {QT_TRANSLATE_NOOP("AddContourDlg", "ReleaseVgroove"), "{36B1F25C-F4A0-42C3-8755-2392E19C95B6}",
      "{C77EECB0-59AB-4E00-9427-DFB2E3DE192F}"},
+    {QT_TRANSLATE_NOOP("AddContourDlg", "Custom"), "{A818F0CB-559C-46BF-B529-9F512AEB6C01}",
+     "{6D3DDFBA-85D5-467A-A840-B9B8EBCCF03E}"},
 };
+constexpr int OutlineKindCount = int(sizeof(OutlineKinds) / sizeof(OutlineKinds[0]));
 
 // The placement page: by angle on round tubes, by side on all others.
 const char *const RoundPlacementFirst = "{9FE0299F-9396-4261-B2A9-67D968F33B5A}";
@@ -66,6 +80,36 @@ const char *const RoundPlacementLast = "{3B1A7167-36D4-4325-BC10-9D53DE4E1EE7}";
 const char *const SidePlacementFirst = "{F6D6E296-8DC9-4C33-8882-C22123969840}";
 const char *const SidePlacementLast = "{B9E9BCAD-94CD-4C96-9544-EA3842D796F6}";
 const char *const AddSideIndexGuid = "{4125C29B-1F64-4033-8121-FE95B18877F9}";
+
+const char *const PlacementAreaName = "PosScrollArea";
+
+// Empties the preview, lets the drawing fill it and fits the view to what
+// was drawn.  A drawing that fails leaves the reason in the preview instead
+// of half a drawing: an edit the geometry cannot follow never ends the
+// program.
+void RedrawPreview(CGraph3DWidget &p_preview, const std::function<void()> &p_draw)
+{
+    const opencascade::handle<V3d_View> &view = p_preview.View();
+    const opencascade::handle<AIS_InteractiveContext> &context = p_preview.Context();
+    view->SetImmediateUpdate(false);
+    context->RemoveAll(false);
+    QString failure;
+    try {
+        p_draw();
+    } catch (const Standard_Failure &p_fault) {
+        failure = QString::fromUtf8(p_fault.GetMessageString());
+    } catch (const std::exception &p_fault) {
+        failure = QString::fromUtf8(p_fault.what());
+    }
+    if (!failure.isNull()) {
+        context->RemoveAll(false);
+        DisplayPreviewLabel(context, AddContourDlg::tr("No preview: %1").arg(failure), PreviewFaultColour, false);
+    }
+    view->ZFitAll(1.0);
+    view->FitAll(PreviewFitMargin, true);
+    view->SetImmediateUpdate(true);
+    p_preview.update();
+}
 
 } // namespace
 
@@ -84,29 +128,19 @@ AddContourDlg::AddContourDlg(int p_sideCount, CGraphService &p_graphService)
 
     CCustomTitleBar *titleBar = MakeDialogTitleBar(this, [this] { reject(); });
     m_kindList->setFixedWidth(KindListWidth);
-    for (const OutlineKind &kind : OutlineKinds) {
-        m_kindList->addItem(tr(kind.text));
-        m_kindPages->addWidget(makeParaPage(kind.firstGuid, kind.lastGuid));
+    for (int kind = 0; kind < OutlineKindCount; ++kind) {
+        m_kindList->insertItem(kind, tr(OutlineKinds[kind].text));
+        m_kindPages->addWidget(MakeKindPage(kind));
     }
+    m_kindList->setCurrentRow(0);
     connect(m_kindList, &QListWidget::currentRowChanged, this, &AddContourDlg::ShowKind);
 
-    const bool round = m_tubeType == CircleTube;
-    m_placementPage = makeParaPage(round ? RoundPlacementFirst : SidePlacementFirst,
-                                   round ? RoundPlacementLast : SidePlacementLast);
-    auto *placementArea = new QScrollArea(this);
-    placementArea->setObjectName("PosScrollArea");
-    placementArea->setWidgetResizable(true);
-    placementArea->setWidget(m_placementPage);
-
-    auto *pages = new QVBoxLayout;
-    pages->addWidget(m_kindPages);
-    pages->addWidget(placementArea);
     auto *kinds = new QHBoxLayout;
     kinds->addWidget(m_kindList);
-    kinds->addLayout(pages);
+    kinds->addWidget(m_kindPages);
 
     auto *ok = new QPushButton(tr("OK"), this);
-    connect(ok, &QPushButton::clicked, this, &AddContourDlg::acceptContour);
+    connect(ok, &QPushButton::clicked, this, &AddContourDlg::AcceptContour);
     auto *cancel = new QPushButton(tr("Cancel"), this);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto *buttons = new QHBoxLayout;
@@ -121,14 +155,15 @@ AddContourDlg::AddContourDlg(int p_sideCount, CGraphService &p_graphService)
     layout->addLayout(kinds);
     layout->addLayout(buttons);
     setFixedSize(AddContourSize);
-    m_kindList->setCurrentRow(0);
+    ShowKind(0);
 }
 
 AddContourDlg::~AddContourDlg() = default;
 
-// A page edit is stored in the live value at once; the Manual file gets it
+// A page edit is stored in the live value at once, before anything else
+// hears of it (the previews read the live values); the Manual file gets it
 // with the next save.
-CParaItemWidget *AddContourDlg::makeParaPage(const QString &p_firstGuid, const QString &p_lastGuid)
+CParaItemWidget *AddContourDlg::MakeContourParaPage(const QString &p_firstGuid, const QString &p_lastGuid)
 {
     auto *page = new CParaItemWidget("AxisParaItems");
     const int first = GetParaIndex(p_firstGuid);
@@ -141,20 +176,123 @@ CParaItemWidget *AddContourDlg::makeParaPage(const QString &p_firstGuid, const Q
     return page;
 }
 
+CGraph3DWidget *AddContourDlg::MakePreview(QWidget *p_parent)
+{
+    auto *preview = new CGraph3DWidget(p_parent);
+    preview->setMinimumSize(PreviewMinimumSize);
+    return preview;
+}
+
+// The kind's sizes beside the flat outline, its placement beside the holes
+// on the tube.
+QFrame *AddContourDlg::MakeKindPage(int p_kind)
+{
+    auto *page = new QFrame;
+    page->setObjectName("AddContourParaItems");
+
+    const OutlineKind &kind = OutlineKinds[p_kind];
+    CParaItemWidget *shapePage = MakeContourParaPage(kind.firstGuid, kind.lastGuid);
+    connect(shapePage, &CParaItemWidget::SignalItemValueChanged, this, [this] {
+        UpdateShapePreview();
+        UpdatePlacementPreview();
+    });
+    // The outline lies in the XY plane and is seen from above; the middle
+    // button pans and zooms it but never turns it out of its plane.
+    CGraph3DWidget *shapePreview = MakePreview(page);
+    shapePreview->View()->SetProj(V3d_Zpos);
+    shapePreview->View()->TriedronErase();
+    shapePreview->EnableRotate(false);
+    shapePreview->DrawTrihedron2d();
+    m_shapePreviews.append(shapePreview);
+    auto *top = new QHBoxLayout;
+    top->addWidget(shapePage);
+    top->addWidget(shapePreview);
+
+    const bool round = m_tubeType == CircleTube;
+    CParaItemWidget *placementPage = MakeContourParaPage(round ? RoundPlacementFirst : SidePlacementFirst,
+                                                         round ? RoundPlacementLast : SidePlacementLast);
+    connect(placementPage, &CParaItemWidget::SignalItemValueChanged, this, [this] { UpdatePlacementPreview(); });
+    auto *placementArea = new QScrollArea;
+    placementArea->setObjectName(PlacementAreaName);
+    placementArea->setWidgetResizable(true);
+    placementArea->setWidget(placementPage);
+    // The tube is seen along its axis, from its start.
+    CGraph3DWidget *placementPreview = MakePreview(page);
+    placementPreview->View()->SetProj(V3d_Yneg);
+    m_placementPreviews.append(placementPreview);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(placementArea);
+    bottom->addWidget(placementPreview);
+
+    auto *rows = new QVBoxLayout(page);
+    rows->addLayout(top);
+    rows->addLayout(bottom);
+    return page;
+}
+
+// The placement values and the sizes that several kinds share (the
+// rotation) may have changed on another kind's page: the page shown is
+// refreshed so that it shows the values the outline and the holes are made
+// with.
 void AddContourDlg::ShowKind(int p_row)
 {
     if (p_row < 0 || p_row >= m_kindPages->count())
         return;
-    if (m_kindList->currentRow() != p_row)
+    // The list reports its new row, which comes back here.
+    if (m_kindList->currentRow() != p_row) {
         m_kindList->setCurrentRow(p_row);
+        return;
+    }
     m_kindPages->setCurrentIndex(p_row);
-    // Values the page shares with others may have changed there.
+    PlacementPage(p_row)->UpdateItems(0);
     ShapePage(p_row)->UpdateItems(0);
+    UpdateShapePreview();
+    UpdatePlacementPreview();
 }
 
 CParaItemWidget *AddContourDlg::ShapePage(int p_row) const
 {
-    return qobject_cast<CParaItemWidget *>(m_kindPages->widget(p_row));
+    QWidget *page = m_kindPages->widget(p_row);
+    return page ? page->findChild<CParaItemWidget *>("AxisParaItems", Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+CParaItemWidget *AddContourDlg::PlacementPage(int p_row) const
+{
+    QWidget *page = m_kindPages->widget(p_row);
+    auto *area = page ? page->findChild<QScrollArea *>(PlacementAreaName) : nullptr;
+    return area ? qobject_cast<CParaItemWidget *>(area->widget()) : nullptr;
+}
+
+void AddContourDlg::UpdateShapePreview()
+{
+    CGraph3DWidget *preview = ShapePreview(m_kindPages->currentIndex());
+    if (!preview)
+        return;
+    RedrawPreview(*preview, [this, preview] {
+        preview->DrawTrihedron2d();
+        HoleWireCreator creator;
+        creator.SetContext(preview->Context());
+        MakeHoleOutline(creator);
+        creator.Show();
+    });
+}
+
+// The holes where OK would cut them, drawn instead of cut; where no position
+// fits on the chosen side, one hole is still shown at the side's nearest end.
+void AddContourDlg::UpdatePlacementPreview()
+{
+    CGraph3DWidget *preview = PlacementPreview(m_kindPages->currentIndex());
+    if (!preview)
+        return;
+    RedrawPreview(*preview, [this, preview] {
+        TubeBuilder builder;
+        builder.InitFromDocument(m_graphService.Document());
+        TubeHoleMaker maker(builder);
+        maker.SetContext(preview->Context());
+        MakeHoleOutline(maker.m_holeWireCreator);
+        maker.PlacePreview(Placement());
+        maker.MakePreview();
+    });
 }
 
 HoleShapeInfo AddContourDlg::Outline() const
@@ -193,10 +331,22 @@ HoleShapeInfo AddContourDlg::Outline() const
         info.m_grooveAngle = s.m_contourReleaseVgrooveAngle;
         info.m_thickness = s.m_contourReleaseVgrooveThickness;
         break;
+    case HoleShapeInfo::Custom:
+        info.m_dxfPath = s.m_contourDxfFilePath;
+        info.m_zoomType = s.m_contourShapeZoomType;
+        info.m_fixedLength = s.m_contourShapeFixedLength;
+        break;
     default:
         break;
     }
     return info;
+}
+
+// The kinds without an angle of their own (circle, drawing) are turned by
+// the angle last set on another kind's page.
+void AddContourDlg::MakeHoleOutline(HoleWireCreator &p_creator) const
+{
+    p_creator.Create(Outline());
 }
 
 HolePositionInfo AddContourDlg::Placement() const
@@ -221,22 +371,21 @@ HolePositionInfo AddContourDlg::Placement() const
     return placement;
 }
 
-void AddContourDlg::acceptContour()
+void AddContourDlg::AcceptContour()
 {
     const std::shared_ptr<CTubeDocument> current = m_graphService.Document();
-    const HoleShapeInfo outline = Outline();
-    const auto refuse = [](const char *p_reason) {
-        ShowWarningBox(tr("The contour could not be added: %1").arg(QString::fromUtf8(p_reason)));
+    const auto refuse = [](const QString &p_reason) {
+        ShowWarningBox(tr("The contour could not be added: %1").arg(p_reason));
     };
     std::shared_ptr<CTubeDocument> part;
     try {
-        part = PartWithHoles(current, [&outline](HoleWireCreator &p_creator) { p_creator.Create(outline); },
+        part = PartWithHoles(current, [this](HoleWireCreator &p_creator) { MakeHoleOutline(p_creator); },
                              Placement());
     } catch (const Standard_Failure &p_failure) {
-        refuse(p_failure.GetMessageString());
+        refuse(QString::fromUtf8(p_failure.GetMessageString()));
         return;
     } catch (const std::exception &p_failure) {
-        refuse(p_failure.what());
+        refuse(QString::fromUtf8(p_failure.what()));
         return;
     }
     if (!part)

@@ -3,21 +3,28 @@
 #include "params/ParaDataInfo.h"
 
 #include <QDialog>
+#include <QList>
 
 #include <vector>
 
+class CGraph3DWidget;
 class CGraphService;
 class CParaItemWidget;
+class HoleWireCreator;
+class QFrame;
 class QListWidget;
 class QStackedWidget;
 struct HolePositionInfo;
 struct HoleShapeInfo;
 
-// Cuts a standard hole into the tube of the open part: the outline's kind
-// from a list, its sizes on the kind's page, and where the holes go on the
-// placement page (by angle round a round tube, on a numbered side of any
-// other; depth, tilt and an optional array on both).  Every accepted edit is
-// stored in the live value at once and so survives the dialog.
+// Cuts a standard hole into the tube of the open part.  The operator picks
+// one of seven outline kinds in a list; each kind has a page of its own: the
+// outline's sizes beside a flat preview of the outline, and below them where
+// the holes go (by angle round a round tube, on a numbered side of any
+// other; depth, tilt and an optional array on both) beside a preview of the
+// holes on the tube.  Every accepted edit is stored in the live value at
+// once and so survives the dialog; the previews are made again from the live
+// values after each edit.
 //
 // OK rebuilds the part with the holes cut, records the change as one
 // undoable whole-document edit and shows the new part.  An outline that
@@ -28,22 +35,29 @@ class AddContourDlg : public QDialog
     Q_OBJECT
 
 public:
-    // The side count bounds the side index of the placement page.
+    // The side count bounds the side index of the placement pages.
     AddContourDlg(int p_sideCount, CGraphService &p_graphService);
     ~AddContourDlg() override;
 
     // Shows the page of a kind (the list's row).
     void ShowKind(int p_row);
+    // The pages and previews of a kind's page.
     CParaItemWidget *ShapePage(int p_row) const;
-    CParaItemWidget *PlacementPage() const { return m_placementPage; }
-
-    // The outline of the kind shown and the placement, from the live values.
-    HoleShapeInfo Outline() const;
-    HolePositionInfo Placement() const;
+    CParaItemWidget *PlacementPage(int p_row) const;
+    CGraph3DWidget *ShapePreview(int p_row) const { return m_shapePreviews.value(p_row); }
+    CGraph3DWidget *PlacementPreview(int p_row) const { return m_placementPreviews.value(p_row); }
 
 private:
-    CParaItemWidget *makeParaPage(const QString &p_firstGuid, const QString &p_lastGuid);
-    void acceptContour();
+    QFrame *MakeKindPage(int p_kind);
+    CParaItemWidget *MakeContourParaPage(const QString &p_firstGuid, const QString &p_lastGuid);
+    CGraph3DWidget *MakePreview(QWidget *p_parent);
+    void UpdateShapePreview();
+    void UpdatePlacementPreview();
+    // The outline of the kind shown, from the live values.
+    HoleShapeInfo Outline() const;
+    void MakeHoleOutline(HoleWireCreator &p_creator) const;
+    HolePositionInfo Placement() const;
+    void AcceptContour();
 
     CGraphService &m_graphService;
     int m_tubeType;
@@ -52,5 +66,6 @@ private:
     std::vector<CParaDataInfo> m_paraCopy;
     QListWidget *m_kindList;
     QStackedWidget *m_kindPages;
-    CParaItemWidget *m_placementPage = nullptr;
+    QList<CGraph3DWidget *> m_shapePreviews;
+    QList<CGraph3DWidget *> m_placementPreviews;
 };

@@ -39,6 +39,14 @@
         <source>The contour could not be added: %1</source>
         <translation>Не удалось добавить контур: %1</translation>
     </message>
+    <message>
+        <source>Custom</source>
+        <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>No preview: %1</source>
+        <translation>Нет предпросмотра: %1</translation>
+    </message>
 </context>
 <context>
     <name>CAFStatusDlg</name>

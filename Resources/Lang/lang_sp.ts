@@ -39,6 +39,14 @@
         <source>The contour could not be added: %1</source>
         <translation>No se pudo añadir el contorno: %1</translation>
     </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>No preview: %1</source>
+        <translation>Sin vista previa: %1</translation>
+    </message>
 </context>
 <context>
     <name>CAFStatusDlg</name>

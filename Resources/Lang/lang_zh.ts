@@ -39,6 +39,14 @@
         <source>The contour could not be added: %1</source>
         <translation>无法添加轮廓：%1</translation>
     </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>No preview: %1</source>
+        <translation>无法预览：%1</translation>
+    </message>
 </context>
 <context>
     <name>CAFStatusDlg</name>

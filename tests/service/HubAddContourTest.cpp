@@ -156,7 +156,7 @@ TEST_F(HubAddContour, TheDialogBoundsTheSideIndexByTheOuterSection)
         std::vector<int> stored;
         RunDialog(0, [&](AddContourDlg &p_dialog) {
             // Typing beyond the side count is refused, the count itself taken.
-            auto *edit = p_dialog.PlacementPage()->findChild<QLineEdit *>("Contour Position.Add Side Index");
+            auto *edit = p_dialog.PlacementPage(0)->findChild<QLineEdit *>("Contour Position.Add Side Index");
             hasSideIndex = edit != nullptr;
             if (edit) {
                 for (int value : {sides + 1, sides}) {
@@ -189,7 +189,7 @@ TEST_F(HubAddContour, ARefusedAngleGivesBackTheAngleOfBeforeTheEdit)
     double stored = 0.0;
     double storedOnTheWay = 0.0;
     RunDialog(0, [&](AddContourDlg &p_dialog) {
-        auto *edit = p_dialog.PlacementPage()->findChild<QLineEdit *>("Contour Position.X Direction Rotate Angle");
+        auto *edit = p_dialog.PlacementPage(0)->findChild<QLineEdit *>("Contour Position.X Direction Rotate Angle");
         ASSERT_NE(edit, nullptr);
         RetypeAndFinish(edit, "19", Qt::Key_Tab);
         storedOnTheWay = GetSysPara()->m_contourXRotateAngle;
