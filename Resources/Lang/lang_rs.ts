@@ -1055,6 +1055,234 @@
         <source>System parameters export OK</source>
         <translation>Системные параметры экспортированы</translation>
     </message>
+    <message>
+        <source>AXIS</source>
+        <translation>ОСИ</translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation>Ось X</translation>
+    </message>
+    <message>
+        <source>Y1 Axis</source>
+        <translation>Ось Y1</translation>
+    </message>
+    <message>
+        <source>Y2 Axis</source>
+        <translation>Ось Y2</translation>
+    </message>
+    <message>
+        <source>Y3 Axis</source>
+        <translation>Ось Y3</translation>
+    </message>
+    <message>
+        <source>B1 Axis</source>
+        <translation>Ось B1</translation>
+    </message>
+    <message>
+        <source>B2 Axis</source>
+        <translation>Ось B2</translation>
+    </message>
+    <message>
+        <source>B3 Axis</source>
+        <translation>Ось B3</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Расширенные</translation>
+    </message>
+    <message>
+        <source>Short Tail</source>
+        <translation>Короткий хвост</translation>
+    </message>
+    <message>
+        <source>HVT</source>
+        <translation>Следящая система</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>ECH</source>
+        <translation>ECH</translation>
+    </message>
+    <message>
+        <source>EXTEND CARD</source>
+        <translation>ПЛАТА РАСШИРЕНИЯ</translation>
+    </message>
+    <message>
+        <source>LASER</source>
+        <translation>ЛАЗЕР</translation>
+    </message>
+    <message>
+        <source>GAS</source>
+        <translation>ГАЗ</translation>
+    </message>
+    <message>
+        <source>Magnetic Valve</source>
+        <translation>Электромагнитный клапан</translation>
+    </message>
+    <message>
+        <source>Proportional Valve</source>
+        <translation>Пропорциональный клапан</translation>
+    </message>
+    <message>
+        <source>Gas Warn</source>
+        <translation>Авария газа</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>Custom DO</source>
+        <translation>Пользовательский DO</translation>
+    </message>
+    <message>
+        <source>Indicator</source>
+        <translation>Индикатор</translation>
+    </message>
+    <message>
+        <source>Lubricate</source>
+        <translation>Смазка</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>Custom Action</source>
+        <translation>Пользовательское действие</translation>
+    </message>
+    <message>
+        <source>Custom Warning</source>
+        <translation>Пользовательская авария</translation>
+    </message>
+    <message>
+        <source>Custom DI</source>
+        <translation>Пользовательский DI</translation>
+    </message>
+    <message>
+        <source>HOLDER</source>
+        <translation>ОПОРЫ</translation>
+    </message>
+    <message>
+        <source>Holder 1</source>
+        <translation>Опора 1</translation>
+    </message>
+    <message>
+        <source>Holder 2</source>
+        <translation>Опора 2</translation>
+    </message>
+    <message>
+        <source>Holder 3</source>
+        <translation>Опора 3</translation>
+    </message>
+    <message>
+        <source>Holder 4</source>
+        <translation>Опора 4</translation>
+    </message>
+    <message>
+        <source>CHUCK</source>
+        <translation>ПАТРОНЫ</translation>
+    </message>
+    <message>
+        <source>Main Chuck</source>
+        <translation>Главный патрон</translation>
+    </message>
+    <message>
+        <source>Middle Chuck</source>
+        <translation>Средний патрон</translation>
+    </message>
+    <message>
+        <source>Tail Chuck</source>
+        <translation>Задний патрон</translation>
+    </message>
+    <message>
+        <source>FEED TUBE</source>
+        <translation>ПОДАЧА ТРУБЫ</translation>
+    </message>
+    <message>
+        <source>Machine Size</source>
+        <translation>Размеры станка</translation>
+    </message>
+    <message>
+        <source>Auxiliary Clutch</source>
+        <translation>Вспомогательный зажим</translation>
+    </message>
+    <message>
+        <source>Tube Flip Action</source>
+        <translation>Переворот трубы</translation>
+    </message>
+    <message>
+        <source>Switch Mode</source>
+        <translation>Смена режима</translation>
+    </message>
+    <message>
+        <source>LOAD TUBE</source>
+        <translation>ЗАГРУЗКА ТРУБЫ</translation>
+    </message>
+    <message>
+        <source>Basic Load Tube</source>
+        <translation>Базовая загрузка трубы</translation>
+    </message>
+    <message>
+        <source>SEEK WELD SEAM</source>
+        <translation>ПОИСК СВАРНОГО ШВА</translation>
+    </message>
+    <message>
+        <source>ADVANCED</source>
+        <translation>ДОПОЛНИТЕЛЬНО</translation>
+    </message>
+    <message>
+        <source>Y Axis</source>
+        <translation>Ось Y</translation>
+    </message>
+    <message>
+        <source>B Axis</source>
+        <translation>Ось B</translation>
+    </message>
+    <message>
+        <source>OFFLOADER</source>
+        <translation>РАЗГРУЗЧИК</translation>
+    </message>
+    <message>
+        <source>Z Axis</source>
+        <translation>Ось Z</translation>
+    </message>
+    <message>
+        <source>V Axis</source>
+        <translation>Ось V</translation>
+    </message>
+    <message>
+        <source>AUTO LOAD TUBE</source>
+        <translation>АВТОЗАГРУЗКА ТРУБЫ</translation>
+    </message>
+    <message>
+        <source>Press Tube</source>
+        <translation>Прижим трубы</translation>
+    </message>
+    <message>
+        <source>Clear Dust</source>
+        <translation>Очистка от пыли</translation>
+    </message>
+    <message>
+        <source>Load Tube</source>
+        <translation>Загрузка трубы</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Обработка</translation>
+    </message>
+    <message>
+        <source>Ext U Axis</source>
+        <translation>Дополнительная ось U</translation>
+    </message>
+    <message>
+        <source>Ext V Axis</source>
+        <translation>Дополнительная ось V</translation>
+    </message>
 </context>
 <context>
     <name>CInnerContourCutCmd</name>

@@ -1055,6 +1055,234 @@
         <source>System parameters export OK</source>
         <translation>Parámetros del sistema exportados</translation>
     </message>
+    <message>
+        <source>AXIS</source>
+        <translation>EJES</translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation>Eje X</translation>
+    </message>
+    <message>
+        <source>Y1 Axis</source>
+        <translation>Eje Y1</translation>
+    </message>
+    <message>
+        <source>Y2 Axis</source>
+        <translation>Eje Y2</translation>
+    </message>
+    <message>
+        <source>Y3 Axis</source>
+        <translation>Eje Y3</translation>
+    </message>
+    <message>
+        <source>B1 Axis</source>
+        <translation>Eje B1</translation>
+    </message>
+    <message>
+        <source>B2 Axis</source>
+        <translation>Eje B2</translation>
+    </message>
+    <message>
+        <source>B3 Axis</source>
+        <translation>Eje B3</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Short Tail</source>
+        <translation>Cola corta</translation>
+    </message>
+    <message>
+        <source>HVT</source>
+        <translation>Seguidor de altura</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>ECH</source>
+        <translation>ECH</translation>
+    </message>
+    <message>
+        <source>EXTEND CARD</source>
+        <translation>TARJETA DE EXTENSIÓN</translation>
+    </message>
+    <message>
+        <source>LASER</source>
+        <translation>LÁSER</translation>
+    </message>
+    <message>
+        <source>GAS</source>
+        <translation>GAS</translation>
+    </message>
+    <message>
+        <source>Magnetic Valve</source>
+        <translation>Electroválvula</translation>
+    </message>
+    <message>
+        <source>Proportional Valve</source>
+        <translation>Válvula proporcional</translation>
+    </message>
+    <message>
+        <source>Gas Warn</source>
+        <translation>Alarma de gas</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>Custom DO</source>
+        <translation>DO personalizada</translation>
+    </message>
+    <message>
+        <source>Indicator</source>
+        <translation>Indicador</translation>
+    </message>
+    <message>
+        <source>Lubricate</source>
+        <translation>Lubricación</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>Custom Action</source>
+        <translation>Acción personalizada</translation>
+    </message>
+    <message>
+        <source>Custom Warning</source>
+        <translation>Alarma personalizada</translation>
+    </message>
+    <message>
+        <source>Custom DI</source>
+        <translation>DI personalizada</translation>
+    </message>
+    <message>
+        <source>HOLDER</source>
+        <translation>SOPORTES</translation>
+    </message>
+    <message>
+        <source>Holder 1</source>
+        <translation>Soporte 1</translation>
+    </message>
+    <message>
+        <source>Holder 2</source>
+        <translation>Soporte 2</translation>
+    </message>
+    <message>
+        <source>Holder 3</source>
+        <translation>Soporte 3</translation>
+    </message>
+    <message>
+        <source>Holder 4</source>
+        <translation>Soporte 4</translation>
+    </message>
+    <message>
+        <source>CHUCK</source>
+        <translation>MANDRILES</translation>
+    </message>
+    <message>
+        <source>Main Chuck</source>
+        <translation>Mandril principal</translation>
+    </message>
+    <message>
+        <source>Middle Chuck</source>
+        <translation>Mandril central</translation>
+    </message>
+    <message>
+        <source>Tail Chuck</source>
+        <translation>Mandril trasero</translation>
+    </message>
+    <message>
+        <source>FEED TUBE</source>
+        <translation>AVANCE DE TUBO</translation>
+    </message>
+    <message>
+        <source>Machine Size</source>
+        <translation>Tamaño de la máquina</translation>
+    </message>
+    <message>
+        <source>Auxiliary Clutch</source>
+        <translation>Pinza auxiliar</translation>
+    </message>
+    <message>
+        <source>Tube Flip Action</source>
+        <translation>Volteo del tubo</translation>
+    </message>
+    <message>
+        <source>Switch Mode</source>
+        <translation>Cambio de modo</translation>
+    </message>
+    <message>
+        <source>LOAD TUBE</source>
+        <translation>CARGA DE TUBO</translation>
+    </message>
+    <message>
+        <source>Basic Load Tube</source>
+        <translation>Carga básica de tubo</translation>
+    </message>
+    <message>
+        <source>SEEK WELD SEAM</source>
+        <translation>BÚSQUEDA DEL CORDÓN</translation>
+    </message>
+    <message>
+        <source>ADVANCED</source>
+        <translation>AVANZADO</translation>
+    </message>
+    <message>
+        <source>Y Axis</source>
+        <translation>Eje Y</translation>
+    </message>
+    <message>
+        <source>B Axis</source>
+        <translation>Eje B</translation>
+    </message>
+    <message>
+        <source>OFFLOADER</source>
+        <translation>DESCARGADOR</translation>
+    </message>
+    <message>
+        <source>Z Axis</source>
+        <translation>Eje Z</translation>
+    </message>
+    <message>
+        <source>V Axis</source>
+        <translation>Eje V</translation>
+    </message>
+    <message>
+        <source>AUTO LOAD TUBE</source>
+        <translation>CARGA AUTOMÁTICA DE TUBO</translation>
+    </message>
+    <message>
+        <source>Press Tube</source>
+        <translation>Prensado del tubo</translation>
+    </message>
+    <message>
+        <source>Clear Dust</source>
+        <translation>Limpieza de polvo</translation>
+    </message>
+    <message>
+        <source>Load Tube</source>
+        <translation>Carga de tubo</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Ext U Axis</source>
+        <translation>Eje U de extensión</translation>
+    </message>
+    <message>
+        <source>Ext V Axis</source>
+        <translation>Eje V de extensión</translation>
+    </message>
 </context>
 <context>
     <name>CInnerContourCutCmd</name>

@@ -1055,6 +1055,234 @@
         <source>System parameters export OK</source>
         <translation>系统参数导出成功</translation>
     </message>
+    <message>
+        <source>AXIS</source>
+        <translation>轴</translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation>X轴</translation>
+    </message>
+    <message>
+        <source>Y1 Axis</source>
+        <translation>Y1轴</translation>
+    </message>
+    <message>
+        <source>Y2 Axis</source>
+        <translation>Y2轴</translation>
+    </message>
+    <message>
+        <source>Y3 Axis</source>
+        <translation>Y3轴</translation>
+    </message>
+    <message>
+        <source>B1 Axis</source>
+        <translation>B1轴</translation>
+    </message>
+    <message>
+        <source>B2 Axis</source>
+        <translation>B2轴</translation>
+    </message>
+    <message>
+        <source>B3 Axis</source>
+        <translation>B3轴</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Short Tail</source>
+        <translation>短尾料</translation>
+    </message>
+    <message>
+        <source>HVT</source>
+        <translation>调高器</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>ECH</source>
+        <translation>ECH</translation>
+    </message>
+    <message>
+        <source>EXTEND CARD</source>
+        <translation>扩展卡</translation>
+    </message>
+    <message>
+        <source>LASER</source>
+        <translation>激光</translation>
+    </message>
+    <message>
+        <source>GAS</source>
+        <translation>气体</translation>
+    </message>
+    <message>
+        <source>Magnetic Valve</source>
+        <translation>电磁阀</translation>
+    </message>
+    <message>
+        <source>Proportional Valve</source>
+        <translation>比例阀</translation>
+    </message>
+    <message>
+        <source>Gas Warn</source>
+        <translation>气体报警</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>Custom DO</source>
+        <translation>自定义输出</translation>
+    </message>
+    <message>
+        <source>Indicator</source>
+        <translation>指示灯</translation>
+    </message>
+    <message>
+        <source>Lubricate</source>
+        <translation>润滑</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>Custom Action</source>
+        <translation>自定义动作</translation>
+    </message>
+    <message>
+        <source>Custom Warning</source>
+        <translation>自定义报警</translation>
+    </message>
+    <message>
+        <source>Custom DI</source>
+        <translation>自定义输入</translation>
+    </message>
+    <message>
+        <source>HOLDER</source>
+        <translation>托料架</translation>
+    </message>
+    <message>
+        <source>Holder 1</source>
+        <translation>托料架1</translation>
+    </message>
+    <message>
+        <source>Holder 2</source>
+        <translation>托料架2</translation>
+    </message>
+    <message>
+        <source>Holder 3</source>
+        <translation>托料架3</translation>
+    </message>
+    <message>
+        <source>Holder 4</source>
+        <translation>托料架4</translation>
+    </message>
+    <message>
+        <source>CHUCK</source>
+        <translation>卡盘</translation>
+    </message>
+    <message>
+        <source>Main Chuck</source>
+        <translation>主卡盘</translation>
+    </message>
+    <message>
+        <source>Middle Chuck</source>
+        <translation>中卡盘</translation>
+    </message>
+    <message>
+        <source>Tail Chuck</source>
+        <translation>尾卡盘</translation>
+    </message>
+    <message>
+        <source>FEED TUBE</source>
+        <translation>送料</translation>
+    </message>
+    <message>
+        <source>Machine Size</source>
+        <translation>机床尺寸</translation>
+    </message>
+    <message>
+        <source>Auxiliary Clutch</source>
+        <translation>辅助夹爪</translation>
+    </message>
+    <message>
+        <source>Tube Flip Action</source>
+        <translation>翻管动作</translation>
+    </message>
+    <message>
+        <source>Switch Mode</source>
+        <translation>切换模式</translation>
+    </message>
+    <message>
+        <source>LOAD TUBE</source>
+        <translation>上料</translation>
+    </message>
+    <message>
+        <source>Basic Load Tube</source>
+        <translation>基础上料</translation>
+    </message>
+    <message>
+        <source>SEEK WELD SEAM</source>
+        <translation>寻焊缝</translation>
+    </message>
+    <message>
+        <source>ADVANCED</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Y Axis</source>
+        <translation>Y轴</translation>
+    </message>
+    <message>
+        <source>B Axis</source>
+        <translation>B轴</translation>
+    </message>
+    <message>
+        <source>OFFLOADER</source>
+        <translation>下料架</translation>
+    </message>
+    <message>
+        <source>Z Axis</source>
+        <translation>Z轴</translation>
+    </message>
+    <message>
+        <source>V Axis</source>
+        <translation>V轴</translation>
+    </message>
+    <message>
+        <source>AUTO LOAD TUBE</source>
+        <translation>自动上料</translation>
+    </message>
+    <message>
+        <source>Press Tube</source>
+        <translation>压管</translation>
+    </message>
+    <message>
+        <source>Clear Dust</source>
+        <translation>清灰</translation>
+    </message>
+    <message>
+        <source>Load Tube</source>
+        <translation>上料</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>加工</translation>
+    </message>
+    <message>
+        <source>Ext U Axis</source>
+        <translation>扩展U轴</translation>
+    </message>
+    <message>
+        <source>Ext V Axis</source>
+        <translation>扩展V轴</translation>
+    </message>
 </context>
 <context>
     <name>CInnerContourCutCmd</name>
