@@ -3,8 +3,11 @@
 #include "Tools/AppDirs.h"
 #include "Tools/SysLogger.h"
 #include "params/ParaLiveValues.h"
+#include "platform/LabelFont.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
 #include <QDir>
 #include <QTranslator>
 
@@ -24,7 +27,7 @@ QString CTranslatorManager::GetLangDir()
     return folder;
 }
 
-static QString translationFile(int p_language)
+QString CTranslatorManager::TranslationFile(int p_language)
 {
     switch (p_language) {
     case 0:
@@ -41,7 +44,8 @@ static QString translationFile(int p_language)
 void CTranslatorManager::LoadLanguage()
 {
     const QString folder = GetLangDir();
-    const QString file = translationFile(GetSysParaExt()->m_softwareLanguage);
+    const int language = GetSysParaExt()->m_softwareLanguage;
+    const QString file = TranslationFile(language);
     if (file.isEmpty())
         return;
     auto *translator = new QTranslator(QCoreApplication::instance());
@@ -55,4 +59,14 @@ void CTranslatorManager::LoadLanguage()
         return;
     }
     QCoreApplication::installTranslator(translator);
+    UseLanguageFont(language);
+}
+
+void CTranslatorManager::UseLanguageFont(int p_language)
+{
+    if (p_language != 0)
+        return;
+    QFont font = QApplication::font();
+    font.setFamily(LabelFontName());
+    QApplication::setFont(font);
 }

@@ -18,4 +18,14 @@ public:
     // source texts.  A missing or damaged translation file leaves the texts in
     // English and writes a line naming the file in the day's log.
     static void LoadLanguage();
+
+    // The translation file of a language (0, 2 or 3); empty for English.
+    static QString TranslationFile(int p_language);
+
+    // The application font for a language's texts: Chinese in the CJK font
+    // of the labels, at the size the font had.  A Latin font draws Chinese
+    // through the font fallback glyph by glyph, each run of Han characters
+    // in whatever font fontconfig finds first, with its own height and
+    // baseline beside the Latin letters and digits of the same text.
+    static void UseLanguageFont(int p_language);
 };

@@ -15,12 +15,15 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QStyle>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
 namespace {
 
 constexpr int NavigatorWidth = 180;
+// The margins an item view keeps on either side of an entry's text.
+constexpr int NavigatorTextMargins = 8;
 constexpr int CurveRows = 20;
 constexpr int CurveItemHeight = 36;
 
@@ -105,8 +108,27 @@ void CParaGroupWidget::AddGroup(const CParaGroupInfo *p_records, int p_count)
         }
         m_itemPages.insert(new QTreeWidgetItem(group, QStringList{record.pageTitle}), page);
     }
+    fitTreeWidth();
     if (p_count > 0)
         m_pageStack->setCurrentIndex(0);
+}
+
+// The tree as wide as its longest entry needs (a translation's, a page's
+// under its group), never narrower than the list: a narrower tree elided it.
+void CParaGroupWidget::fitTreeWidth()
+{
+    const QFontMetrics metrics = m_groupTree->fontMetrics();
+    const int indentation = m_groupTree->indentation();
+    int widest = 0;
+    for (int i = 0; i < m_groupTree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *group = m_groupTree->topLevelItem(i);
+        widest = qMax(widest, metrics.horizontalAdvance(group->text(0)));
+        for (int page = 0; page < group->childCount(); ++page)
+            widest = qMax(widest, indentation + metrics.horizontalAdvance(group->child(page)->text(0)));
+    }
+    const int around = indentation + 2 * m_groupTree->frameWidth() + NavigatorTextMargins +
+                       m_groupTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_groupTree->setFixedWidth(qMax(NavigatorWidth, widest + around));
 }
 
 void CParaGroupWidget::AddGroupPage(const CParaPageInfo *p_records, int p_count)

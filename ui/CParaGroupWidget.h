@@ -100,6 +100,7 @@ private:
     void SlotTreeSelectionChanged();
     // A page over that range of the table, built for the access level of this
     // moment, in a scroll area added to the stack; the scroll area.
+    void fitTreeWidth();
     QWidget *addParameterPage(const CParaDataInfo *p_table, int p_first, int p_last, int p_columns,
                               int p_verticalSpacing, int p_horizontalSpacing);
 

@@ -45,6 +45,10 @@ QStringList optionTexts(const CParaDataInfo &p_item)
     return texts;
 }
 
+constexpr int OptionBoxWidth = 120;
+// The arrow, the frame and the padding beside an option box's text.
+constexpr int OptionBoxArrowRoom = 30;
+
 int editorSpan(int p_typeCode)
 {
     switch (p_typeCode) {
@@ -241,7 +245,9 @@ void CParaItemWidget::layOutItem(GridCursor &p_cursor, const CParaDataInfo *p_ta
         if (!m_itemsByName.contains(name))
             m_itemsByName.insert(name, &p_item);
     }
-    if (p_item.typeCode != ParaTypeOption && p_item.typeCode != ParaTypeTable)
+    // An editor of two cells (an option list, a pulse equivalent with its
+    // own units) has no unit cell: a label there would lie over it.
+    if (p_item.typeCode != ParaTypeTable && editorSpan(p_item.typeCode) == 1)
         p_cursor.grid->addWidget(MakeParaDescLabel(TranslatedPageText(UnitLabel(p_item.unitCode)), this),
                                  p_cursor.row, p_cursor.column + 1);
 
@@ -285,8 +291,18 @@ QWidget *CParaItemWidget::makeEditor(const CParaDataInfo &p_item, const QString 
         auto *combo = new CCustomComboBox(this);
         combo->setObjectName(p_name);
         combo->UseListViewPopup();
-        combo->setMaximumWidth(120);
-        combo->addItems(optionTexts(p_item));
+        const QStringList options = optionTexts(p_item);
+        combo->addItems(options);
+        // As wide as the fields below it, or as its longest option (a
+        // translation's) needs beside the arrow: under a style sheet the size
+        // hint leaves the arrow out, and the arrow covered the text's end.
+        int widest = 0;
+        for (const QString &option : options)
+            widest = qMax(widest, combo->fontMetrics().horizontalAdvance(option));
+        const int width = qMax(OptionBoxWidth, widest + OptionBoxArrowRoom);
+        combo->setMaximumWidth(width);
+        if (width > OptionBoxWidth)
+            combo->setMinimumWidth(width);
         combo->setCurrentIndex(p_item.defaultText.toInt());
         m_comboBoxes.append(combo);
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +36,25 @@ QToolButton *MakeToolButton(QString p_objectName, QString p_text, QString p_tool
     button->setCheckable(p_checkable);
     button->setToolButtonStyle(p_style);
     return button;
+}
+
+QString TwoLineText(const QString &p_text, const QFontMetrics &p_metrics, int p_maxWidth)
+{
+    if (p_metrics.horizontalAdvance(p_text) <= p_maxWidth)
+        return p_text;
+    int best = -1;
+    int bestWidth = 0;
+    for (int blank = p_text.indexOf(' '); blank >= 0; blank = p_text.indexOf(' ', blank + 1)) {
+        const int width = qMax(p_metrics.horizontalAdvance(p_text.left(blank)),
+                               p_metrics.horizontalAdvance(p_text.mid(blank + 1)));
+        if (best < 0 || width < bestWidth) {
+            best = blank;
+            bestWidth = width;
+        }
+    }
+    if (best < 0)
+        return p_text;
+    return p_text.left(best) + '\n' + p_text.mid(best + 1);
 }
 
 QToolButton *MakeSizedToolButton(QString p_objectName, QString p_text, QString p_toolTip,

@@ -13,6 +13,7 @@ class CAxisMotionBtn;
 class CCustomTitleBar;
 class CManualCheckBtn;
 class QDialog;
+class QFontMetrics;
 class QLabel;
 class QPushButton;
 class QToolBar;
@@ -31,6 +32,12 @@ CCustomTitleBar *MakeTitleBar(QString p_objectName, const QSize &p_iconSize, QWi
 QToolButton *MakeToolButton(QString p_objectName, QString p_text, QString p_toolTip,
                             const QIcon &p_icon, QWidget *p_parent, bool p_checkable,
                             Qt::ToolButtonStyle p_style);
+
+// The text broken onto two lines at the blank nearest its middle when it runs
+// wider than p_maxWidth, as under a tool button's icon, where a long
+// (translated) text would otherwise widen the button or be elided; a text
+// without a blank stays one line.
+QString TwoLineText(const QString &p_text, const QFontMetrics &p_metrics, int p_maxWidth);
 
 // A tool button with its own icon size, not checkable.
 QToolButton *MakeSizedToolButton(QString p_objectName, QString p_text, QString p_toolTip,

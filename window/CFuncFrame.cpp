@@ -194,6 +194,10 @@ bool HasTailChuck(int p_machineType)
 
 constexpr int CompactLayoutMaxWidth = 1080;
 constexpr int ChuckButtonsMinWidth = 1600;
+// A text under a button's icon wider than this goes onto two lines: about
+// the width of the longest English texts, which Russian and Spanish exceed
+// by a third.
+constexpr int RibbonTextMaxWidth = 110;
 
 } // namespace
 
@@ -212,6 +216,13 @@ CFuncFrame::CFuncFrame(CTQMainService *p_service)
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     setLayout(layout);
+    // Every page as high as the highest (a page whose texts run onto two
+    // lines), so that the 3-D view below does not move as pages change.
+    int height = 0;
+    for (QToolBar *bar : m_toolBars)
+        height = qMax(height, bar->sizeHint().height());
+    for (QToolBar *bar : m_toolBars)
+        bar->setMinimumHeight(height);
 }
 
 void CFuncFrame::ShowToolBar(int p_index)
@@ -270,8 +281,11 @@ void CFuncFrame::addEntries(QToolBar *p_bar, const RibbonEntry *p_first, size_t 
         }
         if (!button)
             continue;
-        if (e->fixedWidth > 0)
-            button->setFixedWidth(e->fixedWidth);
+        button->setText(TwoLineText(text, button->fontMetrics(), RibbonTextMaxWidth));
+        // Never narrower than its text: a tool bar short of room squeezes a
+        // button down to its minimum width, and the style then elides the text.
+        if (e->minimumWidth > 0)
+            button->setMinimumWidth(qMax(e->minimumWidth, button->sizeHint().width()));
         if (button->menu())
             m_currentMenu = button->menu();
         AddRegisteredToolBarWidget(p_bar, m_service, e->registryName, button, e->command);

@@ -24,7 +24,9 @@ struct RibbonEntry
     const char *icon;
     const char *registryName;
     const char *command;
-    int fixedWidth;
+    // The button's narrowest width, so that short texts line up; a longer
+    // (translated) text widens it.
+    int minimumWidth;
 };
 
 template <size_t N>

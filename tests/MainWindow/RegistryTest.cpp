@@ -58,7 +58,8 @@ protected:
     {
         QAbstractButton *button = hub->Button(p_row.name);
         ASSERT_TRUE(button) << "not in the button registry";
-        EXPECT_EQ(button->text(), p_row.text);
+        // A long text under a ribbon icon is broken onto two lines.
+        EXPECT_EQ(QString(button->text()).replace('\n', ' '), p_row.text);
         auto *toolButton = qobject_cast<QToolButton *>(button);
         if (p_row.command == "-") {
             // A press on it only opens its menu.

@@ -7,6 +7,7 @@
 
 #include "WindowFixture.h"
 
+#include "PrivateScreen.h"
 #include "ScreenshotCheck.h"
 #include "window/CFuncFrame.h"
 #include "window/CLayerFrame.h"
@@ -16,68 +17,10 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QTest>
 #include <QToolBar>
 
 namespace {
-
-const char *const WidthVariable = "PELMORA_TEST_SCREEN_WIDTH";
-constexpr int ScreenHeight = 800;
-constexpr int ChildPatienceMs = 300000;
-
-// A private X server with one screen of that width, for as long as it lives.
-class PrivateScreen
-{
-public:
-    explicit PrivateScreen(int p_width)
-    {
-        m_server.start("/bin/sh",
-                       {"-c", QString("exec Xvfb -displayfd 3 -screen 0 %1x%2x24 -nolisten tcp -noreset 3>&1 "
-                                      "2>/dev/null")
-                                  .arg(p_width)
-                                  .arg(ScreenHeight)});
-        if (m_server.waitForStarted() && m_server.waitForReadyRead(ChildPatienceMs))
-            m_display = ":" + QString::fromLatin1(m_server.readLine()).trimmed();
-    }
-    ~PrivateScreen()
-    {
-        m_server.terminate();
-        m_server.waitForFinished(ChildPatienceMs);
-    }
-    QString Display() const { return m_display; }
-
-private:
-    QProcess m_server;
-    QString m_display;
-};
-
-// Runs the disabled case of that name in a child of this executable on a
-// screen of that width; its output comes along on failure.
-::testing::AssertionResult RunOnScreen(int p_width, const QString &p_case)
-{
-    PrivateScreen screen(p_width);
-    if (screen.Display() == ":")
-        return ::testing::AssertionFailure() << "no X server of width " << p_width;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", screen.Display());
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert(WidthVariable, QString::number(p_width));
-    environment.remove("PELMORA_TEST_RUN_FOLDER");
-    environment.remove("GTEST_TOTAL_SHARDS");
-    environment.remove("GTEST_SHARD_INDEX");
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_also_run_disabled_tests", "--gtest_filter=OnScreen." + p_case});
-    if (!child.waitForFinished(ChildPatienceMs))
-        return ::testing::AssertionFailure() << "the run at width " << p_width << " did not end";
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || !output.contains("[  PASSED  ] 1 test"))
-        return ::testing::AssertionFailure() << "at width " << p_width << ":\n" << output.toStdString();
-    return ::testing::AssertionSuccess();
-}
 
 // What the layout at one width must be.
 struct WidthLayout
@@ -100,7 +43,7 @@ class OnScreen : public WindowTest
 protected:
     void SetUp() override
     {
-        width = qEnvironmentVariableIntValue(WidthVariable);
+        width = qEnvironmentVariableIntValue(ScreenWidthVariable);
         ASSERT_GT(width, 0) << "run only on a screen of its own, by the cases below";
         ASSERT_EQ(DesktopWidth(), width);
         GetSysParaExt()->m_enableSeekWeldSeam = false;
@@ -244,11 +187,11 @@ TEST_F(OnScreen, DISABLED_WindowMatchesItsReferences)
 TEST(ScreenWidth, TheLayoutFollowsTheDesktopWidthAtEachThreshold)
 {
     for (int width : {1080, 1081, 1599, 1600, 1601, 1920})
-        EXPECT_TRUE(RunOnScreen(width, "DISABLED_LayoutFollowsTheDesktopWidth"));
+        EXPECT_TRUE(RunOnScreen(width, "OnScreen.DISABLED_LayoutFollowsTheDesktopWidth"));
 }
 
 TEST(ScreenWidth, TheWindowMatchesItsReferencesWithBothStyleSheets)
 {
     for (int width : {1080, 1600, 1920})
-        EXPECT_TRUE(RunOnScreen(width, "DISABLED_WindowMatchesItsReferences"));
+        EXPECT_TRUE(RunOnScreen(width, "OnScreen.DISABLED_WindowMatchesItsReferences"));
 }

@@ -4,11 +4,13 @@
 #include "app/CTranslatorManager.h"
 #include "app/StartupSequence.h"
 #include "params/ParaLiveValues.h"
+#include "platform/LabelFont.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -77,11 +79,15 @@ class TranslationTest : public ::testing::Test
 protected:
     void TearDown() override
     {
+        QApplication::setFont(m_font);
         for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
     }
+
+    // The application's font before the case, put back after it.
+    const QFont m_font = QApplication::font();
 };
 
 // The translations of the build are put beside the test program.
@@ -105,6 +111,10 @@ TEST_P(LoadLanguageTest, LanguageParameterChoosesTheTranslation)
     CTranslatorManager::LoadLanguage();
     const QString shown = QCoreApplication::translate("QObject", ModbusText);
     EXPECT_EQ(shown, GetParam().translation ? QString(GetParam().translation) : ModbusText);
+    // Chinese is drawn in the CJK font, at the size the texts had.
+    const QFont font = QApplication::font();
+    EXPECT_EQ(font.family() == LabelFontName(), GetParam().language == 0) << font.family().toStdString();
+    EXPECT_EQ(font.pointSizeF(), m_font.pointSizeF());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,3 +9,6 @@ PELMORA_UPDATE_SCREENSHOTS=1 QT_QPA_PLATFORM=offscreen build/tests/ui/test_ui --
 # each width itself, and needs one of its own to start.
 scripts/with-xvfb.sh env PELMORA_UPDATE_SCREENSHOTS=1 QT_QPA_PLATFORM=xcb \
     build/tests/MainWindow/test_MainWindow --gtest_filter='ScreenWidth.TheWindowMatchesItsReferences*'
+# The window and its parameter dialogs in Chinese and in Russian, at two widths.
+scripts/with-xvfb.sh env PELMORA_UPDATE_SCREENSHOTS=1 QT_QPA_PLATFORM=xcb \
+    build/tests/MainWindow/test_MainWindow --gtest_filter='TranslatedLayout.*'

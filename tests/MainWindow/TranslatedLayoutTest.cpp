@@ -1,0 +1,129 @@
+// The window and its two parameter dialogs in Chinese and in Russian, on
+// screens 1600 and 1920 pixels wide (a child of this executable on a private
+// X server of each width): every text fits its widget, no two widgets lie on
+// each other, and each picture matches its reference.  The dialogs keep one
+// size on any screen, so each has one reference a language for both widths.
+// The look is the program's: the white style sheet, Chinese in the CJK font.
+
+#include "WindowFixture.h"
+
+#include "PrivateScreen.h"
+#include "ScreenshotCheck.h"
+#include "SquareRowDocument.h"
+#include "TextFitCheck.h"
+#include "Graph/TubeDocument.h"
+#include "app/CTranslatorManager.h"
+#include "ui/AccessLevel.h"
+#include "ui/CHardParamDlg.h"
+#include "ui/CLayerParamDlg.h"
+#include "ui/CManuFrame.h"
+#include "view/GraphService.h"
+
+#include <QDesktopWidget>
+#include <QFile>
+#include <QTest>
+#include <QToolBar>
+#include <QTranslator>
+
+namespace {
+
+struct Language
+{
+    int setting; // "Software.Software Language"
+    const char *name;
+};
+
+const Language Languages[] = {{0, "Chinese"}, {3, "Russian"}};
+
+class TranslatedOnScreen : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        width = qEnvironmentVariableIntValue(ScreenWidthVariable);
+        ASSERT_GT(width, 0) << "run only on a screen of its own, by the case below";
+        ASSERT_EQ(DesktopWidth(), width);
+        savedLevel = UserAccessLevel;
+        // The machine dialog's pages of the highest level: the most texts.
+        UserAccessLevel = 2;
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        UserAccessLevel = savedLevel;
+    }
+
+    // The picture and the findings of one window, with what it is named by.
+    void Check(QWidget &p_window, const QString &p_reference, const QList<const QWidget *> &p_skip = {})
+    {
+        SCOPED_TRACE(p_reference.toStdString());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&p_window));
+        QCoreApplication::processEvents();
+        const QStringList findings = TextFitFindings(p_window, p_skip);
+        EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+        EXPECT_TRUE(MatchesReferenceScreenshot(p_window, p_reference));
+    }
+
+    // What the window's check leaves out: the view's buttons, which float
+    // over its left edge on purpose, and the manual panel and the status
+    // bar, whose layout by width has checks of its own.
+    static QList<const QWidget *> NotChecked(const VorlanMainWindow &p_window)
+    {
+        QList<const QWidget *> widgets;
+        for (const QWidget *button : p_window.findChildren<QWidget *>("ViewToolBtn"))
+            widgets << button;
+        widgets << p_window.findChild<CManuFrame *>() << p_window.findChild<QToolBar *>("StatusToolBar");
+        return widgets;
+    }
+
+    int width = 0;
+    int savedLevel = 0;
+};
+
+} // namespace
+
+TEST_F(TranslatedOnScreen, DISABLED_WindowAndDialogsFitTheirTexts)
+{
+    GetHardPara()->m_machineType = MachineThreeChuckCutterMove;
+    for (const Language &language : Languages) {
+        SCOPED_TRACE(language.name);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(CTranslatorManager::TranslationFile(language.setting),
+                                    PELMORA_APP_DIR "/Resources/Lang"));
+        QCoreApplication::installTranslator(&translator);
+        {
+            PinnedScreenshotLook look;
+            CTranslatorManager::UseLanguageFont(language.setting);
+            QFile sheet(QString(PELMORA_SOURCE_DIR) + "/Resources/QSS/Vorlan-White.qss");
+            ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+            BuildWindow();
+            window->setGeometry(QApplication::desktop()->geometry());
+            window->show();
+            Check(*window, QString("MainWindow%1%2").arg(language.name).arg(width), NotChecked(*window));
+
+            hub->GetGraphService()->SetDocument(MakeSquareRow(2, 300.0, SquareRowPitch).document);
+            QTest::mouseClick(hub->Button("OptionsBtn"), Qt::LeftButton);
+            QDialog *machineDialog = hub->KeptDialogOf(CHubDialogs::KeptDialog::MachineParameters);
+            ASSERT_TRUE(machineDialog);
+            Check(*machineDialog, QString("MachineDialog%1").arg(language.name));
+            machineDialog->hide();
+
+            QTest::mouseClick(hub->Button("LayerSetBtn"), Qt::LeftButton);
+            CLayerParamDlg *layerDialog = hub->LayerParamDialog();
+            ASSERT_TRUE(layerDialog);
+            Check(*layerDialog, QString("ProcessDialog%1").arg(language.name));
+            layerDialog->hide();
+            window.reset();
+            hub.reset();
+            qApp->setStyleSheet(QString());
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+TEST(TranslatedLayout, TheWindowAndDialogsFitTheirTextsInChineseAndRussian)
+{
+    for (int width : {1600, 1920})
+        EXPECT_TRUE(RunOnScreen(width, "TranslatedOnScreen.DISABLED_WindowAndDialogsFitTheirTexts"));
+}
