@@ -16,8 +16,8 @@
 #include "ui/AccessLevel.h"
 #include "ui/CHardParamDlg.h"
 #include "ui/CLayerParamDlg.h"
-#include "ui/CManuFrame.h"
 #include "view/GraphService.h"
+#include "window/CManuFrame.h"
 
 #include <QDesktopWidget>
 #include <QFile>
