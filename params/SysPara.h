@@ -247,9 +247,13 @@ struct CSysParaValues
     int m_stretchDirection = 0;
     int m_profileTubeType = 0;
     // The section of a new standard part (0 round, 1 rectangular, 3 L, 4 U,
-    // 5 H, 6 obround), set by the new-part dialog and the remote request that
-    // creates a project; no catalogue row.
+    // 5 H, 6 obround), set by the new-part dialog, the part library (0 or 1)
+    // and the remote request that creates a project; no catalogue row.
     int m_newPartProfile = 0;
+    // The end style of the part chosen in the part library (0 square ends,
+    // 1 and 2 oblique, 3 and 4 curved, 5 to 7 a hole, 8 a V-groove), set by
+    // that dialog and read by the hub that builds the part; no catalogue row.
+    int m_libraryEndStyle = 0;
     // The drawing chosen on the new-part dialog's drawing page; no catalogue row.
     QString m_newPartDxfPath;
     bool m_showRawGraph = false;

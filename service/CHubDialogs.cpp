@@ -11,6 +11,7 @@
 #include "ui/CCustomPLCDlg.h"
 #include "ui/CDxfPreviewDlg.h"
 #include "ui/CECStatusDlg.h"
+#include "ui/CGraphicWarehouseDlg.h"
 #include "ui/CPLCConfigDlg.h"
 #include "ui/CHVTMonitoringDlg.h"
 #include "ui/CHardParamDlg.h"
@@ -77,6 +78,12 @@ bool CHubDialogs::EditRecordParameters(const QString &p_firstGuid, const QString
 bool CHubDialogs::RunNewPartWizard(int p_mode)
 {
     CNewFileDlg dialog(p_mode, nullptr);
+    return Run(dialog) == QDialog::Accepted;
+}
+
+bool CHubDialogs::RunPartLibrary()
+{
+    CGraphicWarehouseDlg dialog;
     return Run(dialog) == QDialog::Accepted;
 }
 

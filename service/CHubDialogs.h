@@ -78,6 +78,9 @@ public:
     // 1 a drawing); true when accepted.  It records its choices in the live
     // values.
     virtual bool RunNewPartWizard(int p_mode);
+    // The part library; true when accepted.  It records the chosen profile
+    // kind and end style in the live values.
+    virtual bool RunPartLibrary();
     // The password dialog; true when a known code was entered (it then set
     // the access level).
     virtual bool AskPassword();

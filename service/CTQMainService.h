@@ -623,6 +623,14 @@ public:
     // m_newPartProfile; the part saved as IGES into the remote project
     // folder only (RemoteProjectFolder).
     void CreateStandardTube();
+    // The smallest radius a new round part is built with.
+    static constexpr double MinNewRoundRadius = 2.0;
+    // The New button's menu entry "New Component": a part of the part
+    // library, after the save prompt (idle only).  The part is built from
+    // the profile kind, end style and sizes the library left in the live
+    // values, shown and offered to nesting once.
+    void NewComponent();
+    void CreateComponent();
     void SaveProjectForRemoteUI(QString p_path);
     // The operator chooses a part file (with preview) or a DXF drawing over
     // the main window for the remote peer, which gets the path through the

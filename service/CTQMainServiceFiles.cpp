@@ -34,8 +34,7 @@ const char *const SaveFilter = "Tube Graph files (*.tbf);;IGES files (*.iges *.i
 const char *const RemoteOpenFilter =
     "Graph files (*.tbf *.3dprj *.iges *.igs);;Tube Graph files (*.tbf);;Project files (*.3dprj);;IGES files (*.iges *.igs)";
 
-// The smallest sizes a new part is built with.
-constexpr double MinRoundRadius = 2.0;
+// The smallest profile sizes a new part is built with.
 constexpr double MinProfileDimension = 0.1;
 
 bool hasSuffix(const QString &p_path, const char *p_suffix)
@@ -73,7 +72,8 @@ bool buildStandardTube(CGraphService &p_graph, const CSysPara &p_para)
     const auto atLeast = [](double p_size) { return std::max(p_size, MinProfileDimension); };
     switch (p_para.m_newPartProfile) {
     case 0:
-        return p_graph.NewRoundTube(std::max(p_para.m_shapeCircleRadius, MinRoundRadius), length, left, right);
+        return p_graph.NewRoundTube(std::max(p_para.m_shapeCircleRadius, CTQMainService::MinNewRoundRadius), length,
+                                    left, right);
     case 1:
         return p_graph.NewRectTube(p_para.m_shapeRectWidth, p_para.m_shapeRectHeight, p_para.m_shapeRectChamferRadius,
                                    length, left, right, p_para.m_shapeTubeThickness);

@@ -26,8 +26,9 @@ bool hubOffers(const QObject *p_hub, const char *p_command)
 }
 
 // Members of the hub that the window's controls name but that are not
-// commands of the hub's command list: the nest page's buttons and the part
-// list toggle.  They are reached by member pointer.
+// commands of the hub's command list: the nest page's buttons, the part
+// list toggle and the New button's component entries.  They are reached by
+// member pointer.
 struct PlainHubMember
 {
     const char *name;
@@ -41,6 +42,7 @@ const PlainHubMember PlainHubMembers[] = {
     {"ExportNestResult", &CTQMainService::ExportNestResult},
     {"ClearNestResult", &CTQMainService::ClearNestResult},
     {"TogglePartList", &CTQMainService::TogglePartList},
+    {"NewComponent", &CTQMainService::NewComponent},
 };
 
 CTQMainService::Command plainHubMember(const char *p_command)

@@ -988,6 +988,89 @@
     </message>
 </context>
 <context>
+    <name>CGraphicWarehouseDlg</name>
+    <message>
+        <source>Circle Tube</source>
+        <translation>Круглая труба</translation>
+    </message>
+    <message>
+        <source>Circle Tube Twin Oblique</source>
+        <translation>Круглая труба, оба торца под углом</translation>
+    </message>
+    <message>
+        <source>Circle Tube Single Curve</source>
+        <translation>Круглая труба, один торец по дуге</translation>
+    </message>
+    <message>
+        <source>Circle Tube Twin Curve</source>
+        <translation>Круглая труба, оба торца по дуге</translation>
+    </message>
+    <message>
+        <source>Circle Tube Circle Hole</source>
+        <translation>Круглая труба с круглым отверстием</translation>
+    </message>
+    <message>
+        <source>Circle Tube Rect Hole</source>
+        <translation>Круглая труба с прямоугольным отверстием</translation>
+    </message>
+    <message>
+        <source>Circle Tube Rhombus Hole</source>
+        <translation>Круглая труба с ромбическим отверстием</translation>
+    </message>
+    <message>
+        <source>Rectangle Tube</source>
+        <translation>Прямоугольная труба</translation>
+    </message>
+    <message>
+        <source>Rect Tube Twin Oblique</source>
+        <translation>Прямоугольная труба, оба торца под углом</translation>
+    </message>
+    <message>
+        <source>Rect Tube Single Curve</source>
+        <translation>Прямоугольная труба, один торец по дуге</translation>
+    </message>
+    <message>
+        <source>Rect Tube Twin Curve</source>
+        <translation>Прямоугольная труба, оба торца по дуге</translation>
+    </message>
+    <message>
+        <source>Rect Tube Circle Hole</source>
+        <translation>Прямоугольная труба с круглым отверстием</translation>
+    </message>
+    <message>
+        <source>Rect Tube Rect Hole</source>
+        <translation>Прямоугольная труба с прямоугольным отверстием</translation>
+    </message>
+    <message>
+        <source>Rect Tube Rhombus Hole</source>
+        <translation>Прямоугольная труба с ромбическим отверстием</translation>
+    </message>
+    <message>
+        <source>Please select a standand pipe</source>
+        <translation>Выберите стандартную трубу</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Please set pipe parameters</source>
+        <translation>Задайте параметры трубы</translation>
+    </message>
+    <message>
+        <source>The thickness can not larger than chamfer radius, please check the parameters</source>
+        <translation>Толщина не может превышать радиус скругления, проверьте параметры</translation>
+    </message>
+</context>
+<context>
     <name>CGuideLineCmd</name>
     <message>
         <source>Auto Lead Line</source>
@@ -2641,6 +2724,10 @@
     <message>
         <source>Coating...</source>
         <translation>Обёртывание...</translation>
+    </message>
+    <message>
+        <source>The part can not be built: %1</source>
+        <translation>Деталь не может быть построена: %1</translation>
     </message>
 </context>
 <context>

@@ -988,6 +988,89 @@
     </message>
 </context>
 <context>
+    <name>CGraphicWarehouseDlg</name>
+    <message>
+        <source>Circle Tube</source>
+        <translation>Tubo redondo</translation>
+    </message>
+    <message>
+        <source>Circle Tube Twin Oblique</source>
+        <translation>Tubo redondo con ambos extremos oblicuos</translation>
+    </message>
+    <message>
+        <source>Circle Tube Single Curve</source>
+        <translation>Tubo redondo con un extremo curvo</translation>
+    </message>
+    <message>
+        <source>Circle Tube Twin Curve</source>
+        <translation>Tubo redondo con ambos extremos curvos</translation>
+    </message>
+    <message>
+        <source>Circle Tube Circle Hole</source>
+        <translation>Tubo redondo con agujero redondo</translation>
+    </message>
+    <message>
+        <source>Circle Tube Rect Hole</source>
+        <translation>Tubo redondo con agujero rectangular</translation>
+    </message>
+    <message>
+        <source>Circle Tube Rhombus Hole</source>
+        <translation>Tubo redondo con agujero rómbico</translation>
+    </message>
+    <message>
+        <source>Rectangle Tube</source>
+        <translation>Tubo rectangular</translation>
+    </message>
+    <message>
+        <source>Rect Tube Twin Oblique</source>
+        <translation>Tubo rectangular con ambos extremos oblicuos</translation>
+    </message>
+    <message>
+        <source>Rect Tube Single Curve</source>
+        <translation>Tubo rectangular con un extremo curvo</translation>
+    </message>
+    <message>
+        <source>Rect Tube Twin Curve</source>
+        <translation>Tubo rectangular con ambos extremos curvos</translation>
+    </message>
+    <message>
+        <source>Rect Tube Circle Hole</source>
+        <translation>Tubo rectangular con agujero redondo</translation>
+    </message>
+    <message>
+        <source>Rect Tube Rect Hole</source>
+        <translation>Tubo rectangular con agujero rectangular</translation>
+    </message>
+    <message>
+        <source>Rect Tube Rhombus Hole</source>
+        <translation>Tubo rectangular con agujero rómbico</translation>
+    </message>
+    <message>
+        <source>Please select a standand pipe</source>
+        <translation>Seleccione un tubo estándar</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please set pipe parameters</source>
+        <translation>Indique los parámetros del tubo</translation>
+    </message>
+    <message>
+        <source>The thickness can not larger than chamfer radius, please check the parameters</source>
+        <translation>El espesor no puede superar el radio del chaflán; revise los parámetros</translation>
+    </message>
+</context>
+<context>
     <name>CGuideLineCmd</name>
     <message>
         <source>Auto Lead Line</source>
@@ -2641,6 +2724,10 @@
     <message>
         <source>Coating...</source>
         <translation>Envolviendo...</translation>
+    </message>
+    <message>
+        <source>The part can not be built: %1</source>
+        <translation>No se puede construir la pieza: %1</translation>
     </message>
 </context>
 <context>

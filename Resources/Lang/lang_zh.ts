@@ -988,6 +988,89 @@
     </message>
 </context>
 <context>
+    <name>CGraphicWarehouseDlg</name>
+    <message>
+        <source>Circle Tube</source>
+        <translation>圆管</translation>
+    </message>
+    <message>
+        <source>Circle Tube Twin Oblique</source>
+        <translation>圆管双端斜切</translation>
+    </message>
+    <message>
+        <source>Circle Tube Single Curve</source>
+        <translation>圆管单端弧切</translation>
+    </message>
+    <message>
+        <source>Circle Tube Twin Curve</source>
+        <translation>圆管双端弧切</translation>
+    </message>
+    <message>
+        <source>Circle Tube Circle Hole</source>
+        <translation>圆管圆孔</translation>
+    </message>
+    <message>
+        <source>Circle Tube Rect Hole</source>
+        <translation>圆管矩形孔</translation>
+    </message>
+    <message>
+        <source>Circle Tube Rhombus Hole</source>
+        <translation>圆管菱形孔</translation>
+    </message>
+    <message>
+        <source>Rectangle Tube</source>
+        <translation>矩形管</translation>
+    </message>
+    <message>
+        <source>Rect Tube Twin Oblique</source>
+        <translation>矩形管双端斜切</translation>
+    </message>
+    <message>
+        <source>Rect Tube Single Curve</source>
+        <translation>矩形管单端弧切</translation>
+    </message>
+    <message>
+        <source>Rect Tube Twin Curve</source>
+        <translation>矩形管双端弧切</translation>
+    </message>
+    <message>
+        <source>Rect Tube Circle Hole</source>
+        <translation>矩形管圆孔</translation>
+    </message>
+    <message>
+        <source>Rect Tube Rect Hole</source>
+        <translation>矩形管矩形孔</translation>
+    </message>
+    <message>
+        <source>Rect Tube Rhombus Hole</source>
+        <translation>矩形管菱形孔</translation>
+    </message>
+    <message>
+        <source>Please select a standand pipe</source>
+        <translation>请选择标准管材</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please set pipe parameters</source>
+        <translation>请设置管材参数</translation>
+    </message>
+    <message>
+        <source>The thickness can not larger than chamfer radius, please check the parameters</source>
+        <translation>壁厚不能大于倒角半径，请检查参数</translation>
+    </message>
+</context>
+<context>
     <name>CGuideLineCmd</name>
     <message>
         <source>Auto Lead Line</source>
@@ -2641,6 +2724,10 @@
     <message>
         <source>Coating...</source>
         <translation>缠绕中……</translation>
+    </message>
+    <message>
+        <source>The part can not be built: %1</source>
+        <translation>无法生成零件：%1</translation>
     </message>
 </context>
 <context>

@@ -189,7 +189,7 @@ TEST_F(Registry, ThePartListToggleRunsByItsNameWithoutBeingACommandOfTheList)
     SetHubCommandInterceptor({});
     window->show();
     for (const char *member : {"TogglePartList()", "ImportNestPart()", "ImportCurrentDocument()", "AutoNest()",
-                               "ExportNestResult()", "ClearNestResult()"})
+                               "ExportNestResult()", "ClearNestResult()", "NewComponent()"})
         EXPECT_LT(hub->metaObject()->indexOfMethod(member), 0) << member;
     auto *nest = window->findChild<NestFrame *>();
     ASSERT_TRUE(nest);
@@ -211,9 +211,9 @@ TEST_F(Registry, ThePartListToggleRunsByItsNameWithoutBeingACommandOfTheList)
 TEST_F(Registry, EveryCommandNameOfTheControlsResolves)
 {
     SetHubCommandInterceptor({});
-    // The component commands of the New button's menu come with the next
+    // The railing command of the New button's menu comes with the next
     // order of the main window and its panels.
-    const QStringList stillToCome = {"NewComponent", "NewRailComponent"};
+    const QStringList stillToCome = {"NewRailComponent"};
     QStringList missing;
     for (const QByteArray &name : ConnectedHubCommandNames()) {
         if (!HubOffersCommand(hub.get(), name.constData()))
