@@ -3,6 +3,7 @@
 // offered to nesting.
 #include "service/CTQMainService.h"
 
+#include "Graph/TubeDocument.h"
 #include "geometry/TubeCore.h"
 #include "import/HolePositionInfo.h"
 #include "import/HoleShapeInfo.h"
@@ -135,11 +136,15 @@ void CTQMainService::NewComponent()
 }
 
 // A part that cannot be built is reported and changes nothing: the shown
-// part keeps its path, and nothing unasked-for is offered to nesting.
+// part keeps its path, and nothing unasked-for is offered to nesting.  A
+// hole that takes the whole tube leaves a part without a single cut, not
+// even its ends: that part is refused too, and the one shown before is
+// shown again.
 void CTQMainService::CreateComponent()
 {
     if (!m_graphService)
         return;
+    const std::shared_ptr<CTubeDocument> shown = m_graphService->Document();
     QString failure;
     bool built = false;
     try {
@@ -149,12 +154,17 @@ void CTQMainService::CreateComponent()
     } catch (const std::exception &p_failure) {
         failure = QString::fromUtf8(p_failure.what());
     }
+    const std::shared_ptr<CTubeDocument> part = m_graphService->Document();
+    if (built && part->IsContourListEmpty()) {
+        built = false;
+        failure = tr("no cut of the part is left");
+        m_graphService->SetDocument(shown);
+    }
     if (!built) {
         ShowWarningBox(failure.isEmpty() ? tr("The tube can not be built from these sizes")
                                          : tr("The part can not be built: %1").arg(failure));
         return;
     }
-    const std::shared_ptr<CTubeDocument> part = m_graphService->Document();
     SetOpenDocumentPath(QString());
     m_nestEngine.AddDocument(part, 1);
     ShowPartList();

@@ -2729,6 +2729,10 @@
         <source>The part can not be built: %1</source>
         <translation>Деталь не может быть построена: %1</translation>
     </message>
+    <message>
+        <source>no cut of the part is left</source>
+        <translation>на детали не осталось ни одного реза</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>

@@ -2729,6 +2729,10 @@
         <source>The part can not be built: %1</source>
         <translation>No se puede construir la pieza: %1</translation>
     </message>
+    <message>
+        <source>no cut of the part is left</source>
+        <translation>no queda ningún corte de la pieza</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>

@@ -2729,6 +2729,10 @@
         <source>The part can not be built: %1</source>
         <translation>无法生成零件：%1</translation>
     </message>
+    <message>
+        <source>no cut of the part is left</source>
+        <translation>零件上没有留下任何切割</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>

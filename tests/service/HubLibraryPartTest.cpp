@@ -398,8 +398,9 @@ TEST_F(HubLibraryPart, TheLibraryRunsWhenIdleAfterThePromptAndACancelBuildsNothi
 
 // The library refuses a rectangular wall thicker than its corner radius and
 // builds nothing; a wall of 0.05 over no corner passes it (both taken as
-// 0.1), but no tube has such a corner: the operator is told, and neither
-// the part shown, its path nor the parts offered change.
+// 0.1), but no tube has such a corner.  A part that cannot be built, or
+// that keeps no cut, is reported, and neither the part shown, its path nor
+// the parts offered change.
 TEST_F(HubLibraryPart, AWallThickerThanTheCornerIsRefusedAndAPartThatCannotBeBuiltChangesNothing)
 {
     const std::shared_ptr<CTubeDocument> shown = hub->GetGraphService()->Document();
@@ -418,5 +419,16 @@ TEST_F(HubLibraryPart, AWallThickerThanTheCornerIsRefusedAndAPartThatCannotBeBui
     EXPECT_EQ(GetSysPara()->m_shapeTubeThickness, 0.05);
     EXPECT_EQ(GetSysPara()->m_shapeRectChamferRadius, 0.0);
     EXPECT_EQ(boxes.Texts().mid(1), QStringList{"The tube can not be built from these sizes"});
+    ExpectNothingBuilt(shown, 0, 0);
+
+    // A hole larger than the tube takes every cut of the part away, its
+    // ends included.
+    GetSysPara()->m_shapeRectChamferRadius = LibraryCorner;
+    GetSysPara()->m_shapeTubeThickness = LibraryWall;
+    ChooseInLibrary("Circle Tube Circle Hole", {{"Contour Shape.(r)Circle Radius", "500"}});
+    hub->NewComponent();
+    EXPECT_FALSE(libraryStayedOpen);
+    EXPECT_EQ(GetSysPara()->m_contourCircleRadius, 500.0);
+    EXPECT_EQ(boxes.Texts().mid(2), QStringList{"The part can not be built: no cut of the part is left"});
     ExpectNothingBuilt(shown, 0, 0);
 }
