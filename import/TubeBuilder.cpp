@@ -11,6 +11,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
@@ -61,6 +62,21 @@ bool IsSoundBody(const TopoDS_Shape &p_body)
     GProp_GProps properties;
     BRepGProp::VolumeProperties(p_body, properties);
     return properties.Mass() > 0.0;
+}
+
+// A body of loose faces (as read from an IGES file) sewn along their shared
+// edges: a hole across the seam of a round face cuts loose faces into an
+// open, invalid set.  A body with solids is left as it is: what cannot be
+// cut out of a solid is no valid hole.
+TopoDS_Shape SewnBody(const TopoDS_Shape &p_body)
+{
+    if (TopExp_Explorer(p_body, TopAbs_SOLID).More())
+        return p_body;
+    BRepBuilderAPI_Sewing sewing;
+    sewing.Add(p_body);
+    sewing.Perform();
+    const TopoDS_Shape sewn = sewing.SewedShape();
+    return sewn.IsNull() ? p_body : sewn;
 }
 
 bool IsFinitePoint(const gp_XYZ &p_point)
@@ -335,7 +351,12 @@ bool TubeBuilder::CutHole(const TopoDS_Wire &p_outline, const gp_Ax1 &p_placemen
     if (m_tubeCore.Shape().IsNull())
         return refuse("The tube has no body to cut.");
     const TopoDS_Shape prism = HolePrism(p_outline, p_placement, p_depth);
-    const TopoDS_Shape cut = BRepAlgoAPI_Cut(m_tubeCore.Shape(), prism).Shape();
+    TopoDS_Shape cut = BRepAlgoAPI_Cut(m_tubeCore.Shape(), prism).Shape();
+    if (!IsSoundBody(cut)) {
+        const TopoDS_Shape sewn = SewnBody(m_tubeCore.Shape());
+        if (!sewn.IsSame(m_tubeCore.Shape()))
+            cut = BRepAlgoAPI_Cut(sewn, prism).Shape();
+    }
     if (!IsSoundBody(cut))
         return refuse("Cutting the hole leaves no valid body.");
     m_tubeCore.SetShape(cut);

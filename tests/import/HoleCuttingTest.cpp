@@ -5,7 +5,9 @@
 #include "import/HoleCutting.h"
 #include "import/HolePositionInfo.h"
 #include "import/HoleWireCreator.h"
+#include "import/IgesTubeRecognizer.h"
 #include "import/TubeBuilder.h"
+#include "IgesTestSupport.h"
 #include "ShapeMeasures.h"
 #include "ThrownMessage.h"
 
@@ -43,6 +45,16 @@ std::shared_ptr<CTubeDocument> RectPart()
     builder.m_length = 200;
     EXPECT_TRUE(builder.BuildRectTube(60, 40, 3, 3));
     return PartOf(builder);
+}
+
+// The round tube R50 x 300 read from an IGES file: its body is the file's
+// loose faces, the round ones with a seam along the tube.
+std::shared_ptr<CTubeDocument> ImportedRoundPart()
+{
+    auto document = std::make_shared<CTubeDocument>();
+    IgesTubeRecognizer recognizer;
+    EXPECT_TRUE(recognizer.OpenIgesTube(iges_test::PartPath("round_z"), 3, 0, document.get()));
+    return document;
 }
 
 double MaxY(const CContourGroup &p_group)
@@ -132,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                  ByAngle(150, 0, false, 4, 90), 1},
         HoleCase{"FourCirclesAQuarterTurnApart", &RoundPart, [](HoleWireCreator &c) { c.CreateRoundHole(5); },
                  ByAngle(150, 0, true, 4, 90), 4},
+        // One of the four crosses the seam of the faces.
+        HoleCase{"FourCirclesRoundAnImportedRoundTube", &ImportedRoundPart,
+                 [](HoleWireCreator &c) { c.CreateRoundHole(5); }, ByAngle(150, 0, true, 4, 90), 4},
         HoleCase{"RectangleOnTheTopSide", &RectPart, [](HoleWireCreator &c) { c.CreateRectHole(10, 6, 0); },
                  OnSide(100, 1, 0), 1},
         HoleCase{"ObroundOnTheThirdSide", &RectPart, [](HoleWireCreator &c) { c.CreateObroundHole(10, 6); },
