@@ -30,7 +30,7 @@ $(BUILD)/build.ninja:
 configure: deps $(BUILD)/build.ninja
 
 build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+	scripts/build-tree.sh $(BUILD) -j $(JOBS)
 
 # A run starts in virtual mode (the simulated card and follower) and in the
 # language of the user's LANG (zh Chinese 0, es Spanish 2, ru Russian 3, any
@@ -60,7 +60,7 @@ test: build
 # On a private X server too: the nesting benchmark renders thumbnails, the
 # view benchmark draws its 3D view.
 bench: configure
-	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	scripts/build-tree.sh $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bin/*; do echo "== $$b"; \
 	    env $(RUN_ENV) $(CURDIR)/scripts/with-xvfb.sh $$b || exit 1; done
 
@@ -71,7 +71,7 @@ bench: configure
 # without the sanitizer; a test process that faults still fails its test.
 sanitize: deps
 	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELMORA_SANITIZE=ON -DPELMORA_UNITY_BUILD=$(UNITY) $(CMAKE_ARGS)
-	cmake --build build-sanitize -j $(JOBS)
+	scripts/build-tree.sh build-sanitize -j $(JOBS)
 	cd build-sanitize && env XDG_CONFIG_HOME=$(abspath build-sanitize)/user-home/config \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=handle_segv=0 \
@@ -98,7 +98,7 @@ fuzz: configure
 # libraries are listed in tests/sanitizer/tsan.supp.
 tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMORA_TSAN=ON -DPELMORA_UNITY_BUILD=$(UNITY) $(CMAKE_ARGS)
-	cmake --build build-tsan -j $(JOBS)
+	scripts/build-tree.sh build-tsan -j $(JOBS)
 	@mkdir -p build-tsan/user-home
 	cd build-tsan && env XDG_CONFIG_HOME=$(abspath build-tsan)/user-home/config \
 	    XDG_DATA_HOME=$(abspath build-tsan)/user-home/data XDG_CACHE_HOME=$(abspath build-tsan)/user-home/cache \
