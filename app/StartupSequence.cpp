@@ -19,6 +19,7 @@
 #include "service/CTQMainService.h"
 #include "service/RecoveryManager.h"
 #include "view/GraphService.h"
+#include "view/GuardedCommand.h"
 #include "view/ViewFlatShapeService.h"
 #include "vm/CVirtualMachine.h"
 #include "widgets/TestHooks.h"
@@ -201,6 +202,7 @@ int RunApplication(VorlanApplication &p_app)
     window->showMaximized();
     splash.finish(window.get());
     WatchMainWindow(window.get());
+    WatchQuickDrawRequest(window.get(), [] { RunGuardedCommand([] { g_mainService.QuickDraw(); }); });
     WatchFirstStatusTick(g_mainService.StatusTimer());
     // A quit signal during the start-up skips the event loop.
     const int result = quitSignals.IsQuitRequested() ? 0 : p_app.exec();

@@ -18,6 +18,7 @@
 #include "ui/CJoystickMatchDlg.h"
 #include "ui/CNewFileDlg.h"
 #include "ui/CPRXStatusDlg.h"
+#include "ui/CQuickDrawDlg.h"
 #include "ui/CPreviewFileDlg.h"
 #include "ui/COpenFileDlg.h"
 #include "ui/CPwdVerifyDlg.h"
@@ -84,6 +85,12 @@ bool CHubDialogs::RunNewPartWizard(int p_mode)
 bool CHubDialogs::RunPartLibrary()
 {
     CGraphicWarehouseDlg dialog;
+    return Run(dialog) == QDialog::Accepted;
+}
+
+bool CHubDialogs::RunQuickDraw(IQuickDrawHost &p_host)
+{
+    CQuickDrawDlg dialog(p_host, nullptr);
     return Run(dialog) == QDialog::Accepted;
 }
 

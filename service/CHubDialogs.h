@@ -9,6 +9,7 @@ class CGraphService;
 class CSysRemoter;
 class CTQMainService;
 class CVirtualMachine;
+class IQuickDrawHost;
 class QDialog;
 class QWidget;
 struct CParaDataInfo;
@@ -108,6 +109,9 @@ public:
     // shows (its placement's side index bounded by the side count), modal;
     // accepted, it has made the part with the hole current.
     virtual void RunAddContour(int p_sideCount, CGraphService &p_graphService);
+    // The quick-draw window over that host, run modally; true when its part
+    // was handed over.
+    virtual bool RunQuickDraw(IQuickDrawHost &p_host);
     // The standard rotate-centre settings over that parent, run modal; true
     // when accepted.
     virtual bool EditRotateCenter(CTQMainService &p_hub, QWidget *p_parent);

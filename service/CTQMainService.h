@@ -610,7 +610,19 @@ public:
     // False, with the operator told and nothing else changed, when the file
     // could not be opened.
     bool OpenFile(QString p_path);
+    // The same open into that graph service (the main window's or the
+    // quick-draw window's): the current file path and the recent list
+    // follow the file; the main document's break point is not touched.
+    bool OpenFileInto(CGraphService &p_service, const QString &p_path);
     SaveOutcome SaveToFile(const QString &p_fileName, const QString &p_nameFilter);
+    // The same save of that graph service's document; false, with the
+    // operator told and the current file path kept, when nothing was written.
+    bool SaveDocumentOf(CGraphService &p_service, const QString &p_fileName, const QString &p_nameFilter);
+    // The quick-draw window, run modally once the machine is idle and the
+    // save question is answered; no control of the window calls it.  A part
+    // handed over from it becomes the main window's document.
+    void QuickDraw();
+    void ShowHandedOverDocument(std::shared_ptr<CTubeDocument> p_document);
     // The name a save writes: the suffix of the chosen filter appended
     // unless the name ends with it already (in any case).
     static QString SaveFileName(const QString &p_fileName, const QString &p_nameFilter);

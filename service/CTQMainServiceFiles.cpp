@@ -12,6 +12,7 @@
 #include "service/RecentFileList.h"
 #include "service/RemoteProjectFolder.h"
 #include "ui/GraphLoadDlg.h"
+#include "ui/IQuickDrawHost.h"
 #include "view/CombineContourCmd.h"
 #include "view/CommandHistory.h"
 #include "view/Graph3DWidget.h"
@@ -97,6 +98,43 @@ bool buildStandardTube(CGraphService &p_graph, const CSysPara &p_para)
         return true;
     }
 }
+// The hub as the quick-draw window's host: its file choosers, its open and
+// save on the window's graph service, and the main window's document.
+class QuickDrawHubHost final : public IQuickDrawHost
+{
+public:
+    explicit QuickDrawHubHost(CTQMainService &p_hub) : m_hub(p_hub) {}
+
+    QStringList ChoosePartFiles(const QString &p_nameFilter, const QString &p_settingsKey, QWidget *p_parent) override
+    {
+        const CHubDialogs::FileChoice choice = m_hub.Dialogs().ChoosePreviewFiles(p_nameFilter, p_settingsKey, p_parent);
+        return choice.accepted ? choice.files : QStringList();
+    }
+    SaveChoice ChooseSaveFile(const QString &p_nameFilter, const QString &p_settingsKey) override
+    {
+        const CHubDialogs::FileChoice choice = m_hub.Dialogs().ChooseSaveFile(p_nameFilter, p_settingsKey, false);
+        return {choice.accepted, choice.files, choice.nameFilter};
+    }
+    bool OpenPartFile(CGraphService &p_service, const QString &p_path) override
+    {
+        return m_hub.OpenFileInto(p_service, p_path);
+    }
+    bool SavePartFile(CGraphService &p_service, const QString &p_fileName, const QString &p_nameFilter) override
+    {
+        return m_hub.SaveDocumentOf(p_service, p_fileName, p_nameFilter);
+    }
+    std::shared_ptr<CTubeDocument> MainDocument() const override
+    {
+        return m_hub.GetGraphService() ? m_hub.GetGraphService()->Document() : nullptr;
+    }
+    void HandOver(std::shared_ptr<CTubeDocument> p_document) override
+    {
+        m_hub.ShowHandedOverDocument(std::move(p_document));
+    }
+
+private:
+    CTQMainService &m_hub;
+};
 } // namespace
 
 // Edits not yet saved, or a part made in the program that has contours.
@@ -146,6 +184,25 @@ void CTQMainService::Open()
     if (!choice.accepted || choice.files.isEmpty())
         return;
     OpenFileWithProgress(choice.files.front());
+}
+
+void CTQMainService::QuickDraw()
+{
+    if (!IsIdle() || !AskSaveCurrentGraphics())
+        return;
+    QuickDrawHubHost host(*this);
+    m_dialogs->RunQuickDraw(host);
+}
+
+// A part handed over replaces the main document as an opened one does:
+// the break point and the measured centre belonged to the one before.
+void CTQMainService::ShowHandedOverDocument(std::shared_ptr<CTubeDocument> p_document)
+{
+    if (!m_graphService || !p_document)
+        return;
+    m_graphService->SetDocument(std::move(p_document));
+    m_multiPtCenterValid = false;
+    m_breakPoint = CAxisCoord();
 }
 
 void CTQMainService::OpenRecent()
@@ -200,17 +257,24 @@ void CTQMainService::OpenFileWithProgress(QString p_path)
 
 bool CTQMainService::OpenFile(QString p_path)
 {
-    if (!m_graphService)
+    if (!m_graphService || !OpenFileInto(*m_graphService, p_path))
         return false;
+    m_multiPtCenterValid = false;
+    m_breakPoint = CAxisCoord();
+    return true;
+}
+
+bool CTQMainService::OpenFileInto(CGraphService &p_service, const QString &p_path)
+{
     CSysPara &para = *GetSysPara();
     QString reason;
     bool opened = false;
     {
-        ImmediateUpdatePause pause(view());
+        ImmediateUpdatePause pause(p_service.Widget());
         if (hasSuffix(p_path, ".iges") || hasSuffix(p_path, ".igs"))
-            opened = m_graphService->OpenModelFile(p_path, para.m_stretchDirection, para.m_profileTubeType);
+            opened = p_service.OpenModelFile(p_path, para.m_stretchDirection, para.m_profileTubeType);
         else if (hasSuffix(p_path, ".tbf"))
-            opened = m_graphService->OpenTubeFile(p_path, &reason);
+            opened = p_service.OpenTubeFile(p_path, &reason);
         else
             reason = tr("Unknown file type");
     }
@@ -220,13 +284,11 @@ bool CTQMainService::OpenFile(QString p_path)
                                         : tr("Failed to open %1: %2").arg(p_path, reason));
         return false;
     }
-    const std::shared_ptr<CTubeDocument> document = m_graphService->Document();
-    if (document && document->IsNestResult() && para.m_autoCombineContourAfterNest && view())
-        view()->SetGraphOperateCmd(
-            std::make_shared<CCombineContourCmd>(view(), false, true, para.m_aloneEdgesCombinedSingleLead));
+    const std::shared_ptr<CTubeDocument> document = p_service.Document();
+    if (document && document->IsNestResult() && para.m_autoCombineContourAfterNest && p_service.Widget())
+        p_service.Widget()->SetGraphOperateCmd(std::make_shared<CCombineContourCmd>(
+            p_service.Widget(), false, true, para.m_aloneEdgesCombinedSingleLead));
     SetOpenDocumentPath(p_path);
-    m_multiPtCenterValid = false;
-    m_breakPoint = CAxisCoord();
     const QList<RecentFileList::Entry> recent = RecentFileList::WithOpened(
         RecentFileList::Load(), {p_path, para.m_stretchDirection, para.m_profileTubeType});
     RecentFileList::Store(recent);
@@ -267,14 +329,22 @@ QString CTQMainService::SaveFileName(const QString &p_fileName, const QString &p
 
 CTQMainService::SaveOutcome CTQMainService::SaveToFile(const QString &p_fileName, const QString &p_nameFilter)
 {
-    const std::shared_ptr<CTubeDocument> document = m_graphService ? m_graphService->Document() : nullptr;
-    if (!document)
+    if (!m_graphService || !SaveDocumentOf(*m_graphService, p_fileName, p_nameFilter))
         return SaveOutcome::Failed;
+    m_saveDone = true;
+    return SaveOutcome::Written;
+}
+
+bool CTQMainService::SaveDocumentOf(CGraphService &p_service, const QString &p_fileName, const QString &p_nameFilter)
+{
+    const std::shared_ptr<CTubeDocument> document = p_service.Document();
+    if (!document)
+        return false;
     const QString path = SaveFileName(p_fileName, p_nameFilter);
     QString reason;
     bool written = false;
     if (hasSuffix(path, ".tbf")) {
-        written = m_graphService->SaveDocument(path, &reason);
+        written = p_service.SaveDocument(path, &reason);
         if (written)
             document->GetTubeCore().SetName(path);
     } else if (hasSuffix(path, ".igs")) {
@@ -288,11 +358,10 @@ CTQMainService::SaveOutcome CTQMainService::SaveToFile(const QString &p_fileName
     if (!written) {
         ShowWarningBox(reason.isEmpty() ? tr("Failed to save %1").arg(path)
                                         : tr("Failed to save %1: %2").arg(path, reason));
-        return SaveOutcome::Failed;
+        return false;
     }
     SetOpenDocumentPath(path);
-    m_saveDone = true;
-    return SaveOutcome::Written;
+    return true;
 }
 
 void CTQMainService::CreateStandardTube()

@@ -104,6 +104,11 @@ public:
     CTubeContour *detechContourPoint(const TopoDS_Edge &p_ray, int &p_edgeID, double &p_u,
                                      gp_Pnt &p_point) const;
 
+    // One step back (or forward) in the process-wide history: the command in
+    // progress here is cancelled and the view made idle first, so that no
+    // command acts on the state the step writes back.
+    void UndoOrRedo(bool p_undo);
+
     // Empties the view: selection, the document's and the machine's
     // presentations, and everything else in the context.
     void Clear();
@@ -189,7 +194,6 @@ private:
     bool HandleKey(int p_key, Qt::KeyboardModifiers p_modifiers);
     // Alt with a letter or an arrow: the editing command of that key.
     bool HandleAltCommandKey(int p_key);
-    void UndoOrRedo(bool p_undo);
     static HubKeyCommands &HubKeys();
     static int MouseFlags(Qt::MouseButtons p_buttons, Qt::KeyboardModifiers p_modifiers);
 

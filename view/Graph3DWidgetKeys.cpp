@@ -197,9 +197,9 @@ bool CGraph3DWidget::HandleAltCommandKey(int p_key)
     return true;
 }
 
+// Making the view idle cancels a pending command, once.
 void CGraph3DWidget::UndoOrRedo(bool p_undo)
 {
-    m_command->Cancel();
     SetGraphOperateCmd(nullptr);
     if (p_undo)
         CCommandHistory::Instance()->Undo();

@@ -78,6 +78,19 @@ void WatchMainWindow(QWidget *p_window)
     closePoll->start(50);
 }
 
+void WatchQuickDrawRequest(QWidget *p_window, const std::function<void()> &p_quickDraw)
+{
+    if (hookFolder().isEmpty())
+        return;
+    auto *requestPoll = new QTimer(p_window);
+    QObject::connect(requestPoll, &QTimer::timeout, p_window, [p_quickDraw] {
+        // Removed first: the window runs modally while this timer goes on.
+        if (QFile::remove(QDir(hookFolder()).filePath("quickdraw")))
+            p_quickDraw();
+    });
+    requestPoll->start(50);
+}
+
 void WatchFirstStatusTick(QTimer *p_statusTimer)
 {
     if (hookFolder().isEmpty() || !p_statusTimer)

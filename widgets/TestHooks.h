@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QMessageBox;
 class QTimer;
 class QWidget;
@@ -21,6 +23,8 @@ class QWidget;
 //              window and its repaint has run
 //   watched    written once the crash-dump tool waits for a fault of the run
 //   close      created by the test to close the main window
+//   quickdraw  created by the test to open the quick-draw window, which no
+//              control of the window opens; removed as the window opens
 
 // The folder whose programs alone count as other instances in the
 // single-instance check: empty (every folder) for an operator's run; the
@@ -35,6 +39,9 @@ int ExecModalBox(QMessageBox &p_box);
 
 // Reports the shown window and closes it on request.
 void WatchMainWindow(QWidget *p_window);
+
+// Runs the hub's quick-draw routine each time the test asks for it.
+void WatchQuickDrawRequest(QWidget *p_window, const std::function<void()> &p_quickDraw);
 
 // Reports the first tick of the hub's status timer.
 void WatchFirstStatusTick(QTimer *p_statusTimer);

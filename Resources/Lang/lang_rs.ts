@@ -43,10 +43,6 @@
         <source>Custom</source>
         <translation>Пользовательский</translation>
     </message>
-    <message>
-        <source>No preview: %1</source>
-        <translation>Нет предпросмотра: %1</translation>
-    </message>
 </context>
 <context>
     <name>CAFStatusDlg</name>
@@ -1856,6 +1852,133 @@
     <message>
         <source>Password is error</source>
         <translation>Неверный пароль</translation>
+    </message>
+</context>
+<context>
+    <name>CQuickDrawDlg</name>
+    <message>
+        <source>Graph files (*.tbf *.iges *.igs);;Tube Graph files (*.tbf);;IGES files (*.iges *.igs)</source>
+        <translation>Файлы чертежей (*.tbf *.iges *.igs);;Файлы труб (*.tbf);;Файлы IGES (*.iges *.igs)</translation>
+    </message>
+    <message>
+        <source>Tube Graph files (*.tbf);;IGES files (*.iges *.igs)</source>
+        <translation>Файлы труб (*.tbf);;Файлы IGES (*.iges *.igs)</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Obround</source>
+        <translation>Овал</translation>
+    </message>
+    <message>
+        <source>Elips</source>
+        <translation>Эллипс</translation>
+    </message>
+    <message>
+        <source>Vgroove</source>
+        <translation>V-паз</translation>
+    </message>
+    <message>
+        <source>ReleaseVgroove</source>
+        <translation>Разгрузочный V-паз</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Измерить</translation>
+    </message>
+    <message>
+        <source>RotateView</source>
+        <translation>Вращать вид</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Прокрутить</translation>
+    </message>
+    <message>
+        <source>Circle Tube</source>
+        <translation>Круглая труба</translation>
+    </message>
+    <message>
+        <source>Rectangle Tube</source>
+        <translation>Прямоугольная труба</translation>
+    </message>
+    <message>
+        <source>Obround Tube</source>
+        <translation>Овальная труба</translation>
+    </message>
+    <message>
+        <source>Ellipse Tube</source>
+        <translation>Эллиптическая труба</translation>
+    </message>
+    <message>
+        <source>L-shape Tube</source>
+        <translation>L-образный профиль</translation>
+    </message>
+    <message>
+        <source>U-shape Tube</source>
+        <translation>U-образный профиль</translation>
+    </message>
+    <message>
+        <source>H-shape Tube</source>
+        <translation>H-образный профиль</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Main Tube</source>
+        <translation>Основная труба</translation>
+    </message>
+    <message>
+        <source>Branch Tube</source>
+        <translation>Отводная труба</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Graph Loading......</source>
+        <translation>Загрузка чертежа...</translation>
     </message>
 </context>
 <context>
@@ -4773,6 +4896,13 @@
     </message>
 </context>
 <context>
+    <name>ContourPreviews</name>
+    <message>
+        <source>No preview: %1</source>
+        <translation>Нет предпросмотра: %1</translation>
+    </message>
+</context>
+<context>
     <name>GraphOperateCommand</name>
     <message>
         <source>Command Start: %1</source>
@@ -4962,15 +5092,15 @@
     </message>
     <message>
         <source>L-shape Tube</source>
-        <translation>Уголок</translation>
+        <translation>L-образный профиль</translation>
     </message>
     <message>
         <source>U-shape Tube</source>
-        <translation>Швеллер</translation>
+        <translation>U-образный профиль</translation>
     </message>
     <message>
         <source>H-shape Tube</source>
-        <translation>Двутавр</translation>
+        <translation>H-образный профиль</translation>
     </message>
     <message>
         <source>Plane</source>

@@ -43,10 +43,6 @@
         <source>Custom</source>
         <translation>Personalizado</translation>
     </message>
-    <message>
-        <source>No preview: %1</source>
-        <translation>Sin vista previa: %1</translation>
-    </message>
 </context>
 <context>
     <name>CAFStatusDlg</name>
@@ -1856,6 +1852,133 @@
     <message>
         <source>Password is error</source>
         <translation>Contraseña incorrecta</translation>
+    </message>
+</context>
+<context>
+    <name>CQuickDrawDlg</name>
+    <message>
+        <source>Graph files (*.tbf *.iges *.igs);;Tube Graph files (*.tbf);;IGES files (*.iges *.igs)</source>
+        <translation>Archivos de dibujo (*.tbf *.iges *.igs);;Archivos de tubo (*.tbf);;Archivos IGES (*.iges *.igs)</translation>
+    </message>
+    <message>
+        <source>Tube Graph files (*.tbf);;IGES files (*.iges *.igs)</source>
+        <translation>Archivos de tubo (*.tbf);;Archivos IGES (*.iges *.igs)</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Obround</source>
+        <translation>Oblongo</translation>
+    </message>
+    <message>
+        <source>Elips</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Vgroove</source>
+        <translation>Ranura en V</translation>
+    </message>
+    <message>
+        <source>ReleaseVgroove</source>
+        <translation>Ranura en V de alivio</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medir</translation>
+    </message>
+    <message>
+        <source>RotateView</source>
+        <translation>Girar vista</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Rodar</translation>
+    </message>
+    <message>
+        <source>Circle Tube</source>
+        <translation>Tubo redondo</translation>
+    </message>
+    <message>
+        <source>Rectangle Tube</source>
+        <translation>Tubo rectangular</translation>
+    </message>
+    <message>
+        <source>Obround Tube</source>
+        <translation>Tubo oblongo</translation>
+    </message>
+    <message>
+        <source>Ellipse Tube</source>
+        <translation>Tubo elíptico</translation>
+    </message>
+    <message>
+        <source>L-shape Tube</source>
+        <translation>Perfil en L</translation>
+    </message>
+    <message>
+        <source>U-shape Tube</source>
+        <translation>Perfil en U</translation>
+    </message>
+    <message>
+        <source>H-shape Tube</source>
+        <translation>Perfil en H</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Main Tube</source>
+        <translation>Tubo principal</translation>
+    </message>
+    <message>
+        <source>Branch Tube</source>
+        <translation>Tubo de derivación</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Graph Loading......</source>
+        <translation>Cargando dibujo...</translation>
     </message>
 </context>
 <context>
@@ -4770,6 +4893,13 @@
     <message>
         <source>The drawing %1 has no contour to wrap</source>
         <translation>El dibujo %1 no tiene contornos que envolver</translation>
+    </message>
+</context>
+<context>
+    <name>ContourPreviews</name>
+    <message>
+        <source>No preview: %1</source>
+        <translation>Sin vista previa: %1</translation>
     </message>
 </context>
 <context>

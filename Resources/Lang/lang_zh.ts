@@ -43,10 +43,6 @@
         <source>Custom</source>
         <translation>自定义</translation>
     </message>
-    <message>
-        <source>No preview: %1</source>
-        <translation>无法预览：%1</translation>
-    </message>
 </context>
 <context>
     <name>CAFStatusDlg</name>
@@ -1856,6 +1852,133 @@
     <message>
         <source>Password is error</source>
         <translation>密码错误</translation>
+    </message>
+</context>
+<context>
+    <name>CQuickDrawDlg</name>
+    <message>
+        <source>Graph files (*.tbf *.iges *.igs);;Tube Graph files (*.tbf);;IGES files (*.iges *.igs)</source>
+        <translation>图形文件 (*.tbf *.iges *.igs);;管材图形文件 (*.tbf);;IGES 文件 (*.iges *.igs)</translation>
+    </message>
+    <message>
+        <source>Tube Graph files (*.tbf);;IGES files (*.iges *.igs)</source>
+        <translation>管材图形文件 (*.tbf);;IGES 文件 (*.iges *.igs)</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>圆形</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Obround</source>
+        <translation>腰圆</translation>
+    </message>
+    <message>
+        <source>Elips</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Vgroove</source>
+        <translation>V槽</translation>
+    </message>
+    <message>
+        <source>ReleaseVgroove</source>
+        <translation>释放V槽</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>RotateView</source>
+        <translation>旋转视图</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>滚动</translation>
+    </message>
+    <message>
+        <source>Circle Tube</source>
+        <translation>圆管</translation>
+    </message>
+    <message>
+        <source>Rectangle Tube</source>
+        <translation>矩形管</translation>
+    </message>
+    <message>
+        <source>Obround Tube</source>
+        <translation>腰圆管</translation>
+    </message>
+    <message>
+        <source>Ellipse Tube</source>
+        <translation>椭圆管</translation>
+    </message>
+    <message>
+        <source>L-shape Tube</source>
+        <translation>L形管</translation>
+    </message>
+    <message>
+        <source>U-shape Tube</source>
+        <translation>U形管</translation>
+    </message>
+    <message>
+        <source>H-shape Tube</source>
+        <translation>H形管</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Main Tube</source>
+        <translation>主管</translation>
+    </message>
+    <message>
+        <source>Branch Tube</source>
+        <translation>支管</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Graph Loading......</source>
+        <translation>图形加载中……</translation>
     </message>
 </context>
 <context>
@@ -4773,6 +4896,13 @@
     </message>
 </context>
 <context>
+    <name>ContourPreviews</name>
+    <message>
+        <source>No preview: %1</source>
+        <translation>无法预览：%1</translation>
+    </message>
+</context>
+<context>
     <name>GraphOperateCommand</name>
     <message>
         <source>Command Start: %1</source>
@@ -4962,15 +5092,15 @@
     </message>
     <message>
         <source>L-shape Tube</source>
-        <translation>角钢</translation>
+        <translation>L形管</translation>
     </message>
     <message>
         <source>U-shape Tube</source>
-        <translation>槽钢</translation>
+        <translation>U形管</translation>
     </message>
     <message>
         <source>H-shape Tube</source>
-        <translation>H型钢</translation>
+        <translation>H形管</translation>
     </message>
     <message>
         <source>Plane</source>

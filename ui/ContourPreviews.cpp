@@ -1,0 +1,87 @@
+#include "ContourPreviews.h"
+
+#include "Graph/TubeDocument.h"
+#include "geometry/TubeCore.h"
+#include "import/HolePositionInfo.h"
+#include "import/HoleShapeInfo.h"
+#include "import/HoleWireCreator.h"
+#include "import/TubeBuilder.h"
+#include "import/TubeHoleMaker.h"
+#include "import/TubePreviewDisplay.h"
+#include "view/Graph3DWidget.h"
+
+#include <AIS_InteractiveContext.hxx>
+#include <Standard_Failure.hxx>
+#include <V3d_View.hxx>
+
+#include <QCoreApplication>
+
+#include <exception>
+#include <functional>
+
+namespace {
+
+constexpr double PreviewFitMargin = 0.2;
+constexpr int PreviewFaultColour = 412;
+
+void redrawPreview(CGraph3DWidget &p_preview, const std::function<void()> &p_draw)
+{
+    const opencascade::handle<V3d_View> &view = p_preview.View();
+    const opencascade::handle<AIS_InteractiveContext> &context = p_preview.Context();
+    view->SetImmediateUpdate(false);
+    context->RemoveAll(false);
+    QString failure;
+    try {
+        p_draw();
+    } catch (const Standard_Failure &p_fault) {
+        failure = QString::fromUtf8(p_fault.GetMessageString());
+    } catch (const std::exception &p_fault) {
+        failure = QString::fromUtf8(p_fault.what());
+    }
+    if (!failure.isNull()) {
+        context->RemoveAll(false);
+        DisplayPreviewLabel(context, QCoreApplication::translate("ContourPreviews", "No preview: %1").arg(failure),
+                            PreviewFaultColour, false);
+    }
+    view->ZFitAll(1.0);
+    view->FitAll(PreviewFitMargin, true);
+    view->SetImmediateUpdate(true);
+    p_preview.update();
+}
+
+} // namespace
+
+void SetUpOutlinePreview(CGraph3DWidget &p_view)
+{
+    p_view.View()->SetProj(V3d_Zpos);
+    p_view.View()->TriedronErase();
+    p_view.EnableRotate(false);
+    p_view.DrawTrihedron2d();
+}
+
+void ShowOutlinePreview(CGraph3DWidget &p_view, const HoleShapeInfo &p_outline)
+{
+    redrawPreview(p_view, [&p_view, &p_outline] {
+        p_view.DrawTrihedron2d();
+        HoleWireCreator creator;
+        creator.SetContext(p_view.Context());
+        creator.Create(p_outline);
+        creator.Show();
+    });
+}
+
+void ShowPlacementPreview(CGraph3DWidget &p_view, const std::shared_ptr<CTubeDocument> &p_tube,
+                          const HoleShapeInfo &p_outline, const HolePositionInfo &p_placement)
+{
+    redrawPreview(p_view, [&] {
+        if (!p_tube || p_tube->GetTubeCore().Shape().IsNull())
+            return;
+        TubeBuilder builder;
+        builder.InitFromDocument(p_tube);
+        TubeHoleMaker maker(builder);
+        maker.SetContext(p_view.Context());
+        maker.m_holeWireCreator.Create(p_outline);
+        maker.PlacePreview(p_placement);
+        maker.MakePreview();
+    });
+}
