@@ -24,6 +24,7 @@
 #include "import/IFlatShapeService.h"
 #include "vm/CVMState.h"
 
+#include <AIS_InteractiveContext.hxx>
 #include <AIS_TextLabel.hxx>
 #include <Image_AlienPixMap.hxx>
 #include <V3d_View.hxx>

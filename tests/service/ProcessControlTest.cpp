@@ -301,7 +301,7 @@ TEST_F(ProcessPeersTest, APauseTheMachineMakesItselfPausesThePlan)
     machine.SetState(VMStatePlcList);
     machine.RunKernelCycle();
     EXPECT_EQ(machine.State(), VMStatePaused);
-    EXPECT_TRUE(WaitFor([&] { return receiver->IsStopped(); }, GenerousWait));
+    EXPECT_TRUE(WaitFor([&] { return receiver->IsStopped(); }, HubPatienceMs));
 }
 
 // A card that keeps its connection open and stops answering mid-run: within
@@ -320,7 +320,7 @@ TEST_F(ProcessPeersTest, ACardThatFallsSilentPausesTheRunWithItsWarning)
     cardPeer.setDropAll(true);
     QElapsedTimer silent;
     silent.start();
-    while (machine.State() == VMStateFifoRunning && silent.elapsed() < GenerousWait)
+    while (machine.State() == VMStateFifoRunning && silent.elapsed() < HubPatienceMs)
         Tick();
     EXPECT_LT(silent.elapsed(), 2000);
     EXPECT_TRUE(machine.State() == VMStatePausing || machine.State() == VMStatePaused) << machine.State();
