@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -50,6 +51,20 @@ void SwapRows(QTableWidget &p_table, int p_first, int p_second)
         if (firstWidget)
             p_table.setCellWidget(p_second, column, firstWidget);
     }
+}
+
+// The shown dialog grows, as far as its screen allows, until the table
+// shows all of its columns beside each other; a dialog still to be shown
+// takes the table's size hint, which follows its columns, when it first shows.
+void WidenWindowToTable(QTableWidget &p_table)
+{
+    QWidget *window = p_table.window();
+    const int missing = p_table.sizeHint().width() - p_table.width();
+    if (!window->isVisible() || missing <= 0)
+        return;
+    const QRect screen = window->screen()->availableGeometry();
+    const int widest = qMax(window->width(), screen.right() - window->x() + 1);
+    window->resize(qMin(window->width() + missing, widest), window->height());
 }
 
 } // namespace
@@ -122,6 +137,7 @@ QTableWidget *MakePLCStepTable(QWidget *p_parent)
     for (int column = 0; column < PLCStepColumnCount; ++column)
         table->setColumnWidth(column, widths[column]);
     table->setColumnHidden(PLCCmdColumn, true);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     return table;
 }
 
@@ -224,7 +240,9 @@ CellFrame *MakePLCParamEditor(const CParaDataInfo *p_description, int p_option)
 }
 
 // Editors are connected after their value was set, so that loading a
-// program leaves its dialog's changed flag alone.
+// program leaves its dialog's changed flag alone.  A column narrower than
+// an editor's label and value (a port named by its functions, the longest
+// of a list) grows to it: a cell would cut them off.
 void PlacePLCEditor(QTableWidget &p_table, int p_row, int p_column, CellFrame *p_editor,
                     const std::function<void()> &p_changed)
 {
@@ -234,6 +252,13 @@ void PlacePLCEditor(QTableWidget &p_table, int p_row, int p_column, CellFrame *p
     }
     QObject::connect(p_editor, &CellFrame::ValueChanged, p_table.parent(), p_changed);
     p_table.setCellWidget(p_row, p_column, p_editor);
+    p_editor->ensurePolished();
+    // The cell's widget lies inside the column's grid line.
+    const int needed = p_editor->sizeHint().width() + (p_table.showGrid() ? 1 : 0);
+    if (needed <= p_table.columnWidth(p_column))
+        return;
+    p_table.setColumnWidth(p_column, needed);
+    WidenWindowToTable(p_table);
 }
 
 bool MovePLCStepRow(QTableWidget &p_table, int p_by)

@@ -86,8 +86,9 @@ int InsertPLCStepRow(QTableWidget &p_table, int p_row, const CVMActionInfo &p_ac
 // p_option (when not negative), the others on their default.  Null for a
 // type without an editor.
 CellFrame *MakePLCParamEditor(const CParaDataInfo *p_description, int p_option);
-// The editor placed into its cell (or deleted beyond the parameter columns);
-// p_changed runs on each value the operator edits in it.
+// The editor placed into its cell (or deleted beyond the parameter columns),
+// its column widened to the editor where it is narrower; p_changed runs on
+// each value the operator edits in it.
 void PlacePLCEditor(QTableWidget &p_table, int p_row, int p_column, CellFrame *p_editor,
                     const std::function<void()> &p_changed);
 

@@ -4,15 +4,21 @@
 #include "ui/CellFrame.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
 #include <functional>
 
+#include <gtest/gtest.h>
+
 // Driving the custom PLC dialog as the operator does: its insert menus, its
-// tool buttons and the group list's context menu.
+// tool buttons and the group list's context menu; and what the PLC dialogs'
+// step table shows.
 
 // The action of that text in the menu and its submenus, found along the
 // path of menu titles.
@@ -86,4 +92,34 @@ inline QString CmdOf(const QTableWidget &p_table, int p_row)
 {
     const QTableWidgetItem *item = p_table.item(p_row, 0);
     return item ? item->text() : QStringLiteral("<none>");
+}
+
+// Every editor of the shown table fits its cell: its label and inner widget
+// get their size hints, and a list's current option the field the style
+// leaves for its text.  The number of editors looked at.
+inline int ExpectEditorsFitTheirCells(const QTableWidget &p_table)
+{
+    int editors = 0;
+    for (int row = 0; row < p_table.rowCount(); ++row) {
+        for (int column = 2; column < p_table.columnCount(); ++column) {
+            QWidget *editor = p_table.cellWidget(row, column);
+            if (!editor)
+                continue;
+            ++editors;
+            const std::string where = QString("row %1 column %2").arg(row).arg(column).toStdString();
+            EXPECT_LE(editor->sizeHint().width(), p_table.columnWidth(column)) << where;
+            for (QWidget *part : editor->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                EXPECT_GE(part->width(), part->sizeHint().width()) << where << " " << part->metaObject()->className();
+            if (auto *list = editor->findChild<QComboBox *>()) {
+                QStyleOptionComboBox frame;
+                frame.initFrom(list);
+                frame.currentText = list->currentText();
+                const QRect field =
+                    list->style()->subControlRect(QStyle::CC_ComboBox, &frame, QStyle::SC_ComboBoxEditField, list);
+                EXPECT_GE(field.width(), list->fontMetrics().horizontalAdvance(list->currentText()))
+                    << where << " " << list->currentText().toStdString();
+            }
+        }
+    }
+    return editors;
 }

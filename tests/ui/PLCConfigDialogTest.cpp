@@ -23,12 +23,14 @@
 #include "ui/ComboBoxFrame.h"
 #include "vm/CVirtualMachine.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -250,6 +252,28 @@ TEST_F(PLCConfigDialog, ThePortOptionOfTheEntrySetsTheLiveList)
     EXPECT_EQ(CellValue(*table, 1, 2), "0");
     dialog->InsertStepRow(0, "7.1.2");
     EXPECT_EQ(table->rowCount(), 2);
+}
+
+// Shown, every editor of a step fits its cell: a column is widened where
+// the label and the value of an editor (a port with its function's name, a
+// list of time-out handlings) need more than the column's width, so that
+// nothing of them is cut off.
+TEST_F(PLCConfigDialog, EveryEditorFitsItsCellWithItsLabelAndValue)
+{
+    // In the program's own look, whose frames and paddings take room too.
+    QFile look(QString(PELMORA_SOURCE_DIR) + "/Resources/QSS/Vorlan-Black.qss");
+    ASSERT_TRUE(look.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(look.readAll()));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    GetHardPara()->m_dustExtractionOutput.port = 5;
+    Open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(Insert("Insert After", {"DO", "Open DO", "5 Dust Extraction DO"}));
+    ASSERT_TRUE(Insert("Insert After", {"DI", "Wait DI On", "4"}));
+    ASSERT_TRUE(Insert("Insert After", {"Logic", "Delay"}));
+    QApplication::processEvents();
+    EXPECT_EQ(ExpectEditorsFitTheirCells(*table), 5);
 }
 
 TEST_F(PLCConfigDialog, MovingAtTheEndsDoesNothingAndInBetweenCarriesTheValues)
