@@ -167,6 +167,21 @@ TEST_F(HubRecoveryTest, AStopLeavesTheBreakPointWhereTheCardStopped)
     }
 }
 
+// A part handed over from the quick-draw window replaces the main part as
+// an opened one does: the break point of the part before goes with it.
+TEST_F(HubRecoveryTest, AHandedOverPartDropsTheBreakPointOfThePartBefore)
+{
+    CardStoppedAt({1500, 2500, -400, -300}, {2800, 2900, 5000, 100});
+    machine.SetLaserProcess(true);
+    hub->stopManuDone();
+    machine.SetLaserProcess(false);
+    ASSERT_NE(hub->BreakPoint()[0], 0.0);
+    const auto handed = std::make_shared<CTubeDocument>(*document);
+    hub->ShowHandedOverDocument(handed);
+    EXPECT_EQ(hub->GetGraphService()->Document(), handed);
+    EXPECT_EQ(hub->BreakPoint().values, CAxisCoord().values);
+}
+
 namespace {
 
 struct BreakPointCase
