@@ -26,15 +26,19 @@ PreviewController::PreviewController()
 
 PreviewController::~PreviewController()
 {
-    QMutexLocker lock(&m_mutex);
-    m_delivered = true;
-    for (PreviewTask *task : m_tasks) {
+    std::set<PreviewTask *> tasks;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_delivered = true;
+        tasks.swap(m_tasks);
+    }
+    // Waited for outside the lock: no thread waits for another while it holds one.
+    for (PreviewTask *task : tasks) {
         task->disconnect(this);
         task->requestInterruption();
         task->wait();
         delete task;
     }
-    m_tasks.clear();
 }
 
 void PreviewController::Request(PreveiwPara p_key)
@@ -75,28 +79,27 @@ void PreviewController::StartTask()
 
 void PreviewController::EndTask()
 {
-    QMutexLocker lock(&m_mutex);
     auto *task = qobject_cast<PreviewTask *>(sender());
     if (task == nullptr)
         return;
-    if (task->Key() == m_current) {
-        if (!m_delivered) {
+    bool deliver = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_tasks.erase(task) == 0)
+            return;
+        if (task->Key() == m_current) {
+            deliver = !m_delivered;
             m_delivered = true;
-            emit SignalLoaded(task->Result(), task->Key());
+        } else if (!m_delivered && !HasTaskFor(m_current)) {
+            StartTask();
         }
-    } else if (!m_delivered && !HasTaskFor(m_current)) {
-        // The ended task no longer runs, so this start keeps to four threads
-        // although it is still counted.
-        StartTask();
     }
-    RemoveTask(task);
-}
-
-void PreviewController::RemoveTask(QThread *p_task)
-{
-    QMutexLocker lock(&m_mutex);
-    auto *task = static_cast<PreviewTask *>(p_task);
+    // The task has said it finished: its thread's end is near, and is waited
+    // for outside the lock.
     task->wait();
-    m_tasks.erase(task);
+    const QSharedPointer<ITubePreviewer> previewer = task->Result();
+    const PreveiwPara key = task->Key();
     delete task;
+    if (deliver)
+        emit SignalLoaded(previewer, key);
 }

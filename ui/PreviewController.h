@@ -10,7 +10,6 @@
 #include <set>
 
 class PreviewTask;
-class QThread;
 
 // Makes part previews on background threads, at most four at a time, and
 // delivers the previewer of the latest request only, once.  Requests are not
@@ -47,7 +46,6 @@ private slots:
 
 private:
     void StartTask();
-    void RemoveTask(QThread *p_task);
     bool HasTaskFor(const PreveiwPara &p_key) const;
 
     mutable QMutex m_mutex{QMutex::Recursive};

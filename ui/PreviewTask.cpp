@@ -37,15 +37,24 @@ void PreviewTask::SetStartHook(StartHook p_hook)
 // exception gives the null previewer of a file without a preview.
 void PreviewTask::run()
 {
+    QSharedPointer<ITubePreviewer> result;
     try {
         if (startHook())
             startHook()(m_key);
-        m_result = makePreviewer();
+        result = makePreviewer();
     } catch (const Standard_Failure &) {
-        m_result.reset();
+        result.reset();
     } catch (const std::exception &) {
-        m_result.reset();
+        result.reset();
     }
+    const std::lock_guard<std::mutex> lock(m_resultMutex);
+    m_result = std::move(result);
+}
+
+QSharedPointer<ITubePreviewer> PreviewTask::Result() const
+{
+    const std::lock_guard<std::mutex> lock(m_resultMutex);
+    return m_result;
 }
 
 QSharedPointer<ITubePreviewer> PreviewTask::makePreviewer() const

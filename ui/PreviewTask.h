@@ -6,11 +6,14 @@
 #include <QThread>
 
 #include <functional>
+#include <mutex>
 
 class ITubePreviewer;
 
 // One preview made on a thread of its own: the previewer of one key's file.
-// The controller reads the result only after the thread has finished.
+// The result is handed over under the task's own lock: the thread's end that
+// Qt reports orders nothing the sanitizer can see, so the lock is what makes
+// the previewer and everything it holds the reader's.
 class PreviewTask : public QThread
 {
     Q_OBJECT
@@ -20,7 +23,8 @@ public:
     ~PreviewTask() override;
 
     const PreveiwPara &Key() const { return m_key; }
-    const QSharedPointer<ITubePreviewer> &Result() const { return m_result; }
+    // Null until the task has made its previewer, and for a file without one.
+    QSharedPointer<ITubePreviewer> Result() const;
 
     // Called on the task's thread with its key before the file is read; the
     // tests hold tasks in it to decide when each one ends.  Set it while no
@@ -35,6 +39,7 @@ private:
     QSharedPointer<ITubePreviewer> makePreviewer() const;
 
     PreveiwPara m_key;
+    mutable std::mutex m_resultMutex;
     QSharedPointer<ITubePreviewer> m_result;
 };
 
