@@ -17,6 +17,7 @@
 #include "ui/CHardParamDlg.h"
 #include "ui/CJoystickMatchDlg.h"
 #include "ui/CNewFileDlg.h"
+#include "ui/CNewRailComponentDlg.h"
 #include "ui/CPRXStatusDlg.h"
 #include "ui/CQuickDrawDlg.h"
 #include "ui/CPreviewFileDlg.h"
@@ -91,6 +92,12 @@ bool CHubDialogs::RunPartLibrary()
 bool CHubDialogs::RunQuickDraw(IQuickDrawHost &p_host)
 {
     CQuickDrawDlg dialog(p_host, nullptr);
+    return Run(dialog) == QDialog::Accepted;
+}
+
+bool CHubDialogs::RunRailComponent()
+{
+    CNewRailComponentDlg dialog;
     return Run(dialog) == QDialog::Accepted;
 }
 

@@ -82,6 +82,9 @@ public:
     // The part library; true when accepted.  It records the chosen profile
     // kind and end style in the live values.
     virtual bool RunPartLibrary();
+    // The stair railing's sizes and materials; true when accepted.  It
+    // records them in the live values.
+    virtual bool RunRailComponent();
     // The password dialog; true when a known code was entered (it then set
     // the access level).
     virtual bool AskPassword();

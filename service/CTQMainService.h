@@ -643,6 +643,15 @@ public:
     // values, shown and offered to nesting once.
     void NewComponent();
     void CreateComponent();
+    // The stair railing (CTQMainServiceRailing.cpp): after the save prompt,
+    // the rail-component dialog; accepted, its four members are built from
+    // the live values and offered for nesting.  The ribbon's menu entry
+    // reaches it by its name.
+    void NewRailComponent();
+    // Builds the montants, the surface pipe, the columns and the crosspieces
+    // and adds each to the nest list with its plan count; a member that
+    // cannot be built is reported and the others are offered.
+    void CreateRailComponent();
     void SaveProjectForRemoteUI(QString p_path);
     // The operator chooses a part file (with preview) or a DXF drawing over
     // the main window for the remote peer, which gets the path through the

@@ -2,6 +2,7 @@
 
 #include "CParaItemWidget.h"
 #include "ParaValueWriters.h"
+#include "WallThicknessCheck.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "widgets/MessageBoxes.h"
@@ -33,8 +34,6 @@ const QSize LibraryIconSize(180, 180);
 const QSize LibraryDialogSize(1000, 700);
 // A rectangular tube takes a hole on any of the eight curves of its section.
 constexpr double RectSideCount = 8;
-// The wall and the corner radius are compared as at least this.
-constexpr double SmallestWallSize = 0.1;
 const char *const TransparentViewport = "background: transparent;";
 
 struct LibraryButton
@@ -335,9 +334,7 @@ void CGraphicWarehouseDlg::ShowLibrary()
 void CGraphicWarehouseDlg::AcceptPart()
 {
     CSysPara &para = *GetSysPara();
-    if (m_kind == RectKind
-        && std::max(para.m_shapeTubeThickness, SmallestWallSize)
-               > std::max(para.m_shapeRectChamferRadius, SmallestWallSize)) {
+    if (m_kind == RectKind && WallThickerThanCorner(para.m_shapeTubeThickness, para.m_shapeRectChamferRadius)) {
         ShowWarningBox(tr("The thickness can not larger than chamfer radius, please check the parameters"));
         return;
     }

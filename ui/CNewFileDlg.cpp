@@ -3,6 +3,7 @@
 #include "CDxfPreviewDlg.h"
 #include "CParaItemWidget.h"
 #include "ParaValueWriters.h"
+#include "WallThicknessCheck.h"
 #include "import/TubeBuilder.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
@@ -76,7 +77,7 @@ constexpr int SidePage = 8;
 constexpr int ShapePageWidth = 870;
 constexpr int ParaPageWidth = 300;
 constexpr double PreviewFitMargin = 0.2;
-// Sizes the preview and the thickness check never go below.
+// Sizes the preview never goes below.
 constexpr double SmallestSize = 0.1;
 
 double atLeastSmallest(double p_size)
@@ -318,8 +319,7 @@ void CNewFileDlg::UpdatePreview()
 void CNewFileDlg::OnOk()
 {
     const CSysPara &para = *GetSysPara();
-    if (m_kind == RectangleKind
-        && atLeastSmallest(para.m_shapeTubeThickness) > atLeastSmallest(para.m_shapeRectChamferRadius)) {
+    if (m_kind == RectangleKind && WallThickerThanCorner(para.m_shapeTubeThickness, para.m_shapeRectChamferRadius)) {
         ShowWarningBox(tr("The thickness can not larger than chamfer radius, please check the parameters"));
         m_preview->View()->SetImmediateUpdate(true);
         return;

@@ -197,9 +197,14 @@ bool CGraphService::ShowNewPart(double p_length, double p_leftAngle, double p_ri
 
 bool CGraphService::NewRoundTube(double p_radius, double p_length, double p_leftAngle, double p_rightAngle)
 {
-    const double thickness = GetSysPara()->m_shapeTubeThickness;
+    return NewRoundTube(p_radius, p_length, p_leftAngle, p_rightAngle, GetSysPara()->m_shapeTubeThickness);
+}
+
+bool CGraphService::NewRoundTube(double p_radius, double p_length, double p_leftAngle, double p_rightAngle,
+                                 double p_thickness)
+{
     return ShowNewPart(p_length, p_leftAngle, p_rightAngle,
-                       [&](TubeBuilder &p_builder) { return p_builder.BuildRoundTube(p_radius, thickness); });
+                       [&](TubeBuilder &p_builder) { return p_builder.BuildRoundTube(p_radius, p_thickness); });
 }
 
 bool CGraphService::NewRectTube(double p_width, double p_height, double p_chamferRadius, double p_length,

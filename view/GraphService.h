@@ -61,7 +61,10 @@ public:
 
     // New parts from section sizes; inclinations in degrees.  False, the
     // current document kept, when the sizes build no body.
+    // The round tube's wall is the new part's "Tube Thickness", unless given.
     bool NewRoundTube(double p_radius, double p_length, double p_leftAngle, double p_rightAngle);
+    bool NewRoundTube(double p_radius, double p_length, double p_leftAngle, double p_rightAngle,
+                      double p_thickness);
     bool NewRectTube(double p_width, double p_height, double p_chamferRadius, double p_length,
                      double p_leftAngle, double p_rightAngle, double p_thickness);
     bool NewObroundTube(double p_width, double p_height, double p_length, double p_leftAngle,

@@ -43,6 +43,7 @@ const PlainHubMember PlainHubMembers[] = {
     {"ClearNestResult", &CTQMainService::ClearNestResult},
     {"TogglePartList", &CTQMainService::TogglePartList},
     {"NewComponent", &CTQMainService::NewComponent},
+    {"NewRailComponent", &CTQMainService::NewRailComponent},
 };
 
 CTQMainService::Command plainHubMember(const char *p_command)

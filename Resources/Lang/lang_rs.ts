@@ -1696,6 +1696,29 @@
     </message>
 </context>
 <context>
+    <name>CNewRailComponentDlg</name>
+    <message>
+        <source>Please set pipe parameters</source>
+        <translation>Задайте параметры трубы</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The thickness can not larger than chamfer radius, please check the parameters</source>
+        <translation>Толщина не может превышать радиус скругления, проверьте параметры</translation>
+    </message>
+    <message>
+        <source>The Montant Size Cannot Be Greater Than The Crosspiece Size</source>
+        <translation>Размер балясины не может быть больше размера поперечины</translation>
+    </message>
+</context>
+<context>
     <name>CNodePointCmd</name>
     <message>
         <source>Set Node Point</source>
@@ -2855,6 +2878,30 @@
     <message>
         <source>no cut of the part is left</source>
         <translation>на детали не осталось ни одного реза</translation>
+    </message>
+    <message>
+        <source>Graph Create......</source>
+        <translation>Создание чертежа...</translation>
+    </message>
+    <message>
+        <source>montant</source>
+        <translation>балясина</translation>
+    </message>
+    <message>
+        <source>surface pipe</source>
+        <translation>поручень</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>стойка</translation>
+    </message>
+    <message>
+        <source>crosspiece</source>
+        <translation>поперечина</translation>
+    </message>
+    <message>
+        <source>The railing&apos;s %1 can not be built from these sizes</source>
+        <translation>Элемент перил «%1» нельзя построить по этим размерам</translation>
     </message>
 </context>
 <context>

@@ -1696,6 +1696,29 @@
     </message>
 </context>
 <context>
+    <name>CNewRailComponentDlg</name>
+    <message>
+        <source>Please set pipe parameters</source>
+        <translation>Indique los parámetros del tubo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The thickness can not larger than chamfer radius, please check the parameters</source>
+        <translation>El espesor no puede superar el radio del chaflán; revise los parámetros</translation>
+    </message>
+    <message>
+        <source>The Montant Size Cannot Be Greater Than The Crosspiece Size</source>
+        <translation>El tamaño del montante no puede ser mayor que el del travesaño</translation>
+    </message>
+</context>
+<context>
     <name>CNodePointCmd</name>
     <message>
         <source>Set Node Point</source>
@@ -2855,6 +2878,30 @@
     <message>
         <source>no cut of the part is left</source>
         <translation>no queda ningún corte de la pieza</translation>
+    </message>
+    <message>
+        <source>Graph Create......</source>
+        <translation>Creando dibujo...</translation>
+    </message>
+    <message>
+        <source>montant</source>
+        <translation>montante</translation>
+    </message>
+    <message>
+        <source>surface pipe</source>
+        <translation>tubo pasamanos</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>columna</translation>
+    </message>
+    <message>
+        <source>crosspiece</source>
+        <translation>travesaño</translation>
+    </message>
+    <message>
+        <source>The railing&apos;s %1 can not be built from these sizes</source>
+        <translation>No se puede construir %1 de la barandilla con estas medidas</translation>
     </message>
 </context>
 <context>

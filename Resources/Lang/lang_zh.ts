@@ -1696,6 +1696,29 @@
     </message>
 </context>
 <context>
+    <name>CNewRailComponentDlg</name>
+    <message>
+        <source>Please set pipe parameters</source>
+        <translation>请设置管材参数</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The thickness can not larger than chamfer radius, please check the parameters</source>
+        <translation>壁厚不能大于倒角半径，请检查参数</translation>
+    </message>
+    <message>
+        <source>The Montant Size Cannot Be Greater Than The Crosspiece Size</source>
+        <translation>竖杆尺寸不能大于横档尺寸</translation>
+    </message>
+</context>
+<context>
     <name>CNodePointCmd</name>
     <message>
         <source>Set Node Point</source>
@@ -2855,6 +2878,30 @@
     <message>
         <source>no cut of the part is left</source>
         <translation>零件上没有留下任何切割</translation>
+    </message>
+    <message>
+        <source>Graph Create......</source>
+        <translation>图形创建中……</translation>
+    </message>
+    <message>
+        <source>montant</source>
+        <translation>竖杆</translation>
+    </message>
+    <message>
+        <source>surface pipe</source>
+        <translation>扶手管</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>立柱</translation>
+    </message>
+    <message>
+        <source>crosspiece</source>
+        <translation>横档</translation>
+    </message>
+    <message>
+        <source>The railing&apos;s %1 can not be built from these sizes</source>
+        <translation>栏杆的%1无法按这些尺寸创建</translation>
     </message>
 </context>
 <context>

@@ -205,21 +205,15 @@ TEST_F(Registry, ThePartListToggleRunsByItsNameWithoutBeingACommandOfTheList)
 // Every command name a control of the window names (ribbon, title bar,
 // status bar, manual panel, layer bar, nest page) is one the hub offers,
 // through the lookup a click makes and without the interceptor: a name the
-// hub lacks compiles and would only be logged when clicked.  The commands
-// still to come are listed; each must still be missing, so that the list
-// shrinks as they land.
+// hub lacks compiles and would only be logged when clicked.
 TEST_F(Registry, EveryCommandNameOfTheControlsResolves)
 {
     SetHubCommandInterceptor({});
-    // The railing command of the New button's menu comes with the next
-    // order of the main window and its panels.
-    const QStringList stillToCome = {"NewRailComponent"};
     QStringList missing;
     for (const QByteArray &name : ConnectedHubCommandNames()) {
         if (!HubOffersCommand(hub.get(), name.constData()))
             missing << QString::fromLatin1(name);
     }
-    missing.sort();
     EXPECT_GT(ConnectedHubCommandNames().size(), 150);
-    EXPECT_EQ(missing, stillToCome) << missing.join(' ').toStdString();
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(' ').toStdString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageCollector.h"
+#include "ProgramResources.h"
 #include "ScopedLiveParameters.h"
 #include "Tools/MsgInfo.h"
 #include "UiTestSupport.h"
@@ -35,10 +36,7 @@ class WindowTest : public ::testing::Test
 protected:
     WindowTest()
     {
-        // The window's pictures, where the program finds them: in the
-        // application folder, which is the run's working folder.
-        if (!QFileInfo::exists("Resources"))
-            QFile::link(QString(PELMORA_SOURCE_DIR) + "/Resources", "Resources");
+        LinkProgramResources();
         // The manual panel's pages find their parameters by GUID.
         BuildManualParaIndex();
         BuildHardParaIndex();
