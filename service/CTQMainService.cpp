@@ -12,6 +12,7 @@
 #include "ui/AdjustFlatDlg.h"
 #include "ui/CLayerParamDlg.h"
 #include "ui/CSettingDlg.h"
+#include "widgets/DialogOwner.h"
 #include "view/CombineContourCmd.h"
 #include "view/CommandHistory.h"
 #include "view/Graph3DWidget.h"
@@ -75,6 +76,8 @@ void CTQMainService::Init(QWidget *p_mainWindow)
 {
     qRegisterMetaType<CAxisCoord>("CAxisCoord");
     m_mainWindow = p_mainWindow;
+    if (p_mainWindow)
+        m_dialogOwner = std::make_unique<DialogOwner>(*p_mainWindow);
     m_statusTimer = new QTimer(this);
     connect(m_statusTimer, &QTimer::timeout, this, &CTQMainService::updateStatusLabels);
     connect(this, &CTQMainService::SignalSystemStart, this, &CTQMainService::OnSystemStart);

@@ -33,6 +33,7 @@ class gp_Ax1;
 class CGraph3DWidget;
 class CManualCheckBtn;
 class CVirtualMachine;
+class DialogOwner;
 class IProcessRecovery;
 class IWorkPart;
 class IProgressWatcher;
@@ -883,6 +884,8 @@ private:
     QMultiMap<QString, QPointer<QWidget>> m_widgetCopies;
 
     QWidget *m_mainWindow = nullptr;
+    // Places the program's dialogs over the main window.
+    std::unique_ptr<DialogOwner> m_dialogOwner;
     QWidget *m_funcFrame = nullptr;
     QWidget *m_nestFrame = nullptr;
     QList<QWidget *> *m_viewButtons = nullptr;

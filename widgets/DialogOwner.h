@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+// Places every dialog of the program that has no parent of its own over the
+// main window, and raises and activates every dialog as it shows.  A dialog
+// without a parent is otherwise left by the window system's toolkit to a
+// hidden window of its own, so the window manager may open it behind the
+// maximised main window, where the program looks dead.  Only the dialog's
+// window is placed over the main window: who owns the dialog, and so when it
+// goes, stays as its maker chose.  Watches the whole application while it
+// lives.
+class DialogOwner : public QObject
+{
+public:
+    explicit DialogOwner(QWidget &p_mainWindow);
+    ~DialogOwner() override;
+
+    bool eventFilter(QObject *p_watched, QEvent *p_event) override;
+
+private:
+    QPointer<QWidget> m_mainWindow;
+};
