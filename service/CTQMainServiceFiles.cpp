@@ -247,10 +247,7 @@ void CTQMainService::OpenFileWithProgress(QString p_path)
         return;
     const BusyScope busy(m_busy);
     GraphLoadDlg progress(tr("Graph Loading......"));
-    progress.setModal(true);
-    progress.show();
-    progress.raise();
-    QApplication::processEvents();
+    progress.ShowPainted();
     OpenFile(p_path);
     progress.close();
 }

@@ -113,10 +113,7 @@ void CTQMainService::AutoNest()
     QString failure;
     {
         GraphLoadDlg busy(tr("Graph Nesting......"));
-        busy.setModal(true);
-        busy.show();
-        busy.raise();
-        QApplication::processEvents();
+        busy.ShowPainted();
         try {
             m_nestEngine.Nest(m_nestEngine.entities, para.m_nestMaxTubeCount, para.m_nestTubeLength,
                               para.m_nestPartGap);

@@ -1,7 +1,18 @@
 #include "GraphLoadDlg.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+// How long the box waits for the window system to expose its window.
+constexpr int ExposeWaitMs = 1000;
+
+} // namespace
 
 GraphLoadDlg::GraphLoadDlg(QString p_text) : QDialog(nullptr)
 {
@@ -13,4 +24,20 @@ GraphLoadDlg::GraphLoadDlg(QString p_text) : QDialog(nullptr)
     setLayout(layout);
     setFixedSize(600, 100);
     connect(this, &GraphLoadDlg::SignalCloseDlg, this, &QDialog::accept);
+}
+
+// A window is exposed a moment after it is mapped, and a paint before that
+// reaches nothing: one pass of the event loop left the box a blank frame.
+void GraphLoadDlg::ShowPainted()
+{
+    setModal(true);
+    show();
+    raise();
+    const QDeadlineTimer deadline(ExposeWaitMs);
+    // Wakes the wait below at the deadline when no event comes before.
+    QTimer::singleShot(ExposeWaitMs, this, [] {});
+    while (windowHandle() && !windowHandle()->isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

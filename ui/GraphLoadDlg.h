@@ -3,7 +3,7 @@
 #include <QDialog>
 
 // The busy box shown while a long operation runs on the GUI thread: one line
-// of text, no buttons.  Its owner shows it, lets it paint once, runs the
+// of text, no buttons.  Its owner shows it with ShowPainted, runs the
 // operation and destroys it.
 class GraphLoadDlg : public QDialog
 {
@@ -11,6 +11,12 @@ class GraphLoadDlg : public QDialog
 
 public:
     explicit GraphLoadDlg(QString p_text);
+
+    // Shows the box modal and raised, and returns once it is painted on the
+    // screen (or after a second without the window system's exposure): the
+    // operation that follows holds the event loop, so the box gets no later
+    // paint.
+    void ShowPainted();
 
 signals:
     void SignalCloseDlg();

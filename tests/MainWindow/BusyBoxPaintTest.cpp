@@ -1,0 +1,176 @@
+// The busy box of a long read is painted on the screen while the read holds
+// the GUI thread: it shows as the box itself draws, not as a blank frame,
+// also under a window manager that exposes a window a while after it was
+// shown.  The part is read from a named pipe, so the read lasts until the
+// test has taken the box's picture from the X server and only then writes
+// the part.
+
+#include "WindowFixture.h"
+
+#include "SlowWindowManager.h"
+#include "SquareRowDocument.h"
+#include "nc/OpenDocumentPath.h"
+#include "ui/GraphLoadDlg.h"
+#include "view/GraphService.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+// Records the window of the busy box as it shows, for the test's thread.
+class BusyBoxWatch : public QObject
+{
+public:
+    bool eventFilter(QObject *p_watched, QEvent *p_event) override
+    {
+        if (p_event->type() == QEvent::Show)
+            if (auto *box = qobject_cast<GraphLoadDlg *>(p_watched))
+                window.store(box->winId());
+        return false;
+    }
+
+    std::atomic<WId> window{0};
+};
+
+// A window's picture in the X server's dump format (a big-endian header,
+// the colour map, then the pixels); null unless it holds 32-bit pixels in
+// this machine's byte order.
+QImage PictureOf(const QByteArray &p_dump)
+{
+    auto field = [&p_dump](int p_index) {
+        return qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(p_dump.constData()) + 4 * p_index);
+    };
+    if (p_dump.size() < 100)
+        return QImage();
+    const quint32 headerSize = field(0);
+    const int width = int(field(4));
+    const int height = int(field(5));
+    const bool leastFirst = field(7) == 0;
+    const quint32 bitsPerPixel = field(11);
+    const int bytesPerLine = int(field(12));
+    const qint64 start = qint64(headerSize) + 12 * qint64(field(19));
+    if (bitsPerPixel != 32 || leastFirst != (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) ||
+        start + qint64(bytesPerLine) * height > p_dump.size())
+        return QImage();
+    return QImage(reinterpret_cast<const uchar *>(p_dump.constData() + start), width, height, bytesPerLine,
+                  QImage::Format_RGB32)
+        .copy();
+}
+
+// The share of the pixels of two pictures of one size that differ by more
+// than the shades of a glyph's smoothed edge; 1 when the sizes differ.
+double DifferingShare(const QImage &p_one, const QImage &p_other)
+{
+    if (p_one.size() != p_other.size() || p_one.isNull())
+        return 1.0;
+    const QImage one = p_one.convertToFormat(QImage::Format_RGB32);
+    const QImage other = p_other.convertToFormat(QImage::Format_RGB32);
+    constexpr int Shade = 48;
+    qint64 differing = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            differing += std::abs(qRed(a) - qRed(b)) > Shade || std::abs(qGreen(a) - qGreen(b)) > Shade ||
+                         std::abs(qBlue(a) - qBlue(b)) > Shade;
+        }
+    }
+    return double(differing) / (double(one.width()) * one.height());
+}
+
+// Waits until the X server shows that window (its manager maps it a while
+// after the program asked); false when it never does.
+bool WaitUntilViewable(WId p_window)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    bool viewable = false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!xcb_connection_has_error(connection) && !viewable && std::chrono::steady_clock::now() < end) {
+        xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, xcb_window_t(p_window)), nullptr);
+        viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(attributes);
+        if (!viewable)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    xcb_disconnect(connection);
+    return viewable;
+}
+
+} // namespace
+
+TEST_F(WindowTest, TheBusyBoxIsPaintedWhileAPartIsRead)
+{
+    BuildWindow();
+    window->resize(1280, 900);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::setActiveWindow(window.get());
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    hub->GetGraphService()->SetDocument(MakeSquareRow(4, 300.0, SquareRowPitch).document);
+    const QString saved = folder.filePath("saved.tbf");
+    ASSERT_EQ(hub->SaveToFile(saved, "Tube Graph files (*.tbf)"), CTQMainService::SaveOutcome::Written);
+    QFile savedFile(saved);
+    ASSERT_TRUE(savedFile.open(QIODevice::ReadOnly));
+    const QByteArray part = savedFile.readAll();
+    hub->GetGraphService()->SetDocument(MakePlanDocument(100.0));
+    SetOpenDocumentPath(QString());
+
+    const QString pipe = folder.filePath("piped.tbf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString dumpPath = folder.filePath("box.xwd");
+    BusyBoxWatch watch;
+    qApp->installEventFilter(&watch);
+    // Opened once the read has begun, which is after the box showed; the
+    // picture is taken once the server shows the box, then the part written.
+    std::thread writer([&] {
+        const int fd = open(QFile::encodeName(pipe).constData(), O_WRONLY);
+        if (fd < 0)
+            return;
+        const WId box = watch.window.load();
+        if (box != 0 && WaitUntilViewable(box)) {
+            const std::string command = "xwd -silent -id " + std::to_string(box) + " -out '" +
+                                        QFile::encodeName(dumpPath).toStdString() + "'";
+            std::system(command.c_str());
+        }
+        for (qint64 written = 0; written < part.size();) {
+            const ssize_t n = write(fd, part.constData() + written, size_t(part.size() - written));
+            if (n <= 0)
+                break;
+            written += n;
+        }
+        close(fd);
+    });
+    {
+        const SlowWindowManager manager(std::chrono::milliseconds(300));
+        ASSERT_TRUE(manager.IsRunning());
+        hub->OpenFileWithProgress(pipe);
+        writer.join();
+    }
+    qApp->removeEventFilter(&watch);
+
+    ASSERT_NE(watch.window.load(), WId(0)) << "no busy box showed";
+    EXPECT_EQ(hub->GetGraphService()->Document()->GetContourGroups().size(), 4u) << "the piped part was opened";
+    QFile dump(dumpPath);
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly)) << "no picture of the box was taken";
+    // The box as it draws itself, with its line of text.
+    GraphLoadDlg drawn(CTQMainService::tr("Graph Loading......"));
+    const QImage expected = drawn.grab().toImage();
+    const QImage shown = PictureOf(dump.readAll());
+    ASSERT_FALSE(shown.isNull()) << "the picture is no dump of 32-bit pixels";
+    EXPECT_LT(DifferingShare(shown, expected), 0.02) << "the box was not painted";
+}
