@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
+class QDialog;
 class QWidget;
 
 // Places every dialog of the program that has no parent of its own over the
@@ -22,5 +24,11 @@ public:
     bool eventFilter(QObject *p_watched, QEvent *p_event) override;
 
 private:
+    // Raises and activates the dialog shown in that window, which the
+    // server has just exposed.
+    void activateExposed(QObject *p_window);
+
     QPointer<QWidget> m_mainWindow;
+    // Dialogs shown and not yet exposed.
+    QList<QPointer<QDialog>> m_showing;
 };
