@@ -829,6 +829,7 @@ private:
 
     void showStopPoint(CGraphService *p_service, const QSharedPointer<WorkPlanner> &p_planner, bool p_toShow);
     void stepAlongPausedRun(bool p_forward);
+    void switchManualLaserOff();
     int requiredHomedBits(int p_asked) const;
     bool confirmBDrivesSynchronised();
 

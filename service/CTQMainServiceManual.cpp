@@ -377,22 +377,41 @@ void CTQMainService::RedLight()
         m_machine.RedLightOn();
 }
 
+// A manual laser, gas or dock-point click either shows its effect (the
+// lamp of the status tick and a console line) or says on the console why
+// nothing was switched: a device the machine parameters leave unconnected
+// takes the command without a sign.
 void CTQMainService::Laser()
 {
     if (!CanMove())
         return;
+    if (GetHardPara()->m_laserConnectType == 0) {
+        PostConsoleLine(tr("The laser is disabled in the machine parameters (Laser Connect Type), no laser was "
+                           "switched on"),
+                        WarningColour);
+        return;
+    }
     const CSysPara &sys = *GetSysPara();
-    if (m_machine.IsLaserOn())
-        m_machine.SetLaserEmission();
-    else
+    if (m_machine.IsLaserOn()) {
+        switchManualLaserOff();
+    } else {
         m_machine.StartManualLaser(sys.m_manualLaserCurrent, sys.m_manualLaserPwm, sys.m_manualLaserFreq);
+        PostConsoleLine(tr("Laser On: PWM %1 %, %2 Hz").arg(sys.m_manualLaserPwm).arg(sys.m_manualLaserFreq),
+                        CommandLogColour);
+    }
     m_jogKind = 3;
 }
 
 void CTQMainService::LaserOff()
 {
-    if (CanMove())
-        m_machine.SetLaserEmission();
+    if (CanMove() && GetHardPara()->m_laserConnectType != 0)
+        switchManualLaserOff();
+}
+
+void CTQMainService::switchManualLaserOff()
+{
+    m_machine.SetLaserEmission();
+    PostConsoleLine(tr("Laser Off"), CommandLogColour);
 }
 
 void CTQMainService::Gas()
@@ -400,10 +419,20 @@ void CTQMainService::Gas()
     if (!CanMove())
         return;
     const CSysPara &sys = *GetSysPara();
-    if (!m_machine.IsGasOpen(sys.m_manualGasType))
-        m_machine.SetGas(sys.m_manualGasType, sys.m_manualGasPressure);
-    else
+    const int gas = sys.m_manualGasType;
+    if (m_machine.IsGasOpen(gas)) {
         m_machine.GasOff();
+        PostConsoleLine(tr("Gas %1 Off").arg(gas), CommandLogColour);
+        return;
+    }
+    const bool valve = gas >= 0 && gas < ValveCount && GetValvePowerDOPort(gas) > 0;
+    if (GetGasDOPort(gas) <= 0 && !valve) {
+        PostConsoleLine(tr("Gas %1 has no output port in the machine parameters, no gas was opened").arg(gas),
+                        WarningColour);
+        return;
+    }
+    m_machine.SetGas(gas, sys.m_manualGasPressure);
+    PostConsoleLine(tr("Gas %1 On: %2").arg(gas).arg(sys.m_manualGasPressure), CommandLogColour);
 }
 
 // The auto-focus head ------------------------------------------------------------

@@ -172,10 +172,20 @@ void CTQMainService::ReturnDockPt()
         return;
     const CSysPara &sys = *GetSysPara();
     constexpr double Unset = std::numeric_limits<double>::max();
-    if (sys.m_processDockX == Unset && sys.m_processDockY == Unset) {
+    // The machine's step moves only to a point whose three values are set.
+    if (sys.m_processDockX == Unset || sys.m_processDockY == Unset || sys.m_processDockA == Unset) {
         ShowWarningBox(tr("The zero point has not been initialized, system can not move"));
         return;
     }
+    const CHardPara &hard = *GetHardPara();
+    if (!hard.m_returnHomeEnableX && !hard.m_returnHomeEnableY && !hard.m_returnHomeEnableB) {
+        PostConsoleLine(tr("No axis returns to the dock point: the machine parameters enable none"), WarningColour);
+        return;
+    }
+    PostConsoleLine(tr("Return to the dock point X: %1 Y: %2 B: %3")
+                        .arg(MeasuredNumber(sys.m_processDockX), MeasuredNumber(sys.m_processDockY),
+                             MeasuredNumber(sys.m_processDockA)),
+                    CommandLogColour);
     m_machine.StartReturnDockPoint();
 }
 

@@ -2903,6 +2903,34 @@
         <source>The railing&apos;s %1 can not be built from these sizes</source>
         <translation>Элемент перил «%1» нельзя построить по этим размерам</translation>
     </message>
+    <message>
+        <source>The laser is disabled in the machine parameters (Laser Connect Type), no laser was switched on</source>
+        <translation>Лазер отключён в параметрах станка (тип подключения лазера), лазер не включён</translation>
+    </message>
+    <message>
+        <source>Laser On: PWM %1 %, %2 Hz</source>
+        <translation>Лазер включён: ШИМ %1 %, %2 Гц</translation>
+    </message>
+    <message>
+        <source>Gas %1 Off</source>
+        <translation>Газ %1 выключен</translation>
+    </message>
+    <message>
+        <source>Gas %1 has no output port in the machine parameters, no gas was opened</source>
+        <translation>У газа %1 нет выходного порта в параметрах станка, газ не открыт</translation>
+    </message>
+    <message>
+        <source>Gas %1 On: %2</source>
+        <translation>Газ %1 включён: %2</translation>
+    </message>
+    <message>
+        <source>No axis returns to the dock point: the machine parameters enable none</source>
+        <translation>Ни одна ось не возвращается в точку стоянки: параметры станка не разрешают ни одной</translation>
+    </message>
+    <message>
+        <source>Return to the dock point X: %1 Y: %2 B: %3</source>
+        <translation>Возврат в точку стоянки X: %1 Y: %2 B: %3</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>

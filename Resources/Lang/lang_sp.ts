@@ -2903,6 +2903,34 @@
         <source>The railing&apos;s %1 can not be built from these sizes</source>
         <translation>No se puede construir %1 de la barandilla con estas medidas</translation>
     </message>
+    <message>
+        <source>The laser is disabled in the machine parameters (Laser Connect Type), no laser was switched on</source>
+        <translation>El láser está desactivado en los parámetros de la máquina (tipo de conexión del láser); no se encendió ningún láser</translation>
+    </message>
+    <message>
+        <source>Laser On: PWM %1 %, %2 Hz</source>
+        <translation>Láser encendido: PWM %1 %, %2 Hz</translation>
+    </message>
+    <message>
+        <source>Gas %1 Off</source>
+        <translation>Gas %1 cerrado</translation>
+    </message>
+    <message>
+        <source>Gas %1 has no output port in the machine parameters, no gas was opened</source>
+        <translation>El gas %1 no tiene puerto de salida en los parámetros de la máquina; no se abrió ningún gas</translation>
+    </message>
+    <message>
+        <source>Gas %1 On: %2</source>
+        <translation>Gas %1 abierto: %2</translation>
+    </message>
+    <message>
+        <source>No axis returns to the dock point: the machine parameters enable none</source>
+        <translation>Ningún eje vuelve al punto de reposo: los parámetros de la máquina no habilitan ninguno</translation>
+    </message>
+    <message>
+        <source>Return to the dock point X: %1 Y: %2 B: %3</source>
+        <translation>Volver al punto de reposo X: %1 Y: %2 B: %3</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>

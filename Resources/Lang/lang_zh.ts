@@ -2903,6 +2903,34 @@
         <source>The railing&apos;s %1 can not be built from these sizes</source>
         <translation>栏杆的%1无法按这些尺寸创建</translation>
     </message>
+    <message>
+        <source>The laser is disabled in the machine parameters (Laser Connect Type), no laser was switched on</source>
+        <translation>机器参数中激光器已禁用（激光器连接类型），未开启激光</translation>
+    </message>
+    <message>
+        <source>Laser On: PWM %1 %, %2 Hz</source>
+        <translation>激光开：PWM %1 %，%2 Hz</translation>
+    </message>
+    <message>
+        <source>Gas %1 Off</source>
+        <translation>气体 %1 关</translation>
+    </message>
+    <message>
+        <source>Gas %1 has no output port in the machine parameters, no gas was opened</source>
+        <translation>机器参数中气体 %1 没有输出端口，未打开气体</translation>
+    </message>
+    <message>
+        <source>Gas %1 On: %2</source>
+        <translation>气体 %1 开：%2</translation>
+    </message>
+    <message>
+        <source>No axis returns to the dock point: the machine parameters enable none</source>
+        <translation>没有轴返回停靠点：机器参数未启用任何轴</translation>
+    </message>
+    <message>
+        <source>Return to the dock point X: %1 Y: %2 B: %3</source>
+        <translation>返回停靠点 X：%1 Y：%2 B：%3</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>

@@ -71,10 +71,11 @@ protected:
         s_connected = WaitFor([] { return g_virtualMachine.Card() && g_virtualMachine.Card()->IsConnected() == 1; },
                               RoadPatienceMs);
     }
-    // The homing and jog case's values, set before the machine's threads
-    // start, as they read them while they run: X and Y home on their
-    // switches, travel 1234 mm inside the soft limits the homing switches
-    // on, and jog continuously at 100 mm/s.
+    // The homing, jog and manual panel cases' values, set before the
+    // machine's threads start, as they read them while they run: X and Y
+    // home on their switches, travel 1234 mm inside the soft limits the
+    // homing switches on, jog continuously at 100 mm/s and return to the
+    // dock point at the origin.
     static void SetJogRoadParameters()
     {
         CHardPara &hard = *GetHardPara();
@@ -87,6 +88,12 @@ protected:
         sys.m_stepMove = false;
         sys.m_fastMode = true;
         sys.m_jogSpeed = 100.0;
+        // The manual panel's dock point, the origin, is returned to along X and Y.
+        hard.m_returnHomeEnableX = true;
+        hard.m_returnHomeEnableY = true;
+        sys.m_processDockX = 0.0;
+        sys.m_processDockY = 0.0;
+        sys.m_processDockA = 0.0;
     }
     static void TearDownTestSuite()
     {
@@ -197,6 +204,8 @@ TEST_F(WindowRoad, APartOpenedFromTheRibbonShowsAndStartCutsItToTheActualTime)
     EXPECT_TRUE(reported) << window->findChild<QTextEdit *>("ConsoleEdit")->toPlainText().toStdString();
     EXPECT_TRUE(cardRuns) << "the card never ran";
     EXPECT_TRUE(WaitFor([] { return g_virtualMachine.State() <= 1; }, RoadPatienceMs));
+    // The Laser lamp follows the card: no emission once the cut has ended.
+    EXPECT_FALSE(g_virtualMachine.IsLaserOn()) << "PWM duty " << g_virtualMachine.GetCardStatusValue(1, 5);
 }
 
 // Virtual mode moves like a machine: All Go Origin homes the simulated
@@ -324,4 +333,33 @@ TEST_F(WindowRoad, ABeforeStartProgramSavedInThePLCDialogSwitchesItsOutputWhenAC
         << window->findChild<QTextEdit *>("ConsoleEdit")->toPlainText().toStdString();
     EXPECT_TRUE(WaitFor([] { return g_virtualMachine.State() <= 1; }, RoadPatienceMs));
     EXPECT_FALSE(card->GetDO(Port));
+}
+
+// The manual panel's laser, gas and dock-point buttons in virtual mode with
+// the catalogue's devices: no laser connected, no gas output, the dock point
+// at the origin.  Each click says on the console what it did or why it did
+// nothing.
+TEST_F(WindowRoad, TheLaserGasAndDockPointClicksSayWhatTheyDid)
+{
+    struct Click
+    {
+        const char *button;
+        const char *line;
+    };
+    const Click clicks[] = {
+        {"LaserBtn", "The laser is disabled in the machine parameters (Laser Connect Type), no laser was switched on"},
+        {"GasBtn", "has no output port in the machine parameters, no gas was opened"},
+        {"DockPtBtn", "Return to the dock point X: "},
+    };
+    for (const Click &click : clicks) {
+        SCOPED_TRACE(click.button);
+        QAbstractButton *button = hub->Button(click.button);
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(WaitFor([button] { return button->isEnabled(); }, RoadPatienceMs));
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(WaitFor([&] { return Consoled(click.line); }, RoadPatienceMs))
+            << window->findChild<QTextEdit *>("ConsoleEdit")->toPlainText().toStdString();
+        EXPECT_FALSE(hub->Button("LaserBtn")->isChecked());
+    }
+    EXPECT_TRUE(WaitFor([] { return g_virtualMachine.State() <= 1; }, RoadPatienceMs));
 }
