@@ -172,20 +172,20 @@ void CTQMainService::ReturnDockPt()
         return;
     const CSysPara &sys = *GetSysPara();
     constexpr double Unset = std::numeric_limits<double>::max();
-    // The machine's step moves only to a point whose three values are set.
-    if (sys.m_processDockX == Unset || sys.m_processDockY == Unset || sys.m_processDockA == Unset) {
+    if (sys.m_processDockX == Unset && sys.m_processDockY == Unset) {
         ShowWarningBox(tr("The zero point has not been initialized, system can not move"));
         return;
     }
+    // The console tells where the return goes, or why no axis moves: the
+    // machine's step moves none when none is enabled or a value is not set.
     const CHardPara &hard = *GetHardPara();
-    if (!hard.m_returnHomeEnableX && !hard.m_returnHomeEnableY && !hard.m_returnHomeEnableB) {
+    const auto value = [](double p_value) { return p_value == Unset ? tr("not set") : MeasuredNumber(p_value); };
+    if (!hard.m_returnHomeEnableX && !hard.m_returnHomeEnableY && !hard.m_returnHomeEnableB)
         PostConsoleLine(tr("No axis returns to the dock point: the machine parameters enable none"), WarningColour);
-        return;
-    }
-    PostConsoleLine(tr("Return to the dock point X: %1 Y: %2 B: %3")
-                        .arg(MeasuredNumber(sys.m_processDockX), MeasuredNumber(sys.m_processDockY),
-                             MeasuredNumber(sys.m_processDockA)),
-                    CommandLogColour);
+    else
+        PostConsoleLine(tr("Return to the dock point X: %1 Y: %2 B: %3")
+                            .arg(value(sys.m_processDockX), value(sys.m_processDockY), value(sys.m_processDockA)),
+                        CommandLogColour);
     m_machine.StartReturnDockPoint();
 }
 

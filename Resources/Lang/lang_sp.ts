@@ -2931,6 +2931,10 @@
         <source>Return to the dock point X: %1 Y: %2 B: %3</source>
         <translation>Volver al punto de reposo X: %1 Y: %2 B: %3</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>sin definir</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>
