@@ -1,6 +1,7 @@
 // Runs of the built program as a process of its own.
 
 #include "AppFolder.h"
+#include "DumpedThreads.h"
 #include "FaultOnPurpose.h"
 #include "WaitFor.h"
 
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QMap>
-#include <QSet>
 #include <QSettings>
 #include <QTcpServer>
 
@@ -266,17 +266,6 @@ TEST(ProgramRun, DumpToolWaitsBesideTheRunWithoutTracingItAndEndsWithIt)
     EXPECT_TRUE(QDir(folder.FilePath("Dump")).entryList({"*.dmp"}, QDir::Files).isEmpty());
 }
 
-// The thread ids ("LWP") whose stacks a dump lists.
-static QSet<QString> dumpedThreads(const QString &p_text)
-{
-    QSet<QString> threads;
-    const QRegularExpression stackHead("^Thread \\d+ \\(Thread 0x[0-9a-f]+ \\(LWP (\\d+)\\)",
-                                       QRegularExpression::MultilineOption);
-    for (auto match = stackHead.globalMatch(p_text); match.hasNext();)
-        threads.insert(match.next().captured(1));
-    return threads;
-}
-
 // A fatal fault wakes the tool, which writes every thread's stack before the
 // program ends as it would without the tool.
 TEST(ProgramRun, FatalFaultLeavesADumpOfEveryThreadsStack)
@@ -299,7 +288,7 @@ TEST(ProgramRun, FatalFaultLeavesADumpOfEveryThreadsStack)
     const QString text = ReadLines(folder.FilePath("Dump/" + dumps.first())).join('\n');
     EXPECT_TRUE(text.startsWith("Fatal signal 11 (SIGSEGV)")) << text.left(2000).toStdString();
     EXPECT_TRUE(text.contains("<signal handler called>"));
-    const QSet<QString> threads = dumpedThreads(text);
+    const QStringList threads = DumpedThreads(text);
     EXPECT_TRUE(threads.contains(mainThread)) << text.left(4000).toStdString();
     // The list of threads that the dump begins with names the same threads
     // whose stacks follow.

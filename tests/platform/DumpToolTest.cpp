@@ -1,3 +1,4 @@
+#include "DumpedThreads.h"
 #include "FaultOnPurpose.h"
 
 #include <QDir>
@@ -22,6 +23,14 @@ static qint64 tracerOf(qint64 p_pid)
             return line.mid(10).trimmed().toLongLong();
     }
     return 0;
+}
+
+// The ids of the threads of the process p_pid, as the system lists them.
+static QStringList threadsOf(qint64 p_pid)
+{
+    QStringList threads = QDir(QString("/proc/%1/task").arg(p_pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    threads.sort();
+    return threads;
 }
 
 // The dump tool beside the program it waits for: a copy of the faulting
@@ -116,6 +125,9 @@ TEST_P(FatalFaultTest, WakesTheToolWhichWritesEveryThreadsStackBeforeTheProgramE
 {
     ASSERT_NO_FATAL_FAILURE(StartBoth());
     EXPECT_EQ(tracerOf(m_watched.processId()), 0);
+    // The program's three threads, and in a sanitized build the sanitizer's
+    // own beside them.
+    const QStringList threads = threadsOf(m_watched.processId());
     Order(GetParam().order);
     ASSERT_TRUE(m_watched.waitForFinished(WaitMs));
     EXPECT_EQ(m_watched.exitStatus(), GetParam().exitStatus);
@@ -129,12 +141,14 @@ TEST_P(FatalFaultTest, WakesTheToolWhichWritesEveryThreadsStackBeforeTheProgramE
     EXPECT_TRUE(dumps.first().endsWith(".dmp"));
     const QByteArray text = OnlyDump();
     EXPECT_TRUE(text.startsWith(QByteArray("Fatal signal ") + GetParam().signal)) << text.constData();
-    // Three threads, each with its stack; the faulting one shows the fault
-    // below the handler that woke the tool.
-    for (const char *thread : {"Thread 1 ", "Thread 2 ", "Thread 3 ", "\"parked-one\"", "\"parked-two\"",
-                               "parkedThread", "<signal handler called>"})
+    // Every thread of the program once, each with its stack; the faulting
+    // one shows the fault below the handler that woke the tool.
+    QStringList dumped = DumpedThreads(QString::fromLocal8Bit(text));
+    dumped.sort();
+    EXPECT_EQ(dumped.join(' ').toStdString(), threads.join(' ').toStdString()) << text.constData();
+    EXPECT_GE(threads.size(), 3);
+    for (const char *thread : {"\"parked-one\"", "\"parked-two\"", "parkedThread", "<signal handler called>"})
         EXPECT_TRUE(text.contains(thread)) << thread << "\n" << text.constData();
-    EXPECT_FALSE(text.contains("Thread 4 ")) << text.constData();
 }
 
 INSTANTIATE_TEST_SUITE_P(
