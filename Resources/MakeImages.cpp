@@ -238,6 +238,19 @@ static QImage checkBox(bool p_checked)
     return image;
 }
 
+// The tick the style sheets draw on a checked box's own fill: white on
+// nothing, the size of the box inside its border.
+static QImage checkMark()
+{
+    QImage image(14, 14, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(3, 7.5), QPointF(6, 10.5), QPointF(11, 4)}));
+    return image;
+}
+
 // The single-sided centre deviations: a square tube's section seen along the
 // tube, its centre, and the deviations A to D from the centre to the four
 // faces, which the operator types beside the picture.
@@ -321,6 +334,7 @@ static bool buttonPictures()
         ok = layer(number).save(QString("Layer%1.png").arg(number)) && ok;
     ok = lamp(true).save("On.png") && lamp(false).save("Off.png") && ok;
     ok = checkBox(true).save("CheckOn.png") && checkBox(false).save("CheckOff.png") && ok;
+    ok = checkMark().save("CheckMark.png") && ok;
     ok = faceCenter().save("manuFaceCenter.png") && ok;
     ok = chuckTest().save("ChuckTest.png") && ok;
     return ok;

@@ -4,6 +4,7 @@
 
 #include "WindowFixture.h"
 
+#include "OnOffRowCheck.h"
 #include "ParaTestSupport.h"
 #include "params/ParaStore.h"
 #include "window/CManuFrame.h"
@@ -107,6 +108,31 @@ TEST_F(ManualPanel, AFastModeEditStoresTheValueAndSavesTheManualFile)
     const int index = GetParaIndex("{ABFF235F-0FA0-43E8-9995-30BA7567A673}");
     ASSERT_GE(index, 0);
     EXPECT_EQ(IniValueByPython(UserHardFile("ParaManual.ini"), GetManualParaTable()[index].guid), "1");
+}
+
+// In either look, the panel's on/off rows show a box the operator sees
+// beside its label, reads checked or not and clicks to store the value.
+TEST_F(ManualPanel, OnOffRowsShowABoxThatIsSeenReadAndClickedInEitherLook)
+{
+    const struct
+    {
+        const char *key;
+        bool CSysPara::*value;
+    } rows[] = {{"Fast Mode", &CSysPara::m_fastMode},
+                {"Step Move", &CSysPara::m_stepMove},
+                {"Only Process Select Graphics", &CSysPara::m_onlyProcessSelectGraphics}};
+    auto *panel = window->findChild<CManuFrame *>();
+    ASSERT_TRUE(panel);
+    for (const char *sheet : {"Vorlan-Black.qss", "Vorlan-White.qss"}) {
+        SCOPED_TRACE(sheet);
+        ScopedLook look(sheet);
+        ASSERT_TRUE(look.Loaded());
+        for (const auto &row : rows) {
+            auto *box = panel->findChild<QCheckBox *>(row.key);
+            ASSERT_NE(box, nullptr) << row.key;
+            ExpectSeenReadAndClicked(*box, [&row] { return GetSysPara()->*row.value; });
+        }
+    }
 }
 
 TEST_F(ManualPanel, ButtonsStandAtTheirPlaces)

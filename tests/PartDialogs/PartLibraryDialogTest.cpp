@@ -3,6 +3,7 @@
 // allows, the wall check of OK, and edits that outlive the dialog whether it
 // is accepted, left for another part or cancelled.
 
+#include "OnOffRowCheck.h"
 #include "ScopedLiveParameters.h"
 #include "UiTestSupport.h"
 
@@ -351,4 +352,28 @@ TEST_F(PartLibrary, EditsOutliveThePageAndACancelledDialog)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(GetSysPara()->m_shapeCircleRadius, 45.0);
     EXPECT_EQ(GetSysPara()->m_newPartProfile, 6);
+}
+
+// In either look, the on/off rows of a hole's pages show a box the operator
+// sees beside its label, reads checked or not and clicks to store the value.
+TEST_F(PartLibrary, OnOffRowsShowABoxThatIsSeenReadAndClickedInEitherLook)
+{
+    const struct
+    {
+        const char *key;
+        bool CSysPara::*value;
+    } rows[] = {{"Contour Hole Info.Is Through Hole", &CSysPara::m_contourHoleThrough},
+                {"Contour Array.Enable Contour Array", &CSysPara::m_enableContourArray}};
+    for (const char *sheet : {"Vorlan-Black.qss", "Vorlan-White.qss"}) {
+        SCOPED_TRACE(sheet);
+        ScopedLook look(sheet);
+        ASSERT_TRUE(look.Loaded());
+        Choose("Circle Tube Circle Hole");
+        for (const auto &row : rows) {
+            auto *box = dialog->findChild<QCheckBox *>(row.key);
+            ASSERT_NE(box, nullptr) << row.key;
+            ExpectSeenReadAndClicked(*box, [&row] { return GetSysPara()->*row.value; });
+        }
+        Press("Previous");
+    }
 }
