@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ProgramResources.h"
+
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -22,31 +23,25 @@
 // the state readable at a glance, and a click on it changing the value.
 
 // One of the program's looks ("Vorlan-Black.qss", "Vorlan-White.qss") on the
-// whole program for the scope.  The sheet names its pictures relative to the
-// working folder, as the program runs beside its Resources folder: the
-// working folder is the sources' meanwhile.
+// whole program for the scope, read as the program reads it, from the
+// working folder's "Resources", where the sheet's pictures are found too.
 class ScopedLook
 {
 public:
-    explicit ScopedLook(const QString &p_sheet) : m_previousFolder(QDir::currentPath())
+    explicit ScopedLook(const QString &p_sheet)
     {
-        QDir::setCurrent(PELMORA_SOURCE_DIR);
+        LinkProgramResources();
         QFile sheet("Resources/QSS/" + p_sheet);
         m_loaded = sheet.open(QIODevice::ReadOnly);
         qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
     }
-    ~ScopedLook()
-    {
-        qApp->setStyleSheet(QString());
-        QDir::setCurrent(m_previousFolder);
-    }
+    ~ScopedLook() { qApp->setStyleSheet(QString()); }
     ScopedLook(const ScopedLook &) = delete;
     ScopedLook &operator=(const ScopedLook &) = delete;
 
     bool Loaded() const { return m_loaded; }
 
 private:
-    QString m_previousFolder;
     bool m_loaded = false;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/CParaItemWidget.h"
 
 #include "ParaTestSupport.h"
+#include "ProgramResources.h"
 #include "ScreenshotCheck.h"
 #include "UiTestSupport.h"
 
@@ -51,6 +52,9 @@ protected:
         }
         ASSERT_GE(indicators, 0);
         PinnedScreenshotLook look;
+        // The sheet names its pictures (the check box's tick) from the
+        // working folder, as the program's does.
+        LinkProgramResources();
         QFile sheet(QString(PELMORA_SOURCE_DIR) + "/Resources/QSS/" + p_sheet);
         ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
         CParaItemWidget page("AxisParaItems");
