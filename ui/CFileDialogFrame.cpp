@@ -19,6 +19,9 @@ CFileDialogFrame::CFileDialogFrame(QWidget *p_parent, const QString &p_nameFilte
 
     m_fileDialog = new QFileDialog(this, Qt::SubWindow);
     m_fileDialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    // Embedded at a size of its frame's choosing: a size grip would only lie
+    // over its buttons.
+    m_fileDialog->setSizeGripEnabled(false);
     m_fileDialog->setNameFilter(p_nameFilter);
     m_fileDialog->setFileMode(QFileDialog::ExistingFiles);
     m_fileDialog->setLabelText(QFileDialog::LookIn, p_lookInLabel);
@@ -60,6 +63,13 @@ void CFileDialogFrame::LayOutCentred()
     layout->addWidget(m_fileDialog);
     setFixedSize(900, 600);
     MoveToDesktopCentre(this);
+}
+
+void CFileDialogFrame::FixSizeAtLeast(const QSize &p_size)
+{
+    // The style sheet's paddings and the fonts count once the parts are polished.
+    ensurePolished();
+    setFixedSize(layout() ? p_size.expandedTo(layout()->minimumSize()) : p_size);
 }
 
 QString CFileDialogFrame::FolderToRemember(const QString &p_firstPath) const

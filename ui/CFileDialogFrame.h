@@ -31,6 +31,9 @@ protected:
     // Lays out the title bar over the embedded dialog in a fixed 900 x 600,
     // centred on the desktop and never at a negative position.
     void LayOutCentred();
+    // Fixes the dialog's size at p_size, or larger where its laid-out parts
+    // need more room: a translation's longer texts beside the file list.
+    void FixSizeAtLeast(const QSize &p_size);
     // The folder stored for an accepted choice: the folder of the first path.
     virtual QString FolderToRemember(const QString &p_firstPath) const;
 

@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -142,6 +143,13 @@ CNewRailComponentDlg::CNewRailComponentDlg()
     layout->addLayout(middle);
     layout->addLayout(buttons);
     setFixedSize(RailDialogSize);
+    // The pages scroll up and down only: the column is as wide as their
+    // longest texts and fields, in any language, and the picture takes the
+    // rest.
+    ensurePolished();
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setMinimumWidth(leftFrame->minimumSizeHint().width() + scrollArea->verticalScrollBar()->sizeHint().width()
+                                + 2 * scrollArea->frameWidth());
     MoveToDesktopCentre(this);
 }
 

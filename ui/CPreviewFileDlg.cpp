@@ -76,7 +76,7 @@ CPreviewFileDlg::CPreviewFileDlg(QString p_nameFilter, QString p_settingsKey, QW
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(TitleBar());
     layout->addLayout(row);
-    setFixedSize(DialogWidth, DialogHeight);
+    FixSizeAtLeast(QSize(DialogWidth, DialogHeight));
 
     // The remote server asks from its own thread: the call comes queued.
     connect(CVorlanWebServer::instance(), &CVorlanWebServer::SignalPrj4UIPreview, this,

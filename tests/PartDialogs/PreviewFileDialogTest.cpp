@@ -3,6 +3,7 @@
 #include "Server/CVorlanWebServer.h"
 #include "geometry/ColorNumber.h"
 #include "import/IGESTubePreviewer.h"
+#include "app/CTranslatorManager.h"
 #include "ui/CParaItemWidget.h"
 #include "ui/CPreviewFileDlg.h"
 #include "ui/PreviewController.h"
@@ -11,19 +12,24 @@
 
 #include "ProjectFolderScope.h"
 #include "ScreenshotCheck.h"
+#include "TextFitCheck.h"
 #include "ScopedLiveParameters.h"
 #include "WaitFor.h"
 
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_ListOfInteractive.hxx>
 #include <AIS_TextLabel.hxx>
-#include <Image_AlienPixMap.hxx>
 #include <V3d_View.hxx>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QAbstractItemView>
 #include <QMetaMethod>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -232,23 +238,6 @@ TEST_F(PreviewFileDialog, NewestDialogReceivesThePreviews)
 
 namespace {
 
-// The preview as the view renders it.
-QImage RenderedPreview(const CGraph3DWidget &p_view)
-{
-    const int width = p_view.width();
-    const int height = p_view.height();
-    Image_AlienPixMap pixels;
-    p_view.View()->ToPixMap(pixels, width, height);
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int row = 0; row < height; ++row) {
-        for (int col = 0; col < width; ++col) {
-            const Quantity_Color colour = pixels.PixelColor(col, row).GetRGB();
-            image.setPixelColor(col, row, QColor::fromRgbF(colour.Red(), colour.Green(), colour.Blue()));
-        }
-    }
-    return image;
-}
-
 int PixelsOfColour(const QImage &p_image, const Quantity_Color &p_colour)
 {
     const QColor wanted = QColor::fromRgbF(p_colour.Red(), p_colour.Green(), p_colour.Blue());
@@ -285,5 +274,51 @@ TEST_F(PreviewFileDialog, PreviewsLookAsTheReferences)
         EXPECT_TRUE(MatchesReferencePicture(picture,
                                             QStringLiteral(PELMORA_TEST_DATA_DIR "/ui/") + c.reference + ".png",
                                             c.reference, {24, 0.02}));
+    }
+}
+
+// The open dialog as the operator sees it, in each language and with both
+// style sheets: every text of its parameter page and of its file chooser's
+// controls fits, nothing lies on anything else, and its parts get the room
+// their layouts ask for.
+TEST_F(PreviewFileDialog, ItsPageAndControlsFitTheirTexts)
+{
+    for (const int language : {1, 0, 2, 3}) {
+        QTranslator translator;
+        if (language != 1) {
+            ASSERT_TRUE(translator.load(CTranslatorManager::TranslationFile(language), PELMORA_APP_DIR "/Resources/Lang"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const QFont font = QApplication::font();
+        CTranslatorManager::UseLanguageFont(language);
+        for (const char *sheet : {"White", "Black"}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", " << sheet);
+            QFile file(QStringLiteral(PELMORA_SOURCE_DIR "/Resources/QSS/Vorlan-") + sheet + ".qss");
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+            CPreviewFileDlg shown(PartFilter, "LastOpenIgesDir", nullptr);
+            shown.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+            // The file list's entries and the folder's path are elided on purpose.
+            QList<const QWidget *> elided = {shown.findChild<QComboBox *>("lookInCombo")};
+            for (const QAbstractItemView *view : shown.findChildren<QAbstractItemView *>())
+                elided << view;
+            QStringList findings = TextFitFindings(shown, elided);
+            const QList<const QWidget *> parts = {shown.ParaPage(), shown.Preview(), shown.findChild<QFileDialog *>()};
+            for (const QWidget *part : parts) {
+                const QSize least = part->minimumSizeHint().expandedTo(part->minimumSize());
+                if (part->width() < least.width() || part->height() < least.height())
+                    findings << QString("%1 has %2x%3, needs %4x%5")
+                                    .arg(part->metaObject()->className())
+                                    .arg(part->width())
+                                    .arg(part->height())
+                                    .arg(least.width())
+                                    .arg(least.height());
+            }
+            EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+        }
+        qApp->setStyleSheet(QString());
+        QApplication::setFont(font);
+        QCoreApplication::removeTranslator(&translator);
     }
 }

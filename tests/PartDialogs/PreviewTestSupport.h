@@ -2,15 +2,22 @@
 
 // Helpers of the part-preview tests: preview tasks held at their start until
 // the test lets them go, and part files written by their own producers (the
-// modelling library's interpreter for IGES, the program for ".tbf").
+// modelling library's interpreter for IGES, the program for ".tbf"), and
+// what a 3D view renders.
 
 #include "Graph/TubeDocument.h"
 #include "import/TubeBuilder.h"
 #include "ui/PreviewTask.h"
+#include "view/Graph3DWidget.h"
 
 #include "IgesTestSupport.h"
 
+#include <Image_AlienPixMap.hxx>
+#include <V3d_View.hxx>
+
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
@@ -117,4 +124,21 @@ inline QString CopiedFile(const QString &p_source, const QTemporaryDir &p_folder
     const QString path = p_folder.filePath(QString::fromLatin1(p_name));
     EXPECT_TRUE(QFile::copy(p_source, path));
     return path;
+}
+
+// What a 3D view renders, as a picture of the view's size.
+inline QImage RenderedPreview(const CGraph3DWidget &p_view)
+{
+    const int width = p_view.width();
+    const int height = p_view.height();
+    Image_AlienPixMap pixels;
+    p_view.View()->ToPixMap(pixels, width, height);
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int row = 0; row < height; ++row) {
+        for (int col = 0; col < width; ++col) {
+            const Quantity_Color colour = pixels.PixelColor(col, row).GetRGB();
+            image.setPixelColor(col, row, QColor::fromRgbF(colour.Red(), colour.Green(), colour.Blue()));
+        }
+    }
+    return image;
 }

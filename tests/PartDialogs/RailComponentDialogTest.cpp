@@ -2,6 +2,7 @@
 // OK checks the rectangular members' walls, then the montant against the
 // crosspiece, on the live values.
 
+#include "app/CTranslatorManager.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "ui/CCustomComboBox.h"
@@ -11,12 +12,18 @@
 
 #include "ProgramResources.h"
 #include "ScopedLiveParameters.h"
+#include "TextFitCheck.h"
 #include "UiTestSupport.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QTest>
+#include <QTranslator>
 
 #include <array>
 
@@ -207,4 +214,35 @@ TEST_F(RailDialog, TheDefaultRailingPassesTheChecks)
         EXPECT_TRUE(CNewRailComponentDlg::MontantFitsCrosspiece(Members()));
     }
     EXPECT_EQ(GetSysPara()->m_railingMontantCount, 10);
+}
+
+// The pages' column is as wide as its texts and fields ask, with the style
+// sheet of the program, in English and in the longer Russian: it scrolls up
+// and down only, and no text of the dialog is cut.
+TEST_F(RailDialog, ItsPagesFitTheirColumnInEveryLanguage)
+{
+    for (const int language : {1, 3}) {
+        QTranslator translator;
+        if (language != 1) {
+            ASSERT_TRUE(translator.load(CTranslatorManager::TranslationFile(language), PELMORA_APP_DIR "/Resources/Lang"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        SCOPED_TRACE(language);
+        QFile sheet(QStringLiteral(PELMORA_SOURCE_DIR "/Resources/QSS/Vorlan-Black.qss"));
+        ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        {
+            CNewRailComponentDlg dialog;
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            const QScrollArea *column = dialog.findChild<QScrollArea *>("PosScrollArea");
+            ASSERT_NE(column, nullptr);
+            EXPECT_GE(column->viewport()->width(), column->widget()->minimumSizeHint().width());
+            EXPECT_EQ(column->horizontalScrollBar()->maximum(), 0);
+            const QStringList findings = TextFitFindings(dialog);
+            EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+        }
+        qApp->setStyleSheet(QString());
+        QCoreApplication::removeTranslator(&translator);
+    }
 }

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Rewrites the reference pictures of the screenshot checks from the current
-# build (run from the repository, after building test_ui and test_MainWindow):
+# build (run from the repository, after building test_ui, test_MainWindow and
+# test_PartDialogs):
 # review the changed pictures before committing them.
 set -e
 cd "$(dirname "$0")/../../.."
@@ -12,3 +13,6 @@ scripts/with-xvfb.sh env PELMORA_UPDATE_SCREENSHOTS=1 QT_QPA_PLATFORM=xcb \
 # The window and its parameter dialogs in Chinese and in Russian, at two widths.
 scripts/with-xvfb.sh env PELMORA_UPDATE_SCREENSHOTS=1 QT_QPA_PLATFORM=xcb \
     build/tests/MainWindow/test_MainWindow --gtest_filter='TranslatedLayout.*'
+# The part previews of the open dialog and of the new part wizard.
+scripts/with-xvfb.sh env PELMORA_UPDATE_SCREENSHOTS=1 QT_QPA_PLATFORM=xcb \
+    build/tests/PartDialogs/test_PartDialogs --gtest_filter='*LookAs*:*LooksAs*'
