@@ -13,8 +13,14 @@
 #include "widgets/CManualCheckBtn.h"
 #include "widgets/UiHelpers.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QScrollArea>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -130,6 +136,96 @@ const char *const PanelEndGuid = "{BC61BCD4-3DAC-48F8-A4E7-3C118A7D885F}";      
 const char *const ProcessSelectedGuid = "{90A92894-73B1-48D8-889D-C096B2BCA16A}"; // "Only Process Select Graphics"
 const char *const SoftLimitGuid = "{02413144-AF52-4CE3-99E5-999112B6BEE1}";      // "Enable Soft Limit"
 
+// The smallest font a button's text is set in to fit.
+constexpr qreal SmallestTextPoints = 6.0;
+constexpr qreal TextPointStep = 0.5;
+
+// Whether the button shows that text in that font whole: its picture, the
+// style's gap and the widest line fit the contents its style (and style
+// sheet) leaves inside its frame and margins, and its lines fit its height.
+bool ShowsWhole(const QPushButton &p_button, const QString &p_text, const QFont &p_font)
+{
+    constexpr int IconTextGap = 4;
+    QStyleOptionButton option;
+    option.initFrom(&p_button);
+    option.text = p_text;
+    option.icon = p_button.icon();
+    option.iconSize = p_button.iconSize();
+    const QRect contents = p_button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &p_button);
+    const QFontMetrics metrics(p_font);
+    const QStringList lines = p_text.split('\n');
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int icon = option.icon.isNull() ? 0 : option.icon.actualSize(option.iconSize).width() + IconTextGap;
+    return icon + widest <= contents.width() && lines.size() * metrics.lineSpacing() <= contents.height();
+}
+
+// The text on two lines, split at the space that leaves the wider line
+// narrowest; empty when no split shows whole.
+QString TwoLinesShownWhole(const QPushButton &p_button, const QString &p_text, const QFont &p_font)
+{
+    const QFontMetrics metrics(p_font);
+    QString best;
+    int bestWidth = std::numeric_limits<int>::max();
+    const QString words = p_text.trimmed();
+    const int first = p_text.indexOf(words);
+    for (int at = p_text.indexOf(' ', first); at >= 0 && at < first + words.size(); at = p_text.indexOf(' ', at + 1)) {
+        if (p_text.at(at - 1) == ' ' || p_text.at(at + 1) == ' ')
+            continue;
+        QString lines = p_text;
+        lines[at] = '\n';
+        const int wider = std::max(metrics.horizontalAdvance(p_text.left(at)), metrics.horizontalAdvance(p_text.mid(at + 1)));
+        if (wider < bestWidth && ShowsWhole(p_button, lines, p_font)) {
+            bestWidth = wider;
+            best = lines;
+        }
+    }
+    return best;
+}
+
+// The smaller font goes through the button's own style sheet: a style
+// sheet of the application sets the font of the widgets it styles anew,
+// over one given with setFont.
+void SetTextSize(QPushButton &p_button, const QFont &p_font, const QFont &p_panelFont)
+{
+    if (p_font == p_panelFont)
+        p_button.setStyleSheet(QString());
+    else if (p_font.pointSizeF() > 0)
+        p_button.setStyleSheet(QString("font-size: %1pt;").arg(p_font.pointSizeF()));
+    else
+        p_button.setStyleSheet(QString("font-size: %1px;").arg(p_font.pixelSize()));
+}
+
+void FitText(QPushButton &p_button, const QFont &p_panelFont)
+{
+    p_button.ensurePolished();
+    // The texts keep their own spaces around them; a line break of an
+    // earlier fit is a space again.
+    const QString text = QString(p_button.text()).replace('\n', ' ');
+    QFont font = p_panelFont;
+    const bool points = font.pointSizeF() > 0;
+    QString shown = text;
+    for (;;) {
+        if (ShowsWhole(p_button, text, font))
+            break;
+        const QString lines = TwoLinesShownWhole(p_button, text, font);
+        if (!lines.isEmpty()) {
+            shown = lines;
+            break;
+        }
+        const qreal size = points ? font.pointSizeF() : font.pixelSize();
+        if (size - TextPointStep < SmallestTextPoints)
+            break;
+        if (points)
+            font.setPointSizeF(size - TextPointStep);
+        else
+            font.setPixelSize(int(size) - 1);
+    }
+    SetTextSize(p_button, font, p_panelFont);
+    p_button.setText(shown);
+}
+
 template <size_t N>
 void BuildBlock(CManuFrame *p_frame, CTQMainService *p_hub, const ManualButton (&p_buttons)[N],
                 const BlockLayout &p_layout, const QPoint &p_origin)
@@ -191,6 +287,15 @@ CManuFrame::CManuFrame(CTQMainService *p_hub)
     cursor.ry() += 172;
     const int selectedOnly = GetParaIndex(ProcessSelectedGuid);
     BuildParaItems(selectedOnly, selectedOnly, QRect(cursor, QSize(290, 30)), QSize(200, 25));
+    FitButtonTexts();
+}
+
+void CManuFrame::FitButtonTexts()
+{
+    for (QPushButton *button : findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!button->text().isEmpty())
+            FitText(*button, font());
+    }
 }
 
 void CManuFrame::BuildJogButtons(const QPoint &p_origin)

@@ -34,6 +34,12 @@ public:
 
     void OnParaItemValueChanged(const CParaDataInfo *p_item, QString p_text);
 
+    // Makes every button's text fit beside its picture: a text wider than
+    // its room is wrapped at a space onto two lines, and set in a smaller
+    // font while it is still too wide (a long word, a longer translation).
+    // Built with the panel; called again after a text changes.
+    void FitButtonTexts();
+
 private:
     CTQMainService *m_hub;
 };

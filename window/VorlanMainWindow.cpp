@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -240,9 +241,15 @@ void VorlanMainWindow::BuildMainDocks()
         MakeDock(Qt::BottomDockWidgetArea, this, new CLayerFrame(m_service));
 
     auto *manual = new CManuFrame(m_service);
-    QDockWidget *manualDock = MakeDock(Qt::RightDockWidgetArea, this,
-                                       MakeScrollArea("ManuScrollArea", manual, QSize(200, 540), this));
+    QScrollArea *manualArea = MakeScrollArea("ManuScrollArea", manual, QSize(200, 540), this);
+    QDockWidget *manualDock = MakeDock(Qt::RightDockWidgetArea, this, manualArea);
     manualDock->setMinimumWidth(310);
+    // The panel's area is as wide as its buttons with their margin beside
+    // the scroll bar, which widens the dock past its own minimum: the
+    // right column is never cut off.
+    constexpr int ManualPanelMargin = 10;
+    manualArea->setMinimumWidth(manual->childrenRect().right() + 1 + ManualPanelMargin +
+                                manualArea->verticalScrollBar()->sizeHint().width() + 2 * manualArea->frameWidth());
     manualDock->setFixedHeight(540);
 
     if (m_screenWidth <= AxisDockMaxWidth) {

@@ -7,6 +7,7 @@
 #include "OnOffRowCheck.h"
 #include "ParaTestSupport.h"
 #include "params/ParaStore.h"
+#include "ManualPanelChecks.h"
 #include "window/CManuFrame.h"
 
 #include <QCheckBox>
@@ -151,4 +152,20 @@ TEST_F(ManualPanel, ButtonsStandAtTheirPlaces)
         ASSERT_TRUE(button);
         EXPECT_EQ(button->geometry(), QRect(place.x, place.y, place.width, place.width == 50 ? 50 : 40));
     }
+}
+
+// The panel's texts fit also when a translation is a third longer than the
+// English: each text grows by a third and the panel fits them again.
+TEST_F(ManualPanel, TextsAThirdLongerStillReadWhole)
+{
+    auto *panel = window->findChild<CManuFrame *>();
+    ASSERT_TRUE(panel);
+    ExpectTheManualPanelReads(*panel);
+    for (QPushButton *button : panel->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString text = QString(button->text()).replace('\n', ' ');
+        if (!text.isEmpty())
+            button->setText(text + QString(text).remove(' ').left((text.size() + 2) / 3).toLower());
+    }
+    panel->FitButtonTexts();
+    ExpectTheManualPanelReads(*panel);
 }

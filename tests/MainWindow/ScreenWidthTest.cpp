@@ -8,6 +8,7 @@
 #include "WindowFixture.h"
 
 #include "PrivateScreen.h"
+#include "ManualPanelChecks.h"
 #include "ScreenshotCheck.h"
 #include "window/CFuncFrame.h"
 #include "window/CLayerFrame.h"
@@ -98,6 +99,9 @@ TEST_F(OnScreen, DISABLED_LayoutFollowsTheDesktopWidth)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_EQ(window->ScreenWidth(), width);
     CheckLayerBar(*window, expected.layerBarInView);
+    auto *manual = window->findChild<CManuFrame *>();
+    ASSERT_TRUE(manual);
+    ExpectTheManualPanelReads(*manual);
 
     const QStringList axes{"X", "Y", "B1", "B2", "HVT", "ECH"};
     EXPECT_EQ(LabelTexts("AxisPosToolBar"), expected.axisDock ? QStringList{"Current Pos"} + axes : QStringList());
@@ -178,6 +182,9 @@ TEST_F(OnScreen, DISABLED_WindowMatchesItsReferences)
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
+        auto *manual = window->findChild<CManuFrame *>();
+        ASSERT_TRUE(manual);
+        ExpectTheManualPanelReads(*manual);
         EXPECT_TRUE(MatchesReferenceScreenshot(*window, QString("MainWindow%1%2").arg(width).arg(sheet)));
         window.reset();
         qApp->setStyleSheet(QString());

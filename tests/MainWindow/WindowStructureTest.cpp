@@ -83,7 +83,10 @@ TEST_F(WindowStructure, TheDocksStandWhereTheOperatorExpectsThemAndCannotBeMoved
     EXPECT_EQ(window->WarningDock()->maximumHeight(), 80);
     QDockWidget *manual = DockOf(window->findChild<CManuFrame *>());
     EXPECT_EQ(manual->maximumHeight(), 540);
-    EXPECT_EQ(manual->minimumWidth(), 310);
+    // At least 310, and as wide as the panel's buttons beside its scroll
+    // bar need (ManualPanelTest checks that they read whole).
+    EXPECT_GE(manual->minimumWidth(), 310);
+    EXPECT_GE(manual->minimumWidth(), window->findChild<CManuFrame *>()->childrenRect().right() + 1);
     EXPECT_TRUE(qobject_cast<QScrollArea *>(manual->widget()));
     EXPECT_EQ(window->NestDock()->minimumWidth(), 310);
     EXPECT_EQ(hub->Console(), window->findChild<QTextEdit *>("ConsoleEdit"));

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "window/CManuFrame.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+// The manual panel's button reads whole: its picture (with the style's gap
+// of 4) and each line of its text lie within the contents its style and
+// style sheet leave inside the frame, and the lines within its height.
+inline ::testing::AssertionResult TextFitsItsButton(const QPushButton &p_button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&p_button);
+    option.text = p_button.text();
+    option.icon = p_button.icon();
+    option.iconSize = p_button.iconSize();
+    const QRect contents = p_button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &p_button);
+    const QFontMetrics metrics(p_button.font());
+    const QStringList lines = p_button.text().split('\n');
+    const int icon = option.icon.isNull() ? 0 : option.icon.actualSize(option.iconSize).width() + 4;
+    for (const QString &line : lines) {
+        if (icon + metrics.horizontalAdvance(line) > contents.width())
+            return ::testing::AssertionFailure() << p_button.objectName().toStdString() << " \"" << line.toStdString()
+                                                 << "\" needs " << icon + metrics.horizontalAdvance(line) << " in "
+                                                 << contents.width();
+    }
+    if (lines.size() * metrics.lineSpacing() > contents.height())
+        return ::testing::AssertionFailure() << p_button.text().toStdString() << " is higher than its button";
+    return ::testing::AssertionSuccess();
+}
+
+// Every button of the panel shows its text whole and lies inside the part
+// of the panel its scroll area shows across.
+inline void ExpectTheManualPanelReads(const CManuFrame &p_panel)
+{
+    auto *area = qobject_cast<QScrollArea *>(p_panel.parentWidget() ? p_panel.parentWidget()->parentWidget() : nullptr);
+    ASSERT_TRUE(area) << "the panel lies in its scroll area";
+    const QWidget *viewport = area->viewport();
+    for (const QPushButton *button : p_panel.findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!button->text().isEmpty()) {
+            EXPECT_TRUE(TextFitsItsButton(*button));
+        }
+        const QRect shown = QRect(button->mapTo(viewport, QPoint(0, 0)), button->size());
+        EXPECT_GE(shown.left(), 0) << button->objectName().toStdString();
+        EXPECT_LE(shown.right(), viewport->width() - 1) << button->objectName().toStdString() << " is cut off";
+    }
+}
