@@ -148,7 +148,7 @@ CNewRailComponentDlg::CNewRailComponentDlg()
     // rest.
     ensurePolished();
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setMinimumWidth(leftFrame->minimumSizeHint().width() + scrollArea->verticalScrollBar()->sizeHint().width()
+    scrollArea->setMinimumWidth(leftFrame->sizeHint().width() + scrollArea->verticalScrollBar()->sizeHint().width()
                                 + 2 * scrollArea->frameWidth());
     MoveToDesktopCentre(this);
 }

@@ -216,7 +216,7 @@ TEST_F(RailDialog, TheDefaultRailingPassesTheChecks)
     EXPECT_EQ(GetSysPara()->m_railingMontantCount, 10);
 }
 
-// The pages' column is as wide as its texts and fields ask, with the style
+// The pages' column is as wide as its texts and fields would be, with the style
 // sheet of the program, in English and in the longer Russian: it scrolls up
 // and down only, and no text of the dialog is cut.
 TEST_F(RailDialog, ItsPagesFitTheirColumnInEveryLanguage)
@@ -237,7 +237,7 @@ TEST_F(RailDialog, ItsPagesFitTheirColumnInEveryLanguage)
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
             const QScrollArea *column = dialog.findChild<QScrollArea *>("PosScrollArea");
             ASSERT_NE(column, nullptr);
-            EXPECT_GE(column->viewport()->width(), column->widget()->minimumSizeHint().width());
+            EXPECT_GE(column->viewport()->width(), column->widget()->sizeHint().width());
             EXPECT_EQ(column->horizontalScrollBar()->maximum(), 0);
             const QStringList findings = TextFitFindings(dialog);
             EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
