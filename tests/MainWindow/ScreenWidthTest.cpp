@@ -3,21 +3,30 @@
 // server whose one screen is that wide, and checks there what the window,
 // the ribbon and the layer bar chose; on screens 1080, 1600 and 1920 pixels
 // wide it compares the whole window with both style sheets against their
-// references.
+// references, and on screens 1600 and 1920 pixels wide the window after
+// Open, the nest panel and the manual panel.
 
 #include "WindowFixture.h"
 
 #include "PrivateScreen.h"
 #include "ManualPanelChecks.h"
+#include "SquareRowDocument.h"
 #include "ScreenshotCheck.h"
 #include "window/CFuncFrame.h"
 #include "window/CLayerFrame.h"
 #include "window/RibbonItems.h"
+#include "import/TubeBuilder.h"
+#include "nc/OpenDocumentPath.h"
+#include "nest/TubeNestEngine.h"
+#include "view/GraphService.h"
+#include "view/NestFrame.h"
 
 #include <QDesktopWidget>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -189,6 +198,67 @@ TEST_F(OnScreen, DISABLED_WindowMatchesItsReferences)
         window.reset();
         qApp->setStyleSheet(QString());
     }
+}
+
+// A rectangular tube part of that length for the nest panel.
+static std::shared_ptr<CTubeDocument> NestPart(double p_length)
+{
+    TubeBuilder builder(p_length, 0.0, 0.0);
+    EXPECT_TRUE(builder.BuildRectTube(40, 40, 4, 2));
+    auto document = std::make_shared<CTubeDocument>();
+    builder.BuildDocument(document.get());
+    return document;
+}
+
+// The operator's road in pictures, in the white look: the window after a
+// part was opened, the nest panel with four parts and a result, and the
+// manual panel.
+TEST_F(OnScreen, DISABLED_OpenedPartAndPanelsMatchTheirReferences)
+{
+    PinnedScreenshotLook look;
+    QFile file(QString(PELMORA_SOURCE_DIR) + "/Resources/QSS/Vorlan-White.qss");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    const auto plainLook = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    BuildWindow();
+    window->setGeometry(QApplication::desktop()->geometry());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    hub->GetGraphService()->SetDocument(MakeSquareRow(4, 300.0, SquareRowPitch).document);
+    const QString part = folder.filePath("squares.tbf");
+    ASSERT_EQ(hub->SaveToFile(part, "Tube Graph files (*.tbf)"), CTQMainService::SaveOutcome::Written);
+    hub->GetGraphService()->SetDocument(MakePlanDocument(100.0));
+    SetOpenDocumentPath(QString());
+    hub->OpenFileWithProgress(part);
+    ASSERT_EQ(OpenDocumentPath(), part);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(MatchesReferenceScreenshot(*window, QString("MainWindowOpened%1").arg(width)));
+
+    auto *manual = window->findChild<CManuFrame *>();
+    ASSERT_TRUE(manual);
+    EXPECT_TRUE(MatchesReferenceScreenshot(*manual, QString("ManualPanel%1").arg(width)));
+
+    window->NestDock()->show();
+    auto *nest = window->findChild<NestFrame *>();
+    ASSERT_TRUE(nest);
+    TubeNestEngine &engine = hub->NestEngine();
+    for (double length : {300.0, 450.0, 600.0, 750.0})
+        engine.AddDocument(NestPart(length), 1);
+    nest->RefreshParts();
+    engine.Nest(engine.entities, 1, 6000, 5);
+    nest->RefreshResults();
+    ASSERT_FALSE(engine.results.empty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(MatchesReferenceScreenshot(*nest, QString("NestPanel%1").arg(width)));
+}
+
+TEST(ScreenWidth, AnOpenedPartAndThePanelsMatchTheirReferences)
+{
+    for (int width : {1600, 1920})
+        EXPECT_TRUE(RunOnScreen(width, "OnScreen.DISABLED_OpenedPartAndPanelsMatchTheirReferences"));
 }
 
 TEST(ScreenWidth, TheLayoutFollowsTheDesktopWidthAtEachThreshold)

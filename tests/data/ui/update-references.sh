@@ -10,6 +10,10 @@ PELMORA_UPDATE_SCREENSHOTS=1 QT_QPA_PLATFORM=offscreen build/tests/ui/test_ui --
 # each width itself, and needs one of its own to start.
 scripts/with-xvfb.sh env PELMORA_UPDATE_SCREENSHOTS=1 QT_QPA_PLATFORM=xcb \
     build/tests/MainWindow/test_MainWindow --gtest_filter='ScreenWidth.TheWindowMatchesItsReferences*'
+# The window after Open, the nest panel with four parts and a result, and the
+# manual panel, at 1600 and 1920.
+scripts/with-xvfb.sh env PELMORA_UPDATE_SCREENSHOTS=1 QT_QPA_PLATFORM=xcb \
+    build/tests/MainWindow/test_MainWindow --gtest_filter='ScreenWidth.AnOpenedPartAndThePanelsMatchTheirReferences'
 # The window and its parameter dialogs in Chinese and in Russian, at two widths.
 scripts/with-xvfb.sh env PELMORA_UPDATE_SCREENSHOTS=1 QT_QPA_PLATFORM=xcb \
     build/tests/MainWindow/test_MainWindow --gtest_filter='TranslatedLayout.*'
