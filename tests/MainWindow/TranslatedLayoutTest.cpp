@@ -17,12 +17,10 @@
 #include "ui/CHardParamDlg.h"
 #include "ui/CLayerParamDlg.h"
 #include "view/GraphService.h"
-#include "window/CManuFrame.h"
 
 #include <QDesktopWidget>
 #include <QFile>
 #include <QTest>
-#include <QToolBar>
 #include <QTranslator>
 
 namespace {
@@ -65,14 +63,12 @@ protected:
     }
 
     // What the window's check leaves out: the view's buttons, which float
-    // over its left edge on purpose, and the manual panel and the status
-    // bar, whose layout by width has checks of its own.
+    // over its left edge on purpose.
     static QList<const QWidget *> NotChecked(const VorlanMainWindow &p_window)
     {
         QList<const QWidget *> widgets;
         for (const QWidget *button : p_window.findChildren<QWidget *>("ViewToolBtn"))
             widgets << button;
-        widgets << p_window.findChild<CManuFrame *>() << p_window.findChild<QToolBar *>("StatusToolBar");
         return widgets;
     }
 
