@@ -259,6 +259,12 @@ std::vector<CardPeer::FifoItem> CardPeer::decodedItems()
     return m_decoded;
 }
 
+std::vector<std::pair<int, CardPeer::FifoItem>> CardPeer::ranItems()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_ran;
+}
+
 std::vector<uint32_t> CardPeer::fifoWords()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -575,6 +581,9 @@ void CardPeer::runFifo()
     while (m_fifoState == 4 && !m_queue.empty()) {
         const FifoItem item = m_queue.front();
         m_queue.pop_front();
+        if (item.type == 3)
+            m_registers[1184] = item.value;
+        m_ran.emplace_back(m_registers[1184], item);
         if (item.type >= 4 && item.type <= 13) {
             m_fifoState = 5;
             m_registers[1116] = int32_t((uint32_t(item.type) << 28) + (uint32_t(item.value) & 0xFFFF));

@@ -122,6 +122,9 @@ public:
     bool waitReplies(int p_count, int p_timeoutMs);
 
     std::vector<FifoItem> decodedItems();
+    // The items the FIFO ran, in order, each with the contour index the card
+    // stood in when it ran it (the value of the last contour item run).
+    std::vector<std::pair<int, FifoItem>> ranItems();
     std::vector<uint32_t> fifoWords(); // every FIFO data word after the frame index
     std::vector<int> frameIndexes();
     int queuedItems();
@@ -183,6 +186,7 @@ private:
     std::vector<uint32_t> m_fifoWords;
     std::vector<int> m_frameIndexes;
     std::deque<FifoItem> m_queue;
+    std::vector<std::pair<int, FifoItem>> m_ran;
     int m_fifoState = 0; // 0 idle, 1 armed, 2 stopped, 4 running, 5 halted
     bool m_idleWhileHalted = false;
     bool m_paused = false; // halted by the pause command, not by a PLC command

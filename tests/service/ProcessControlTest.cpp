@@ -1,26 +1,34 @@
 // Starting, resuming, recovering and closing a run from the hub.
 
 #include "HubFixture.h"
+#include "MessageCollector.h"
+#include "ScopedRegistration.h"
 #include "ProducedPlanFixture.h"
 
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
 #include "nc/FeedInitWorkPart.h"
 #include "nc/NCDispatcherEx.h"
+#include "nc/VMItemReceiver.h"
 #include "nc/OpenDocumentPath.h"
 #include "nc/WorkPlanner.h"
 #include "service/IProcessRecovery.h"
+#include "service/RecoveryManager.h"
 
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_Point.hxx>
 #include <Bnd_Box.hxx>
 #include <Geom_Point.hxx>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QtTest/QTest>
 
 #include <atomic>
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -443,4 +451,133 @@ TEST_F(StopPointTest, TheStopPointShowsWhereTheRunWasLeftUntilTheResumeAndAgainW
     points = ShownPoints();
     ASSERT_EQ(points.size(), 1u);
     EXPECT_LT(points[0].Distance(onTheTop), 1e-6);
+}
+
+namespace {
+
+// The hub's run of a row of squares, from Start to its end, through the real
+// planner and the machine's kernel cycle on a card that is the peer of the
+// device tests; the program's recovery manager keeps the run's backup and
+// the state the resume goes on from.  The plan is longer than the card's
+// FIFO holds, so the machine still sends frames while the card cuts.
+class HubRunOnCardPeer : public HubTest
+{
+protected:
+    static constexpr int Squares = 12;
+
+    void SetUp() override
+    {
+        ProducedPlan::SetParameters();
+        CHardPara &hard = *GetHardPara();
+        hard.m_enableVirtualMode = false;
+        hard.m_zfConnectType = 0;
+        hard.m_machineType = MachineOneChuck;
+        hard.m_interpCycle = SquareRowCycleMicroseconds;
+        GetSysPara()->m_plannedProcessNumber = 1000000;
+        GetSysPara()->m_totalProcessNumber = 0;
+        machine.Init();
+        ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.start())), 1);
+        machine.SetVersionsAccepted(true, false);
+        HubTest::SetUp();
+        hub->Init(&mainWindow);
+        row = MakeSquareRow(Squares, 400.0, SquareRowPitch);
+        hub->GetGraphService()->SetDocument(row.document);
+        QDir(RecoveryManager::BackupRootPath()).removeRecursively();
+        manager = std::make_unique<RecoveryManager>(machine, RecoveryManager::DocumentOpener());
+        hub->SetRecoveryManager(manager.get());
+        QApplication::setActiveWindow(widget.get());
+    }
+    void TearDown() override
+    {
+        if (hub) {
+            hub->SetRecoveryManager(nullptr);
+            if (QSharedPointer<WorkPlanner> planner = hub->Planner())
+                planner->StopWorkParts();
+        }
+        HubTest::TearDown();
+        QThreadPool::globalInstance()->waitForDone();
+        machine.StopKernelThread(HubPatienceMs);
+        machine.Card()->Close();
+        manager.reset();
+        QDir(RecoveryManager::BackupRootPath()).removeRecursively();
+    }
+
+    CardPeer cardPeer{4};
+    // The planner's items go to this machine, as to the program's.
+    const ScopedRegistration<IInterpItemQueue> itemQueue{
+        [](IInterpItemQueue *p_queue) { g_vmItemReceiver.SetItemQueue(p_queue); }, &machine,
+        g_vmItemReceiver.ItemQueue()};
+    QWidget mainWindow;
+    SquareRow row;
+    std::unique_ptr<RecoveryManager> manager;
+    // A box the run asks would wait for an answer that never comes.
+    RecordedBoxes boxes;
+    std::vector<CMsgInfo> messages;
+    MessageCollector collector{messages};
+};
+
+} // namespace
+
+// Mid-cut the card refuses the frames of the plan's rest: after the third
+// refusal in a row the machine pauses the run itself, and the hub pauses the
+// planner with it, as its own Pause does.  The resume plans the rest from the
+// recorded state: the card cuts every contour of the part, the squares
+// all alike, once; a contour the pause broke into is cut on from
+// the break, again by no more than the cut of one state save's period.
+TEST_F(HubRunOnCardPeer, ThreeRefusedFramesPauseTheRunAndResumeCutsEveryRemainingContourOnce)
+{
+    // The moves the card ran of each cut contour.  The jump to a contour is
+    // an item of its own, the one that pierces.
+    const auto cuts = [this] {
+        std::map<int, int> moves;
+        std::set<int> jumps;
+        for (const auto &[item, ran] : cardPeer.ranItems()) {
+            if (ran.type == 0)
+                ++moves[item];
+            else if (ran.type == CInterpItem::PlcPierce)
+                jumps.insert(item);
+        }
+        for (const int jump : jumps)
+            moves.erase(jump);
+        return moves;
+    };
+    const auto said = [this](const QString &p_start) {
+        return std::any_of(messages.begin(), messages.end(),
+                           [&](const CMsgInfo &p_message) { return p_message.text.startsWith(p_start); });
+    };
+    // The start asks for the active main window, which another program on
+    // the same display may have taken meanwhile: it is made active again.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            QApplication::setActiveWindow(widget.get());
+            hub->Start();
+            return hub->Planner() != nullptr;
+        },
+        HubPatienceMs));
+    NCAlgorithm::ItemReceiver *receiver = hub->Planner()->GetItemReceiver();
+    ASSERT_TRUE(receiver);
+    ASSERT_TRUE(WaitFor([&] { return cuts().size() >= 2; }, HubPatienceMs)) << machine.State();
+
+    cardPeer.refuseFifoFrames(1);
+    ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStatePaused && receiver->IsStopped(); }, HubPatienceMs))
+        << "state " << machine.State() << ", planner stopped " << receiver->IsStopped();
+    cardPeer.refuseFifoFrames(0);
+    EXPECT_GE(cardPeer.refusedFifoFrames(), 3);
+    EXPECT_TRUE(WaitFor([&] { return said("The card refused the motion items 3 times"); }, HubPatienceMs));
+    ASSERT_LT(cuts().size(), size_t(Squares)) << "the card cut the whole part before the refusals";
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), "resumeProcess"));
+    ASSERT_TRUE(WaitFor([&] { return machine.State() <= VMStateBusy && said("All Process Done"); }, HubPatienceMs))
+        << machine.State();
+    const std::map<int, int> cut = cuts();
+    ASSERT_EQ(cut.size(), size_t(Squares));
+    // A square cut whole and once, as the first one was before the pause.
+    const int square = cut.begin()->second;
+    ASSERT_GT(square, 0);
+    // The card's items of one status period, in which the state is saved.
+    const int saveItems = CTQMainService::StatusIntervalMs * 1000 / SquareRowCycleMicroseconds;
+    for (const auto &[contour, moves] : cut) {
+        EXPECT_GE(moves, square) << "contour " << contour;
+        EXPECT_LE(moves, square + saveItems) << "contour " << contour;
+    }
 }
