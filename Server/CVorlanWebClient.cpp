@@ -31,12 +31,15 @@ CVorlanWebClient::CVorlanWebClient()
     ServerHelper::InitTransport();
     m_kernelThread = new CWebClientKernelThread(*this);
     m_kernelThread->start();
+    RegisterRemotePeer(this);
 }
 
 // The thread is stopped and joined before the queue it reads goes; an
 // exchange it is in ends within its time-outs.
 CVorlanWebClient::~CVorlanWebClient()
 {
+    if (RemotePeer() == this)
+        RegisterRemotePeer(nullptr);
     m_stop = true;
     m_kernelThread->wait();
     delete m_kernelThread;

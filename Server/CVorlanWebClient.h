@@ -2,6 +2,7 @@
 
 #include "Server/CWebClientCall.h"
 #include "devices/CDeviceSettings.h"
+#include "service/IRemotePeer.h"
 
 #include <QJsonObject>
 #include <QMutex>
@@ -45,8 +46,9 @@ struct CWebClientAlarm
 // over the transport's request side (ServerHelper): synchronously on the
 // calling thread, or queued and run by the client's own thread, which takes
 // the queue about every millisecond.  Until LoadConfig has run, every request
-// fails at once without sending anything.  The replies are not acted on.
-class CVorlanWebClient : public QObject
+// fails at once without sending anything.  The replies are not acted on.  It
+// is the peer the hub tells (IRemotePeer) from when it is made until it goes.
+class CVorlanWebClient : public QObject, public IRemotePeer
 {
     Q_OBJECT
 
@@ -151,6 +153,12 @@ public:
     bool setUserLogInfo(const std::vector<QVariant> &p_arguments);
     bool fifoUpdateState(const std::vector<QVariant> &p_arguments);
     bool setSignPoint(const std::vector<QVariant> &p_arguments);
+
+    // What the hub tells the peer, sent at once on the calling thread.
+    void ReportLevelRefused(const QString &p_reason) override;
+    void ReportCenterSeekRefused(const QString &p_reason) override;
+    void ReportProjectChosen(const QString &p_path) override;
+    void ReportDxfChosen(const QString &p_path) override;
 
 signals:
     // Declared for the peer's configuration reply; nothing emits it.

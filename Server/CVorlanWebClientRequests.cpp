@@ -381,3 +381,23 @@ bool CVorlanWebClient::setSignPoint(const std::vector<QVariant> &p_arguments)
 {
     return sendFirstText(QStringLiteral("setSignPoint"), QStringLiteral("strSignPoint"), p_arguments);
 }
+
+void CVorlanWebClient::ReportLevelRefused(const QString &p_reason)
+{
+    levelFinish(QString(), p_reason);
+}
+
+void CVorlanWebClient::ReportCenterSeekRefused(const QString &p_reason)
+{
+    centerSeekFinish(QString(), p_reason);
+}
+
+void CVorlanWebClient::ReportProjectChosen(const QString &p_path)
+{
+    openPrjFinish43DResp({p_path});
+}
+
+void CVorlanWebClient::ReportDxfChosen(const QString &p_path)
+{
+    afterShowSelectDxfDialog({p_path});
+}

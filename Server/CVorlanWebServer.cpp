@@ -9,6 +9,7 @@
 #include "devices/IZFDevice.h"
 #include "params/ParaLiveValues.h"
 #include "service/CTQMainService.h"
+#include "ui/RemotePreviewRequests.h"
 #include "vm/CVirtualMachine.h"
 
 #include <QJsonDocument>
@@ -29,8 +30,16 @@ CVorlanWebServer::~CVorlanWebServer()
     StopAndJoin();
 }
 
+// The open dialog, below the hub, hears this server's preview requests
+// through the relay it listens to.
 CVorlanWebServer *CVorlanWebServer::instance()
 {
+    static const bool relayed = [] {
+        QObject::connect(&g_webServer, &CVorlanWebServer::SignalPrj4UIPreview, &RemotePreviewRequests::Instance(),
+                         &RemotePreviewRequests::SignalPreview);
+        return true;
+    }();
+    Q_UNUSED(relayed);
     return &g_webServer;
 }
 

@@ -2,7 +2,7 @@
 
 #include "Server/PeerText.h"
 #include "Tools/SysLogger.h"
-#include "service/RemoteProjectFolder.h"
+#include "ui/RemoteProjectFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

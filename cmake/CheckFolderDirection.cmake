@@ -3,18 +3,27 @@ cmake_minimum_required(VERSION 3.25)
 #   cmake -DSOURCE_DIR=<tree> -DLIBRARY_FOLDERS=a,b,... -DPROGRAM_FOLDERS=x,y,... -P CheckFolderDirection.cmake
 #
 # The library's folders form a stack: each may include only itself and the
-# folders listed before it.  The program's folders sit above the whole library
-# and may include any of its folders and of their own.
+# folders listed before it.  The program's folders form a second stack above
+# the whole library: each may include any library folder, itself and the
+# program folders listed before it.
 string(REPLACE "," ";" LIBRARY_FOLDERS "${LIBRARY_FOLDERS}")
 string(REPLACE "," ";" PROGRAM_FOLDERS "${PROGRAM_FOLDERS}")
+
+# The folders that a folder at that rank of that stack may include.
+function(allowed_folders stack rank below result)
+    math(EXPR last "${rank} + 1")
+    list(SUBLIST stack 0 ${last} allowed)
+    set(${result} ${below} ${allowed} PARENT_SCOPE)
+endfunction()
+
 set(faults "")
 foreach(folder IN LISTS LIBRARY_FOLDERS PROGRAM_FOLDERS)
     list(FIND LIBRARY_FOLDERS ${folder} rank)
     if(rank EQUAL -1)
-        set(allowed ${LIBRARY_FOLDERS} ${PROGRAM_FOLDERS})
+        list(FIND PROGRAM_FOLDERS ${folder} rank)
+        allowed_folders("${PROGRAM_FOLDERS}" ${rank} "${LIBRARY_FOLDERS}" allowed)
     else()
-        math(EXPR last "${rank} + 1")
-        list(SUBLIST LIBRARY_FOLDERS 0 ${last} allowed)
+        allowed_folders("${LIBRARY_FOLDERS}" ${rank} "" allowed)
     endif()
     file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
     foreach(source IN LISTS sources)
@@ -35,5 +44,5 @@ foreach(folder IN LISTS LIBRARY_FOLDERS PROGRAM_FOLDERS)
     endforeach()
 endforeach()
 if(faults)
-    message(FATAL_ERROR "Includes against the folder order (${LIBRARY_FOLDERS}, then the program):\n${faults}")
+    message(FATAL_ERROR "Includes against the folder order (${LIBRARY_FOLDERS}, then ${PROGRAM_FOLDERS}):\n${faults}")
 endif()

@@ -1,6 +1,7 @@
 #include "service/CTQMainService.h"
 
 #include "Tools/IProgressWatcher.h"
+#include "Tools/SysLogger.h"
 #include "Tools/SysMessenger.h"
 #include "arvola/SettingsRegistry.h"
 #include "devices/CSysRemoter.h"
@@ -30,6 +31,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMetaMethod>
+#include <QSet>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -214,6 +217,23 @@ std::function<void()> CTQMainService::guarded(Command p_handler)
     return [this, p_handler] { RunGuardedCommand([this, p_handler] { (this->*p_handler)(); }); };
 }
 
+// Looked up once, when the control is registered; a name the hub does not
+// offer is logged once and its control does nothing.
+std::function<void()> CTQMainService::guarded(const char *p_command)
+{
+    const int index = metaObject()->indexOfMethod((QByteArray(p_command) + "()").constData());
+    if (index < 0) {
+        static QSet<QByteArray> reported;
+        if (!reported.contains(p_command)) {
+            reported.insert(p_command);
+            CSysLogger::Write(QString("The command hub offers no command \"%1\".").arg(QString::fromLatin1(p_command)));
+        }
+        return [] {};
+    }
+    const QMetaMethod method = metaObject()->method(index);
+    return [this, method] { RunGuardedCommand([this, &method] { method.invoke(this, Qt::DirectConnection); }); };
+}
+
 void CTQMainService::RegisterButton(QString p_name, QAbstractButton *p_button, Command p_handler)
 {
     if (!m_buttons.value(p_name))
@@ -238,10 +258,29 @@ void CTQMainService::RegisterAction(QString p_name, QAction *p_action, Command p
         connect(p_action, &QAction::triggered, this, guarded(p_handler));
 }
 
+void CTQMainService::RegisterCommandButton(QString p_name, QAbstractButton *p_button, const char *p_command)
+{
+    if (!m_buttons.value(p_name))
+        m_buttons.insert(p_name, p_button);
+    if (p_button && p_command)
+        connect(p_button, &QAbstractButton::clicked, this, guarded(p_command));
+}
+
+void CTQMainService::RunCommand(const char *p_command)
+{
+    if (p_command)
+        guarded(p_command)();
+}
+
+bool CTQMainService::AskPassword()
+{
+    return m_dialogs->AskPassword();
+}
+
 // The manual panel's buttons act while held: press starts, release ends.
-template <class PressButton>
-void CTQMainService::registerHoldButton(const QString &p_name, PressButton *p_button, Command p_press,
-                                        Command p_release)
+template <class PressButton, class Handler>
+void CTQMainService::registerHoldButton(const QString &p_name, PressButton *p_button, Handler p_press,
+                                        Handler p_release)
 {
     if (!m_buttons.value(p_name))
         m_buttons.insert(p_name, p_button);
@@ -259,6 +298,12 @@ void CTQMainService::RegisterAxisMotionButton(QString p_name, CAxisMotionBtn *p_
 
 void CTQMainService::RegisterManualCheckButton(QString p_name, CManualCheckBtn *p_button, Command p_press,
                                                Command p_release)
+{
+    registerHoldButton(p_name, p_button, p_press, p_release);
+}
+
+void CTQMainService::RegisterHoldCommandButton(QString p_name, CAxisMotionBtn *p_button, const char *p_press,
+                                               const char *p_release)
 {
     registerHoldButton(p_name, p_button, p_press, p_release);
 }

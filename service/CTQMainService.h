@@ -6,7 +6,9 @@
 #include "nest/TubeNestEngine.h"
 #include "service/AlarmList.h"
 #include "service/CHubDialogs.h"
+#include "service/IRibbonPages.h"
 #include "service/LampBlink.h"
+#include "ui/IDialogHost.h"
 #include "view/GraphService.h"
 
 #include <QAbstractNativeEventFilter>
@@ -66,7 +68,10 @@ class CSysRemoter;
 struct CenterSeekSection;
 struct HidKeyEntry;
 
-class CTQMainService : public QObject, public QAbstractNativeEventFilter, public ISimulatorHost
+class CTQMainService : public QObject,
+                       public QAbstractNativeEventFilter,
+                       public ISimulatorHost,
+                       public IDialogHost
 {
     Q_OBJECT
 
@@ -80,7 +85,7 @@ public:
     CTQMainService();
     ~CTQMainService() override;
 
-    CVirtualMachine &Machine() const { return m_machine; }
+    CVirtualMachine &Machine() const override { return m_machine; }
 
     // Installed as the application's native event filter before the main
     // window exists; always lets the event through.
@@ -98,7 +103,7 @@ public:
     void SetConsoleEdit(QTextEdit *p_console);
     void CreateGraphService(CGraph3DWidget *p_view);
     void ConnectWarningFrame(QObject *p_warningFrame);
-    void SetFuncFrame(QWidget *p_funcFrame) { m_funcFrame = p_funcFrame; }
+    void SetFuncFrame(IRibbonPages *p_funcFrame) { m_funcFrame = p_funcFrame; }
     void SetNestFrame(QWidget *p_nestFrame);
     void SetViewButtons(QList<QWidget *> *p_buttons) { m_viewButtons = p_buttons; }
     CGraphService *GetGraphService() const { return m_graphService; }
@@ -117,6 +122,12 @@ public:
     void RegisterAxisMotionButton(QString p_name, CAxisMotionBtn *p_button, Command p_press, Command p_release);
     void RegisterManualCheckButton(QString p_name, CManualCheckBtn *p_button, Command p_press, Command p_release);
     void RegisterWidget(QString p_name, QWidget *p_widget);
+    // The dialogs' registrations and commands, by command name.
+    void RegisterCommandButton(QString p_name, QAbstractButton *p_button, const char *p_command) override;
+    void RegisterHoldCommandButton(QString p_name, CAxisMotionBtn *p_button, const char *p_press,
+                                   const char *p_release) override;
+    void RunCommand(const char *p_command) override;
+    bool AskPassword() override;
     QAbstractButton *Button(const QString &p_name) const;
     QAction *Action(const QString &p_name) const;
     QWidget *Widget(const QString &p_name) const;
@@ -349,7 +360,7 @@ public:
     Q_INVOKABLE void CuttingOff();
     Q_INVOKABLE void Pause();
     Q_INVOKABLE void Stop();
-    Q_INVOKABLE void StopDetermination();
+    Q_INVOKABLE void StopDetermination() override;
     Q_INVOKABLE void EStop() { Stop(); }
     Q_INVOKABLE void Recovery();
     Q_INVOKABLE void stopManuDone();
@@ -546,7 +557,7 @@ public:
     // ...Measure.cpp, ...Determination.cpp, ...Firmware.cpp).
     Q_INVOKABLE void HVTMonitoring();
     // A dialog's test figure run dry while the card records the path.
-    Q_INVOKABLE void StartDetermination(CGraphService *graphService);
+    Q_INVOKABLE void StartDetermination(CGraphService *graphService) override;
     Q_INVOKABLE void SeekWeldSeam() { startSeekWeldSeam(); }
     Q_INVOKABLE void NetTest();
     Q_INVOKABLE void manualCenterSeek();
@@ -759,9 +770,11 @@ public:
     void OnReconnectDone();
 
 private:
-    template <class PressButton>
-    void registerHoldButton(const QString &p_name, PressButton *p_button, Command p_press, Command p_release);
+    template <class PressButton, class Handler>
+    void registerHoldButton(const QString &p_name, PressButton *p_button, Handler p_press, Handler p_release);
     std::function<void()> guarded(Command p_handler);
+    // The invokable command of that name, run guarded; nothing for a name the hub does not offer.
+    std::function<void()> guarded(const char *p_command);
     void connectMachineSignals();
     // The keys of every 3D view that run this hub's commands.
     void registerViewKeyCommands();
@@ -887,7 +900,7 @@ private:
     QWidget *m_mainWindow = nullptr;
     // Places the program's dialogs over the main window.
     std::unique_ptr<DialogOwner> m_dialogOwner;
-    QWidget *m_funcFrame = nullptr;
+    IRibbonPages *m_funcFrame = nullptr;
     QWidget *m_nestFrame = nullptr;
     QList<QWidget *> *m_viewButtons = nullptr;
     QTimer *m_statusTimer = nullptr;

@@ -14,7 +14,6 @@
 #include "view/NestFrame.h"
 #include "view/RulerCmd.h"
 #include "vm/CVirtualMachine.h"
-#include "window/CFuncFrame.h"
 
 #include <V3d_View.hxx>
 
@@ -104,10 +103,10 @@ void CTQMainService::Measure()
 
 void CTQMainService::showRibbonPage(int p_page)
 {
-    if (auto *ribbon = qobject_cast<CFuncFrame *>(m_funcFrame))
-        ribbon->ShowToolBar(p_page);
+    if (m_funcFrame)
+        m_funcFrame->ShowToolBar(p_page);
     if (auto *nest = qobject_cast<NestFrame *>(m_nestFrame)) {
-        if (p_page == CFuncFrame::NestPage)
+        if (p_page == IRibbonPages::NestPage)
             nest->ShowResultButton();
         else
             nest->HideResultButton();
@@ -116,32 +115,32 @@ void CTQMainService::showRibbonPage(int p_page)
 
 void CTQMainService::StartFunc()
 {
-    showRibbonPage(CFuncFrame::StartPage);
+    showRibbonPage(IRibbonPages::StartPage);
 }
 
 void CTQMainService::DrawFunc()
 {
-    showRibbonPage(CFuncFrame::DrawPage);
+    showRibbonPage(IRibbonPages::DrawPage);
 }
 
 void CTQMainService::CraftFunc()
 {
-    showRibbonPage(CFuncFrame::CraftPage);
+    showRibbonPage(IRibbonPages::CraftPage);
 }
 
 void CTQMainService::AdvFunc()
 {
-    showRibbonPage(CFuncFrame::AdvPage);
+    showRibbonPage(IRibbonPages::AdvPage);
 }
 
 void CTQMainService::NestFunc()
 {
-    showRibbonPage(CFuncFrame::NestPage);
+    showRibbonPage(IRibbonPages::NestPage);
 }
 
 void CTQMainService::DynamicsFunc()
 {
-    showRibbonPage(CFuncFrame::DynamicsPage);
+    showRibbonPage(IRibbonPages::DynamicsPage);
 }
 
 // The next status tick publishes the alarm list, whatever the card cleared.

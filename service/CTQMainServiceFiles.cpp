@@ -2,17 +2,17 @@
 #include "service/CTQMainService.h"
 
 #include "Graph/TubeDocument.h"
-#include "Server/CVorlanWebClient.h"
 #include "import/IgesShapeExchange.h"
 #include "nc/OpenDocumentPath.h"
 #include "params/ParaLiveValues.h"
 #include "service/BusyScope.h"
 #include "service/CHubDialogs.h"
 #include "service/HubConsole.h"
+#include "service/IRemotePeer.h"
 #include "service/RecentFileList.h"
-#include "service/RemoteProjectFolder.h"
 #include "ui/GraphLoadDlg.h"
 #include "ui/IQuickDrawHost.h"
+#include "ui/RemoteProjectFolder.h"
 #include "view/CombineContourCmd.h"
 #include "view/CommandHistory.h"
 #include "view/Graph3DWidget.h"
@@ -406,8 +406,9 @@ void CTQMainService::OpenGraphFileForRemoteUI()
     GetSysPara()->m_profileTubeType = 0;
     const CHubDialogs::FileChoice choice =
         m_dialogs->ChoosePreviewFiles(tr(RemoteOpenFilter), QStringLiteral("LastOpenIgesDir"), m_mainWindow);
-    if (choice.accepted && !choice.files.isEmpty())
-        CVorlanWebClient::instance()->openPrjFinish43DResp({choice.files.front()});
+    IRemotePeer *peer = RemotePeer();
+    if (choice.accepted && !choice.files.isEmpty() && peer)
+        peer->ReportProjectChosen(choice.files.front());
 }
 
 void CTQMainService::SelectDxfForRemoteUI()
@@ -417,6 +418,7 @@ void CTQMainService::SelectDxfForRemoteUI()
     const BusyScope busy(m_busy);
     const CHubDialogs::FileChoice choice =
         m_dialogs->ChooseDxfFiles(tr(DxfFilter), QStringLiteral("LastOpenDxfDir"), m_mainWindow);
-    if (choice.accepted && !choice.files.isEmpty())
-        CVorlanWebClient::instance()->afterShowSelectDxfDialog({choice.files.front()});
+    IRemotePeer *peer = RemotePeer();
+    if (choice.accepted && !choice.files.isEmpty() && peer)
+        peer->ReportDxfChosen(choice.files.front());
 }

@@ -5,7 +5,6 @@
 #include "service/CTQMainService.h"
 
 #include "Graph/TubeDocument.h"
-#include "Server/CVorlanWebClient.h"
 #include "Tools/SysMessenger.h"
 #include "geometry/Angles.h"
 #include "geometry/CenterSeekSection.h"
@@ -17,6 +16,7 @@
 #include "params/ParaLiveValues.h"
 #include "service/CHubDialogs.h"
 #include "service/HubConsole.h"
+#include "service/IRemotePeer.h"
 #include "service/MachineDialog.h"
 #include "service/OriginRules.h"
 #include "service/ProcessVars.h"
@@ -59,7 +59,8 @@ gp_Ax1 PresetAxis()
 // A search the remote peer asked for tells it why nothing started.
 void CTQMainService::reportCenterSeekRefusal(const QString &p_message)
 {
-    CVorlanWebClient::instance()->centerSeekFinish(QString(), p_message);
+    if (IRemotePeer *peer = RemotePeer())
+        peer->ReportCenterSeekRefused(p_message);
 }
 
 bool CTQMainService::SeekFace(CenterSeekSection &p_section)

@@ -5,7 +5,6 @@
 #include "service/CTQMainService.h"
 
 #include "Graph/TubeDocument.h"
-#include "Server/CVorlanWebClient.h"
 #include "geometry/Angles.h"
 #include "geometry/CenterSeekSection.h"
 #include "geometry/TubeCore.h"
@@ -14,6 +13,7 @@
 #include "service/BusyScope.h"
 #include "service/CHubDialogs.h"
 #include "service/HubConsole.h"
+#include "service/IRemotePeer.h"
 #include "service/MachineDialog.h"
 #include "ui/AccessLevel.h"
 #include "ui/AdjustFlatDlg.h"
@@ -160,7 +160,8 @@ void CTQMainService::startAdjustFlat()
     if (!IsIdle() || IsDocumentEmpty())
         return;
     if (seekTubeType() == NoneTube) {
-        CVorlanWebClient::instance()->levelFinish(QString(), tr("No valid tube graph data"));
+        if (IRemotePeer *peer = RemotePeer())
+            peer->ReportLevelRefused(tr("No valid tube graph data"));
         return;
     }
     if (GetHardPara()->m_zfConnectType == FollowerNotConnected) {

@@ -1,7 +1,7 @@
 #include "AdjustFlatDlg.h"
 
 #include "params/ParaLiveValues.h"
-#include "service/CTQMainService.h"
+#include "ui/IDialogHost.h"
 #include "vm/CVirtualMachine.h"
 
 namespace {
@@ -16,12 +16,12 @@ const char *const FlatRotateSpeedGuid = "{4E81EEA6-A2BC-47A6-92BD-69B18D7BDA04}"
 
 } // namespace
 
-AdjustFlatDlg::AdjustFlatDlg(CTQMainService &p_hub)
+AdjustFlatDlg::AdjustFlatDlg(IDialogHost &p_hub)
     : AdjustFlatDlg(p_hub, isRotaryMode(p_hub))
 {
 }
 
-AdjustFlatDlg::AdjustFlatDlg(CTQMainService &p_hub, bool p_rotaryMode)
+AdjustFlatDlg::AdjustFlatDlg(IDialogHost &p_hub, bool p_rotaryMode)
     : CFlatSeekDlg(p_hub, FlatBasicFirst, FlatBasicLast, FlatAdvancedFirst,
                    p_rotaryMode ? FlatRotateAxisModeGuid : FlatRotateSpeedGuid)
 {
@@ -29,7 +29,7 @@ AdjustFlatDlg::AdjustFlatDlg(CTQMainService &p_hub, bool p_rotaryMode)
         GetSysPara()->m_rotateAxisMode = 0;
 }
 
-bool AdjustFlatDlg::isRotaryMode(CTQMainService &p_hub)
+bool AdjustFlatDlg::isRotaryMode(IDialogHost &p_hub)
 {
     const CHardPara &hard = *GetHardPara();
     return p_hub.Machine().GetActiveBAxis() == AxisSlotB1 && hard.m_axes[AxisSlotB1].doubleDriver

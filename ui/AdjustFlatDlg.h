@@ -12,9 +12,9 @@ class AdjustFlatDlg : public CFlatSeekDlg
     Q_OBJECT
 
 public:
-    explicit AdjustFlatDlg(CTQMainService &p_hub);
+    explicit AdjustFlatDlg(IDialogHost &p_hub);
 
 private:
-    AdjustFlatDlg(CTQMainService &p_hub, bool p_rotaryMode);
-    static bool isRotaryMode(CTQMainService &p_hub);
+    AdjustFlatDlg(IDialogHost &p_hub, bool p_rotaryMode);
+    static bool isRotaryMode(IDialogHost &p_hub);
 };

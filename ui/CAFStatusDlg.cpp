@@ -8,7 +8,7 @@
 #include "devices/IECDevice.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
-#include "service/CTQMainService.h"
+#include "ui/IDialogHost.h"
 #include "vm/CVirtualMachine.h"
 #include "widgets/CCustomTitleBar.h"
 #include "widgets/UiHelpers.h"
@@ -52,7 +52,7 @@ const CRegStatusInfo *statusTableOf(int p_connectType)
 
 } // namespace
 
-CAFStatusDlg::CAFStatusDlg(CTQMainService &p_hub, QWidget *p_parent)
+CAFStatusDlg::CAFStatusDlg(IDialogHost &p_hub, QWidget *p_parent)
     : QDialog(p_parent),
       m_hub(p_hub),
       m_machine(p_hub.Machine()),
@@ -102,15 +102,15 @@ QLayout *CAFStatusDlg::makeJogRow()
     {
         QString text;
         const char *name;
-        CTQMainService::Command command;
-    } buttons[] = {{tr("Jog Up"), "FocusSubBtn", &CTQMainService::AFSub},
-                   {tr("Jog Down"), "FocusPlusBtn", &CTQMainService::AFPlus},
-                   {tr("Focus Stop"), "FocusStopBtn", &CTQMainService::AFStop},
-                   {tr("Focus Go Origin"), "FocusGoOriginBtn", &CTQMainService::AFGoOrigin}};
+        const char *command;
+    } buttons[] = {{tr("Jog Up"), "FocusSubBtn", "AFSub"},
+                   {tr("Jog Down"), "FocusPlusBtn", "AFPlus"},
+                   {tr("Focus Stop"), "FocusStopBtn", "AFStop"},
+                   {tr("Focus Go Origin"), "FocusGoOriginBtn", "AFGoOrigin"}};
     for (const auto &entry : buttons) {
         auto *button = new QPushButton(entry.text, this);
         button->setObjectName("StatusCmdBtn");
-        m_hub.RegisterButton(entry.name, button, entry.command);
+        m_hub.RegisterCommandButton(entry.name, button, entry.command);
         row->addWidget(button);
     }
     auto *jogParameters = new CParaItemWidget("AFParaItems", this);
@@ -128,7 +128,7 @@ QLayout *CAFStatusDlg::makeButtonRow(bool p_ownLink)
     row->setSpacing(10);
     if (p_ownLink) {
         auto *restart = new QPushButton(tr("Restart"), this);
-        connect(restart, &QPushButton::clicked, &m_hub, &CTQMainService::AFRestart);
+        connect(restart, &QPushButton::clicked, this, [this] { m_hub.RunCommand("AFRestart"); });
         row->addWidget(restart);
         row->addStretch();
         auto *write = new QPushButton(tr("Write Prop"), this);

@@ -5,8 +5,8 @@
 #include <QDialog>
 
 class CRegItemWidget;
-class CTQMainService;
 class CVirtualMachine;
+class IDialogHost;
 class QTableWidget;
 class QTimer;
 
@@ -25,7 +25,7 @@ public:
     static constexpr int RefreshIntervalMs = 200;
     static constexpr int ReadSettleMs = 300;
 
-    explicit CAFStatusDlg(CTQMainService &p_hub, QWidget *p_parent = nullptr);
+    explicit CAFStatusDlg(IDialogHost &p_hub, QWidget *p_parent = nullptr);
     ~CAFStatusDlg() override;
 
     // Reads the head's parameters into the register page; the hub calls it
@@ -50,7 +50,7 @@ private:
     void fillStatusTable(int p_connectType);
     void OnRegValueChanged(const CRWDataInfo *p_row, const QString &p_text);
 
-    CTQMainService &m_hub;
+    IDialogHost &m_hub;
     CVirtualMachine &m_machine;
     QTimer *m_refreshTimer;
     QTableWidget *m_statusTable;

@@ -6,7 +6,7 @@
 #include "devices/IECDevice.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
-#include "service/CTQMainService.h"
+#include "ui/IDialogHost.h"
 #include "vm/CVirtualMachine.h"
 #include "widgets/CAxisMotionBtn.h"
 #include "widgets/CCustomTitleBar.h"
@@ -28,7 +28,7 @@ const char *const ManualJogLast = "{46C341C8-87CC-4DCC-9F27-B52C7C0D2B7B}";
 
 } // namespace
 
-CECStatusDlg::CECStatusDlg(CTQMainService &p_hub, QWidget *p_parent)
+CECStatusDlg::CECStatusDlg(IDialogHost &p_hub, QWidget *p_parent)
     : QDialog(p_parent),
       m_hub(p_hub),
       m_refreshTimer(new QTimer(this)),
@@ -69,24 +69,24 @@ QLayout *CECStatusDlg::makeAxisButtons()
 {
     auto *row = new QHBoxLayout;
     row->setSpacing(5);
-    const auto jog = [this, row](const QString &p_text, const char *p_name, CTQMainService::Command p_press,
-                                 CTQMainService::Command p_release) {
+    const auto jog = [this, row](const QString &p_text, const char *p_name, const char *p_press,
+                                 const char *p_release) {
         CAxisMotionBtn *button = MakeAxisMotionButton("ECCmdBtn", p_text, QString(), this);
-        m_hub.RegisterAxisMotionButton(p_name, button, p_press, p_release);
+        m_hub.RegisterHoldCommandButton(p_name, button, p_press, p_release);
         row->addWidget(button);
     };
-    const auto push = [this, row](const QString &p_text, const char *p_name, CTQMainService::Command p_click) {
+    const auto push = [this, row](const QString &p_text, const char *p_name, const char *p_click) {
         QPushButton *button = MakePushButton("ECCmdBtn", p_text, QString(), QIcon(), QSize(), this, QRect());
-        m_hub.RegisterButton(p_name, button, p_click);
+        m_hub.RegisterCommandButton(p_name, button, p_click);
         row->addWidget(button);
     };
-    jog(tr("U -"), "USubBtn", &CTQMainService::USub, &CTQMainService::UStop);
-    jog(tr("U +"), "UPlusBtn", &CTQMainService::UPlus, &CTQMainService::UStop);
-    push(tr("U Origin"), "UGoOriginBtn", &CTQMainService::UGoOrigin);
-    jog(tr("V -"), "VSubBtn", &CTQMainService::VSub, &CTQMainService::VStop);
-    jog(tr("V +"), "VPlusBtn", &CTQMainService::VPlus, &CTQMainService::VStop);
-    push(tr("V Origin"), "VGoOriginBtn", &CTQMainService::VGoOrigin);
-    push(tr("Stop"), "ExtAxisStopBtn", &CTQMainService::ExtAxisStop);
+    jog(tr("U -"), "USubBtn", "USub", "UStop");
+    jog(tr("U +"), "UPlusBtn", "UPlus", "UStop");
+    push(tr("U Origin"), "UGoOriginBtn", "UGoOrigin");
+    jog(tr("V -"), "VSubBtn", "VSub", "VStop");
+    jog(tr("V +"), "VPlusBtn", "VPlus", "VStop");
+    push(tr("V Origin"), "VGoOriginBtn", "VGoOrigin");
+    push(tr("Stop"), "ExtAxisStopBtn", "ExtAxisStop");
     return row;
 }
 

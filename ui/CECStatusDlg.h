@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class CTQMainService;
+class IDialogHost;
 class QTableWidget;
 class QTimer;
 
@@ -17,7 +17,7 @@ class CECStatusDlg : public QDialog
 public:
     static constexpr int RefreshIntervalMs = 100;
 
-    explicit CECStatusDlg(CTQMainService &p_hub, QWidget *p_parent = nullptr);
+    explicit CECStatusDlg(IDialogHost &p_hub, QWidget *p_parent = nullptr);
     ~CECStatusDlg() override;
 
     QTableWidget *RegisterTable() const { return m_registerTable; }
@@ -31,7 +31,7 @@ private:
     QLayout *makeAxisButtons();
     QWidget *makeJogParameters();
 
-    CTQMainService &m_hub;
+    IDialogHost &m_hub;
     QTimer *m_refreshTimer;
     QTableWidget *m_registerTable;
 };

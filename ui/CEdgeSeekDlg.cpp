@@ -1,7 +1,7 @@
 #include "CEdgeSeekDlg.h"
 
 #include "params/ParaLiveValues.h"
-#include "service/CTQMainService.h"
+#include "ui/IDialogHost.h"
 
 namespace {
 
@@ -14,13 +14,13 @@ const char *const EdgeSeekRotateSpeedGuid = "{058E4972-2425-47A8-9235-D521FE2A57
 
 } // namespace
 
-CEdgeSeekDlg::CEdgeSeekDlg(CTQMainService &p_hub)
+CEdgeSeekDlg::CEdgeSeekDlg(IDialogHost &p_hub)
     : CFlatSeekDlg(p_hub, EdgeSeekSafeUpHeightGuid, EdgeSeekSafeUpHeightGuid, EdgeSeekFastModeGuid,
                    EdgeSeekRotateSpeedGuid)
 {
     SetInfoText(&CEdgeSeekDlg::InfoText);
-    CTQMainService *hub = &p_hub;
-    AddInfoButton(tr("Clear Data"), [hub] { hub->clearSeekCenterResult(); });
+    IDialogHost *hub = &p_hub;
+    AddInfoButton(tr("Clear Data"), [hub] { hub->RunCommand("clearSeekCenterResult"); });
     SetMode(EdgeSeek);
 }
 

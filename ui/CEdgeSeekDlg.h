@@ -10,7 +10,7 @@ class CEdgeSeekDlg : public CFlatSeekDlg
     Q_OBJECT
 
 public:
-    explicit CEdgeSeekDlg(CTQMainService &p_hub);
+    explicit CEdgeSeekDlg(IDialogHost &p_hub);
 
     // "Rotate Center (x, z)", three decimals each.
     static QString RotateCenterText(double p_x, double p_z);

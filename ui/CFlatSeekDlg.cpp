@@ -1,7 +1,7 @@
 #include "CFlatSeekDlg.h"
 
 #include "params/ParaCatalogue.h"
-#include "service/CTQMainService.h"
+#include "ui/IDialogHost.h"
 
 #include <QPushButton>
 
@@ -11,7 +11,7 @@ const char *const FlatSeekButtonName = "EdgeSeekBtn";
 
 } // namespace
 
-CFlatSeekDlg::CFlatSeekDlg(CTQMainService &p_hub, const QString &p_basicFirst, const QString &p_basicLast,
+CFlatSeekDlg::CFlatSeekDlg(IDialogHost &p_hub, const QString &p_basicFirst, const QString &p_basicLast,
                            const QString &p_advancedFirst, const QString &p_advancedLast)
     : CSettingDlg(tr("Please confirm the laser header is on the long side"), QSize(500, 600),
                   Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -19,12 +19,12 @@ CFlatSeekDlg::CFlatSeekDlg(CTQMainService &p_hub, const QString &p_basicFirst, c
     AddPage(ManualParaTable, p_basicFirst, p_basicLast);
     AddPage(ManualParaTable, p_advancedFirst, p_advancedLast);
     ShowOnlyPage(0);
-    CTQMainService *hub = &p_hub;
+    IDialogHost *hub = &p_hub;
     m_advSettingsBtn =
-        AddButton(tr("Adv Settings"), FlatSeekButtonName, [this, hub] { OpenAdvancedPage(hub->Dialogs()); });
-    m_startAdjustBtn = AddButton(tr("Start Adjust"), FlatSeekButtonName, [hub] { hub->startAdjustFlat(); });
-    m_multiPtSeekBtn = AddButton(tr("Multi-Pts Seek"), FlatSeekButtonName, [hub] { hub->MultiPtSeekCenter(); });
-    m_standardSeekBtn = AddButton(tr("Standard Seek"), FlatSeekButtonName, [hub] { hub->startSeekCenter(); });
+        AddButton(tr("Adv Settings"), FlatSeekButtonName, [this, hub] { OpenAdvancedPage(*hub); });
+    m_startAdjustBtn = AddButton(tr("Start Adjust"), FlatSeekButtonName, [hub] { hub->RunCommand("startAdjustFlat"); });
+    m_multiPtSeekBtn = AddButton(tr("Multi-Pts Seek"), FlatSeekButtonName, [hub] { hub->RunCommand("MultiPtSeekCenter"); });
+    m_standardSeekBtn = AddButton(tr("Standard Seek"), FlatSeekButtonName, [hub] { hub->RunCommand("startSeekCenter"); });
     AddButton(tr("Cancel"), FlatSeekButtonName, [this] { hide(); });
     SetMode(Levelling);
 }

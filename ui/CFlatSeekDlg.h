@@ -2,7 +2,7 @@
 
 #include "ui/CSettingDlg.h"
 
-class CTQMainService;
+class IDialogHost;
 class QPushButton;
 
 // The layout the levelling and the edge-seek dialogs share: their two pages
@@ -22,7 +22,7 @@ public:
     int Mode() const { return m_mode; }
 
 protected:
-    CFlatSeekDlg(CTQMainService &p_hub, const QString &p_basicFirst, const QString &p_basicLast,
+    CFlatSeekDlg(IDialogHost &p_hub, const QString &p_basicFirst, const QString &p_basicLast,
                  const QString &p_advancedFirst, const QString &p_advancedLast);
 
 private:

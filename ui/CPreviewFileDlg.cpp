@@ -2,13 +2,13 @@
 
 #include "CParaItemWidget.h"
 #include "ParaValueWriters.h"
-#include "Server/CVorlanWebServer.h"
 #include "import/TubePreviewDisplay.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
-#include "service/RemoteProjectFolder.h"
 #include "ui/PreviewController.h"
+#include "ui/RemotePreviewRequests.h"
+#include "ui/RemoteProjectFolder.h"
 #include "view/Graph3DWidget.h"
 
 #include <AIS_InteractiveContext.hxx>
@@ -79,7 +79,7 @@ CPreviewFileDlg::CPreviewFileDlg(QString p_nameFilter, QString p_settingsKey, QW
     FixSizeAtLeast(QSize(DialogWidth, DialogHeight));
 
     // The remote server asks from its own thread: the call comes queued.
-    connect(CVorlanWebServer::instance(), &CVorlanWebServer::SignalPrj4UIPreview, this,
+    connect(&RemotePreviewRequests::Instance(), &RemotePreviewRequests::SignalPreview, this,
             &CPreviewFileDlg::RequestRemotePreview);
     PreviewController &controller = PreviewController::Instance();
     QObject::disconnect(&controller, nullptr, nullptr, nullptr);

@@ -2,7 +2,7 @@
 
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
-#include "service/CTQMainService.h"
+#include "ui/IDialogHost.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QHBoxLayout>
@@ -19,7 +19,7 @@ constexpr int TailRowSpacing = 10;
 
 } // namespace
 
-CRotateCenterDlg::CRotateCenterDlg(CTQMainService &p_hub, QWidget *p_parent)
+CRotateCenterDlg::CRotateCenterDlg(IDialogHost &p_hub, QWidget *p_parent)
     : CSettingDlg(tr("Standard Rotate Center Settings"), QSize(500, 650),
                   Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, p_parent),
       m_hub(p_hub)

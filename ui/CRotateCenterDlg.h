@@ -2,7 +2,7 @@
 
 #include "ui/CSettingDlg.h"
 
-class CTQMainService;
+class IDialogHost;
 
 // The standard rotate-centre settings: the standard origin of the B axis's
 // rotation and the Y start positions, typed in or taken from the machine's
@@ -15,7 +15,7 @@ class CRotateCenterDlg : public CSettingDlg
     Q_OBJECT
 
 public:
-    CRotateCenterDlg(CTQMainService &p_hub, QWidget *p_parent);
+    CRotateCenterDlg(IDialogHost &p_hub, QWidget *p_parent);
 
     static bool HasTailMode();
 
@@ -27,5 +27,5 @@ private:
     void captureAfter(const QString &p_question, std::initializer_list<CaptureTarget> p_targets,
                       std::initializer_list<double *> p_zeroed = {});
 
-    CTQMainService &m_hub;
+    IDialogHost &m_hub;
 };

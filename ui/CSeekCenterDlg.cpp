@@ -2,7 +2,7 @@
 
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
-#include "service/CTQMainService.h"
+#include "ui/IDialogHost.h"
 #include "vm/CVirtualMachine.h"
 #include "widgets/MessageBoxes.h"
 
@@ -16,7 +16,7 @@ const char *const SeekCenterRotateSpeedGuid = "{058E4972-2425-47A8-9235-D521FE2A
 
 } // namespace
 
-CSeekCenterDlg::CSeekCenterDlg(CTQMainService &p_hub)
+CSeekCenterDlg::CSeekCenterDlg(IDialogHost &p_hub)
     : CSettingDlg(tr("Please confirm the laser header is on the long side"), QSize(500, 600),
                   Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_hub(p_hub)
@@ -25,8 +25,8 @@ CSeekCenterDlg::CSeekCenterDlg(CTQMainService &p_hub)
     AddPage(ManualParaTable, SeekCenterFastModeGuid, SeekCenterRotateSpeedGuid);
     ShowOnlyPage(0);
     AddButton(tr("Get Current Y Pos"), "RotateCenterBtn", [this] { captureYStart(); });
-    AddButton(tr("Adv Settings"), "SeekCenterBtn", [this] { OpenAdvancedPage(m_hub.Dialogs()); });
-    AddButton(tr("Multi-Pts Seek"), "EdgeSeekBtn", [this] { m_hub.FourPtSeekCenterEx(); });
+    AddButton(tr("Adv Settings"), "SeekCenterBtn", [this] { OpenAdvancedPage(m_hub); });
+    AddButton(tr("Multi-Pts Seek"), "EdgeSeekBtn", [this] { m_hub.RunCommand("FourPtSeekCenterEx"); });
     AddButton(tr("OK"), "SeekCenterBtn", [this] { accept(); });
 }
 

@@ -2,7 +2,7 @@
 
 #include "ui/CSettingDlg.h"
 
-class CTQMainService;
+class IDialogHost;
 
 // The seek-centre dialog: the centre deviation of the multi-point search, its
 // basic and advanced pages, the capture of the Y start position and the
@@ -12,7 +12,7 @@ class CSeekCenterDlg : public CSettingDlg
     Q_OBJECT
 
 public:
-    explicit CSeekCenterDlg(CTQMainService &p_hub);
+    explicit CSeekCenterDlg(IDialogHost &p_hub);
 
 protected:
     void OnExit() override { accept(); }
@@ -23,5 +23,5 @@ private:
     // with the next save).
     void captureYStart();
 
-    CTQMainService &m_hub;
+    IDialogHost &m_hub;
 };

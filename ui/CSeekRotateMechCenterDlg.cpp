@@ -2,7 +2,7 @@
 
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
-#include "service/CTQMainService.h"
+#include "ui/IDialogHost.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/UiHelpers.h"
 
@@ -28,7 +28,7 @@ QLabel *MakeNoteLabel(const char *p_objectName, const QString &p_text, const cha
 
 } // namespace
 
-CSeekRotateMechCenterDlg::CSeekRotateMechCenterDlg(CTQMainService &p_hub)
+CSeekRotateMechCenterDlg::CSeekRotateMechCenterDlg(IDialogHost &p_hub)
     : CSettingDlg(tr("Seek Rotate Mech Center"), QSize(500, 650),
                   Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_hub(p_hub)
@@ -58,7 +58,7 @@ CSeekRotateMechCenterDlg::CSeekRotateMechCenterDlg(CTQMainService &p_hub)
     AddAbovePages(MakeNoteLabel("HintTitleLabelRemind", remind,
                                 "QLabel { color: #D64541;background-color: #323438; }", this));
     AddPage(ManualParaTable, MechCenterFirstGuid, MechCenterLastGuid);
-    AddButton(tr("Start Seek Center"), "StartSeekCenterBtn", [this] { m_hub.rotateMechCenter(); });
+    AddButton(tr("Start Seek Center"), "StartSeekCenterBtn", [this] { m_hub.RunCommand("rotateMechCenter"); });
     AddButton(tr("Get Current X/B Pos"), "RotateCenterBtn", [this] { captureXB(); });
     AddButton(tr("OK"), QString(), [this] { accept(); });
     RefreshPages();

@@ -2,7 +2,7 @@
 
 #include "ui/CSettingDlg.h"
 
-class CTQMainService;
+class IDialogHost;
 
 // The B axis's mechanical rotation centre, found with a standard square tube:
 // what the procedure is for and what to mind, its results, its start and the
@@ -14,7 +14,7 @@ class CSeekRotateMechCenterDlg : public CSettingDlg
     Q_OBJECT
 
 public:
-    explicit CSeekRotateMechCenterDlg(CTQMainService &p_hub);
+    explicit CSeekRotateMechCenterDlg(IDialogHost &p_hub);
 
 protected:
     void OnExit() override { reject(); }
@@ -25,5 +25,5 @@ private:
     // page).
     void captureXB();
 
-    CTQMainService &m_hub;
+    IDialogHost &m_hub;
 };

@@ -4,7 +4,7 @@
 #include "CParaItemWidget.h"
 #include "ParaValueWriters.h"
 #include "params/ParaLiveValues.h"
-#include "service/CHubDialogs.h"
+#include "ui/IDialogHost.h"
 #include "vm/CVirtualMachine.h"
 #include "widgets/CCustomTitleBar.h"
 #include "widgets/MessageBoxes.h"
@@ -64,10 +64,10 @@ void CSettingDlg::AddRowAboveButtons(QLayout *p_row)
     m_rowsLayout->addLayout(p_row);
 }
 
-void CSettingDlg::OpenAdvancedPage(CHubDialogs &p_dialogs)
+void CSettingDlg::OpenAdvancedPage(IDialogHost &p_hub)
 {
     if (UserAccessLevel < AdvancedAccessLevel) {
-        if (!p_dialogs.AskPassword())
+        if (!p_hub.AskPassword())
             return;
         if (UserAccessLevel < AdvancedAccessLevel) {
             ShowWarningBox(tr("The access level of the password is not right"));

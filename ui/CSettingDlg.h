@@ -9,16 +9,16 @@
 #include <initializer_list>
 #include <utility>
 
-class CHubDialogs;
-class CVirtualMachine;
+struct CParaDataInfo;
 class CParaItemWidget;
+class CVirtualMachine;
+class IDialogHost;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
-struct CParaDataInfo;
 
 // The frame of the machine's setting dialogs: a title bar, a hint line (none
 // for an empty hint), an optional info line, what a dialog puts above its
@@ -78,7 +78,7 @@ protected:
     // The second page (the advanced one) replaces the first for the rest of
     // the run, at access level 2 or above; a lower level is asked for a
     // password first.  A cancelled password changes nothing.
-    void OpenAdvancedPage(CHubDialogs &p_dialogs);
+    void OpenAdvancedPage(IDialogHost &p_hub);
     // The axes of the machine's position (CVirtualMachine::GetAxisCoord) that
     // the dialogs take: B in degrees at 3.
     enum CaptureAxis : int { CaptureX = 0, CaptureY = 1, CaptureZ = 2, CaptureB = 3 };

@@ -7,7 +7,7 @@
 #include "RegisterTableHelpers.h"
 #include "devices/IZFDevice.h"
 #include "params/ParaLiveValues.h"
-#include "service/CTQMainService.h"
+#include "ui/IDialogHost.h"
 #include "vm/CVirtualMachine.h"
 #include "widgets/CAxisMotionBtn.h"
 #include "widgets/CCustomTitleBar.h"
@@ -45,7 +45,7 @@ bool hasPages()
 
 } // namespace
 
-CZFStatusDlg::CZFStatusDlg(CTQMainService &p_hub, QWidget *p_parent)
+CZFStatusDlg::CZFStatusDlg(IDialogHost &p_hub, QWidget *p_parent)
     : QDialog(p_parent),
       m_hub(p_hub),
       m_machine(p_hub.Machine()),
@@ -108,12 +108,17 @@ QWidget *CZFStatusDlg::makeParameterPage()
     auto *frame = new QFrame(this);
     auto *commands = new QHBoxLayout;
     commands->setSpacing(5);
-    for (const auto &command : {std::make_pair(tr("HVT Calibration"), &CTQMainService::ZCalib),
-                                std::make_pair(tr("Servo Calibration"), &CTQMainService::ZServoCalib)}) {
-        auto *button = new QPushButton(command.first, frame);
+    const struct
+    {
+        QString text;
+        const char *name;
+        const char *command;
+    } calibrations[] = {{tr("HVT Calibration"), "ZFCalibBtn", "ZCalib"},
+                        {tr("Servo Calibration"), "ZFServoCalibBtn", "ZServoCalib"}};
+    for (const auto &calibration : calibrations) {
+        auto *button = new QPushButton(calibration.text, frame);
         button->setObjectName("StatusCmdBtn");
-        m_hub.RegisterButton(command.second == &CTQMainService::ZCalib ? "ZFCalibBtn" : "ZFServoCalibBtn", button,
-                             command.second);
+        m_hub.RegisterCommandButton(calibration.name, button, calibration.command);
         commands->addWidget(button);
     }
     commands->addStretch();
@@ -133,7 +138,7 @@ QWidget *CZFStatusDlg::makeParameterPage()
     buttons->setSpacing(10);
     buttons->addStretch();
     auto *factoryReset = new QPushButton(tr("Factory Reset"), frame);
-    m_hub.RegisterButton("ZFFactoryResetBtn", factoryReset, &CTQMainService::ZFactoryReset);
+    m_hub.RegisterCommandButton("ZFFactoryResetBtn", factoryReset, "ZFactoryReset");
     auto *write = new QPushButton(tr("Write Prop"), frame);
     auto *update = new QPushButton(tr("Update Prop"), frame);
     auto *cancel = new QPushButton(tr("Cancel"), frame);
@@ -162,16 +167,16 @@ QWidget *CZFStatusDlg::makeDebugPage()
     {
         const char *image;
         const char *name;
-        CTQMainService::Command press;
+        const char *press;
         QString hint;
-    } jogs[] = {{"Resources/Images/ZPlus.png", "ZPlusBtn", &CTQMainService::ZPlusDebug,
+    } jogs[] = {{"Resources/Images/ZPlus.png", "ZPlusBtn", "ZPlusDebug",
                  tr("Z-,Move up,coordinate position decreases")},
-                {"Resources/Images/ZSub.png", "ZSubBtn", &CTQMainService::ZSubDebug,
+                {"Resources/Images/ZSub.png", "ZSubBtn", "ZSubDebug",
                  tr("Z+,Move down,coordinate position increase")}};
     for (const auto &entry : jogs) {
         CAxisMotionBtn *button = MakeAxisMotionButton("AxisMoveBtn", QIcon(entry.image), QSize(50, 50), frame, QRect());
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        m_hub.RegisterAxisMotionButton(entry.name, button, entry.press, &CTQMainService::ZStop);
+        m_hub.RegisterHoldCommandButton(entry.name, button, entry.press, "ZStop");
         jog->addRow(button, MakeLabel("HintTitleLabel", entry.hint, frame));
     }
     auto *upper = new QHBoxLayout;

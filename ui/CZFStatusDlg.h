@@ -6,8 +6,8 @@
 
 class CHvtSampleChart;
 class CRegItemWidget;
-class CTQMainService;
 class CVirtualMachine;
+class IDialogHost;
 class QStackedWidget;
 class QTableWidget;
 class QTimer;
@@ -33,7 +33,7 @@ public:
     static constexpr int ReadSettleMs = 300;
     enum Page { ParameterPage = 0, DebugPage = 1, MonitorPage = 2 };
 
-    explicit CZFStatusDlg(CTQMainService &p_hub, QWidget *p_parent = nullptr);
+    explicit CZFStatusDlg(IDialogHost &p_hub, QWidget *p_parent = nullptr);
     ~CZFStatusDlg() override;
 
     // Refreshes the page shown; the hub calls it after every show.
@@ -74,7 +74,7 @@ private:
     void OnRefreshTimer();
     void OnRegValueChanged(const CRWDataInfo *p_row, const QString &p_text);
 
-    CTQMainService &m_hub;
+    IDialogHost &m_hub;
     CVirtualMachine &m_machine;
     QTimer *m_refreshTimer;
     QToolBar *m_titleToolBar;

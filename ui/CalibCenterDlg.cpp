@@ -2,7 +2,7 @@
 
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
-#include "service/CTQMainService.h"
+#include "ui/IDialogHost.h"
 
 #include <QHBoxLayout>
 
@@ -15,7 +15,7 @@ constexpr int CalibRowSpacing = 10;
 
 } // namespace
 
-CalibCenterDlg::CalibCenterDlg(CTQMainService &p_hub)
+CalibCenterDlg::CalibCenterDlg(IDialogHost &p_hub)
     : CSettingDlg(tr("Calib Center Settings"), QSize(500, 600),
                   Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_hub(p_hub)

@@ -2,7 +2,7 @@
 
 #include "ui/CSettingDlg.h"
 
-class CTQMainService;
+class IDialogHost;
 
 // The centre calibration: the origin point and the rotate centre's X, typed
 // in or taken from the machine's position, axis by axis or in pairs.  The
@@ -12,7 +12,7 @@ class CalibCenterDlg : public CSettingDlg
     Q_OBJECT
 
 public:
-    explicit CalibCenterDlg(CTQMainService &p_hub);
+    explicit CalibCenterDlg(IDialogHost &p_hub);
 
 protected:
     void OnExit() override { reject(); }
@@ -20,5 +20,5 @@ protected:
 private:
     void capture(std::initializer_list<CaptureTarget> p_targets);
 
-    CTQMainService &m_hub;
+    IDialogHost &m_hub;
 };

@@ -7,7 +7,7 @@
 #include "params/HardPara.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
-#include "service/CTQMainService.h"
+#include "ui/IDialogHost.h"
 #include "vm/CVirtualMachine.h"
 #include "widgets/CAxisMotionBtn.h"
 #include "widgets/CCustomTitleBar.h"
@@ -21,8 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-using Hub = CTQMainService;
 
 // The Manual parameter "Main Chuck Logic".
 const char *const MainChuckLogicGuid = "{AD1F4F19-0812-4E30-8651-C7E0ADDC756B}";
@@ -53,7 +51,7 @@ QWidget *makeSeparator(QWidget *p_parent)
 
 } // namespace
 
-ChuckHolderDlg::ChuckHolderDlg(CTQMainService &p_hub, QWidget *p_parent) : QDialog(p_parent), m_hub(p_hub)
+ChuckHolderDlg::ChuckHolderDlg(IDialogHost &p_hub, QWidget *p_parent) : QDialog(p_parent), m_hub(p_hub)
 {
     setObjectName("ChuckHolderDlg");
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -94,12 +92,12 @@ QAbstractButton *ChuckHolderDlg::makeRegisteredButton(const ButtonSpec &p_spec)
         CManualCheckBtn *button =
             MakeManualCheckButton(p_spec.objectName, caption, QString(), "Resources/Images/Off.png",
                                   "Resources/Images/On.png", QSize(60, 30), this);
-        m_hub.RegisterButton(p_spec.registryName, button, p_spec.press);
+        m_hub.RegisterCommandButton(p_spec.registryName, button, p_spec.press);
         return button;
     }
     case Kind::Jog: {
         CAxisMotionBtn *button = MakeAxisMotionButton(p_spec.objectName, caption, caption, this);
-        m_hub.RegisterAxisMotionButton(p_spec.registryName, button, p_spec.press, p_spec.release);
+        m_hub.RegisterHoldCommandButton(p_spec.registryName, button, p_spec.press, p_spec.release);
         return button;
     }
     case Kind::Plain:
@@ -107,7 +105,7 @@ QAbstractButton *ChuckHolderDlg::makeRegisteredButton(const ButtonSpec &p_spec)
     }
     auto *button = new QPushButton(caption, this);
     button->setObjectName(p_spec.objectName);
-    m_hub.RegisterButton(p_spec.registryName, button, p_spec.press);
+    m_hub.RegisterCommandButton(p_spec.registryName, button, p_spec.press);
     return button;
 }
 
@@ -133,8 +131,8 @@ QBoxLayout *ChuckHolderDlg::makeRow(std::initializer_list<ButtonSpec> p_buttons,
 QBoxLayout *ChuckHolderDlg::makeChuckRow(int p_machineType)
 {
     const Kind plain = Kind::Plain;
-    QBoxLayout *row = makeRow({{"Main Chuck Clamp", plain, "ChuckCmdBtn", "MainChuckClampBtn", &Hub::MainChuckClamp},
-                               {"Main Chuck Loose", plain, "ChuckCmdBtn", "MainChuckLooseBtn", &Hub::MainChuckLoose}});
+    QBoxLayout *row = makeRow({{"Main Chuck Clamp", plain, "ChuckCmdBtn", "MainChuckClampBtn", "MainChuckClamp"},
+                               {"Main Chuck Loose", plain, "ChuckCmdBtn", "MainChuckLooseBtn", "MainChuckLoose"}});
     auto *logic = new CParaItemWidget("MainChuckLogicItems", this);
     const int index = GetParaIndex(MainChuckLogicGuid);
     logic->BuildParaItems(ManualParaTable, index, index, 1, UserAccessLevel, 0, 0, false);
@@ -143,12 +141,12 @@ QBoxLayout *ChuckHolderDlg::makeChuckRow(int p_machineType)
     row->addWidget(logic);
     row->addStretch();
     if (hasMiddleChuck(p_machineType))
-        addButtons(row, {{"Mid Chuck Clamp", plain, "ChuckCmdBtn", "MidChuckClampBtn", &Hub::MidChuckClamp},
-                         {"Mid Chuck Loose", plain, "ChuckCmdBtn", "MidChuckLooseBtn", &Hub::MidChuckLoose}});
+        addButtons(row, {{"Mid Chuck Clamp", plain, "ChuckCmdBtn", "MidChuckClampBtn", "MidChuckClamp"},
+                         {"Mid Chuck Loose", plain, "ChuckCmdBtn", "MidChuckLooseBtn", "MidChuckLoose"}});
     if (hasTailChuck(p_machineType))
         addButtons(row, {Stretch,
-                         {"Tail Chuck Clamp", plain, "ChuckCmdBtn", "TailChuckClampBtn", &Hub::TailChuckClamp},
-                         {"Tail Chuck Loose", plain, "ChuckCmdBtn", "TailChuckLooseBtn", &Hub::TailChuckLoose}});
+                         {"Tail Chuck Clamp", plain, "ChuckCmdBtn", "TailChuckClampBtn", "TailChuckClamp"},
+                         {"Tail Chuck Loose", plain, "ChuckCmdBtn", "TailChuckLooseBtn", "TailChuckLoose"}});
     return row;
 }
 
@@ -156,14 +154,14 @@ QBoxLayout *ChuckHolderDlg::makeClutchRow(int p_machineType)
 {
     const Kind plain = Kind::Plain;
     QBoxLayout *row = p_machineType == MachineTwoChuck
-        ? makeRow({{"Flip Clutch Clamp", plain, "ChuckCmdBtn", "FlipClutchClampBtn", &Hub::FlipClutchClamp},
-                   {"Flip Clutch Loose", plain, "ChuckCmdBtn", "FlipClutchLooseBtn", &Hub::FlipClutchLoose}})
-        : makeRow({{"Switch Normal Mode", plain, "SwitchModeBtn", "NormalModeBtn", &Hub::SwitchNormalMode},
+        ? makeRow({{"Flip Clutch Clamp", plain, "ChuckCmdBtn", "FlipClutchClampBtn", "FlipClutchClamp"},
+                   {"Flip Clutch Loose", plain, "ChuckCmdBtn", "FlipClutchLooseBtn", "FlipClutchLoose"}})
+        : makeRow({{"Switch Normal Mode", plain, "SwitchModeBtn", "NormalModeBtn", "SwitchNormalMode"},
                    Stretch,
-                   {"Switch Tail Mode", plain, "SwitchModeBtn", "TailModeBtn", &Hub::SwitchTailMode}});
+                   {"Switch Tail Mode", plain, "SwitchModeBtn", "TailModeBtn", "SwitchTailMode"}});
     addButtons(row, {Stretch,
-                     {"Aux Clutch Clamp", plain, "ChuckCmdBtn", "AuxClutchClampBtn", &Hub::AuxClutchClamp},
-                     {"Aux Clutch Loose", plain, "ChuckCmdBtn", "AuxClutchLooseBtn", &Hub::AuxClutchLoose}});
+                     {"Aux Clutch Clamp", plain, "ChuckCmdBtn", "AuxClutchClampBtn", "AuxClutchClamp"},
+                     {"Aux Clutch Loose", plain, "ChuckCmdBtn", "AuxClutchLooseBtn", "AuxClutchLoose"}});
     return row;
 }
 
@@ -174,21 +172,21 @@ void ChuckHolderDlg::addAxisRows(QBoxLayout *p_main, int p_machineType)
     const Kind jog = Kind::Jog;
     const char *const cmd = "BAxisCmdBtn";
     const char *const sync = "BAxisCheckBtn";
-    p_main->addLayout(makeRow({{"B1 Enable", check, cmd, "B1AxisEnableBtn", &Hub::B1ChangeEnable},
-                               {"B1 Origin", plain, cmd, "B1AxisOriginBtn", &Hub::B1GoOrigin},
+    p_main->addLayout(makeRow({{"B1 Enable", check, cmd, "B1AxisEnableBtn", "B1ChangeEnable"},
+                               {"B1 Origin", plain, cmd, "B1AxisOriginBtn", "B1GoOrigin"},
                                Stretch,
-                               {"B2 Origin", plain, cmd, "B2AxisOriginBtn", &Hub::B2GoOrigin},
+                               {"B2 Origin", plain, cmd, "B2AxisOriginBtn", "B2GoOrigin"},
                                Stretch,
-                               {"B3 Enable", check, cmd, "B3AxisEnableBtn", &Hub::B3ChangeEnable},
-                               {"B3 Origin", plain, cmd, "B3AxisOriginBtn", &Hub::B3GoOrigin}}));
-    p_main->addLayout(makeRow({{"B1 -", jog, cmd, "B1AxisSubBtn", &Hub::B1Sub, &Hub::B1Stop},
-                               {"B1 +", jog, cmd, "B1AxisPlusBtn", &Hub::B1Plus, &Hub::B1Stop},
-                               {"B1/B2 Sync", check, sync, "B1B2AxisSyncBtn", &Hub::B1B2AxisSync},
-                               {"B2 -", jog, cmd, "B2AxisSubBtn", &Hub::B2Sub, &Hub::B2Stop},
-                               {"B2 +", jog, cmd, "B2AxisPlusBtn", &Hub::B2Plus, &Hub::B2Stop},
-                               {"B2/B3 Sync", check, sync, "B2B3AxisSyncBtn", &Hub::B2B3AxisSync},
-                               {"B3 -", jog, cmd, "B3AxisSubBtn", &Hub::B3Sub, &Hub::B3Stop},
-                               {"B3 +", jog, cmd, "B3AxisPlusBtn", &Hub::B3Plus, &Hub::B3Stop}}));
+                               {"B3 Enable", check, cmd, "B3AxisEnableBtn", "B3ChangeEnable"},
+                               {"B3 Origin", plain, cmd, "B3AxisOriginBtn", "B3GoOrigin"}}));
+    p_main->addLayout(makeRow({{"B1 -", jog, cmd, "B1AxisSubBtn", "B1Sub", "B1Stop"},
+                               {"B1 +", jog, cmd, "B1AxisPlusBtn", "B1Plus", "B1Stop"},
+                               {"B1/B2 Sync", check, sync, "B1B2AxisSyncBtn", "B1B2AxisSync"},
+                               {"B2 -", jog, cmd, "B2AxisSubBtn", "B2Sub", "B2Stop"},
+                               {"B2 +", jog, cmd, "B2AxisPlusBtn", "B2Plus", "B2Stop"},
+                               {"B2/B3 Sync", check, sync, "B2B3AxisSyncBtn", "B2B3AxisSync"},
+                               {"B3 -", jog, cmd, "B3AxisSubBtn", "B3Sub", "B3Stop"},
+                               {"B3 +", jog, cmd, "B3AxisPlusBtn", "B3Plus", "B3Stop"}}));
     if (p_machineType == MachineOneChuckThreeAxesAutoFeed) {
         // The three-axes feeder calls its rotary axes B and V.
         const std::pair<const char *, const char *> captions[] = {
@@ -202,54 +200,54 @@ void ChuckHolderDlg::addAxisRows(QBoxLayout *p_main, int p_machineType)
     }
     const bool sixAxes = p_machineType == MachineOneChuckSixAxes;
     p_main->addWidget(makeSeparator(this));
-    p_main->addLayout(makeRow({{"Y1 Enable", check, cmd, "Y1AxisEnableBtn", &Hub::Y1ChangeEnable},
-                               {"Y1 Origin", plain, cmd, "Y1AxisOriginBtn", &Hub::Y1GoOrigin},
+    p_main->addLayout(makeRow({{"Y1 Enable", check, cmd, "Y1AxisEnableBtn", "Y1ChangeEnable"},
+                               {"Y1 Origin", plain, cmd, "Y1AxisOriginBtn", "Y1GoOrigin"},
                                Stretch,
                                {"Y2 Enable", check, cmd, "Y2AxisEnableBtn",
-                                sixAxes ? &Hub::SlagRemoveAxisEnable : &Hub::Y2ChangeEnable},
-                               {"Y2 Origin", plain, cmd, "Y2AxisOriginBtn", sixAxes ? &Hub::Y2GoOrigin : &Hub::YGoOrigin},
+                                sixAxes ? "SlagRemoveAxisEnable" : "Y2ChangeEnable"},
+                               {"Y2 Origin", plain, cmd, "Y2AxisOriginBtn", sixAxes ? "Y2GoOrigin" : "YGoOrigin"},
                                Stretch,
-                               {"Y3 Enable", check, cmd, "Y3AxisEnableBtn", &Hub::Y3ChangeEnable},
-                               {"Y3 Origin", plain, cmd, "Y3AxisOriginBtn", &Hub::YGoOrigin}}));
-    p_main->addLayout(makeRow({{"Y1 -", jog, cmd, "Y1AxisSubBtn", &Hub::Y1Sub, &Hub::Y1Stop},
-                               {"Y1 +", jog, cmd, "Y1AxisPlusBtn", &Hub::Y1Plus, &Hub::Y1Stop},
-                               {"Y1/Y2 Sync", check, sync, "Y1Y2AxisSyncBtn", &Hub::Y1Y2AxisSync},
-                               {"Y2 -", jog, cmd, "Y2AxisSubBtn", sixAxes ? &Hub::Y2Sub : &Hub::YSub,
-                                sixAxes ? &Hub::Y2Stop : &Hub::YStop},
-                               {"Y2 +", jog, cmd, "Y2AxisPlusBtn", sixAxes ? &Hub::Y2Plus : &Hub::YPlus,
-                                sixAxes ? &Hub::Y2Stop : &Hub::YStop},
+                               {"Y3 Enable", check, cmd, "Y3AxisEnableBtn", "Y3ChangeEnable"},
+                               {"Y3 Origin", plain, cmd, "Y3AxisOriginBtn", "YGoOrigin"}}));
+    p_main->addLayout(makeRow({{"Y1 -", jog, cmd, "Y1AxisSubBtn", "Y1Sub", "Y1Stop"},
+                               {"Y1 +", jog, cmd, "Y1AxisPlusBtn", "Y1Plus", "Y1Stop"},
+                               {"Y1/Y2 Sync", check, sync, "Y1Y2AxisSyncBtn", "Y1Y2AxisSync"},
+                               {"Y2 -", jog, cmd, "Y2AxisSubBtn", sixAxes ? "Y2Sub" : "YSub",
+                                sixAxes ? "Y2Stop" : "YStop"},
+                               {"Y2 +", jog, cmd, "Y2AxisPlusBtn", sixAxes ? "Y2Plus" : "YPlus",
+                                sixAxes ? "Y2Stop" : "YStop"},
                                Stretch,
-                               {"Y3 -", jog, cmd, "Y3AxisSubBtn", &Hub::YSub, &Hub::YStop},
-                               {"Y3 +", jog, cmd, "Y3AxisPlusBtn", &Hub::YPlus, &Hub::YStop}}));
+                               {"Y3 -", jog, cmd, "Y3AxisSubBtn", "YSub", "YStop"},
+                               {"Y3 +", jog, cmd, "Y3AxisPlusBtn", "YPlus", "YStop"}}));
 }
 
 void ChuckHolderDlg::addHolderRows(QBoxLayout *p_main)
 {
     const Kind plain = Kind::Plain;
     const char *const holder = "HolderCmdBtn";
-    p_main->addLayout(makeRow({{"Holder 1 Lift", plain, holder, "Holder1LiftBtn", &Hub::Holder1Lift},
+    p_main->addLayout(makeRow({{"Holder 1 Lift", plain, holder, "Holder1LiftBtn", "Holder1Lift"},
                                Stretch,
-                               {"Holder 2 Lift", plain, holder, "Holder2LiftBtn", &Hub::Holder2Lift},
+                               {"Holder 2 Lift", plain, holder, "Holder2LiftBtn", "Holder2Lift"},
                                Stretch,
-                               {"Holder 3 Lift", plain, holder, "Holder3LiftBtn", &Hub::Holder3Lift},
+                               {"Holder 3 Lift", plain, holder, "Holder3LiftBtn", "Holder3Lift"},
                                Stretch,
-                               {"Holder 4 Lift", plain, holder, "Holder4LiftBtn", &Hub::Holder4Lift},
+                               {"Holder 4 Lift", plain, holder, "Holder4LiftBtn", "Holder4Lift"},
                                Stretch,
-                               {"Offload Holder Lift", plain, holder, "OffloadHolderLifBtn", &Hub::TubeOffloaderLift},
+                               {"Offload Holder Lift", plain, holder, "OffloadHolderLifBtn", "TubeOffloaderLift"},
                                Stretch,
-                               {"All Holder Lift", plain, holder, "AllHolderLiftBtn", &Hub::AllHolderLift}},
+                               {"All Holder Lift", plain, holder, "AllHolderLiftBtn", "AllHolderLift"}},
                               -1));
-    p_main->addLayout(makeRow({{"Holder 1 Down", plain, holder, "Holder1DownBtn", &Hub::Holder1Down},
+    p_main->addLayout(makeRow({{"Holder 1 Down", plain, holder, "Holder1DownBtn", "Holder1Down"},
                                Stretch,
-                               {"Holder 2 Down", plain, holder, "Holder2DownBtn", &Hub::Holder2Down},
+                               {"Holder 2 Down", plain, holder, "Holder2DownBtn", "Holder2Down"},
                                Stretch,
-                               {"Holder 3 Down", plain, holder, "Holder3DownBtn", &Hub::Holder3Down},
+                               {"Holder 3 Down", plain, holder, "Holder3DownBtn", "Holder3Down"},
                                Stretch,
-                               {"Holder 4 Down", plain, holder, "Holder4DownBtn", &Hub::Holder4Down},
+                               {"Holder 4 Down", plain, holder, "Holder4DownBtn", "Holder4Down"},
                                Stretch,
-                               {"Offload Holder Down", plain, holder, "OffloadHolderDownBtn", &Hub::TubeOffloaderDown},
+                               {"Offload Holder Down", plain, holder, "OffloadHolderDownBtn", "TubeOffloaderDown"},
                                Stretch,
-                               {"All Holder Down", plain, holder, "AllHolderDownBtn", &Hub::AllHolderDown}},
+                               {"All Holder Down", plain, holder, "AllHolderDownBtn", "AllHolderDown"}},
                               -1));
 }
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class CTQMainService;
+class IDialogHost;
 class QAbstractButton;
 class QBoxLayout;
 
@@ -19,7 +19,7 @@ class ChuckHolderDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit ChuckHolderDlg(CTQMainService &p_hub, QWidget *p_parent = nullptr);
+    explicit ChuckHolderDlg(IDialogHost &p_hub, QWidget *p_parent = nullptr);
     ~ChuckHolderDlg() override;
 
     // The exit button's handler: rejects the dialog, after a question when a
@@ -28,7 +28,7 @@ public:
 
 private:
     // One button of a row: its caption, kind, object name, registry name and
-    // command (press and release for a jog button).
+    // the name of the hub's command (press and release for a jog button).
     enum class Kind { Plain, Check, Jog };
     struct ButtonSpec
     {
@@ -36,8 +36,8 @@ private:
         Kind kind;
         const char *objectName;
         const char *registryName;
-        void (CTQMainService::*press)();
-        void (CTQMainService::*release)();
+        const char *press;
+        const char *release;
     };
     static constexpr ButtonSpec Stretch{nullptr, Kind::Plain, nullptr, nullptr, nullptr, nullptr};
 
@@ -50,5 +50,5 @@ private:
     void addAxisRows(QBoxLayout *p_main, int p_machineType);
     void addHolderRows(QBoxLayout *p_main);
 
-    CTQMainService &m_hub;
+    IDialogHost &m_hub;
 };

@@ -2,7 +2,7 @@
 
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
-#include "service/CTQMainService.h"
+#include "ui/IDialogHost.h"
 
 #include <QLabel>
 
@@ -15,7 +15,7 @@ const char *const TubeHeadLastGuid = "{BE939B4A-15CC-443D-8F14-2ED84C2DF978}";
 
 } // namespace
 
-SeekTubeHeadDlg::SeekTubeHeadDlg(CTQMainService &p_hub)
+SeekTubeHeadDlg::SeekTubeHeadDlg(IDialogHost &p_hub)
     : CSettingDlg(tr("Please confirm the laser header is on top of the tube"), QSize(500, 650),
                   Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
@@ -23,8 +23,8 @@ SeekTubeHeadDlg::SeekTubeHeadDlg(CTQMainService &p_hub)
     AddInfoButton(tr("Clear Data"), [this] { clearData(); });
     AddPage(ManualParaTable, TubeHeadFirstGuid, TubeHeadLastGuid);
     // The hub's start refuses while the machine is busier than idle.
-    CTQMainService *hub = &p_hub;
-    AddButton(tr("Start Seek"), "EdgeSeekBtn", [hub] { hub->startSeekTubeHead(); });
+    IDialogHost *hub = &p_hub;
+    AddButton(tr("Start Seek"), "EdgeSeekBtn", [hub] { hub->RunCommand("startSeekTubeHead"); });
     AddButton(tr("Cancel"), "EdgeSeekBtn", [this] { hide(); });
 }
 

@@ -2,7 +2,7 @@
 
 #include "ui/CSettingDlg.h"
 
-class CTQMainService;
+class IDialogHost;
 
 // The tube-head seek: its settings, the last tube head found (shown at every
 // showing and by the hub after each seek), Clear Data that forgets it, and
@@ -12,7 +12,7 @@ class SeekTubeHeadDlg : public CSettingDlg
     Q_OBJECT
 
 public:
-    explicit SeekTubeHeadDlg(CTQMainService &p_hub);
+    explicit SeekTubeHeadDlg(IDialogHost &p_hub);
 
     // "Tube Head: x" with three decimals, or "No Valid Data" while no head
     // is known.

@@ -1,7 +1,7 @@
 #include "SeekWeldSeamDlg.h"
 
 #include "params/ParaCatalogue.h"
-#include "service/CTQMainService.h"
+#include "ui/IDialogHost.h"
 
 namespace {
 
@@ -11,13 +11,13 @@ const char *const WeldSeamLastGuid = "{68393BEB-E302-40CF-B5A1-07E8029B99E4}";
 
 } // namespace
 
-SeekWeldSeamDlg::SeekWeldSeamDlg(CTQMainService &p_hub, QWidget *p_parent)
+SeekWeldSeamDlg::SeekWeldSeamDlg(IDialogHost &p_hub, QWidget *p_parent)
     : CSettingDlg(QString(), QSize(500, 650), Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint,
                   p_parent)
 {
     AddPage(HardParaTable, WeldSeamFirstGuid, WeldSeamLastGuid);
     // The hub's start refuses while the machine is busier than idle.
-    CTQMainService *hub = &p_hub;
-    AddButton(tr("Start Seek Seam"), "EdgeSeekBtn", [hub] { hub->startSeekWeldSeam(); });
+    IDialogHost *hub = &p_hub;
+    AddButton(tr("Start Seek Seam"), "EdgeSeekBtn", [hub] { hub->RunCommand("startSeekWeldSeam"); });
     AddButton(tr("Cancel"), "EdgeSeekBtn", [this] { hide(); });
 }

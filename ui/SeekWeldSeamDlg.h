@@ -2,7 +2,7 @@
 
 #include "ui/CSettingDlg.h"
 
-class CTQMainService;
+class IDialogHost;
 
 // The weld-seam seek's settings of the Hard table and its start.  The hub's
 // commands start the seek without it; Cancel and exit hide it.
@@ -11,5 +11,5 @@ class SeekWeldSeamDlg : public CSettingDlg
     Q_OBJECT
 
 public:
-    SeekWeldSeamDlg(CTQMainService &p_hub, QWidget *p_parent);
+    SeekWeldSeamDlg(IDialogHost &p_hub, QWidget *p_parent);
 };

@@ -9,7 +9,7 @@
 #include "import/TubeBuilder.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
-#include "service/CTQMainService.h"
+#include "ui/IDialogHost.h"
 #include "view/EmptyCmd.h"
 #include "view/FlatRulerCmd.h"
 #include "view/Graph3DWidget.h"
@@ -52,7 +52,7 @@ CParaItemWidget *NewShapePage(const char *p_first, const char *p_last, QWidget *
 
 } // namespace
 
-TrajectoryErrorDeterminationDlg::TrajectoryErrorDeterminationDlg(CTQMainService &p_hub)
+TrajectoryErrorDeterminationDlg::TrajectoryErrorDeterminationDlg(IDialogHost &p_hub)
     : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint),
       m_hub(p_hub),
       m_shapes(new QStackedWidget(this)),

@@ -6,7 +6,7 @@
 
 class CGraph3DWidget;
 class CGraphService;
-class CTQMainService;
+class IDialogHost;
 class QPushButton;
 class QStackedWidget;
 
@@ -20,7 +20,7 @@ class TrajectoryErrorDeterminationDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit TrajectoryErrorDeterminationDlg(CTQMainService &p_hub);
+    explicit TrajectoryErrorDeterminationDlg(IDialogHost &p_hub);
     ~TrajectoryErrorDeterminationDlg() override;
 
     CGraphService *GraphService() const { return m_service.get(); }
@@ -41,7 +41,7 @@ private:
     void clearPiece();
     void cancel();
 
-    CTQMainService &m_hub;
+    IDialogHost &m_hub;
     QStackedWidget *m_shapes;
     CGraph3DWidget *m_view;
     std::unique_ptr<CGraphService> m_service;

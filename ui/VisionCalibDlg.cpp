@@ -3,7 +3,7 @@
 #include "CRadioGroup.h"
 #include "params/ParaLiveValues.h"
 #include "params/ParaStore.h"
-#include "service/CTQMainService.h"
+#include "ui/IDialogHost.h"
 #include "vm/CVMState.h"
 #include "vm/CVirtualMachine.h"
 #include "widgets/UiHelpers.h"
@@ -22,7 +22,7 @@ const char *const RowColumnProperty = "RowCol";
 
 } // namespace
 
-VisionCalibDlg::VisionCalibDlg(CTQMainService &p_hub, const CParaDataInfo *p_table, const QString &p_firstGuid,
+VisionCalibDlg::VisionCalibDlg(IDialogHost &p_hub, const CParaDataInfo *p_table, const QString &p_firstGuid,
                                const QString &p_lastGuid)
     : CSettingDlg(QString(), QSize(450, 650), Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_hub(p_hub),

@@ -3,7 +3,7 @@
 #include "ui/CSettingDlg.h"
 
 class CRadioGroup;
-class CTQMainService;
+class IDialogHost;
 
 // The camera's calibration against the head: a grid of 3 x 3 mark points
 // around the mark centre (rows step along X by the row gap, columns along Y
@@ -17,7 +17,7 @@ class VisionCalibDlg : public CSettingDlg
     Q_OBJECT
 
 public:
-    VisionCalibDlg(CTQMainService &p_hub, const CParaDataInfo *p_table, const QString &p_firstGuid,
+    VisionCalibDlg(IDialogHost &p_hub, const CParaDataInfo *p_table, const QString &p_firstGuid,
                    const QString &p_lastGuid);
 
     enum PointKind { MarkPoint = 0, CameraPoint = 1 };
@@ -34,6 +34,6 @@ private:
     void markCross();
     void cancel();
 
-    CTQMainService &m_hub;
+    IDialogHost &m_hub;
     CRadioGroup *m_pointKind;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/IRibbonPages.h"
+
 #include <QFrame>
 #include <QString>
 #include <QStringList>
@@ -19,13 +21,11 @@ struct RibbonEntry;
 // width read when the frame is built; parameter-dependent items (machine
 // type, weld seam seeking, short tail, holder valve, custom PLC groups) are
 // decided then too.
-class CFuncFrame : public QFrame
+class CFuncFrame : public QFrame, public IRibbonPages
 {
     Q_OBJECT
 
 public:
-    enum Page { StartPage = 0, DrawPage, CraftPage, AdvPage, NestPage, DynamicsPage, PageCount };
-
     explicit CFuncFrame(CTQMainService *p_service);
 
     QToolBar *ToolBar(int p_index) const { return m_toolBars.at(size_t(p_index)); }
@@ -33,7 +33,7 @@ public:
 
 public slots:
     // Shows the page at p_index and hides the other five.
-    void ShowToolBar(int p_index);
+    void ShowToolBar(int p_index) override;
     // The Open button's menu, one entry per well-formed recent-file entry.
     void RebuildRecentFileMenu(const QStringList &p_entries);
 

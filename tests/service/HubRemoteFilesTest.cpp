@@ -15,7 +15,7 @@
 #include "nc/OpenDocumentPath.h"
 #include "params/FlatConfig.h"
 #include "params/ParaLiveValues.h"
-#include "service/RemoteProjectFolder.h"
+#include "ui/RemoteProjectFolder.h"
 #include "view/GraphService.h"
 #include "view/ViewConstants.h"
 #include "vm/CVMState.h"

@@ -1,4 +1,4 @@
-#include "service/RemoteProjectFolder.h"
+#include "ui/RemoteProjectFolder.h"
 
 #include <QFileInfo>
 #include <QStringList>

@@ -1,0 +1,7 @@
+#include "RemotePreviewRequests.h"
+
+RemotePreviewRequests &RemotePreviewRequests::Instance()
+{
+    static RemotePreviewRequests requests;
+    return requests;
+}
