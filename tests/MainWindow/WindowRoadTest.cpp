@@ -19,6 +19,7 @@
 #include "ui/AccessLevel.h"
 #include "ui/CPreviewFileDlg.h"
 #include "view/Graph3DWidget.h"
+#include "widgets/CAxisMotionBtn.h"
 #include "view/GraphService.h"
 #include "vm/CVirtualMachine.h"
 #include "window/VorlanMainWindow.h"
@@ -39,6 +40,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -55,6 +57,30 @@ public:
 
     std::atomic<bool> took{false};
 };
+
+// Holds a jog button for half a second at least and until the axis has
+// moved, so that the hold reaches the card however loaded the machine is.
+// The button ends a hold when its window loses the activation, and the test
+// display is shared with other tests' windows, which may take it: such a
+// hold is let go and the button pressed again, as an operator would. The
+// caller releases the button.
+bool HoldUntilTheAxisMoves(CAxisMotionBtn &p_button, const std::function<bool()> &p_moved)
+{
+    int holdsEnded = 0;
+    const QMetaObject::Connection ends =
+        QObject::connect(&p_button, &CAxisMotionBtn::SignalMouseRelease, [&holdsEnded] { ++holdsEnded; });
+    const auto disconnect = qScopeGuard([ends] { QObject::disconnect(ends); });
+    for (int presses = 1;; ++presses) {
+        QApplication::setActiveWindow(p_button.window());
+        QTest::mousePress(&p_button, Qt::LeftButton);
+        QTest::qWait(500);
+        if (!WaitFor([&] { return p_moved() || holdsEnded == presses; }, RoadPatienceMs))
+            return false;
+        if (p_moved())
+            return true;
+        QTest::mouseRelease(&p_button, Qt::LeftButton);
+    }
+}
 
 // The program's machine runs once a process, as in the program: its kernel
 // thread starts with the first case and ends after the last.
@@ -225,13 +251,15 @@ TEST_F(WindowRoad, AfterAllGoOriginAHeldJogStopsWhereReleasedAndStartAsksNoHomin
 
     const double travel = JogRoadTravel;
     const double before = g_virtualMachine.GetAxisCoord(true)[0];
-    QAbstractButton *xPlus = hub->Button("XPlusBtn");
+    auto *xPlus = qobject_cast<CAxisMotionBtn *>(hub->Button("XPlusBtn"));
     ASSERT_TRUE(xPlus);
     // The status tick enables the jog once the machine is idle again.
     ASSERT_TRUE(WaitFor([xPlus] { return xPlus->isEnabled(); }, RoadPatienceMs));
-    QTest::mousePress(xPlus, Qt::LeftButton);
-    QTest::qWait(500);
+    const bool xMoved = HoldUntilTheAxisMoves(*xPlus, [before] { return g_virtualMachine.GetAxisCoord(true)[0] > before; });
     QTest::mouseRelease(xPlus, Qt::LeftButton);
+    ASSERT_TRUE(xMoved) << "the held key moved X";
+    // X moved, so the card ran the jog: it stands still again once the stop
+    // that followed the release was taken.
     ASSERT_TRUE(WaitFor([] { return g_virtualMachine.Card()->GetRunState(true) == 0; }, RoadPatienceMs));
     const double after = g_virtualMachine.GetAxisCoord(true)[0];
     EXPECT_GT(after, before) << "the held key moved X: "
