@@ -6,10 +6,12 @@
 #include "app/CTranslatorManager.h"
 #include "ui/CParaItemWidget.h"
 #include "ui/CPreviewFileDlg.h"
+#include "ui/CRadioGroup.h"
 #include "ui/PreviewController.h"
 #include "ui/TBFPreviewer.h"
 #include "view/Graph3DWidget.h"
 
+#include "OnOffRowCheck.h"
 #include "ProjectFolderScope.h"
 #include "ScreenshotCheck.h"
 #include "TextFitCheck.h"
@@ -321,4 +323,28 @@ TEST_F(PreviewFileDialog, ItsPageAndControlsFitTheirTexts)
         QApplication::setFont(font);
         QCoreApplication::removeTranslator(&translator);
     }
+}
+
+// In either look, the page's rows of choices show radio buttons whose rings
+// the operator sees, reads chosen or not and clicks to store the choice.
+TEST_F(PreviewFileDialog, ChoiceRowsShowRadioButtonsThatAreSeenReadAndClickedInEitherLook)
+{
+    const struct
+    {
+        const char *key;
+        int CSysPara::*value;
+    } rows[] = {{"Stretch Direction", &CSysPara::m_stretchDirection}, {"Tube Type", &CSysPara::m_profileTubeType}};
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    for (const char *sheet : {"Vorlan-Black.qss", "Vorlan-White.qss"}) {
+        SCOPED_TRACE(sheet);
+        ScopedLook look(sheet);
+        ASSERT_TRUE(look.Loaded());
+        for (const auto &row : rows) {
+            auto *group = dialog->ParaPage()->findChild<CRadioGroup *>(row.key);
+            ASSERT_NE(group, nullptr) << row.key;
+            ExpectRadiosSeenReadAndClicked(*group, [&row] { return GetSysPara()->*row.value; });
+        }
+    }
+    Settle();
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QRadioButton>
 #include <QRegion>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -20,7 +21,8 @@
 
 // What an operator sees of an on/off row of a parameter page: its check box
 // drawn in the program's look, large enough to hit, beside its label, with
-// the state readable at a glance, and a click on it changing the value.
+// the state readable at a glance, and a click on it changing the value; and
+// the same of the radio buttons of a row of choices.
 
 // One of the program's looks ("Vorlan-Black.qss", "Vorlan-White.qss") on the
 // whole program for the scope, read as the program reads it, from the
@@ -45,19 +47,21 @@ private:
     bool m_loaded = false;
 };
 
-// The box of a check box as its style places it, in the check box's own
-// coordinates.
-inline QRect CheckIndicatorRect(const QCheckBox &p_box)
+// The box of a check box, or the ring of a radio button, as its style places
+// it, in the button's own coordinates.
+inline QRect CheckIndicatorRect(const QAbstractButton &p_box)
 {
     QStyleOptionButton option;
     option.initFrom(&p_box);
-    return p_box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &p_box);
+    const QStyle::SubElement indicator =
+        qobject_cast<const QRadioButton *>(&p_box) ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
+    return p_box.style()->subElementRect(indicator, &option, &p_box);
 }
 
 // The box as the window shows it, with a ring of what surrounds it.
 constexpr int CheckSurroundingRing = 3;
 
-inline QImage CheckIndicatorShot(QCheckBox &p_box)
+inline QImage CheckIndicatorShot(QAbstractButton &p_box)
 {
     QCoreApplication::sendPostedEvents();
     QWidget *window = p_box.window();
@@ -117,7 +121,7 @@ inline double ChangedCheckIndicatorShare(const QImage &p_before, const QImage &p
 }
 
 // The description label of a page row, by the last part of its key.
-inline QLabel *RowLabelOf(const QCheckBox &p_box)
+inline QLabel *RowLabelOf(const QWidget &p_box)
 {
     const QString text = p_box.objectName().section('.', -1);
     for (QLabel *label : p_box.parentWidget()->findChildren<QLabel *>("ParaDescLabel")) {
@@ -161,5 +165,45 @@ inline void ExpectSeenReadAndClicked(QCheckBox &p_box, const std::function<bool(
     // The state is told apart by more than a thin mark.
     EXPECT_GE(ChangedCheckIndicatorShare(firstShot, secondShot, 40), 0.4);
     QTest::mouseClick(&p_box, Qt::LeftButton, Qt::NoModifier, box.center());
+    EXPECT_EQ(p_stored(), first);
+}
+
+// The operator sees each radio button of a row of choices (p_group) whole,
+// its ring standing out from the page chosen or not and reading differently
+// chosen and not, the row beside its label, and a click on a button stores
+// its index (p_stored) until another is clicked.
+inline void ExpectRadiosSeenReadAndClicked(QWidget &p_group, const std::function<int()> &p_stored)
+{
+    SCOPED_TRACE(p_group.objectName().toStdString());
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(p_group.isVisible());
+    const QLabel *label = RowLabelOf(p_group);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->geometry().top() <= p_group.geometry().center().y() &&
+                p_group.geometry().center().y() <= label->geometry().bottom())
+        << "the choices are beside their label";
+    const QList<QRadioButton *> buttons = p_group.findChildren<QRadioButton *>();
+    ASSERT_GE(buttons.size(), 2);
+    const int first = p_stored();
+    ASSERT_TRUE(first >= 0 && first < buttons.size());
+    for (int index = 0; index < buttons.size(); ++index) {
+        if (index == first)
+            continue;
+        SCOPED_TRACE(index);
+        QRadioButton &button = *buttons[index];
+        const QRect ring = CheckIndicatorRect(button);
+        EXPECT_GE(ring.width(), 13);
+        EXPECT_GE(ring.height(), 13);
+        EXPECT_TRUE((QRegion(ring) - button.visibleRegion()).isEmpty()) << "the ring is covered or cut off";
+        const QImage unchosen = CheckIndicatorShot(button);
+        QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, ring.center());
+        EXPECT_EQ(p_stored(), index);
+        EXPECT_TRUE(button.isChecked());
+        const QImage chosen = CheckIndicatorShot(button);
+        EXPECT_GE(CheckIndicatorContrast(unchosen), 60);
+        EXPECT_GE(CheckIndicatorContrast(chosen), 60);
+        EXPECT_GE(ChangedCheckIndicatorShare(unchosen, chosen, 40), 0.3);
+    }
+    QTest::mouseClick(buttons[first], Qt::LeftButton, Qt::NoModifier, CheckIndicatorRect(*buttons[first]).center());
     EXPECT_EQ(p_stored(), first);
 }
