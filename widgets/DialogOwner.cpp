@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QScreen>
 #include <QWindow>
 
 DialogOwner::DialogOwner(QWidget &p_mainWindow)
@@ -35,6 +36,9 @@ bool DialogOwner::eventFilter(QObject *p_watched, QEvent *p_event)
     QWindow *mainWindow = m_mainWindow->window()->windowHandle();
     if (window && mainWindow && window != mainWindow && !dialog->parentWidget() && !window->transientParent())
         window->setTransientParent(mainWindow);
+    // A dialog placed by its maker, or by the operator before, stays there.
+    if (!dialog->testAttribute(Qt::WA_Moved))
+        centreOverOwner(*dialog);
     m_showing.append(dialog);
     return false;
 }
@@ -53,4 +57,19 @@ void DialogOwner::activateExposed(QObject *p_window)
         }
         it = m_showing.erase(it);
     }
+}
+
+void DialogOwner::centreOverOwner(QDialog &p_dialog) const
+{
+    const QWidget *owner = p_dialog.parentWidget() ? p_dialog.parentWidget()->window() : m_mainWindow.data();
+    if (!owner || !owner->isVisible())
+        return;
+    QRect placed(QPoint(), p_dialog.frameGeometry().size());
+    placed.moveCenter(owner->frameGeometry().center());
+    if (const QScreen *screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        placed.moveLeft(qBound(room.left(), placed.left(), qMax(room.left(), room.right() - placed.width() + 1)));
+        placed.moveTop(qBound(room.top(), placed.top(), qMax(room.top(), room.bottom() - placed.height() + 1)));
+    }
+    p_dialog.move(placed.topLeft());
 }

@@ -3,6 +3,9 @@
 // dialog has a parent widget or not, and each is the active window once
 // shown.  A dialog without a parent was left to the toolkit's hidden 1 x 1
 // window, and the new-part wizard once opened behind the maximised window.
+// A dialog given no place of its own opens centred over the window: the PLC
+// configuration dialog, which takes over its show event, opened at the
+// screen's corner.
 
 #include "WindowFixture.h"
 
@@ -25,6 +28,10 @@ struct OpenedDialog
     const char *command;
     // Modal dialogs are met inside the command's run; modeless ones after.
     bool modal;
+    // Opened without a place of its own, so centred over the window.
+    bool centred = false;
+    // The operator's access level the command asks for.
+    int accessLevel = 2;
 };
 
 const OpenedDialog HubDialogs[] = {
@@ -33,6 +40,7 @@ const OpenedDialog HubDialogs[] = {
     {"About", true},      // the about box, over the window
     {"PRXStatus", false}, // the card's status window, kept by the hub
     {"Options", false},   // the machine parameters, kept by the hub
+    {"PLCConfig", true, true, 3}, // the PLC configuration, frameless, over the window
 };
 
 // The X window that owns that window (WM_TRANSIENT_FOR), 0 without one.
@@ -80,6 +88,7 @@ protected:
         // window to the X server: its owner is its parent widget's window.
         bool plainWindow = false;
         QWidget *parentWindow = nullptr;
+        QRect geometry;
         QString name;
     };
 
@@ -92,6 +101,7 @@ protected:
         seen.name = p_dialog->metaObject()->className();
         seen.active = WaitFor([p_dialog] { return QApplication::activeWindow() == p_dialog; }, PatienceMs);
         seen.owner = OwnerOnTheServer(p_dialog->winId());
+        seen.geometry = p_dialog->frameGeometry();
         seen.plainWindow = p_dialog->windowType() == Qt::Window;
         seen.parentWindow = p_dialog->parentWidget() ? p_dialog->parentWidget()->window() : nullptr;
         p_dialog->reject();
@@ -106,9 +116,11 @@ TEST_P(DialogPlacement, TheDialogLiesOverTheMainWindowAndIsActive)
 {
     const int savedLevel = UserAccessLevel;
     const auto restore = qScopeGuard([savedLevel] { UserAccessLevel = savedLevel; });
-    UserAccessLevel = 2;
+    UserAccessLevel = GetParam().accessLevel;
     BuildWindow();
     window->resize(1280, 900);
+    // Away from the screen's corner, where a dialog without a place opens.
+    window->move(0, 100);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QApplication::setActiveWindow(window.get());
@@ -138,6 +150,11 @@ TEST_P(DialogPlacement, TheDialogLiesOverTheMainWindowAndIsActive)
     else
         EXPECT_EQ(seen.owner, window->winId()) << seen.name.toStdString() << " is owned by another window";
     EXPECT_TRUE(seen.active) << seen.name.toStdString() << " did not come up as the active window";
+    if (GetParam().centred) {
+        const QPoint offCentre = seen.geometry.center() - window->frameGeometry().center();
+        EXPECT_LE(offCentre.manhattanLength(), 2)
+            << seen.name.toStdString() << " opened at " << seen.geometry.x() << ", " << seen.geometry.y();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(HubDialogs, DialogPlacement, ::testing::ValuesIn(HubDialogs),
