@@ -114,3 +114,30 @@ QStringList Documents(const QString &p_root)
     }
     return documents;
 }
+
+QStringList CMakeList(const QString &p_cmakeText, const QString &p_variable)
+{
+    const QRegularExpression set("set\\(" + QRegularExpression::escape(p_variable) + "\\s+([^)]*)\\)");
+    const QRegularExpressionMatch match = set.match(p_cmakeText);
+    return match.hasMatch() ? match.captured(1).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts) : QStringList();
+}
+
+QStringList ListedFolders(const QString &p_text, const QString &p_intro)
+{
+    static const QRegularExpression item("^- `([^`/]+)/`");
+    const QStringList lines = p_text.split('\n');
+    QStringList folders;
+    bool inList = false;
+    for (const QString &line : lines) {
+        if (!inList) {
+            inList = line.trimmed().endsWith(p_intro);
+            continue;
+        }
+        const QRegularExpressionMatch match = item.match(line);
+        if (match.hasMatch())
+            folders.append(match.captured(1));
+        else if (!folders.isEmpty() || !line.trimmed().isEmpty())
+            break;
+    }
+    return folders;
+}

@@ -28,3 +28,11 @@ QStringList FoldersWithoutLine(const QString &p_root, const QString &p_frontPage
 // The Markdown documents of the tree: the front page, docs/ and each
 // folder's README.md.
 QStringList Documents(const QString &p_root);
+
+// The words of "set(<p_variable> ...)" in a CMake text, in their order.
+QStringList CMakeList(const QString &p_cmakeText, const QString &p_variable);
+
+// The folders of the bulleted list after the line of p_text that ends with
+// p_intro (blank lines between them), one "- `<folder>/`" a line, in their
+// order; the first other line ends the list.
+QStringList ListedFolders(const QString &p_text, const QString &p_intro);

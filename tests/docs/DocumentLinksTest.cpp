@@ -44,6 +44,29 @@ TEST(DocumentLinks, MissingFilesAndFolderLinesAreFound)
     EXPECT_EQ(Documents(tree.path()), (QStringList{"README.md", "lib/README.md"}));
 }
 
+TEST(DocumentLinks, ListsAreReadFromTheBuildAndFromTheDocuments)
+{
+    EXPECT_EQ(CMakeList("set(A x)\nset(FOLDERS vm  widgets\n    app)\n", "FOLDERS"), (QStringList{"vm", "widgets", "app"}));
+    EXPECT_TRUE(CMakeList("set(OTHER vm)", "FOLDERS").isEmpty());
+    const QString text = "- `Tools/`\nThe stack, from the bottom:\n\n- `vm/`, the machine;\n- `app/`, the start.\n"
+                         "A line.\n- `ui/`\n";
+    EXPECT_EQ(ListedFolders(text, "from the bottom:"), (QStringList{"vm", "app"}));
+    EXPECT_TRUE(ListedFolders(text, "from the top:").isEmpty());
+}
+
+// The architecture page gives the program's folders in the order the build
+// checks them.
+TEST(DocumentLinks, TheArchitecturePageGivesTheProgramsFolderOrder)
+{
+    QFile cmake(SourceRoot + "/CMakeLists.txt");
+    QFile architecture(SourceRoot + "/docs/architecture.md");
+    ASSERT_TRUE(cmake.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(architecture.open(QIODevice::ReadOnly));
+    const QStringList order = CMakeList(QString::fromUtf8(cmake.readAll()), "PROGRAM_FOLDERS");
+    ASSERT_FALSE(order.isEmpty());
+    EXPECT_EQ(ListedFolders(QString::fromUtf8(architecture.readAll()), "The program's stack, from the bottom:"), order);
+}
+
 TEST(DocumentLinks, EveryFileTheDocumentsNameExists)
 {
     const QStringList documents = Documents(SourceRoot);
