@@ -210,6 +210,15 @@ void CTQMainService::SetProgressWatcher(std::shared_ptr<IProgressWatcher> p_watc
 // A name whose button is gone (a closed window deleted with its buttons) is
 // free again: the next registration of it wins.
 
+void CTQMainService::ReportMissingCommand(const char *p_command)
+{
+    static QSet<QByteArray> reported;
+    if (reported.contains(p_command))
+        return;
+    reported.insert(p_command);
+    CSysLogger::Write(QString("The command hub offers no command \"%1\".").arg(QString::fromLatin1(p_command)));
+}
+
 // Every handler a control runs goes through the one guard of the operator's
 // commands: a fault is reported and the program goes on.
 std::function<void()> CTQMainService::guarded(Command p_handler)
@@ -223,11 +232,7 @@ std::function<void()> CTQMainService::guarded(const char *p_command)
 {
     const int index = metaObject()->indexOfMethod((QByteArray(p_command) + "()").constData());
     if (index < 0) {
-        static QSet<QByteArray> reported;
-        if (!reported.contains(p_command)) {
-            reported.insert(p_command);
-            CSysLogger::Write(QString("The command hub offers no command \"%1\".").arg(QString::fromLatin1(p_command)));
-        }
+        ReportMissingCommand(p_command);
         return [] {};
     }
     const QMetaMethod method = metaObject()->method(index);

@@ -768,6 +768,9 @@ public:
     void LoadPRXFirmwareFile(QString p_path);
     void LoadHVTFirmwareFile(QString p_path);
     void OnReconnectDone();
+    // A control named a command the hub does not offer: logged once per name,
+    // so a control clicked again says nothing new.
+    static void ReportMissingCommand(const char *p_command);
 
 private:
     template <class PressButton, class Handler>

@@ -1,6 +1,5 @@
 #include "HubCommand.h"
 
-#include "Tools/SysLogger.h"
 #include "service/CTQMainService.h"
 #include "view/GuardedCommand.h"
 #include "widgets/CAxisMotionBtn.h"
@@ -9,7 +8,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMetaObject>
-#include <QSet>
 
 namespace {
 
@@ -67,16 +65,6 @@ void noteConnected(const char *p_command)
         connectedNames().append(p_command);
 }
 
-// Each missing name is logged once: a control clicked again says nothing new.
-void reportMissingCommand(const char *p_command)
-{
-    static QSet<QByteArray> reported;
-    if (reported.contains(p_command))
-        return;
-    reported.insert(p_command);
-    CSysLogger::Write(QString("The command hub offers no command \"%1\".").arg(QString::fromLatin1(p_command)));
-}
-
 template <class HoldButton>
 void connectHold(HoldButton *p_button, CTQMainService *p_hub, const char *p_press, const char *p_release)
 {
@@ -103,7 +91,7 @@ bool invokeUnguarded(QObject *p_hub, const char *p_command)
     auto *hub = qobject_cast<CTQMainService *>(p_hub);
     const CTQMainService::Command member = plainHubMember(p_command);
     if (!hub || !member) {
-        reportMissingCommand(p_command);
+        CTQMainService::ReportMissingCommand(p_command);
         return false;
     }
     (hub->*member)();
