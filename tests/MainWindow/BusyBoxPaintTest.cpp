@@ -6,6 +6,7 @@
 // the part.
 
 #include "WindowFixture.h"
+#include "WaitForExposed.h"
 
 #include "SlowWindowManager.h"
 #include "SquareRowDocument.h"
@@ -116,7 +117,7 @@ TEST_F(WindowTest, TheBusyBoxIsPaintedWhileAPartIsRead)
     BuildWindow();
     window->resize(1280, 900);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(WaitForExposed(window.get()));
     QApplication::setActiveWindow(window.get());
 
     QTemporaryDir folder;

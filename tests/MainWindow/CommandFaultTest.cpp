@@ -3,6 +3,7 @@
 // part of a fresh start end in the nest engine's own reason.
 
 #include "WindowFixture.h"
+#include "WaitForExposed.h"
 
 #include "nest/TubeNestEngine.h"
 #include "service/CHubDialogs.h"
@@ -27,7 +28,7 @@ protected:
         BuildWindow();
         window->resize(1280, 900);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(WaitForExposed(window.get()));
         QApplication::setActiveWindow(window.get());
     }
 

@@ -8,6 +8,7 @@
 // screen's corner.
 
 #include "WindowFixture.h"
+#include "WaitForExposed.h"
 
 #include "ui/AccessLevel.h"
 #include "WaitFor.h"
@@ -122,7 +123,7 @@ TEST_P(DialogPlacement, TheDialogLiesOverTheMainWindowAndIsActive)
     // Away from the screen's corner, where a dialog without a place opens.
     window->move(0, 100);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(WaitForExposed(window.get()));
     QApplication::setActiveWindow(window.get());
     const QList<QDialog *> before = VisibleDialogs();
 

@@ -2,6 +2,7 @@
 // on the span of the tube it had, wherever its contours start.
 
 #include "WindowFixture.h"
+#include "WaitForExposed.h"
 
 #include "SquareRowDocument.h"
 #include "Graph/TubeDocument.h"
@@ -15,7 +16,7 @@ TEST_F(WindowTest, TheFlipButtonKeepsThePartOnItsSpan)
     BuildWindow();
     window->resize(1280, 900);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(WaitForExposed(window.get()));
     QApplication::setActiveWindow(window.get());
     CCommandHistory::Instance()->Clear();
     // Three squares from 50 mm on: the contours span [50, 118].

@@ -3,6 +3,7 @@
 // combined into common cuts by the view's combine command.
 
 #include "WindowFixture.h"
+#include "WaitForExposed.h"
 
 #include "import/TubeBuilder.h"
 #include "nest/TubeNestEngine.h"
@@ -34,7 +35,7 @@ protected:
         BuildWindow();
         window->resize(1280, 900);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(WaitForExposed(window.get()));
         frame = window->findChild<NestFrame *>();
         ASSERT_TRUE(frame);
     }

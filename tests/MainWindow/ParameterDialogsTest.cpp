@@ -4,6 +4,7 @@
 // Config the PLC configuration dialog.
 
 #include "WindowFixture.h"
+#include "WaitForExposed.h"
 
 #include "CustomPLCDialogTest.h"
 #include "PaceKernelLoop.h"
@@ -31,7 +32,7 @@ TEST_F(WindowTest, TheParameterDialogsOpenFromTheWindow)
     BuildWindow();
     window->resize(1280, 900);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(WaitForExposed(window.get()));
     QApplication::setActiveWindow(window.get());
 
     QAbstractButton *options = hub->Button("OptionsBtn");
@@ -78,7 +79,7 @@ TEST_F(WindowTest, ThePLCConfigurationDialogShowsItsStepsWhole)
     BuildWindow();
     window->resize(1280, 900);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(WaitForExposed(window.get()));
     QApplication::setActiveWindow(window.get());
 
     int opened = 0;

@@ -7,6 +7,7 @@
 // Open, the nest panel and the manual panel.
 
 #include "WindowFixture.h"
+#include "WaitForExposed.h"
 
 #include "PrivateScreen.h"
 #include "ManualPanelChecks.h"
@@ -105,7 +106,7 @@ TEST_F(OnScreen, DISABLED_LayoutFollowsTheDesktopWidth)
     BuildWindow();
     window->setGeometry(QApplication::desktop()->geometry());
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(WaitForExposed(window.get()));
     EXPECT_EQ(window->ScreenWidth(), width);
     CheckLayerBar(*window, expected.layerBarInView);
     auto *manual = window->findChild<CManuFrame *>();
@@ -189,7 +190,7 @@ TEST_F(OnScreen, DISABLED_WindowMatchesItsReferences)
         BuildWindow();
         window->setGeometry(QApplication::desktop()->geometry());
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(WaitForExposed(window.get()));
         QCoreApplication::processEvents();
         auto *manual = window->findChild<CManuFrame *>();
         ASSERT_TRUE(manual);
@@ -223,7 +224,7 @@ TEST_F(OnScreen, DISABLED_OpenedPartAndPanelsMatchTheirReferences)
     BuildWindow();
     window->setGeometry(QApplication::desktop()->geometry());
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(WaitForExposed(window.get()));
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

@@ -4,6 +4,7 @@
 // switches and buttons show their effect at once.
 
 #include "WindowFixture.h"
+#include "WaitForExposed.h"
 
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
@@ -42,7 +43,7 @@ protected:
         BuildWindow();
         window->resize(1280, 900);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(WaitForExposed(window.get()));
     }
 };
 

@@ -6,6 +6,7 @@
 // The look is the program's: the white style sheet, Chinese in the CJK font.
 
 #include "WindowFixture.h"
+#include "WaitForExposed.h"
 
 #include "PrivateScreen.h"
 #include "ScreenshotCheck.h"
@@ -55,7 +56,7 @@ protected:
     void Check(QWidget &p_window, const QString &p_reference, const QList<const QWidget *> &p_skip = {})
     {
         SCOPED_TRACE(p_reference.toStdString());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&p_window));
+        ASSERT_TRUE(WaitForExposed(&p_window));
         QCoreApplication::processEvents();
         const QStringList findings = TextFitFindings(p_window, p_skip);
         EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();

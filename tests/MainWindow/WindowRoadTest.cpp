@@ -5,6 +5,7 @@
 // refused; a program saved in the PLC configuration dialog runs at the start.
 
 #include "CustomPLCDialogTest.h"
+#include "WaitForExposed.h"
 #include "DispatchFixture.h"
 #include "SquareRowDocument.h"
 #include "UiTestSupport.h"
@@ -137,7 +138,7 @@ protected:
         window = std::make_unique<VorlanMainWindow>(hub.get());
         window->resize(1280, 900);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(WaitForExposed(window.get()));
         QApplication::setActiveWindow(window.get());
     }
     void TearDown() override

@@ -5,6 +5,7 @@
 // and a damaged one.
 
 #include "FileDialogTestSupport.h"
+#include "WaitForExposed.h"
 #include "PreviewTestSupport.h"
 #include "ScopedLiveParameters.h"
 #include "UiTestSupport.h"
@@ -148,7 +149,7 @@ protected:
     {
         auto dialog = std::make_unique<AddContourDlg>(Sides(), service);
         dialog->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        EXPECT_TRUE(WaitForExposed(dialog.get()));
         dialog->ShowKind(p_kind);
         return dialog;
     }

@@ -1,4 +1,5 @@
 #include "FileDialogTestSupport.h"
+#include "WaitForExposed.h"
 #include "ScopedLiveParameters.h"
 #include "WaitFor.h"
 
@@ -130,7 +131,7 @@ TEST_F(DxfPathButton, MiddleButtonDoesNotRotateTheDrawing)
 {
     CDxfPreviewDlg dialog("Graph files (*.dxf)", "LastOpenDxfDir", nullptr);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(WaitForExposed(&dialog));
     ASSERT_TRUE(QMetaObject::invokeMethod(Embedded(dialog), "currentChanged", Q_ARG(QString, drawing)));
     CGraph3DWidget *view = dialog.Preview();
     double before[3] = {0, 0, 0};

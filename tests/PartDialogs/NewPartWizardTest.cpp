@@ -3,6 +3,7 @@
 // profile's section as the references show it.
 
 #include "PreviewTestSupport.h"
+#include "WaitForExposed.h"
 
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
@@ -138,7 +139,7 @@ TEST_F(NewPartWizard, EachProfilesPreviewLooksAsItsReference)
         SCOPED_TRACE(c.profile);
         CNewFileDlg wizard(0, nullptr);
         wizard.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+        ASSERT_TRUE(WaitForExposed(&wizard));
         ChooseProfile(wizard, c.profile);
         ASSERT_EQ(wizard.Step(), 1);
         ASSERT_TRUE(wizard.Preview()->isVisible());

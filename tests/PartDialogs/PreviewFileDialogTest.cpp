@@ -1,4 +1,5 @@
 #include "PreviewTestSupport.h"
+#include "WaitForExposed.h"
 
 #include "Server/CVorlanWebServer.h"
 #include "geometry/ColorNumber.h"
@@ -261,7 +262,7 @@ int PixelsOfColour(const QImage &p_image, const Quantity_Color &p_colour)
 TEST_F(PreviewFileDialog, PreviewsLookAsTheReferences)
 {
     dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(WaitForExposed(dialog.get()));
     const struct
     {
         QString path;
@@ -300,7 +301,7 @@ TEST_F(PreviewFileDialog, ItsPageAndControlsFitTheirTexts)
             qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
             CPreviewFileDlg shown(PartFilter, "LastOpenIgesDir", nullptr);
             shown.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+            ASSERT_TRUE(WaitForExposed(&shown));
             // The file list's entries and the folder's path are elided on purpose.
             QList<const QWidget *> elided = {shown.findChild<QComboBox *>("lookInCombo")};
             for (const QAbstractItemView *view : shown.findChildren<QAbstractItemView *>())
@@ -335,7 +336,7 @@ TEST_F(PreviewFileDialog, ChoiceRowsShowRadioButtonsThatAreSeenReadAndClickedInE
         int CSysPara::*value;
     } rows[] = {{"Stretch Direction", &CSysPara::m_stretchDirection}, {"Tube Type", &CSysPara::m_profileTubeType}};
     dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(WaitForExposed(dialog.get()));
     for (const char *sheet : {"Vorlan-Black.qss", "Vorlan-White.qss"}) {
         SCOPED_TRACE(sheet);
         ScopedLook look(sheet);

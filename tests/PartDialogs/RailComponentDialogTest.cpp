@@ -3,6 +3,7 @@
 // crosspiece, on the live values.
 
 #include "app/CTranslatorManager.h"
+#include "WaitForExposed.h"
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "ui/CCustomComboBox.h"
@@ -234,7 +235,7 @@ TEST_F(RailDialog, ItsPagesFitTheirColumnInEveryLanguage)
         {
             CNewRailComponentDlg dialog;
             dialog.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            ASSERT_TRUE(WaitForExposed(&dialog));
             const QScrollArea *column = dialog.findChild<QScrollArea *>("PosScrollArea");
             ASSERT_NE(column, nullptr);
             EXPECT_GE(column->viewport()->width(), column->widget()->sizeHint().width());

@@ -3,6 +3,7 @@
 // samples become a trace contour of the determination's own view.
 
 #include "HubFixture.h"
+#include "WaitForExposed.h"
 #include "JsonRequestPeer.h"
 #include "ScreenshotCheck.h"
 #include "PeerRegisters.h"
@@ -264,7 +265,7 @@ protected:
         figureView = std::make_unique<CGraph3DWidget>();
         figureView->resize(ViewWidth, ViewHeight);
         figureView->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(figureView.get()));
+        ASSERT_TRUE(WaitForExposed(figureView.get()));
         figure = std::make_unique<CGraphService>(figureView.get());
         const std::shared_ptr<CTubeDocument> doc = MakeTubeDocument(TubeKind::Rectangle, 2.0);
         doc->CreateGroupFromEdges(RectangleOnTopFace(-10, 20, 20, 10));

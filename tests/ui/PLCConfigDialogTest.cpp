@@ -3,6 +3,7 @@
 // parameter store and the system python read back, import and export, and
 // the faults a row without a complete step used to hide.
 #include "CustomPLCDialogTest.h"
+#include "WaitForExposed.h"
 #include "FileDialogTestSupport.h"
 #include "PaceKernelLoop.h"
 #include "ScopedLiveParameters.h"
@@ -268,7 +269,7 @@ TEST_F(PLCConfigDialog, EveryEditorFitsItsCellWithItsLabelAndValue)
     GetHardPara()->m_dustExtractionOutput.port = 5;
     Open();
     dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(WaitForExposed(dialog.get()));
     ASSERT_TRUE(Insert("Insert After", {"DO", "Open DO", "5 Dust Extraction DO"}));
     ASSERT_TRUE(Insert("Insert After", {"DI", "Wait DI On", "4"}));
     ASSERT_TRUE(Insert("Insert After", {"Logic", "Delay"}));

@@ -1,4 +1,5 @@
 #include "view/Graph2DWidget.h"
+#include "WaitForExposed.h"
 
 #include <QApplication>
 #include <QImage>
@@ -40,7 +41,7 @@ TEST(Graph2DWidget, WithoutSettingsItDrawsTheGridAndSquareInTheDefaultColours)
     EXPECT_EQ(widget.GridColour(), QColor(31, 58, 101));
     widget.resize(690, 690);
     widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(WaitForExposed(&widget));
     const QImage image = widget.grabFramebuffer();
     ASSERT_FALSE(image.isNull());
     EXPECT_DOUBLE_EQ(widget.Scale(), 1.0);
@@ -61,7 +62,7 @@ TEST(Graph2DWidget, TheWheelZoomsLevelByLevelAndStopsAtTheLast)
     CGraph2DWidget widget;
     widget.resize(300, 200);
     widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(WaitForExposed(&widget));
     widget.grabFramebuffer();
     Wheel(widget, 8);
     EXPECT_EQ(widget.ZoomLevel(), 8);

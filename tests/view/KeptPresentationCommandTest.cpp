@@ -5,6 +5,7 @@
 // its edges.
 
 #include "ViewFixture.h"
+#include "WaitForExposed.h"
 
 #include "Graph/ContourGroup.h"
 #include "Graph/OffsetShape.h"
@@ -55,7 +56,7 @@ protected:
         freshView = std::make_unique<CGraph3DWidget>();
         freshView->resize(ViewWidth, ViewHeight);
         freshView->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(freshView.get()));
+        ASSERT_TRUE(WaitForExposed(freshView.get()));
         freshService = std::make_unique<CGraphService>(freshView.get());
     }
 

@@ -1,4 +1,5 @@
 #include "ViewFixture.h"
+#include "WaitForExposed.h"
 
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
@@ -67,7 +68,7 @@ void ViewTest::SetUp()
     widget = std::make_unique<CGraph3DWidget>();
     widget->resize(ViewWidth, ViewHeight);
     widget->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+    ASSERT_TRUE(WaitForExposed(widget.get()));
     service = std::make_unique<CGraphService>(widget.get());
 }
 
