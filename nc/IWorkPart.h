@@ -37,8 +37,9 @@ class IWorkPart
 {
 public:
     // What the next Run does; the dispatcher keeps modes of its own
-    // (NCDispatcherData::RunMode), numbered without restore.
-    enum RunMode { RunStart = 0, RunResume = 1, RunRestore = 2, RunStepForward = 3, RunStepBackward = 4 };
+    // (NCDispatcherData::RunMode), numbered without restore.  Held as an int,
+    // so that any number is a mode, one Run leaves alone when it names none.
+    enum RunMode : int { RunStart = 0, RunResume = 1, RunRestore = 2, RunStepForward = 3, RunStepBackward = 4 };
 
     IWorkPart() = default;
     IWorkPart(const IWorkPart &) = default;
