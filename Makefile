@@ -69,13 +69,17 @@ bench: configure
 # (handle_segv=0): the shape reader that crashes on a hostile file dies of its
 # signal, which the program reports as a crash and refuses the file, as
 # without the sanitizer; a test process that faults still fails its test.
+# The OpenGL suites load the GL driver ahead of the sanitizer's runtime
+# (cmake/PelmoraTesting.cmake says why), which the runtime allows with
+# verify_asan_link_order=0.  Each suite's time limit is its own, raised for
+# the sanitizers (cmake/PelmoraTesting.cmake).
 sanitize: deps
 	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELMORA_SANITIZE=ON -DPELMORA_UNITY_BUILD=$(UNITY) $(CMAKE_ARGS)
 	scripts/build-tree.sh build-sanitize -j $(JOBS)
 	cd build-sanitize && env XDG_CONFIG_HOME=$(abspath build-sanitize)/user-home/config \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \
-	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=handle_segv=0 \
-	    $(CURDIR)/scripts/with-xvfb.sh ctest --output-on-failure -j $(JOBS) --timeout 1200
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=handle_segv=0:verify_asan_link_order=0 \
+	    $(CURDIR)/scripts/with-xvfb.sh ctest --output-on-failure -j $(JOBS)
 
 # The DXF reader under libFuzzer (docs/development.md, "Fuzzing"): built with clang in
 # build-fuzz against the library of $(BUILD), run for FUZZ_RUNS executions

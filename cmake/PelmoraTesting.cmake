@@ -7,11 +7,14 @@
 # spend their run in the library, the program and their waits, which keep -O2.
 # A suite whose own code computes heavy reference results says OPTIMIZED and
 # is built at -O2 with a precompiled header of its own, since a header built
-# at another optimisation level cannot be shared.
+# at another optimisation level cannot be shared; also in the unoptimised
+# build of `make sanitize`, where the nc suite's reference distances over
+# paths of fifty thousand points took minutes a case and the suite ran past
+# its limit (the sanitizers check optimised code as well).
 function(pelmora_test_compile_options target)
     cmake_parse_arguments(ARG "OPTIMIZED" "" "" ${ARGN})
     if(ARG_OPTIMIZED)
-        target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+        target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1> $<$<CONFIG:Debug>:-O2>)
     else()
         target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>)
     endif()
@@ -42,6 +45,18 @@ function(pelmora_add_test_fixtures target)
     pelmora_unity_build(${target} ${PELMORA_UNITY_BATCH})
     pelmora_moc_unit_without_pch(${target})
 endfunction()
+
+# `make sanitize` runs the OpenGL suites, and the processes they start, with
+# Mesa's software GL driver (the X server's) loaded from the start.  The GL
+# library otherwise loads it at the first drawing and unloads it when the X
+# connection closes at the end, while the driver's globals still hold a few
+# small blocks of its own: once it is unloaded, the leak check at the exit
+# sees those blocks held by nothing and reports them with frames it can no
+# longer name.  Loaded from the start, the driver stays until the process
+# ends, as its blocks do; nothing of ours is held or hidden by it.
+if(PELMORA_SANITIZE)
+    find_file(PELMORA_GL_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri NO_DEFAULT_PATH)
+endif()
 
 # pelmora_add_test_suite(<folder> SOURCES ... [LIBRARIES ...] [PROGRAM] [OPENGL] [SERIAL]
 #                        [THREADS] [OPTIMIZED] [TIMEOUT <seconds>] [SHARDS <count>] [COST <seconds>])
@@ -90,6 +105,9 @@ function(pelmora_add_test_suite folder)
 
     if(ARG_OPENGL)
         set(platform QT_QPA_PLATFORM=xcb)
+        if(PELMORA_SANITIZE AND PELMORA_GL_DRIVER)
+            list(APPEND platform LD_PRELOAD=${PELMORA_GL_DRIVER})
+        endif()
     else()
         set(platform QT_QPA_PLATFORM=offscreen)
     endif()
@@ -99,6 +117,10 @@ function(pelmora_add_test_suite folder)
     if(PELMORA_TSAN)
         # ThreadSanitizer runs a suite five to fifteen times slower.
         math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 4")
+    elseif(PELMORA_SANITIZE)
+        # The sanitizer build is unoptimised and checks every access and
+        # operation: a suite runs three to ten times slower.
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 3")
     endif()
     if(NOT ARG_SHARDS)
         set(ARG_SHARDS 1)
