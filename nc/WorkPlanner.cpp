@@ -152,13 +152,16 @@ void WorkPlanner::ResumeWorkParts()
         return;
     m_axisPos = m_recoveryInfo.axisPosition;
     (*found)->SetRunMode(IWorkPart::RunResume);
-    (*found)->SetRecoveryInfo(&m_recoveryInfo);
+    HandRecordTo(**found);
     m_queue.push_back(*found);
     for (auto later = found + 1; later != m_workParts.end(); ++later) {
         (*later)->SetRunMode(IWorkPart::RunStart);
         m_queue.push_back(*later);
     }
     PlaceFirstPart();
+    // The run before set the flag; the planner's thread may take the resumed
+    // run at once, so the flag is cleared before the run is queued.
+    ResetExecuted();
     QMetaObject::invokeMethod(this, "ExecuteWorkParts", Qt::QueuedConnection);
 }
 
@@ -169,6 +172,12 @@ void WorkPlanner::PlaceFirstPart()
         first.SetOrigin(m_origin);
     first.SetAxisConfigs(m_axisConfigs);
     first.SetAxisPos(m_axisPos);
+}
+
+void WorkPlanner::HandRecordTo(IWorkPart &p_part)
+{
+    m_handedRecord = m_recoveryInfo;
+    p_part.SetRecoveryInfo(&m_handedRecord);
 }
 
 void WorkPlanner::PauseWorkParts()
@@ -221,7 +230,7 @@ void WorkPlanner::StepWorkPart(bool p_forward, double p_speed, double p_length)
     }
     if (!m_currentPart)
         return;
-    m_currentPart->SetRecoveryInfo(&m_recoveryInfo);
+    HandRecordTo(*m_currentPart);
     m_axisPos = m_recoveryInfo.axisPosition;
     QMetaObject::invokeMethod(this, "HandleOneStep", Qt::QueuedConnection, Q_ARG(bool, p_forward),
                               Q_ARG(double, p_speed), Q_ARG(double, p_length));
@@ -242,7 +251,7 @@ void WorkPlanner::RestoreFromRecovery()
     m_origin = m_recoveryInfo.workPartOrigins[firstId];
     m_axisPos = m_recoveryInfo.axisPosition;
     g_restoreOriginY = m_origin.first[CAxisCoord::Y];
-    part->SetRecoveryInfo(&m_recoveryInfo);
+    HandRecordTo(*part);
     part->RestoreState();
 }
 

@@ -160,6 +160,11 @@ private:
     // before the run, as the simulator reads them on that thread while the
     // run goes on.
     void PlaceFirstPart();
+    // A resumed or stepped part reads the record while it runs on the
+    // planner's thread: it gets a copy of its own, which a later
+    // SetRecoveryInfo on the owner's thread (the live record a pause or stop
+    // leaves) does not change under it.
+    void HandRecordTo(IWorkPart &p_part);
     void RunPlan();
     void StartTimeEstimater(const PartList &p_queue);
     void StopTimeEstimater();
@@ -178,6 +183,7 @@ private:
     bool m_laserOff = true;
     QThread m_thread;
     NCAlgorithm::RecoveryInfo m_recoveryInfo;
+    NCAlgorithm::RecoveryInfo m_handedRecord;
     std::shared_ptr<WorkPartTimeEstimater> m_timeEstimater;
     mutable QMutex m_mutex;
     bool m_executed = false;

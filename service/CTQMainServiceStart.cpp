@@ -115,7 +115,6 @@ bool CTQMainService::resumeFromBackup()
     m_planner->SetRecoveryInfo(info);
     m_planner->ResumeWorkParts();
     m_machine.SetDrillPoints(QVector<CAxisCoord>(info.drillPoints.begin(), info.drillPoints.end()));
-    m_planner->ResetExecuted();
     m_machine.StartProcess();
     return true;
 }

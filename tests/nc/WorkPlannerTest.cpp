@@ -778,8 +778,21 @@ TEST_F(WorkPlannerTest, RestoreInsideACutContinuesAtTheStopPoint)
     record.axisPosition[2] += 30;
     planner->SetRecoveryInfo(record);
     planner->RestoreFromRecovery();
-    planner->ResetExecuted();
+    // The resume is queued behind a call that holds the planner's thread,
+    // and the owner records another state meanwhile, as the live record of
+    // the pause does when it comes in after the operator's resume: the
+    // resumed part plans from the record it was given.  The resume also
+    // clears the executed flag of the run before by itself.
+    QSemaphore holding;
+    QSemaphore release;
+    QMetaObject::invokeMethod(planner.get(), [&] {
+        holding.release();
+        release.tryAcquire(1, PlannerPatienceMs);
+    });
+    ASSERT_TRUE(holding.tryAcquire(1, PlannerPatienceMs));
     planner->ResumeWorkParts();
+    planner->SetRecoveryInfo(NCAlgorithm::RecoveryInfo());
+    release.release();
     ASSERT_TRUE(receiver.ended.tryAcquire(1, PlannerPatienceMs));
     Flush(*planner);
 

@@ -521,9 +521,8 @@ protected:
 // Mid-cut the card refuses the frames of the plan's rest: after the third
 // refusal in a row the machine pauses the run itself, and the hub pauses the
 // planner with it, as its own Pause does.  The resume plans the rest from the
-// recorded state: the card cuts every contour of the part, the squares
-// all alike, once; a contour the pause broke into is cut on from
-// the break, again by no more than the cut of one state save's period.
+// state the backup recorded last: the card cuts every contour of the part,
+// the squares all alike, once, and again only what it ran after that state.
 TEST_F(HubRunOnCardPeer, ThreeRefusedFramesPauseTheRunAndResumeCutsEveryRemainingContourOnce)
 {
     // The moves the card ran of each cut contour.  The jump to a contour is
@@ -565,8 +564,32 @@ TEST_F(HubRunOnCardPeer, ThreeRefusedFramesPauseTheRunAndResumeCutsEveryRemainin
     EXPECT_GE(cardPeer.refusedFifoFrames(), 3);
     EXPECT_TRUE(WaitFor([&] { return said("The card refused the motion items 3 times"); }, HubPatienceMs));
     ASSERT_LT(cuts().size(), size_t(Squares)) << "the card cut the whole part before the refusals";
+    // The operator resumes once the pause has run to its end.
+    ASSERT_TRUE(WaitFor([&] { return said("All Pause Done"); }, HubPatienceMs));
 
+    const auto ranBeforeTheResume = cardPeer.ranItems();
     ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), "resumeProcess"));
+    // The moves the card ran after the state the resume goes on from, by
+    // contour: the card's contour index and its count of the contour's moves.
+    const NCAlgorithm::RecoveryInfo resumedFrom = hub->Planner()->GetRecoveryInfo();
+    ASSERT_GE(resumedFrom.ContourIndex, 0);
+    std::map<int, int> ranAfterTheState;
+    int movesBefore = 0;
+    bool stoodThere = false;
+    bool after = false;
+    for (const auto &[contour, ran] : ranBeforeTheResume) {
+        stoodThere = stoodThere || contour == resumedFrom.ContourIndex;
+        after = after || (stoodThere && movesBefore == resumedFrom.ItemIndex);
+        if (ran.type != 0)
+            continue;
+        if (after)
+            ++ranAfterTheState[contour];
+        else if (contour == resumedFrom.ContourIndex)
+            ++movesBefore;
+    }
+    // A state of the card's last item leaves nothing after it.
+    ASSERT_TRUE(stoodThere && movesBefore == resumedFrom.ItemIndex)
+        << "the card never stood at the state the backup recorded";
     ASSERT_TRUE(WaitFor([&] { return machine.State() <= VMStateBusy && said("All Process Done"); }, HubPatienceMs))
         << machine.State();
     const std::map<int, int> cut = cuts();
@@ -574,10 +597,12 @@ TEST_F(HubRunOnCardPeer, ThreeRefusedFramesPauseTheRunAndResumeCutsEveryRemainin
     // A square cut whole and once, as the first one was before the pause.
     const int square = cut.begin()->second;
     ASSERT_GT(square, 0);
-    // The card's items of one status period, in which the state is saved.
-    const int saveItems = CTQMainService::StatusIntervalMs * 1000 / SquareRowCycleMicroseconds;
+    // A state's position is read a moment before its item: the resume,
+    // which searches the path from the position, may go on a few moves
+    // before the item, never after it and never a contour's length back.
     for (const auto &[contour, moves] : cut) {
-        EXPECT_GE(moves, square) << "contour " << contour;
-        EXPECT_LE(moves, square + saveItems) << "contour " << contour;
+        const int again = moves - square - ranAfterTheState[contour];
+        EXPECT_GE(again, 0) << "contour " << contour;
+        EXPECT_LT(again, square / 10) << "contour " << contour;
     }
 }
