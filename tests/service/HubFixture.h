@@ -305,6 +305,31 @@ protected:
         EXPECT_EQ(CCommandHistory::Instance()->Count(), 0);
     }
 
+    // A command that acts only while the machine is idle or busy: in each
+    // machine state it opens its dialog (refused here) only in those two,
+    // and leaves the shown document as it was.
+    void ExpectRunsOnlyWhileIdleOrBusy(const std::function<void()> &p_command)
+    {
+        const struct
+        {
+            CVMState state;
+            bool runs;
+        } cases[] = {
+            {VMStateIdle, true},        {VMStateBusy, true},     {VMStateActionList, false},
+            {VMStateFifoRunning, false}, {VMStatePaused, false}, {VMStateHalting, false},
+        };
+        answers().Reject();
+        const auto shown = hub->GetGraphService()->Document();
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.state);
+            machine.SetState(c.state);
+            const int before = answers().Started();
+            p_command();
+            EXPECT_EQ(answers().Started() - before, c.runs ? 1 : 0);
+            EXPECT_EQ(hub->GetGraphService()->Document(), shown);
+        }
+    }
+
     std::unique_ptr<HubDialogAnswers> answersOwner;
     HubDialogAnswers &answers() { return *answersOwner; }
     RecordedBoxes boxes;

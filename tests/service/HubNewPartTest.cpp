@@ -153,23 +153,7 @@ protected:
 
 TEST_F(HubNewPart, ImportRunsOnlyWhileTheMachineIsIdleOrBusy)
 {
-    const struct
-    {
-        CVMState state;
-        bool runs;
-    } cases[] = {
-        {VMStateIdle, true},        {VMStateBusy, true},     {VMStateActionList, false},
-        {VMStateFifoRunning, false}, {VMStatePaused, false}, {VMStateHalting, false},
-    };
-    answers().Reject();
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.state);
-        machine.SetState(c.state);
-        const int before = answers().Started();
-        ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), "Import"));
-        EXPECT_EQ(answers().Started() - before, c.runs ? 1 : 0);
-        EXPECT_EQ(hub->GetGraphService()->Document(), document);
-    }
+    ExpectRunsOnlyWhileIdleOrBusy([this] { ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), "Import")); });
 }
 
 // The drawing becomes the part, under its own path as given, without a

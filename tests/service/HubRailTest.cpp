@@ -112,22 +112,7 @@ protected:
 // save prompt; a cancelled dialog makes nothing.
 TEST_F(HubRail, RunsWhileIdleAfterTheSavePrompt)
 {
-    const struct
-    {
-        CVMState state;
-        bool runs;
-    } cases[] = {
-        {VMStateIdle, true},        {VMStateBusy, true},     {VMStateActionList, false},
-        {VMStateFifoRunning, false}, {VMStatePaused, false}, {VMStateHalting, false},
-    };
-    answers().Reject();
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.state);
-        machine.SetState(c.state);
-        const int before = answers().Started();
-        hub->NewRailComponent();
-        EXPECT_EQ(answers().Started() - before, c.runs ? 1 : 0);
-    }
+    ExpectRunsOnlyWhileIdleOrBusy([this] { hub->NewRailComponent(); });
     machine.SetState(VMStateIdle);
     CCommandHistory::Instance()->Push(std::make_shared<ProbeCommand>(widget.get()));
     boxes.Answer({"No"});
