@@ -388,7 +388,8 @@ TEST_F(WindowRoad, TheLaserGasAndDockPointClicksSayWhatTheyDid)
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_TRUE(WaitFor([&] { return Consoled(click.line); }, RoadPatienceMs))
             << window->findChild<QTextEdit *>("ConsoleEdit")->toPlainText().toStdString();
-        EXPECT_FALSE(hub->Button("LaserBtn")->isChecked());
+        // The lamp shows the laser as the status refresh reads it.
+        EXPECT_TRUE(WaitFor([this] { return !hub->Button("LaserBtn")->isChecked(); }, RoadPatienceMs));
     }
     EXPECT_TRUE(WaitFor([] { return g_virtualMachine.State() <= 1; }, RoadPatienceMs));
 }
