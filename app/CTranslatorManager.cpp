@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 static CTranslatorManager translatorManager;
@@ -41,25 +42,46 @@ QString CTranslatorManager::TranslationFile(int p_language)
     }
 }
 
+QString CTranslatorManager::ToolkitTranslationFile(int p_language)
+{
+    switch (p_language) {
+    case 0:
+        return "qtbase_zh_CN.qm";
+    case 2:
+        return "qtbase_es.qm";
+    case 3:
+        return "qtbase_ru.qm";
+    default:
+        return QString();
+    }
+}
+
 void CTranslatorManager::LoadLanguage()
 {
-    const QString folder = GetLangDir();
     const int language = GetSysParaExt()->m_softwareLanguage;
     const QString file = TranslationFile(language);
     if (file.isEmpty())
         return;
+    if (!installTranslation(file, GetLangDir()))
+        return;
+    installTranslation(ToolkitTranslationFile(language), QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    UseLanguageFont(language);
+}
+
+bool CTranslatorManager::installTranslation(const QString &p_file, const QString &p_folder)
+{
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(file, folder)) {
+    if (!translator->load(p_file, p_folder)) {
         // The operator chose a language and sees English: the log says why.
         CSysLogger::Write(QCoreApplication::translate("CTranslatorManager",
                                                       "The translation %1 is missing or damaged; "
                                                       "the texts stay in English")
-                              .arg(QDir(folder).filePath(file)));
+                              .arg(QDir(p_folder).filePath(p_file)));
         delete translator;
-        return;
+        return false;
     }
     QCoreApplication::installTranslator(translator);
-    UseLanguageFont(language);
+    return true;
 }
 
 void CTranslatorManager::UseLanguageFont(int p_language)

@@ -70,6 +70,7 @@ struct LanguageCase
 {
     int language;
     const char *translation; // null: the English source text
+    const char *yes;         // the toolkit's standard Yes button
 };
 
 // The translators a case installed are removed after it, so that every case
@@ -111,6 +112,8 @@ TEST_P(LoadLanguageTest, LanguageParameterChoosesTheTranslation)
     CTranslatorManager::LoadLanguage();
     const QString shown = QCoreApplication::translate("QObject", ModbusText);
     EXPECT_EQ(shown, GetParam().translation ? QString(GetParam().translation) : ModbusText);
+    // The toolkit's own texts, such as a question's buttons, in the same language.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString(GetParam().yes));
     // Chinese is drawn in the CJK font, at the size the texts had.
     const QFont font = QApplication::font();
     EXPECT_EQ(font.family() == LabelFontName(), GetParam().language == 0) << font.family().toStdString();
@@ -120,13 +123,17 @@ TEST_P(LoadLanguageTest, LanguageParameterChoosesTheTranslation)
 INSTANTIATE_TEST_SUITE_P(
     Languages, LoadLanguageTest,
     ::testing::Values(
-        LanguageCase{0, "监听端口 %1 已被占用，现已重置 Modbus 接口的启用状态"},
-        LanguageCase{1, nullptr},
-        LanguageCase{2, "El puerto de escucha %1 está ocupado; se restablece el estado de "
-                        "activación de la interfaz Modbus"},
-        LanguageCase{3, "Порт прослушивания %1 занят, состояние включения интерфейса Modbus "
-                        "сброшено"},
-        LanguageCase{7, nullptr}),
+        LanguageCase{0, "监听端口 %1 已被占用，现已重置 Modbus 接口的启用状态", "是(&Y)"},
+        LanguageCase{1, nullptr, "&Yes"},
+        LanguageCase{2,
+                     "El puerto de escucha %1 está ocupado; se restablece el estado de "
+                     "activación de la interfaz Modbus",
+                     "&Sí"},
+        LanguageCase{3,
+                     "Порт прослушивания %1 занят, состояние включения интерфейса Modbus "
+                     "сброшено",
+                     "&Да"},
+        LanguageCase{7, nullptr, "&Yes"}),
     [](const auto &p_case) { return "Language" + std::to_string(p_case.param.language); });
 
 TEST_F(TranslationTest, MissingFolderIsCreatedAndTheTextsStayEnglish)
