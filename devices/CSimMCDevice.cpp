@@ -322,11 +322,16 @@ int CSimMCDevice::StartFifo()
     return 1;
 }
 
+// The PWM output follows the motion items the FIFO runs: a FIFO the program
+// paused or stopped runs none, so its duty is 0 until the next item, as the
+// laser lamp that reads it shows.
 int CSimMCDevice::PauseFifo()
 {
     QMutexLocker lock(&m_mutex);
-    if (m_fifoState == Running)
+    if (m_fifoState == Running) {
         m_fifoState = Halted;
+        m_parameters[CardParameter::PwmDuty] = 0;
+    }
     return 1;
 }
 
@@ -344,6 +349,7 @@ int CSimMCDevice::StopFifo()
     QMutexLocker lock(&m_mutex);
     m_fifoState = Stopped;
     m_status[CardStatus::RunState] = 0;
+    m_parameters[CardParameter::PwmDuty] = 0;
     m_queue.clear();
     for (int axis = 0; axis < 4; ++axis)
         m_status[size_t(CardStatus::XAxisStopPulse + axis)] = m_status[size_t(CardStatus::XAxisPulse + axis)].load();

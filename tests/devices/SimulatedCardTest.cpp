@@ -153,6 +153,30 @@ TEST(SimulatedCardTest, KeepsEveryItemBeyondItsSizeAndStopsWithThePulses)
     EXPECT_EQ(simulated.GetRunState(false), 0);
 }
 
+// The duty of the items the FIFO runs is the card's PWM output, which the
+// window's laser lamp reads: nothing emits while the program holds the FIFO
+// or after it stopped it in the middle of a cut.
+TEST(SimulatedCardTest, APausedOrStoppedFifoDrivesNoPwm)
+{
+    CSimMCDevice simulated;
+    simulated.Open({});
+    QList<CInterpItem> items;
+    for (int i = 0; i < 9000; ++i)
+        items << simulatedMotion(1, 0, 0, 0, 40, 5000);
+    simulated.AddFifoItems(items, 0, 0);
+    const auto duty = [&simulated] { return simulated.GetStatusValue(1, CardParameter::PwmDuty); };
+    simulated.StartFifo();
+    simulated.ContinueFifo();
+    ASSERT_TRUE(waitFor([&] { return simulated.GetAxisPulses(false)[0] > 0; }));
+    EXPECT_EQ(duty(), 40);
+    simulated.PauseFifo();
+    EXPECT_EQ(duty(), 0);
+    simulated.ContinueFifo();
+    ASSERT_TRUE(waitFor([&] { return duty() == 40; }));
+    simulated.StopFifo();
+    EXPECT_EQ(duty(), 0);
+}
+
 TEST(SimulatedCardTest, ContourAndCurveItemsAndTheRegisterImage)
 {
     CSimMCDevice simulated;
