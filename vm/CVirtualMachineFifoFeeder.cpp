@@ -47,6 +47,7 @@ void CVirtualMachine::FeedFifo()
     }
     // A card halted at a PLC command may report that no axis moves: started
     // again it would run past the command before its sequence ran.
+    bool started = false;
     if (state == VMStateFifoRunning && card.GetRunState(refresh) == 0 && !holdsUndispatchedHalt(refresh)) {
         const int space = card.GetFifoSpace(true);
         const bool lastItems = !m_items.IsPlanning() || m_items.IsPlanEnd() || probeWaiting;
@@ -54,6 +55,7 @@ void CVirtualMachine::FeedFifo()
             m_fifoStartedInRun = true;
             card.StartFifo();
             card.ContinueFifo();
+            started = true;
         }
     }
     if (state != VMStateFifoRunning)
@@ -61,7 +63,10 @@ void CVirtualMachine::FeedFifo()
     CheckOffloaderLift();
     if (GetHardPara()->m_zfConnectType != FollowerInsideCard)
         TrackFinishedContourItems();
-    dispatchPlcHalt(refresh);
+    // A status read before this start shows the FIFO as it was: the halt it
+    // names is one the start let go (the paused one, on a resume), and its
+    // sequence would run twice.
+    dispatchPlcHalt(refresh || started);
 }
 
 // The held batch first, else a new one; false when there was nothing to send.
