@@ -4,6 +4,7 @@
 // switches and buttons show their effect at once.
 
 #include "WindowFixture.h"
+#include "WaitFor.h"
 #include "WaitForExposed.h"
 
 #include "Graph/ContourGroup.h"
@@ -79,11 +80,13 @@ TEST_F(WindowAtStart, TheViewsHubKeysRunTheHubsCommands)
 // further click: what the X server holds of the view, grabbed.
 namespace {
 
-// What the screen shows of the 3D view once the window's events are done.
-QImage ShownView(CGraph3DWidget *p_view)
+// Far above any real redraw: it only keeps a view that never redraws from
+// holding the run.
+constexpr int RedrawPatienceMs = 120000;
+
+// What the X server holds of the 3D view.
+QImage Grab(CGraph3DWidget *p_view)
 {
-    QApplication::processEvents();
-    QTest::qWait(200);
     return p_view->screen()->grabWindow(p_view->winId()).toImage();
 }
 
@@ -96,19 +99,44 @@ int DifferentPixels(const QImage &p_a, const QImage &p_b)
     return count;
 }
 
+// The view once its drawing has settled: two grabs a moment apart alike.
+QImage SettledView(CGraph3DWidget *p_view)
+{
+    QImage shown = Grab(p_view);
+    WaitFor(
+        [&] {
+            QTest::qWait(100);
+            const QImage again = Grab(p_view);
+            const bool settled = DifferentPixels(shown, again) == 0;
+            shown = again;
+            return settled;
+        },
+        RedrawPatienceMs);
+    return shown;
+}
+
+// Whether the view comes to show something other than p_before with no
+// further click; p_now is what it then shows, settled.
+bool ChangesFrom(CGraph3DWidget *p_view, const QImage &p_before, QImage &p_now)
+{
+    const bool changed = WaitFor([&] { return DifferentPixels(p_before, Grab(p_view)) > 100; }, RedrawPatienceMs);
+    p_now = SettledView(p_view);
+    return changed;
+}
+
 } // namespace
 
 TEST_F(WindowAtStart, TheWireSwitchAndTheViewButtonsShowAtOnce)
 {
     hub->GetGraphService()->SetDocument(MakeSquareRow(4, 400.0, 30.0).document);
     CGraph3DWidget *view = window->View3D();
-    const QImage before = ShownView(view);
+    const QImage before = SettledView(view);
     QTest::mouseClick(hub->Button("ContourViewBtn"), Qt::LeftButton);
-    const QImage wire = ShownView(view);
-    EXPECT_GT(DifferentPixels(before, wire), 100) << "the wireframe shows without a further click";
+    QImage wire;
+    EXPECT_TRUE(ChangesFrom(view, before, wire)) << "the wireframe shows without a further click";
     QTest::mouseClick(hub->Button("TopViewBtn"), Qt::LeftButton);
-    const QImage top = ShownView(view);
-    EXPECT_GT(DifferentPixels(wire, top), 100) << "the view turns without a further click";
+    QImage top;
+    EXPECT_TRUE(ChangesFrom(view, wire, top)) << "the view turns without a further click";
 }
 
 // Between 1081 and 1600 pixels the axis positions stand both in their dock
