@@ -28,32 +28,42 @@ QString CTranslatorManager::GetLangDir()
     return folder;
 }
 
+namespace {
+
+// The translation files of each language: the program's and the toolkit's.
+struct LanguageFiles
+{
+    int language;
+    const char *program;
+    const char *toolkit;
+};
+
+constexpr LanguageFiles TranslatedLanguages[] = {
+    {0, "lang_zh.qm", "qtbase_zh_CN.qm"},
+    {2, "lang_sp.qm", "qtbase_es.qm"},
+    {3, "lang_rs.qm", "qtbase_ru.qm"},
+};
+
+const LanguageFiles *FilesOf(int p_language)
+{
+    for (const LanguageFiles &files : TranslatedLanguages)
+        if (files.language == p_language)
+            return &files;
+    return nullptr;
+}
+
+} // namespace
+
 QString CTranslatorManager::TranslationFile(int p_language)
 {
-    switch (p_language) {
-    case 0:
-        return "lang_zh.qm";
-    case 2:
-        return "lang_sp.qm";
-    case 3:
-        return "lang_rs.qm";
-    default:
-        return QString();
-    }
+    const LanguageFiles *files = FilesOf(p_language);
+    return files ? QString(files->program) : QString();
 }
 
 QString CTranslatorManager::ToolkitTranslationFile(int p_language)
 {
-    switch (p_language) {
-    case 0:
-        return "qtbase_zh_CN.qm";
-    case 2:
-        return "qtbase_es.qm";
-    case 3:
-        return "qtbase_ru.qm";
-    default:
-        return QString();
-    }
+    const LanguageFiles *files = FilesOf(p_language);
+    return files ? QString(files->toolkit) : QString();
 }
 
 void CTranslatorManager::LoadLanguage()
