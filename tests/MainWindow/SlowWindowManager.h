@@ -11,8 +11,8 @@
 // A window manager on the suite's X server that maps each window a while
 // after the program asked for it, as a manager that frames its windows does:
 // the window is exposed only then.  It forwards every other request as it
-// comes and maps what is still waiting when it goes, which ends its hold on
-// the server.  Runs on a connection and a thread of its own.
+// comes and, when it goes, gives up its hold on the server and maps what is
+// still waiting.  Runs on a connection and a thread of its own.
 class SlowWindowManager
 {
 public:
@@ -58,8 +58,24 @@ private:
             xcb_flush(m_connection);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        release();
+    }
+    // The server shares its display with other suites: the redirect is given
+    // up first, so that their later map requests go straight through, then a
+    // round trip brings every request redirected before it, and all that
+    // still waits is mapped.  A request left unread at the disconnect would
+    // leave its window unmapped for good.
+    void release()
+    {
+        const uint32_t none = 0;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &none);
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            handle(*event);
+            free(event);
+        }
         mapDue(Clock::time_point::max());
-        xcb_flush(m_connection);
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     }
 
     void handle(const xcb_generic_event_t &p_event)
