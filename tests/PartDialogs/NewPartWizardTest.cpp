@@ -2,6 +2,7 @@
 // rectangle whose wall is thicker than its corner radius, and previews each
 // profile's section as the references show it.
 
+#include "WizardPartSizes.h"
 #include "PreviewTestSupport.h"
 #include "WaitForExposed.h"
 
@@ -31,14 +32,7 @@ protected:
         LinkProgramResources();
         BuildManualParaIndex();
         CSysPara &para = *GetSysPara();
-        para.m_sidePartLength = 200;
-        para.m_shapeTubeThickness = 2;
-        para.m_shapeCircleRadius = 30;
-        para.m_shapeRectWidth = 60;
-        para.m_shapeRectHeight = 40;
-        para.m_shapeRectChamferRadius = 5;
-        para.m_shapeObroundWidth = 80;
-        para.m_shapeObroundHeight = 30;
+        SetWizardPartSizes(para);
         para.m_profileOneDimensionA = 100;
         para.m_profileOneDimensionB = 100;
         para.m_profileOneDimensionC = 10;

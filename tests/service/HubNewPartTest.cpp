@@ -3,6 +3,7 @@
 // imported as a flat part; and the DXF dialog's preview.  The drawings are
 // written by ezdxf in each case's own folder.
 
+#include "WizardPartSizes.h"
 #include "HubFixture.h"
 
 #include "FileDialogTestSupport.h"
@@ -283,16 +284,9 @@ protected:
     {
         HubNewPart::SetUp();
         CSysPara &para = *GetSysPara();
-        para.m_sidePartLength = 200;
+        SetWizardPartSizes(para);
         para.m_sideLeftInclination = 30;
         para.m_sideRightInclination = -20;
-        para.m_shapeTubeThickness = 2;
-        para.m_shapeCircleRadius = 30;
-        para.m_shapeRectWidth = 60;
-        para.m_shapeRectHeight = 40;
-        para.m_shapeRectChamferRadius = 5;
-        para.m_shapeObroundWidth = 80;
-        para.m_shapeObroundHeight = 30;
         for (double *size : {&para.m_profileOneDimensionA, &para.m_profileOneDimensionB,
                              &para.m_profileTwoDimensionA, &para.m_profileTwoDimensionE,
                              &para.m_profileThreeDimensionA, &para.m_profileThreeDimensionD})
