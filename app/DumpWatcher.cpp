@@ -2,6 +2,7 @@
 
 #include "Tools/AppDirs.h"
 #include "Tools/SysLogger.h"
+#include "platform/DetachedStart.h"
 #include "platform/FaultWake.h"
 #include "widgets/TestHooks.h"
 
@@ -9,7 +10,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QThread>
 #include <QTimer>
 
@@ -112,16 +112,11 @@ void StartDumpWatcher()
     // Before the tool starts: its first word to this process is a signal.
     InstallFaultWake();
 
-    // The tool runs on beside the program; its messages go to a file, where
-    // the watch check finds the reason of a failed watch.
-    QProcess tool;
-    tool.setProgram(DumpToolPath());
-    tool.setArguments({"-t", QCoreApplication::applicationName(), dumpFolder});
-    tool.setStandardInputFile(QProcess::nullDevice());
-    tool.setStandardOutputFile(DumpToolOutputPath());
-    tool.setStandardErrorFile(DumpToolOutputPath());
-    qint64 pid = 0;
-    if (!tool.startDetached(&pid)) {
+    // The tool runs on beside the program, in its session; its messages go
+    // to a file, where the watch check finds the reason of a failed watch.
+    const qint64 pid = StartDetachedInThisSession(
+        DumpToolPath(), {"-t", QCoreApplication::applicationName(), dumpFolder}, DumpToolOutputPath());
+    if (pid == 0) {
         pendingReports.append("Fail to start procdump.");
         return;
     }

@@ -281,9 +281,11 @@ int main(int argc, char **argv)
         return 1;
     }
     const std::string program = ReadLink("/proc/" + std::to_string(target) + "/exe");
-    // A session of its own: an interrupt typed at the program's terminal is
-    // the program's business, not the tool's.
-    setsid();
+    // A process group of its own: an interrupt typed at the program's
+    // terminal is the program's business, not the tool's.  It stays in the
+    // program's session, whose scheduling group it shares: at a fault the
+    // program waits on this tool and its debugger.
+    setpgid(0, 0);
     sigset_t signals;
     sigemptyset(&signals);
     for (int signal : {WakeToolSignal, SIGTERM, SIGINT, SIGHUP})

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <unistd.h>
 
 static const int StartTimeoutMs = 180000;
 // Closing the window asks the exit question (answered by the test hook), in
@@ -258,8 +259,12 @@ TEST(ProgramRun, DumpToolWaitsBesideTheRunWithoutTracingItAndEndsWithIt)
     ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, folder.FilePath("hooks")));
     ASSERT_TRUE(WaitForFile(folder.FilePath("hooks/watched"), StartTimeoutMs));
     ASSERT_TRUE(WaitForFile(folder.FilePath("hooks/ticked"), StartTimeoutMs));
-    EXPECT_EQ(processesOf(tool).size(), 1);
+    const QList<qint64> tools = processesOf(tool);
+    ASSERT_EQ(tools.size(), 1);
     EXPECT_EQ(TracerOf(program.processId()), 0);
+    // In the program's session, scheduled with it: at a fault the program
+    // waits on the tool.
+    EXPECT_EQ(::getsid(pid_t(tools.first())), ::getsid(pid_t(program.processId())));
 
     ASSERT_NO_FATAL_FAILURE(CloseAndWait(program, folder.FilePath("hooks")));
     EXPECT_TRUE(processesOf(tool).isEmpty());
