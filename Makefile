@@ -5,8 +5,8 @@ BUILD      ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 # Most suites spend much of their run waiting on the simulated machine's
-# clock and on peers, so tests run three to a core.
-TEST_JOBS  ?= $(shell echo $$(( $(JOBS) * 3 )))
+# clock and on peers, so tests run four to a core.
+TEST_JOBS  ?= $(shell echo $$(( $(JOBS) * 4 )))
 CMAKE_ARGS ?=
 # Sources compiled in batches: a cold build in a third of the time (docs/development.md, "Build time").
 UNITY      ?= ON
@@ -46,14 +46,17 @@ run: build
 	cd $(BUILD)/bin && env $(RUN_ENV) ./Pelmora
 
 # One X server serves the tests that need OpenGL; the others run offscreen
-# (each test sets its own platform plug-in).  The run ends with the suites'
-# wall times, longest first, whether it passed or not; its status is ctest's.
+# (each test sets its own platform plug-in).  The runs share the GL driver's
+# shader cache, which each run's own cache folder would otherwise start anew.
+# The run ends with the suites' wall times, longest first, whether it passed
+# or not; its status is ctest's.
 SUITE_TIMES = $(abspath $(BUILD))/Testing/suite-times.xml
 
 test: build
-	@mkdir -p $(USER_HOME)
+	@mkdir -p $(USER_HOME)/cache/mesa_shader_cache
 	@rm -f $(SUITE_TIMES)
-	cd $(BUILD) && env $(RUN_ENV) $(CURDIR)/scripts/with-xvfb.sh \
+	cd $(BUILD) && env $(RUN_ENV) MESA_SHADER_CACHE_DIR=$(USER_HOME)/cache/mesa_shader_cache \
+	    $(CURDIR)/scripts/with-xvfb.sh \
 	    ctest --output-on-failure -j $(TEST_JOBS) --timeout 600 --output-junit $(SUITE_TIMES); \
 	    status=$$?; $(CURDIR)/scripts/suite-times.py $(SUITE_TIMES); exit $$status
 

@@ -75,7 +75,10 @@ endif()
 #   TIMEOUT: limit of one run (default 600 s), far above its time on a loaded machine.
 #   COST:    about how long one run (one shard) takes in a cold `make test` on two
 #            cores: a build folder without run times of its own starts the
-#            longest suites first, so that they do not end alone.
+#            longest suites first, so that they do not end alone.  A suite
+#            that mostly waits (vm, Server, devices, Tools) states more than
+#            its time, so that it starts early and its waits overlap the
+#            others' work instead of ending the run alone.
 function(pelmora_add_test_suite folder)
     cmake_parse_arguments(ARG "PROGRAM;OPENGL;SERIAL;THREADS;OPTIMIZED" "TIMEOUT;SHARDS;COST" "SOURCES;LIBRARIES" ${ARGN})
     set(target test_${folder})
