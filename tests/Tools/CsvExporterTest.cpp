@@ -1,5 +1,6 @@
 #include "Tools/CsvExporter.h"
 
+#include "FileBytes.h"
 #include "FileFormatReference.h"
 #include "FileSizeLimit.h"
 
@@ -11,22 +12,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QByteArray ReadAll(const QString &p_path)
-{
-    QFile file(p_path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 TEST(CsvExporter, PlainCellsAreWrittenAsTheyAre)
 {
     QTemporaryDir folder;
     const QList<QStringList> rows = {{"z", "x1", "x2"}, {}, {""}, {"1", "", "3"}, {"0.5"}};
     ASSERT_TRUE(CsvExporter::Export(folder.path(), "calib.csv", rows));
-    EXPECT_EQ(ReadAll(folder.filePath("calib.csv")), "z,x1,x2\r\n\r\n\r\n1,,3\r\n0.5\r\n");
+    EXPECT_EQ(FileBytes(folder.filePath("calib.csv")), "z,x1,x2\r\n\r\n\r\n1,,3\r\n0.5\r\n");
 }
 
 TEST(CsvExporter, CellsWithSeparatorQuoteOrLineBreakStayOneCell)
@@ -48,7 +39,7 @@ TEST(CsvExporter, CellsWithSeparatorQuoteOrLineBreakStayOneCell)
             cells.append(cell.toString());
         EXPECT_EQ(cells, rows[r]);
     }
-    EXPECT_TRUE(ReadAll(folder.filePath("cells.csv")).endsWith("\r\nplain,,last\r\n"));
+    EXPECT_TRUE(FileBytes(folder.filePath("cells.csv")).endsWith("\r\nplain,,last\r\n"));
 }
 
 TEST(CsvExporter, ExportReplacesTheFileAndAcceptsEitherSeparator)
@@ -57,14 +48,14 @@ TEST(CsvExporter, ExportReplacesTheFileAndAcceptsEitherSeparator)
     const QString file = folder.filePath("t.csv");
     ASSERT_TRUE(CsvExporter::Export(folder.path(), "t.csv", {{"first", "table"}, {"x"}}));
     ASSERT_TRUE(CsvExporter::Export(folder.path() + "/", "t.csv", {{"second"}}));
-    EXPECT_EQ(ReadAll(file), "second\r\n");
+    EXPECT_EQ(FileBytes(file), "second\r\n");
     QString backslashed = folder.path();
     backslashed.replace('/', '\\');
     ASSERT_TRUE(CsvExporter::Export(backslashed + "\\", "t.csv", {{"third"}}));
-    EXPECT_EQ(ReadAll(file), "third\r\n");
+    EXPECT_EQ(FileBytes(file), "third\r\n");
     ASSERT_TRUE(CsvExporter::Export(folder.path(), "t.csv", {}));
     EXPECT_TRUE(QFile::exists(file));
-    EXPECT_EQ(ReadAll(file), "");
+    EXPECT_EQ(FileBytes(file), "");
 }
 
 TEST(CsvExporter, OpenAndWriteFailuresAreReported)
@@ -85,7 +76,7 @@ TEST(CsvExporter, FailedExportKeepsTheOldFile)
     for (int i = 0; i < 2000; ++i)
         oldRows.append({QString::number(i), "old"});
     ASSERT_TRUE(CsvExporter::Export(folder.path(), "t.csv", oldRows));
-    const QByteArray old = ReadAll(folder.filePath("t.csv"));
+    const QByteArray old = FileBytes(folder.filePath("t.csv"));
     ASSERT_GT(old.size(), 10000);
 
     QList<QStringList> newRows;
@@ -95,6 +86,6 @@ TEST(CsvExporter, FailedExportKeepsTheOldFile)
         const FileSizeLimit diskFull(4096);
         EXPECT_FALSE(CsvExporter::Export(folder.path(), "t.csv", newRows));
     }
-    EXPECT_EQ(ReadAll(folder.filePath("t.csv")), old);
+    EXPECT_EQ(FileBytes(folder.filePath("t.csv")), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"t.csv"});
 }

@@ -1,5 +1,6 @@
 #include "Tools/SerialEng.h"
 
+#include "FileBytes.h"
 #include "FileFormatReference.h"
 #include "FileSizeLimit.h"
 
@@ -18,12 +19,6 @@ namespace {
 std::wstring WidePath(const QString &p_path)
 {
     return p_path.toStdWString();
-}
-
-QByteArray ReadWholeFile(const QString &p_path)
-{
-    QFile file(p_path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void WriteFile(const QString &p_path, const QByteArray &p_bytes)
@@ -67,9 +62,9 @@ TEST(SerialEng, WriterMatchesTheReferenceFileInBothModes)
         ASSERT_TRUE(file.OpenWrite(WidePath(ours), direct));
         WriteReferenceValues(file);
         EXPECT_TRUE(file.CloseWrite());
-        const QByteArray expected = ReadWholeFile(reference);
+        const QByteArray expected = FileBytes(reference);
         ASSERT_FALSE(expected.isEmpty());
-        EXPECT_EQ(ReadWholeFile(ours), expected) << mode.toStdString();
+        EXPECT_EQ(FileBytes(ours), expected) << mode.toStdString();
     }
 }
 
@@ -288,7 +283,7 @@ QByteArray LargeValueFile(const QString &p_path)
     for (int i = 0; i < 2000; ++i)
         file.WriteDouble(i + 0.25);
     EXPECT_TRUE(file.CloseWrite());
-    const QByteArray bytes = ReadWholeFile(p_path);
+    const QByteArray bytes = FileBytes(p_path);
     EXPECT_GT(bytes.size(), 20000);
     return bytes;
 }
@@ -358,7 +353,7 @@ TEST(SerialEng, FailedRewriteKeepsTheOldFile)
                 ASSERT_TRUE(file.OpenWrite(WidePath(path), direct));
                 EXPECT_FALSE(hostile.rewrite(file));
             }
-            EXPECT_EQ(ReadWholeFile(path), old);
+            EXPECT_EQ(FileBytes(path), old);
             EXPECT_TRUE(ReadsBackWhole(path));
             EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"values.txt"});
         }

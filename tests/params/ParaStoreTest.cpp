@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "ParaTestSupport.h"
 
 #include "Tools/SysMessenger.h"
@@ -547,12 +548,6 @@ void WriteFileBytes(const QString &p_path, const QByteArray &p_bytes)
     QFile file(p_path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(p_bytes);
-}
-
-QByteArray FileBytes(const QString &p_path)
-{
-    QFile file(p_path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/DetachedStart.h"
 
+#include "FileBytes.h"
 #include "WaitFor.h"
 
 #include <QFile>
@@ -20,12 +21,6 @@ namespace {
 
 const int OutputWaitMs = 60000;
 
-QByteArray contentOf(const QString &p_path)
-{
-    QFile file(p_path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 TEST(DetachedStart, TheProgramRunsInThisSessionUnreapedWithItsOutputInTheFile)
@@ -41,9 +36,9 @@ TEST(DetachedStart, TheProgramRunsInThisSessionUnreapedWithItsOutputInTheFile)
     const qint64 pid = StartDetachedInThisSession(
         "/bin/sh", {"-c", "read line; echo \"input:$line\"; echo to-errors >&2; echo done; exec sleep 600"}, output);
     ASSERT_GT(pid, 0);
-    EXPECT_TRUE(PollFor([&] { return contentOf(output).contains("done"); }, OutputWaitMs)) << contentOf(output).data();
+    EXPECT_TRUE(PollFor([&] { return FileBytes(output).contains("done"); }, OutputWaitMs)) << FileBytes(output).data();
 
-    EXPECT_EQ(contentOf(output), "input:\nto-errors\ndone\n");
+    EXPECT_EQ(FileBytes(output), "input:\nto-errors\ndone\n");
     EXPECT_EQ(::getsid(pid_t(pid)), ::getsid(0));
     // Not this process's child: nothing here has to reap it.
     EXPECT_EQ(::waitpid(pid_t(pid), nullptr, WNOHANG), -1);

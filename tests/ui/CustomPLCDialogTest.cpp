@@ -1,6 +1,7 @@
 // The custom PLC dialog on the action registry of a machine in virtual mode:
 // composing steps, the groups, import and export, and hostile group texts.
 #include "CustomPLCDialogTest.h"
+#include "FileBytes.h"
 #include "FileDialogTestSupport.h"
 #include "PaceKernelLoop.h"
 #include "ParaTestSupport.h"
@@ -125,11 +126,6 @@ protected:
         ASSERT_TRUE(WriteParaTable(CustomPLCParaTable, 1, CustomPLCFile()));
         SetGroupText(DefaultCustomPLCProcessText);
         LoadCustomPLCParams();
-    }
-    QByteArray FileBytes(const QString &p_path)
-    {
-        QFile file(p_path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     void Open()
     {

@@ -16,7 +16,7 @@
 
 namespace {
 
-QByteArray FileBytes(const QString &p_path)
+QByteArray FileBytesOrMissing(const QString &p_path)
 {
     QFile file(p_path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -63,7 +63,7 @@ TEST_F(OnePageDialog, OkAppliesTheLastTextsAndCancelChangesNothing)
     const int circular = ManualIndex(CircularGuid);
     LiveValue<int>(ManualParaTable[planned]) = 100;
     ASSERT_TRUE(SaveManualParams());
-    const QByteArray before = FileBytes(UserHardFile("ParaManual.ini"));
+    const QByteArray before = FileBytesOrMissing(UserHardFile("ParaManual.ini"));
     const int first = qMin(planned, circular);
     const int last = qMax(planned, circular);
     const QString plannedName = ManualParaTable[planned].keyText;
@@ -80,7 +80,7 @@ TEST_F(OnePageDialog, OkAppliesTheLastTextsAndCancelChangesNothing)
     }
     EXPECT_EQ(LiveValue<int>(ManualParaTable[planned]), 100);
     EXPECT_FALSE(LiveValue<bool>(ManualParaTable[circular]));
-    EXPECT_EQ(FileBytes(UserHardFile("ParaManual.ini")), before);
+    EXPECT_EQ(FileBytesOrMissing(UserHardFile("ParaManual.ini")), before);
     {
         CSoftParamDlg dialog(ManualParaTable, first, last);
         dialog.open();

@@ -8,6 +8,7 @@
 #include "UiTestSupport.h"
 
 #include "Graph/LoadTubeFile.h"
+#include "FileBytes.h"
 #include "PlanDocumentFixture.h"
 #include "nc/OpenDocumentPath.h"
 #include "nc/RecoveryItemProperties.h"
@@ -23,12 +24,6 @@
 namespace {
 
 using Info = NCAlgorithm::RecoveryInfo;
-
-QByteArray FileBytes(const QString &p_path)
-{
-    QFile file(p_path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every file of the folder with its bytes.
 std::map<QString, QByteArray> FolderBytes(const QString &p_folder)
