@@ -1,5 +1,7 @@
 #include "params/ParaDataInfo.h"
 
+#include "params/HardPara.h"
+
 QString CParaDataInfo::OptionText(int p_index) const
 {
     if (!optionList || p_index < 0 || p_index >= qMin(optionCount, optionListSize))

@@ -7,6 +7,8 @@
 #include <map>
 #include <utility>
 
+class CTubeContour;
+
 // Replaces every contour of the document whose box fits in the size by its
 // centre point; every other contour loses its replacement, so a size of 0
 // clears them all.

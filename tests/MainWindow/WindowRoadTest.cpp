@@ -30,6 +30,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
