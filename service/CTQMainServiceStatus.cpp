@@ -2,6 +2,7 @@
 // the command states and the machine's small automations.
 
 #include "service/CTQMainService.h"
+#include "service/IProcessRecovery.h"
 
 #include "Graph/TubeDocument.h"
 #include "Tools/SysMessenger.h"

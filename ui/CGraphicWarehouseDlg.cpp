@@ -1,4 +1,5 @@
 #include "CGraphicWarehouseDlg.h"
+#include "widgets/CCustomTitleBar.h"
 
 #include "CParaItemWidget.h"
 #include "ParaValueWriters.h"

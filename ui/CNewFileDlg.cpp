@@ -1,4 +1,5 @@
 #include "CNewFileDlg.h"
+#include "widgets/CCustomTitleBar.h"
 
 #include "CDxfPreviewDlg.h"
 #include "CParaItemWidget.h"

@@ -1,4 +1,5 @@
 #include "CPLCConfigDlg.h"
+#include "params/ParaVocabulary.h"
 
 #include "CellFrame.h"
 #include "IoFunctionNames.h"

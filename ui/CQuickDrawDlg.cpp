@@ -1,4 +1,5 @@
 #include "CQuickDrawDlg.h"
+#include "params/ParaLiveValues.h"
 
 #include "widgets/CCustomTitleBar.h"
 #include "CParaItemWidget.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CContourGroup;
+class CTubeContour;
 
 // What the moves of selected contours or groups share: each moved contour or
 // group keeps the transform it was moved by, so undo moves it back by the

@@ -4,6 +4,7 @@
 
 #include "WindowFixture.h"
 #include "WaitForExposed.h"
+#include "Graph/TubeDocument.h"
 
 #include "import/TubeBuilder.h"
 #include "nest/TubeNestEngine.h"

@@ -7,6 +7,7 @@
 
 #include "WindowFixture.h"
 #include "WaitForExposed.h"
+#include "window/RibbonItems.h"
 
 #include "PrivateScreen.h"
 #include "ScreenshotCheck.h"

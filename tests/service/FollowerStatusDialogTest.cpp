@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QtCharts/QLineSeries>
 
 namespace {
 

@@ -22,6 +22,7 @@
 
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
+#include <AIS_InteractiveContext.hxx>
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,6 +4,7 @@
 // the vision calibration's moves.
 
 #include "HubFixture.h"
+#include "params/ParaDirs.h"
 
 #include "TubeFixtures.h"
 #include "UiTestSupport.h"

@@ -2,6 +2,7 @@
 // enables, the digital-input functions and the status lamps.
 
 #include "HubFixture.h"
+#include "devices/IECDevice.h"
 
 #include "ProducedPlanFixture.h"
 

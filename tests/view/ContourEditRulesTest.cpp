@@ -2,6 +2,7 @@
 // table test (EditCommandTable.cpp) does not show on its own.
 
 #include "EditCommandTest.h"
+#include "TubeFixtures.h"
 
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"

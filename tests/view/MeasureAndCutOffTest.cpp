@@ -22,6 +22,7 @@
 #include <Image_AlienPixMap.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <V3d_View.hxx>
+#include <AIS_InteractiveContext.hxx>
 
 #include <cmath>
 

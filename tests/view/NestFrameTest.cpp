@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <AIS_InteractiveContext.hxx>
 
 namespace {
 

@@ -7,6 +7,7 @@
 // procedure's work frame as the command hub does, or are queued by hand.
 
 #include "VMTestSupport.h"
+#include "devices/IMCDevice.h"
 
 #include "DispatchFixture.h"
 #include "ScopedRegistration.h"
