@@ -97,7 +97,7 @@ qint64 StartDetachedInThisSession(const QString &p_program, const QStringList &p
         if (program == 0)
             execProgram(plan, errorPipe[1]);
         writeAll(idPipe[1], &program, sizeof program);
-        ::_exit(program > 0 ? 0 : 1);
+        ::_exit(0);
     }
     const int forkError = errno;
     ::close(idPipe[1]);
