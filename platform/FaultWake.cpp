@@ -79,20 +79,25 @@ void wakeToolAndWait(int p_signal)
         ::nanosleep(&poll, nullptr);
 }
 
-// The course the signal would have taken without this handler.
-void passOn(int p_signal, siginfo_t *p_info, void *p_context)
+// The handler the signal had before: a guarded algorithm's fault becomes its
+// exception there.
+void passToGuard(int p_signal, siginfo_t *p_info, void *p_context)
 {
     const struct sigaction &previous = previousActions[p_signal];
-    if (hasHandlerFunction(previous)) {
-        if (previous.sa_flags & SA_SIGINFO)
-            previous.sa_sigaction(p_signal, p_info, p_context);
-        else
-            previous.sa_handler(p_signal);
-        return;
-    }
-    // The default action ends the process by this signal; raised while the
-    // handler blocks it, it arrives as the handler returns, also when it came
-    // from outside or from abort().
+    if (previous.sa_flags & SA_SIGINFO)
+        previous.sa_sigaction(p_signal, p_info, p_context);
+    else
+        previous.sa_handler(p_signal);
+}
+
+// Ends the process by the signal's default action.  Raised while the handler
+// blocks it, the signal arrives as the handler returns, also when it came
+// from outside or from abort().  The previous handler is not asked: outside a
+// guard OpenCASCADE's raises an exception that nothing catches and calls
+// exit() inside the signal, which runs the static destructors while the other
+// threads go on and may hang on a lock the faulting thread holds.
+void endBySignal(int p_signal)
+{
     struct sigaction defaultAction = {};
     defaultAction.sa_handler = SIG_DFL;
     ::sigaction(p_signal, &defaultAction, nullptr);
@@ -101,9 +106,12 @@ void passOn(int p_signal, siginfo_t *p_info, void *p_context)
 
 void onFatalFault(int p_signal, siginfo_t *p_info, void *p_context)
 {
-    if (!caughtByGuard(p_signal))
-        wakeToolAndWait(p_signal);
-    passOn(p_signal, p_info, p_context);
+    if (caughtByGuard(p_signal)) {
+        passToGuard(p_signal, p_info, p_context);
+        return;
+    }
+    wakeToolAndWait(p_signal);
+    endBySignal(p_signal);
 }
 
 } // namespace

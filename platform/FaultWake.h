@@ -13,8 +13,8 @@
 // is no fatal fault and goes on to its handler untouched.  Any other wakes the
 // tool p_toolPid, once it has reported that it waits, and waits until the
 // tool has written the dump, has ended, or two minutes have passed (the
-// dump's time on a loaded machine, with room to spare); then the signal takes
-// the course it would have taken without the tool.
+// dump's time on a loaded machine, with room to spare); then the process
+// ends by the signal, as a fault ends a program that has no handler.
 
 // Puts the handlers in place, the tool's reply signal's with them: called
 // before the tool starts, whose reply would otherwise end this process (the

@@ -272,7 +272,7 @@ TEST(ProgramRun, DumpToolWaitsBesideTheRunWithoutTracingItAndEndsWithIt)
 }
 
 // A fatal fault wakes the tool, which writes every thread's stack before the
-// program ends as it would without the tool.
+// program ends by the fault's signal.
 TEST(ProgramRun, FatalFaultLeavesADumpOfEveryThreadsStack)
 {
     CAppFolder folder;
@@ -285,7 +285,8 @@ TEST(ProgramRun, FatalFaultLeavesADumpOfEveryThreadsStack)
 
     ::kill(pid_t(program.processId()), SIGSEGV);
     ASSERT_TRUE(program.waitForFinished(StartTimeoutMs));
-    EXPECT_FALSE(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0);
+    EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(program.exitCode(), SIGSEGV);
 
     const QStringList dumps = QDir(folder.FilePath("Dump")).entryList({"*.dmp"}, QDir::Files);
     ASSERT_EQ(dumps.size(), 1);

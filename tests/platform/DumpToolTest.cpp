@@ -110,11 +110,8 @@ struct FatalCase
 {
     const char *order;
     const char *signal;
-    // How the program ends once the dump is written: as it would without
-    // the tool (a fault outside a guard ends in OpenCASCADE's handler, which
-    // exits with 1; an abort ends by its signal).
-    QProcess::ExitStatus exitStatus;
-    int exitCode;
+    // The program ends by this signal once the dump is written.
+    int endingSignal;
 };
 
 class FatalFaultTest : public DumpToolTest, public ::testing::WithParamInterface<FatalCase>
@@ -130,8 +127,8 @@ TEST_P(FatalFaultTest, WakesTheToolWhichWritesEveryThreadsStackBeforeTheProgramE
     const QStringList threads = threadsOf(m_watched.processId());
     Order(GetParam().order);
     ASSERT_TRUE(m_watched.waitForFinished(WaitMs));
-    EXPECT_EQ(m_watched.exitStatus(), GetParam().exitStatus);
-    EXPECT_EQ(m_watched.exitCode(), GetParam().exitCode);
+    EXPECT_EQ(m_watched.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(m_watched.exitCode(), GetParam().endingSignal);
     ASSERT_TRUE(m_tool.waitForFinished(WaitMs));
     EXPECT_EQ(m_tool.exitCode(), 0);
 
@@ -153,8 +150,8 @@ TEST_P(FatalFaultTest, WakesTheToolWhichWritesEveryThreadsStackBeforeTheProgramE
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, FatalFaultTest,
-    ::testing::Values(FatalCase{"segv", "11 (SIGSEGV)", QProcess::NormalExit, 1},
-                      FatalCase{"abort", "6 (SIGABRT)", QProcess::CrashExit, SIGABRT}),
+    ::testing::Values(FatalCase{"segv", "11 (SIGSEGV)", SIGSEGV},
+                      FatalCase{"abort", "6 (SIGABRT)", SIGABRT}),
     [](const auto &p_case) { return std::string(p_case.param.order); });
 
 TEST_F(DumpToolTest, SegmentationFaultDumpShowsTheFaultingFunction)
