@@ -4,6 +4,7 @@
 // Config the PLC configuration dialog.
 
 #include "WindowFixture.h"
+#include "WaitFor.h"
 #include "WaitForExposed.h"
 
 #include "CustomPLCDialogTest.h"
@@ -96,13 +97,18 @@ TEST_F(WindowTest, ThePLCConfigurationDialogShowsItsStepsWhole)
             ASSERT_TRUE(InsertThroughMenu(*dialog, "Insert After", {"DO", "Open DO", "5 Dust Extraction DO"}));
             ASSERT_TRUE(InsertThroughMenu(*dialog, "Insert After", {"DI", "Wait DI On", "4"}));
             ASSERT_TRUE(InsertThroughMenu(*dialog, "Insert After", {"Logic", "Delay"}));
-            QApplication::processEvents();
             auto *table = dialog->findChild<QTableWidget *>("RegTable");
+            const auto columns = [table] {
+                int width = 0;
+                for (int column = 1; column < table->columnCount(); ++column)
+                    width += table->columnWidth(column);
+                return width;
+            };
+            // Each widening is a request to the display server, whose answers
+            // to the earlier ones may still come in meanwhile.
+            WaitFor([&] { return table->viewport()->width() >= columns(); }, 60000);
             EXPECT_EQ(ExpectEditorsFitTheirCells(*table), 5);
-            int columns = 0;
-            for (int column = 1; column < table->columnCount(); ++column)
-                columns += table->columnWidth(column);
-            EXPECT_GE(table->viewport()->width(), columns);
+            EXPECT_GE(table->viewport()->width(), columns());
             EXPECT_GT(dialog->width(), widthBefore);
         });
     });

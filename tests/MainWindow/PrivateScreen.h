@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScreenshotCheck.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -53,6 +55,7 @@ inline ::testing::AssertionResult RunOnScreen(int p_width, const QString &p_case
     environment.insert("DISPLAY", screen.Display());
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert(ScreenWidthVariable, QString::number(p_width));
+    environment.insert(ScreenshotFailuresVariable, ScreenshotFailureFolder());
     environment.remove("PELMORA_TEST_RUN_FOLDER");
     environment.remove("GTEST_TOTAL_SHARDS");
     environment.remove("GTEST_SHARD_INDEX");

@@ -58,7 +58,6 @@ protected:
     {
         SCOPED_TRACE(p_reference.toStdString());
         ASSERT_TRUE(WaitForExposed(&p_window));
-        QCoreApplication::processEvents();
         const QStringList findings = TextFitFindings(p_window, p_skip);
         EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
         EXPECT_TRUE(MatchesReferenceScreenshot(p_window, p_reference));

@@ -56,9 +56,16 @@ struct ScreenshotTolerance
     double differingShare = 0.002; // of all pixels, beyond channelLevels
 };
 
+// A child run of a test executable (tests/MainWindow/PrivateScreen.h) works
+// in a folder inside its parent's run folder, which goes with the parent: the
+// parent names its own failure folder to the child in this variable.
+inline const char *const ScreenshotFailuresVariable = "PELMORA_SCREENSHOT_FAILURES";
+
 inline QString ScreenshotFailureFolder()
 {
-    const QString folder = QDir(QCoreApplication::applicationDirPath() + "/../screenshot-failures").absolutePath();
+    QString folder = qEnvironmentVariable(ScreenshotFailuresVariable);
+    if (folder.isEmpty())
+        folder = QDir(QCoreApplication::applicationDirPath() + "/../screenshot-failures").absolutePath();
     QDir().mkpath(folder);
     return folder;
 }
