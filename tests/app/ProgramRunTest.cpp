@@ -2,7 +2,6 @@
 
 #include "AppFolder.h"
 #include "DumpedThreads.h"
-#include "FaultOnPurpose.h"
 #include "WaitFor.h"
 
 #include <QCryptographicHash>
@@ -278,8 +277,7 @@ TEST(ProgramRun, FatalFaultLeavesADumpOfEveryThreadsStack)
     CAppFolder folder;
     ASSERT_TRUE(folder.IsValid());
     QProcess program;
-    ASSERT_NO_FATAL_FAILURE(
-        StartUntilShown(folder, program, folder.FilePath("hooks"), FaultOnPurposeEnvironment(QProcessEnvironment())));
+    ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, folder.FilePath("hooks")));
     ASSERT_TRUE(WaitForFile(folder.FilePath("hooks/watched"), StartTimeoutMs));
     const QString mainThread = QString::number(program.processId());
 
