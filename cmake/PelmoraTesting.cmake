@@ -5,19 +5,12 @@
 # They are not optimised (-O0): four fifths of a test unit's compile time went
 # into optimising the expanded test macros and fixtures, while most suites
 # spend their run in the library, the program and their waits, which keep -O2.
-# A suite whose own code computes heavy reference results says OPTIMIZED and
-# is built at -O2 with a precompiled header of its own, since a header built
-# at another optimisation level cannot be shared; also in the unoptimised
-# build of `make sanitize`, where the nc suite's reference distances over
-# paths of fifty thousand points took minutes a case and the suite ran past
-# its limit (the sanitizers check optimised code as well).
+# A reference computation that runs many times slower unoptimised goes into a
+# source of its own, optimised by its own COMPILE_OPTIONS "-O2" without the
+# precompiled header, which is built unoptimised (tests/nc/PathDistance.cpp);
+# in `make sanitize` too, whose build is otherwise unoptimised.
 function(pelmora_test_compile_options target)
-    cmake_parse_arguments(ARG "OPTIMIZED" "" "" ${ARGN})
-    if(ARG_OPTIMIZED)
-        target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1> $<$<CONFIG:Debug>:-O2>)
-    else()
-        target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>)
-    endif()
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>)
     pelmora_warnings(${target})
 endfunction()
 
@@ -59,7 +52,7 @@ if(PELMORA_SANITIZE)
 endif()
 
 # pelmora_add_test_suite(<folder> SOURCES ... [LIBRARIES ...] [PROGRAM] [OPENGL] [SERIAL]
-#                        [THREADS] [OPTIMIZED] [TIMEOUT <seconds>] [SHARDS <count>] [COST <seconds>])
+#                        [THREADS] [TIMEOUT <seconds>] [SHARDS <count>] [COST <seconds>])
 #   One executable per source folder, named test_<folder>, in build/tests/<folder>.
 #   The whole executable is one CTest test named after the folder; with SHARDS
 #   it is split into that many tests (<folder>.1, <folder>.2, ...) that each
@@ -70,8 +63,6 @@ endif()
 #   SERIAL:  the shards use something only one run at a time may use; run them one after another.
 #   THREADS: the suite runs threads of the code under test; `make tsan` runs it
 #            (label "threads"), as it runs every PROGRAM suite.
-#   OPTIMIZED: the suite's own code is compiled at -O2 (reference planners and
-#            generated cases that run many times slower unoptimised).
 #   TIMEOUT: limit of one run (default 600 s), far above its time on a loaded machine.
 #   COST:    about how long one run (one shard) takes in a cold `make test` on two
 #            cores: a build folder without run times of its own starts the
@@ -80,7 +71,7 @@ endif()
 #            its time, so that it starts early and its waits overlap the
 #            others' work instead of ending the run alone.
 function(pelmora_add_test_suite folder)
-    cmake_parse_arguments(ARG "PROGRAM;OPENGL;SERIAL;THREADS;OPTIMIZED" "TIMEOUT;SHARDS;COST" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "PROGRAM;OPENGL;SERIAL;THREADS" "TIMEOUT;SHARDS;COST" "SOURCES;LIBRARIES" ${ARGN})
     set(target test_${folder})
     add_executable(${target} ${ARG_SOURCES})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
@@ -93,13 +84,8 @@ function(pelmora_add_test_suite folder)
     target_compile_definitions(${target} PRIVATE
         PELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         PELMORA_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
-    if(ARG_OPTIMIZED)
-        target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common/TestPch.h)
-        pelmora_test_compile_options(${target} OPTIMIZED)
-    else()
-        target_precompile_headers(${target} REUSE_FROM pelmora_test_main)
-        pelmora_test_compile_options(${target})
-    endif()
+    target_precompile_headers(${target} REUSE_FROM pelmora_test_main)
+    pelmora_test_compile_options(${target})
     set_target_properties(${target} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${folder}
         BUILD_RPATH ${PELMORA_APP_DIR})

@@ -2,44 +2,19 @@
 
 #include "geometry/TubeEdgeList.h"
 
-#include <algorithm>
 #include <limits>
 #include <vector>
 
+// The reference a computed path is measured against.  The suite measures
+// paths of tens of thousands of points against each other, so these two are
+// compiled optimised in a unit of their own (tests/nc/CMakeLists.txt), while
+// the cases around them are not.
+
 // Points of a path every p_step of arc length or closer (evenly in each
-// segment's parameter): the reference a computed path is measured against.
-inline std::vector<gp_Pnt> DensePoints(const CTubeEdgeList &p_list, double p_step = 0.002)
-{
-    std::vector<gp_Pnt> points;
-    for (const PathSegment &segment : p_list.Segments()) {
-        const int count = int(segment.Length() / p_step) + 2;
-        for (int k = 0; k <= count; ++k)
-            points.push_back(segment.PointAt(segment.FirstParameter() +
-                                             (segment.LastParameter() - segment.FirstParameter()) *
-                                                 k / count));
-    }
-    return points;
-}
+// segment's parameter).
+std::vector<gp_Pnt> DensePoints(const CTubeEdgeList &p_list, double p_step = 0.002);
 
 // Distance from a point to the polyline through points [p_from, p_to) of the
 // list; the index of the nearest piece's end goes to p_nearest when asked for.
-inline double DistanceToPolyline(const gp_Pnt &p_point, const std::vector<gp_Pnt> &p_points,
-                                 size_t p_from = 1,
-                                 size_t p_to = std::numeric_limits<size_t>::max(),
-                                 size_t *p_nearest = nullptr)
-{
-    double best = std::numeric_limits<double>::max();
-    for (size_t i = std::max<size_t>(p_from, 1); i < std::min(p_to, p_points.size()); ++i) {
-        const gp_Vec along(p_points[i - 1], p_points[i]);
-        const gp_Vec to(p_points[i - 1], p_point);
-        const double squared = along.SquareMagnitude();
-        const double t = squared > 0 ? std::clamp(to.Dot(along) / squared, 0.0, 1.0) : 0.0;
-        const double distance = p_points[i - 1].Translated(t * along).Distance(p_point);
-        if (distance < best) {
-            best = distance;
-            if (p_nearest)
-                *p_nearest = i;
-        }
-    }
-    return best;
-}
+double DistanceToPolyline(const gp_Pnt &p_point, const std::vector<gp_Pnt> &p_points, size_t p_from = 1,
+                          size_t p_to = std::numeric_limits<size_t>::max(), size_t *p_nearest = nullptr);
