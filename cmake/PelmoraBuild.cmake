@@ -34,10 +34,15 @@ find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     # Precompiled headers need the sloppiness to be cacheable (the build
     # stamp is a generated unit, not a time macro); the base folder lets several checkouts share one cache.
+    # In depend mode the cache learns a unit's headers from the dependency
+    # file the compiler writes for Ninja anyway, instead of running the
+    # preprocessor over every unit first: with the precompiled header that
+    # preprocessing reads all of Qt's, OpenCASCADE's and GoogleTest's headers
+    # as text, about a second of a cold unit's compile.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env
         "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
-        "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+        "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=true
         ${CCACHE_PROGRAM})
 endif()
 
