@@ -93,6 +93,49 @@ function(pelmora_moc_follows_source_list target)
     target_sources(${target} PRIVATE ${listing_header})
 endfunction()
 
+# pelmora_moc_reads_project_headers(): every target's moc step gets the
+# include folders of this project and of Qt only.  moc follows a header's
+# includes for the macros and the metatypes they declare, which only the
+# project's and Qt's headers do; a header it cannot find it skips.  The C++
+# library's and the other toolkits' headers (OpenCASCADE, protobuf) gave the
+# same output byte for byte at four times the processor time: reading them
+# was most of a cold build's moc step.  Called once all targets exist.
+function(pelmora_moc_reads_project_headers)
+    get_target_property(moc Qt5::moc IMPORTED_LOCATION)
+    get_target_property(qt_folders Qt5::Core INTERFACE_INCLUDE_DIRECTORIES)
+    set(patterns "")
+    foreach(folder IN ITEMS ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${qt_folders})
+        cmake_path(SET folder NORMALIZE "${folder}")
+        string(REGEX REPLACE "/+$" "" folder "${folder}")
+        list(APPEND patterns "\"-I${folder}\"|\"-I${folder}/\"*")
+    endforeach()
+    list(JOIN patterns "|" KEPT_INCLUDE_PATTERNS)
+    set(MOC_EXECUTABLE ${moc})
+    set(filtered_moc ${CMAKE_BINARY_DIR}/moc-project-headers.sh)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/moc-project-headers.sh.in ${filtered_moc} @ONLY
+                   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                    WORLD_READ WORLD_EXECUTE)
+    pelmora_targets_of(${CMAKE_SOURCE_DIR} targets)
+    foreach(target IN LISTS targets)
+        get_target_property(automoc ${target} AUTOMOC)
+        if(automoc)
+            set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${filtered_moc})
+        endif()
+    endforeach()
+endfunction()
+
+# pelmora_targets_of(<folder> <variable>): the targets of a folder and of
+# every folder below it.
+function(pelmora_targets_of folder variable)
+    get_directory_property(targets DIRECTORY ${folder} BUILDSYSTEM_TARGETS)
+    get_directory_property(subfolders DIRECTORY ${folder} SUBDIRECTORIES)
+    foreach(subfolder IN LISTS subfolders)
+        pelmora_targets_of(${subfolder} below)
+        list(APPEND targets ${below})
+    endforeach()
+    set(${variable} ${targets} PARENT_SCOPE)
+endfunction()
+
 # Unity builds: a target's sources are compiled in batches of one folder
 # each, one unit per batch, so the headers and the precompiled header are
 # loaded once per batch rather than once per source (the largest part of a
