@@ -7,7 +7,7 @@
 # spend their run in the library, the program and their waits, which keep -O2.
 # A reference computation that runs many times slower unoptimised goes into a
 # source of its own, optimised by its own COMPILE_OPTIONS "-O2" without the
-# precompiled header, which is built unoptimised (tests/nc/PathDistance.cpp);
+# precompiled header, which is built unoptimised (tests/geometry/PathDistance.cpp);
 # in `make sanitize` too, whose build is otherwise unoptimised.
 function(pelmora_test_compile_options target)
     target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>)

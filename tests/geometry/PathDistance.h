@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
-// The reference a computed path is measured against.  The suite measures
+// The reference a computed path is measured against.  The suites measure
 // paths of tens of thousands of points against each other, so these two are
-// compiled optimised in a unit of their own (tests/nc/CMakeLists.txt), while
+// compiled optimised in a unit of their own (tests/CMakeLists.txt), while
 // the cases around them are not.
 
 // Points of a path every p_step of arc length or closer (evenly in each

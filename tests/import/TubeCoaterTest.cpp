@@ -9,6 +9,7 @@
 #include "import/SquareCoatAlgorithm.h"
 #include "import/TubeBuilder.h"
 #include "import/TubeCoater.h"
+#include "PathDistance.h"
 #include "ThrownMessage.h"
 
 #include <BRepBndLib.hxx>
@@ -575,30 +576,14 @@ double LargestDistanceTo(const CTubeEdgeList &p_from, const CTubeEdgeList &p_to)
     std::vector<gp_Pnt> reference;
     for (const EdgeSample &sample : p_to.Sample(0.005))
         reference.push_back(sample.point);
-    const auto toPiece = [&](const gp_Pnt &p_point, size_t p_i) {
-        const gp_Vec along(reference[p_i - 1], reference[p_i]);
-        const gp_Vec to(reference[p_i - 1], p_point);
-        const double squared = along.SquareMagnitude();
-        const double t = squared > 0 ? std::clamp(to.Dot(along) / squared, 0.0, 1.0) : 0.0;
-        return reference[p_i - 1].Translated(t * along).Distance(p_point);
-    };
     double largest = 0.0;
     size_t found = 1;
     for (const EdgeSample &sample : p_from.Sample(0.02)) {
-        double best = std::numeric_limits<double>::max();
         const size_t from = found > 50 ? found - 50 : 1;
-        for (size_t i = from; i < std::min(reference.size(), from + 300); ++i) {
-            const double distance = toPiece(sample.point, i);
-            if (distance < best) {
-                best = distance;
-                found = i;
-            }
-        }
+        double best = DistanceToPolyline(sample.point, reference, from, from + 300, &found);
         // Not found near: the whole path is searched.
-        if (best > 0.01) {
-            for (size_t i = 1; i < reference.size(); ++i)
-                best = std::min(best, toPiece(sample.point, i));
-        }
+        if (best > 0.01)
+            best = DistanceToPolyline(sample.point, reference);
         largest = std::max(largest, best);
     }
     return largest;
