@@ -37,7 +37,7 @@ private:
         const char *objectName;
         const char *registryName;
         const char *press;
-        const char *release;
+        const char *release = nullptr;
     };
     static constexpr ButtonSpec Stretch{nullptr, Kind::Plain, nullptr, nullptr, nullptr, nullptr};
 

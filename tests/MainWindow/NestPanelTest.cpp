@@ -80,13 +80,13 @@ TEST_F(NestPanel, AutoCombineAfterNestCombinesTheLoadedResultsCutOffs)
 // rows are as high as the names, thumbnails and counts they hold.
 TEST_F(NestPanel, ItsButtonsShowTheirPicturesAndItsRowsHoldTheirWidgets)
 {
-    for (const QString &tip : {"SelectAll", "SelectInverse", "Delete", "Clear"}) {
+    for (const char *tip : {"SelectAll", "SelectInverse", "Delete", "Clear"}) {
         QToolButton *found = nullptr;
         for (QToolButton *button : frame->findChildren<QToolButton *>())
             if (button->toolTip() == tip)
                 found = button;
-        ASSERT_TRUE(found) << tip.toStdString();
-        EXPECT_FALSE(found->icon().pixmap(24, 24).isNull()) << tip.toStdString() << " has no picture";
+        ASSERT_TRUE(found) << tip;
+        EXPECT_FALSE(found->icon().pixmap(24, 24).isNull()) << tip << " has no picture";
     }
 
     TubeNestEngine &engine = hub->NestEngine();

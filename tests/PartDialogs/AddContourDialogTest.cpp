@@ -443,8 +443,9 @@ TEST_F(AddContourDialog, TheRotateAngleOfOneKindTurnsEveryKind)
         EXPECT_NEAR(turn, 30.0, 1e-9);
         auto *shown = dialog->ShapePage(row)->findChild<QLineEdit *>("Contour Shape.Rotate Angle");
         EXPECT_EQ(shown == nullptr, row == 0);
-        if (shown)
+        if (shown) {
             EXPECT_EQ(shown->text(), "30");
+        }
     }
     dialog->reject();
     EXPECT_EQ(service.Document(), before);

@@ -241,7 +241,7 @@ TEST_F(PartLibrary, EachPartShowsItsPagesAndPicture)
                                     .scaled(labelSize, Qt::KeepAspectRatioByExpanding)
                                     .toImage();
         ASSERT_FALSE(expected.isNull());
-        EXPECT_EQ(shown.front()->pixmap()->toImage(), expected);
+        EXPECT_EQ(shown.front()->pixmap(Qt::ReturnByValue).toImage(), expected);
 
         std::vector<QPointer<CParaItemWidget>> before(pages.begin(), pages.end());
         Press("Previous");

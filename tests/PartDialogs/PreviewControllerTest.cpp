@@ -7,6 +7,7 @@
 #include "WaitFor.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <thread>
@@ -58,6 +59,13 @@ QSharedPointer<ITubePreviewer> Delivered(const PreveiwPara &p_key)
     return deliveries.previewers.value(0);
 }
 
+// The paths the tasks started for, in any order.
+QSet<QString> StartedSet(const HeldPreviewTasks &p_tasks)
+{
+    const QStringList started = p_tasks.Started();
+    return QSet<QString>(started.begin(), started.end());
+}
+
 } // namespace
 
 // Five requests while nothing runs: four tasks, the fifth key remembered and
@@ -71,7 +79,7 @@ TEST(PreviewControllerTest, BurstStartsFourTasksAndDeliversOnlyTheLastRequest)
         controller.Request(Key(QString::fromLatin1(name)));
     ASSERT_TRUE(WaitFor([&] { return tasks.Started().size() == 4; }, ControllerPatience));
     EXPECT_EQ(controller.TaskCount(), 4);
-    EXPECT_EQ(QSet<QString>::fromList(tasks.Started()),
+    EXPECT_EQ(StartedSet(tasks),
               (QSet<QString>{"a.dxf", "b.dxf", "c.dxf", "d.dxf"}));
 
     tasks.Release("b.dxf");
@@ -102,7 +110,7 @@ TEST(PreviewControllerTest, RequestForARunningKeyStartsNothing)
     EXPECT_TRUE(deliveries.keys.isEmpty());
     Settle(tasks, controller);
     EXPECT_EQ(deliveries.keys, QStringList{"a.dxf"});
-    EXPECT_EQ(QSet<QString>::fromList(tasks.Started()), (QSet<QString>{"a.dxf", "b.dxf"}));
+    EXPECT_EQ(StartedSet(tasks), (QSet<QString>{"a.dxf", "b.dxf"}));
     EXPECT_EQ(tasks.Started().size(), 2);
 }
 

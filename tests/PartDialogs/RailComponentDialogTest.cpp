@@ -105,7 +105,7 @@ TEST_F(RailDialog, ShowsEachMembersPageOfItsMaterial)
     // The railing's picture is there to explain the letters.
     bool picture = false;
     for (QLabel *label : dialog.findChildren<QLabel *>())
-        picture = picture || (label->pixmap() && !label->pixmap()->isNull());
+        picture = picture || !label->pixmap(Qt::ReturnByValue).isNull();
     EXPECT_TRUE(picture);
 }
 

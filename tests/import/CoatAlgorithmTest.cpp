@@ -154,8 +154,10 @@ TEST(CoatAlgorithmTest, MappedPointsLieOnTheOuterSectionAtTheirArcLength)
             // of 90 degrees it is at least the arc / sqrt(2).
             ASSERT_LE(point.Distance(previous), step + 1e-5) << u;
             ASSERT_GE(point.Distance(previous), step / std::sqrt(2.0) - 1e-5) << u;
-            if (family.name != "angle") // rounded corners only: the chord is the arc
+            // Rounded corners only: the chord is the arc.
+            if (family.name != "angle") {
                 ASSERT_GE(point.Distance(previous), step - 1e-5) << u;
+            }
             previous = point;
         }
     }

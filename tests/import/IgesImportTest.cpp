@@ -69,10 +69,11 @@ TEST(IgesImport, HolesAndCrossCutGiveEndAndLoopCutOffsOfAlternatingSense)
     const double starts[] = {0, 300, 310, 600};
     for (size_t i = 0; i < cutOffs.size(); ++i) {
         EXPECT_NEAR(StartY(cutOffs[i]), starts[i], 0.01) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_NE(cutOffs[i]->IsCutOffPositiveAroundAxis(),
                       cutOffs[i - 1]->IsCutOffPositiveAroundAxis())
                 << i;
+        }
     }
     EXPECT_TRUE(cutOffs.back()->IsPartsEndContour());
     EXPECT_FALSE(cutOffs.front()->IsPartsEndContour());

@@ -275,8 +275,9 @@ TEST_F(HubLibraryPart, EachPartOfTheLibraryBecomesTheDocument)
         ASSERT_EQ(extents.size(), c.cuts.size());
         for (size_t i = 0; i < extents.size(); ++i)
             EXPECT_NEAR(extents[i], c.cuts[i], 2 * LibrarySizeAllowance) << "cut " << i;
-        if (c.style >= 5)
+        if (c.style >= 5) {
             EXPECT_EQ(HoleCuts(*made).size(), 1u);
+        }
         ExpectOfferedPart(offered, changes);
     }
     EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join('|').toStdString();

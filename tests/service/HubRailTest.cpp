@@ -190,8 +190,9 @@ TEST_F(HubRail, OneOrNoMontantBuildsFinitely)
             EXPECT_TRUE(Spans(*entity->Document(), spans));
             EXPECT_TRUE(std::isfinite(entity->Document()->GetTubeCore().TubeLength()));
         }
-        if (c.montants == 1)
+        if (c.montants == 1) {
             EXPECT_EQ(offered.front()->GetPlanCount(), 1);
+        }
         const std::shared_ptr<CTubeDocument> crosspiece = offered.back()->Document();
         const double length = crosspiece->GetTubeCore().TubeLength();
         EXPECT_NEAR(length, c.sloped ? 1000 / std::sin(M_PI / 3) : 1000, 1e-6);
@@ -204,7 +205,8 @@ TEST_F(HubRail, OneOrNoMontantBuildsFinitely)
             withoutMontants[c.sloped] = inner.size();
         else
             EXPECT_EQ(inner.size(), withoutMontants[c.sloped] + 2);
-        if (!c.sloped)
+        if (!c.sloped) {
             EXPECT_EQ(inner, (c.montants ? std::vector<double>{110, 110} : std::vector<double>{}));
+        }
     }
 }

@@ -172,7 +172,7 @@ TEST_F(PLCConfigDialog, TheProgramsAreListedAndTheInsertMenusFollowTheRegistry)
     EXPECT_EQ(table->horizontalHeaderItem(4)->text(), "PARAM3");
     EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(dialog->minimumSize(), QSize(1000, 700));
-    for (const QString &button : {"Insert After", "Insert Before"}) {
+    for (const char *button : {"Insert After", "Insert Before"}) {
         QStringList titles;
         for (QAction *action : ToolButton(*dialog, button)->menu()->actions())
             titles << action->text();
