@@ -9,12 +9,13 @@
 #include <Standard_Failure.hxx>
 
 #include <algorithm>
+#include <atomic>
 #include <dlfcn.h>
 #include <memory>
 
 namespace {
 
-constexpr int BaseTimeoutMs = 30000;
+std::atomic<int> baseTimeoutMs{30000};
 constexpr int TimeoutMsPerMegabyte = 2000;
 const char *const ReaderName = "shapereader";
 
@@ -150,7 +151,12 @@ int CShapeReaderProcess::TimeoutFor(size_t p_inputSize) const
 {
     if (m_timeoutMs > 0)
         return m_timeoutMs;
-    return BaseTimeoutMs + int(std::min<size_t>(p_inputSize >> 20, 100000)) * TimeoutMsPerMegabyte;
+    return baseTimeoutMs.load() + int(std::min<size_t>(p_inputSize >> 20, 100000)) * TimeoutMsPerMegabyte;
+}
+
+int CShapeReaderProcess::SetBaseTimeoutMs(int p_timeoutMs)
+{
+    return baseTimeoutMs.exchange(p_timeoutMs);
 }
 
 bool CShapeReaderProcess::Fail(const QString &p_reason)

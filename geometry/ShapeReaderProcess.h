@@ -59,6 +59,12 @@ public:
     // The reader executable: "shapereader" in the folder of the library.
     static QString ReaderPath();
 
+    // The 30 s that a read without a time-out of its own may take before its
+    // input's megabytes count, for every reader from now on; the value it
+    // replaces is returned.  For a test that reads inputs on which the
+    // reader loops through callers that give no time-out.
+    static int SetBaseTimeoutMs(int p_timeoutMs);
+
 private:
     bool StartShapeSetRead(const std::string &p_text, const std::string *p_binaryShape,
                            const std::vector<std::string> &p_curveTexts, ShapeSetContents &p_contents,

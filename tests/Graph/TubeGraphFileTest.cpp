@@ -4,6 +4,7 @@
 #include "Graph/TubeDocument.pb.h"
 #include "IgesTestSupport.h"
 #include "TubeFixtures.h"
+#include "geometry/ShapeReaderProcess.h"
 #include "geometry/ShapeSerialization.h"
 #include "import/IgesTubeRecognizer.h"
 
@@ -36,6 +37,29 @@
 namespace {
 
 const QString ShapeSetFixtures = PELMORA_TEST_DATA_DIR "/geometry/shape_sets/";
+
+// A load on which the reader loops ends at the reader's time-out: 4 s here
+// instead of the program's 30 s, through which the reader would spin.
+constexpr int LoopingReadTimeoutMs = 4000;
+
+// The time-out of reads that give none, for the object's life (0 keeps it).
+class ReaderBaseTimeout
+{
+public:
+    explicit ReaderBaseTimeout(int p_timeoutMs)
+        : m_before(p_timeoutMs > 0 ? CShapeReaderProcess::SetBaseTimeoutMs(p_timeoutMs) : 0)
+    {}
+    ~ReaderBaseTimeout()
+    {
+        if (m_before > 0)
+            CShapeReaderProcess::SetBaseTimeoutMs(m_before);
+    }
+    ReaderBaseTimeout(const ReaderBaseTimeout &) = delete;
+    ReaderBaseTimeout &operator=(const ReaderBaseTimeout &) = delete;
+
+private:
+    int m_before;
+};
 
 std::string ReadBytes(const QString &p_path)
 {
@@ -537,6 +561,7 @@ TEST_F(TubeGraphFileTest, HostileFilesAreRefusedAndTheDocumentStays)
     {
         std::string path;
         std::string reason;
+        int readerTimeoutMs = 0;
     };
     std::vector<Case> cases = {
         {Path("missing.tbf"), "cannot be opened"},
@@ -577,7 +602,7 @@ TEST_F(TubeGraphFileTest, HostileFilesAreRefusedAndTheDocumentStays)
                      "curve.tbf"),
          "The shape reader crashed"},
         {ChangedFile(good, [&](auto &m) { m.set_shapeset(ReadBytes(ShapeSetFixtures + "hang_1.txt")); }, "hang.tbf"),
-         "The shape reader did not finish"},
+         "The shape reader did not finish", LoopingReadTimeoutMs},
         {ChangedFile(good, [&](auto &m) { m.mutable_attrib()->clear_attrs(); }, "attrs.tbf"), "attrsField size error."},
         {ChangedFile(good, [&](auto &m) { m.mutable_attrib()->add_rotationalcenter(1.0); }, "axis.tbf"),
          "this version tbf do not support rotation center."},
@@ -638,6 +663,7 @@ TEST_F(TubeGraphFileTest, HostileFilesAreRefusedAndTheDocumentStays)
     CTubeDocument open;
     open.LoadFromFile(good);
     for (const Case &test : cases) {
+        const ReaderBaseTimeout timeout(test.readerTimeoutMs);
         const std::string error = LoadError(open, test.path);
         EXPECT_NE(error.find(test.reason), std::string::npos) << test.path << ": " << error;
         EXPECT_NE(error.find(test.path), std::string::npos) << error;
