@@ -3,6 +3,7 @@
 
 #include "CDxfPreviewDlg.h"
 #include "CParaItemWidget.h"
+#include "ContourPreviews.h"
 #include "ParaValueWriters.h"
 #include "WallThicknessCheck.h"
 #include "import/TubeBuilder.h"
@@ -77,7 +78,6 @@ constexpr int RectangleKind = 1;
 constexpr int SidePage = 8;
 constexpr int ShapePageWidth = 870;
 constexpr int ParaPageWidth = 300;
-constexpr double PreviewFitMargin = 0.2;
 // Sizes the preview never goes below.
 constexpr double SmallestSize = 0.1;
 

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr double PreviewFitMargin = 0.2;
 constexpr int PreviewFaultColour = 412;
 
 void redrawPreview(CGraph3DWidget &p_preview, const std::function<void()> &p_draw)

@@ -13,6 +13,10 @@ struct HoleShapeInfo;
 // the view instead of half a drawing, so that an edit the geometry cannot
 // follow never ends the program.
 
+// The room every part preview of the dialogs leaves round what it shows, as
+// a share of the view.
+constexpr double PreviewFitMargin = 0.2;
+
 // Makes the view the outline's: seen from above, its plane never turned out
 // of the screen (the middle button pans and zooms only).
 void SetUpOutlinePreview(CGraph3DWidget &p_view);

@@ -14,6 +14,7 @@
 #include "vm/CurrentLayer.h"
 #include "vm/MachineSettingCodes.h"
 #include "vm/FirmwareTransfer.h"
+#include "vm/ReportNumber.h"
 #include "vm/StepWait.h"
 #include "vm/VMColors.h"
 
@@ -77,11 +78,6 @@ double FollowHeightOf(int p_kind, const std::vector<QVariant> &p_arguments, size
     if (p_kind == ExplicitStage)
         return p_arguments.at(p_explicitIndex).toDouble();
     return 1.0;
-}
-
-QString Number(double p_value)
-{
-    return QString::number(p_value, 'g', 6);
 }
 
 } // namespace
@@ -528,14 +524,14 @@ int CVirtualMachine::stepZFSignalCorrection(std::vector<QVariant> &)
     const double safePosition = sys.m_safePosition;
     if (height > safePosition * SignalCorrectionMargin) {
         ReportLine(tr("SignalCorrection not executed, safePosition: %1, currentHeight: %2")
-                       .arg(Number(safePosition), Number(height)),
+                       .arg(ReportNumber(safePosition), ReportNumber(height)),
                    VMNormalColor());
         return StepDone;
     }
     const int result = m_follower->WriteRegisters(CommandRegister, {ModeCommand, SignalCorrectionMode}, 0);
     m_signalCorrectionMark.store(now);
     ReportLine(tr("SignalCorrection executed, safePosition: %1, currentHeight: %2")
-                   .arg(Number(safePosition), Number(height)),
+                   .arg(ReportNumber(safePosition), ReportNumber(height)),
                VMNormalColor());
     return commandResult(tr("ZF Signal Correction"), result);
 }

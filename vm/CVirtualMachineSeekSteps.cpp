@@ -10,6 +10,7 @@
 #include "devices/IMCDevice.h"
 #include "devices/IZFDevice.h"
 #include "params/ParaLiveValues.h"
+#include "vm/ReportNumber.h"
 #include "vm/StepWait.h"
 #include "vm/VMColors.h"
 
@@ -48,11 +49,6 @@ bool IsSeekIndex(int p_index)
 SeekCenterResult &SeekRecord(int p_index)
 {
     return GetRawSysPara()->m_seekCenterResults[p_index];
-}
-
-QString Number(double p_value)
-{
-    return QString::number(p_value, 'g', 6);
 }
 
 } // namespace
@@ -118,7 +114,7 @@ int CVirtualMachine::stepSaveSeekEdge(std::vector<QVariant> &p_arguments)
     else
         text = side == 1 ? tr("Seek Index %1: Seek Center Max X Pos %2, Z Pos %3")
                          : tr("Seek Index %1: Seek Center Min X Pos %2, Z Pos %3");
-    ReportLine(text.arg(index + 1).arg(Number(edge.axis), Number(edge.z)), VMNormalColor());
+    ReportLine(text.arg(index + 1).arg(ReportNumber(edge.axis), ReportNumber(edge.z)), VMNormalColor());
     m_card->AxisStop(int(GetAxisPulseEquivalent(0) * EdgeStopDeceleration));
     return StepDone;
 }
@@ -127,7 +123,7 @@ int CVirtualMachine::stepSaveSeekStart(std::vector<QVariant> &)
 {
     CSysPara &sys = *GetRawSysPara();
     sys.SeekStartX = GetAxisCoord(true)[0];
-    ReportLine(tr("Seek Center Start Pos %1").arg(Number(sys.SeekStartX)), VMNormalColor());
+    ReportLine(tr("Seek Center Start Pos %1").arg(ReportNumber(sys.SeekStartX)), VMNormalColor());
     return StepDone;
 }
 
@@ -151,7 +147,7 @@ int CVirtualMachine::stepComputeSeekCenter(std::vector<QVariant> &p_arguments)
     record.CenterZ = (record.MinZ + record.MaxZ) / 2.0 + hard.m_seekCenterZOffset;
     ReportLine(tr("Seek Index %1 Center Pos %2, Tube Width %3")
                    .arg(index + 1)
-                   .arg(Number(record.CenterX), Number(record.TubeWidth)),
+                   .arg(ReportNumber(record.CenterX), ReportNumber(record.TubeWidth)),
                VMNormalColor());
     const CAxisCoord current = GetAxisCoord(true);
     record.CenterY = current[1];
@@ -182,9 +178,9 @@ int CVirtualMachine::stepWriteSeekCenterLog(std::vector<QVariant> &)
         out << "MinX,MinZ,MaxX,MaxZ,CenterX,CenterY,CenterZ,CenterB,TubeWidth" << Qt::endl;
     const SeekCenterResult &record = SeekRecord(0);
     out << QString("%1,%2,%3,%4,%5,%6,%7,%8,%9")
-               .arg(Number(record.MinX), Number(record.MinZ), Number(record.MaxX), Number(record.MaxZ),
-                    Number(record.CenterX), Number(record.CenterY), Number(record.CenterZ), Number(record.CenterB),
-                    Number(record.TubeWidth))
+               .arg(ReportNumber(record.MinX), ReportNumber(record.MinZ), ReportNumber(record.MaxX), ReportNumber(record.MaxZ),
+                    ReportNumber(record.CenterX), ReportNumber(record.CenterY), ReportNumber(record.CenterZ), ReportNumber(record.CenterB),
+                    ReportNumber(record.TubeWidth))
         << Qt::endl;
     return StepDone;
 }
@@ -204,7 +200,7 @@ int CVirtualMachine::stepSaveSeekHead(std::vector<QVariant> &)
         return failWhenAxesStopWithoutEdge(tr("Seek length is larger than max tube head seek length, seek failed"));
     const EdgePosition head = edgePosition(1);
     result = head.axis;
-    ReportLine(tr("Seek Head Y Pos %1").arg(Number(head.axis)), VMNormalColor());
+    ReportLine(tr("Seek Head Y Pos %1").arg(ReportNumber(head.axis)), VMNormalColor());
     m_card->AxisStop(int(GetAxisPulseEquivalent(1) * EdgeStopDeceleration));
     return StepDone;
 }
@@ -225,7 +221,7 @@ int CVirtualMachine::stepAdjustFlatInit(std::vector<QVariant> &p_arguments)
     const double width = std::min(std::max(SeekRecord(index).TubeWidth - FlatEdgeMargin, 1.0), 100.0);
     FlatteningValues &flat = GetRawSysPara()->m_flattening;
     flat.jogStep = width * FlatJogShare;
-    ReportLine(tr("actAdjustFlatInit %1").arg(Number(flat.jogStep)), VMNormalColor());
+    ReportLine(tr("actAdjustFlatInit %1").arg(ReportNumber(flat.jogStep)), VMNormalColor());
     return StepDone;
 }
 
@@ -236,7 +232,7 @@ int CVirtualMachine::stepAdjustFlatInitFixed(std::vector<QVariant> &p_arguments)
         return StepFailed;
     CSysPara &sys = *GetRawSysPara();
     sys.m_flattening.jogStep = sys.m_adjustFlatXDistance * FixedFlatJogShare;
-    ReportLine(tr("actAdjustFlatInit %1").arg(Number(sys.m_flattening.jogStep)), VMNormalColor());
+    ReportLine(tr("actAdjustFlatInit %1").arg(ReportNumber(sys.m_flattening.jogStep)), VMNormalColor());
     return StepDone;
 }
 
@@ -249,7 +245,7 @@ int CVirtualMachine::stepAdjustFlatXJog(std::vector<QVariant> &p_arguments)
     const CSysPara &sys = *GetRawSysPara();
     const double targetX = factor * sys.m_flattening.jogStep + SeekRecord(index).CenterX;
     const int result = moveAxisOfCoord(0, targetX, sys.m_seekCenterXFastSpeed);
-    ReportLine(tr("actAdjustFlatXJog %1").arg(Number(targetX)), VMNormalColor());
+    ReportLine(tr("actAdjustFlatXJog %1").arg(ReportNumber(targetX)), VMNormalColor());
     StepWait(FlatJogSettleMs);
     return result;
 }
@@ -268,7 +264,7 @@ int CVirtualMachine::stepSaveFlatPoint(std::vector<QVariant> &p_arguments)
     const double z = signalHeight + position - sys.m_flattenHvtFollowHeight;
     (point == 0 ? sys.m_flattening.x1 : sys.m_flattening.x2) = x;
     (point == 0 ? sys.m_flattening.z1 : sys.m_flattening.z2) = z;
-    ReportLine(tr("Rec Step %1: X Pos %2, Z Pos %3").arg(point + 1).arg(Number(x), Number(z)), VMNormalColor());
+    ReportLine(tr("Rec Step %1: X Pos %2, Z Pos %3").arg(point + 1).arg(ReportNumber(x), ReportNumber(z)), VMNormalColor());
     return StepDone;
 }
 
@@ -284,7 +280,7 @@ int CVirtualMachine::stepFlatJudgeAndRotate(std::vector<QVariant> &p_arguments)
         return StepFailed;
     }
     flat.rotateAngle = std::atan((flat.z2 - flat.z1) / dx) * 180.0 / M_PI;
-    ReportLine(tr("Rotate Angle is %1").arg(Number(flat.rotateAngle)), VMNormalColor());
+    ReportLine(tr("Rotate Angle is %1").arg(ReportNumber(flat.rotateAngle)), VMNormalColor());
     const bool turn = std::abs(flat.rotateAngle) > sys.m_adjustFlatJudgeTolerance;
     if (repeat)
         *repeat = turn;
