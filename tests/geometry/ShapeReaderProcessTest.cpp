@@ -26,6 +26,8 @@ namespace {
 
 // Short enough for a test, far above what a good text takes to read.
 constexpr int HangTimeoutMs = 4000;
+// For a text on which the reader loops: the reader spins a core until then.
+constexpr int LoopTimeoutMs = 1000;
 
 } // namespace
 
@@ -129,14 +131,15 @@ TEST(ShapeReaderProcess, DamagedTextsFailCleanlyWithTheirReason)
         QString pattern;
         bool curve;
         QString reason;
+        int timeoutMs;
     };
     const std::vector<Case> cases = {
-        {"hang_*.txt", false, "did not finish"},
-        {"refused_*.txt", false, "failed"},
-        {"crash_*.txt", false, "crashed"},
-        {"curve_hang_*.txt", true, "did not finish"},
-        {"curve_crash_*.txt", true, "crashed"},
-        {"curve_refused_*.txt", true, "failed"},
+        {"hang_*.txt", false, "did not finish", LoopTimeoutMs},
+        {"refused_*.txt", false, "failed", HangTimeoutMs},
+        {"crash_*.txt", false, "crashed", HangTimeoutMs},
+        {"curve_hang_*.txt", true, "did not finish", LoopTimeoutMs},
+        {"curve_crash_*.txt", true, "crashed", HangTimeoutMs},
+        {"curve_refused_*.txt", true, "failed", HangTimeoutMs},
     };
     int filesSeen = 0;
     for (const Case &test : cases) {
@@ -144,7 +147,7 @@ TEST(ShapeReaderProcess, DamagedTextsFailCleanlyWithTheirReason)
         for (const QString &file : files) {
             ++filesSeen;
             const std::string damaged = ReadShapeSetFixture(file);
-            CShapeReaderProcess reader(HangTimeoutMs);
+            CShapeReaderProcess reader(test.timeoutMs);
             ShapeSetContents contents;
             const bool read = test.curve ? reader.ReadShapeSet(std::string(), {damaged}, contents)
                                          : reader.ReadShapeSet(damaged, {}, contents);
