@@ -34,6 +34,11 @@ std::map<QString, QByteArray> FolderBytes(const QString &p_folder)
     return files;
 }
 
+// State files written one after another on the manager's thread, each with
+// the card read and its pause before it and forced to the disk: 150 of them
+// take 0.4 s on an idle machine, and once took more than 20 s on a loaded one.
+constexpr int ManyStateWritesPatienceMs = 180000;
+
 QVariant StateValue(const QString &p_folder, int p_file, const QString &p_key)
 {
     return QSettings(p_folder + '/' + RecoveryManager::StateFileName(p_file), QSettings::IniFormat).value(p_key);
@@ -695,7 +700,7 @@ TEST_F(RecoveryManagerTest, EventsFromSeveralThreadsKeepEveryEntryAndIndex)
     const int writes = 3 * PerThread * 2;
     ASSERT_TRUE(WaitFor([&] { return StateValue(folder, 1, "SaveIndex").toInt() == writes - 1 ||
                                      StateValue(folder, 0, "SaveIndex").toInt() == writes - 1; },
-                        VMPatienceMs));
+                        ManyStateWritesPatienceMs));
     Info info;
     ASSERT_TRUE(manager->recoverWorkState(true, info));
     EXPECT_EQ(info.dynamicResults.size(), size_t(PerThread));
