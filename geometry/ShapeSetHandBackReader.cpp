@@ -18,11 +18,6 @@ namespace {
 // Room reserved before the shapes arrive; a larger set grows as it comes.
 constexpr size_t ReservedShapes = size_t(1) << 16;
 
-std::runtime_error HandBackDamaged(const std::string &p_what)
-{
-    return std::runtime_error(p_what);
-}
-
 // The curves of the hand-back: the binary curve set and the number each text
 // got in it.
 void ReadCurves(std::istream &p_stream, std::vector<opencascade::handle<Geom2d_Curve>> &p_curves)
@@ -31,13 +26,13 @@ void ReadCurves(std::istream &p_stream, std::vector<opencascade::handle<Geom2d_C
     std::string numberBytes;
     std::vector<int> numbers;
     if (!ReadRecord(p_stream, set) || !ReadRecord(p_stream, numberBytes) || !BytesToNumbers(numberBytes, numbers))
-        throw HandBackDamaged("the curves are damaged");
+        throw std::runtime_error("the curves are damaged");
     BinTools_Curve2dSet curves;
     std::istringstream bytes(set, std::ios::in | std::ios::binary);
     curves.Read(bytes);
     for (int number : numbers) {
         if (number < 1 || number > int(numbers.size()))
-            throw HandBackDamaged("the curves are damaged");
+            throw std::runtime_error("the curves are damaged");
         p_curves.push_back(curves.Curve2d(number));
     }
 }
@@ -55,20 +50,20 @@ CShapeSetHandBackReader::~CShapeSetHandBackReader() = default;
 void CShapeSetHandBackReader::ReadHead(ShapeSetContents &p_contents, TopoDS_Shape *p_body)
 {
     if (ReadNumber(m_stream) != HandBackStartMark)
-        throw HandBackDamaged("it does not start as a hand-back");
+        throw std::runtime_error("it does not start as a hand-back");
     const uint32_t locationCount = ReadNumber(m_stream);
     m_shapeCount = ReadNumber(m_stream);
     if (ReadNumber(m_stream) != (p_body ? 1u : 0u))
-        throw HandBackDamaged(p_body ? "the body is missing" : "it holds a body no one asked for");
+        throw std::runtime_error(p_body ? "the body is missing" : "it holds a body no one asked for");
     const uint32_t form = ReadNumber(m_stream);
     if (form != uint32_t(HandBackForm::Library) && form != uint32_t(HandBackForm::Plain))
-        throw HandBackDamaged("its shapes come in no form it knows");
+        throw std::runtime_error("its shapes come in no form it knows");
     if (form == uint32_t(HandBackForm::Plain) && locationCount != 0)
-        throw HandBackDamaged("its plain shapes come with locations");
+        throw std::runtime_error("its plain shapes come with locations");
     if (p_body) {
         std::string body;
         if (!ReadRecord(m_stream, body))
-            throw HandBackDamaged("the body is cut short");
+            throw std::runtime_error("the body is cut short");
         *p_body = BytesToShape(body);
     }
     ReadCurves(m_stream, p_contents.curves);
@@ -76,7 +71,7 @@ void CShapeSetHandBackReader::ReadHead(ShapeSetContents &p_contents, TopoDS_Shap
     for (uint32_t i = 0; i < locationCount; ++i) {
         const TopLoc_Location *location = m_reader->ReadLocation(locations);
         if (location == nullptr)
-            throw HandBackDamaged("location " + std::to_string(i + 1) + " is damaged");
+            throw std::runtime_error("location " + std::to_string(i + 1) + " is damaged");
         p_contents.locations.push_back(*location);
     }
     if (form == uint32_t(HandBackForm::Plain)) {
@@ -88,7 +83,7 @@ void CShapeSetHandBackReader::ReadHead(ShapeSetContents &p_contents, TopoDS_Shap
 TopoDS_Shape CShapeSetHandBackReader::ReadShape()
 {
     if (m_shapesRead >= m_shapeCount)
-        throw HandBackDamaged("it holds fewer shapes than asked for");
+        throw std::runtime_error("it holds fewer shapes than asked for");
     TopoDS_Shape shape;
     if (m_plain)
         shape = m_plain->ReadShape(m_stream);
@@ -96,14 +91,14 @@ TopoDS_Shape CShapeSetHandBackReader::ReadShape()
         m_reader->Read(m_stream, shape);
     ++m_shapesRead;
     if (shape.IsNull())
-        throw HandBackDamaged("shape " + std::to_string(m_shapesRead) + " is empty");
+        throw std::runtime_error("shape " + std::to_string(m_shapesRead) + " is empty");
     return shape;
 }
 
 void CShapeSetHandBackReader::ReadEnd()
 {
     if (m_shapesRead != m_shapeCount || ReadNumber(m_stream) != HandBackEndMark)
-        throw HandBackDamaged("it does not end where its shapes end");
+        throw std::runtime_error("it does not end where its shapes end");
 }
 
 bool TakeShapeSetHandBack(std::istream &p_stream, ShapeSetContents &p_contents, TopoDS_Shape *p_body,
