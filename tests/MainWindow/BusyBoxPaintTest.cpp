@@ -15,10 +15,8 @@
 #include "view/GraphService.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,29 +43,35 @@ public:
     std::atomic<WId> window{0};
 };
 
-// A window's picture in the X server's dump format (a big-endian header,
-// the colour map, then the pixels); null unless it holds 32-bit pixels in
-// this machine's byte order.
-QImage PictureOf(const QByteArray &p_dump)
+// The window's pixels as the X server shows them; null unless they are
+// 32-bit pixels in this machine's byte order.  Read on a connection of its
+// own, and only this window: a dump of the whole screen walks every window on
+// it, and a window of another suite on the shared server may go meanwhile.
+QImage PictureOf(WId p_window)
 {
-    auto field = [&p_dump](int p_index) {
-        return qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(p_dump.constData()) + 4 * p_index);
-    };
-    if (p_dump.size() < 100)
-        return QImage();
-    const quint32 headerSize = field(0);
-    const int width = int(field(4));
-    const int height = int(field(5));
-    const bool leastFirst = field(7) == 0;
-    const quint32 bitsPerPixel = field(11);
-    const int bytesPerLine = int(field(12));
-    const qint64 start = qint64(headerSize) + 12 * qint64(field(19));
-    if (bitsPerPixel != 32 || leastFirst != (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) ||
-        start + qint64(bytesPerLine) * height > p_dump.size())
-        return QImage();
-    return QImage(reinterpret_cast<const uchar *>(p_dump.constData() + start), width, height, bytesPerLine,
-                  QImage::Format_RGB32)
-        .copy();
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    QImage picture;
+    if (!xcb_connection_has_error(connection)) {
+        const xcb_setup_t *setup = xcb_get_setup(connection);
+        xcb_get_geometry_reply_t *geometry =
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, xcb_window_t(p_window)), nullptr);
+        xcb_get_image_reply_t *image =
+            geometry ? xcb_get_image_reply(connection,
+                                           xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(p_window),
+                                                         0, 0, geometry->width, geometry->height, ~0u),
+                                           nullptr)
+                     : nullptr;
+        const bool leastFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+        if (image && leastFirst == (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) &&
+            xcb_get_image_data_length(image) == 4 * int(geometry->width) * int(geometry->height))
+            picture = QImage(xcb_get_image_data(image), geometry->width, geometry->height, 4 * geometry->width,
+                             QImage::Format_RGB32)
+                          .copy();
+        free(image);
+        free(geometry);
+    }
+    xcb_disconnect(connection);
+    return picture;
 }
 
 // The share of the pixels of two pictures of one size that differ by more
@@ -133,8 +137,8 @@ TEST_F(WindowTest, TheBusyBoxIsPaintedWhileAPartIsRead)
 
     const QString pipe = folder.filePath("piped.tbf");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const QString dumpPath = folder.filePath("box.xwd");
     BusyBoxWatch watch;
+    QImage shown;
     qApp->installEventFilter(&watch);
     // Opened once the read has begun, which is after the box showed; the
     // picture is taken once the server shows the box, then the part written.
@@ -143,11 +147,8 @@ TEST_F(WindowTest, TheBusyBoxIsPaintedWhileAPartIsRead)
         if (fd < 0)
             return;
         const WId box = watch.window.load();
-        if (box != 0 && WaitUntilViewable(box)) {
-            const std::string command = "xwd -silent -id " + std::to_string(box) + " -out '" +
-                                        QFile::encodeName(dumpPath).toStdString() + "'";
-            std::system(command.c_str());
-        }
+        if (box != 0 && WaitUntilViewable(box))
+            shown = PictureOf(box);
         for (qint64 written = 0; written < part.size();) {
             const ssize_t n = write(fd, part.constData() + written, size_t(part.size() - written));
             if (n <= 0)
@@ -166,12 +167,9 @@ TEST_F(WindowTest, TheBusyBoxIsPaintedWhileAPartIsRead)
 
     ASSERT_NE(watch.window.load(), WId(0)) << "no busy box showed";
     EXPECT_EQ(hub->GetGraphService()->Document()->GetContourGroups().size(), 4u) << "the piped part was opened";
-    QFile dump(dumpPath);
-    ASSERT_TRUE(dump.open(QIODevice::ReadOnly)) << "no picture of the box was taken";
     // The box as it draws itself, with its line of text.
     GraphLoadDlg drawn(CTQMainService::tr("Graph Loading......"));
     const QImage expected = drawn.grab().toImage();
-    const QImage shown = PictureOf(dump.readAll());
-    ASSERT_FALSE(shown.isNull()) << "the picture is no dump of 32-bit pixels";
+    ASSERT_FALSE(shown.isNull()) << "no picture of 32-bit pixels was taken of the box";
     EXPECT_LT(DifferingShare(shown, expected), 0.02) << "the box was not painted";
 }
