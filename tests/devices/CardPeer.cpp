@@ -204,7 +204,7 @@ void CardPeer::failFifoFrame(int p_frame, bool p_taken, int p_indexReads)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_frameFailure = FrameFailure();
-    m_frameFailure.framesLeft = p_frame;
+    m_frameFailure.frameIndex = p_frame;
     m_frameFailure.taken = p_taken;
     m_frameFailure.indexReadsLeft = p_indexReads;
 }
@@ -213,16 +213,18 @@ CardPeer::Fault CardPeer::frameFailureOf(const Request &p_request, bool p_fifoFr
 {
     FrameFailure &failure = m_frameFailure;
     if (p_fifoFrame) {
-        if (failure.framesLeft > 0 && --failure.framesLeft == 0)
+        if (failure.frameIndex > 0 && !p_request.values.empty() && p_request.values[0] == failure.frameIndex) {
+            failure.frameIndex = 0;
             failure.frameSequence = p_request.sequence;
-        else if (p_request.sequence != failure.frameSequence)
+        } else if (p_request.sequence != failure.frameSequence) {
             failure.frameSequence = -1;
+        }
         if (p_request.sequence != failure.frameSequence)
             return Fault::None;
         return failure.taken ? Fault::Drop : Fault::Exception;
     }
     const bool indexRead = p_request.function == 0x30 && p_request.address == FifoFrameIndexRegister;
-    if (!indexRead || failure.framesLeft > 0)
+    if (!indexRead || failure.frameIndex > 0)
         return Fault::None;
     if (p_request.sequence != failure.readSequence) {
         failure.readSequence = -1;

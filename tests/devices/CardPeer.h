@@ -100,9 +100,11 @@ public:
     // the driver's further tries of that request.  The count is of tries.
     void refuseFifoFrames(int p_every);
     int refusedFifoFrames();
-    // The p_frame-th FIFO data frame from now (1: the next) fails on every
-    // try: taken without a reply when p_taken, else refused as above.  Then
-    // the next p_indexReads reads of the frame index get no reply on any
+    // The next request that writes the FIFO data frame of index p_frame fails
+    // on every try: taken without a reply when p_taken, else refused as
+    // above.  The frame is named by its index, not counted, so that a further
+    // try of an earlier frame on a slow machine does not move the failure.
+    // Then the next p_indexReads reads of the frame index get no reply on any
     // try, so the driver cannot learn whether the card holds the frame.
     void failFifoFrame(int p_frame, bool p_taken, int p_indexReads);
     // Run State reads 0 ("no axis moves") while the FIFO is halted at a
@@ -170,7 +172,7 @@ private:
     int m_refusedSequence = -1;
     struct FrameFailure
     {
-        int framesLeft = 0;
+        int frameIndex = 0; // of the frame still to fail; 0 once it has failed
         bool taken = false;
         int indexReadsLeft = 0;
         int frameSequence = -1;

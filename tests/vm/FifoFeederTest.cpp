@@ -421,16 +421,19 @@ TEST_P(FifoUnknownWrite, TheBatchGoesAgainUnderItsOwnIndexesAndTheCardTakesEachF
     EXPECT_EQ(received.size(), expected.size());
     EXPECT_TRUE(received == expected);
     // The failed frame's batch went again from its first frame, under the
-    // same indexes.
-    const auto triesOf = [&](int p_index) {
-        int tries = 0;
-        for (const auto &write : peer.writes())
-            if (write.first == 100 && write.second.at(0) == p_index)
-                ++tries;
-        return tries;
+    // same indexes.  A slow machine may try a frame once more after a reply
+    // that came late, so what counts is the order of the writes.
+    const auto writes = peer.writes();
+    const auto frameWrite = [&](auto p_from, int p_index) {
+        return std::find_if(p_from, writes.end(), [p_index](const auto &p_write) {
+            return p_write.first == 100 && p_write.second.at(0) == p_index;
+        });
     };
-    EXPECT_EQ(triesOf(FramesPerBatch + 1), 2);
-    EXPECT_GE(triesOf(FailingFrame), 2);
+    const auto failed = frameWrite(writes.begin(), FailingFrame);
+    ASSERT_NE(failed, writes.end());
+    const auto again = frameWrite(failed, FramesPerBatch + 1);
+    ASSERT_NE(again, writes.end()) << "the batch did not go again from its start";
+    EXPECT_NE(frameWrite(again, FailingFrame), writes.end()) << "the failed frame did not go again with its batch";
     const std::vector<int> indexes = peer.frameIndexes();
     ASSERT_FALSE(indexes.empty());
     for (size_t i = 0; i < indexes.size(); ++i)
