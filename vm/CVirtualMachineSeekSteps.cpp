@@ -114,7 +114,8 @@ int CVirtualMachine::stepSaveSeekEdge(std::vector<QVariant> &p_arguments)
     else
         text = side == 1 ? tr("Seek Index %1: Seek Center Max X Pos %2, Z Pos %3")
                          : tr("Seek Index %1: Seek Center Min X Pos %2, Z Pos %3");
-    ReportLine(text.arg(index + 1).arg(ReportNumber(edge.axis), ReportNumber(edge.z)), VMNormalColor());
+    ReportLine(text.arg(index + 1).arg(ReportNumber(edge.axis), ReportNumber(edge.z)),
+               VMNormalColor());
     m_card->AxisStop(int(GetAxisPulseEquivalent(0) * EdgeStopDeceleration));
     return StepDone;
 }
@@ -178,9 +179,10 @@ int CVirtualMachine::stepWriteSeekCenterLog(std::vector<QVariant> &)
         out << "MinX,MinZ,MaxX,MaxZ,CenterX,CenterY,CenterZ,CenterB,TubeWidth" << Qt::endl;
     const SeekCenterResult &record = SeekRecord(0);
     out << QString("%1,%2,%3,%4,%5,%6,%7,%8,%9")
-               .arg(ReportNumber(record.MinX), ReportNumber(record.MinZ), ReportNumber(record.MaxX), ReportNumber(record.MaxZ),
-                    ReportNumber(record.CenterX), ReportNumber(record.CenterY), ReportNumber(record.CenterZ), ReportNumber(record.CenterB),
-                    ReportNumber(record.TubeWidth))
+               .arg(ReportNumber(record.MinX), ReportNumber(record.MinZ), ReportNumber(record.MaxX),
+                    ReportNumber(record.MaxZ), ReportNumber(record.CenterX),
+                    ReportNumber(record.CenterY), ReportNumber(record.CenterZ),
+                    ReportNumber(record.CenterB), ReportNumber(record.TubeWidth))
         << Qt::endl;
     return StepDone;
 }
@@ -232,7 +234,8 @@ int CVirtualMachine::stepAdjustFlatInitFixed(std::vector<QVariant> &p_arguments)
         return StepFailed;
     CSysPara &sys = *GetRawSysPara();
     sys.m_flattening.jogStep = sys.m_adjustFlatXDistance * FixedFlatJogShare;
-    ReportLine(tr("actAdjustFlatInit %1").arg(ReportNumber(sys.m_flattening.jogStep)), VMNormalColor());
+    ReportLine(tr("actAdjustFlatInit %1").arg(ReportNumber(sys.m_flattening.jogStep)),
+               VMNormalColor());
     return StepDone;
 }
 
@@ -264,7 +267,9 @@ int CVirtualMachine::stepSaveFlatPoint(std::vector<QVariant> &p_arguments)
     const double z = signalHeight + position - sys.m_flattenHvtFollowHeight;
     (point == 0 ? sys.m_flattening.x1 : sys.m_flattening.x2) = x;
     (point == 0 ? sys.m_flattening.z1 : sys.m_flattening.z2) = z;
-    ReportLine(tr("Rec Step %1: X Pos %2, Z Pos %3").arg(point + 1).arg(ReportNumber(x), ReportNumber(z)), VMNormalColor());
+    ReportLine(
+        tr("Rec Step %1: X Pos %2, Z Pos %3").arg(point + 1).arg(ReportNumber(x), ReportNumber(z)),
+        VMNormalColor());
     return StepDone;
 }
 

@@ -43,37 +43,6 @@ public:
     std::atomic<WId> window{0};
 };
 
-// The window's pixels as the X server shows them; null unless they are
-// 32-bit pixels in this machine's byte order.  Read on a connection of its
-// own, and only this window: a dump of the whole screen walks every window on
-// it, and a window of another suite on the shared server may go meanwhile.
-QImage PictureOf(WId p_window)
-{
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    QImage picture;
-    if (!xcb_connection_has_error(connection)) {
-        const xcb_setup_t *setup = xcb_get_setup(connection);
-        xcb_get_geometry_reply_t *geometry =
-            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, xcb_window_t(p_window)), nullptr);
-        xcb_get_image_reply_t *image =
-            geometry ? xcb_get_image_reply(connection,
-                                           xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(p_window),
-                                                         0, 0, geometry->width, geometry->height, ~0u),
-                                           nullptr)
-                     : nullptr;
-        const bool leastFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
-        if (image && leastFirst == (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) &&
-            xcb_get_image_data_length(image) == 4 * int(geometry->width) * int(geometry->height))
-            picture = QImage(xcb_get_image_data(image), geometry->width, geometry->height, 4 * geometry->width,
-                             QImage::Format_RGB32)
-                          .copy();
-        free(image);
-        free(geometry);
-    }
-    xcb_disconnect(connection);
-    return picture;
-}
-
 // The share of the pixels of two pictures of one size that differ by more
 // than the shades of a glyph's smoothed edge; 1 when the sizes differ.
 double DifferingShare(const QImage &p_one, const QImage &p_other)
@@ -95,23 +64,54 @@ double DifferingShare(const QImage &p_one, const QImage &p_other)
     return double(differing) / (double(one.width()) * one.height());
 }
 
-// Waits until the X server shows that window (its manager maps it a while
-// after the program asked); false when it never does.
-bool WaitUntilViewable(WId p_window)
+// Whether the X server shows that window (its manager maps it a while after
+// the program asked).
+bool IsViewable(xcb_connection_t *p_connection, xcb_window_t p_window)
 {
+    xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
+        p_connection, xcb_get_window_attributes(p_connection, p_window), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(attributes);
+    return viewable;
+}
+
+// The window's pixels as the X server shows them once it shows the window;
+// null when it never does or unless they are 32-bit pixels in this machine's
+// byte order.  Taken on a connection of its own, because the GUI thread that
+// Qt's grab would need is held by the read, and of this window only: a dump
+// of the whole screen walks every window on it, and a window of another suite
+// on the shared server may go meanwhile.
+QImage PictureOnceViewable(WId p_window)
+{
+    const auto window = xcb_window_t(p_window);
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    bool viewable = false;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!xcb_connection_has_error(connection) && !viewable && std::chrono::steady_clock::now() < end) {
-        xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
-            connection, xcb_get_window_attributes(connection, xcb_window_t(p_window)), nullptr);
-        viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-        free(attributes);
-        if (!viewable)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    bool viewable = IsViewable(connection, window);
+    while (!viewable && !xcb_connection_has_error(connection) && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        viewable = IsViewable(connection, window);
+    }
+    QImage picture;
+    if (viewable) {
+        const bool leastFirst = xcb_get_setup(connection)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+        xcb_get_geometry_reply_t *geometry =
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+        xcb_get_image_reply_t *image =
+            geometry ? xcb_get_image_reply(connection,
+                                           xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                                         geometry->width, geometry->height, ~0u),
+                                           nullptr)
+                     : nullptr;
+        if (image && leastFirst == (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) &&
+            xcb_get_image_data_length(image) == 4 * int(geometry->width) * int(geometry->height))
+            picture = QImage(xcb_get_image_data(image), geometry->width, geometry->height, 4 * geometry->width,
+                             QImage::Format_RGB32)
+                          .copy();
+        free(image);
+        free(geometry);
     }
     xcb_disconnect(connection);
-    return viewable;
+    return picture;
 }
 
 } // namespace
@@ -147,8 +147,8 @@ TEST_F(WindowTest, TheBusyBoxIsPaintedWhileAPartIsRead)
         if (fd < 0)
             return;
         const WId box = watch.window.load();
-        if (box != 0 && WaitUntilViewable(box))
-            shown = PictureOf(box);
+        if (box != 0)
+            shown = PictureOnceViewable(box);
         for (qint64 written = 0; written < part.size();) {
             const ssize_t n = write(fd, part.constData() + written, size_t(part.size() - written));
             if (n <= 0)
