@@ -7,9 +7,9 @@
 #include "nc/InterpItem.h"
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 
 namespace {
 
@@ -59,9 +59,71 @@ constexpr int ParameterOffsetInBlock = 50;
 constexpr int FifoStart = 1, FifoStop = 2, FifoClear = 3, FifoContinue = 4, FifoPause = 5;
 constexpr int PwmClock = 62500;
 
-// Written by UpdateStatus on the kernel thread, read by any thread without a lock.
-std::array<std::atomic<int>, CAtlasMCDevice::StatusCount> s_status{};
-std::array<std::atomic<int>, CAtlasMCDevice::ParameterCount> s_parameters{};
+// The status and parameter blocks as the last poll read them: written by
+// UpdateStatus on the kernel thread, read by any thread.  One lock for the
+// whole, so that a reader of several words has them from one poll.
+class StatusCache
+{
+public:
+    int status(int p_index) const
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_status[size_t(p_index)];
+    }
+
+    int parameter(int p_index) const
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_parameters[size_t(p_index)];
+    }
+
+    void setStatus(int p_index, int p_value)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_status[size_t(p_index)] = p_value;
+    }
+
+    // A poll's reply to the read of the whole block.
+    void store(const QList<int> &p_block)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        for (int i = 0; i < CAtlasMCDevice::StatusCount; ++i)
+            m_status[size_t(i)] = p_block[i];
+        for (int j = 0; j < CAtlasMCDevice::ParameterCount; ++j)
+            m_parameters[size_t(j)] = p_block[ParameterOffsetInBlock + j];
+    }
+
+    CAxisPulse pulses() const
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return pulsesLocked();
+    }
+
+    CCardProgress progress() const
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        CCardProgress progress;
+        progress.pulses = pulsesLocked();
+        progress.contour = m_status[CardStatus::CurrentContourIndex];
+        progress.item = m_status[CardStatus::CurrentItemIndex];
+        return progress;
+    }
+
+private:
+    CAxisPulse pulsesLocked() const
+    {
+        CAxisPulse pulses;
+        for (int axis = 0; axis < 4; ++axis)
+            pulses[axis] = m_status[size_t(CardStatus::XAxisPulse + axis)];
+        return pulses;
+    }
+
+    mutable std::mutex m_lock;
+    std::array<int, CAtlasMCDevice::StatusCount> m_status{};
+    std::array<int, CAtlasMCDevice::ParameterCount> m_parameters{};
+};
+
+StatusCache s_cache;
 
 int statusIndex(int p_register)
 {
@@ -121,7 +183,7 @@ int CAtlasMCDevice::IsConnected()
 {
     const int connected = link().IsConnected();
     if (connected == 0)
-        s_status[CardStatus::WarningState] = -1;
+        s_cache.setStatus(CardStatus::WarningState, -1);
     return connected;
 }
 
@@ -148,19 +210,16 @@ int CAtlasMCDevice::UpdateStatus()
     const int result = link().cardTransaction({CardFunctionRead, RegStatusBase, StatusBlockRegisters}, reply);
     if (result != 1 || reply.size() != 3 + StatusBlockRegisters)
         return 0;
-    for (int i = 0; i < StatusCount; ++i)
-        s_status[size_t(i)] = reply[3 + i];
-    for (int j = 0; j < ParameterCount; ++j)
-        s_parameters[size_t(j)] = reply[3 + ParameterOffsetInBlock + j];
+    s_cache.store(reply.mid(3));
     return 1;
 }
 
 int CAtlasMCDevice::GetStatusValue(int p_bank, int p_index)
 {
     if (p_bank == 0 && p_index >= 0 && p_index < StatusCount)
-        return s_status[size_t(p_index)];
+        return s_cache.status(p_index);
     if (p_bank == 1 && p_index >= 0 && p_index < ParameterCount)
-        return s_parameters[size_t(p_index)];
+        return s_cache.parameter(p_index);
     return 0;
 }
 
@@ -171,7 +230,7 @@ int CAtlasMCDevice::ClearWarning()
 
 int CAtlasMCDevice::GetWarningState()
 {
-    return s_status[CardStatus::WarningState];
+    return s_cache.status(CardStatus::WarningState);
 }
 
 int CAtlasMCDevice::AxisSwitchEnd()
@@ -270,7 +329,7 @@ int CAtlasMCDevice::AxisStop(int p_deceleration)
 
 int CAtlasMCDevice::ZeroAxisPositions()
 {
-    WriteRegister(RegEnableFlag1, int(uint32_t(s_parameters[size_t(parameterIndex(RegEnableFlag1))]) | 0xF000u), 0);
+    WriteRegister(RegEnableFlag1, int(uint32_t(s_cache.parameter(parameterIndex(RegEnableFlag1))) | 0xF000u), 0);
     WriteRegister(RegEnableFlag1, 0, 0);
     return WriteRegisters(RegAxisPulseOffsets, {0, 0, 0, 0}, 0);
 }
@@ -279,10 +338,7 @@ CAxisPulse CAtlasMCDevice::GetAxisPulses(bool p_refresh)
 {
     if (p_refresh)
         UpdateStatus();
-    CAxisPulse pulses;
-    for (int axis = 0; axis < 4; ++axis)
-        pulses[axis] = s_status[size_t(CardStatus::XAxisPulse + axis)];
-    return pulses;
+    return s_cache.pulses();
 }
 
 int CAtlasMCDevice::WriteRegister(int p_address, int p_value, int p_wait)
@@ -322,12 +378,12 @@ int CAtlasMCDevice::SetDO(int p_output, bool p_on)
 
 bool CAtlasMCDevice::GetDO(int p_output)
 {
-    return cardPortState(s_status[CardStatus::DOState], p_output);
+    return cardPortState(s_cache.status(CardStatus::DOState), p_output);
 }
 
 bool CAtlasMCDevice::GetDI(int p_input)
 {
-    return cardPortState(s_status[CardStatus::DIState], p_input);
+    return cardPortState(s_cache.status(CardStatus::DIState), p_input);
 }
 
 int CAtlasMCDevice::SetPCOutputControl(int p_mode)
@@ -338,7 +394,7 @@ int CAtlasMCDevice::SetPCOutputControl(int p_mode)
     const int result = WriteRegister(RegOutputOwner, -1, 0);
     if (result != 1)
         return result;
-    uint32_t flags = uint32_t(s_parameters[size_t(parameterIndex(RegEnableFlag2))]);
+    uint32_t flags = uint32_t(s_cache.parameter(parameterIndex(RegEnableFlag2)));
     flags = p_mode == 1 ? (flags | 0x3u) : (flags & ~0x3u);
     return WriteRegister(RegEnableFlag2, int(flags), 0);
 }
@@ -354,7 +410,7 @@ double CAtlasMCDevice::GetDA(int p_channel)
 {
     if (p_channel != 1 && p_channel != 2)
         return 0.0;
-    return s_parameters[size_t(parameterIndex(RegDA1) + p_channel - 1)] * 0.001;
+    return s_cache.parameter(parameterIndex(RegDA1) + p_channel - 1) * 0.001;
 }
 
 int CAtlasMCDevice::SetPWM(int p_frequency, int p_duty)
@@ -458,8 +514,8 @@ int CAtlasMCDevice::statusWord(int p_register, bool p_refresh)
         return ReadRegister(p_register, value) == 1 ? value : 0;
     }
     if (p_register >= RegParameterBase)
-        return s_parameters[size_t(parameterIndex(p_register))];
-    return s_status[size_t(statusIndex(p_register))];
+        return s_cache.parameter(parameterIndex(p_register));
+    return s_cache.status(statusIndex(p_register));
 }
 
 int CAtlasMCDevice::GetFifoSpace(bool p_refresh)
@@ -495,6 +551,11 @@ int CAtlasMCDevice::GetRunState(bool p_refresh)
 int CAtlasMCDevice::GetCurrentContourIndex(bool p_refresh)
 {
     return statusWord(RegCurrentContourIndex, p_refresh);
+}
+
+CCardProgress CAtlasMCDevice::GetProgress()
+{
+    return s_cache.progress();
 }
 
 int CAtlasMCDevice::GetSafeStopFactor(bool p_refresh)

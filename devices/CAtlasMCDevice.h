@@ -68,6 +68,7 @@ public:
     int ReadFifoFrameIndex(int &p_index) override;
     int GetRunState(bool p_refresh) override;
     int GetCurrentContourIndex(bool p_refresh) override;
+    CCardProgress GetProgress() override;
     int GetSafeStopFactor(bool p_refresh) override;
     int ReadEncoderFifo(QList<int> &p_samples) override;
     int SetRegister1620(int p_value) override;

@@ -392,6 +392,18 @@ int CSimMCDevice::GetCurrentContourIndex(bool)
     return m_status[CardStatus::CurrentContourIndex];
 }
 
+// The consumer applies each item under the queue's lock, so the counters and
+// the indexes read under it belong to one item.
+CCardProgress CSimMCDevice::GetProgress()
+{
+    QMutexLocker lock(&m_mutex);
+    CCardProgress progress;
+    progress.pulses = GetAxisPulses(false);
+    progress.contour = m_status[CardStatus::CurrentContourIndex];
+    progress.item = m_status[CardStatus::CurrentItemIndex];
+    return progress;
+}
+
 int CSimMCDevice::GetTubeCurveFlag(bool)
 {
     return m_parameters[CardParameter::TubeCurveFlag];

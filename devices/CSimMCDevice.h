@@ -94,6 +94,7 @@ public:
     }
     int GetRunState(bool p_refresh) override;
     int GetCurrentContourIndex(bool p_refresh) override;
+    CCardProgress GetProgress() override;
     int GetSafeStopFactor(bool) override { return 0; }
     int ReadEncoderFifo(QList<int> &) override { return 0; }
     int SetRegister1620(int) override { return 0; }

@@ -2,6 +2,7 @@
 
 #include "devices/CAxisPulse.h"
 #include "devices/CAxisRunRecord.h"
+#include "devices/CCardProgress.h"
 #include "devices/CDeviceSettings.h"
 
 #include <QList>
@@ -72,6 +73,8 @@ public:
     virtual int ReadFifoFrameIndex(int &p_index) = 0;
     virtual int GetRunState(bool p_refresh) = 0;
     virtual int GetCurrentContourIndex(bool p_refresh) = 0;
+    // From the status as the last poll left it, without an exchange.
+    virtual CCardProgress GetProgress() = 0;
     virtual int GetSafeStopFactor(bool p_refresh) = 0;
     virtual int ReadEncoderFifo(QList<int> &p_samples) = 0;
     virtual int SetRegister1620(int p_value) = 0;

@@ -6,7 +6,6 @@
 #include "Graph/TubeDocument.h"
 #include "Tools/ReplacingFile.h"
 #include "Tools/SysMessenger.h"
-#include "devices/CardRegisterMap.h"
 #include "devices/IMCDevice.h"
 #include "nc/WorkPlanner.h"
 #include "params/FlatConfig.h"
@@ -318,8 +317,9 @@ void RecoveryManager::holdProgress(int p_contour, int p_item)
         held.held = true;
         held.contour = p_contour;
         held.item = p_item;
-        held.cardContour = card->GetCurrentContourIndex(false);
-        held.cardItem = card->GetStatusValue(0, CardStatus::CurrentItemIndex);
+        const CCardProgress progress = card->GetProgress();
+        held.cardContour = progress.contour;
+        held.cardItem = progress.item;
     }
     QMutexLocker lock(&m_mutex);
     m_heldProgress = held;
@@ -455,8 +455,10 @@ QElapsedTimer RecoveryManager::firstContourRead()
     return clock;
 }
 
-// The rest of the pause first, so that the position is read together with
-// the contour index that names its contour.
+// The rest of the pause first.  The position, the contour index and the item
+// index are then read from one poll of the card's status: the resume searches
+// the contour from the position onwards, and a position older than its item
+// would cut again what the card had cut between the two polls.
 QVariantMap RecoveryManager::cardState(bool p_withActionIndex, const QElapsedTimer &p_sinceFirstRead)
 {
     if (p_sinceFirstRead.isValid()) {
@@ -464,19 +466,20 @@ QVariantMap RecoveryManager::cardState(bool p_withActionIndex, const QElapsedTim
         if (left > 0)
             QThread::msleep(static_cast<unsigned long>(left));
     }
+    IMCDevice *card = m_machine.Card();
+    const CCardProgress progress = card ? card->GetProgress() : CCardProgress();
     QVariantMap values;
-    const CAxisCoord position = m_machine.GetAxisCoord(false);
+    const CAxisCoord position = card ? m_machine.GetAxisCoord(progress.pulses) : CAxisCoord();
     values.insert(QStringLiteral("X"), position[0]);
     values.insert(QStringLiteral("Y"), position[1]);
     values.insert(QStringLiteral("B"), position[3] * RadiansPerDegree);
     if (p_withActionIndex)
         values.insert(QStringLiteral("ActionCmdIndex"), m_machine.GetActionStepIndex());
-    IMCDevice *card = m_machine.Card();
     int contour = 0;
     int item = 0;
     if (card && p_sinceFirstRead.isValid()) {
-        contour = card->GetCurrentContourIndex(false);
-        item = card->GetStatusValue(0, CardStatus::CurrentItemIndex);
+        contour = progress.contour;
+        item = progress.item;
         applyHeldProgress(contour, item);
     }
     values.insert(QStringLiteral("ContourIndex"), contour);

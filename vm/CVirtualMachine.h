@@ -333,6 +333,9 @@ public:
     // The card.  Coordinates: elements 0 to 3 from the card's four channels
     // in the units of the drives switched to them, B in degrees.
     CAxisCoord GetAxisCoord(bool p_refresh);
+    // The coordinates of the card's pulse counters p_pulses (one poll's, as
+    // IMCDevice::GetProgress gives them with their contour and item).
+    CAxisCoord GetAxisCoord(const CAxisPulse &p_pulses) const;
     CAxisCoord GetAxisStopCoord();
     CAxisCoord GetEdgeSeekCoord();
     CAxisPulse GetAxisPulses(bool p_refresh);

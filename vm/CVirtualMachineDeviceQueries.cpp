@@ -104,8 +104,12 @@ CAxisCoord CVirtualMachine::GetAxisCoord(bool p_refresh)
 {
     if (!m_card)
         return CAxisCoord();
-    const CAxisPulse pulses = m_card->GetAxisPulses(p_refresh);
-    const int channels[4] = {pulses[0], pulses[1], pulses[2], pulses[3]};
+    return GetAxisCoord(m_card->GetAxisPulses(p_refresh));
+}
+
+CAxisCoord CVirtualMachine::GetAxisCoord(const CAxisPulse &p_pulses) const
+{
+    const int channels[4] = {p_pulses[0], p_pulses[1], p_pulses[2], p_pulses[3]};
     return coordFromPulses(channels, true);
 }
 

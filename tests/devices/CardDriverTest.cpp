@@ -454,6 +454,54 @@ TEST_F(CardDriverTest, FifoHaltsAtAPlcItemAndResumes)
     EXPECT_EQ(pulses[3], 3);
 }
 
+// The card runs contour after contour of one-pulse moves on X, so that every
+// poll shows X == contour * Moves + item.  A reader of the progress, while a
+// poller refreshes the cache and the card runs on, has the three from one
+// poll; read one by one, the pulses of one poll met the item of the next.
+TEST_F(CardDriverTest, TheProgressIsReadFromOnePoll)
+{
+    constexpr int Contours = 100;
+    constexpr int Moves = 120;
+    ASSERT_EQ(card->StartFifo(), 1);
+    ASSERT_EQ(card->ContinueFifo(), 1);
+    std::atomic<bool> fed{false};
+    std::atomic<int> contourSeen{-1};
+    std::atomic<int> reads{0};
+    std::atomic<int> torn{0};
+    std::thread poller([&] {
+        while (!fed)
+            card->UpdateStatus();
+    });
+    std::thread reader([&] {
+        do {
+            const CCardProgress progress = card->GetProgress();
+            if (progress.pulses[0] != progress.contour * Moves + progress.item)
+                ++torn;
+            contourSeen = progress.contour;
+            ++reads;
+        } while (!fed);
+    });
+    bool eachContourSeen = true;
+    for (int contour = 0; contour < Contours && eachContourSeen; ++contour) {
+        QList<CInterpItem> items{CInterpItem::MakeMarker(CInterpItem::ItemStart, contour)};
+        for (int move = 0; move < Moves; ++move)
+            items << motion(1, 0, 0, 0);
+        eachContourSeen = card->AddFifoItems(items, contour, 158) == 1 &&
+                          PollFor([&] { return contourSeen == contour; }, 30000);
+    }
+    fed = true;
+    poller.join();
+    reader.join();
+
+    EXPECT_TRUE(eachContourSeen);
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    ASSERT_EQ(card->UpdateStatus(), 1);
+    const CCardProgress last = card->GetProgress();
+    EXPECT_EQ(last.contour, Contours - 1);
+    EXPECT_EQ(last.item, Moves);
+    EXPECT_EQ(last.pulses[0], Contours * Moves);
+}
+
 TEST_F(CardDriverTest, ReadsAndTheirFailures)
 {
     peer.setRegister(1004, 0x1234);

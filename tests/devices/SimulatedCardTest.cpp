@@ -113,6 +113,40 @@ TEST(SimulatedCardTest, ConsumesFiftyOneMotionItemsPerTick)
     EXPECT_EQ(simulated.GetStatusValue(0, 47), int(items.size())) << "current item index";
 }
 
+// Contour after contour of one-pulse moves on X, so that after each item
+// X == contour * Moves + item.  The consumer applies an item whole: a reader
+// of the progress, as fast as it can read, never has the pulses of one item
+// with the indexes of another.
+TEST(SimulatedCardTest, TheProgressIsReadFromOneItem)
+{
+    constexpr int Contours = 20;
+    constexpr int Moves = 60;
+    CSimMCDevice simulated;
+    simulated.Open({});
+    QList<CInterpItem> items;
+    for (int contour = 0; contour < Contours; ++contour) {
+        items << CInterpItem::MakeMarker(CInterpItem::ItemStart, contour);
+        for (int move = 0; move < Moves; ++move)
+            items << simulatedMotion(1, 0, 0, 0);
+    }
+    ASSERT_EQ(simulated.AddFifoItems(items, 0, 0), 1);
+    simulated.StartFifo();
+    simulated.ContinueFifo();
+
+    int reads = 0;
+    int torn = 0;
+    QElapsedTimer clock;
+    clock.start();
+    CCardProgress progress;
+    do {
+        progress = simulated.GetProgress();
+        torn += progress.pulses[0] != progress.contour * Moves + progress.item;
+        ++reads;
+    } while (progress.pulses[0] < Contours * Moves && !clock.hasExpired(WaitLimitMs));
+    EXPECT_EQ(progress.pulses[0], Contours * Moves);
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+}
+
 TEST(SimulatedCardTest, DwellDelaysTheNextItem)
 {
     CSimMCDevice simulated;
