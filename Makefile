@@ -10,6 +10,9 @@ TEST_JOBS  ?= $(shell echo $$(( $(JOBS) * 4 )))
 CMAKE_ARGS ?=
 # Sources compiled in batches: a cold build in a third of the time (docs/development.md, "Build time").
 UNITY      ?= ON
+# Clang builds the tree in about half of GCC's processor time; the sanitizer
+# builds stay with GCC (docs/development.md, "Build time").
+CXX_COMPILER ?= clang++
 
 # The program and the tests keep their per-user files inside the build folder,
 # never in the real user's configuration.
@@ -25,7 +28,8 @@ deps:
 	@scripts/install-deps.sh
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DPELMORA_UNITY_BUILD=$(UNITY) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_CXX_COMPILER=$(CXX_COMPILER) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	    -DPELMORA_UNITY_BUILD=$(UNITY) $(CMAKE_ARGS)
 
 configure: deps $(BUILD)/build.ninja
 

@@ -112,7 +112,7 @@ private:
 
     int sortID = INT_MAX;
     // Kept for the stored form's sake; nothing reads it.
-    int sortID2 = INT_MAX;
+    [[maybe_unused]] int sortID2 = INT_MAX;
     QString guid;
     CTubeDocument *document = nullptr;
     std::shared_ptr<CTubeContour> parent;

@@ -8,7 +8,7 @@ class CTubeEdgeList;
 
 // Splits contours of H beams into the two flange stretches and the two
 // halves of the web stretch.
-class CHTubeContourBuilder : public IContourBuilder
+class CHTubeContourBuilder final : public IContourBuilder
 {
 public:
     void Build(std::shared_ptr<CTubeContour> p_contour, double p_guideLength) override;

@@ -24,7 +24,7 @@ struct KnotHit
 };
 
 // Splits contours of L and U profiles at the section corners.
-class CLUTubeContourBuilder : public IContourBuilder
+class CLUTubeContourBuilder final : public IContourBuilder
 {
 public:
     void Build(std::shared_ptr<CTubeContour> p_contour, double p_guideLength) override;

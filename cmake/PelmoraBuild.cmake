@@ -186,9 +186,11 @@ function(pelmora_unity_build target batch_size)
         endforeach()
     endforeach()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-    # A source included into a batch counts as a header to the compiler,
-    # which then warns about every test fixture in an unnamed namespace.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    # A source included into a batch counts as a header to GCC, which then
+    # warns about every test fixture in an unnamed namespace.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
 endfunction()
 
 # Warnings for our own code only; third-party headers are included as system headers.

@@ -18,8 +18,7 @@ constexpr double MinSeekPivot = 1e-20;
 
 CSeekCenterPlanner::CSeekCenterPlanner(const CAxisCoord &p_origin, const gp_Ax1 &p_axis,
                                        const CTubeCore *p_core)
-    : m_core(p_core)
-    , m_axis(p_axis)
+    : m_axis(p_axis)
     , m_centerX(p_origin[0] + p_axis.Location().X())
     , m_centerZ(p_origin[2] + p_axis.Location().Z())
     , m_origin(p_origin)

@@ -43,7 +43,6 @@ public:
     gp_XY FourProbeCenter() const;
 
 private:
-    const CTubeCore *m_core = nullptr;
     gp_Ax1 m_axis;
     double m_centerX = 0.0;
     double m_centerZ = 0.0;

@@ -37,7 +37,7 @@
 
 // Not inlined, so that its name is on the faulting thread's stack; the
 // undefined behaviour check would stop the store before the fault happens.
-__attribute__((noinline, no_sanitize_undefined)) static void faultOnPurpose()
+__attribute__((noinline, no_sanitize("undefined"))) static void faultOnPurpose()
 {
     volatile int *nowhere = nullptr;
     *nowhere = 1;

@@ -178,7 +178,9 @@ TEST_F(SelectionEditTest, EachMotionBoundClickIsOneStepAndTheToolStaysWithItsLim
     EXPECT_DOUBLE_EQ(single->GetMotionBounds().front().vel, 100.0);
     EXPECT_DOUBLE_EQ(single->GetMotionBounds().front().jerk, 10000.0);
     const auto current = widget->GetGraphOperateCmd();
-    EXPECT_EQ(typeid(*current), typeid(CMotionBoundCmd));
+    ASSERT_TRUE(current);
+    const GraphOperateCommand &currentCommand = *current;
+    EXPECT_EQ(typeid(currentCommand), typeid(CMotionBoundCmd));
     EXPECT_TRUE(current->IsPending());
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(single->GetMotionBounds().size(), 1u);

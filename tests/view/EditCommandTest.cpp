@@ -83,7 +83,12 @@ TEST_P(EditCommandTest, RunsAndUndoesAndRedoesExactly)
     switch (c.successor) {
     case Successor::SameClass:
         EXPECT_NE(current, command);
-        EXPECT_EQ(typeid(*current), typeid(*command));
+        ASSERT_TRUE(current);
+        {
+            const GraphOperateCommand &currentCommand = *current;
+            const GraphOperateCommand &firstCommand = *command;
+            EXPECT_EQ(typeid(currentCommand), typeid(firstCommand));
+        }
         EXPECT_TRUE(current->IsPending());
         break;
     case Successor::Idle:

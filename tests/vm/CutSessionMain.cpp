@@ -234,7 +234,7 @@ public:
                 .arg(info.recordedPosition[1], 0, 'g', 17)
                 .arg(info.recordedPosition[CAxisCoord::A], 0, 'g', 17));
         recoverProcess(info);
-        waitForPause([this, info] { g_virtualMachine.StartMoveToBreakPoint(info.recordedPosition); });
+        waitForPause([info] { g_virtualMachine.StartMoveToBreakPoint(info.recordedPosition); });
         return true;
     }
 

@@ -355,7 +355,7 @@ TEST_F(HomingProcedures, EachCalibrationGradeReportsItsTextAndWritesTheTable)
         followerPeer.setRegister(FollowerRunState, int(word));
         ASSERT_EQ(RunList(), StepDone);
         EXPECT_EQ(WritesTo(followerPeer, FollowerCommand).front(), (std::vector<int32_t>{7, 2000}));
-        EXPECT_TRUE(WaitFor([&] { return console.Lines().contains(text); }, VMPatienceMs));
+        EXPECT_TRUE(WaitFor([&, expected = text] { return console.Lines().contains(expected); }, VMPatienceMs));
         const QStringList rows = TextFileLines(GetSysLoggerDir() + "/calib.csv");
         ASSERT_EQ(rows.size(), 100);
         EXPECT_EQ(rows.front(), QString("%1,%2").arg(100 * grade).arg(100 * grade + 1));
