@@ -6,6 +6,7 @@
 // the part.
 
 #include "WindowFixture.h"
+#include "WaitFor.h"
 #include "WaitForExposed.h"
 
 #include "SlowWindowManager.h"
@@ -85,12 +86,13 @@ QImage PictureOnceViewable(WId p_window)
 {
     const auto window = xcb_window_t(p_window);
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    bool viewable = IsViewable(connection, window);
-    while (!viewable && !xcb_connection_has_error(connection) && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        viewable = IsViewable(connection, window);
-    }
+    bool viewable = false;
+    PollFor(
+        [&] {
+            viewable = IsViewable(connection, window);
+            return viewable || xcb_connection_has_error(connection) != 0;
+        },
+        30000);
     QImage picture;
     if (viewable) {
         const bool leastFirst = xcb_get_setup(connection)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
