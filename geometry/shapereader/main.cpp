@@ -93,6 +93,18 @@ void TurnOffCoreFiles()
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// Under AddressSanitizer (make sanitize) the address space cannot be limited
+// beside the sanitizer's shadow memory either: an allocation beyond the limit
+// fails as it would under the limit, instead of being granted and filled
+// (a damaged mesh's claim of gigabytes took seconds to tens of seconds, and
+// ran into the read's time-out on a loaded machine).
+extern "C" const char *__asan_default_options()
+{
+    return "max_allocation_size_mb=2048:allocator_may_return_null=1";
+}
+#endif
+
 #ifdef __SANITIZE_THREAD__
 // Under ThreadSanitizer (make tsan) a crash on damaged data stays a crash,
 // as the program expects of the reader, instead of becoming the sanitizer's
