@@ -23,6 +23,8 @@ void CVMItemQueue::Reset(int p_lookAheadCycles, int p_delayCycles)
         m_delayCounting = false;
         m_delayCounter = 0;
         m_stretches.clear();
+        std::lock_guard<std::mutex> items(m_itemMutex);
+        m_abandoned = false;
     }
     m_planning.store(true);
     // A new plan has not reached its end, whatever the last one did.
@@ -43,6 +45,19 @@ void CVMItemQueue::Clear()
     m_lookAhead.clear();
 }
 
+void CVMItemQueue::Abandon()
+{
+    EndPlanning();
+    std::deque<CInterpItem> old;
+    std::vector<CInterpItem> unconfirmed;
+    std::lock_guard<std::mutex> producer(m_producerMutex);
+    std::lock_guard<std::mutex> items(m_itemMutex);
+    m_abandoned = true;
+    old.swap(m_items);
+    unconfirmed.swap(m_unconfirmed);
+    m_lookAhead.clear();
+}
+
 void CVMItemQueue::Add(const CInterpItem &p_item)
 {
     if (GetHardPara()->m_zfConnectType == ItemQueueZfInsideCard) {
@@ -50,7 +65,8 @@ void CVMItemQueue::Add(const CInterpItem &p_item)
         return;
     }
     std::lock_guard<std::mutex> lock(m_producerMutex);
-    addLocked(p_item);
+    if (!m_abandoned)
+        addLocked(p_item);
 }
 
 void CVMItemQueue::addLocked(const CInterpItem &p_item)
@@ -160,7 +176,8 @@ void CVMItemQueue::passFrontOn()
 void CVMItemQueue::append(const CInterpItem &p_item)
 {
     std::lock_guard<std::mutex> lock(m_itemMutex);
-    m_items.push_back(p_item);
+    if (!m_abandoned)
+        m_items.push_back(p_item);
 }
 
 void CVMItemQueue::append(const CInterpItem &p_first, const CInterpItem &p_second)

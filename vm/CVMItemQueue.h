@@ -21,6 +21,11 @@
 // the stretch bookkeeping and the kept stretches, which the kernel thread
 // takes and a stop clears while the plan's thread may be adding.  The
 // producer lock is always taken before the item lock.
+//
+// A pause or a stop ends the plan for the machine, while the plan's thread
+// may go on adding items until it hears of it (and closes the plan with its
+// end items): those items are dropped, or a resumed run would send them to
+// the card ahead of its own when the feeder runs before the new plan opens.
 class CVMItemQueue
 {
 public:
@@ -35,6 +40,10 @@ public:
     void Reset(int p_lookAheadCycles, int p_delayCycles);
     // Empties the card's queue, a held batch and the look-ahead queue.
     void Clear();
+    // The machine ended the plan (paused or stopped it): planning off, the
+    // queues empty, and every item added from now on dropped until Reset
+    // opens the next plan.
+    void Abandon();
     void Add(const CInterpItem &p_item);
     // The plan has produced everything: the feeder may send a last short frame.
     void EndPlanning() { m_planning.store(false); }
@@ -99,6 +108,9 @@ private:
     int m_delayCounter = 0;
     int m_contourKey = 0;
     std::map<int, std::deque<std::vector<CInterpItem>>> m_stretches;
+
+    // Written under both locks, read under either.
+    bool m_abandoned = false;
 
     std::atomic<bool> m_planning{false};
     std::atomic<bool> m_planEnd{false};

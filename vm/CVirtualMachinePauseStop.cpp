@@ -30,8 +30,7 @@ int CVirtualMachine::PauseProcess()
     if (state < VMStateActionList || state > VMStateFifoEnded)
         return state - 2;
     SetState(VMStatePausing);
-    m_items.EndPlanning();
-    ClearInterpItems();
+    m_items.Abandon();
     ClearActionSteps();
     appendHaltSteps(state, false);
     AppendPLCGroupActionSteps(PLCPointAfterProcessPaused, false);
@@ -50,8 +49,7 @@ int CVirtualMachine::StopProcess()
     ClearActionSteps();
     const int state = State();
     if (state >= VMStateActionList && state <= VMStatePaused) {
-        m_items.EndPlanning();
-        ClearInterpItems();
+        m_items.Abandon();
         appendHaltSteps(state, true);
         StartHaltSteps();
     } else if (state == VMStateIdle || state == VMStateHalting) {

@@ -27,6 +27,7 @@
 
 #include <atomic>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -592,6 +593,16 @@ TEST_F(HubRunOnCardPeer, ThreeRefusedFramesPauseTheRunAndResumeCutsEveryRemainin
         << "the card never stood at the state the backup recorded";
     ASSERT_TRUE(WaitFor([&] { return machine.State() <= VMStateBusy && said("All Process Done"); }, HubPatienceMs))
         << machine.State();
+    // The card runs the resumed plan alone, none of what the interrupted
+    // plan still produced after the pause: the first item it runs after the
+    // resume that is not a command opens the contour of the state, the jump
+    // to it or the jump after it.
+    const auto ran = cardPeer.ranItems();
+    const auto opening = std::find_if(ran.begin() + std::ptrdiff_t(ranBeforeTheResume.size()), ran.end(),
+                                      [](const auto &p_ran) { return p_ran.second.type != CInterpItem::Command; });
+    ASSERT_NE(opening, ran.end());
+    EXPECT_EQ(opening->second.type, CInterpItem::ItemStart);
+    EXPECT_LE(std::abs(opening->second.value - resumedFrom.ContourIndex), 1) << opening->second.value;
     const std::map<int, int> cut = cuts();
     ASSERT_EQ(cut.size(), size_t(Squares));
     // A square cut whole and once, as the first one was before the pause.
@@ -600,7 +611,9 @@ TEST_F(HubRunOnCardPeer, ThreeRefusedFramesPauseTheRunAndResumeCutsEveryRemainin
     // A state's position and item are of one poll of the card: the resume,
     // which searches the path from the position, goes on at most a few
     // moves before the item, never after it and never a contour's length
-    // back.
+    // back.  A contour interrupted at speed takes more moves than its length
+    // at speed would: the resumed cut starts from standstill (up to about 200
+    // moves here, under a tenth of the contour).
     for (const auto &[contour, moves] : cut) {
         const int again = moves - square - ranAfterTheState[contour];
         EXPECT_GE(again, 0) << "contour " << contour;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -329,3 +330,40 @@ TEST_F(ItemQueue, StretchesAreTakenAndQueuesClearedWhileThePlanAddsItems)
     // Each stretch is taken exactly once.
     EXPECT_EQ(taken, Stretches);
 }
+
+// The machine pauses the run while the plan's thread still adds items, and
+// goes on adding until it hears of the pause, closing with the plan's end:
+// none of that reaches the card, through the look-ahead queue (follower type
+// 1) or straight (type 2), until the next plan opens.
+class AbandonedPlan : public ItemQueue, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(AbandonedPlan, ItemsAddedAfterThePauseNeverReachTheCard)
+{
+    GetHardPara()->m_zfConnectType = GetParam();
+    queue.Reset(2, 0);
+    std::atomic<bool> heard{false};
+    std::thread plan([&] {
+        for (int i = 0; !heard.load(); ++i)
+            queue.Add(Motion(0, i));
+        for (int i = 0; i < 1000; ++i)
+            queue.Add(Motion(0, i));
+        queue.Add(Marker(CInterpItem::PlanEnd, 0));
+    });
+    while (queue.QueuedCount() < 100)
+        std::this_thread::yield();
+    queue.Abandon();
+    heard = true;
+    plan.join();
+    EXPECT_FALSE(queue.IsPlanning());
+    EXPECT_EQ(queue.QueuedCount(), 0);
+    EXPECT_TRUE(queue.LookAheadItems().empty());
+    EXPECT_TRUE(queue.TakeForFifo(1, 4096, 8000).empty());
+
+    queue.Reset(0, 0);
+    queue.Add(Motion(0, 7));
+    EXPECT_EQ(Describe(queue.QueuedItems()), std::vector<std::string>{"0/7"});
+}
+
+INSTANTIATE_TEST_SUITE_P(FollowerTypes, AbandonedPlan, ::testing::Values(1, 2));
