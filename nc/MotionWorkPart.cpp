@@ -5,11 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-
-} // namespace
-
 void MotionWorkPart::SetFirstItemId(int p_id)
 {
     m_id = std::max(p_id, 0);

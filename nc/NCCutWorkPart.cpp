@@ -6,11 +6,6 @@
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 
-namespace {
-
-
-} // namespace
-
 NCCutWorkPart::NCCutWorkPart(const NCCutWorkPart &p_other)
     : IWorkPart(p_other), m_dispatcher(p_other.m_dispatcher)
 {
