@@ -48,14 +48,13 @@ void CVMItemQueue::Clear()
 void CVMItemQueue::Abandon()
 {
     EndPlanning();
-    std::deque<CInterpItem> old;
-    std::vector<CInterpItem> unconfirmed;
-    std::lock_guard<std::mutex> producer(m_producerMutex);
-    std::lock_guard<std::mutex> items(m_itemMutex);
-    m_abandoned = true;
-    old.swap(m_items);
-    unconfirmed.swap(m_unconfirmed);
-    m_lookAhead.clear();
+    {
+        std::lock_guard<std::mutex> producer(m_producerMutex);
+        std::lock_guard<std::mutex> items(m_itemMutex);
+        m_abandoned = true;
+    }
+    // Nothing is added from here on: what was added before goes with the rest.
+    Clear();
 }
 
 void CVMItemQueue::Add(const CInterpItem &p_item)
