@@ -141,3 +141,74 @@ QStringList ListedFolders(const QString &p_text, const QString &p_intro)
     }
     return folders;
 }
+
+QList<QStringList> FileTableRows(const QString &p_pageText)
+{
+    static const QRegularExpression code("`([^`\\n]+)`");
+    QList<QStringList> rows;
+    bool inSection = false;
+    for (const QString &line : p_pageText.split('\n')) {
+        if (line.startsWith("## ")) {
+            inSection = line.trimmed() == "## Files";
+            continue;
+        }
+        if (!inSection || !line.startsWith('|') || line.startsWith("|---") || line.startsWith("| ---"))
+            continue;
+        const QString firstCell = line.section('|', 1, 1);
+        QStringList names;
+        for (auto match = code.globalMatch(firstCell); match.hasNext();)
+            names.append(match.next().captured(1).trimmed());
+        if (!names.isEmpty())
+            rows.append(names);
+    }
+    return rows;
+}
+
+// A name without a suffix stands for the header and the source of its stem.
+static bool nameMatches(const QString &p_name, const QString &p_relativePath)
+{
+    const bool stemOnly = !p_name.section('/', -1).contains('.');
+    const QString path = stemOnly ? p_relativePath.section('.', 0, -2) : p_relativePath;
+    const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(p_name));
+    return pattern.match(path).hasMatch();
+}
+
+static QStringList sourcesOfFolder(const QDir &p_folder)
+{
+    QStringList sources;
+    QDirIterator files(p_folder.path(), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        sources.append(p_folder.relativeFilePath(files.next()));
+    sources.sort();
+    return sources;
+}
+
+FileTableFaults CheckFileTable(const QString &p_root, const QString &p_folder)
+{
+    const QDir folder(QDir(p_root).filePath(p_folder));
+    const QList<QStringList> rows = FileTableRows(readText(folder.filePath("README.md")));
+    FileTableFaults faults;
+    faults.noTable = rows.isEmpty();
+    const QStringList sources = sourcesOfFolder(folder);
+    QSet<QString> matchedNames;
+    for (const QString &source : sources) {
+        bool listed = false;
+        for (const QStringList &row : rows) {
+            for (const QString &name : row) {
+                if (nameMatches(name, source)) {
+                    listed = true;
+                    matchedNames.insert(name);
+                }
+            }
+        }
+        if (!listed)
+            faults.unlistedFiles.append(source);
+    }
+    for (const QStringList &row : rows) {
+        for (const QString &name : row) {
+            if (!matchedNames.contains(name))
+                faults.namesWithoutFile.append(name);
+        }
+    }
+    return faults;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,24 @@ QStringList FoldersWithoutLine(const QString &p_root, const QString &p_frontPage
 // The Markdown documents of the tree: the front page, docs/ and each
 // folder's README.md.
 QStringList Documents(const QString &p_root);
+
+// The file table of a folder page: the section "## Files", a table whose
+// rows name in their first cell, in backticks, a file or a family of files
+// of the folder ("CVMItemQueue.h"; a name without a suffix for its header
+// and source, "CVMItemQueue"; a pattern, "CVirtualMachine*Steps.cpp"; a
+// path below the folder, "shapereader/DxfReading.cpp").  Each row's names,
+// in the order of the rows; none without the section.
+QList<QStringList> FileTableRows(const QString &p_pageText);
+
+// What a folder page's file table misses: the folder's sources and headers
+// (below p_root, subfolders included) that no row names, and the names that
+// match no file.
+struct FileTableFaults {
+    bool noTable = true;
+    QStringList unlistedFiles;
+    QStringList namesWithoutFile;
+};
+FileTableFaults CheckFileTable(const QString &p_root, const QString &p_folder);
 
 // The words of "set(<p_variable> ...)" in a CMake text, in their order.
 QStringList CMakeList(const QString &p_cmakeText, const QString &p_variable);

@@ -12,6 +12,12 @@ static const QString SourceRoot = PELMORA_SOURCE_DIR;
 // The front page stays a page a newcomer reads in a few minutes.
 static const qint64 FrontPageBytes = 8 * 1024;
 
+static QString readFile(const QString &p_path)
+{
+    QFile file(p_path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 static void write(const QString &p_path, const QString &p_text)
 {
     QDir().mkpath(QFileInfo(p_path).path());
@@ -42,6 +48,28 @@ TEST(DocumentLinks, MissingFilesAndFolderLinesAreFound)
     EXPECT_TRUE(MissingPaths(tree.path(), "README.md").isEmpty());
     EXPECT_EQ(FoldersWithoutLine(tree.path(), "README.md"), QStringList{"tools"});
     EXPECT_EQ(Documents(tree.path()), (QStringList{"README.md", "lib/README.md"}));
+}
+
+TEST(DocumentLinks, AFolderPagesFileTableNamesEveryFileAndNothingElse)
+{
+    QTemporaryDir tree;
+    for (const char *file : {"lib/Queue.h", "lib/Queue.cpp", "lib/MachineAxisSteps.cpp", "lib/MachineGasSteps.cpp",
+                             "lib/Colors.h", "lib/reader/Reading.cpp", "lib/New.cpp", "lib/notes.txt"})
+        write(tree.filePath(file), "");
+    write(tree.filePath("lib/README.md"), "# lib\n\nText with `Other.h`.\n\n## Files\n\n"
+                                          "| file or family | what it holds |\n|---|---|\n"
+                                          "| `Queue` | the queue |\n| `Machine*Steps.cpp` | the steps |\n"
+                                          "| `Colors.h`, `Gone.h` | colours |\n| `reader/Reading.cpp` | the reader |\n"
+                                          "| `Machine*Procedures.cpp` | none yet |\n\n## Rules\n\n| `Rule.h` | no row |\n");
+
+    const FileTableFaults faults = CheckFileTable(tree.path(), "lib");
+    EXPECT_FALSE(faults.noTable);
+    EXPECT_EQ(faults.unlistedFiles, QStringList{"New.cpp"});
+    EXPECT_EQ(faults.namesWithoutFile, (QStringList{"Gone.h", "Machine*Procedures.cpp"}));
+    EXPECT_EQ(FileTableRows(readFile(tree.filePath("lib/README.md"))).size(), 5);
+
+    write(tree.filePath("lib/README.md"), "# lib\n\n| `Queue` | a table of another section |\n");
+    EXPECT_TRUE(CheckFileTable(tree.path(), "lib").noTable);
 }
 
 TEST(DocumentLinks, ListsAreReadFromTheBuildAndFromTheDocuments)
@@ -80,6 +108,23 @@ TEST(DocumentLinks, EveryFolderHasItsLineOnTheFrontPage)
 {
     const QStringList missing = FoldersWithoutLine(SourceRoot, "README.md");
     EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+}
+
+// A file added to a folder, moved or removed without its row on the
+// folder's page fails here.
+TEST(DocumentLinks, EveryFolderPageHasAFileTableTrueToTheFolder)
+{
+    for (const QString &document : Documents(SourceRoot)) {
+        const QString folder = document.section('/', 0, 0);
+        if (!document.endsWith("/README.md") || folder == "docs")
+            continue;
+        const FileTableFaults faults = CheckFileTable(SourceRoot, folder);
+        EXPECT_FALSE(faults.noTable) << document.toStdString() << " has no section \"## Files\"";
+        EXPECT_TRUE(faults.unlistedFiles.isEmpty())
+            << document.toStdString() << " has no row for " << faults.unlistedFiles.join(", ").toStdString();
+        EXPECT_TRUE(faults.namesWithoutFile.isEmpty())
+            << document.toStdString() << " names no file by " << faults.namesWithoutFile.join(", ").toStdString();
+    }
 }
 
 TEST(DocumentLinks, FrontPageStaysShort)
