@@ -162,8 +162,10 @@ void PWMCurveChart::SlotPointHovered(const QPointF &p_point, bool p_state)
 {
     if (!m_callout)
         m_callout = new Callout(m_chart);
+    // The pointer has left the point: a later press elsewhere picks nothing.
     if (!p_state) {
         m_dragging = false;
+        m_pickedIndex = -1;
         m_callout->hide();
         return;
     }

@@ -139,6 +139,45 @@ TEST_F(CurveChart, DragsStopAtTheNeighbours)
     EXPECT_EQ(reported.size(), releases + 1);
 }
 
+// The pointer passes over a point on its way elsewhere: a press there and a
+// move drag nothing.  A press on a point drags it.
+TEST_F(CurveChart, OnlyAPressOnAPointDragsIt)
+{
+    chart->SetCurvePoints(ThreePoints(), 0);
+    // The chart places its markers once the events are run.
+    QCoreApplication::processEvents();
+    QtCharts::QScatterSeries *markers = nullptr;
+    for (QtCharts::QAbstractSeries *series : chart->Chart()->series()) {
+        if (auto *scatter = qobject_cast<QtCharts::QScatterSeries *>(series))
+            markers = scatter;
+    }
+    ASSERT_NE(markers, nullptr);
+    QSignalSpy hovered(markers, &QtCharts::QScatterSeries::hovered);
+    QWidget *viewport = chart->viewport();
+    const auto moveTo = [viewport](const QPoint &p_at, Qt::MouseButtons p_buttons) {
+        // The scene finds the item under the pointer by its place on the screen.
+        QMouseEvent move(QEvent::MouseMove, p_at, p_at, viewport->mapToGlobal(p_at), Qt::NoButton, p_buttons,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    };
+    // Beside the line through it, which takes the pointer over itself.
+    const QPoint onPoint = ViewPosOf({50, 60}) + QPoint(0, 5);
+    moveTo(onPoint, Qt::NoButton);
+    moveTo(PixelInside({31, 50}), Qt::NoButton);
+    ASSERT_EQ(hovered.size(), 2) << "the pointer passed over the point";
+    EXPECT_FALSE(hovered.last().at(1).toBool());
+    QTest::mousePress(viewport, Qt::LeftButton, {}, PixelInside({31, 50}));
+    moveTo(PixelInside({35, 52}), Qt::LeftButton);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, PixelInside({35, 52}));
+    EXPECT_EQ(chart->CurvePoints(), (QList<QPointF>{{10, 50}, {50, 60}, {90, 80}}));
+
+    moveTo(onPoint, Qt::NoButton);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, onPoint);
+    moveTo(PixelInside({35, 52}), Qt::LeftButton);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, PixelInside({35, 52}));
+    EXPECT_EQ(Curve(1), QPointF(35, 52));
+}
+
 // A double click between two points inside their height band adds one (up
 // to 22 points), one on an inner point removes it; the first and the last
 // point stay, and clicks outside change nothing.
