@@ -7,6 +7,7 @@
 #include "devices/IZFDevice.h"
 #include "params/ParaDataInfo.h"
 #include "params/ParaLiveValues.h"
+#include "params/ParaTextForms.h"
 #include "vm/CVirtualMachine.h"
 #include "widgets/MessageBoxes.h"
 
@@ -23,10 +24,6 @@ namespace {
 // The drivers' cached parameter block.
 constexpr int ParameterBank = 1;
 constexpr int EditorMaxWidth = 120;
-bool isNumberRow(int p_typeCode)
-{
-    return p_typeCode == ParaTypeInt || p_typeCode == ParaTypeDouble;
-}
 
 } // namespace
 
@@ -59,8 +56,10 @@ void CRegItemWidget::BuildRegItems(const CRWDataInfo *p_table, int, int p_last, 
     grid->setHorizontalSpacing(5);
     m_pageLayout->addLayout(grid);
     m_pageLayout->addStretch();
-    for (QLineEdit *edit : m_lineEdits)
+    for (QLineEdit *edit : m_lineEdits) {
         connect(edit, &QLineEdit::textEdited, this, &CRegItemWidget::SlotEditTextEdited, Qt::UniqueConnection);
+        connect(edit, &QLineEdit::editingFinished, this, &CRegItemWidget::SlotEditFinished, Qt::UniqueConnection);
+    }
     for (CCustomComboBox *combo : m_comboBoxes)
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &CRegItemWidget::SlotCurrentIndexChanged, Qt::UniqueConnection);
@@ -164,6 +163,7 @@ int CRegItemWidget::cachedValue(int p_device, const CRWDataInfo &p_record) const
 void CRegItemWidget::UpdateRegValues(int p_device)
 {
     m_isReady = false;
+    m_editedFields.clear();
     for (auto it = m_itemsByWidget.cbegin(); it != m_itemsByWidget.cend(); ++it) {
         const CRWDataInfo &record = *it.value();
         const int raw = cachedValue(p_device, record);
@@ -193,22 +193,33 @@ void CRegItemWidget::WarnOutOfRange(const CRWDataInfo &p_record)
                        .arg(QString::number(p_record.minValue, 'g', 6), QString::number(p_record.maxValue, 'g', 6)));
 }
 
-// Out-of-range text stays in the field as typed, is warned about and is not
-// reported.
-void CRegItemWidget::SlotEditTextEdited(const QString &p_text)
+// A value is checked once its edit is finished: while it is typed, "5" is on
+// its way to "50" in a row of 10 to 1000.
+void CRegItemWidget::SlotEditTextEdited(const QString &)
 {
+    if (QObject *editor = sender())
+        m_editedFields.insert(editor);
+}
+
+// Only a text that reads in full as a finite number inside the row's range
+// is reported: anything else ("abc", "1,5", "nan") stays in the field as
+// typed, is warned about with the range and is not reported, so that no
+// register is written from it.
+void CRegItemWidget::SlotEditFinished()
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender());
     const CRWDataInfo *record = recordOfSender();
-    if (!record)
+    // The warning box takes the focus, which finishes the edit once more.
+    if (!edit || !record || !m_editedFields.remove(edit))
         return;
-    if (isNumberRow(record->typeCode)) {
-        const double value = p_text.toDouble();
-        if (value < record->minValue || value > record->maxValue) {
-            WarnOutOfRange(*record);
-            return;
-        }
+    const QString text = edit->text();
+    double value = 0.0;
+    if (!ParseParaNumber(text, value) || value < record->minValue || value > record->maxValue) {
+        WarnOutOfRange(*record);
+        return;
     }
     if (m_isReady)
-        emit SignalRegValueChanged(record, p_text);
+        emit SignalRegValueChanged(record, text);
 }
 
 void CRegItemWidget::SlotCurrentIndexChanged(int p_index)

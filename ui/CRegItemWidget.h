@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QMetaType>
+#include <QSet>
 #include <QStringList>
 
 class CCustomComboBox;
@@ -19,6 +20,10 @@ class QVBoxLayout;
 // and unit, filled from the parameter block the device's driver holds in its
 // cache.  The page never writes a register: it reports each edit as
 // (register, text in displayed units) and its dialog writes it.
+//
+// A number is reported once its edit is finished (Return, or the focus
+// leaving the field, as a click on the window's write button does) and only
+// when it reads as a number inside the row's range.
 //
 // Edits are reported only once the page has shown the device's values
 // (UpdateRegValues, or SetReady for a dialog that fills the editors itself),
@@ -56,6 +61,7 @@ signals:
 
 public slots:
     void SlotEditTextEdited(const QString &p_text);
+    void SlotEditFinished();
     void SlotCurrentIndexChanged(int p_index);
     void SlotStateChanged(int p_state);
 
@@ -77,6 +83,8 @@ private:
     QList<QLineEdit *> m_lineEdits;
     QList<CCustomComboBox *> m_comboBoxes;
     QList<QCheckBox *> m_checkBoxes;
+    // Number fields typed in since their last check or the last read.
+    QSet<QObject *> m_editedFields;
 };
 
 // The reports carry the register's record, also through queued connections.

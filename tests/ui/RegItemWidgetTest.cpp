@@ -156,19 +156,24 @@ TEST_F(RegItemWidgetTest, EditsAreReportedOnlyAfterTheFirstRead)
     EXPECT_EQ(spy.count(), 0) << "the read's own changes";
     EditorOf<QLineEdit>(1)->clear();
     QTest::keyClicks(EditorOf<QLineEdit>(1), "7.5");
+    EXPECT_EQ(spy.count(), 0) << "a number is reported once its edit is finished";
+    QTest::keyClick(EditorOf<QLineEdit>(1), Qt::Key_Return);
     EditorOf<CCustomComboBox>(2)->setCurrentIndex(1);
     EditorOf<QCheckBox>(3)->setChecked(true);
-    ASSERT_EQ(spy.count(), 5);
-    EXPECT_EQ(spy.at(2).at(0).value<const CRWDataInfo *>(), &Rows[1]);
-    EXPECT_EQ(spy.at(2).at(1).toString(), "7.5");
-    EXPECT_EQ(spy.at(3).at(0).value<const CRWDataInfo *>(), &Rows[2]);
-    EXPECT_EQ(spy.at(3).at(1).toString(), "1");
-    EXPECT_EQ(spy.at(4).at(0).value<const CRWDataInfo *>(), &Rows[3]);
-    EXPECT_EQ(spy.at(4).at(1).toString(), "2");
+    ASSERT_EQ(spy.count(), 3);
+    EXPECT_EQ(spy.at(0).at(0).value<const CRWDataInfo *>(), &Rows[1]);
+    EXPECT_EQ(spy.at(0).at(1).toString(), "7.5");
+    EXPECT_EQ(spy.at(1).at(0).value<const CRWDataInfo *>(), &Rows[2]);
+    EXPECT_EQ(spy.at(1).at(1).toString(), "1");
+    EXPECT_EQ(spy.at(2).at(0).value<const CRWDataInfo *>(), &Rows[3]);
+    EXPECT_EQ(spy.at(2).at(1).toString(), "2");
+    // The field's edit finishing again, unchanged, reports nothing more.
+    emit EditorOf<QLineEdit>(1)->editingFinished();
+    EXPECT_EQ(spy.count(), 3);
 }
 
-// A value beyond the row's range is warned about, stays in the field and is
-// not reported.
+// A value beyond the row's range is warned about when its edit finishes,
+// stays in the field and is not reported.
 TEST_F(RegItemWidgetTest, AnOutOfRangeValueIsWarnedAboutAndNotReported)
 {
     RecordedBoxes boxes;
@@ -177,10 +182,56 @@ TEST_F(RegItemWidgetTest, AnOutOfRangeValueIsWarnedAboutAndNotReported)
     QLineEdit *edit = EditorOf<QLineEdit>(1);
     edit->clear();
     QTest::keyClicks(edit, "150");
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+    QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(boxes.Texts(), QStringList{"Input value is not between (0 - 100)"});
     EXPECT_EQ(edit->text(), "150");
-    ASSERT_EQ(spy.count(), 2) << "1 and 15 are in range";
-    EXPECT_EQ(spy.at(1).at(1).toString(), "15");
+    EXPECT_EQ(spy.count(), 0);
+}
+
+// A number is checked once its edit is finished: "5" on its way to "50" in a
+// row of 10 to 1000 is no fault.  Only a text that reads in full as a finite
+// number inside the range is reported; any other gets the range warning,
+// stays in the field and reaches no register.
+TEST_F(RegItemWidgetTest, NumbersAreCheckedWhenTheirEditIsFinished)
+{
+    RecordedBoxes boxes;
+    const CRWDataInfo rows[] = {{0, "Lift Height", 1, 1, UnitMm, nullptr, 0, 10, 1000, 0},
+                                {1, "First Soft Limit", 0.001, 3, UnitMm, nullptr, 0, -1000, 1000, 0}};
+    CRegItemWidget limits("AxisParaItems", machine);
+    limits.BuildRegItems(rows, 0, 1, 1, 10, 5);
+    limits.UpdateRegValues(CRegItemWidget::Follower);
+    QSignalSpy spy(&limits, &CRegItemWidget::SignalRegValueChanged);
+    const QString ranges[] = {"Input value is not between (10 - 1000)", "Input value is not between (-1000 - 1000)"};
+    const struct {
+        int row;
+        const char *typed;
+        bool reported;
+    } cases[] = {{0, "50", true},     {0, "5", false},    {0, "1500", false}, {1, "-2.5", true},
+                 {1, " 7.25 ", true}, {1, "abc", false},  {1, "1,5", false},  {1, "nan", false},
+                 {1, "inf", false},   {1, "1e400", false}, {1, "2000", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto *edit = qobject_cast<QLineEdit *>(limits.FindItemWidget(&rows[c.row]));
+        ASSERT_NE(edit, nullptr);
+        const int boxesBefore = boxes.Texts().size();
+        const int reportsBefore = spy.size();
+        edit->clear();
+        QTest::keyClicks(edit, c.typed);
+        EXPECT_EQ(boxes.Texts().size(), boxesBefore) << "nothing is checked while typing";
+        EXPECT_EQ(spy.size(), reportsBefore);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(edit->text(), c.typed);
+        if (c.reported) {
+            EXPECT_EQ(boxes.Texts().size(), boxesBefore);
+            ASSERT_EQ(spy.size(), reportsBefore + 1);
+            EXPECT_EQ(spy.last().at(0).value<const CRWDataInfo *>(), &rows[c.row]);
+            EXPECT_EQ(spy.last().at(1).toString(), c.typed);
+        } else {
+            EXPECT_EQ(boxes.Texts().mid(boxesBefore), QStringList{ranges[c.row]});
+            EXPECT_EQ(spy.size(), reportsBefore);
+        }
+    }
 }
 
 // The focus head is read only while it is linked on its own: with the
