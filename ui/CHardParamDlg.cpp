@@ -63,10 +63,15 @@ CParaGroupWidget *CHardParamDlg::BuildParamTree()
     return widget;
 }
 
+// Edits left by Escape stay for the next showing, and show there: a field
+// showing the stored value while OK stores the edit would store what no one
+// sees.
 void CHardParamDlg::RefreshPages()
 {
     m_acceptChanges = false;
     m_paraGroupWidget->UpdateItems(0);
+    for (const auto &[item, text] : m_changedParas)
+        m_paraGroupWidget->ShowPendingEdit(item, text);
     m_acceptChanges = true;
 }
 
@@ -96,16 +101,17 @@ bool CHardParamDlg::saveParam()
     return SaveHardParams();
 }
 
-void CHardParamDlg::checkSaveChange()
+bool CHardParamDlg::checkSaveChange()
 {
     if (m_changedParas.empty())
-        return;
+        return true;
     if (AnswerSaveChanges() && !saveParam()) {
         // The dialog stays open: the edits stay for another try.
         ShowWarningBox(tr("System parameters save is error"));
-        return;
+        return false;
     }
     m_changedParas.clear();
+    return true;
 }
 
 void CHardParamDlg::SlotSave()
@@ -172,8 +178,8 @@ void CHardParamDlg::SlotCancel()
 
 void CHardParamDlg::SlotExitBtnClicked()
 {
-    checkSaveChange();
-    hide();
+    if (checkSaveChange())
+        hide();
 }
 
 void CHardParamDlg::SlotImport()
@@ -199,9 +205,14 @@ bool CHardParamDlg::ImportFile(const QString &p_path)
     return true;
 }
 
+// After a failed save the live values hold edits that no file does: they
+// are not exported as if saved.
 void CHardParamDlg::SlotExport()
 {
-    checkSaveChange();
+    if (!checkSaveChange()) {
+        ShowWarningBox(tr("System parameters export Failed"));
+        return;
+    }
     const QString path = ChooseIniExportFile();
     if (!path.isEmpty())
         ExportFile(path);

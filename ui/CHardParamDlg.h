@@ -24,8 +24,9 @@ public:
     // The machine whose devices OK reopens (none: nothing to reopen).
     explicit CHardParamDlg(CVirtualMachine *p_machine = nullptr);
 
-    // Shows the live values; the opener calls it after every show.  Edits
-    // made meanwhile are not recorded.
+    // Shows the live values, and the edits still collected (left by Escape)
+    // over them; the opener calls it after every show.  Edits made meanwhile
+    // are not recorded.
     void RefreshPages();
     CParaGroupWidget *GroupWidget() const { return m_paraGroupWidget; }
     const std::map<const CParaDataInfo *, QString> &ChangedParas() const { return m_changedParas; }
@@ -50,7 +51,8 @@ public slots:
     // files could not be saved.  The edits are kept.
     bool saveParam();
     // Asks whether to save collected edits, saves on Yes; forgets them.
-    void checkSaveChange();
+    // False when the save failed: the edits are kept.
+    bool checkSaveChange();
 
 private:
     CParaGroupWidget *BuildParamTree();

@@ -166,12 +166,19 @@ void CLayerParamDlg::ShowLayerPage(int p_layer)
     m_layerPage->show();
 }
 
+// Edits left by Escape stay for the next showing of their page, and show
+// there: a field showing the stored value while OK stores the edit would
+// store what no one sees.
 void CLayerParamDlg::UpdateLayerPages()
 {
     m_recording = false;
     m_generalPage->UpdateItems(0);
     if (m_layer >= 0)
         refreshLayerPage();
+    for (const auto &[item, text] : m_pending) {
+        m_generalPage->ShowPendingEdit(item, text);
+        m_layerPage->ShowPendingEdit(item, text);
+    }
     m_recording = true;
 }
 
@@ -219,7 +226,7 @@ void CLayerParamDlg::SlotParaChanged(const CParaDataInfo *p_item, const QString 
 
 // Layer entries describe layer 0's values: an edit goes to the same value of
 // the layer shown.
-void CLayerParamDlg::saveParam()
+bool CLayerParamDlg::saveParam()
 {
     bool layerStored = false;
     bool manualStored = false;
@@ -235,19 +242,21 @@ void CLayerParamDlg::saveParam()
         if (item->guid == QLatin1String(SignalCorrectionGuid))
             emit SignalCorrectionSettingChanged(text != QLatin1String("0"));
     }
-    if (layerStored && !SaveLayerParams(m_layer < 0 ? 0 : m_layer))
+    const bool layerSaved = !layerStored || SaveLayerParams(m_layer < 0 ? 0 : m_layer);
+    const bool manualSaved = !manualStored || SaveManualParams();
+    const bool saved = layerSaved && manualSaved;
+    if (!saved)
         ShowWarningBox(tr("System parameters save is error"));
-    if (manualStored && !SaveManualParams())
-        ShowWarningBox(tr("System parameters save is error"));
+    return saved;
 }
 
-void CLayerParamDlg::checkSaveChange()
+bool CLayerParamDlg::checkSaveChange()
 {
     if (m_pending.empty())
-        return;
-    if (AnswerSaveChanges())
-        saveParam();
+        return true;
+    const bool saved = !AnswerSaveChanges() || saveParam();
     m_pending.clear();
+    return saved;
 }
 
 void CLayerParamDlg::SlotSave()
@@ -308,9 +317,14 @@ bool CLayerParamDlg::ImportFile(const QString &p_path)
     return true;
 }
 
+// After a failed save the live values hold edits that no file does: they
+// are not exported as if saved.
 void CLayerParamDlg::SlotExport()
 {
-    checkSaveChange();
+    if (!checkSaveChange()) {
+        ShowWarningBox(tr("Layer parameters export Failed"));
+        return;
+    }
     const QString path = ChooseIniExportFile();
     if (!path.isEmpty())
         ExportFile(path);

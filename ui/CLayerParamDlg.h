@@ -38,7 +38,8 @@ public:
     // another page are asked about first, so that they are never stored into
     // the layer shown next.
     void ShowLayerPage(int p_layer);
-    // Reads both pages from the live values again.
+    // Reads both pages from the live values again, and shows the pending
+    // edits (left by Escape) over them.
     void UpdateLayerPages();
     // General, Layer 1 ... Layer 6, in this order.
     QButtonGroup *GetTabGroup() const { return m_tabs; }
@@ -73,8 +74,11 @@ private:
     void buildGeneralPage();
     void buildLayerPage();
     void refreshLayerPage();
-    void saveParam();
-    void checkSaveChange();
+    // Stores the pending edits and saves their files; false, with the
+    // warning, when a file could not be written.
+    bool saveParam();
+    // Asks about pending edits and forgets them; false when a Yes failed to save.
+    bool checkSaveChange();
     // The table an import or export of the shown page works on: the Manual
     // table, or the shown layer's own copy of the layer table.
     const CParaDataInfo *shownTable(int &p_lastIndex) const;

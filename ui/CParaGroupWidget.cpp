@@ -1,6 +1,7 @@
 #include "CParaGroupWidget.h"
 
 #include "AccessLevel.h"
+#include "CCustomComboBox.h"
 #include "CParaItemWidget.h"
 #include "PWMCurveChart.h"
 #include "params/ParaCatalogue.h"
@@ -153,6 +154,26 @@ void CParaGroupWidget::UpdateItems(int p_offset)
         page->UpdateItems(p_offset);
 }
 
+void CParaGroupWidget::ShowPendingEdit(const CParaDataInfo *p_item, const QString &p_text)
+{
+    for (CParaItemWidget *page : m_pages)
+        page->ShowPendingEdit(p_item, p_text);
+    for (CurvePage *curve : {&m_pwm, &m_freq}) {
+        if (!curve->table)
+            continue;
+        if (p_item == LayerEntry(curve->pointsGuid))
+            setCurve(*curve, ParseCurveText(p_text), shownSmoothing(*curve));
+        else if (p_item == LayerEntry(curve->smoothGuid))
+            smoothingChanged(*curve, p_item, p_text);
+    }
+}
+
+int CParaGroupWidget::shownSmoothing(const CurvePage &p_page) const
+{
+    const QList<CCustomComboBox *> &boxes = p_page.switches->ComboBoxes();
+    return boxes.isEmpty() ? GetLayerPara(m_layerIndex)->*p_page.smoothing : boxes.first()->currentIndex();
+}
+
 void CParaGroupWidget::SlotListRowChanged(int p_row)
 {
     if (p_row >= 0 && p_row < m_pageStack->count())
@@ -188,6 +209,7 @@ void CParaGroupWidget::addCurvePage(CurvePage &p_page, const QString &p_title)
                              GetParaIndex(QLatin1String(p_page.smoothGuid)), 1, 1, 10, 5);
     switches->AddStretch();
     m_pages.push_back(switches);
+    p_page.switches = switches;
     // The dialog hears the change before the chart is redrawn.
     connect(switches, &CParaItemWidget::SignalItemValueChanged, this, &CParaGroupWidget::SignalParaChanged);
     connect(switches, &CParaItemWidget::SignalItemValueChanged, this,
@@ -285,7 +307,7 @@ void CParaGroupWidget::curveTableEdited(CurvePage &p_page)
     }
     if (text.isEmpty())
         return;
-    setCurve(p_page, ParseCurveText(text), GetLayerPara(m_layerIndex)->*p_page.smoothing);
+    setCurve(p_page, ParseCurveText(text), shownSmoothing(p_page));
     emit SignalParaChanged(LayerEntry(p_page.pointsGuid), text);
 }
 

@@ -52,6 +52,10 @@ public:
     // Shows the current values on every page, read at each value address plus
     // the offset (the byte distance of a layer's block from layer 0's).
     void UpdateItems(int p_offset);
+    // Shows an edit its dialog holds but has not stored, after a refresh put
+    // the stored values back: on the pages that edit the item, and for a
+    // curve's points or smoothing in its table and chart.
+    void ShowPendingEdit(const CParaDataInfo *p_item, const QString &p_text);
     // Shows that layer's curve (layer 0's for a number outside 0 to 6) in the
     // table and the chart.
     void UpdateCurveTables(int p_layer);
@@ -82,6 +86,8 @@ private:
         int CLayerPara::*smoothing;
         QTableWidget *table = nullptr;
         PWMCurveChart *chart = nullptr;
+        // The page of the curve's switch and smoothing.
+        CParaItemWidget *switches = nullptr;
     };
 
     void addCurvePage(CurvePage &p_page, const QString &p_title);
@@ -89,6 +95,8 @@ private:
     // Fills the table from the points (rows beyond them cleared) and redraws
     // the chart with that smoothing.
     void setCurve(CurvePage &p_page, const ParaCurve &p_points, int p_smoothing);
+    // The smoothing the curve's page shows (an edit not yet stored included).
+    int shownSmoothing(const CurvePage &p_page) const;
     // A cell edit finished: the table's rows as the curve's text.
     void curveTableEdited(CurvePage &p_page);
     void curveChartChanged(CurvePage &p_page, const QList<QPointF> &p_points);

@@ -96,6 +96,13 @@ QLineEdit *makeLineEdit(const CParaDataInfo &p_item, const QString &p_name)
     return edit;
 }
 
+// A stored double as a field shows it, in its display unit.
+QString shownDouble(const CParaDataInfo &p_item, double p_stored)
+{
+    const int digits = p_item.typeCode == ParaTypeFineDouble ? 10 : 6;
+    return QString::number(UnitFactor(p_item.unitCode) * p_stored, 'g', digits);
+}
+
 // A number as a field shows it: doubles in their display unit.
 QString displayText(const CParaDataInfo &p_item, const void *p_value)
 {
@@ -103,11 +110,8 @@ QString displayText(const CParaDataInfo &p_item, const void *p_value)
     case ParaTypeInt:
         return QString::number(*static_cast<const int *>(p_value));
     case ParaTypeDouble:
-        return QString::number(UnitFactor(p_item.unitCode) * *static_cast<const double *>(p_value),
-                               'g', 6);
     case ParaTypeFineDouble:
-        return QString::number(UnitFactor(p_item.unitCode) * *static_cast<const double *>(p_value),
-                               'g', 10);
+        return shownDouble(p_item, *static_cast<const double *>(p_value));
     default:
         return *static_cast<const QString *>(p_value);
     }
@@ -374,6 +378,63 @@ void CParaItemWidget::showValue(QWidget *p_editor, const CParaDataInfo &p_item)
         break;
     case ParaTypeTable:
         fillTable(static_cast<QTableWidget *>(p_editor), *static_cast<QString *>(value));
+        break;
+    default:
+        break;
+    }
+}
+
+void CParaItemWidget::ShowPendingEdit(const CParaDataInfo *p_item, const QString &p_text)
+{
+    const bool ready = m_isReady;
+    m_isReady = false;
+    for (auto it = m_itemsByWidget.cbegin(); it != m_itemsByWidget.cend(); ++it) {
+        if (it.value() == p_item)
+            showReportedText(it.key(), *p_item, p_text);
+    }
+    m_isReady = ready;
+}
+
+// The inverse of the reports: numbers come as stored (doubles in their
+// stored unit), options and radio rows as an index, switches as a check state.
+// A number field is marked as reported, as after typing, so that a later
+// edit the range check refuses takes the edit back to the stored value.
+void CParaItemWidget::showReportedText(QWidget *p_editor, const CParaDataInfo &p_item, const QString &p_text)
+{
+    switch (p_item.typeCode) {
+    case ParaTypeInt:
+    case ParaTypeDouble:
+    case ParaTypeFineDouble:
+    case ParaTypeText: {
+        auto *edit = static_cast<QLineEdit *>(p_editor);
+        if (p_item.typeCode == ParaTypeInt)
+            edit->setText(QString::number(p_text.toInt()));
+        else if (isNumberField(p_item.typeCode))
+            edit->setText(shownDouble(p_item, p_text.toDouble()));
+        else
+            edit->setText(p_text);
+        edit->setModified(true);
+        if (isNumberField(p_item.typeCode))
+            m_reportedFields.insert(edit);
+        break;
+    }
+    case ParaTypePulseEquivalent:
+        static_cast<CPulseEqFrame *>(p_editor)->SetValueText(p_text);
+        break;
+    case ParaTypeFilePath:
+        static_cast<QPushButton *>(p_editor)->setText(p_text);
+        break;
+    case ParaTypeOption:
+        static_cast<CCustomComboBox *>(p_editor)->setCurrentIndex(p_text.toInt());
+        break;
+    case ParaTypeBool:
+        static_cast<QCheckBox *>(p_editor)->setChecked(p_text != QLatin1String("0"));
+        break;
+    case ParaTypeRadio:
+        static_cast<CRadioGroup *>(p_editor)->SetCurrentIndex(p_text.toInt());
+        break;
+    case ParaTypeTable:
+        fillTable(static_cast<QTableWidget *>(p_editor), p_text);
         break;
     default:
         break;

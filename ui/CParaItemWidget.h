@@ -51,6 +51,10 @@ public:
     // Shows the current values, read at each value address plus the offset
     // (a byte distance; 0 but for layer pages).  Reports nothing.
     void UpdateItems(int p_pageOffset);
+    // Shows an edit its owner holds but has not stored (after a refresh
+    // showed the stored value), in the form the page reported it, on the
+    // item's editors, marked as changed as a typed value is.  Reports nothing.
+    void ShowPendingEdit(const CParaDataInfo *p_item, const QString &p_text);
     void AddStretch();
     int ItemCount() const;
     // The option boxes in creation order.
@@ -92,6 +96,7 @@ private:
     void layOutItem(GridCursor &p_cursor, const CParaDataInfo *p_table, const CParaDataInfo &p_item);
     QWidget *makeEditor(const CParaDataInfo &p_item, const QString &p_name);
     void showValue(QWidget *p_editor, const CParaDataInfo &p_item);
+    void showReportedText(QWidget *p_editor, const CParaDataInfo &p_item, const QString &p_text);
     void fillTable(QTableWidget *p_table, const QString &p_text);
     QWidget *makeCellEditor(const CParaDataInfo &p_column, const QString &p_name, int p_row,
                             bool p_fixedColumn);

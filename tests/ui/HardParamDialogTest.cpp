@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -199,6 +200,66 @@ TEST_F(HardParamDialog, AFailedSaveKeepsTheEditsAndSaysSo)
     ButtonNamed(*dialog, "OK")->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(IniValueByPython(UserHardFile("ParaHard.ini"), MaxLengthGuid), "2500");
+}
+
+// Escape keeps the edits for the next showing, and the refresh before it
+// shows them marked as typed, so that OK stores exactly what the field shows:
+// the edit, or, after a later edit the range check refused, the stored value
+// the field went back to.
+TEST_F(HardParamDialog, EditsLeftByEscapeShowOnReopeningAndOkStoresWhatIsShown)
+{
+    MaxLength() = 3000;
+    auto dialog = Opened();
+    auto *edit = dialog->findChild<QLineEdit *>(MaxLengthKey);
+    TypeMaxLength(*dialog, "2500");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    ASSERT_FALSE(dialog->isVisible());
+    dialog->show();
+    dialog->RefreshPages();
+    EXPECT_EQ(edit->text(), "2500");
+    EXPECT_TRUE(edit->isModified());
+    EXPECT_EQ(MaxLength(), 3000.0);
+    ButtonNamed(*dialog, "OK")->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(MaxLength(), 2500.0);
+
+    TypeMaxLength(*dialog, "2000");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    dialog->show();
+    dialog->RefreshPages();
+    ASSERT_EQ(edit->text(), "2000");
+    TypeMaxLength(*dialog, "0");
+    EXPECT_EQ(boxes.Texts().last(), "Input value is not between (1.0 - 1000000.0)");
+    EXPECT_EQ(edit->text(), "2500");
+    ButtonNamed(*dialog, "OK")->click();
+    EXPECT_EQ(MaxLength(), 2500.0);
+}
+
+// After a save that failed, the exit button keeps the dialog open with its
+// edits, and Export writes nothing: the live values hold edits no file does.
+TEST_F(HardParamDialog, AfterAFailedSaveExitStaysAndExportWritesNothing)
+{
+    auto dialog = Opened();
+    ASSERT_TRUE(QDir().mkpath(UserHardFile("ParaHard.ini") + "/blocked"));
+    TypeMaxLength(*dialog, "2500");
+    QToolButton *exit = dialog->findChild<QToolButton *>("ToolBarBtn");
+    ASSERT_NE(exit, nullptr);
+    boxes.Answer({"Yes"});
+    exit->click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->ChangedParas().size(), 1u);
+    EXPECT_EQ(boxes.Texts(), (QStringList{"Save current changed parameters?", "System parameters save is error"}));
+
+    // The file dialog would be the next modal window: none may come.
+    QTimer::singleShot(0, dialog.get(), [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            static_cast<QDialog *>(modal)->reject();
+    });
+    boxes.Answer({"Yes"});
+    ButtonNamed(*dialog, "Export")->click();
+    EXPECT_EQ(boxes.Texts().mid(2), (QStringList{"Save current changed parameters?", "System parameters save is error",
+                                                 "System parameters export Failed"}));
+    EXPECT_EQ(dialog->ChangedParas().size(), 1u);
 }
 
 // A change marked for the next start: OK asks; Yes starts the restart

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <memory>
 
@@ -160,6 +161,56 @@ TEST_F(LayerParamDialog, EditsLeftByEscapeStayWithTheirLayer)
     EXPECT_EQ(GetLayerPara(2)->m_cutSpeed, 30.0);
     ButtonNamed(*dialog, "Save")->click();
     EXPECT_EQ(GetLayerPara(2)->m_cutSpeed, 30.0);
+}
+
+// Reopened on the same layer after Escape, the fields show the edits still
+// pending over the stored values, the number marked as typed, the curve's
+// smoothing and points in its table and chart too: OK stores what is shown.
+TEST_F(LayerParamDialog, EditsLeftByEscapeShowOnReopeningAndOkStoresThem)
+{
+    CParaGroupWidget *page = dialog->LayerPage();
+    auto *smoothing = page->PwmTable()->parentWidget()->findChild<CCustomComboBox *>("Smooth Method");
+    ASSERT_NE(smoothing, nullptr);
+    Retype(LayerField(CutSpeedKey), "17");
+    smoothing->setCurrentIndex(1);
+    SetCell(page->PwmTable(), 0, 1, "60");
+    FinishCell(page->PwmTable(), 0, 1);
+    ASSERT_EQ(dialog->PendingChanges().size(), 3u);
+    QTest::keyClick(LayerField(CutSpeedKey), Qt::Key_Escape);
+    ASSERT_FALSE(dialog->isVisible());
+
+    Open(0);
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+    EXPECT_EQ(LayerField(CutSpeedKey)->text(), "17");
+    EXPECT_TRUE(LayerField(CutSpeedKey)->isModified());
+    EXPECT_EQ(smoothing->currentIndex(), 1);
+    EXPECT_EQ(Cell(page->PwmTable(), 0, 1), "60");
+    EXPECT_EQ(page->PwmChart()->CurvePoints(), (QList<QPointF>{{10, 60}, {80, 100}}));
+    EXPECT_TRUE(page->PwmChart()->IsSpline());
+    EXPECT_EQ(dialog->PendingChanges().size(), 3u) << "showing them records nothing new";
+
+    ButtonNamed(*dialog, "OK")->click();
+    EXPECT_EQ(GetLayerPara(0)->m_cutSpeed, 17.0);
+    EXPECT_EQ(GetLayerPara(0)->m_pwmCurveSmoothing, 1);
+    EXPECT_EQ(GetLayerPara(0)->m_pwmCurve, ParseCurveText("10/60,80/100"));
+}
+
+// Export after a save that failed writes nothing and says so: the live
+// values hold edits that no file does.
+TEST_F(LayerParamDialog, AfterAFailedSaveExportWritesNothing)
+{
+    for (int layer : {0, 1})
+        ASSERT_TRUE(QDir().mkpath(UserLayerFile(layer) + "/blocked"));
+    Retype(LayerField(CutSpeedKey), "17");
+    // The file dialog would be the next modal window: none may come.
+    QTimer::singleShot(0, dialog.get(), [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            static_cast<QDialog *>(modal)->reject();
+    });
+    boxes.Answer({"Yes"});
+    ButtonNamed(*dialog, "Export")->click();
+    EXPECT_EQ(boxes.Texts(), (QStringList{"Save current changed parameters?", "System parameters save is error",
+                                          "Layer parameters export Failed"}));
 }
 
 // The follower's signal correction is announced once per stored edit, and
