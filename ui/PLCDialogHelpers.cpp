@@ -234,7 +234,7 @@ int InsertPLCStepRow(QTableWidget &p_table, int p_row, const CVMActionInfo &p_ac
 CellFrame *MakePLCParamEditor(const CParaDataInfo *p_description, int p_option)
 {
     CellFrame *editor = MakeCellFrame(p_description);
-    if (editor && p_description->typeCode == ParaTypeSelector && p_option >= 0)
+    if (editor && HasOptionList(*p_description) && p_option >= 0)
         editor->SetValueText(QString::number(p_option));
     return editor;
 }

@@ -82,7 +82,8 @@ const CVMActionInfo *PLCInsertAction(const CVirtualMachine &p_machine, const QSt
 // the row, the parameter's column and its description; the step's row.
 int InsertPLCStepRow(QTableWidget &p_table, int p_row, const CVMActionInfo &p_action,
                      const std::function<void(int, int, const CParaDataInfo *)> &p_createEditor);
-// The editor of a new step's parameter: a live list of ports is on option
+// The editor of a new step's parameter: an option list (of either kind: a
+// fixed one such as the gas types, or a live list of ports) is on option
 // p_option (when not negative), the others on their default.  Null for a
 // type without an editor.
 CellFrame *MakePLCParamEditor(const CParaDataInfo *p_description, int p_option);

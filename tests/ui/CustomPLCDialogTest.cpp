@@ -192,6 +192,15 @@ TEST_F(CustomPLCDialog, InsertAfterOpenDOOnPort3AddsTheStepWithOption2)
     EXPECT_EQ(table->cellWidget(0, 3), nullptr);
 }
 
+// The option chosen in the menu reaches the step for a fixed option list
+// too, not only for the live lists of ports.
+TEST_F(CustomPLCDialog, TheGasChosenInTheMenuIsTheStepsGasType)
+{
+    ASSERT_TRUE(InsertThroughMenu(*dialog, "Insert After", {"Gas", "Open Gas", "N2"}));
+    EXPECT_EQ(CmdOf(*table, 0), "actGasOpen");
+    EXPECT_EQ(CellValue(*table, 0, 2), "2");
+}
+
 TEST_F(CustomPLCDialog, WithoutACurrentRowAfterAppendsAndBeforeGoesToTheTop)
 {
     ASSERT_TRUE(InsertThroughMenu(*dialog, "Insert After", {"Logic", "Delay"}));
@@ -337,6 +346,7 @@ TEST_F(CustomPLCDialog, BrokenJsonShowsNoGroupsAndNothingBreaks)
     list->setCurrentRow(3);
     EXPECT_EQ(table->rowCount(), 1);
 }
+
 
 TEST_F(CustomPLCDialog, RenamingAGroupAppendsItsPLCNumber)
 {

@@ -255,6 +255,15 @@ TEST_F(PLCConfigDialog, ThePortOptionOfTheEntrySetsTheLiveList)
     EXPECT_EQ(table->rowCount(), 2);
 }
 
+// The option chosen in the menu reaches the step for a fixed option list
+// too, not only for the live lists of ports.
+TEST_F(PLCConfigDialog, TheGasChosenInTheMenuIsTheStepsGasType)
+{
+    ASSERT_TRUE(Insert("Insert After", {"Gas", "Open Gas", "N2"}));
+    EXPECT_EQ(CmdOf(*table, 0), "actGasOpen");
+    EXPECT_EQ(CellValue(*table, 0, 2), "2");
+}
+
 // Shown, every editor of a step fits its cell: a column is widened where
 // the label and the value of an editor (a port with its function's name, a
 // list of time-out handlings) need more than the column's width, so that
