@@ -166,29 +166,13 @@ void CCustomPLCDlg::PlaceEditor(int p_row, int p_column, CellFrame *p_editor)
     PlacePLCEditor(*m_stepTable, p_row, p_column, p_editor, [this] { m_tableChanged = true; });
 }
 
-// A stored value goes into an editor only where the action takes that
-// parameter: a value under another parameter's GUID would otherwise be saved
-// back as the action's own.  Such a cell stays empty, and Save names its row.
 void CCustomPLCDlg::LoadTable(const QList<CPLCDataInfo> &p_steps)
 {
     m_stepTable->clearContents();
     m_stepTable->setRowCount(p_steps.size());
     for (int row = 0; row < p_steps.size(); ++row) {
-        const CPLCDataInfo &step = p_steps.at(row);
-        const CVMActionInfo *action = m_machine.GetActionInfo(step.ActionCmd);
-        if (!action)
-            continue;
-        SetPLCActionItems(*m_stepTable, row, action->name, action->description);
-        for (int j = 0; j < step.PLCParaDataList.size() && j < int(action->parameterGuids.size()); ++j) {
-            const CPLCParaData &value = step.PLCParaDataList.at(j);
-            const CParaDataInfo *description = ActionParameterEntry(value.ParaID);
-            if (value.ParaID != action->parameterGuids.at(j) || !description)
-                continue;
-            if (CellFrame *editor = MakeCellFrame(description)) {
-                editor->SetValueText(value.ParaValStr);
-                PlaceEditor(row, PLCFirstParamColumn + j, editor);
-            }
-        }
+        FillPLCStepRow(*m_stepTable, row, p_steps.at(row), m_machine,
+                       [this, row](int p_column, CellFrame *p_editor) { PlaceEditor(row, p_column, p_editor); });
     }
 }
 

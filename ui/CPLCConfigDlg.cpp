@@ -160,11 +160,6 @@ void CPLCConfigDlg::InsertStepRowFromInfo(int p_row, const CVMActionInfo &p_acti
                      });
 }
 
-void CPLCConfigDlg::SetActionItems(int p_row, const CVMActionInfo &p_action)
-{
-    SetPLCActionItems(*m_stepTable, p_row, p_action.name, p_action.description);
-}
-
 void CPLCConfigDlg::CreateCellEditor(int p_row, int p_column, const CParaDataInfo *p_description, int p_option)
 {
     if (CellFrame *editor = MakePLCParamEditor(p_description, p_option))
@@ -190,15 +185,8 @@ void CPLCConfigDlg::PlaceEditor(int p_row, int p_column, CellFrame *p_editor)
 
 void CPLCConfigDlg::FillStepRow(int p_row, const CPLCDataInfo &p_step)
 {
-    const CVMActionInfo *action = m_machine.GetActionInfo(p_step.ActionCmd);
-    if (!action)
-        return;
-    SetActionItems(p_row, *action);
-    for (int j = 0; j < p_step.PLCParaDataList.size(); ++j) {
-        const CPLCParaData &value = p_step.PLCParaDataList.at(j);
-        if (const CParaDataInfo *description = ActionParameterEntry(value.ParaID))
-            CreateCellEditorWithValue(p_row, PLCFirstParamColumn + j, description, value.ParaValStr);
-    }
+    FillPLCStepRow(*m_stepTable, p_row, p_step, m_machine,
+                   [this, p_row](int p_column, CellFrame *p_editor) { PlaceEditor(p_row, p_column, p_editor); });
 }
 
 void CPLCConfigDlg::LoadProgramTable(const QList<CPLCDataInfo> &p_steps)

@@ -51,7 +51,9 @@ public:
     void InsertStepRow(int p_row, const QString &p_entry);
     // Places a row for a known action as InsertStepRow does, leaving the dirty flag alone.
     void InsertStepRowFromInfo(int p_row, const CVMActionInfo &p_action, int p_option);
-    // Fills an existing row from a stored step, as LoadProgramTable fills each row.
+    // Fills an existing row from a stored step, as LoadProgramTable fills each
+    // row (a value stored under another parameter than the action's own is
+    // left out, and saving names its row).
     void FillStepRow(int p_row, const CPLCDataInfo &p_step);
     void LoadProgramTable(const QList<CPLCDataInfo> &p_steps);
     void CreateCellEditor(int p_row, int p_column, const CParaDataInfo *p_description, int p_option);
@@ -83,7 +85,6 @@ private:
     QWidget *BuildButtonRow();
     // Asks about unsaved steps; false when the operator chose to save and the save failed.
     bool AskSaveChanges();
-    void SetActionItems(int p_row, const CVMActionInfo &p_action);
     void PlaceEditor(int p_row, int p_column, CellFrame *p_editor);
 
     const CVirtualMachine &m_machine;

@@ -261,6 +261,27 @@ void PlacePLCEditor(QTableWidget &p_table, int p_row, int p_column, CellFrame *p
     WidenWindowToTable(p_table);
 }
 
+bool FillPLCStepRow(QTableWidget &p_table, int p_row, const CPLCDataInfo &p_step, const CVirtualMachine &p_machine,
+                    const std::function<void(int, CellFrame *)> &p_placeEditor)
+{
+    const CVMActionInfo *action = p_machine.GetActionInfo(p_step.ActionCmd);
+    if (!action)
+        return false;
+    SetPLCActionItems(p_table, p_row, action->name, action->description);
+    const int count = qMin(int(p_step.PLCParaDataList.size()), int(action->parameterGuids.size()));
+    for (int j = 0; j < count; ++j) {
+        const CPLCParaData &value = p_step.PLCParaDataList.at(j);
+        const CParaDataInfo *description = ActionParameterEntry(value.ParaID);
+        if (value.ParaID != action->parameterGuids.at(j) || !description)
+            continue;
+        if (CellFrame *editor = MakeCellFrame(description)) {
+            editor->SetValueText(value.ParaValStr);
+            p_placeEditor(PLCFirstParamColumn + j, editor);
+        }
+    }
+    return true;
+}
+
 bool MovePLCStepRow(QTableWidget &p_table, int p_by)
 {
     const int row = p_table.currentRow();

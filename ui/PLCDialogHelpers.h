@@ -93,6 +93,16 @@ CellFrame *MakePLCParamEditor(const CParaDataInfo *p_description, int p_option);
 void PlacePLCEditor(QTableWidget &p_table, int p_row, int p_column, CellFrame *p_editor,
                     const std::function<void()> &p_changed);
 
+// Row p_row filled from a stored step: the action's items, and for each
+// stored value an editor holding it, placed by p_placeEditor (the column,
+// the editor).  A value stored under another parameter than the action's
+// own at its place (a file edited by hand, or of an older program) gets no
+// editor: saving then names the row instead of storing the value as the
+// action's parameter.  False, the row left empty, for an action that is not
+// registered.
+bool FillPLCStepRow(QTableWidget &p_table, int p_row, const CPLCDataInfo &p_step, const CVirtualMachine &p_machine,
+                    const std::function<void(int, CellFrame *)> &p_placeEditor);
+
 // The current row moved by p_by rows (-1 up, +1 down) and selected; false
 // when it has no row to go to.
 bool MovePLCStepRow(QTableWidget &p_table, int p_by);

@@ -264,6 +264,29 @@ TEST_F(PLCConfigDialog, TheGasChosenInTheMenuIsTheStepsGasType)
     EXPECT_EQ(CellValue(*table, 0, 2), "2");
 }
 
+// A stored value of another parameter than the action's own at its place (a
+// file edited by hand, or of an older program) is not loaded into that
+// editor: Save names the row and keeps the dialog, instead of saving the
+// value as the action's parameter.
+TEST_F(PLCConfigDialog, AValueOfAnotherParameterIsNotSavedAsTheActionsOwn)
+{
+    const QString time = Guid("actLogicDelay", 0);
+    SetProgram(0, ProgramJson({StoredStep("actLogicDelay", {{time, "300"}}), StoredStep("actDOOpen", {{time, "200"}})}));
+    Open();
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(CellValue(*table, 0, 2), "300");
+    EXPECT_EQ(CmdOf(*table, 1), "actDOOpen");
+    EXPECT_EQ(table->cellWidget(1, 2), nullptr);
+    ASSERT_TRUE(Insert("Insert After", {"Logic", "Delay"}));
+    dialog->show();
+    boxes.Answer({"Yes"});
+    ClickPush("Cancel");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(boxes.Texts(), (QStringList{"Save current changed settings?",
+                                          "Row 2 holds no complete step of a registered action: the program was not saved"}));
+    EXPECT_FALSE(QFile::exists(PLCFile()));
+}
+
 // Shown, every editor of a step fits its cell: a column is widened where
 // the label and the value of an editor (a port with its function's name, a
 // list of time-out handlings) need more than the column's width, so that
