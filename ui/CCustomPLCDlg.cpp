@@ -141,8 +141,24 @@ void CCustomPLCDlg::SlotInsertAfter()
     m_stepTable->selectRow(row);
 }
 
+// Steps need a group to go into: after the last group was deleted (or with
+// none read) they would be stored nowhere.
+bool CCustomPLCDlg::hasCurrentGroup() const
+{
+    return m_currentRow >= 0 && m_currentRow + 1 < LiveGroups().size();
+}
+
+void CCustomPLCDlg::warnNoGroup()
+{
+    ShowWarningBox(tr("There is no custom PLC group to hold steps: add a group first"));
+}
+
 void CCustomPLCDlg::InsertStep(int p_row, const QString &p_key)
 {
+    if (!hasCurrentGroup()) {
+        warnNoGroup();
+        return;
+    }
     int option = 0;
     if (const CVMActionInfo *action = PLCInsertAction(m_machine, p_key, option)) {
         InsertPLCStepRow(*m_stepTable, p_row, *action,
@@ -243,6 +259,10 @@ bool CCustomPLCDlg::StoreTable(int &p_badRow)
 // which, and the edits stay unsaved with the table marked changed.
 void CCustomPLCDlg::SlotSave()
 {
+    if (!hasCurrentGroup()) {
+        warnNoGroup();
+        return;
+    }
     int badRow = -1;
     if (!StoreTable(badRow))
         ShowWarningBox(tr("Step %1 has no registered action or lacks an editor of its parameters: "
@@ -252,8 +272,11 @@ void CCustomPLCDlg::SlotSave()
 
 bool CCustomPLCDlg::checkSaveChange()
 {
-    if (!m_tableChanged)
+    // Without a group the table holds no step that could be kept.
+    if (!m_tableChanged || !hasCurrentGroup()) {
+        m_tableChanged = false;
         return true;
+    }
     if (!AnswerIsYes(tr("Save current changed settings?"))) {
         m_tableChanged = false;
         return true;

@@ -31,6 +31,8 @@ public:
     void SetRestartProgram(const QString &p_path) { m_restartProgram = p_path; }
 
     QMenu *BuildActionMenu(bool p_before);
+    // Inserts the step of the menu entry named p_key; with no current group
+    // (the last one deleted) it says so and inserts nothing.
     void InsertStep(int p_row, const QString &p_key);
     void LoadTable(const QList<CPLCDataInfo> &p_steps);
     void SetParamCell(int p_row, int p_column, const CParaDataInfo *p_description, int p_option);
@@ -63,6 +65,8 @@ private:
     bool StoreTable(int &p_badRow);
     void PlaceEditor(int p_row, int p_column, CellFrame *p_editor);
     void FillGroupList();
+    bool hasCurrentGroup() const;
+    void warnNoGroup();
     void ShowGroup(int p_row);
     void AskRestart();
 

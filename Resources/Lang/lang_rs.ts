@@ -293,6 +293,10 @@
         <source>Fail to reboot!</source>
         <translation>Не удалось перезапустить!</translation>
     </message>
+    <message>
+        <source>There is no custom PLC group to hold steps: add a group first</source>
+        <translation>Нет группы пользовательского PLC для шагов: сначала добавьте группу</translation>
+    </message>
 </context>
 <context>
     <name>CCustomSortCmd</name>

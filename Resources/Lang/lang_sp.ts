@@ -293,6 +293,10 @@
         <source>Fail to reboot!</source>
         <translation>¡No se pudo reiniciar!</translation>
     </message>
+    <message>
+        <source>There is no custom PLC group to hold steps: add a group first</source>
+        <translation>No hay ningún grupo de PLC personalizado que contenga pasos: añada primero un grupo</translation>
+    </message>
 </context>
 <context>
     <name>CCustomSortCmd</name>

@@ -293,6 +293,10 @@
         <source>Fail to reboot!</source>
         <translation>重启失败！</translation>
     </message>
+    <message>
+        <source>There is no custom PLC group to hold steps: add a group first</source>
+        <translation>没有可容纳步骤的自定义PLC组：请先添加一个组</translation>
+    </message>
 </context>
 <context>
     <name>CCustomSortCmd</name>

@@ -344,9 +344,31 @@ TEST_F(CustomPLCDialog, BrokenJsonShowsNoGroupsAndNothingBreaks)
     Click("Save");
     Click("Move Up");
     list->setCurrentRow(3);
-    EXPECT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->rowCount(), 0) << "no group to hold a step";
 }
 
+// With the last group deleted no group can hold steps: inserting and saving
+// say so and change nothing, and closing asks nothing about the table.
+TEST_F(CustomPLCDialog, WithoutAGroupInsertingAndSavingSaySoAndChangeNothing)
+{
+    SetGroups({GroupJson("Disabled", {}), GroupJson("A", {Step("actLaserGateOpen", {})})});
+    Open();
+    dialog->show();
+    GetSysPara()->m_customPLCInfoValid = false;
+    PickFromGroupMenu(list, ItemCentre(0), "Delete");
+    ASSERT_EQ(list->count(), 0);
+    ASSERT_EQ(table->rowCount(), 0);
+    const QString noGroup = "There is no custom PLC group to hold steps: add a group first";
+    ASSERT_TRUE(InsertThroughMenu(*dialog, "Insert After", {"Logic", "Delay"}));
+    EXPECT_EQ(table->rowCount(), 0);
+    Click("Save");
+    EXPECT_EQ(boxes.Texts(), (QStringList{noGroup, noGroup}));
+    ASSERT_EQ(Groups().size(), 1);
+    EXPECT_TRUE(Groups().at(0).dataList.isEmpty());
+    EXPECT_FALSE(GetSysPara()->m_customPLCInfoValid);
+    EXPECT_TRUE(dialog->checkSaveChange());
+    EXPECT_EQ(boxes.Texts().size(), 2);
+}
 
 TEST_F(CustomPLCDialog, RenamingAGroupAppendsItsPLCNumber)
 {
