@@ -168,6 +168,7 @@ static void checkWatch(QTimer *p_timer, const QDeadlineTimer &p_deadline)
 
 void ReportDumpWatcherStart()
 {
+    NoteFaultsWithoutDumpIn(CSysLogger::GetLogFilePath());
     for (const QString &text : qAsConst(pendingReports))
         report(text);
     pendingReports.clear();

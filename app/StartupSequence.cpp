@@ -213,7 +213,10 @@ int RunApplication(VorlanApplication &p_app)
     g_modbusServer.stopServer();
     SaveParamsOnExit();
     WriteExitSysLog();
-    StopDumpWatcher();
+    // The dump tool keeps waiting until the process is gone (it ends with
+    // it): a fault of what is torn down after the exit line still gets its
+    // dump.
+    FaultAtExitOnRequest();
     window.reset();
     return result;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 // The program's side of the crash-dump tool: the tool waits beside the
 // program, tracing nothing, until a fatal fault wakes it; it then attaches,
@@ -26,3 +26,11 @@ void WakeToolAtFatalFault(qint64 p_toolPid);
 
 // True once the tool given to WakeToolAtFatalFault has reported that it waits.
 bool IsFaultToolReady();
+
+// A fatal fault that leaves no dump (no tool waits, the tool cannot be woken,
+// ends or takes too long) says so, with the reason, in a line appended to
+// the file p_path (the day's log, which by then may be closed) and on the
+// standard error, before the process ends by its signal.  The file is opened
+// here, as the handler may open nothing; an empty path stops the lines in a
+// file.
+void NoteFaultsWithoutDumpIn(const QString &p_path);

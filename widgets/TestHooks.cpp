@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <csignal>
+#include <cstdlib>
 #include <memory>
 
 static QString hookFolder()
@@ -110,4 +112,13 @@ void ReportDumpToolWaits()
 {
     if (!hookFolder().isEmpty())
         appendLine("watched", QString());
+}
+
+void FaultAtExitOnRequest()
+{
+    if (hookFolder().isEmpty() || !QFile::exists(QDir(hookFolder()).filePath("faultatexit")))
+        return;
+    // Registered last, run first by exit(): after main, before the
+    // destructors of the objects made before it.
+    std::atexit([] { std::raise(SIGSEGV); });
 }

@@ -25,6 +25,8 @@ class QWidget;
 //   close      created by the test to close the main window
 //   quickdraw  created by the test to open the quick-draw window, which no
 //              control of the window opens; removed as the window opens
+//   faultatexit  created by the test: the run ends by a segmentation fault
+//              on purpose once its main function has returned
 
 // The folder whose programs alone count as other instances in the
 // single-instance check: empty (every folder) for an operator's run; the
@@ -48,3 +50,7 @@ void WatchFirstStatusTick(QTimer *p_statusTimer);
 
 // Reports that the crash-dump tool waits for a fault of the run.
 void ReportDumpToolWaits();
+
+// Called as the shutdown begins: when the test asks for it, the process
+// faults on purpose as it exits, after main has returned.
+void FaultAtExitOnRequest();

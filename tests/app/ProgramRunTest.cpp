@@ -266,7 +266,8 @@ TEST(ProgramRun, DumpToolWaitsBesideTheRunWithoutTracingItAndEndsWithIt)
     EXPECT_EQ(::getsid(pid_t(tools.first())), ::getsid(pid_t(program.processId())));
 
     ASSERT_NO_FATAL_FAILURE(CloseAndWait(program, folder.FilePath("hooks")));
-    EXPECT_TRUE(processesOf(tool).isEmpty());
+    // The tool waits through the whole shutdown and sees the process end.
+    EXPECT_TRUE(WaitFor([&tool] { return processesOf(tool).isEmpty(); }, StartTimeoutMs));
     EXPECT_TRUE(QDir(folder.FilePath("Dump")).entryList({"*.dmp"}, QDir::Files).isEmpty());
 }
 
@@ -301,6 +302,50 @@ TEST(ProgramRun, FatalFaultLeavesADumpOfEveryThreadsStack)
     EXPECT_GT(threads.size(), 1);
     EXPECT_EQ(threads.size(), listed);
 }
+
+// A fault after the exit line, once main has returned, still leaves its
+// dump; without a tool that watches, the day's log says why there is none.
+class ExitFaultTest : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(ExitFaultTest, AFaultAfterTheExitLineLeavesADumpOrSaysWhyNot)
+{
+    const bool withTool = GetParam();
+    CAppFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    if (!withTool)
+        ASSERT_TRUE(QFile::remove(folder.FilePath("procdump")));
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, folder.FilePath("hooks")));
+    if (withTool)
+        ASSERT_TRUE(WaitForFile(folder.FilePath("hooks/watched"), StartTimeoutMs));
+
+    ASSERT_TRUE(QFile(folder.FilePath("hooks/faultatexit")).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile(folder.FilePath("hooks/close")).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(program.waitForFinished(StartTimeoutMs));
+    EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(program.exitCode(), SIGSEGV);
+
+    const QStringList log = folder.DayLogLines();
+    const int exitLine = log.indexOf("[Info] -> ---------- Exit Sys ----------");
+    ASSERT_GE(exitLine, 0) << log.join('\n').toStdString();
+    const QStringList afterExit = log.mid(exitLine + 1);
+    const QStringList dumps = QDir(folder.FilePath("Dump")).entryList({"*.dmp"}, QDir::Files);
+    if (withTool) {
+        ASSERT_EQ(dumps.size(), 1);
+        const QString text = ReadLines(folder.FilePath("Dump/" + dumps.first())).join('\n');
+        EXPECT_TRUE(text.startsWith("Fatal signal 11 (SIGSEGV)")) << text.left(2000).toStdString();
+        EXPECT_TRUE(afterExit.isEmpty()) << afterExit.join('\n').toStdString();
+    } else {
+        EXPECT_TRUE(dumps.isEmpty());
+        EXPECT_EQ(afterExit.join('\n').toStdString(),
+                  "[Info] -> Fatal signal 11 (SIGSEGV), no dump: procdump does not watch the program.");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Watchers, ExitFaultTest, ::testing::Bool(),
+                         [](const auto &p_withTool) { return std::string(p_withTool.param ? "WithTool" : "WithoutTool"); });
 
 // Linux asks a program to quit with these signals (kill, Ctrl+C in the
 // terminal, the end of the terminal or login session): the run ends through
