@@ -7,3 +7,12 @@
 // thread, read by the time estimate's thread, so access is locked.
 void SetOpenDocumentPath(const QString &p_path);
 QString OpenDocumentPath();
+
+// The open document has no file but a name of its own, which the run's
+// messages give it (a nest result loaded for cutting: "Result 1"); the path
+// becomes empty.  SetOpenDocumentPath forgets the name.
+void SetUnsavedDocumentName(const QString &p_name);
+
+// The name the run's messages give the open document: its file's name, else
+// the name an unsaved document was given, else "new file".
+QString OpenDocumentName();

@@ -7,7 +7,6 @@
 #include "nc/WorkPlanner.h"
 
 #include <QColor>
-#include <QFileInfo>
 
 #include <exception>
 
@@ -33,9 +32,7 @@ void WorkPartTimeEstimater::run()
     const NCAlgorithm::ItemPropertyWriteBlocker keepBackup;
     try {
         WorkPlanner::RunWorkPartQueue(nullptr, m_parts);
-        const QString path = OpenDocumentPath();
-        const QString name = path.isEmpty() ? QString("new file") : QFileInfo(path).fileName();
-        messenger.OutputMsg(QString("%1: Estimate Time: %2 s").arg(name).arg(m_receiver.TotalSeconds(), 0, 'f', 1),
+        messenger.OutputMsg(QString("%1: Estimate Time: %2 s").arg(OpenDocumentName()).arg(m_receiver.TotalSeconds(), 0, 'f', 1),
                             QColor(0, 200, 0), 0, 0, false, true);
     } catch (const std::exception &p_error) {
         messenger.OutputMsg("Time Estimate Error: " + QString::fromLocal8Bit(p_error.what()),

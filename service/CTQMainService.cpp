@@ -5,6 +5,7 @@
 #include "Tools/SysMessenger.h"
 #include "arvola/SettingsRegistry.h"
 #include "devices/CSysRemoter.h"
+#include "nc/OpenDocumentPath.h"
 #include "nc/WorkPlanner.h"
 #include "params/ParaLiveValues.h"
 #include "params/SysPara.h"
@@ -192,6 +193,11 @@ void CTQMainService::SetNestFrame(QWidget *p_nestFrame)
     nest->SetGraphService(m_graphService);
     connect(this, &CTQMainService::SignalNestPartChanged, nest, &NestFrame::RefreshParts);
     connect(this, &CTQMainService::SignalNestResultChanged, nest, &NestFrame::RefreshResults);
+    // A part or result loaded for cutting replaces the document as Open
+    // does: an edited part is offered for saving first, and the run's
+    // messages name what was loaded, not the file shown before.
+    nest->SetReplaceCheck([this] { return IsIdle() && AskSaveCurrentGraphics(); });
+    connect(nest, &NestFrame::LoadedForCutting, this, [](const QString &p_name) { SetUnsavedDocumentName(p_name); });
     // "Auto Combine Contour After Nest": the loaded result's contours are
     // combined by the view's combine command.
     connect(nest, &NestFrame::CombineContoursRequested, this,

@@ -179,9 +179,9 @@ public:
     // The clock of the run, restarted at every fresh start.
     QElapsedTimer &StatusClock() { return m_statusClock; }
     void ReportProcessTime();
-    // "<file name>: Actual Time: <seconds, one decimal> s"; "new file" for a
-    // part never saved.
-    static QString ProcessTimeText(const QString &p_path, qint64 p_elapsedMs);
+    // "<document name>: Actual Time: <seconds, one decimal> s", with the
+    // name OpenDocumentName gives.
+    static QString ProcessTimeText(const QString &p_documentName, qint64 p_elapsedMs);
     void OnViewLeftClick();
     // The next cycle of circular processing waits for its interval.
     bool IsCycleRestartPending() const;

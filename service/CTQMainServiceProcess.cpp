@@ -21,7 +21,6 @@
 #include <Bnd_Box.hxx>
 #include <AIS_InteractiveContext.hxx>
 #include <QApplication>
-#include <QFileInfo>
 #include <QTimer>
 
 namespace {
@@ -194,16 +193,15 @@ bool CTQMainService::CheckProcessStart(bool p_documentOnly, bool p_resuming, boo
     return true;
 }
 
-QString CTQMainService::ProcessTimeText(const QString &p_path, qint64 p_elapsedMs)
+QString CTQMainService::ProcessTimeText(const QString &p_documentName, qint64 p_elapsedMs)
 {
-    const QString name = p_path.isEmpty() ? QStringLiteral("new file") : QFileInfo(p_path).fileName();
-    return tr("%1: Actual Time: %2 s").arg(name).arg(p_elapsedMs / 1000.0, 0, 'f', 1);
+    return tr("%1: Actual Time: %2 s").arg(p_documentName).arg(p_elapsedMs / 1000.0, 0, 'f', 1);
 }
 
 void CTQMainService::ReportProcessTime()
 {
     const qint64 elapsed = m_statusClock.isValid() ? m_statusClock.elapsed() : 0;
-    CSysMessenger::GetInstance()->OutputMsg(ProcessTimeText(OpenDocumentPath(), elapsed), ResultColour, 0, 0, false,
+    CSysMessenger::GetInstance()->OutputMsg(ProcessTimeText(OpenDocumentName(), elapsed), ResultColour, 0, 0, false,
                                             true);
 }
 

@@ -226,7 +226,7 @@ void NestFrame::RefreshResults()
 
 void NestFrame::LoadForCutting(const std::shared_ptr<CTubeDocument> &p_document, bool p_nestResult)
 {
-    if (!m_graphService || !p_document)
+    if (!m_graphService || !p_document || (m_mayReplace && !m_mayReplace()))
         return;
     m_graphService->SetDocument(p_document);
     m_graphService->TubeMachine()->Clear();
@@ -241,4 +241,5 @@ void NestFrame::LoadForCutting(const std::shared_ptr<CTubeDocument> &p_document,
         emit CombineContoursRequested(m_graphService->Widget(), false, true,
                                       GetSysPara()->m_aloneEdgesCombinedSingleLead);
     CCommandHistory::Instance()->Clear();
+    emit LoadedForCutting(QFileInfo(shown->GetTubeCore().Name()).fileName());
 }

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+#include <functional>
 #include <memory>
 
 class CGraph3DWidget;
@@ -32,9 +33,15 @@ public:
     void SetGraphService(CGraphService *p_graphService) { m_graphService = p_graphService; }
     TubeNestEngine *Engine() const { return m_engine; }
 
+    // Asked before a part or a result replaces the 3-D view's document:
+    // false keeps the document shown (the hub asks there whether to save an
+    // edited part, as New and Open do).  Without one the load goes ahead.
+    void SetReplaceCheck(std::function<bool()> p_mayReplace) { m_mayReplace = std::move(p_mayReplace); }
+
     // Makes the document that of the 3-D view, shown by its flags, ordered
-    // for cutting, with a fresh undo history; a nest result may then start
-    // combining its contours (CombineContoursRequested).
+    // for cutting, with a fresh undo history, once the replace check lets
+    // it; a nest result may then start combining its contours
+    // (CombineContoursRequested).  LoadedForCutting tells the name it goes by.
     void LoadForCutting(const std::shared_ptr<CTubeDocument> &p_document, bool p_nestResult);
 
     QListWidget *PartList() const { return partList; }
@@ -60,6 +67,9 @@ signals:
     // as "General.Alone Edges Combined Single Lead Pos" says.
     void CombineContoursRequested(CGraph3DWidget *p_view, bool p_selectedOnly, bool p_orderCutOffs,
                                   bool p_singleLead);
+    // A part or result is now the 3-D view's document, without a file of its
+    // own, under the name its row shows ("Result 1", a part's file name).
+    void LoadedForCutting(const QString &p_name);
 
 private:
     QListWidget *CurrentList() const;
@@ -68,6 +78,7 @@ private:
 
     TubeNestEngine *m_engine = nullptr;
     CGraphService *m_graphService = nullptr;
+    std::function<bool()> m_mayReplace;
     QStackedWidget *stack;
     QListWidget *partList;
     QListWidget *resultList;

@@ -9,14 +9,21 @@
 #include "IgesTestSupport.h"
 #include "NestFixtures.h"
 
+#include "MessageCollector.h"
+
 #include "Graph/TubeDocument.h"
+#include "nc/OpenDocumentPath.h"
 #include "nest/TubeNestEntity.h"
 #include "nest/TubeNestResult.h"
+#include "view/CommandHistory.h"
 #include "view/NestFrame.h"
 #include "vm/CVMState.h"
 
 #include <QDesktopServices>
+#include <QListWidget>
 #include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
 #include <QUrl>
 
 
@@ -227,6 +234,40 @@ TEST(HubNestResultFileName, TheNameIsAPlainFileName)
     };
     for (const auto &c : cases)
         EXPECT_EQ(CTQMainService::NestResultFileName(c.name, c.description), c.expected) << c.name.toStdString();
+}
+
+// Process on a result replaces an edited part only after the save question,
+// as New and Open do, and never while the machine runs; the run's messages
+// then name the result, not the file shown before.
+TEST_F(HubNest, ProcessingAResultAsksToSaveAnEditedPartAndTheRunNamesTheResult)
+{
+    NestTwoResults();
+    const std::shared_ptr<CTubeDocument> shown = hub->GetGraphService()->Document();
+    SetOpenDocumentPath(folder.filePath("00_valid_round_tube.tbf"));
+    CCommandHistory::Instance()->Push(std::make_shared<ProbeCommand>(widget.get()));
+    QListWidget *list = nest->ResultList();
+    ASSERT_EQ(list->count(), 2);
+    QToolButton *process = list->itemWidget(list->item(0))->findChild<QToolButton *>("ProcessToolBtn");
+
+    machine.SetState(VMStateFifoRunning);
+    QTest::mouseClick(process, Qt::LeftButton);
+    EXPECT_EQ(hub->GetGraphService()->Document(), shown);
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+
+    machine.SetState(VMStateIdle);
+    boxes.Answer({"No"});
+    QTest::mouseClick(process, Qt::LeftButton);
+    EXPECT_EQ(boxes.Texts(), QStringList{"Do you want to save current graphics?"});
+    EXPECT_EQ(hub->GetGraphService()->Document(), hub->NestEngine().results[0]->Document());
+    EXPECT_TRUE(OpenDocumentPath().isEmpty());
+    std::vector<CMsgInfo> messages;
+    {
+        const MessageCollector collector(messages);
+        hub->ReportProcessTime();
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith("Result 1: Actual Time: ")) << messages[0].text.toStdString();
+    SetOpenDocumentPath(QString());
 }
 
 // While the machine runs, no nest command does anything.

@@ -221,10 +221,19 @@ TEST_F(ProcessTest, StopDuringTheWaitBetweenCyclesCancelsTheNextCycle)
     EXPECT_FALSE(hub->IsCycleRestartPending());
 }
 
-TEST(ProcessTime, ANewFileIsReportedAsNewFileWithOneDecimal)
+TEST(ProcessTime, TheOpenDocumentIsNamedByItsFileElseItsOwnNameElseNewFileWithOneDecimal)
 {
-    EXPECT_EQ(CTQMainService::ProcessTimeText(QString(), 12345), "new file: Actual Time: 12.3 s");
-    EXPECT_EQ(CTQMainService::ProcessTimeText("/parts/Tube A.tbf", 600), "Tube A.tbf: Actual Time: 0.6 s");
+    SetOpenDocumentPath(QString());
+    EXPECT_EQ(CTQMainService::ProcessTimeText(OpenDocumentName(), 12345), "new file: Actual Time: 12.3 s");
+    SetOpenDocumentPath("/parts/Tube A.tbf");
+    EXPECT_EQ(CTQMainService::ProcessTimeText(OpenDocumentName(), 600), "Tube A.tbf: Actual Time: 0.6 s");
+    SetUnsavedDocumentName("Result 1");
+    EXPECT_TRUE(OpenDocumentPath().isEmpty());
+    EXPECT_EQ(CTQMainService::ProcessTimeText(OpenDocumentName(), 600), "Result 1: Actual Time: 0.6 s");
+    SetOpenDocumentPath("/parts/Saved.tbf");
+    EXPECT_EQ(OpenDocumentName(), "Saved.tbf");
+    SetOpenDocumentPath(QString());
+    EXPECT_EQ(OpenDocumentName(), "new file");
 }
 
 // Without a recorded state nothing is resumed or recovered: the operator is
