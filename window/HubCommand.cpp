@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QMetaObject>
 
 namespace {
@@ -63,6 +64,21 @@ void noteConnected(const char *p_command)
 {
     if (p_command && *p_command && !connectedNames().contains(p_command))
         connectedNames().append(p_command);
+}
+
+// A click is the operator at the control's window.  Right after a dialog
+// has closed, no window of the program may be active yet: a window manager
+// gives the activation back a moment later, and without one nobody does.
+// The commands that act for the main window only (Start, Sim, Border) would
+// then drop the click without a word; the click makes its window the active
+// one first, as a window manager that activates on click does.
+void activateClickedWindow(QWidget *p_control)
+{
+    QWidget *window = p_control->window();
+    if (QApplication::activeWindow() || !window->isVisible())
+        return;
+    QApplication::setActiveWindow(window);
+    window->activateWindow();
 }
 
 template <class HoldButton>
@@ -128,8 +144,10 @@ void ConnectHubCommand(QAbstractButton *p_button, CTQMainService *p_hub, const c
     if (!p_button || !p_command || !*p_command)
         return;
     noteConnected(p_command);
-    QObject::connect(p_button, &QAbstractButton::clicked, p_hub,
-                     [p_hub, p_command] { InvokeHubCommand(p_hub, p_command); });
+    QObject::connect(p_button, &QAbstractButton::clicked, p_hub, [p_button, p_hub, p_command] {
+        activateClickedWindow(p_button);
+        InvokeHubCommand(p_hub, p_command);
+    });
 }
 
 void ConnectHubCommand(QAction *p_action, CTQMainService *p_hub, const char *p_command)

@@ -236,6 +236,24 @@ TEST_F(WindowRoad, APartOpenedFromTheRibbonShowsAndStartCutsItToTheActualTime)
     EXPECT_FALSE(g_virtualMachine.IsLaserOn()) << "PWM duty " << g_virtualMachine.GetCardStatusValue(1, 5);
 }
 
+// Right after the open dialog has closed, no window may be active yet (a
+// window manager gives the activation back a moment later, and without one
+// nobody does): the Start clicked then still starts the cut.
+TEST_F(WindowRoad, TheFirstStartRightAfterAnOpenStartsBeforeTheWindowIsActiveAgain)
+{
+    const QString path = SavedPart(2);
+    OpenFromTheRibbon(path);
+    ASSERT_EQ(OpenDocumentPath(), path);
+    QApplication::setActiveWindow(nullptr);
+    QTest::mouseClick(hub->Button("StartBtn"), Qt::LeftButton);
+    ASSERT_TRUE(hub->Planner()) << "the click was lost: " << boxes.Texts().join(" / ").toStdString() << " "
+                                << window->findChild<QTextEdit *>("ConsoleEdit")->toPlainText().toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+    EXPECT_TRUE(WaitFor([this] { return Consoled("squares.tbf: Actual Time:"); }, RoadPatienceMs))
+        << window->findChild<QTextEdit *>("ConsoleEdit")->toPlainText().toStdString();
+    EXPECT_TRUE(WaitFor([] { return g_virtualMachine.State() <= 1; }, RoadPatienceMs));
+}
+
 // Virtual mode moves like a machine: All Go Origin homes the simulated
 // card's axes, so that Start asks no homing question, and a held X+ moves
 // at the jog's speed until it is released, inside the axis's travel.
