@@ -36,6 +36,11 @@ protected:
         // Three tries of 250 ms: an exchange that fails whole stays within
         // the second of silence after which the card counts as lost.
         ASSERT_EQ(card->Open(loopbackSettings(port, 3, 250)), 1);
+        // The driver's status cache is process-wide, as its link is: until
+        // this case's card is polled, it holds the last poll of the case
+        // before, whose pulses, contour and item belong to another card.
+        ASSERT_EQ(card->UpdateStatus(), 1);
+        peer.clearRequests();
     }
 
     void TearDown() override { card->Close(); }
