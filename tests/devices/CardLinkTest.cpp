@@ -183,15 +183,17 @@ TEST_F(CardLinkTest, DamagedRepliesAreRetriedAndSplitRepliesReassembled)
     EXPECT_EQ(peer.requestCount(), 1);
 }
 
+// The peer holds its reply past the exchange's time-out and sends it only
+// then, and the next exchange starts once the reply lies in the link's
+// socket: late, and in the way, whatever the machine's speed.
 TEST_F(CardLinkTest, LateReplyOfAnEarlierExchangeDoesNotPoisonTheNext)
 {
     open(1, 200);
-    peer.pushFault({Fault::Delay, 500, 0});
+    peer.pushFault({Fault::Hold, 0, 0});
     int value = 0;
     EXPECT_EQ(readRegister(1004, value), -2);
-    ASSERT_TRUE(peer.waitReplies(1, 10000)) << "the late reply was sent";
-    // Give the late reply time to travel the loopback before the next exchange.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    peer.releaseHeldReply();
+    ASSERT_TRUE(peer.waitReplies(1, 60000)) << "the late reply reached the link";
     peer.setRegister(1004, 77);
     EXPECT_EQ(readRegister(1004, value), 1);
     EXPECT_EQ(value, 77);

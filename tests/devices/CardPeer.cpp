@@ -4,8 +4,10 @@
 #include "LoopbackSocket.h"
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -131,6 +133,7 @@ void CardPeer::stop()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
     }
+    m_arrived.notify_all();
     if (m_thread.joinable())
         m_thread.join();
     if (m_listener >= 0)
@@ -221,7 +224,7 @@ CardPeer::Fault CardPeer::frameFailureOf(const Request &p_request, bool p_fifoFr
         }
         if (p_request.sequence != failure.frameSequence)
             return Fault::None;
-        return failure.taken ? Fault::Drop : Fault::Exception;
+        return failure.taken ? Fault::StaleSequence : Fault::Exception;
     }
     const bool indexRead = p_request.function == 0x30 && p_request.address == FifoFrameIndexRegister;
     if (!indexRead || failure.frameIndex > 0)
@@ -233,7 +236,7 @@ CardPeer::Fault CardPeer::frameFailureOf(const Request &p_request, bool p_fifoFr
         --failure.indexReadsLeft;
         failure.readSequence = p_request.sequence;
     }
-    return Fault::Drop;
+    return Fault::StaleSequence;
 }
 
 int CardPeer::refusedFifoFrames()
@@ -371,8 +374,8 @@ bool CardPeer::handleFrame(int p_fd, const std::vector<uint8_t> &p_frame)
             refused = true;
         }
         const Fault frameFailure = m_cardModel ? frameFailureOf(request, fifoFrame) : Fault::None;
-        if (frameFailure == Fault::Drop)
-            plan.fault = Fault::Drop;
+        if (frameFailure == Fault::StaleSequence)
+            plan.fault = Fault::StaleSequence;
         if (frameFailure == Fault::Exception)
             refused = true;
         if (refused) {
@@ -397,6 +400,13 @@ bool CardPeer::handleFrame(int p_fd, const std::vector<uint8_t> &p_frame)
     case Fault::Delay:
         sleepMs(plan.delayMs);
         break;
+    case Fault::Hold:
+        if (!waitForRelease())
+            return false;
+        transmit(p_fd, reply.data(), reply.size());
+        waitTakenIn(p_fd);
+        countReply();
+        return true;
     case Fault::Split:
         for (uint8_t byte : reply) {
             transmit(p_fd, &byte, 1);
@@ -425,6 +435,38 @@ void CardPeer::countReply()
         ++m_replies;
     }
     m_arrived.notify_all();
+}
+
+bool CardPeer::waitForRelease()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_arrived.wait(lock, [&] { return m_holdReleased || m_stopping; });
+    m_holdReleased = false;
+    return !m_stopping;
+}
+
+void CardPeer::releaseHeldReply()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_holdReleased = true;
+    }
+    m_arrived.notify_all();
+}
+
+// What the other end has acknowledged lies in its socket.  Its
+// acknowledgement may be delayed, never withheld.
+void CardPeer::waitTakenIn(int p_fd)
+{
+    int unacknowledged = 0;
+    while (!m_udp && ::ioctl(p_fd, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stopping)
+                return;
+        }
+        sleepMs(1);
+    }
 }
 
 bool CardPeer::waitReplies(int p_count, int p_timeoutMs)

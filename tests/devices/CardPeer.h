@@ -27,6 +27,7 @@ public:
         None,
         Drop,           // no reply at all
         Delay,          // the reply after delayMs
+        Hold,           // the reply kept until releaseHeldReply(), then sent
         Split,          // the reply in single bytes a few ms apart
         CorruptCrc,     // one CRC byte flipped
         Truncate,       // only the first 10 bytes of the reply
@@ -101,11 +102,15 @@ public:
     void refuseFifoFrames(int p_every);
     int refusedFifoFrames();
     // The next request that writes the FIFO data frame of index p_frame fails
-    // on every try: taken without a reply when p_taken, else refused as
-    // above.  The frame is named by its index, not counted, so that a further
-    // try of an earlier frame on a slow machine does not move the failure.
-    // Then the next p_indexReads reads of the frame index get no reply on any
+    // on every try: taken with a reply the driver cannot read (one under the
+    // previous sequence number) when p_taken, else refused as above.  The
+    // frame is named by its index, not counted, so that a further try of an
+    // earlier frame on a slow machine does not move the failure.  Then the
+    // next p_indexReads reads of the frame index get such replies on every
     // try, so the driver cannot learn whether the card holds the frame.
+    // Every try is answered: a card that gave no reply would cost each try
+    // its time-out, and the tries together, on a slow machine, the second
+    // of silence after which the driver counts the card as lost.
     void failFifoFrame(int p_frame, bool p_taken, int p_indexReads);
     // Run State reads 0 ("no axis moves") while the FIFO is halted at a
     // PLC-command item, instead of the FIFO's state 5.  A FIFO paused by the
@@ -121,7 +126,12 @@ public:
     bool waitRequests(int p_count, int p_timeoutMs);
 
     // Waits until at least p_count replies have been sent; false after p_timeoutMs.
+    // A held reply counts once the other end has acknowledged it: it then
+    // lies in that end's socket, whatever the load of the machine.
     bool waitReplies(int p_count, int p_timeoutMs);
+    // Sends the reply the peer holds (Fault::Hold); its connection serves
+    // nothing else until then.
+    void releaseHeldReply();
 
     std::vector<FifoItem> decodedItems();
     // The items the FIFO ran, in order, each with the contour index the card
@@ -145,6 +155,10 @@ private:
     bool handleFrame(int p_fd, const std::vector<uint8_t> &p_frame);
     std::vector<uint8_t> answer(const Request &p_request, const FaultPlan &p_plan);
     void countReply();
+    // False when the peer stops first.
+    bool waitForRelease();
+    // Until the other end has acknowledged every byte sent on p_fd.
+    void waitTakenIn(int p_fd);
     void applyWrite(const Request &p_request);
     void decodeFifo(int p_register, const std::vector<int32_t> &p_words);
     void runFifo();
@@ -183,6 +197,7 @@ private:
     Fault frameFailureOf(const Request &p_request, bool p_fifoFrame);
     std::vector<Request> m_requests;
     int m_replies = 0;
+    bool m_holdReleased = false;
 
     std::vector<FifoItem> m_decoded;
     std::vector<uint32_t> m_fifoWords;

@@ -365,10 +365,10 @@ TEST(FifoResend, RefusedFramesGoAgainAndTheCardGetsEveryItemOnceWithItsFrequency
     EXPECT_EQ(wrong, 0);
 }
 
-// A FIFO write that fails on every try (its reply lost while the card took
-// the frame, or the frame refused), then reads of the card's frame index
-// that get no answer either: which frames of the batch the card holds is
-// unknown.  The batch goes again under its own indexes, so the card takes
+// A FIFO write that fails on every try (the card took the frame but its
+// reply cannot be read, or the frame refused), then reads of the card's frame
+// index whose replies cannot be read either: which frames of the batch the
+// card holds is unknown.  The batch goes again under its own indexes, so the card takes
 // every frame once: each item arrives once, in order, under consecutive
 // frame indexes, and the run goes on to its end.
 namespace {
@@ -394,10 +394,7 @@ TEST_P(FifoUnknownWrite, TheBatchGoesAgainUnderItsOwnIndexesAndTheCardTakesEachF
     // held by the card.
     constexpr int FailingFrame = FramesPerBatch + 10;
     constexpr int LostIndexReads = 2;
-    // Short tries: every lost reply costs one time-out per try, and the
-    // nine tries that go unanswered stay within the second of silence after
-    // which the card counts as lost.
-    PeerFedMachine fed(PerFrame, FramesPerBatch, 80);
+    PeerFedMachine fed(PerFrame, FramesPerBatch, 1000);
     ASSERT_TRUE(fed.opened);
     CardPeer &peer = fed.peer;
     TestMachine &machine = fed.machine;
