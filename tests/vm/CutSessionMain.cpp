@@ -5,8 +5,8 @@
 // card takes it, so that a test can kill the process at any moment and still
 // read what the card ran.
 //
-//   cut_session cut <log> [feed]            a new real run of the built-in part
-//   cut_session recover <log> [feed|held]   the newest backup recovered and cut to its end
+//   cut_session cut <log> [feed] [stall=<k>]            a new real run of the built-in part
+//   cut_session recover <log> [feed|held] [stall=<k>]   the newest backup recovered and cut to its end
 //
 // With "feed" the machine feeds the tube between two strokes: the part has
 // three contours within the first stroke and three beyond it, and each feed
@@ -14,14 +14,18 @@
 // lasts long enough to be interrupted).  With "held" the resumed run starts
 // on the machine but its plan never comes, as a plan slower than the status
 // period would come late: the run writes its state while the card has taken
-// nothing of it.
+// nothing of it.  With "stall=<k>" the card stops for good in the k-th
+// contour the session cuts, once it has cut ItemsBeforeStall of its motion
+// items: the program goes on, and its backup records the machine in that
+// contour, until the test kills it, however slow the machine.
 //
 // What the test checks is printed on standard output, one line each:
 // "GROUPS <ids>", "FEED <id of the feed's work part>" (with "feed"),
 // "RECORD <contour> <item> <x> <y> <b radians>", "AT_BREAK <x> <y> <b degrees>",
-// "DONE", or "FAILED <reason>" (a copy that could not be opened with its
-// path and why).
+// "STALLED <contour>" (with "stall=<k>"), "DONE", or "FAILED <reason>" (a
+// copy that could not be opened with its path and why).
 
+#include "CutSessionItems.h"
 #include "PlanDocumentFixture.h"
 #include "VirtualRunParameters.h"
 
@@ -60,12 +64,14 @@ void Say(const QString &p_line)
 }
 
 // The card's items, one line each: type, contour, item index, the X, Y, Z
-// and B pulses after it and the item's own four pulse counts.
+// and B pulses after it and the item's own four pulse counts.  With a stall
+// contour k (0: none) the card stops in the k-th contour it cuts.
 class CardLog : public ISimCardObserver
 {
 public:
-    explicit CardLog(const QString &p_path)
+    CardLog(const QString &p_path, int p_stallContour)
         : m_file(::open(QFile::encodeName(p_path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644))
+        , m_stallOrdinal(p_stallContour)
     {
     }
     ~CardLog() override
@@ -95,11 +101,37 @@ public:
                 break;
             written += count;
         }
+        countTowardsTheStall(p_item, p_contour);
     }
-    void TickEnded() override {}
+    // The card's thread stops here, outside the card's lock: the kernel
+    // thread still polls the card and the backup still reads where it
+    // stands.  Nothing ends the stall but the kill.
+    void TickEnded() override
+    {
+        if (!m_stallNow)
+            return;
+        Say(QStringLiteral("STALLED %1").arg(m_stallContour));
+        for (;;)
+            ::pause();
+    }
 
 private:
+    void countTowardsTheStall(const CInterpItem &p_item, int p_contour)
+    {
+        if (m_starts.Begins(p_item.type) && ++m_cutContours == m_stallOrdinal)
+            m_stallContour = p_contour;
+        else if (p_item.type == MotionType && p_contour == m_stallContour && m_cutContours == m_stallOrdinal)
+            m_stallNow = ++m_stallContourItems >= ItemsBeforeStall;
+    }
+
     int m_file;
+    // The card's thread only.
+    const int m_stallOrdinal;
+    CutContourStarts m_starts;
+    int m_cutContours = 0;
+    int m_stallContour = -1;
+    int m_stallContourItems = 0;
+    bool m_stallNow = false;
 };
 
 // The machine and process values of the cut, as the program's parameter
@@ -156,8 +188,8 @@ std::shared_ptr<CTubeDocument> BuildPart(bool p_feed)
 class CutSession : public QObject
 {
 public:
-    CutSession(const QString &p_logPath, bool p_feed, bool p_holdPlan)
-        : m_log(p_logPath)
+    CutSession(const QString &p_logPath, bool p_feed, bool p_holdPlan, int p_stallContour)
+        : m_log(p_logPath, p_stallContour)
         , m_feed(p_feed)
         , m_holdPlan(p_holdPlan)
         , m_manager(g_virtualMachine, [this](const QString &p_path, QString &p_reason) {
@@ -388,11 +420,25 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const bool cut = argc >= 3 && qstrcmp(argv[1], "cut") == 0;
     const bool recover = argc >= 3 && qstrcmp(argv[1], "recover") == 0;
-    const QByteArray option = argc == 4 ? QByteArray(argv[3]) : QByteArray();
-    const bool feed = option == "feed";
-    const bool held = recover && option == "held";
-    if ((!cut && !recover) || argc > 4 || (argc == 4 && !feed && !held)) {
-        std::fprintf(stderr, "usage: cut_session cut <log> [feed] | recover <log> [feed|held]\n");
+    bool feed = false;
+    bool held = false;
+    int stallContour = 0;
+    bool understood = cut || recover;
+    for (int i = 3; i < argc && understood; ++i) {
+        const QByteArray option(argv[i]);
+        if (option == "feed" && !feed && !held)
+            feed = true;
+        else if (option == "held" && recover && !feed && !held)
+            held = true;
+        else if (option.startsWith("stall=") && stallContour == 0)
+            stallContour = option.mid(6).toInt();
+        else
+            understood = false;
+        understood = understood && (!option.startsWith("stall=") || stallContour > 0);
+    }
+    if (!understood) {
+        std::fprintf(stderr, "usage: cut_session cut <log> [feed] [stall=<k>] | "
+                             "recover <log> [feed|held] [stall=<k>]\n");
         return 1;
     }
     DispatchParameters parameters;
@@ -403,7 +449,7 @@ int main(int argc, char **argv)
     g_virtualMachine.ConnectDevices();
     int result = 2;
     {
-        CutSession session(argv[2], feed, held);
+        CutSession session(argv[2], feed, held, stallContour);
         QTimer connected;
         QObject::connect(&connected, &QTimer::timeout, &session, [&] {
             if (!g_virtualMachine.Card() || g_virtualMachine.Card()->IsConnected() != 1)

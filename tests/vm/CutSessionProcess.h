@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CutSessionItems.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -12,29 +14,19 @@
 
 // Starts the recovery tests' cut program (cut_session) from p_folder, which
 // it then has as its application folder, where its backups go: the program
-// is linked into the folder (a copy where links are not allowed).  p_option
-// is the program's own ("feed": the machine feeds the tube between two
-// strokes; "held": the recovered run's plan never comes).
+// is linked into the folder (a copy where links are not allowed).  p_options
+// are the program's own ("feed": the machine feeds the tube between two
+// strokes; "held": the recovered run's plan never comes; "stall=<k>": the
+// card stops for good in the k-th contour the session cuts).
 inline void StartCutSession(QProcess &p_process, const QString &p_folder, const QString &p_mode,
-                            const QString &p_log, const QString &p_option = QString())
+                            const QString &p_log, const QStringList &p_options = {})
 {
     const QString program = p_folder + "/cut_session";
     if (!QFile::exists(program) && ::link(CUT_SESSION_PATH, QFile::encodeName(program).constData()) != 0)
         QFile::copy(CUT_SESSION_PATH, program);
     p_process.setWorkingDirectory(p_folder);
-    QStringList arguments{p_mode, p_log};
-    if (!p_option.isEmpty())
-        arguments << p_option;
-    p_process.start(program, arguments);
+    p_process.start(program, QStringList{p_mode, p_log} + p_options);
 }
-
-// The types of a motion item and of a work part's PLC command in the log.
-constexpr int MotionType = 0;
-constexpr int WorkPartPlcType = 13;
-// The card's contour index moves to a cut contour after the pierce and cut
-// commands that end the jump to it.
-constexpr int ItemStartType = 3;
-constexpr int CutType = 4;
 
 // One line of a session's log: an item the card took, with the card's
 // contour and item index and the pulse counters after it, and the item's
@@ -52,9 +44,10 @@ struct CardItem
 inline std::vector<int> CutContours(const std::vector<CardItem> &p_items)
 {
     std::vector<int> contours;
-    for (size_t i = 1; i < p_items.size(); ++i)
-        if (p_items[i].type == ItemStartType && p_items[i - 1].type == CutType)
-            contours.push_back(p_items[i].contour);
+    CutContourStarts starts;
+    for (const CardItem &item : p_items)
+        if (starts.Begins(item.type))
+            contours.push_back(item.contour);
     return contours;
 }
 

@@ -37,8 +37,6 @@ constexpr double PulsesPerMm = 1000.0;
 // The resumed path is interpolated afresh from the break: its end meets the
 // uninterrupted cut's within a few pulses of rounding.
 constexpr int EndPulseTolerance = 3;
-// A contour is killed once the card has cut this many of its items.
-constexpr int ItemsBeforeKill = 600;
 
 // What a contour's motion items came to: how many, where the first began
 // and where the last ended.
@@ -70,10 +68,10 @@ class CutSession
 {
 public:
     CutSession(const QString &p_folder, const QString &p_mode, const QString &p_log,
-               const QString &p_option = QString())
+               const QStringList &p_options = {})
     {
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        StartCutSession(m_process, p_folder, p_mode, p_log, p_option);
+        StartCutSession(m_process, p_folder, p_mode, p_log, p_options);
     }
     ~CutSession()
     {
@@ -142,15 +140,21 @@ protected:
         return newest;
     }
     static int RecordedContour(const QString &p_folder) { return NewestRecord(p_folder).second; }
-    // Kills the session in the middle of the contour: once the card has cut
-    // part of it and the backup has recorded the machine in it.
-    static void KillInContour(CutSession &p_session, CardLogReader &p_log, const QString &p_folder, int p_contour)
+    // The option that stops the session's card in the middle of the k-th
+    // contour it cuts, until the kill.
+    static QString StallIn(int p_contour) { return QStringLiteral("stall=%1").arg(p_contour); }
+    // Kills the session in the middle of the contour its card stalled in,
+    // once the backup has recorded the machine in it; p_contour is the
+    // contour.  However slow the machine, the card is there at the kill.
+    static void KillStalled(CutSession &p_session, CardLogReader &p_log, const QString &p_folder, int &p_contour)
     {
-        ASSERT_TRUE(WaitFor([&] { return p_log.MotionItemsOf(p_contour) >= ItemsBeforeKill &&
-                                         RecordedContour(p_folder) == p_contour; },
-                            SessionPatienceMs))
+        const QStringList stalled = p_session.Line("STALLED");
+        ASSERT_EQ(stalled.size(), 2) << p_session.Output().toStdString();
+        p_contour = stalled[1].toInt();
+        ASSERT_TRUE(WaitFor([&] { return RecordedContour(p_folder) == p_contour; }, SessionPatienceMs))
             << p_session.Output().toStdString();
         p_session.Kill();
+        EXPECT_GE(p_log.MotionItemsOf(p_contour), ItemsBeforeStall);
     }
     // The record's break point is a position the killed session's card
     // passed in that contour; returns how many items it cut after it.
@@ -195,12 +199,12 @@ protected:
         std::vector<int> contours;
         size_t items = 0;
     };
-    void CutWhole(const QString &p_option, WholeCut &p_cut)
+    void CutWhole(const QStringList &p_options, WholeCut &p_cut)
     {
         const QString whole = Folder("whole");
         CardLogReader log(whole + "/card.log");
         {
-            CutSession session(whole, "cut", whole + "/card.log", p_option);
+            CutSession session(whole, "cut", whole + "/card.log", p_options);
             ASSERT_TRUE(session.Finished()) << session.Output().toStdString();
         }
         p_cut.runs = ContourRuns(log.Items());
@@ -218,7 +222,7 @@ TEST_F(RecoveryRun, TwoKillsMidContourAreRecoveredToTheirBreaksAndTheCutEndsWhol
 {
     // The uninterrupted cut.
     WholeCut whole;
-    ASSERT_NO_FATAL_FAILURE(CutWhole(QString(), whole));
+    ASSERT_NO_FATAL_FAILURE(CutWhole({}, whole));
     const std::map<int, ContourRun> &wholeRuns = whole.runs;
     const std::vector<int> &contours = whole.contours;
     const int firstBreak = contours[2];
@@ -228,18 +232,23 @@ TEST_F(RecoveryRun, TwoKillsMidContourAreRecoveredToTheirBreaksAndTheCutEndsWhol
     CardLogReader killed(folder + "/card1.log");
     QStringList groups;
     {
-        CutSession session(folder, "cut", folder + "/card1.log");
+        CutSession session(folder, "cut", folder + "/card1.log", {StallIn(3)});
         groups = session.Line("GROUPS");
-        KillInContour(session, killed, folder, firstBreak);
+        int stalledIn = -1;
+        ASSERT_NO_FATAL_FAILURE(KillStalled(session, killed, folder, stalledIn));
+        ASSERT_EQ(stalledIn, firstBreak);
     }
     CardLogReader firstRecovery(folder + "/card2.log");
     QStringList firstRecord;
     QStringList firstAtBreak;
     {
-        CutSession session(folder, "recover", folder + "/card2.log");
+        // The broken contour comes first, then the next two.
+        CutSession session(folder, "recover", folder + "/card2.log", {StallIn(3)});
         firstRecord = session.Line("RECORD");
         firstAtBreak = session.Line("AT_BREAK");
-        KillInContour(session, firstRecovery, folder, secondBreak);
+        int stalledIn = -1;
+        ASSERT_NO_FATAL_FAILURE(KillStalled(session, firstRecovery, folder, stalledIn));
+        ASSERT_EQ(stalledIn, secondBreak);
     }
     CardLogReader secondRecovery(folder + "/card3.log");
     QStringList secondRecord;
@@ -300,7 +309,7 @@ TEST_F(RecoveryRun, AKillDuringAFeedIsRecoveredToTheFeedAndTheCutEndsWhole)
 {
     // The uninterrupted cut: three contours, the feed, three contours.
     WholeCut whole;
-    ASSERT_NO_FATAL_FAILURE(CutWhole("feed", whole));
+    ASSERT_NO_FATAL_FAILURE(CutWhole({"feed"}, whole));
     const std::map<int, ContourRun> &wholeRuns = whole.runs;
     const std::vector<int> &contours = whole.contours;
 
@@ -309,7 +318,7 @@ TEST_F(RecoveryRun, AKillDuringAFeedIsRecoveredToTheFeedAndTheCutEndsWhole)
     CardLogReader killed(folder + "/card1.log");
     int feed = -1;
     {
-        CutSession session(folder, "cut", folder + "/card1.log", "feed");
+        CutSession session(folder, "cut", folder + "/card1.log", {"feed"});
         const QStringList feedLine = session.Line("FEED");
         ASSERT_EQ(feedLine.size(), 2) << session.Output().toStdString();
         feed = feedLine[1].toInt();
@@ -327,7 +336,7 @@ TEST_F(RecoveryRun, AKillDuringAFeedIsRecoveredToTheFeedAndTheCutEndsWhole)
     QStringList record;
     QStringList atBreak;
     {
-        CutSession session(folder, "recover", folder + "/card2.log", "feed");
+        CutSession session(folder, "recover", folder + "/card2.log", {"feed"});
         record = session.Line("RECORD");
         atBreak = session.Line("AT_BREAK");
         ASSERT_TRUE(session.Finished()) << session.Output().toStdString();
@@ -375,17 +384,14 @@ TEST_F(RecoveryRun, AKillBeforeTheRecoveredRunReachedTheCardRecoversToTheSameBre
     CardLogReader killed(folder + "/card1.log");
     int broken = -1;
     {
-        CutSession session(folder, "cut", folder + "/card1.log");
-        ASSERT_TRUE(WaitFor([&] { return CutContours(killed.Items()).size() >= 2; }, SessionPatienceMs))
-            << session.Output().toStdString();
-        broken = CutContours(killed.Items())[1];
-        KillInContour(session, killed, folder, broken);
+        CutSession session(folder, "cut", folder + "/card1.log", {StallIn(2)});
+        ASSERT_NO_FATAL_FAILURE(KillStalled(session, killed, folder, broken));
     }
     CardLogReader held(folder + "/card2.log");
     QStringList firstRecord;
     {
         const int writtenBefore = NewestRecord(folder).first;
-        CutSession session(folder, "recover", folder + "/card2.log", "held");
+        CutSession session(folder, "recover", folder + "/card2.log", {"held"});
         firstRecord = session.Line("RECORD");
         ASSERT_TRUE(WaitFor([&] { return NewestRecord(folder).first > writtenBefore; }, SessionPatienceMs))
             << session.Output().toStdString();
@@ -431,10 +437,9 @@ TEST_F(RecoveryRun, LocksLeftByTheKilledProgramDoNotHoldUpTheRecoveredCut)
     const QString folder = Folder("killed");
     CardLogReader killed(folder + "/card1.log");
     {
-        CutSession session(folder, "cut", folder + "/card1.log");
-        ASSERT_TRUE(WaitFor([&] { return CutContours(killed.Items()).size() >= 2; }, SessionPatienceMs))
-            << session.Output().toStdString();
-        KillInContour(session, killed, folder, CutContours(killed.Items())[1]);
+        CutSession session(folder, "cut", folder + "/card1.log", {StallIn(2)});
+        int stalledIn = -1;
+        ASSERT_NO_FATAL_FAILURE(KillStalled(session, killed, folder, stalledIn));
     }
     QStringList locks;
     for (const QString &name : {QStringLiteral("ParaMap.ini"), RecoveryManager::StateFileName(0),
@@ -472,7 +477,7 @@ TEST_F(RecoveryRun, KillsAtSeededMomentsAreEachRecoveredAndTheCutEndsWhole)
     constexpr int KilledRecoveries = 3;
     constexpr int MostItemsOfARecovery = 300;
     WholeCut whole;
-    ASSERT_NO_FATAL_FAILURE(CutWhole(QString(), whole));
+    ASSERT_NO_FATAL_FAILURE(CutWhole({}, whole));
 
     std::mt19937 seeded(41);
     std::uniform_int_distribution<int> cutMoment(1, int(whole.items) - 1);
