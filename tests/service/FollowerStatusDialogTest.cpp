@@ -15,6 +15,7 @@
 #include "ui/CZFStatusDlg.h"
 #include "vm/VMStepAliases.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -149,18 +150,23 @@ TEST_F(FollowerStatusDialogTest, AServoDirectionEditIsWrittenThenSaved)
 }
 
 // 1.2345 in a row of scale 0.001 is 1234; a second edit of a row replaces
-// the first.
+// the first.  A number counts once its edit is finished: when the field
+// loses the focus, as to the press on "Write Prop".
 TEST_F(FollowerStatusDialogTest, ADecimalRowIsWrittenInRegisterUnitsWithItsLastText)
 {
     Open();
     QLineEdit *edit = ParameterEditor<QLineEdit>("First Soft Limit");
     ASSERT_NE(edit, nullptr);
+    QApplication::setActiveWindow(dialog.get());
+    edit->setFocus();
     edit->clear();
     QTest::keyClicks(edit, "9");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(dialog->PendingEditCount(), 1);
+    edit->setFocus();
     edit->clear();
     QTest::keyClicks(edit, "1.2345");
-    EXPECT_EQ(dialog->PendingEditCount(), 1);
-    dialog->WriteProperties();
+    QTest::mouseClick(Button("Write Prop", CZFStatusDlg::ParameterPage), Qt::LeftButton);
     const auto writes = RunPostedWrites();
     ASSERT_FALSE(writes.empty());
     EXPECT_EQ(writes[0].first, FollowerParameter(24));
