@@ -89,10 +89,13 @@ void CTQMainService::Init(QWidget *p_mainWindow)
     connect(this, &CTQMainService::SignalStartOpenFile, this, &CTQMainService::OpenFile);
     connect(this, &CTQMainService::SignalReconnectDone, this, &CTQMainService::OnReconnectDone);
     m_statusTimer->start(StatusIntervalMs);
-    // The kept dialogs have no parent: they go while the application still runs.
+    // The kept dialogs have no parent: they go while the application still
+    // runs.  The program's hub is destroyed after the application, and a
+    // widget deleted then faults inside the toolkit.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         m_settingDialogs.clear();
         m_layerParamDlg.reset();
+        m_adjustFlatDlg.reset();
     });
     connectMachineSignals();
     registerViewKeyCommands();

@@ -17,9 +17,13 @@
 #include "view/ViewConstants.h"
 #include "vm/CVMState.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <memory>
@@ -184,6 +188,23 @@ TEST_F(HubAdjustFlat, TheDialogIsKeptAndReopenedInTheLevellingMode)
     EXPECT_EQ(OfferedButtons(*first), (QStringList{"Adv Settings", "Start Adjust", "Cancel"}));
     EXPECT_EQ(shown.size(), 2u);
     first->hide();
+}
+
+// The kept dialog has no parent: it goes as the event loop ends, while the
+// application still runs.  The program's hub is destroyed after the
+// application, and deleting the dialog then faulted inside the toolkit at the
+// exit of a run that had opened it.
+TEST_F(HubAdjustFlat, TheKeptDialogGoesAsTheEventLoopEnds)
+{
+    QWidget window;
+    hub->Init(&window);
+    hub->AdjustFlat();
+    const QPointer<QDialog> kept = hub->AdjustFlatDialog();
+    ASSERT_FALSE(kept.isNull());
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(kept.isNull());
+    EXPECT_EQ(hub->AdjustFlatDialog(), nullptr);
 }
 
 // The advanced page ends with the rotate-axis mode only while the B1 drive
