@@ -5,8 +5,6 @@
 #include "devices/IZFDevice.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QTextStream>
 
 #include <algorithm>
 
@@ -27,10 +25,12 @@ QList<int> ReadRecordedWords(Device &p_device, int p_countRegister, int p_dataRe
     return values;
 }
 
-void WritePairs(QTextStream &p_out, const QMap<int, int> &p_pairs)
+QString PairLines(const QMap<int, int> &p_pairs)
 {
+    QString lines;
     for (auto it = p_pairs.cbegin(); it != p_pairs.cend(); ++it)
-        p_out << QString("%1,%2").arg(it.key()).arg(it.value()) << '\n';
+        lines += QString("%1,%2\n").arg(it.key()).arg(it.value());
+    return lines;
 }
 
 } // namespace
@@ -79,15 +79,8 @@ QString CEdgeSeekData::FileName(const QDateTime &p_now)
     return p_now.toString("yyyyMMdd-hhmmss") + "-EdgeSeekDataFile.csv";
 }
 
-bool CEdgeSeekData::Save(const QString &p_folder, const QDateTime &p_now) const
+CKernelFileRecord CEdgeSeekData::Record(const QString &p_folder, const QDateTime &p_now) const
 {
-    QFile file(p_folder + "/" + FileName(p_now));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    WritePairs(out, CardData());
-    out << "\n\n\n";
-    WritePairs(out, FollowerData());
-    out.flush();
-    return out.status() == QTextStream::Ok && file.flush();
+    return CKernelFileRecord::NewFile(p_folder + "/" + FileName(p_now),
+                                      PairLines(CardData()) + "\n\n\n" + PairLines(FollowerData()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vm/CKernelFileRecord.h"
+
 #include <QMap>
 #include <QString>
 
@@ -12,8 +14,8 @@ class QDateTime;
 // What the card and the follower recorded where the follower's signal changed
 // during an edge seek: pairs of numbers, key and value, kept in key order (a
 // key read again takes the later value).  The edge-seek step empties both
-// before a seek; the maps can be read from the devices and written to a CSV
-// measurement log.  Any thread: one lock guards both maps.
+// before a seek; the maps can be read from the devices and make a record of
+// a CSV measurement log.  Any thread: one lock guards both maps.
 class CEdgeSeekData
 {
 public:
@@ -35,10 +37,10 @@ public:
 
     // The log's name for a save at p_now: "yyyyMMdd-hhmmss-EdgeSeekDataFile.csv".
     static QString FileName(const QDateTime &p_now);
-    // Writes the card's pairs, three empty lines, then the follower's pairs,
-    // one "key,value" line each, into a new file of that name in p_folder.
-    // An existing file of that name is kept: false, nothing written.
-    bool Save(const QString &p_folder, const QDateTime &p_now) const;
+    // The card's pairs, three empty lines, then the follower's pairs, one
+    // "key,value" line each, as a new file of that name in p_folder; an
+    // existing file of that name is kept, nothing written.
+    CKernelFileRecord Record(const QString &p_folder, const QDateTime &p_now) const;
 
 private:
     void keepPairs(const QList<int> &p_words, QMap<int, int> &p_into);

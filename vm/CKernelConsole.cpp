@@ -9,7 +9,7 @@
 
 CKernelConsole::CKernelConsole(Sink p_sink, int p_capacity)
     : m_sink(std::move(p_sink))
-    , m_ring(size_t(std::max(1, p_capacity)))
+    , m_lineCapacity(size_t(std::max(1, p_capacity)))
 {
     if (!m_sink)
         m_sink = [](const QString &p_text, const QColor &p_color) {
@@ -28,23 +28,42 @@ CKernelConsole::~CKernelConsole()
         m_writer.join();
 }
 
+void CKernelConsole::startWriter()
+{
+    std::call_once(m_writerStarted, [this] { m_writer = std::thread([this] { writeEntries(); }); });
+}
+
 bool CKernelConsole::Post(const QString &p_text, const QColor &p_color)
 {
-    std::call_once(m_writerStarted, [this] { m_writer = std::thread([this] { writeLines(); }); });
+    startWriter();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_size == m_ring.size()) {
+        if (m_queuedLines == m_lineCapacity) {
             m_dropped.fetch_add(1);
             return false;
         }
-        Line &line = m_ring[(m_head + m_size) % m_ring.size()];
-        line.text = p_text;
-        line.color = p_color;
-        ++m_size;
-        ++m_postedCount;
+        ++m_queuedLines;
+        enqueue(Line{p_text, p_color});
     }
     m_wake.notify_one();
     return true;
+}
+
+void CKernelConsole::PostRecord(const CKernelFileRecord &p_record)
+{
+    startWriter();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        enqueue(p_record);
+    }
+    m_wake.notify_one();
+}
+
+// Under the lock.
+void CKernelConsole::enqueue(Entry p_entry)
+{
+    m_queue.push_back(std::move(p_entry));
+    ++m_postedCount;
 }
 
 bool CKernelConsole::WaitWritten(int p_timeoutMs)
@@ -55,31 +74,27 @@ bool CKernelConsole::WaitWritten(int p_timeoutMs)
                               [&] { return m_writtenCount >= target; });
 }
 
-void CKernelConsole::writeLines()
+void CKernelConsole::writeEntries()
 {
-    std::vector<Line> batch;
-    batch.reserve(m_ring.size());
+    std::deque<Entry> batch;
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [&] { return m_size > 0 || m_stopping; });
-        if (m_size == 0)
+        m_wake.wait(lock, [&] { return !m_queue.empty() || m_stopping; });
+        if (m_queue.empty())
             return; // stopping, and everything written
         // Take the whole queue at once, so that posts wait for the lock only
-        // as long as the moves take, never for the sink.
-        while (m_size > 0) {
-            batch.push_back(std::move(m_ring[m_head]));
-            m_head = (m_head + 1) % m_ring.size();
-            --m_size;
-        }
+        // as long as the swap takes, never for the sink or the disk.
+        batch.swap(m_queue);
+        m_queuedLines = 0;
         lock.unlock();
-        for (const Line &line : batch)
-            m_sink(line.text, line.color);
+        for (const Entry &entry : batch)
+            write(entry);
         const qint64 written = qint64(batch.size());
         batch.clear();
         lock.lock();
         // The dropped lines came after every line queued when they were
         // dropped: report them once those are written.
-        if (m_size == 0 && m_dropped.load() != m_droppedReported) {
+        if (m_queue.empty() && m_dropped.load() != m_droppedReported) {
             lock.unlock();
             reportDropped();
             lock.lock();
@@ -87,6 +102,14 @@ void CKernelConsole::writeLines()
         m_writtenCount += written;
         m_written.notify_all();
     }
+}
+
+void CKernelConsole::write(const Entry &p_entry)
+{
+    if (const Line *line = std::get_if<Line>(&p_entry))
+        m_sink(line->text, line->color);
+    else
+        std::get<CKernelFileRecord>(p_entry).Write();
 }
 
 void CKernelConsole::reportDropped()

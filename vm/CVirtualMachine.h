@@ -503,8 +503,8 @@ public:
     void AppendReturnMechCenterSteps();
 
     // Edge-seek data (CEdgeSeekData): read from the card and the follower,
-    // written to "yyyyMMdd-hhmmss-EdgeSeekDataFile.csv" in the system log
-    // folder (an existing file of that name is kept).
+    // written by the console's writer to "yyyyMMdd-hhmmss-EdgeSeekDataFile.csv"
+    // in the system log folder (an existing file of that name is kept).
     void ReadCardEdgeSeekData();
     void ReadFollowerEdgeSeekData();
     void SaveEdgeSeekData();

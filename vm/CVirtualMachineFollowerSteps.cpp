@@ -131,7 +131,7 @@ void CVirtualMachine::ReadFollowerEdgeSeekData()
 
 void CVirtualMachine::SaveEdgeSeekData()
 {
-    m_edgeSeekData.Save(GetSysLoggerDir(), QDateTime::currentDateTime());
+    m_console.PostRecord(m_edgeSeekData.Record(GetSysLoggerDir(), QDateTime::currentDateTime()));
 }
 
 int CVirtualMachine::stepZFFollow(std::vector<QVariant> &p_arguments)

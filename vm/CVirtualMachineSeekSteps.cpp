@@ -15,8 +15,6 @@
 #include "vm/VMColors.h"
 
 #include <QDate>
-#include <QFile>
-#include <QTextStream>
 
 #include <cmath>
 #include <limits>
@@ -166,24 +164,20 @@ int CVirtualMachine::stepMoveToFirstSideCenter(std::vector<QVariant> &)
     return result;
 }
 
+// The console's writer appends the line to the day's log.
 int CVirtualMachine::stepWriteSeekCenterLog(std::vector<QVariant> &)
 {
     if (!m_saveSeekCenterInfo)
         return StepDone;
-    QFile file(GetSysLoggerDir() + "/" + QDate::currentDate().toString("yyyy-MM-dd") + "-SeekCenterLog.csv");
-    const bool existed = file.exists();
-    if (!file.open(QIODevice::Append | QIODevice::Text))
-        return StepDone;
-    QTextStream out(&file);
-    if (!existed)
-        out << "MinX,MinZ,MaxX,MaxZ,CenterX,CenterY,CenterZ,CenterB,TubeWidth" << Qt::endl;
     const SeekCenterResult &record = SeekRecord(0);
-    out << QString("%1,%2,%3,%4,%5,%6,%7,%8,%9")
-               .arg(ReportNumber(record.MinX), ReportNumber(record.MinZ), ReportNumber(record.MaxX),
-                    ReportNumber(record.MaxZ), ReportNumber(record.CenterX),
-                    ReportNumber(record.CenterY), ReportNumber(record.CenterZ),
-                    ReportNumber(record.CenterB), ReportNumber(record.TubeWidth))
-        << Qt::endl;
+    const QString line = QString("%1,%2,%3,%4,%5,%6,%7,%8,%9\n")
+                             .arg(ReportNumber(record.MinX), ReportNumber(record.MinZ), ReportNumber(record.MaxX),
+                                  ReportNumber(record.MaxZ), ReportNumber(record.CenterX),
+                                  ReportNumber(record.CenterY), ReportNumber(record.CenterZ),
+                                  ReportNumber(record.CenterB), ReportNumber(record.TubeWidth));
+    m_console.PostRecord(CKernelFileRecord::Appended(
+        GetSysLoggerDir() + "/" + QDate::currentDate().toString("yyyy-MM-dd") + "-SeekCenterLog.csv",
+        "MinX,MinZ,MaxX,MaxZ,CenterX,CenterY,CenterZ,CenterB,TubeWidth\n", line));
     return StepDone;
 }
 

@@ -15,6 +15,10 @@
 
 #include <gp_Ax1.hxx>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using VM = CVirtualMachine;
@@ -434,13 +438,15 @@ TEST_F(SeekRuns, TheFivePointProbeTurnsAFullTurnAndStoresFourHeights)
 
 namespace {
 
-class SeekCentreLog : public SeekRuns, public ::testing::WithParamInterface<bool>
+// Seeks that keep the day's log, or not, in an empty log folder.
+class SavedSeekCentreLog : public SeekRuns
 {
 protected:
+    virtual bool Saved() const { return true; }
     void BeforeInit() override
     {
         SeekRuns::BeforeInit();
-        config = std::make_unique<ScopedSysConfig>(QVariantMap{{"IsSaveSeekCenterInfo", GetParam()}});
+        config = std::make_unique<ScopedSysConfig>(QVariantMap{{"IsSaveSeekCenterInfo", Saved()}});
         QDir(GetSysLoggerDir()).removeRecursively();
         QDir().mkpath(GetSysLoggerDir());
     }
@@ -450,6 +456,60 @@ protected:
         config.reset();
     }
     std::unique_ptr<ScopedSysConfig> config;
+};
+
+class SeekCentreLog : public SavedSeekCentreLog, public ::testing::WithParamInterface<bool>
+{
+protected:
+    bool Saved() const override { return GetParam(); }
+};
+
+// Named pipes in place of files, removed again at the end.
+class PipesInPlace
+{
+public:
+    explicit PipesInPlace(const QStringList &p_paths) : m_paths(p_paths)
+    {
+        for (const QString &path : m_paths)
+            m_made = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 && m_made;
+    }
+    ~PipesInPlace()
+    {
+        for (const QString &path : m_paths)
+            QFile::remove(path);
+    }
+    PipesInPlace(const PipesInPlace &) = delete;
+    PipesInPlace &operator=(const PipesInPlace &) = delete;
+    bool Made() const { return m_made; }
+
+    // Opens the pipes' reading ends, which lets a writer waiting for a
+    // reader go on, and reads from any of them until a whole line has
+    // come; what came, empty after p_patienceMs.  The ends stay open until
+    // the writer is through (p_writerDone), so it never writes into a pipe
+    // nobody reads.
+    QByteArray ReadLine(int p_patienceMs, const std::function<bool()> &p_writerDone)
+    {
+        std::vector<int> ends;
+        for (const QString &path : m_paths)
+            ends.push_back(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        QByteArray arrived;
+        const bool whole = WaitFor([&] {
+            char buffer[512];
+            for (const int end : ends)
+                for (ssize_t count; end >= 0 && (count = ::read(end, buffer, sizeof buffer)) > 0;)
+                    arrived.append(buffer, int(count));
+            return arrived.endsWith('\n');
+        }, p_patienceMs);
+        const bool writerDone = p_writerDone();
+        for (const int end : ends)
+            if (end >= 0)
+                ::close(end);
+        return whole && writerDone ? arrived : QByteArray();
+    }
+
+private:
+    QStringList m_paths;
+    bool m_made = true;
 };
 
 } // namespace
@@ -463,6 +523,7 @@ TEST_P(SeekCentreLog, EachRunAddsOneLineUnderOneHeaderADay)
         // The signal comes before the log line: wait for the list's end.
         WaitListDone();
     }
+    ASSERT_TRUE(machine.Console().WaitWritten(VMPatienceMs));
     if (!GetParam()) {
         EXPECT_TRUE(QDir(GetSysLoggerDir()).entryList({"*-SeekCenterLog.csv"}, QDir::Files).isEmpty());
         return;
@@ -478,3 +539,26 @@ TEST_P(SeekCentreLog, EachRunAddsOneLineUnderOneHeaderADay)
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedOrNot, SeekCentreLog, ::testing::Bool());
+
+// The day's log is a pipe that nobody reads until the seek's list has ended:
+// a kernel thread that opened it itself would wait there for a reader, and
+// the list would never end.  Read then, the pipe brings the seek's line whole.
+TEST_F(SavedSeekCentreLog, TheLineIsWrittenOffTheKernelThreadAndArrivesWhole)
+{
+    LayTube(TubeSection::Circle(40, -2, 0));
+    // Tomorrow's too, for a seek that runs across midnight.
+    const QDate today = QDate::currentDate();
+    QStringList logs;
+    for (const QDate &day : {today, today.addDays(1)})
+        logs << GetSysLoggerDir() + "/" + day.toString("yyyy-MM-dd") + "-SeekCenterLog.csv";
+    PipesInPlace pipes(logs);
+    ASSERT_TRUE(pipes.Made());
+    machine.SetState(VMStateIdle);
+    RunUntil(&CVirtualMachine::SignalSeekCenterDone, [&] { machine.StartSingleSideSeekCenter(); });
+    const QByteArray line =
+        pipes.ReadLine(VMPatienceMs, [&] { return machine.Console().WaitWritten(VMPatienceMs); });
+    const QStringList values = QString::fromUtf8(line).trimmed().split(',');
+    ASSERT_EQ(values.size(), 9) << line.toStdString();
+    EXPECT_NEAR(values[4].toDouble(), CentreX - 2, Tolerance); // CenterX
+    EXPECT_NEAR(values[8].toDouble(), 40, Tolerance);          // TubeWidth
+}

@@ -122,18 +122,19 @@ TEST_F(EdgeSeekDataRead, TheLogHoldsTheCardsPairsThreeEmptyLinesThenTheFollowers
     machine.ReadFollowerEdgeSeekData();
 
     const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
-    ASSERT_TRUE(machine.EdgeSeekData().Save(folder.path(), when));
+    ASSERT_TRUE(machine.EdgeSeekData().Record(folder.path(), when).Write());
     const QString path = folder.path() + "/20260304-050607-EdgeSeekDataFile.csv";
     EXPECT_EQ(TextFileLines(path), (QStringList{"3,30", "9,-1", "", "", "", "4,44"}));
 
     machine.EdgeSeekData().Clear();
-    EXPECT_FALSE(machine.EdgeSeekData().Save(folder.path(), when.addMSecs(900)));
+    EXPECT_FALSE(machine.EdgeSeekData().Record(folder.path(), when.addMSecs(900)).Write());
     EXPECT_EQ(TextFileLines(path), (QStringList{"3,30", "9,-1", "", "", "", "4,44"}));
 
     // The machine's own save goes into the system log folder, named by the time.
     const QDateTime before = QDateTime::currentDateTime();
     machine.SaveEdgeSeekData();
     const QDateTime after = QDateTime::currentDateTime();
+    ASSERT_TRUE(machine.Console().WaitWritten(VMPatienceMs));
     EXPECT_TRUE(QFile::exists(GetSysLoggerDir() + "/" + CEdgeSeekData::FileName(before)) ||
                 QFile::exists(GetSysLoggerDir() + "/" + CEdgeSeekData::FileName(after)));
 }

@@ -5,6 +5,8 @@
 #include "vm/CKernelConsole.h"
 #include "vm/VMColors.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -13,10 +15,12 @@
 
 namespace {
 
-// A sink that holds the writer at its first line until opened.
+// A sink that holds the writer at its first line until opened, and passes
+// each line on to p_passOn when one is given.
 class GatedSink
 {
 public:
+    explicit GatedSink(std::function<void(const QString &)> p_passOn = {}) : m_passOn(std::move(p_passOn)) {}
     CKernelConsole::Sink Sink()
     {
         return [this](const QString &p_text, const QColor &) {
@@ -25,6 +29,8 @@ public:
             m_changed.notify_all();
             m_changed.wait(lock, [&] { return m_open; });
             m_lines << p_text;
+            if (m_passOn)
+                m_passOn(p_text);
         };
     }
     bool WaitEntered()
@@ -45,6 +51,7 @@ public:
     }
 
 private:
+    std::function<void(const QString &)> m_passOn;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_entered = false;
@@ -84,6 +91,46 @@ TEST(KernelConsole, TheDestructorWritesWhatIsQueued)
     ASSERT_EQ(lines.size(), 100);
     for (int i = 0; i < 100; ++i)
         EXPECT_EQ(lines[i], QString::number(i));
+}
+
+// The records go into their files in their place among the lines, which the
+// sink appends to the same file, and none is dropped: not while the lines
+// fill the queue, nor when the console goes with records still queued.
+TEST(KernelConsole, RecordsAreWrittenInTheirPlaceAmongTheLinesAndNeverDropped)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString log = folder.filePath("log.csv");
+    const QString single = folder.filePath("single.csv");
+    GatedSink sink([&](const QString &p_line) {
+        QFile file(log);
+        if (file.open(QIODevice::Append))
+            file.write(p_line.toUtf8() + "\n");
+    });
+    QStringList expected{"header"};
+    {
+        CKernelConsole console(sink.Sink(), 2);
+        console.PostRecord(CKernelFileRecord::Appended(log, "header\n", "record before\n"));
+        ASSERT_TRUE(console.Post("line 0", VMNormalColor()));
+        ASSERT_TRUE(sink.WaitEntered());
+        // The writer is held: two lines fill the queue, a third is dropped.
+        EXPECT_TRUE(console.Post("line 1", VMNormalColor()));
+        console.PostRecord(CKernelFileRecord::Appended(log, "header\n", "record between\n"));
+        EXPECT_TRUE(console.Post("line 2", VMNormalColor()));
+        EXPECT_FALSE(console.Post("line 3", VMNormalColor()));
+        expected << "record before" << "line 0" << "line 1" << "record between" << "line 2";
+        for (int i = 0; i < 100; ++i) {
+            console.PostRecord(CKernelFileRecord::Appended(log, "header\n", QString("record %1\n").arg(i)));
+            expected << QString("record %1").arg(i);
+        }
+        // Reported once the writer has caught up.
+        expected << "1 machine console lines were dropped while the console was busy.";
+        console.PostRecord(CKernelFileRecord::NewFile(single, "whole\n"));
+        console.PostRecord(CKernelFileRecord::NewFile(single, "not written\n"));
+        sink.Open();
+    }
+    EXPECT_EQ(TextFileLines(log), expected);
+    EXPECT_EQ(TextFileLines(single), QStringList{"whole"});
 }
 
 // The system log's writer takes the logging library's lock; a kernel line

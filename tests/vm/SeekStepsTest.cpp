@@ -278,6 +278,7 @@ TEST_F(SeekSteps, TheDaysSeekLogGetsItsHeaderOnceAndALinePerSeek)
     Record(0).MaxX = 1234567.0;
     EXPECT_EQ(Run(&CVirtualMachine::stepWriteSeekCenterLog), 1);
     const QDate lastDay = QDate::currentDate();
+    ASSERT_TRUE(machine.Console().WaitWritten(VMPatienceMs));
     EXPECT_EQ(SeekCentreLogLines(folder.path()),
               (QStringList{"10,1,50,2,30.5,70,1.5,45,40", "10,1,1.23457e+06,2,30.5,70,1.5,45,40"}));
     for (const QString &name : folder.entryList({"*-SeekCenterLog.csv"}, QDir::Files)) {
