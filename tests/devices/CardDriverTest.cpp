@@ -33,9 +33,7 @@ protected:
         CCardFifoEncoder::resetDirections();
         port = peer.start();
         card.reset(static_cast<CAtlasMCDevice *>(newAtlasMCDevice()));
-        // Three tries of 250 ms: an exchange that fails whole stays within
-        // the second of silence after which the card counts as lost.
-        ASSERT_EQ(card->Open(loopbackSettings(port, 3, 250)), 1);
+        ASSERT_EQ(card->Open(loopbackSettings(port)), 1);
         // The driver's status cache is process-wide, as its link is: until
         // this case's card is polled, it holds the last poll of the case
         // before, whose pulses, contour and item belong to another card.
@@ -44,6 +42,13 @@ protected:
     }
 
     void TearDown() override { card->Close(); }
+
+    // For the exchanges whose replies the card loses: three tries of 250 ms,
+    // so that one that fails whole stays within the second of silence after
+    // which the card counts as lost.  The generous tries again after them,
+    // which a reply on a loaded machine does not miss.
+    void TryBriefly() { ASSERT_EQ(card->Open(loopbackSettings(port, 3, 250)), 1); }
+    void TryPatiently() { ASSERT_EQ(card->Open(loopbackSettings(port)), 1); }
 
     CardPeer peer;
     int port = 0;
@@ -336,11 +341,13 @@ TEST_F(CardDriverTest, HomedBitsChangeOnlyTheirAxis)
     for (int i = 0; i < 3; ++i)
         peer.pushFault({Fault::Exception, 0, 3});
     EXPECT_EQ(card->ClearAxisHomed(1), 1003);
+    TryBriefly();
     peer.setDropAll(true);
     EXPECT_EQ(card->SetAxisHomed(0, 1), -2);
     peer.setDropAll(false);
     EXPECT_TRUE(peer.writes().empty());
     EXPECT_EQ(peer.getRegister(1012), 0b1110);
+    TryPatiently();
     EXPECT_EQ(card->IsAxisHomed(1), 1);
 }
 
@@ -392,15 +399,18 @@ TEST_F(CardDriverTest, FifoWriteStopsAtTheFirstFailedFrame)
     QList<CInterpItem> items;
     for (int i = 0; i < 316; ++i)
         items << motion(1, 1, 0, 1);
+    // Replies the driver cannot read (under the previous sequence number):
+    // lost ones would cost each try its time-out, and the three together,
+    // on a loaded machine, the second after which the card counts as lost.
     for (int i = 0; i < 3; ++i)
-        peer.pushFault({Fault::Drop, 0, 0});
-    EXPECT_EQ(card->AddFifoItems(items, 41, 158), -2);
+        peer.pushFault({Fault::StaleSequence, 0, 0});
+    EXPECT_EQ(card->AddFifoItems(items, 41, 158), -2004);
     const auto requests = peer.requests();
     ASSERT_EQ(requests.size(), 4u) << "three tries of the first frame, the second not sent";
     EXPECT_EQ(requests[0].values.at(0), 42);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(requests[size_t(i)].address, 100);
-    // Then whether the card took the frame all the same, its reply lost.
+    // Then whether the card took the frame all the same, its reply unread.
     EXPECT_EQ(requests[3].address, 1088);
     EXPECT_EQ(requests[3].function, 0x30);
 
@@ -539,49 +549,58 @@ TEST_F(CardDriverTest, ReadsAndTheirFailures)
 }
 
 // A card that keeps its connection open and stops answering counts as lost
-// once it has answered nothing for a second: the warning of a closed
-// connection within 2 s, and no further exchange waits for it.  Asking
-// whether it is connected never waits for the exchange in progress.
+// once it has answered nothing for a second: the first exchange that fails a
+// second or more after the last answer closes the connection, so that the
+// card shows the warning of a lost link, and no further exchange is sent.
 TEST_F(CardDriverTest, ACardThatStopsAnsweringCountsAsLost)
 {
-    constexpr qint64 Patience = 20000;
+    constexpr qint64 Patience = 60000;
     ASSERT_EQ(card->UpdateStatus(), 1);
-    peer.setDropAll(true);
+    // The connection made counts as the last answer.
+    TryBriefly();
     QElapsedTimer silent;
     silent.start();
-    std::atomic<bool> lost{false};
-    std::atomic<qint64> lostAfter{-1};
-    // The kernel thread's polls go on while the card is silent.
-    std::thread poller([&] {
-        while (!lost.load() && silent.elapsed() < Patience) {
-            card->UpdateStatus();
-            if (card->IsConnected() == 0) {
-                lostAfter.store(silent.elapsed());
-                lost.store(true);
-            }
-        }
-    });
-    qint64 longestAsk = 0;
-    // Asked again and again while the card is silent: no ask may wait for the
-    // exchange that hangs.
-    PollFor(
-        [&] {
-            QElapsedTimer ask;
-            ask.start();
-            card->IsConnected();
-            longestAsk = std::max(longestAsk, ask.elapsed());
-            return lost.load();
-        },
-        Patience);
-    poller.join();
-    ASSERT_TRUE(lost.load());
-    EXPECT_LT(lostAfter.load(), 2000);
-    EXPECT_LT(longestAsk, 500);
+    peer.setDropAll(true);
+    // The kernel thread's polls go on while the card is silent.  Each failed
+    // poll ends after the last answer by at least the time measured here.
+    int failedPolls = 0;
+    int firstPollPastASecond = -1;
+    int lostAtPoll = -1;
+    while (lostAtPoll < 0 && silent.elapsed() < Patience) {
+        EXPECT_EQ(card->UpdateStatus(), 0);
+        ++failedPolls;
+        if (firstPollPastASecond < 0 && silent.elapsed() >= 1000)
+            firstPollPastASecond = failedPolls;
+        if (card->IsConnected() == 0)
+            lostAtPoll = failedPolls;
+    }
+    ASSERT_GT(lostAtPoll, 0);
+    EXPECT_LE(lostAtPoll, firstPollPastASecond);
     EXPECT_EQ(card->GetWarningState(), -1);
-    QElapsedTimer after;
-    after.start();
+    const int sent = peer.requestCount();
     EXPECT_EQ(card->ClearWarning(), -2);
-    EXPECT_LT(after.elapsed(), 100);
+    EXPECT_EQ(card->UpdateStatus(), 0);
+    EXPECT_EQ(peer.requestCount(), sent) << "an exchange went to the lost card";
+}
+
+// Whether the card is connected is asked without waiting for the exchange in
+// progress: the peer holds its reply until the ask has come back.
+TEST_F(CardDriverTest, AskingWhetherTheCardIsConnectedNeverWaitsForAnExchange)
+{
+    // One try that outlasts any ask: an ask that waited for the exchange
+    // would come back only when the try gives up.
+    ASSERT_EQ(card->Open(loopbackSettings(port, 1, 20000)), 1);
+    peer.pushFault({Fault::Hold, 0, 0});
+    std::atomic<bool> exchanging{true};
+    std::thread poller([&] {
+        card->UpdateStatus();
+        exchanging = false;
+    });
+    ASSERT_TRUE(peer.waitRequests(1, 60000));
+    EXPECT_EQ(card->IsConnected(), 1);
+    EXPECT_TRUE(exchanging) << "the ask came back only after the exchange";
+    peer.releaseHeldReply();
+    poller.join();
 }
 
 TEST_F(CardDriverTest, LostLinkShowsAsWarningAndRecovers)

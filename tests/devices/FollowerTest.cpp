@@ -202,7 +202,6 @@ TEST_P(FollowerOverLink, RegistersAreReadIntoPointersAndVectors)
 
 TEST_P(FollowerOverLink, DeviceErrorsComeBackAsExchangeCodes)
 {
-    ASSERT_EQ(device->Open(loopbackSettings(port, 3, 300)), 1);
     peer.pushFault({Fault::Exception, 0, 3});
     peer.pushFault({Fault::Exception, 0, 3});
     peer.pushFault({Fault::Exception, 0, 3});
@@ -211,6 +210,8 @@ TEST_P(FollowerOverLink, DeviceErrorsComeBackAsExchangeCodes)
     peer.pushFault({Fault::WrongFunction});
     EXPECT_EQ(device->Stop(), 1); // the second try is answered
 
+    // Short tries for the ones that go unanswered.
+    ASSERT_EQ(device->Open(loopbackSettings(port, 3, 300)), 1);
     peer.clearRequests();
     peer.setDropAll(true);
     EXPECT_EQ(device->GoOrigin(), -2);
@@ -266,7 +267,9 @@ TEST(UdpFollower, AReplyFromAnotherPortIsDroppedAndTheTryTimesOut)
 {
     CardPeer peer(2, false);
     CLumaZFUDevice follower;
-    ASSERT_EQ(follower.Open(loopbackSettings(peer.startUdp(), 1, 300)), 1);
+    // One try of a second: the next exchange's reply comes within it on a
+    // loaded machine too.
+    ASSERT_EQ(follower.Open(loopbackSettings(peer.startUdp(), 1)), 1);
     peer.pushFault({Fault::ForeignPort});
     EXPECT_EQ(follower.Stop(), -2);
     EXPECT_TRUE(peer.waitReplies(1, 5000)); // the reply was sent, from the wrong port
@@ -281,7 +284,7 @@ TEST(UdpFollower, ALateReplyOfAnEarlierExchangeIsNotTakenForTheCurrentOne)
 {
     CardPeer peer(2, false);
     CLumaZFUDevice follower;
-    ASSERT_EQ(follower.Open(loopbackSettings(peer.startUdp(), 1, 300)), 1);
+    ASSERT_EQ(follower.Open(loopbackSettings(peer.startUdp(), 1)), 1);
     peer.setRegister(2066, 11);
     peer.pushFault({Fault::StaleSequence}); // answers with the previous sequence number only
     int value = 0;
