@@ -105,7 +105,7 @@ const CRWDataInfo ZFParaRegTable[ZFParaRegCount] = {
     Decimal(62, QT_TRANSLATE_NOOP("QObject", "Signal Alarm Threshold"), 0.001, 20)};
 
 const CRWDataInfo ZFAxisRegTable[ZFAxisRegCount] = {
-    Decimal(0, QT_TRANSLATE_NOOP("QObject", "Axis Position"), 0.001, 500000, 8),
+    Decimal(9, QT_TRANSLATE_NOOP("QObject", "Axis Position"), 0.001, 500000, 8),
     Decimal(11, QT_TRANSLATE_NOOP("QObject", "Encoder Position"), 0.001, 500000, 8),
     Choice(2, QT_TRANSLATE_NOOP("QObject", "Servo Direction"), ServoDirectionNames),
     Choice(3, QT_TRANSLATE_NOOP("QObject", "Encoder Direction"), ServoDirectionNames)};
@@ -128,7 +128,7 @@ const CRegStatusInfo AFStatusRegTable[AFStatusRegCount] = {
     Status(12, QT_TRANSLATE_NOOP("QObject", "LED RGB"))};
 
 const CRWDataInfo AFParaRegTable[AFParaRegCount] = {
-    Decimal(0, QT_TRANSLATE_NOOP("QObject", "Track Length"), 0.001, 50000),
+    Decimal(9, QT_TRANSLATE_NOOP("QObject", "Track Length"), 0.001, 50000),
     Decimal(10, QT_TRANSLATE_NOOP("QObject", "Go Origin Offset"), 0.001, 30000),
     Choice(12, QT_TRANSLATE_NOOP("QObject", "Run Mode"), RunModeNames, 2)};
 

@@ -16,6 +16,7 @@
 #include "ui/CRegItemWidget.h"
 #include "vm/VMStepAliases.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -180,6 +181,29 @@ TEST_F(FocusHeadDialogTest, ARunModeEditIsWrittenSavedAndTheHeadRestarted)
     dialog->WriteProperties();
     EXPECT_TRUE(RunPostedWrites().empty());
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+// "Track Length" is the head's parameter 9 (register 2018), read and
+// written there, not at parameter 0, whose word counts the words read (bits
+// 18 up).
+TEST_F(FocusHeadDialogTest, TheTrackLengthIsParameterNine)
+{
+    headPeer.setValue(HeadParameter(0), (13 << 18) | 777);
+    headPeer.setValue(HeadParameter(9), 12345);
+    Open();
+    machine.RunImmediateSteps();
+    dialog->Registers()->UpdateRegValues(CRegItemWidget::FocusHead);
+    auto *trackLength = qobject_cast<QLineEdit *>(dialog->Registers()->FindItemWidget(&AFParaRegTable[0]));
+    ASSERT_NE(trackLength, nullptr);
+    EXPECT_EQ(AFParaRegTable[0].name, "Track Length");
+    EXPECT_EQ(trackLength->text(), "12.345");
+    trackLength->setFocus();
+    trackLength->selectAll();
+    QTest::keyClicks(trackLength, "7.5");
+    dialog->WriteProperties();
+    EXPECT_EQ(RunPostedWrites(), (std::vector<int>{HeadParameter(9), HeadCodeRegister}));
+    EXPECT_EQ(headPeer.getRegister(HeadParameter(9)), 7500);
+    EXPECT_EQ(headPeer.getRegister(HeadParameter(0)), 777);
 }
 
 TEST_F(FocusHeadDialogTest, UpdatePropDropsThePendingEdits)

@@ -80,6 +80,10 @@ protected:
     {
         return qobject_cast<Editor *>(dialog->ParameterRegisters()->FindItemWidget(&ParameterRow(p_name)));
     }
+    QLineEdit *DebugPosition(int p_row)
+    {
+        return qobject_cast<QLineEdit *>(dialog->DebugRegisters()->FindItemWidget(&ZFDebugRegTable[p_row]));
+    }
     // The follower's register writes once the posted steps have run.
     std::vector<std::pair<int, std::vector<int32_t>>> RunPostedWrites()
     {
@@ -249,6 +253,23 @@ TEST_F(FollowerStatusDialogTest, PagesSwitchTheFollowersModesAndAMonitorCloseSto
     hub->HVTStatus();
     EXPECT_EQ(lastPosted(StepAlias::stepZFSetCurveSampling), (QVariantList{1, 100}));
     EXPECT_EQ(dialog->Chart().Series()->count(), 0);
+}
+
+// The DEBUG page's live rows show the follower's axis position (status word
+// 9) and encoder position (11), not its software version (0).
+TEST_F(FollowerStatusDialogTest, TheDebugPageShowsTheAxisAndEncoderPositions)
+{
+    followerPeer.setRegister(1000, 777);
+    followerPeer.setRegister(FollowerPosition, 12345);
+    followerPeer.setRegister(1022, 2500);
+    Open().ShowDebugPage();
+    ASSERT_EQ(machine.Follower()->UpdateStatus(), 1);
+    dialog->RefreshDebugPositions();
+    ASSERT_NE(DebugPosition(0), nullptr);
+    EXPECT_EQ(DebugPosition(0)->text(), "12.345 mm");
+    EXPECT_EQ(DebugPosition(1)->text(), "2.500 mm");
+    dialog->RefreshStatusTable();
+    EXPECT_EQ(dialog->StatusTable()->item(5, 2)->text(), DebugPosition(0)->text());
 }
 
 // A follower that stops answering leaves the window usable: the chart's tick
