@@ -10,10 +10,18 @@ namespace {
 
 // A row's flag bit that asks for the device's restart once written.
 constexpr int RestartFlag = 2;
+// A row's flag bit of a live value: the device's status, shown read-only.
+constexpr int LiveValueFlag = 8;
 const QColor QueuedColour(80, 127, 128);
 const QColor NotWrittenColour(255, 0, 0);
 
 } // namespace
+
+void CPendingRegisterEdits::Set(const CRWDataInfo *p_row, const QString &p_text)
+{
+    if ((p_row->flags & LiveValueFlag) == 0)
+        m_texts.insert(p_row, p_text);
+}
 
 bool CPendingRegisterEdits::RawValue(const CRWDataInfo &p_row, const QString &p_text, int &p_raw)
 {

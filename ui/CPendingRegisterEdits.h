@@ -15,7 +15,10 @@ public:
     // Writes one register: the row's register index and the raw value.
     using Writer = std::function<void(int p_index, int p_raw)>;
 
-    void Set(const CRWDataInfo *p_row, const QString &p_text) { m_texts.insert(p_row, p_text); }
+    // A live row (a status value shown among the parameters) is no edit: its
+    // register index is a status word's, which no write may take for a
+    // parameter's.
+    void Set(const CRWDataInfo *p_row, const QString &p_text);
     void Clear() { m_texts.clear(); }
     bool IsEmpty() const { return m_texts.isEmpty(); }
     int Count() const { return m_texts.size(); }

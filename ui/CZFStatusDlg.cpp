@@ -162,6 +162,9 @@ QWidget *CZFStatusDlg::makeDebugPage()
     auto *frame = new QFrame(this);
     m_debugRegisters->BuildRegItems(ZFDebugRegTable, 0, ZFAxisRegCount - 1, 1, 10, 5);
     m_debugRegisters->AddStretch();
+    for (int row : DebugPositionRows)
+        if (auto *edit = qobject_cast<QLineEdit *>(m_debugRegisters->FindItemWidget(&ZFDebugRegTable[row])))
+            edit->setReadOnly(true);
     auto *jog = new QFormLayout;
     jog->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);
     const struct

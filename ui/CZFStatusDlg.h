@@ -21,7 +21,8 @@ class QToolButton;
 // MONITOR (the sample chart).  Model 0 has only PARAMETER.  Values come from
 // the follower driver's caches; commands are posted to the machine or left
 // to the hub.  Edits of both register pages wait for "Write Prop"; a page
-// change drops them.  Closing hides the window.
+// change drops them; the live positions are shown, never edited.  Closing
+// hides the window.
 class CZFStatusDlg : public QDialog
 {
     Q_OBJECT

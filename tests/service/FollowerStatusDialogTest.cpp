@@ -84,6 +84,10 @@ protected:
     {
         return qobject_cast<QLineEdit *>(dialog->DebugRegisters()->FindItemWidget(&ZFDebugRegTable[p_row]));
     }
+    QLineEdit *DebugPosition(int p_row)
+    {
+        return qobject_cast<QLineEdit *>(dialog->DebugRegisters()->FindItemWidget(&ZFDebugRegTable[p_row]));
+    }
     // The follower's register writes once the posted steps have run.
     std::vector<std::pair<int, std::vector<int32_t>>> RunPostedWrites()
     {
@@ -270,6 +274,43 @@ TEST_F(FollowerStatusDialogTest, TheDebugPageShowsTheAxisAndEncoderPositions)
     EXPECT_EQ(DebugPosition(1)->text(), "2.500 mm");
     dialog->RefreshStatusTable();
     EXPECT_EQ(dialog->StatusTable()->item(5, 2)->text(), DebugPosition(0)->text());
+}
+
+// The DEBUG page's live rows show the follower's axis position (status word
+// 9) and encoder position (11), not its software version (0).
+TEST_F(FollowerStatusDialogTest, TheDebugPageShowsTheAxisAndEncoderPositions)
+{
+    followerPeer.setRegister(1000, 777);
+    followerPeer.setRegister(FollowerPosition, 12345);
+    followerPeer.setRegister(1022, 2500);
+    Open().ShowDebugPage();
+    ASSERT_EQ(machine.Follower()->UpdateStatus(), 1);
+    dialog->RefreshDebugPositions();
+    ASSERT_NE(DebugPosition(0), nullptr);
+    EXPECT_EQ(DebugPosition(0)->text(), "12.345 mm");
+    EXPECT_EQ(DebugPosition(1)->text(), "2.500 mm");
+    dialog->RefreshStatusTable();
+    EXPECT_EQ(dialog->StatusTable()->item(5, 2)->text(), DebugPosition(0)->text());
+}
+
+// The live positions cannot be typed into, and a report of them is no edit:
+// "Write Prop" writes no follower parameter.
+TEST_F(FollowerStatusDialogTest, TheLivePositionsAreNeverWritten)
+{
+    Open().ShowDebugPage();
+    for (int row : {0, 1}) {
+        QLineEdit *edit = DebugPosition(row);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->isReadOnly());
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "5000");
+        emit dialog->DebugRegisters()->SignalRegValueChanged(&ZFDebugRegTable[row], "5000");
+    }
+    EXPECT_EQ(dialog->PendingEditCount(), 0);
+    machine.ClearAllSteps();
+    QTest::mouseClick(Button("Write Prop", CZFStatusDlg::DebugPage), Qt::LeftButton);
+    EXPECT_TRUE(machine.Steps().ImmediateSteps().empty());
 }
 
 // A follower that stops answering leaves the window usable: the chart's tick
