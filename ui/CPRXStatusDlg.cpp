@@ -127,7 +127,7 @@ void CPRXStatusDlg::BuildIoPages()
         m_ioTable->setItem(inputRow(n), LabelColumn, new QTableWidgetItem);
         m_ioTable->setCellWidget(inputRow(n), StateColumn, inputStateLabel(m_ioTable));
     }
-    for (const CardPortLabel &label : StatusWindowPortLabels(*GetHardPara()))
+    for (const CardPortLabel &label : StatusWindowPortLabels(*GetHardPara(), *GetSysPara()))
         appendPortLabel(label);
 }
 

@@ -151,7 +151,7 @@ void AddLoadingAndMappings(LabelList &p_list, const CHardPara &p_hard)
 
 } // namespace
 
-std::vector<CardPortLabel> StatusWindowPortLabels(const CHardPara &p_hard)
+std::vector<CardPortLabel> StatusWindowPortLabels(const CHardPara &p_hard, const CSysPara &p_sys)
 {
     LabelList list;
     AddOutputFunctions(list, p_hard);
@@ -160,6 +160,7 @@ std::vector<CardPortLabel> StatusWindowPortLabels(const CHardPara &p_hard)
     AddLampsSwitchesAndOffloaders(list, p_hard);
     AddCustomInputsAndAxisChecks(list, p_hard);
     AddHolderLiftAndFollowPorts(list, p_hard);
+    AddEdgeSeekPorts(list, p_sys);
     AddLoadingAndMappings(list, p_hard);
     return std::move(list.labels);
 }

@@ -22,12 +22,13 @@ struct CardPortLabel
     QString text;
 };
 
+// Both take the follower's edge-seek jog output and input (set by the system
+// configuration) after the follow control.
+
 // The status window's order: the holders and chucks before the indicator
-// lamps, axis switches and offloaders.  The follower's edge-seek ports, which
-// no machine parameter sets, are left out.
-std::vector<CardPortLabel> StatusWindowPortLabels(const CHardPara &p_hard);
+// lamps, axis switches and offloaders.
+std::vector<CardPortLabel> StatusWindowPortLabels(const CHardPara &p_hard, const CSysPara &p_sys);
 
 // The PLC step editors' order: the indicator lamps, axis switches and
-// offloaders before the holders and chucks, and the follower's edge-seek jog
-// output and input (set by the system configuration) after the follow control.
+// offloaders before the holders and chucks.
 std::vector<CardPortLabel> PlcStepPortLabels(const CHardPara &p_hard, const CSysPara &p_sys);

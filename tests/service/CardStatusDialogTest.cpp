@@ -7,6 +7,7 @@
 #include "ScreenshotCheck.h"
 
 #include "params/HardPara.h"
+#include "params/SysPara.h"
 #include "ui/CPRXStatusDlg.h"
 #include "vm/VMStepAliases.h"
 
@@ -133,6 +134,21 @@ TEST_F(CardStatusDialogTest, PortRowsCarryTheFunctionsWiredToThemAndAreRebuiltAt
     hub->PRXStatus();
     EXPECT_EQ(Cell(io, 2, 1), "Holder 1 Lift Up");
     EXPECT_EQ(Cell(io, 3, 1), "Laser Gate");
+}
+
+// The follower's edge-seek jog output and input, which the system
+// configuration sets, label their ports after the follow control, as in the
+// PLC step editors' port lists.
+TEST_F(CardStatusDialogTest, TheEdgeSeekPortsAreLabelledLikeThePlcPortNames)
+{
+    CHardPara &hard = *GetHardPara();
+    hard.m_followDoneControlOutput.port = 6;
+    hard.m_afterNormalModeOutput.port = 6;
+    GetSysPara()->m_zfEdgeSeekJogOutput = 6;
+    GetSysPara()->m_zfEdgeSeekInput = 7;
+    Open();
+    EXPECT_EQ(Cell(dialog->IoTable(), 5, 1), "Follow Done Control / ZF Edge Seek Jog Output / After Switch Normal Mode Done");
+    EXPECT_EQ(Cell(dialog->IoTable(), 22, 1), "ZF Edge Seek Input");
 }
 
 // Marks the texts of the context "QObject" that the case looks for, so that a
