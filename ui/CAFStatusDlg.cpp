@@ -13,13 +13,11 @@
 #include "widgets/CCustomTitleBar.h"
 #include "widgets/UiHelpers.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -53,10 +51,9 @@ const CRegStatusInfo *statusTableOf(int p_connectType)
 } // namespace
 
 CAFStatusDlg::CAFStatusDlg(IDialogHost &p_hub, QWidget *p_parent)
-    : QDialog(p_parent),
+    : CLiveDlg(p_parent),
       m_hub(p_hub),
       m_machine(p_hub.Machine()),
-      m_refreshTimer(new QTimer(this)),
       m_statusTable(MakeRegisterTable({"ADD", "NAME", "VALUE"}, {100, 222, 100}, statusRowCount(focusConnectType()), this)),
       m_registers(new CRegItemWidget("AxisParaItems", m_machine, this))
 {
@@ -81,7 +78,7 @@ CAFStatusDlg::CAFStatusDlg(IDialogHost &p_hub, QWidget *p_parent)
     main->addLayout(makeJogRow());
     main->addLayout(middle);
     main->addLayout(makeButtonRow(type == HeadOnOwnLink));
-    connect(m_refreshTimer, &QTimer::timeout, this, &CAFStatusDlg::OnRefreshTimer);
+    RefreshWhileShown(RefreshIntervalMs, [this] { OnRefreshTimer(); });
 }
 
 CAFStatusDlg::~CAFStatusDlg() = default;
@@ -219,16 +216,4 @@ void CAFStatusDlg::WriteProperties()
         m_machine.RestartAF();
     CPendingRegisterEdits::ReportQueued(tr("ECH property write OK"));
     m_pending.Clear();
-}
-
-void CAFStatusDlg::showEvent(QShowEvent *p_event)
-{
-    m_refreshTimer->start(RefreshIntervalMs);
-    QDialog::showEvent(p_event);
-}
-
-void CAFStatusDlg::closeEvent(QCloseEvent *p_event)
-{
-    m_refreshTimer->stop();
-    p_event->accept();
 }

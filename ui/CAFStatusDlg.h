@@ -2,13 +2,12 @@
 
 #include "CPendingRegisterEdits.h"
 
-#include <QDialog>
+#include "CLiveDlg.h"
 
 class CRegItemWidget;
 class CVirtualMachine;
 class IDialogHost;
 class QTableWidget;
-class QTimer;
 
 // The auto-focus head's window: jog, stop and home buttons beside the focus
 // jog parameters; the head's status registers live; for a head linked on its
@@ -17,7 +16,7 @@ class QTimer;
 // through the extension card (type 2) shows the card's registers instead.
 // The connect type at construction decides the rows and buttons.  Closing
 // hides the window.
-class CAFStatusDlg : public QDialog
+class CAFStatusDlg : public CLiveDlg
 {
     Q_OBJECT
 
@@ -39,10 +38,6 @@ public:
     CRegItemWidget *Registers() const { return m_registers; }
     int PendingEditCount() const { return m_pending.Count(); }
 
-protected:
-    void showEvent(QShowEvent *p_event) override;
-    void closeEvent(QCloseEvent *p_event) override;
-
 private:
     QLayout *makeJogRow();
     QLayout *makeButtonRow(bool p_ownLink);
@@ -52,7 +47,6 @@ private:
 
     IDialogHost &m_hub;
     CVirtualMachine &m_machine;
-    QTimer *m_refreshTimer;
     QTableWidget *m_statusTable;
     CRegItemWidget *m_registers;
     CPendingRegisterEdits m_pending;

@@ -12,12 +12,10 @@
 #include "widgets/CCustomTitleBar.h"
 #include "widgets/UiHelpers.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,9 +27,8 @@ const char *const ManualJogLast = "{46C341C8-87CC-4DCC-9F27-B52C7C0D2B7B}";
 } // namespace
 
 CECStatusDlg::CECStatusDlg(IDialogHost &p_hub, QWidget *p_parent)
-    : QDialog(p_parent),
+    : CLiveDlg(p_parent),
       m_hub(p_hub),
-      m_refreshTimer(new QTimer(this)),
       m_registerTable(MakeRegisterTable({"EC ADD", "NAME", "VALUE"}, {100, 222, 100}, ECStatusRegCount, this))
 {
     setObjectName("CECStatusDlg");
@@ -60,7 +57,7 @@ CECStatusDlg::CECStatusDlg(IDialogHost &p_hub, QWidget *p_parent)
     main->addLayout(makeAxisButtons());
     main->addLayout(middle);
     main->addLayout(bottom);
-    connect(m_refreshTimer, &QTimer::timeout, this, &CECStatusDlg::RefreshRegisters);
+    RefreshWhileShown(RefreshIntervalMs, [this] { RefreshRegisters(); });
 }
 
 CECStatusDlg::~CECStatusDlg() = default;
@@ -113,16 +110,4 @@ void CECStatusDlg::RefreshRegisters()
         const int raw = card ? card->GetStatusValue(info.registerNumber) : 0;
         SetRegisterValue(*m_registerTable, row, RegisterStatusText(info, raw));
     }
-}
-
-void CECStatusDlg::showEvent(QShowEvent *p_event)
-{
-    m_refreshTimer->start(RefreshIntervalMs);
-    QDialog::showEvent(p_event);
-}
-
-void CECStatusDlg::closeEvent(QCloseEvent *p_event)
-{
-    m_refreshTimer->stop();
-    p_event->accept();
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QDialog>
+#include "CLiveDlg.h"
 
 class IDialogHost;
 class QTableWidget;
-class QTimer;
 
 // The extension card's window: its status and axis registers with scaled
 // values and units, the manual jog parameters, and buttons that jog, home and
 // stop its axes U and V through the hub.  Values come from the card driver's
 // cache.  Closing hides the window.
-class CECStatusDlg : public QDialog
+class CECStatusDlg : public CLiveDlg
 {
     Q_OBJECT
 
@@ -23,15 +22,10 @@ public:
     QTableWidget *RegisterTable() const { return m_registerTable; }
     void RefreshRegisters();
 
-protected:
-    void showEvent(QShowEvent *p_event) override;
-    void closeEvent(QCloseEvent *p_event) override;
-
 private:
     QLayout *makeAxisButtons();
     QWidget *makeJogParameters();
 
     IDialogHost &m_hub;
-    QTimer *m_refreshTimer;
     QTableWidget *m_registerTable;
 };

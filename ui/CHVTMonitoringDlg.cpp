@@ -6,15 +6,13 @@
 #include "widgets/CCustomTitleBar.h"
 #include "widgets/UiHelpers.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
 
 CHVTMonitoringDlg::CHVTMonitoringDlg(CVirtualMachine &p_machine, QWidget *p_parent)
-    : QDialog(p_parent), m_machine(p_machine), m_refreshTimer(new QTimer(this)), m_chart(new CHvtSampleChart(p_machine, this))
+    : CLiveDlg(p_parent), m_machine(p_machine), m_chart(new CHvtSampleChart(p_machine, this))
 {
     setObjectName("CHVTMonitoringDlg");
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -35,7 +33,7 @@ CHVTMonitoringDlg::CHVTMonitoringDlg(CVirtualMachine &p_machine, QWidget *p_pare
     main->addWidget(titleBar);
     main->addLayout(intervalRow);
     main->addLayout(chartRow);
-    connect(m_refreshTimer, &QTimer::timeout, this, &CHVTMonitoringDlg::UpdateChart);
+    RefreshWhileShown(RefreshIntervalMs, [this] { UpdateChart(); });
     RestartMonitor();
 }
 
@@ -52,15 +50,7 @@ void CHVTMonitoringDlg::UpdateChart()
     m_chart->ReadSamples();
 }
 
-void CHVTMonitoringDlg::showEvent(QShowEvent *p_event)
-{
-    m_refreshTimer->start(RefreshIntervalMs);
-    QDialog::showEvent(p_event);
-}
-
-void CHVTMonitoringDlg::closeEvent(QCloseEvent *p_event)
+void CHVTMonitoringDlg::EndLiveWork()
 {
     m_machine.SetZFCurveSampling(false, 0);
-    m_refreshTimer->stop();
-    p_event->accept();
 }

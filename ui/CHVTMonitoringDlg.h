@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "CLiveDlg.h"
 
 class CHvtSampleChart;
 class CVirtualMachine;
-class QTimer;
 
 // The height follower's sample chart on a window of its own, run modally:
 // the sampling is switched on when it is built and off when it closes.  An
 // interval change starts the clock again but keeps the points drawn.
-class CHVTMonitoringDlg : public QDialog
+class CHVTMonitoringDlg : public CLiveDlg
 {
     Q_OBJECT
 
@@ -24,11 +23,9 @@ public:
     void UpdateChart();
 
 protected:
-    void showEvent(QShowEvent *p_event) override;
-    void closeEvent(QCloseEvent *p_event) override;
+    void EndLiveWork() override;
 
 private:
     CVirtualMachine &m_machine;
-    QTimer *m_refreshTimer;
     CHvtSampleChart *m_chart;
 };

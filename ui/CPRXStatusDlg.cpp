@@ -10,13 +10,11 @@
 #include "widgets/UiHelpers.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -63,9 +61,8 @@ QLabel *inputStateLabel(QWidget *p_parent)
 } // namespace
 
 CPRXStatusDlg::CPRXStatusDlg(CVirtualMachine &p_machine, QWidget *p_parent)
-    : QDialog(p_parent),
+    : CLiveDlg(p_parent),
       m_machine(p_machine),
-      m_refreshTimer(new QTimer(this)),
       m_registerTable(MakeRegisterTable({"PRX ADD", "NAME", "VALUE"}, {100, 222, 100}, RegisterRowCount, this)),
       m_ioTable(MakeRegisterTable({"INDEX", "INFO", "VALUE"}, {100, 272, 50}, 2 * PortCount, this))
 {
@@ -93,7 +90,7 @@ CPRXStatusDlg::CPRXStatusDlg(CVirtualMachine &p_machine, QWidget *p_parent)
     main->addWidget(titleBar);
     main->addLayout(tables);
     main->addLayout(buttons);
-    connect(m_refreshTimer, &QTimer::timeout, this, [this] { RefreshValues(); });
+    RefreshWhileShown(RefreshIntervalMs, [this] { RefreshValues(); });
 }
 
 CPRXStatusDlg::~CPRXStatusDlg() = default;
@@ -189,12 +186,5 @@ void CPRXStatusDlg::OnReset()
 void CPRXStatusDlg::showEvent(QShowEvent *p_event)
 {
     BuildIoPages();
-    m_refreshTimer->start(RefreshIntervalMs);
-    QDialog::showEvent(p_event);
-}
-
-void CPRXStatusDlg::closeEvent(QCloseEvent *p_event)
-{
-    m_refreshTimer->stop();
-    p_event->accept();
+    CLiveDlg::showEvent(p_event);
 }

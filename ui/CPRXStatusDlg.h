@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "CLiveDlg.h"
+
 #include <QMap>
 
 class CVirtualMachine;
 class QCheckBox;
 class QTableWidget;
-class QTimer;
 struct CardPortLabel;
 
 // The operator's window onto the motion card: every status and parameter
@@ -15,7 +15,7 @@ struct CardPortLabel;
 // the position counters and clears the card's warnings.  Values come from
 // the card driver's caches, which the machine's kernel thread refreshes;
 // commands are posted to the machine.  Closing hides the window.
-class CPRXStatusDlg : public QDialog
+class CPRXStatusDlg : public CLiveDlg
 {
     Q_OBJECT
 
@@ -34,7 +34,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *p_event) override;
-    void closeEvent(QCloseEvent *p_event) override;
 
 private:
     void buildRegisterRows();
@@ -45,7 +44,6 @@ private:
     void OnReset();
 
     CVirtualMachine &m_machine;
-    QTimer *m_refreshTimer;
     QTableWidget *m_registerTable;
     QTableWidget *m_ioTable;
     // Each output's check box on the page to its output number (1-16).

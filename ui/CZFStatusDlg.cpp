@@ -13,7 +13,6 @@
 #include "widgets/CCustomTitleBar.h"
 #include "widgets/UiHelpers.h"
 
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +22,6 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QThread>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,10 +45,9 @@ bool hasPages()
 } // namespace
 
 CZFStatusDlg::CZFStatusDlg(IDialogHost &p_hub, QWidget *p_parent)
-    : QDialog(p_parent),
+    : CLiveDlg(p_parent),
       m_hub(p_hub),
       m_machine(p_hub.Machine()),
-      m_refreshTimer(new QTimer(this)),
       m_titleToolBar(new QToolBar(this)),
       m_pages(new QStackedWidget(this)),
       m_chart(new CHvtSampleChart(m_machine, this)),
@@ -74,7 +71,7 @@ CZFStatusDlg::CZFStatusDlg(IDialogHost &p_hub, QWidget *p_parent)
     main->addWidget(m_pages);
     for (CRegItemWidget *page : {m_parameterRegisters, m_debugRegisters})
         connect(page, &CRegItemWidget::SignalRegValueChanged, this, &CZFStatusDlg::OnRegValueChanged);
-    connect(m_refreshTimer, &QTimer::timeout, this, &CZFStatusDlg::OnRefreshTimer);
+    RefreshWhileShown(RefreshIntervalMs, [this] { OnRefreshTimer(); });
 }
 
 CZFStatusDlg::~CZFStatusDlg() = default;
@@ -412,18 +409,10 @@ void CZFStatusDlg::WriteProperties()
     m_pending.Clear();
 }
 
-void CZFStatusDlg::showEvent(QShowEvent *p_event)
-{
-    m_refreshTimer->start(RefreshIntervalMs);
-    QDialog::showEvent(p_event);
-}
-
-void CZFStatusDlg::closeEvent(QCloseEvent *p_event)
+void CZFStatusDlg::EndLiveWork()
 {
     if (CurrentPage() == DebugPage)
         m_machine.SetZFRealTimeMonitor(false);
     else if (CurrentPage() == MonitorPage)
         m_machine.SetZFCurveSampling(false, 0);
-    m_refreshTimer->stop();
-    p_event->accept();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "CLiveDlg.h"
 #include "CPendingRegisterEdits.h"
-
-#include <QDialog>
 
 class CHvtSampleChart;
 class CRegItemWidget;
@@ -10,7 +9,6 @@ class CVirtualMachine;
 class IDialogHost;
 class QStackedWidget;
 class QTableWidget;
-class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -22,8 +20,8 @@ class QToolButton;
 // the follower driver's caches; commands are posted to the machine or left
 // to the hub.  Edits of both register pages wait for "Write Prop"; a page
 // change drops them; the live positions are shown, never edited.  Closing
-// hides the window.
-class CZFStatusDlg : public QDialog
+// hides the window and ends the page's mode of the follower.
+class CZFStatusDlg : public CLiveDlg
 {
     Q_OBJECT
 
@@ -60,8 +58,7 @@ public:
     int PendingEditCount() const { return m_pending.Count(); }
 
 protected:
-    void showEvent(QShowEvent *p_event) override;
-    void closeEvent(QCloseEvent *p_event) override;
+    void EndLiveWork() override;
 
 private:
     QWidget *makeParameterPage();
@@ -77,7 +74,6 @@ private:
 
     IDialogHost &m_hub;
     CVirtualMachine &m_machine;
-    QTimer *m_refreshTimer;
     QToolBar *m_titleToolBar;
     QToolButton *m_pageButtons[3];
     QStackedWidget *m_pages;

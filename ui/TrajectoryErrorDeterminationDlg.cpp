@@ -53,12 +53,12 @@ CParaItemWidget *NewShapePage(const char *p_first, const char *p_last, QWidget *
 } // namespace
 
 TrajectoryErrorDeterminationDlg::TrajectoryErrorDeterminationDlg(IDialogHost &p_hub)
-    : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+    : CLiveDlg(nullptr, Qt::Tool | Qt::FramelessWindowHint),
       m_hub(p_hub),
       m_shapes(new QStackedWidget(this)),
       m_view(new CGraph3DWidget(this))
 {
-    CCustomTitleBar *titleBar = MakeDialogTitleBar(this, [this] { cancel(); });
+    CCustomTitleBar *titleBar = MakeDialogTitleBar(this, [this] { reject(); });
     AddTitleBarLabel(titleBar, MakeLabel("TrajectoryErrorDeterminationTitleLabel",
                                          tr("Please set trajectory error determination parameters"), titleBar));
 
@@ -117,7 +117,7 @@ TrajectoryErrorDeterminationDlg::TrajectoryErrorDeterminationDlg(IDialogHost &p_
     connect(clear, &QPushButton::clicked, this, [this] { clearPiece(); });
     connect(start, &QPushButton::clicked, this, [this] { m_hub.StartDetermination(m_service.get()); });
     connect(stop, &QPushButton::clicked, this, [this] { m_hub.StopDetermination(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     IMCDevice *card = m_hub.Machine().Card();
     start->setEnabled(!card || card->GetWarningState() == 0);
     for (QPushButton *button : {measure, clear, start, stop, cancelButton})
@@ -258,9 +258,8 @@ void TrajectoryErrorDeterminationDlg::clearPiece()
     m_view->Clear();
 }
 
-void TrajectoryErrorDeterminationDlg::cancel()
+void TrajectoryErrorDeterminationDlg::EndLiveWork()
 {
     m_hub.StopDetermination();
     clearPiece();
-    reject();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "CLiveDlg.h"
 
 #include <memory>
 
@@ -15,7 +15,8 @@ class QStackedWidget;
 // part is not touched) and starts and stops the dry run that the hub makes
 // of it while the card records the real path.  Run modal for one use; its
 // graph service goes with it, and the hub holds that service only weakly.
-class TrajectoryErrorDeterminationDlg : public QDialog
+// However it is closed, the run it started stops and its piece goes.
+class TrajectoryErrorDeterminationDlg : public CLiveDlg
 {
     Q_OBJECT
 
@@ -33,13 +34,15 @@ public:
     // Measure: starts the flat ruler, or ends it when it runs.
     void ToggleMeasure();
 
+protected:
+    void EndLiveWork() override;
+
 private:
     bool generateCircle();
     bool generateRectangle();
     bool generateTubeHole();
     void reverseAndPlaceStart(bool p_reverse);
     void clearPiece();
-    void cancel();
 
     IDialogHost &m_hub;
     QStackedWidget *m_shapes;

@@ -13,6 +13,7 @@
 #include "ui/CParaItemWidget.h"
 #include "vm/VMStepAliases.h"
 
+#include <QTimer>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
@@ -174,6 +175,36 @@ TEST_F(FollowerChartTest, TheMonitoringWindowKeepsItsPointsOverAnIntervalChange)
     window.close();
     ASSERT_FALSE(machine.Steps().ImmediateSteps().empty());
     EXPECT_EQ(machine.Steps().ImmediateSteps().back().callback, StepAlias::stepZFSetCurveSampling);
+}
+
+// However the monitoring window is closed, its refresh stops and the
+// follower's sampling goes off before the window goes.
+TEST_F(FollowerChartTest, EveryWayOfClosingTheMonitoringWindowSwitchesTheSamplingOff)
+{
+    HubDialogAnswers answers(hub->Dialogs());
+    machine.SetState(VMStateIdle);
+    for (CloseWay way : {CloseWay::Escape, CloseWay::TitleBarExit, CloseWay::WindowSystem}) {
+        SCOPED_TRACE(CloseWayName(way));
+        bool refreshedWhileShown = false;
+        bool refreshStopped = false;
+        answers.OnDialog([&](QDialog &p_dialog) {
+            QTimer *refresh = RefreshTimerOf(p_dialog);
+            ASSERT_NE(refresh, nullptr);
+            refreshedWhileShown = refresh->isActive();
+            machine.ClearAllSteps();
+            CloseBy(p_dialog, way);
+            refreshStopped = !refresh->isActive();
+        });
+        hub->HVTMonitoring();
+        EXPECT_TRUE(refreshedWhileShown);
+        EXPECT_TRUE(refreshStopped);
+        QVariantList sampling;
+        for (const CVMStep &step : machine.Steps().ImmediateSteps())
+            if (step.callback == StepAlias::stepZFSetCurveSampling)
+                sampling = QVariantList(step.arguments.begin(), step.arguments.end());
+        EXPECT_EQ(sampling, (QVariantList{0, 0}));
+    }
+    EXPECT_EQ(answers.Started(), 3);
 }
 
 TEST_F(FollowerChartTest, TheChartLooksAsItsReference)

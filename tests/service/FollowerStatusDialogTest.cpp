@@ -84,9 +84,14 @@ protected:
     {
         return qobject_cast<QLineEdit *>(dialog->DebugRegisters()->FindItemWidget(&ZFDebugRegTable[p_row]));
     }
-    QLineEdit *DebugPosition(int p_row)
+    // The arguments of the last step of that kind posted.
+    QVariantList LastPosted(CVMStep::Callback p_callback)
     {
-        return qobject_cast<QLineEdit *>(dialog->DebugRegisters()->FindItemWidget(&ZFDebugRegTable[p_row]));
+        QVariantList arguments;
+        for (const CVMStep &step : machine.Steps().ImmediateSteps())
+            if (step.callback == p_callback)
+                arguments = QVariantList(step.arguments.begin(), step.arguments.end());
+        return arguments;
     }
     // The follower's register writes once the posted steps have run.
     std::vector<std::pair<int, std::vector<int32_t>>> RunPostedWrites()
@@ -259,21 +264,31 @@ TEST_F(FollowerStatusDialogTest, PagesSwitchTheFollowersModesAndAMonitorCloseSto
     EXPECT_EQ(dialog->Chart().Series()->count(), 0);
 }
 
-// The DEBUG page's live rows show the follower's axis position (status word
-// 9) and encoder position (11), not its software version (0).
-TEST_F(FollowerStatusDialogTest, TheDebugPageShowsTheAxisAndEncoderPositions)
+// However the window is closed, the page's mode of the follower goes off:
+// the real-time monitor of DEBUG, the sampling of MONITOR.
+TEST_F(FollowerStatusDialogTest, EveryWayOfClosingSwitchesThePagesModeOff)
 {
-    followerPeer.setRegister(1000, 777);
-    followerPeer.setRegister(FollowerPosition, 12345);
-    followerPeer.setRegister(1022, 2500);
-    Open().ShowDebugPage();
-    ASSERT_EQ(machine.Follower()->UpdateStatus(), 1);
-    dialog->RefreshDebugPositions();
-    ASSERT_NE(DebugPosition(0), nullptr);
-    EXPECT_EQ(DebugPosition(0)->text(), "12.345 mm");
-    EXPECT_EQ(DebugPosition(1)->text(), "2.500 mm");
-    dialog->RefreshStatusTable();
-    EXPECT_EQ(dialog->StatusTable()->item(5, 2)->text(), DebugPosition(0)->text());
+    const struct
+    {
+        CZFStatusDlg::Page page;
+        CVMStep::Callback mode;
+        QVariantList off;
+    } pages[] = {{CZFStatusDlg::DebugPage, StepAlias::stepZFSetRealTimeMonitor, QVariantList{false}},
+                 {CZFStatusDlg::MonitorPage, StepAlias::stepZFSetCurveSampling, QVariantList{0, 0}}};
+    for (const auto &page : pages) {
+        for (CloseWay way : {CloseWay::Escape, CloseWay::TitleBarExit, CloseWay::WindowSystem}) {
+            SCOPED_TRACE(std::string(CloseWayName(way)) + " on page " + std::to_string(page.page));
+            if (dialog)
+                hub->HVTStatus();
+            else
+                Open();
+            dialog->SwitchPage(page.page);
+            machine.ClearAllSteps();
+            CloseBy(*dialog, way);
+            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_EQ(LastPosted(page.mode), page.off);
+        }
+    }
 }
 
 // The DEBUG page's live rows show the follower's axis position (status word

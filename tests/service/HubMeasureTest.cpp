@@ -757,6 +757,33 @@ TEST_F(HubSeekDialogsTest, TheDeterminationRunsTheDialogsPieceAndForgetsItsViewA
     EXPECT_EQ(hub->DeterminationGraphService(), nullptr);
 }
 
+// However the dialog is closed, the dry run it started is stopped.
+TEST_F(HubSeekDialogsTest, EveryWayOfClosingTheDeterminationStopsItsRun)
+{
+    CSysPara &sys = *GetSysPara();
+    sys.m_trajectoryTestShape = 0;
+    sys.m_contourCircleRadius = 5.0;
+    sys.m_enableGraphSizeCheck = false;
+    for (CloseWay way : {CloseWay::Escape, CloseWay::TitleBarExit, CloseWay::CancelButton, CloseWay::WindowSystem}) {
+        SCOPED_TRACE(CloseWayName(way));
+        machine.ClearAllSteps();
+        machine.SetState(VMStateIdle);
+        int stateAfterClose = -1;
+        answers->OnDialog([&](QDialog &p_dialog) {
+            auto *dialog = qobject_cast<TrajectoryErrorDeterminationDlg *>(&p_dialog);
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(dialog->GenerateTrajectory());
+            ButtonOf(p_dialog, "Start Determination")->click();
+            ASSERT_GE(machine.State(), VMStateActionList);
+            CloseBy(p_dialog, way);
+            stateAfterClose = machine.State();
+        });
+        hub->TrajectoryErrorDetermination();
+        EXPECT_EQ(stateAfterClose, VMStateHalting);
+        EXPECT_EQ(hub->DeterminationGraphService(), nullptr);
+    }
+}
+
 // The direction of the generated piece: the circle runs anticlockwise when
 // asked, the hole in the tube always does, the rectangle never.
 TEST_F(HubSeekDialogsTest, TheTestPieceRunsTheDirectionOfItsShape)
@@ -782,6 +809,10 @@ TEST_F(HubSeekDialogsTest, TheTestPieceRunsTheDirectionOfItsShape)
     sys.m_contourOriginPosition = 0.0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        // The close of the last run stopped the idle machine; here no kernel
+        // runs that stop list back to idle.
+        machine.ClearAllSteps();
+        machine.SetState(VMStateIdle);
         sys.m_trajectoryTestShape = c.shape;
         sys.m_contourTrajectoryDirection = c.direction;
         int reversed = -1;

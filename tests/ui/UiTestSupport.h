@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,66 @@ inline QPushButton *ButtonNamed(QWidget &p_dialog, const QString &p_text)
     }
     ADD_FAILURE() << "no button " << p_text.toStdString();
     return nullptr;
+}
+
+// The exit button of a dialog's title bar: its one tool button that is
+// neither checkable nor captioned.
+inline QToolButton *TitleBarExitButton(QWidget &p_dialog)
+{
+    if (QWidget *bar = p_dialog.findChild<QWidget *>("CustomTitleBar")) {
+        for (QToolButton *button : bar->findChildren<QToolButton *>("ToolBarBtn"))
+            if (!button->isCheckable() && button->text().isEmpty())
+                return button;
+    }
+    ADD_FAILURE() << "no exit button in the title bar";
+    return nullptr;
+}
+
+// The ways an operator closes a window: Escape, the title bar's exit, the
+// window's own Cancel, and the close the window system asks for.
+enum class CloseWay { Escape, TitleBarExit, CancelButton, WindowSystem };
+
+inline const char *CloseWayName(CloseWay p_way)
+{
+    switch (p_way) {
+    case CloseWay::Escape:
+        return "Escape";
+    case CloseWay::TitleBarExit:
+        return "title bar exit";
+    case CloseWay::CancelButton:
+        return "Cancel";
+    case CloseWay::WindowSystem:
+        return "window system close";
+    }
+    return "";
+}
+
+inline void CloseBy(QDialog &p_dialog, CloseWay p_way)
+{
+    switch (p_way) {
+    case CloseWay::Escape:
+        QTest::keyClick(&p_dialog, Qt::Key_Escape);
+        break;
+    case CloseWay::TitleBarExit:
+        if (QToolButton *exit = TitleBarExitButton(p_dialog))
+            exit->click();
+        break;
+    case CloseWay::CancelButton:
+        if (QPushButton *cancel = ButtonNamed(p_dialog, "Cancel"))
+            cancel->click();
+        break;
+    case CloseWay::WindowSystem:
+        p_dialog.close();
+        break;
+    }
+}
+
+// The timer a window refreshes its live values with: its one timer of its own.
+inline QTimer *RefreshTimerOf(QWidget &p_window)
+{
+    const QList<QTimer *> timers = p_window.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(timers.size(), 1);
+    return timers.value(0, nullptr);
 }
 
 // Replaces the text of a field as an operator does: select all, type, then

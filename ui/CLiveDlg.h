@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QTimer;
+
+// A window that keeps something going while it is shown: a refresh of live
+// values, a mode it switched on in a device, a run of the machine.  Every way
+// of closing it (its title bar's exit, its own Cancel, Escape, the window
+// system's close) passes through done(), which ends what the showing
+// started: Escape only rejects and hides, without the close event.
+class CLiveDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CLiveDlg(QWidget *p_parent = nullptr, Qt::WindowFlags p_flags = Qt::WindowFlags());
+    ~CLiveDlg() override;
+
+    void done(int p_result) override;
+
+protected:
+    // Runs p_refresh every p_intervalMs from each showing to its close.
+    void RefreshWhileShown(int p_intervalMs, const std::function<void()> &p_refresh);
+    // Ends what the showing started, once the refresh has stopped and while
+    // the window is still up.
+    virtual void EndLiveWork() {}
+
+    void showEvent(QShowEvent *p_event) override;
+
+private:
+    QTimer *m_refreshTimer;
+    int m_refreshIntervalMs = 0;
+};
