@@ -17,6 +17,7 @@ CGoOriginSettingDlg::CGoOriginSettingDlg()
     : CSettingDlg(tr("Go origin setting"), QSize(500, 600),
                   Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
+    PutBackOnCancel();
     AddPage(ManualParaTable, GoOriginFirstGuid, GoOriginLastGuid);
     AppendToLastPage(HardParaTable, B1GoOriginOffsetGuid);
     AppendToLastPage(HardParaTable, B2GoOriginOffsetGuid);

@@ -57,6 +57,8 @@ public:
     void ShowPendingEdit(const CParaDataInfo *p_item, const QString &p_text);
     void AddStretch();
     int ItemCount() const;
+    // The entries shown, one per editor.
+    QList<const CParaDataInfo *> Items() const { return m_itemsByWidget.values(); }
     // The option boxes in creation order.
     const QList<CCustomComboBox *> &ComboBoxes() const { return m_comboBoxes; }
     // Shows the file the owner chose for a type-7 item's button and reports it.

@@ -25,6 +25,7 @@ CRotateCenterDlg::CRotateCenterDlg(IDialogHost &p_hub, QWidget *p_parent)
       m_hub(p_hub)
 {
     KeepPlainShowAndClose();
+    PutBackOnCancel();
     const bool tailMode = HasTailMode();
     AddPage(ManualParaTable, RotateCenterFirstGuid, tailMode ? TailYStartGuid : DynamicOriginBGuid);
     CSysPara &sys = *GetSysPara();

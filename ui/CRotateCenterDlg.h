@@ -9,7 +9,8 @@ class IDialogHost;
 // position, for normal mode and, on the machines with a tail mode (types 2
 // and 6), for tail mode too.  Run modal for one use; every page edit is saved
 // as it is made, the captures change live values that the next save of the
-// Manual group writes.
+// Manual group writes; Cancel (exit, Escape) puts back the values it opened
+// with, captures included.
 class CRotateCenterDlg : public CSettingDlg
 {
     Q_OBJECT

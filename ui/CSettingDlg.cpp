@@ -186,6 +186,38 @@ void CSettingDlg::storeEdit(const CParaDataInfo *p_item, const QString &p_text)
         StoreParaValue(p_item, p_text);
 }
 
+void CSettingDlg::takeShownValues()
+{
+    m_shownValues.clear();
+    for (CParaItemWidget *page : m_pages)
+        for (const CParaDataInfo *item : page->Items())
+            m_shownValues.append({item, ParaValueText(item)});
+}
+
+// Only the values changed since are stored again, and only their files are
+// saved: a Cancel right after opening writes nothing.
+void CSettingDlg::putBackShownValues()
+{
+    QList<const CParaDataInfo *> changed;
+    for (const auto &shown : m_shownValues) {
+        if (ParaValueText(shown.first) == shown.second)
+            continue;
+        StoreParaValue(shown.first, shown.second);
+        changed.append(shown.first);
+    }
+    if (changed.isEmpty())
+        return;
+    SaveParaGroups(changed);
+    RefreshPages();
+}
+
+void CSettingDlg::reject()
+{
+    if (m_putBackOnCancel)
+        putBackShownValues();
+    QDialog::reject();
+}
+
 void CSettingDlg::closeEvent(QCloseEvent *p_event)
 {
     if (m_plainEvents) {
@@ -198,6 +230,8 @@ void CSettingDlg::closeEvent(QCloseEvent *p_event)
 
 void CSettingDlg::showEvent(QShowEvent *p_event)
 {
+    if (m_putBackOnCancel)
+        takeShownValues();
     if (!m_plainEvents)
         RefreshPages();
     if (m_infoText)

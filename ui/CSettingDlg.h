@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPair>
 #include <QSize>
 #include <QString>
 
@@ -23,12 +24,13 @@ class QVBoxLayout;
 // The frame of the machine's setting dialogs: a title bar, a hint line (none
 // for an empty hint), an optional info line, what a dialog puts above its
 // pages, the parameter pages, rows of its own and a row of buttons, in that
-// order.  A page edit is stored in the live value and its group saved at
-// once (unless the dialog is told to keep edits in memory), so closing
-// discards nothing.  By default the window system's close only hides the
-// dialog (the hub keeps it for the run and shows it again) and every showing
-// refreshes the pages; a dialog that is refreshed only by its own buttons
-// and its owner keeps the plain events instead (KeepPlainShowAndClose).
+// order.  A page edit is stored in the live value and its group saved at once
+// (unless the dialog is told to keep edits in memory), so closing discards
+// nothing, but for a dialog whose Cancel puts back what its pages held when
+// it was shown.  By default the window system's close only hides the dialog
+// (the hub keeps it for the run and shows it again) and every showing
+// refreshes the pages; a dialog that is refreshed only by its own buttons and
+// its owner keeps the plain events instead (KeepPlainShowAndClose).
 class CSettingDlg : public QDialog
 {
     Q_OBJECT
@@ -63,6 +65,10 @@ public:
     // Change handling is suspended while the dialog is not ready.
     bool IsReady() const { return m_ready; }
 
+    // For a dialog that puts back on Cancel: the values as they were shown,
+    // in the live values and in their files.
+    void reject() override;
+
 protected:
     // The title bar's exit button: hides the dialog unless a dialog says
     // otherwise.
@@ -91,12 +97,18 @@ protected:
                          std::initializer_list<double *> p_zeroed = {});
     // Showing refreshes nothing and a close rejects, as a plain dialog's.
     void KeepPlainShowAndClose() { m_plainEvents = true; }
+    // Cancel, that is any reject (its button, Escape, an exit that rejects),
+    // puts back the values the pages held when the dialog was shown: for a
+    // dialog whose OK keeps the edits, which are saved as they are made.
+    void PutBackOnCancel() { m_putBackOnCancel = true; }
 
     void closeEvent(QCloseEvent *p_event) override;
     void showEvent(QShowEvent *p_event) override;
 
 private:
     void storeEdit(const CParaDataInfo *p_item, const QString &p_text);
+    void takeShownValues();
+    void putBackShownValues();
 
     QVBoxLayout *m_aboveLayout;
     QVBoxLayout *m_pagesLayout;
@@ -110,4 +122,7 @@ private:
     bool m_saveEdits = true;
     bool m_ready = true;
     bool m_plainEvents = false;
+    bool m_putBackOnCancel = false;
+    // Each entry of the pages with its value as the dialog was shown.
+    QList<QPair<const CParaDataInfo *, QString>> m_shownValues;
 };

@@ -21,6 +21,7 @@ CalibCenterDlg::CalibCenterDlg(IDialogHost &p_hub)
       m_hub(p_hub)
 {
     KeepPlainShowAndClose();
+    PutBackOnCancel();
     AddPage(ManualParaTable, CalibFirstGuid, CalibLastGuid);
     CSysPara &sys = *GetSysPara();
     EdgeSeekRecordView origin = sys.EdgeSeekRecord[0];

@@ -43,8 +43,40 @@ void StoreParaValueAndSave(const CParaDataInfo *p_item, const QString &p_text)
     if (!p_item)
         return;
     StoreParaValue(p_item, p_text);
-    if (p_item->groupText == QLatin1String("Hard"))
+    SaveParaGroups({p_item});
+}
+
+QString ParaValueText(const CParaDataInfo *p_item)
+{
+    if (!p_item || !p_item->valuePtr)
+        return QString();
+    switch (p_item->typeCode) {
+    case ParaTypeInt:
+    case ParaTypeOption:
+    case ParaTypeRadio:
+        return QString::number(*static_cast<const int *>(p_item->valuePtr));
+    case ParaTypeDouble:
+    case ParaTypeFineDouble:
+        return QString::number(*static_cast<const double *>(p_item->valuePtr), 'g', 17);
+    case ParaTypePulseEquivalent:
+    case ParaTypeText:
+    case ParaTypeFilePath:
+        return *static_cast<const QString *>(p_item->valuePtr);
+    case ParaTypeBool:
+        return QLatin1String(*static_cast<const bool *>(p_item->valuePtr) ? "1" : "0");
+    default:
+        return QString();
+    }
+}
+
+void SaveParaGroups(const QList<const CParaDataInfo *> &p_items)
+{
+    bool hard = false;
+    bool manual = false;
+    for (const CParaDataInfo *item : p_items)
+        (item->groupText == QLatin1String("Hard") ? hard : manual) = true;
+    if (hard)
         SaveHardParams();
-    else
+    if (manual)
         SaveManualParams();
 }

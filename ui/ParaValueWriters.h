@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 struct CParaDataInfo;
@@ -13,3 +14,10 @@ void StoreParaValue(const CParaDataInfo *p_item, const QString &p_text);
 // The same, then saves the parameter's group: the machine file for "Hard",
 // the Manual file for every other group.
 void StoreParaValueAndSave(const CParaDataInfo *p_item, const QString &p_text);
+
+// The live value as a text that StoreParaValue writes back unchanged (a
+// double to its last bit); empty for the types it leaves alone.
+QString ParaValueText(const CParaDataInfo *p_item);
+
+// Saves the groups of the parameters, each file once.
+void SaveParaGroups(const QList<const CParaDataInfo *> &p_items);

@@ -25,6 +25,7 @@
 #include "ui/VisionCalibDlg.h"
 #include "vm/CVMState.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -583,7 +584,7 @@ TEST_F(HubSettingDialogs, TheSingleSidedDialogShowsItsTitleAndPicture)
     EXPECT_EQ(edit->text().toDouble(), 1.5);
 }
 
-// Captures change live values only: the calibration's Cancel leaves the file
+// Captures change live values only: the calibration's OK leaves the file
 // as it was; the vision calibration's Cancel saves the Manual group, the
 // captured centre with it.  The rotate-centre settings' OK right after
 // opening writes nothing.
@@ -600,7 +601,7 @@ TEST_F(HubSettingDialogs, CapturesReachTheFileOnlyWithTheNextManualSave)
     QDialog *calib = hub->SettingDialog(MachineDialog::CalibCenter);
     ASSERT_NE(calib, nullptr);
     ButtonNamed(*calib, "Y Pos")->click();
-    ButtonNamed(*calib, "Cancel")->click();
+    ButtonNamed(*calib, "OK")->click();
     EXPECT_FALSE(calib->isVisible());
     EXPECT_NEAR(GetSysPara()->EdgeSeekRecord[0].originY, 22.0, 1e-3);
     EXPECT_FALSE(QFile::exists(manualFile));
@@ -620,4 +621,66 @@ TEST_F(HubSettingDialogs, CapturesReachTheFileOnlyWithTheNextManualSave)
     EXPECT_FALSE(vision->isVisible());
     EXPECT_EQ(IniValueByPython(manualFile, markYGuid).toDouble(), 22.0);
     EXPECT_EQ(IniValueByPython(manualFile, originYGuid).toDouble(), 22.0);
+}
+
+// Cancel, Escape and the title bar's exit of a dialog that offers OK beside
+// Cancel put back what its page held when it opened, in the live values and
+// in the files; OK keeps the edits.
+TEST_F(HubSettingDialogs, CancelPutsBackWhatThePageHeldAtOpening)
+{
+    const QString manualFile = GetUserConfigDir() + "/Hard/ParaManual.ini";
+    const QString hardFile = GetUserConfigDir() + "/Hard/ParaHard.ini";
+    const char *const liftUpKey = "Advanced.Holder Lift Up Automatically After Go Origin";
+    const char *const liftUpGuid = "{82CDF159-F459-4ED0-85E9-AC0142EA47AA}";
+    const char *const offsetKey = "B1 Axis Go Origin.Go Origin Offset";
+    const char *const offsetGuid = "{7EE04861-D00B-4686-A5E2-9A8AD7A603C0}";
+    CSysPara &sys = *GetSysPara();
+    double &offset = GetHardPara()->m_axes[AxisSlotB1].goOriginOffset;
+    sys.m_holderLiftUpAfterGoOrigin = false;
+    offset = 10.0;
+    ASSERT_TRUE(SaveManualParams());
+    ASSERT_TRUE(SaveHardParams());
+    const QString liftUpInFile = IniValueByPython(manualFile, liftUpGuid);
+    const QString offsetInFile = IniValueByPython(hardFile, offsetGuid);
+    const auto edit = [&](QDialog &p_dialog) {
+        auto *liftUp = p_dialog.findChild<QCheckBox *>(liftUpKey);
+        ASSERT_NE(liftUp, nullptr);
+        liftUp->click();
+        RetypeAndFinish(p_dialog.findChild<QLineEdit *>(offsetKey), "2.5", Qt::Key_Tab);
+        // Each edit is stored and saved as it is made.
+        ASSERT_TRUE(sys.m_holderLiftUpAfterGoOrigin);
+        ASSERT_EQ(IniValueByPython(hardFile, offsetGuid), "2.5");
+    };
+    for (CloseWay way : {CloseWay::CancelButton, CloseWay::Escape, CloseWay::TitleBarExit}) {
+        SCOPED_TRACE(CloseWayName(way));
+        hub->GoOriginSetting();
+        QDialog *dialog = Kept<QDialog>(MachineDialog::GoOriginSetting);
+        ASSERT_NE(dialog, nullptr);
+        edit(*dialog);
+        CloseBy(*dialog, way);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_FALSE(sys.m_holderLiftUpAfterGoOrigin);
+        EXPECT_EQ(offset, 10.0);
+        EXPECT_EQ(IniValueByPython(manualFile, liftUpGuid), liftUpInFile);
+        EXPECT_EQ(IniValueByPython(hardFile, offsetGuid), offsetInFile);
+    }
+    hub->GoOriginSetting();
+    QDialog *dialog = Kept<QDialog>(MachineDialog::GoOriginSetting);
+    ASSERT_NE(dialog, nullptr);
+    edit(*dialog);
+    ButtonNamed(*dialog, "OK")->click();
+    EXPECT_TRUE(sys.m_holderLiftUpAfterGoOrigin);
+    EXPECT_EQ(IniValueByPython(hardFile, offsetGuid), "2.5");
+
+    // A capture of the calibration is put back as well.
+    PlaceAxes(11, 22, 33, 44);
+    double &originY = sys.EdgeSeekRecord[0].originY;
+    originY = 5.0;
+    hub->CalibCenter();
+    QDialog *calib = Kept<QDialog>(MachineDialog::CalibCenter);
+    ASSERT_NE(calib, nullptr);
+    ButtonNamed(*calib, "Y Pos")->click();
+    ASSERT_NEAR(originY, 22.0, 1e-3);
+    CloseBy(*calib, CloseWay::CancelButton);
+    EXPECT_EQ(originY, 5.0);
 }
