@@ -64,10 +64,10 @@ bool SplitDestUrl(const std::string &p_url, std::string &p_host, std::string &p_
     if (colon != std::string::npos) {
         if (colon + 1 == host.size())
             return false;
-        const int port = static_cast<int>(std::strtol(host.c_str() + colon + 1, nullptr, 10));
-        if (port == 0)
+        const long port = std::strtol(host.c_str() + colon + 1, nullptr, 10);
+        if (!IsTcpPort(port))
             return false;
-        p_port = port;
+        p_port = static_cast<int>(port);
         host.erase(colon);
     }
     p_host = host;

@@ -8,7 +8,8 @@
 // request to the logger's address, all of a group over one connection.
 namespace BrennUtil {
 
-// Splits an upload address into host, path and port (80 unless given).
+// Splits an upload address into host, path and port (80 unless given; a
+// port outside 1 to 65535 refuses the address).
 // Addresses of the scheme https are refused: this client speaks plain HTTP
 // only and must not send log data in the clear to a TLS endpoint.
 bool SplitDestUrl(const std::string &p_url, std::string &p_host, std::string &p_path, int &p_port);

@@ -15,8 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <fstream>
+#include <memory>
+#include <mutex>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -204,6 +209,10 @@ TEST(LogUpload, SplitDestUrl)
         {"ftp://host:21", true, "host", 21, "/"},
         {"http://host:/x", false, "", 80, ""},
         {"http://host:0", false, "", 80, ""},
+        {"http://host:65535/x", true, "host", 65535, "/x"},
+        {"http://host:65536/x", false, "", 80, ""},
+        {"http://host:-1/x", false, "", 80, ""},
+        {"http://host:4294967376/x", false, "", 80, ""},
         {"http://", false, "", 80, ""},
         {"/x", false, "", 80, ""},
         {"abc", false, "", 80, ""},
@@ -368,14 +377,15 @@ TEST(LogUpload, RefusedConnectionSendsNothingAndReturnsAtOnce)
 }
 
 // Every entry of a group reaches the server, whether it keeps the connection
-// or closes it after each reply.
+// or closes it after each reply, and whether the reply comes in one read or
+// in more.
 TEST(LogUpload, EveryEntryArrivesWhateverTheServerDoesWithTheConnection)
 {
     const struct
     {
         const char *mode;
         int connections;
-    } cases[] = {{"answer", 1}, {"close", 10}, {"http10", 10}};
+    } cases[] = {{"answer", 1}, {"close", 10}, {"http10", 10}, {"split", 10}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.mode);
         UploadServer server(c.mode);
@@ -391,4 +401,68 @@ TEST(LogUpload, EveryEntryArrivesWhateverTheServerDoesWithTheConnection)
             EXPECT_EQ(requests[i]["logData"].toString().toLatin1(), Hex(group.m_entries[i]));
         EXPECT_EQ(server.ConnectionCount(), c.connections);
     }
+}
+
+// A port outside 1 to 65535 connects nowhere: 65536 above a listening port
+// must not reach that port, by the address or by the client itself.
+TEST(LogUpload, APortOutsideTheRangeConnectsNowhere)
+{
+    UploadServer server("answer");
+    ASSERT_NE(server.Port(), 0);
+    const std::string wrapped = std::to_string(server.Port() + 65536);
+    UploadLogGroup({"Wrapped", {"x"}}, 0, "http://127.0.0.1:" + wrapped + "/log");
+    for (int port : {server.Port() + 65536, server.Port() - 65536, 0, -1}) {
+        HttpClient client("127.0.0.1", port);
+        EXPECT_FALSE(client.Connect()) << port;
+    }
+    UploadLogGroup({"Marker", {"m"}}, 0, server.Url("/log"));
+
+    const QList<QJsonObject> requests = server.WaitForRequests(1);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0]["fields"].toObject()["logID"].toString(), "Marker");
+    EXPECT_EQ(server.ConnectionCount(), 1);
+}
+
+// A name lookup that does not answer holds the connect only for the connect's
+// time-out; the lookup is left to end on its own.  The lookup is made slow
+// here, by the case, and never reaches a resolver.
+TEST(LogUpload, AHangingNameLookupIsGivenUpAfterTheConnectTimeOut)
+{
+    struct Lookup
+    {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool released = false;
+        bool ended = false;
+    };
+    const auto lookup = std::make_shared<Lookup>();
+    HttpClient client("upload.invalid", 80, [lookup](const std::string &) {
+        std::unique_lock<std::mutex> locked(lookup->lock);
+        // Released by the case, or long after any time-out of the client.
+        lookup->changed.wait_for(locked, std::chrono::seconds(20), [&] { return lookup->released; });
+        lookup->ended = true;
+        lookup->changed.notify_all();
+        return uint32_t(INADDR_NONE);
+    });
+    BlockedTimer clock;
+    EXPECT_FALSE(client.Connect());
+    const qint64 blocked = clock.BlockedMs();
+
+    std::unique_lock<std::mutex> locked(lookup->lock);
+    EXPECT_FALSE(lookup->ended) << "the connect waited for the lookup";
+    lookup->released = true;
+    lookup->changed.notify_all();
+    lookup->changed.wait(locked, [&] { return lookup->ended; });
+    EXPECT_LT(blocked, HttpClient::ConnectTimeoutMs + 1500);
+}
+
+// A lookup that answers in time is connected to.
+TEST(LogUpload, ANameIsConnectedToByItsLookupsAnswer)
+{
+    IdleListener listener(4);
+    const int port = std::stoi(listener.Url().substr(17));
+    HttpClient client("upload.test", port, [](const std::string &p_host) {
+        return p_host == "upload.test" ? htonl(INADDR_LOOPBACK) : uint32_t(INADDR_NONE);
+    });
+    EXPECT_TRUE(client.Connect());
 }

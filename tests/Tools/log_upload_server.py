@@ -9,7 +9,9 @@ headers in arrival order, the raw form body and its fields, with the log data
 percent-decoded and Base64-decoded here, independently of the client.
 MODE "answer" replies "200 OK" to every request; "silent" never replies;
 "close" replies with "Connection: close" and closes the connection;
-"http10" replies as an HTTP/1.0 server, which closes after each reply.
+"http10" replies as an HTTP/1.0 server, which closes after each reply;
+"split" replies as "close" does, its head cut in two writes a moment apart,
+so that the client needs more than one read for it.
 """
 
 import base64
@@ -66,11 +68,17 @@ class Handler(BaseHTTPRequestHandler):
         if MODE == "silent":
             time.sleep(600)
             return
-        # One write, so that the client's single read takes the whole reply.
+        # One write, except in "split".
         if MODE == "close":
             self.close_connection = True
             self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"
                              b"Connection: close\r\nContent-Length: 2\r\n\r\nok")
+        elif MODE == "split":
+            self.close_connection = True
+            self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n")
+            self.wfile.flush()
+            time.sleep(0.3)
+            self.wfile.write(b"Connection: close\r\nContent-Length: 2\r\n\r\nok")
         elif MODE == "http10":
             self.close_connection = True
             self.wfile.write(b"HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\nok")
