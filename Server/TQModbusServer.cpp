@@ -157,6 +157,8 @@ void TQModbusServer::onNewConnection()
     while (m_listener->hasPendingConnections()) {
         QTcpSocket *client = m_listener->nextPendingConnection();
         const bool allowed = m_allowedPeers.Admit(client->peerAddress());
+        if (allowed && m_clients.size() >= MaxClients)
+            takeClosedClients();
         if (!allowed || m_clients.size() >= MaxClients) {
             if (allowed)
                 CSysLogger::Write(tr("Modbus TCP server: %1 clients are connected; %2 is closed")
@@ -211,6 +213,21 @@ void TQModbusServer::onReadyRead()
         record.partialSince.invalidate();
     else if (tookFrame || !record.partialSince.isValid())
         record.partialSince.start();
+}
+
+// A client that closed its socket may not have been heard of yet: its end
+// of stream waits behind the new connection in the same turn of the event
+// loop.  Reading each client now takes what it sent before it closed (its
+// frames are answered as ever) and its end, which disconnects it.
+void TQModbusServer::takeClosedClients()
+{
+    const QList<QTcpSocket *> clients = m_clients.keys();
+    for (QTcpSocket *socket : clients) {
+        QPointer<QTcpSocket> client(socket);
+        while (client && m_clients.contains(client) && client->state() == QAbstractSocket::ConnectedState
+               && client->waitForReadyRead(0)) {
+        }
+    }
 }
 
 void TQModbusServer::onClientDisconnected()

@@ -22,8 +22,9 @@ class QTimer;
 // Anyone who reaches the port can move the machine, so the server listens on
 // "Modbus_Server_IP" of "SysConfig.ini" (every address by default) and closes
 // at once every client that "Modbus_Allowed_Peers" does not list (this
-// computer by default), beyond MaxClients, or whose frames break the
-// protocol's bounds.  A command acts only as the window's button would: not
+// computer by default), beyond MaxClients (a client counts until its socket
+// is closed: at the limit, the clients are read first, so that those that
+// closed are gone), or whose frames break the protocol's bounds.  A command acts only as the window's button would: not
 // while a modal dialog of the window runs (stop and pause excepted), and a
 // command the hub's state refuses is answered with exception 6 (busy), as is
 // every frame that arrives while a command runs.
@@ -82,6 +83,7 @@ private:
     };
 
     void closeClient(QTcpSocket *p_client, const QString &p_reason);
+    void takeClosedClients();
     void closeStalledClients();
     void processFrame(QTcpSocket *p_client, const QByteArray &p_frame);
     Reply decideFrame(const QByteArray &p_frame);

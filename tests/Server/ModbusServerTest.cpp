@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
@@ -318,6 +319,37 @@ TEST_F(ModbusServerTest, HostileClientsAreClosedAndTheServerGoesOn)
     EXPECT_EQ(SysLogLinesWith("peer 127.0.0.2 is not allowed").size(), 1);
     clients.front()->Send(Frame(Pdu({3, 0x03, 0xF4, 0, 1})));
     EXPECT_EQ(clients.front()->Receive(11), Frame(Pdu({3, 2, 0, 0})));
+}
+
+// A client counts until its socket is closed: eight libmodbus clients that
+// closed are not counted against one that connects right after them, before
+// the server has read their ends.
+TEST_F(ModbusServerTest, AClientConnectingRightAfterEightClosedIsServed)
+{
+    QSignalSpy connected(server.get(), &TQModbusServer::newConnectionEstablished);
+    std::vector<modbus_t *> eight;
+    for (int i = 0; i < TQModbusServer::MaxClients; ++i) {
+        eight.push_back(modbus_new_tcp("127.0.0.1", port));
+        ASSERT_EQ(modbus_connect(eight.back()), 0);
+    }
+    ASSERT_TRUE(WaitFor([&] { return connected.count() == TQModbusServer::MaxClients; }, HubPatienceMs));
+    // Closed and connected anew while this thread serves nothing: the server
+    // hears of the eight ends and the new client in one turn.
+    for (modbus_t *context : eight) {
+        modbus_close(context);
+        modbus_free(context);
+    }
+    modbus_t *next = modbus_new_tcp("127.0.0.1", port);
+    modbus_set_response_timeout(next, 30, 0);
+    ASSERT_EQ(modbus_connect(next), 0);
+    const int read = OffThread([next] {
+        uint16_t value = 0;
+        return modbus_read_registers(next, 1013, 1, &value);
+    });
+    modbus_close(next);
+    modbus_free(next);
+    EXPECT_EQ(read, 1);
+    EXPECT_TRUE(SysLogLinesWith("clients are connected").isEmpty());
 }
 
 // The command registers act as the window's buttons do: start and stop a
