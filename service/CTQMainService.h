@@ -866,6 +866,7 @@ private:
     bool takeMeasuredHeights(int p_minProbes);
     bool takeMultiPointCentre(CAxisCoord &p_origin, double &p_centreX, double &p_centreZ);
     void reportCenterSeekRefusal(const QString &p_message);
+    void reportLevelRefusal(const QString &p_message);
 
     // The probe plan of a pending multi-point search, with the document
     // whose tube it reads.

@@ -56,7 +56,8 @@ gp_Ax1 PresetAxis()
 
 // The probed face --------------------------------------------------------------
 
-// A search the remote peer asked for tells it why nothing started.
+// A search the remote peer asked for tells it why nothing started: every
+// early end of a start is reported as the search's failed finish.
 void CTQMainService::reportCenterSeekRefusal(const QString &p_message)
 {
     if (IRemotePeer *peer = RemotePeer())
@@ -75,7 +76,9 @@ bool CTQMainService::SeekFace(CenterSeekSection &p_section)
 bool CTQMainService::edgeSeekReady(CenterSeekSection &p_section)
 {
     if (GetHardPara()->m_zfConnectType == NoFollower) {
-        PostConsoleLine(tr("The HVT  is not enabled, seek center is stopped"), WarningColour);
+        const QString refusal = tr("The HVT  is not enabled, seek center is stopped");
+        PostConsoleLine(refusal, WarningColour);
+        reportCenterSeekRefusal(refusal);
         return false;
     }
     if (!SeekFace(p_section)) {
@@ -117,8 +120,10 @@ void CTQMainService::preloadSeekResults()
 
 void CTQMainService::startSeekCenter()
 {
-    if (!IsIdle())
+    if (!IsIdle()) {
+        reportCenterSeekRefusal(tr("Non idle state"));
         return;
+    }
     if (seekTubeType() == NoneTube) {
         reportCenterSeekRefusal(tr("No valid tube graph data"));
         return;
@@ -144,6 +149,7 @@ void CTQMainService::rotateMechCenter()
 {
     if (!IsIdle()) {
         ShowWarningBox(tr("Non idle state"));
+        reportCenterSeekRefusal(tr("Non idle state"));
         return;
     }
     if (seekTubeType() == NoneTube) {

@@ -153,22 +153,33 @@ void CTQMainService::AdjustFlat()
     m_dialogs->ShowModeless(*m_adjustFlatDlg);
 }
 
-// The remote peer may start the levelling too: its refusals go to the peer
-// or the console, never into a box.
+// The remote peer may start the levelling too: whatever ends the start early
+// is reported to it as the levelling's failed finish (a part without
+// contours or a tube has no graph data to level), besides the console's
+// line; never in a box.
 void CTQMainService::startAdjustFlat()
 {
-    if (!IsIdle() || IsDocumentEmpty())
+    if (!IsIdle()) {
+        reportLevelRefusal(tr("Non idle state"));
         return;
-    if (seekTubeType() == NoneTube) {
-        if (IRemotePeer *peer = RemotePeer())
-            peer->ReportLevelRefused(tr("No valid tube graph data"));
+    }
+    if (IsDocumentEmpty() || seekTubeType() == NoneTube) {
+        reportLevelRefusal(tr("No valid tube graph data"));
         return;
     }
     if (GetHardPara()->m_zfConnectType == FollowerNotConnected) {
-        PostConsoleLine(tr("The HVT  is not enabled, Adjust flat is stopped"), WarningColour);
+        const QString refusal = tr("The HVT  is not enabled, Adjust flat is stopped");
+        PostConsoleLine(refusal, WarningColour);
+        reportLevelRefusal(refusal);
         return;
     }
     m_machine.StartAdjustFlat();
+}
+
+void CTQMainService::reportLevelRefusal(const QString &p_message)
+{
+    if (IRemotePeer *peer = RemotePeer())
+        peer->ReportLevelRefused(p_message);
 }
 
 void CTQMainService::SeekCenterEx()

@@ -245,11 +245,12 @@ TEST_F(HubAdjustFlat, TheMachineDecidesWhetherTheRotateAxisModeIsOffered)
     machine.SetActiveAxes(AxisSlotY1, AxisSlotB1);
 }
 
-// The start checks the machine, the part and the follower: a part without a
-// tube is told to the remote peer, with the follower not connected the
-// console says so in orange, and nothing starts; with it the levelling
-// starts on the simulated devices.  The dialog's Start
-// Adjust is that command.
+// The start checks the machine, the part and the follower: every start that
+// ends early is told to the remote peer as the levelling's failed finish (a
+// busy machine, an empty document, a part without a tube, the follower not
+// connected, which the console also says in orange), and nothing starts;
+// with the follower the levelling starts on the simulated devices.  The
+// dialog's Start Adjust is that command.
 TEST_F(HubAdjustFlat, StartAdjustLevelsWithTheFollowerOnly)
 {
     struct Case
@@ -261,16 +262,16 @@ TEST_F(HubAdjustFlat, StartAdjustLevelsWithTheFollowerOnly)
         int connectType;
         bool runs;
         bool refusedOnConsole;
-        bool peerTold;
-    };
-    const Case cases[] = {
-        {"running", VMStateFifoRunning, false, false, 1, false, false, false},
-        {"no contour", VMStateIdle, true, false, 1, false, false, false},
-        {"contours without a tube", VMStateIdle, false, true, 1, false, false, true},
-        {"follower", VMStateIdle, false, false, 1, true, false, false},
-        {"no follower", VMStateIdle, false, false, 0, false, true, false},
+        QString peerTold; // the failure the peer is told, or none
     };
     const QString refusal = "The HVT  is not enabled, Adjust flat is stopped";
+    const Case cases[] = {
+        {"running", VMStateFifoRunning, false, false, 1, false, false, "Non idle state"},
+        {"empty document", VMStateIdle, true, false, 1, false, false, "No valid tube graph data"},
+        {"contours without a tube", VMStateIdle, false, true, 1, false, false, "No valid tube graph data"},
+        {"follower", VMStateIdle, false, false, 1, true, false, {}},
+        {"no follower", VMStateIdle, false, false, 0, false, true, refusal},
+    };
     hub->AdjustFlat();
     AdjustFlatDlg *dialog = hub->AdjustFlatDialog();
     ASSERT_NE(dialog, nullptr);
@@ -295,14 +296,14 @@ TEST_F(HubAdjustFlat, StartAdjustLevelsWithTheFollowerOnly)
         // The peer is told synchronously: it has the request when the
         // command returns.
         const std::vector<QJsonObject> requests = remotePeer.RequestObjects();
-        ASSERT_EQ(requests.size(), requestsBefore + (c.peerTold ? 1 : 0));
-        if (c.peerTold) {
+        ASSERT_EQ(requests.size(), requestsBefore + (c.peerTold.isEmpty() ? 0 : 1));
+        if (!c.peerTold.isEmpty()) {
             const QJsonObject &request = requests.back();
             EXPECT_EQ(request["cmd"].toString(), "levelFinish");
             const QJsonObject para = request["para"].toObject();
             EXPECT_EQ(para["isOK"], QJsonValue(false));
             EXPECT_EQ(para["result"].toString(), "");
-            EXPECT_EQ(para["errMsg"].toString(), "No valid tube graph data");
+            EXPECT_EQ(para["errMsg"].toString(), c.peerTold);
         }
         if (c.refusedOnConsole) {
             const auto line = std::find_if(messages.rbegin(), messages.rend(),

@@ -147,6 +147,8 @@ TEST_F(HubMeasureTest, AFaceWhoseNormalIsUpIsNotSupported)
     EXPECT_EQ(machine.Steps().ActionCount(), 0);
 }
 
+// Without a tube, without the follower or with the machine busy no search
+// starts, and each start that ends early is reported to the peer.
 TEST_F(HubMeasureTest, WithoutTubeOrFollowerNoSearchStarts)
 {
     hub->GetGraphService()->SetDocument(std::make_shared<CTubeDocument>());
@@ -156,7 +158,12 @@ TEST_F(HubMeasureTest, WithoutTubeOrFollowerNoSearchStarts)
     GetHardPara()->m_zfConnectType = 0;
     hub->startSeekCenter();
     EXPECT_EQ(MessagesWith("The HVT  is not enabled, seek center is stopped").size(), 1u);
-    EXPECT_EQ(CenterSeekReports(), QStringList{"|No valid tube graph data"});
+    GetHardPara()->m_zfConnectType = 1;
+    machine.SetState(VMStateFifoRunning);
+    hub->startSeekCenter();
+    machine.SetState(VMStateIdle);
+    EXPECT_EQ(CenterSeekReports(), (QStringList{"|No valid tube graph data",
+                                                "|The HVT  is not enabled, seek center is stopped", "|Non idle state"}));
     EXPECT_EQ(machine.Steps().ActionCount(), 0);
 }
 
