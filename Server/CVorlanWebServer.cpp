@@ -2,6 +2,7 @@
 
 #include "Server/PeerText.h"
 #include "Server/RemoteCommandGate.h"
+#include "Server/RemoteValues.h"
 #include "Server/ServerHelper.h"
 #include "Tools/SysLogger.h"
 #include "devices/IAFDevice.h"
@@ -144,6 +145,25 @@ bool CVorlanWebServer::begin(const char *p_command, bool p_reply, bool p_always)
     }
     if (p_reply)
         ServerHelper::SendReply(QString());
+    return true;
+}
+
+bool CVorlanWebServer::beginWithValues(const char *p_command, const QJsonObject &p_object,
+                                       const std::vector<RemoteValue> &p_values)
+{
+    if (!begin(p_command, false))
+        return false;
+    const bool valid = p_object.isEmpty() || RemoteValues::Valid(QLatin1String(p_command), p_object, p_values);
+    ServerHelper::SendReply(valid ? QString() : QLatin1String(RemoteReply::Refused));
+    return valid;
+}
+
+bool CVorlanWebServer::storeValues(const char *p_command, const QJsonObject &p_object,
+                                   const std::vector<RemoteValue> &p_values)
+{
+    if (!beginWithValues(p_command, p_object, p_values) || p_object.isEmpty())
+        return false;
+    RemoteValues::Store(p_object, p_values);
     return true;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Server/RemoteValues.h"
 #include "Server/RepServerThread.h"
 
 #include <QJsonObject>
 #include <QString>
+
+#include <vector>
 
 class CTQMainService;
 
@@ -16,10 +19,11 @@ class CTQMainService;
 // the same hub members, machine and view operations as the ribbon's buttons.
 // Started only when "Web_Server_Mode" is "json".
 //
-// A peer can do no more than the operator at the window: values outside
-// their catalogue range refuse the command, project paths stay in the remote
-// project folder, and while a modal dialog of the window runs only fifoStop
-// and fifoPause act (the others are answered "refused").
+// A peer can do no more than the operator at the window: a value outside its
+// range (the catalogue's, or that of the device word it goes out in) refuses
+// the command, answered "refused" and nothing stored; project paths stay in
+// the remote project folder; and while a modal dialog of the window runs
+// only fifoStop and fifoPause act (the others are answered "refused").
 class CVorlanWebServer : public RepServerThread
 {
     Q_OBJECT
@@ -137,13 +141,22 @@ private:
     bool begin(const char *p_command, bool p_reply = true, bool p_always = false);
     // begin, then the device check.
     bool beginMotion(const char *p_command, bool p_always = false);
+    // begin, with the values of a non-empty object checked before the reply:
+    // false, with "refused" replied, when one may not be stored.
+    bool beginWithValues(const char *p_command, const QJsonObject &p_object, const std::vector<RemoteValue> &p_values);
+    // beginWithValues, then the values stored; false when nothing was (a
+    // refusal or an empty object).
+    bool storeValues(const char *p_command, const QJsonObject &p_object, const std::vector<RemoteValue> &p_values);
     bool isIdle() const;
     bool isIdleOrPaused() const;
     // The display switch's flag set against the wanted state, then the hub
     // member that switches it over.
     void showSwitch(const char *p_command, bool &p_flag, bool p_shown, void (CTQMainService::*p_toggle)());
     // The seek settings of levelling or centre seeking.
-    bool storeSeekSettings(const char *p_command, const QJsonObject &p_settings, bool p_levelling);
+    static std::vector<RemoteValue> seekSettingValues(bool p_levelling);
+    // beginWithValues, the device check, then the settings stored when there
+    // are any and the machine is idle; true when stored.
+    bool beginSeek(const char *p_command, const QJsonObject &p_settings, const std::vector<RemoteValue> &p_values);
     void openProject(const char *p_command, const QString &p_jsonStr, const char *p_nameKey);
 
     CTQMainService *m_hub = nullptr;

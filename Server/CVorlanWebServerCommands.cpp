@@ -7,6 +7,8 @@
 #include "Server/RemoteProjectPath.h"
 #include "Server/RemoteValues.h"
 #include "Server/ServerHelper.h"
+#include "devices/DeviceWord.h"
+#include "devices/FollowerRegisters.h"
 #include "params/ParaLiveValues.h"
 #include "service/CTQMainService.h"
 #include "view/Graph3DWidget.h"
@@ -48,38 +50,30 @@ CGraph3DWidget *viewOf(CTQMainService &p_hub)
 
 void CVorlanWebServer::createPrj4Stadard(QString p_jsonStr)
 {
-    if (!begin("createPrj4Stadard"))
-        return;
     const QJsonObject tube = member(p_jsonStr, "stadardInVo");
-    if (tube.isEmpty())
-        return;
     CSysPara &sys = *GetSysPara();
     const QString shape = ReadText(tube, "shape");
-    bool stored = false;
     int profile = CircularProfile;
+    std::vector<RemoteValue> values;
     if (shape == QLatin1String("rect")) {
         profile = RectangularProfile;
-        stored = RemoteValues::Store("createPrj4Stadard", tube,
-                                     {RemoteValue::Double("rectShortSideLen", 50, &sys.m_shapeRectHeight),
-                                      RemoteValue::Double("rectLenSideLen", 100, &sys.m_shapeRectWidth),
-                                      RemoteValue::Double("rectChamferingRadius", 5, &sys.m_shapeRectChamferRadius),
-                                      RemoteValue::Double("rectThickness", 1, &sys.m_shapeTubeThickness)});
+        values = {RemoteValue::Double("rectShortSideLen", 50, &sys.m_shapeRectHeight),
+                  RemoteValue::Double("rectLenSideLen", 100, &sys.m_shapeRectWidth),
+                  RemoteValue::Double("rectChamferingRadius", 5, &sys.m_shapeRectChamferRadius),
+                  RemoteValue::Double("rectThickness", 1, &sys.m_shapeTubeThickness)};
     } else if (shape == QLatin1String("runway")) {
         profile = ObroundProfile;
-        stored = RemoteValues::Store("createPrj4Stadard", tube,
-                                     {RemoteValue::Double("runwayDiameters", 100, &sys.m_shapeObroundHeight),
-                                      RemoteValue::Double("runwayWidth", 50, &sys.m_shapeObroundWidth),
-                                      RemoteValue::Double("runwayThickness", 5, &sys.m_shapeTubeThickness)});
+        values = {RemoteValue::Double("runwayDiameters", 100, &sys.m_shapeObroundHeight),
+                  RemoteValue::Double("runwayWidth", 50, &sys.m_shapeObroundWidth),
+                  RemoteValue::Double("runwayThickness", 5, &sys.m_shapeTubeThickness)};
     } else {
-        stored = RemoteValues::Store("createPrj4Stadard", tube,
-                                     {RemoteValue::Double("circleRadius", 50, &sys.m_shapeCircleRadius),
-                                      RemoteValue::Double("circleThickness", 1, &sys.m_shapeTubeThickness)});
+        values = {RemoteValue::Double("circleRadius", 50, &sys.m_shapeCircleRadius),
+                  RemoteValue::Double("circleThickness", 1, &sys.m_shapeTubeThickness)};
     }
-    if (!stored
-        || !RemoteValues::Store("createPrj4Stadard", tube,
-                                {RemoteValue::Double("sideFaceLen", 100, &sys.m_sidePartLength),
-                                 RemoteValue::Double("leftSideAngle", 0, &sys.m_sideLeftInclination),
-                                 RemoteValue::Double("rightSideAngle", 0, &sys.m_sideRightInclination)}))
+    values.push_back(RemoteValue::Double("sideFaceLen", 100, &sys.m_sidePartLength));
+    values.push_back(RemoteValue::Double("leftSideAngle", 0, &sys.m_sideLeftInclination));
+    values.push_back(RemoteValue::Double("rightSideAngle", 0, &sys.m_sideRightInclination));
+    if (!storeValues("createPrj4Stadard", tube, values))
         return;
     sys.m_newPartProfile = profile;
     m_hub->CreateStandardTube();
@@ -185,14 +179,11 @@ void CVorlanWebServer::select_mode_advance_select(QString)
 
 void CVorlanWebServer::select_mode_translation(QString p_jsonStr)
 {
-    if (!begin("select_mode_translation"))
-        return;
     const QJsonObject para = ParseJsonObject(p_jsonStr);
     CSysPara &sys = *GetSysPara();
-    if (!para.isEmpty()
-        && RemoteValues::Store("select_mode_translation", para,
-                               {RemoteValue::Int("type", 0, &sys.m_contourMoveDirection),
-                                RemoteValue::Double("distance", 5, &sys.m_contourMoveDistance)}))
+    const std::vector<RemoteValue> values{RemoteValue::Int("type", 0, &sys.m_contourMoveDirection),
+                                          RemoteValue::Double("distance", 5, &sys.m_contourMoveDistance)};
+    if (storeValues("select_mode_translation", para, values))
         m_hub->setContourMove();
 }
 
@@ -290,17 +281,14 @@ void CVorlanWebServer::view_center(QString)
 
 void CVorlanWebServer::lead_create(QString p_jsonStr)
 {
-    if (!begin("lead_create"))
-        return;
     const QJsonObject para = ParseJsonObject(p_jsonStr);
     CSysPara &sys = *GetSysPara();
-    if (!para.isEmpty()
-        && RemoteValues::Store("lead_create", para,
-                               {RemoteValue::Int("type", 0, &sys.m_guideLineType),
-                                RemoteValue::Double("angle", 90, &sys.m_guideLineAngle),
-                                RemoteValue::Double("length", 3, &sys.m_guideLineLength),
-                                RemoteValue::Bool("isApplyToSelect", false, &sys.m_guideLineOnlySelected),
-                                RemoteValue::Bool("isApplyToClosedContour", false, &sys.m_guideLineOnlyClosed)}))
+    const std::vector<RemoteValue> values{RemoteValue::Int("type", 0, &sys.m_guideLineType),
+                                          RemoteValue::Double("angle", 90, &sys.m_guideLineAngle),
+                                          RemoteValue::Double("length", 3, &sys.m_guideLineLength),
+                                          RemoteValue::Bool("isApplyToSelect", false, &sys.m_guideLineOnlySelected),
+                                          RemoteValue::Bool("isApplyToClosedContour", false, &sys.m_guideLineOnlyClosed)};
+    if (storeValues("lead_create", para, values))
         m_hub->ApplyGuideLine();
 }
 
@@ -318,31 +306,21 @@ void CVorlanWebServer::inside_outside(QString)
 
 void CVorlanWebServer::gap(QString p_jsonStr)
 {
-    if (!begin("gap"))
-        return;
-    const QJsonObject para = ParseJsonObject(p_jsonStr);
-    if (!para.isEmpty()
-        && RemoteValues::Store("gap", para, {RemoteValue::Double("length", 2, &GetSysPara()->m_gapLength)}))
+    if (storeValues("gap", ParseJsonObject(p_jsonStr), {RemoteValue::Double("length", 2, &GetSysPara()->m_gapLength)}))
         m_hub->setGap();
 }
 
 void CVorlanWebServer::connect(QString p_jsonStr)
 {
-    if (!begin("connect"))
-        return;
-    const QJsonObject para = ParseJsonObject(p_jsonStr);
-    if (!para.isEmpty()
-        && RemoteValues::Store("connect", para, {RemoteValue::Double("length", 2, &GetSysPara()->m_microLinkLength)}))
+    if (storeValues("connect", ParseJsonObject(p_jsonStr),
+                    {RemoteValue::Double("length", 2, &GetSysPara()->m_microLinkLength)}))
         m_hub->ManualMicroLink();
 }
 
 void CVorlanWebServer::cold_point(QString p_jsonStr)
 {
-    if (!begin("cold_point"))
-        return;
-    const QJsonObject para = ParseJsonObject(p_jsonStr);
-    if (!para.isEmpty()
-        && RemoteValues::Store("cold_point", para, {RemoteValue::Int("delay", 1000, &GetSysPara()->m_coolPointDelay)}))
+    if (storeValues("cold_point", ParseJsonObject(p_jsonStr),
+                    {RemoteValue::Int("delay", 1000, &GetSysPara()->m_coolPointDelay)}))
         m_hub->CoolPt();
 }
 
@@ -376,15 +354,15 @@ void CVorlanWebServer::breakIn(QString)
 // Called with an empty object too: the stored values stay.
 void CVorlanWebServer::compensation_slot(QString p_jsonStr)
 {
-    if (!begin("compensation_slot"))
-        return;
     const QJsonObject para = ParseJsonObject(p_jsonStr);
     CSysPara &sys = *GetSysPara();
-    if (para.isEmpty()
-        || RemoteValues::Store("compensation_slot", para,
-                               {RemoteValue::Int("type", 0, &sys.m_offsetType),
-                                RemoteValue::Double("distance", 0.5, &sys.m_offsetLength)}))
-        m_hub->setOffset();
+    const std::vector<RemoteValue> values{RemoteValue::Int("type", 0, &sys.m_offsetType),
+                                          RemoteValue::Double("distance", 0.5, &sys.m_offsetLength)};
+    if (!beginWithValues("compensation_slot", para, values))
+        return;
+    if (!para.isEmpty())
+        RemoteValues::Store(para, values);
+    m_hub->setOffset();
 }
 
 void CVorlanWebServer::compensation_weld(QString)
@@ -417,16 +395,13 @@ void CVorlanWebServer::order(QString p_jsonStr)
 
 void CVorlanWebServer::array(QString p_jsonStr)
 {
-    if (!begin("array"))
-        return;
     const QJsonObject para = ParseJsonObject(p_jsonStr);
     CSysPara &sys = *GetSysPara();
-    if (!para.isEmpty()
-        && RemoteValues::Store("array", para,
-                               {RemoteValue::Int("count", 2, &sys.m_arrayTotalNumber),
-                                RemoteValue::Int("type", 0, &sys.m_arrayType),
-                                RemoteValue::Double("distance", 5, &sys.m_arrayOffsetDistance),
-                                RemoteValue::Bool("isApplyToSelect", false, &sys.m_replaceOnlySelected)}))
+    const std::vector<RemoteValue> values{RemoteValue::Int("count", 2, &sys.m_arrayTotalNumber),
+                                          RemoteValue::Int("type", 0, &sys.m_arrayType),
+                                          RemoteValue::Double("distance", 5, &sys.m_arrayOffsetDistance),
+                                          RemoteValue::Bool("isApplyToSelect", false, &sys.m_replaceOnlySelected)};
+    if (storeValues("array", para, values))
         m_hub->ApplyArray();
 }
 
@@ -444,14 +419,11 @@ void CVorlanWebServer::runThrough(QString)
 
 void CVorlanWebServer::replaceCircleToPoint(QString p_jsonStr)
 {
-    if (!begin("replaceCircleToPoint"))
-        return;
     const QJsonObject para = ParseJsonObject(p_jsonStr);
     CSysPara &sys = *GetSysPara();
-    if (!para.isEmpty()
-        && RemoteValues::Store("replaceCircleToPoint", para,
-                               {RemoteValue::Int("type", 0, &sys.m_replaceGraphType),
-                                RemoteValue::Double("r", 5, &sys.m_replaceMaxRadius)}))
+    const std::vector<RemoteValue> values{RemoteValue::Int("type", 0, &sys.m_replaceGraphType),
+                                          RemoteValue::Double("r", 5, &sys.m_replaceMaxRadius)};
+    if (storeValues("replaceCircleToPoint", para, values))
         m_hub->setReplacePt();
 }
 
@@ -494,39 +466,49 @@ void CVorlanWebServer::bAxis(QString)
 // Levelling and centre seeking ---------------------------------------------------------
 
 // Levelling keeps the heights and speeds of its own procedure where it has
-// them; the rest are the centre search's, as its dialog shows them.
-bool CVorlanWebServer::storeSeekSettings(const char *p_command, const QJsonObject &p_settings, bool p_levelling)
+// them; the rest are the centre search's, as its dialog shows them.  The lift
+// and target heights have no catalogue entry: they keep the range of the
+// follower's word they go out in.
+std::vector<RemoteValue> CVorlanWebServer::seekSettingValues(bool p_levelling)
 {
     CSysPara &sys = *GetSysPara();
-    return RemoteValues::Store(
-        QLatin1String(p_command), p_settings,
-        {RemoteValue::Bool("quickSearch", true, &sys.m_seekCenterFastMode),
-         RemoteValue::Double("underFastSpeed", 100,
-                             p_levelling ? &sys.m_flattenHvtDownSpeed : &sys.m_seekCenterHvtDownSpeed),
-         RemoteValue::Double("servoSpeed", 10,
-                             p_levelling ? &sys.m_flattenHvtFollowSpeed : &sys.m_seekCenterHvtFollowSpeed),
-         RemoteValue::Double("followSearch", 1,
-                             p_levelling ? &sys.m_flattenHvtFollowHeight : &sys.m_seekCenterHvtFollowHeight),
-         RemoteValue::Double("upliftHeight", 3, &sys.m_edgeSeekUpliftHeight),
-         RemoteValue::Int("inspectTime", 2, &sys.m_seekCenterHvtMoveOutCheckTime),
-         RemoteValue::Double("inspectTolerance", 1, &sys.m_seekCenterHvtMoveOutTolerance),
-         RemoteValue::Double("targetHeight", 6, &sys.m_edgeSeekTargetHeight),
-         RemoteValue::Double("safetyHeight", 50,
-                             p_levelling ? &sys.m_flattenHvtSafeUpHeight : &sys.m_seekCenterHvtSafeUpHeight),
-         RemoteValue::Double("quickSpeed", 100, &sys.m_seekCenterXFastSpeed),
-         RemoteValue::Double("lowSpeed", 5, &sys.m_seekCenterXSlowSpeed),
-         RemoteValue::Int("maxFrequency", 5,
-                          p_levelling ? &sys.m_flattenMaxRotateTime : &sys.m_seekCenterMaxRotateTime),
-         RemoteValue::Double("rotateSpeed", 100,
-                             p_levelling ? &sys.m_flattenRotateSpeed : &sys.m_seekCenterRotateSpeed)});
+    const double longest = DeviceWord::LargestValue(FollowerRegisters::MicrometresPerMm);
+    return {RemoteValue::Bool("quickSearch", true, &sys.m_seekCenterFastMode),
+            RemoteValue::Double("underFastSpeed", 100,
+                                p_levelling ? &sys.m_flattenHvtDownSpeed : &sys.m_seekCenterHvtDownSpeed),
+            RemoteValue::Double("servoSpeed", 10,
+                                p_levelling ? &sys.m_flattenHvtFollowSpeed : &sys.m_seekCenterHvtFollowSpeed),
+            RemoteValue::Double("followSearch", 1,
+                                p_levelling ? &sys.m_flattenHvtFollowHeight : &sys.m_seekCenterHvtFollowHeight),
+            RemoteValue::Double("upliftHeight", 3, &sys.m_edgeSeekUpliftHeight, -longest, longest),
+            RemoteValue::Int("inspectTime", 2, &sys.m_seekCenterHvtMoveOutCheckTime),
+            RemoteValue::Double("inspectTolerance", 1, &sys.m_seekCenterHvtMoveOutTolerance),
+            RemoteValue::Double("targetHeight", 6, &sys.m_edgeSeekTargetHeight, -longest, longest),
+            RemoteValue::Double("safetyHeight", 50,
+                                p_levelling ? &sys.m_flattenHvtSafeUpHeight : &sys.m_seekCenterHvtSafeUpHeight),
+            RemoteValue::Double("quickSpeed", 100, &sys.m_seekCenterXFastSpeed),
+            RemoteValue::Double("lowSpeed", 5, &sys.m_seekCenterXSlowSpeed),
+            RemoteValue::Int("maxFrequency", 5,
+                             p_levelling ? &sys.m_flattenMaxRotateTime : &sys.m_seekCenterMaxRotateTime),
+            RemoteValue::Double("rotateSpeed", 100,
+                                p_levelling ? &sys.m_flattenRotateSpeed : &sys.m_seekCenterRotateSpeed)};
+}
+
+// The settings are checked before the reply, stored only once the devices
+// answer and the machine is idle.
+bool CVorlanWebServer::beginSeek(const char *p_command, const QJsonObject &p_settings,
+                                 const std::vector<RemoteValue> &p_values)
+{
+    if (!beginWithValues(p_command, p_settings, p_values) || !CheckDevicesConnected()
+        || p_settings.isEmpty() || !isIdle())
+        return false;
+    RemoteValues::Store(p_settings, p_values);
+    return true;
 }
 
 void CVorlanWebServer::levelling(QString p_jsonStr)
 {
-    if (!beginMotion("levelling"))
-        return;
-    const QJsonObject settings = member(p_jsonStr, "inVo");
-    if (!settings.isEmpty() && isIdle() && storeSeekSettings("levelling", settings, true))
+    if (beginSeek("levelling", member(p_jsonStr, "inVo"), seekSettingValues(true)))
         m_hub->startAdjustFlat();
 }
 
@@ -538,10 +520,7 @@ void CVorlanWebServer::levelResClear(QString)
 
 void CVorlanWebServer::centerSeek(QString p_jsonStr)
 {
-    if (!beginMotion("centerSeek"))
-        return;
-    const QJsonObject settings = member(p_jsonStr, "centerSeekVo");
-    if (!settings.isEmpty() && isIdle() && storeSeekSettings("centerSeek", settings, false))
+    if (beginSeek("centerSeek", member(p_jsonStr, "centerSeekVo"), seekSettingValues(false)))
         m_hub->startSeekCenter();
 }
 

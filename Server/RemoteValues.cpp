@@ -8,7 +8,6 @@
 #include <QJsonValue>
 
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -29,6 +28,30 @@ bool withinRange(const CParaDataInfo &p_entry, double p_value)
     if (p_entry.typeCode == ParaTypeBool)
         return true;
     return p_value >= p_entry.minValue && p_value <= p_entry.maxValue;
+}
+
+// The log line of a value that may not be stored, or empty when it may.  No
+// range holds a number that is not finite.
+QString refusalOf(const QString &p_command, const RemoteValue &p_value, double p_number)
+{
+    if (p_value.kind == RemoteValue::Kind::Bool)
+        return QString();
+    const QString key = QLatin1String(p_value.key);
+    const QString number = QString::number(p_number);
+    if (const CParaDataInfo *entry = catalogueEntryOf(p_value.field)) {
+        if (withinRange(*entry, p_number))
+            return QString();
+        return QCoreApplication::translate("RemoteValues",
+                                           "JSON command server: %1 refused, \"%2\" %3 is outside the range of %4")
+            .arg(p_command, key, number, entry->keyText);
+    }
+    if (!p_value.ranged)
+        return QCoreApplication::translate("RemoteValues", "JSON command server: %1 refused, \"%2\" has no range")
+            .arg(p_command, key);
+    if (p_number >= p_value.least && p_number <= p_value.most)
+        return QString();
+    return QCoreApplication::translate("RemoteValues", "JSON command server: %1 refused, \"%2\" %3 is outside %4 to %5")
+        .arg(p_command, key, number, QString::number(p_value.least, 'g', 10), QString::number(p_value.most, 'g', 10));
 }
 
 double readValue(const QJsonObject &p_object, const RemoteValue &p_value)
@@ -54,6 +77,11 @@ RemoteValue RemoteValue::Int(const char *p_key, int p_default, int *p_field)
 RemoteValue RemoteValue::Double(const char *p_key, double p_default, double *p_field)
 {
     return {p_key, Kind::Double, p_default, p_field};
+}
+
+RemoteValue RemoteValue::Double(const char *p_key, double p_default, double *p_field, double p_least, double p_most)
+{
+    return {p_key, Kind::Double, p_default, p_field, true, p_least, p_most};
 }
 
 RemoteValue RemoteValue::Bool(const char *p_key, bool p_default, bool *p_field)
@@ -89,25 +117,23 @@ QString RemoteValues::ReadText(const QJsonObject &p_object, const char *p_key)
     return p_object.value(QLatin1String(p_key)).toString();
 }
 
-bool RemoteValues::Store(const QString &p_command, const QJsonObject &p_object,
-                         std::initializer_list<RemoteValue> p_values)
+bool RemoteValues::Valid(const QString &p_command, const QJsonObject &p_object,
+                         const std::vector<RemoteValue> &p_values)
 {
-    std::vector<double> read;
     for (const RemoteValue &value : p_values) {
-        const double number = readValue(p_object, value);
-        const CParaDataInfo *entry = catalogueEntryOf(value.field);
-        if (entry && !withinRange(*entry, number)) {
-            CSysLogger::Write(QCoreApplication::translate("RemoteValues",
-                                                          "JSON command server: %1 refused, \"%2\" %3 is outside the "
-                                                          "range of %4")
-                                  .arg(p_command, QLatin1String(value.key), QString::number(number), entry->keyText));
+        const QString refusal = refusalOf(p_command, value, readValue(p_object, value));
+        if (!refusal.isEmpty()) {
+            CSysLogger::Write(refusal);
             return false;
         }
-        read.push_back(number);
     }
-    size_t i = 0;
+    return true;
+}
+
+void RemoteValues::Store(const QJsonObject &p_object, const std::vector<RemoteValue> &p_values)
+{
     for (const RemoteValue &value : p_values) {
-        const double number = read[i++];
+        const double number = readValue(p_object, value);
         switch (value.kind) {
         case RemoteValue::Kind::Int:
             *static_cast<int *>(value.field) = int(number);
@@ -120,5 +146,4 @@ bool RemoteValues::Store(const QString &p_command, const QJsonObject &p_object,
             break;
         }
     }
-    return true;
 }

@@ -3,6 +3,7 @@
 #include "devices/CardFrame.h"
 #include "devices/CardLink.h"
 #include "devices/CardRegisterMap.h"
+#include "devices/DeviceWord.h"
 #include "devices/SeekWeldSeamInfo.h"
 #include "nc/InterpItem.h"
 
@@ -403,14 +404,15 @@ int CAtlasMCDevice::SetDA(int p_channel, double p_volts)
 {
     if (p_channel != 1 && p_channel != 2)
         return 1;
-    return WriteRegister(RegDA1 + 4 * (p_channel - 1), int(p_volts * 1000), 0);
+    const std::optional<int32_t> millivolts = DeviceWord::Scaled(p_volts, CardParameter::MillivoltsPerVolt);
+    return millivolts ? WriteRegister(RegDA1 + 4 * (p_channel - 1), *millivolts, 0) : 0;
 }
 
 double CAtlasMCDevice::GetDA(int p_channel)
 {
     if (p_channel != 1 && p_channel != 2)
         return 0.0;
-    return s_cache.parameter(parameterIndex(RegDA1) + p_channel - 1) * 0.001;
+    return s_cache.parameter(parameterIndex(RegDA1) + p_channel - 1) / CardParameter::MillivoltsPerVolt;
 }
 
 int CAtlasMCDevice::SetPWM(int p_frequency, int p_duty)

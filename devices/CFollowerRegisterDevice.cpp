@@ -1,30 +1,52 @@
 #include "CFollowerRegisterDevice.h"
 
 #include "devices/CardFrame.h"
+#include "devices/DeviceWord.h"
 #include "devices/FollowerCache.h"
 #include "params/ParaLiveValues.h"
 
 #include <QtGlobal>
+
+#include <cmath>
 
 using namespace FollowerRegisters;
 
 namespace {
 
 constexpr int ReplyHeaderEntries = 3; // function, address, count
+// One curve value to a word, in millionths; or two to a word, each in a
+// signed 16-bit half, in micrometres.
+constexpr double CurveWordScale = 1000 * 1000;
+constexpr int CurveHalfBits = 16;
 
-int micrometres(double p_mm)
+using Word = std::optional<int32_t>;
+
+Word micrometres(double p_mm)
 {
-    return int(p_mm * 1000);
+    return DeviceWord::Scaled(p_mm, MicrometresPerMm);
 }
 
-int tenths(double p_speed)
+Word tenths(double p_speed)
 {
-    return int(p_speed * 10);
+    return DeviceWord::Scaled(p_speed, TenthsPerSpeedUnit);
 }
 
-int heightMicrometres(double p_mm)
+// Not a number stays one, and is refused.
+Word heightMicrometres(double p_mm)
 {
-    return micrometres(qMax(p_mm, MinHeight));
+    return micrometres(std::isnan(p_mm) ? p_mm : qMax(p_mm, MinHeight));
+}
+
+// The words, or none when a value has no word.
+std::optional<QList<int>> allWords(std::initializer_list<Word> p_words)
+{
+    QList<int> words;
+    for (const Word &word : p_words) {
+        if (!word)
+            return std::nullopt;
+        words << *word;
+    }
+    return words;
 }
 
 } // namespace
@@ -36,9 +58,10 @@ void CFollowerRegisterDevice::markLinkLost()
     m_cache.SetStatus(WarningStateIndex, -1);
 }
 
-int CFollowerRegisterDevice::command(const QList<int> &p_words)
+int CFollowerRegisterDevice::command(std::initializer_list<std::optional<int32_t>> p_words)
 {
-    return WriteRegisters(CommandRegister, p_words, 0);
+    const std::optional<QList<int>> words = allWords(p_words);
+    return words ? WriteRegisters(CommandRegister, *words, 0) : 0;
 }
 
 int CFollowerRegisterDevice::readBlock(int p_address, int p_count, QList<int> &p_reply)
@@ -112,25 +135,33 @@ int CFollowerRegisterDevice::SendCommand17(double p_a, double p_b, double p_c, d
                     micrometres(p_f), micrometres(p_g), p_h});
 }
 
-QList<int> CFollowerRegisterDevice::EncodeCurveData(const QList<double> &p_values, bool p_wordPerValue)
+std::optional<QList<int>> CFollowerRegisterDevice::EncodeCurveData(const QList<double> &p_values, bool p_wordPerValue)
 {
     QList<int> words;
     if (p_wordPerValue) {
-        for (double value : p_values)
-            words << int(value * 1000 * 1000);
+        for (double value : p_values) {
+            const Word word = DeviceWord::Scaled(value, CurveWordScale);
+            if (!word)
+                return std::nullopt;
+            words << *word;
+        }
         return words;
     }
     for (int i = 0; i < p_values.size(); i += 2) {
-        const uint32_t low = uint16_t(micrometres(p_values[i]));
-        const uint32_t high = i + 1 < p_values.size() ? uint16_t(micrometres(p_values[i + 1])) : 0;
-        words << int(low | (high << 16));
+        const Word low = DeviceWord::ScaledInBits(p_values[i], MicrometresPerMm, CurveHalfBits);
+        const Word high =
+            i + 1 < p_values.size() ? DeviceWord::ScaledInBits(p_values[i + 1], MicrometresPerMm, CurveHalfBits) : 0;
+        if (!low || !high)
+            return std::nullopt;
+        words << int(uint32_t(uint16_t(*low)) | (uint32_t(uint16_t(*high)) << 16));
     }
     return words;
 }
 
 int CFollowerRegisterDevice::WriteCurveData(const QList<double> &p_values)
 {
-    return WriteRegisters(CurveRegister, EncodeCurveData(p_values, GetRawSysPara()->m_followerCurveWordPerValue), 0);
+    const std::optional<QList<int>> words = EncodeCurveData(p_values, GetRawSysPara()->m_followerCurveWordPerValue);
+    return words ? WriteRegisters(CurveRegister, *words, 0) : 0;
 }
 
 int CFollowerRegisterDevice::Jog(double p_distance, double p_speed)

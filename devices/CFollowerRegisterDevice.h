@@ -2,6 +2,10 @@
 
 #include "devices/IZFDevice.h"
 
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+
 class CFollowerCache;
 
 // The follower's register protocol over a link of card frames: the commands
@@ -11,7 +15,8 @@ class CFollowerCache;
 //
 // Scaling: heights, positions and distances in mm go out as micrometres,
 // speeds in tenths; conversions truncate toward zero; heights that must not
-// fall below 0.3 mm are raised to it first.
+// fall below 0.3 mm are raised to it first.  A value that is not finite or
+// whose word cannot hold it refuses its command: 0, nothing sent.
 class CFollowerRegisterDevice : public IZFDevice
 {
 public:
@@ -50,8 +55,9 @@ public:
 
     // The words of the curve data for the follower: one word per value
     // (value x 10^6) when p_wordPerValue, else two values to a word (value x
-    // 1000, the value at an even position in the low half).
-    static QList<int> EncodeCurveData(const QList<double> &p_values, bool p_wordPerValue);
+    // 1000 in a signed half, the value at an even position in the low half);
+    // none when a value has no word.
+    static std::optional<QList<int>> EncodeCurveData(const QList<double> &p_values, bool p_wordPerValue);
 
 protected:
     explicit CFollowerRegisterDevice(CFollowerCache &p_cache);
@@ -62,7 +68,8 @@ protected:
     void markLinkLost();
 
 private:
-    int command(const QList<int> &p_words);
+    // Refused (0, nothing sent) when a word is missing.
+    int command(std::initializer_list<std::optional<int32_t>> p_words);
     int readBlock(int p_address, int p_count, QList<int> &p_reply);
 
     CFollowerCache &m_cache;

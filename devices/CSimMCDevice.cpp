@@ -2,6 +2,7 @@
 
 #include "devices/CSimMCKernelThread.h"
 #include "devices/CardRegisterMap.h"
+#include "devices/DeviceWord.h"
 
 #include <QMutexLocker>
 
@@ -270,8 +271,12 @@ bool CSimMCDevice::GetDI(int p_input)
 
 int CSimMCDevice::SetDA(int p_channel, double p_volts)
 {
-    if (p_channel == 1 || p_channel == 2)
-        m_parameters[size_t(CardParameter::DA1 + p_channel - 1)] = int(p_volts * 1000);
+    if (p_channel != 1 && p_channel != 2)
+        return 1;
+    const std::optional<int32_t> millivolts = DeviceWord::Scaled(p_volts, CardParameter::MillivoltsPerVolt);
+    if (!millivolts)
+        return 0;
+    m_parameters[size_t(CardParameter::DA1 + p_channel - 1)] = *millivolts;
     return 1;
 }
 
@@ -279,7 +284,7 @@ double CSimMCDevice::GetDA(int p_channel)
 {
     if (p_channel != 1 && p_channel != 2)
         return 0.0;
-    return m_parameters[size_t(CardParameter::DA1 + p_channel - 1)] * 0.001;
+    return m_parameters[size_t(CardParameter::DA1 + p_channel - 1)] / CardParameter::MillivoltsPerVolt;
 }
 
 int CSimMCDevice::SetPWM(int p_frequency, int p_duty)

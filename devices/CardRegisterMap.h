@@ -20,7 +20,8 @@ constexpr int CurrentItemIndex = 47;
 } // namespace CardStatus
 
 namespace CardParameter {
-constexpr int DA1 = 2; // then DA2
+constexpr int DA1 = 2; // then DA2, each in millivolts
+constexpr double MillivoltsPerVolt = 1000;
 constexpr int PwmFrequency = 4;
 constexpr int PwmDuty = 5;
 constexpr int PwmOutputEnabled = 36;

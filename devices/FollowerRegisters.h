@@ -66,6 +66,11 @@ constexpr unsigned CalibrationExcellentWord = 0x80000010u;
 constexpr unsigned CalibrationGoodWord = 0x80000011u;
 constexpr unsigned CalibrationBadWord = 0x80000012u;
 
+// Lengths go out in micrometres, speeds in tenths of the follower's unit,
+// each in a signed 32-bit word.
+constexpr double MicrometresPerMm = 1000;
+constexpr double TenthsPerSpeedUnit = 10;
+
 // The lowest height the follower is ever sent, in mm.
 constexpr double MinHeight = 0.3;
 

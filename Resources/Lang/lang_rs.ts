@@ -12015,6 +12015,14 @@ Y: %2</translation>
         <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside the range of %4</source>
         <translation>Сервер команд JSON: %1 отклонено, «%2» %3 вне диапазона %4</translation>
     </message>
+    <message>
+        <source>JSON command server: %1 refused, &quot;%2&quot; has no range</source>
+        <translation>Сервер команд JSON: %1 отклонено, у «%2» нет диапазона</translation>
+    </message>
+    <message>
+        <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside %4 to %5</source>
+        <translation>Сервер команд JSON: %1 отклонено, «%2» %3 вне диапазона от %4 до %5</translation>
+    </message>
 </context>
 <context>
     <name>SeekTubeHeadDlg</name>

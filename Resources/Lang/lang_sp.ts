@@ -12015,6 +12015,14 @@ Y: %2</translation>
         <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside the range of %4</source>
         <translation>Servidor de órdenes JSON: %1 rechazado, &quot;%2&quot; %3 está fuera del rango de %4</translation>
     </message>
+    <message>
+        <source>JSON command server: %1 refused, &quot;%2&quot; has no range</source>
+        <translation>Servidor de órdenes JSON: %1 rechazado, &quot;%2&quot; no tiene rango</translation>
+    </message>
+    <message>
+        <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside %4 to %5</source>
+        <translation>Servidor de órdenes JSON: %1 rechazado, &quot;%2&quot; %3 está fuera de %4 a %5</translation>
+    </message>
 </context>
 <context>
     <name>SeekTubeHeadDlg</name>

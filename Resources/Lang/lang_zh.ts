@@ -12015,6 +12015,14 @@ Y：%2</translation>
         <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside the range of %4</source>
         <translation>JSON命令服务器：%1 被拒绝，“%2” %3 超出 %4 的范围</translation>
     </message>
+    <message>
+        <source>JSON command server: %1 refused, &quot;%2&quot; has no range</source>
+        <translation>JSON命令服务器：%1 被拒绝，“%2”没有范围</translation>
+    </message>
+    <message>
+        <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside %4 to %5</source>
+        <translation>JSON命令服务器：%1 被拒绝，“%2” %3 超出 %4 至 %5 的范围</translation>
+    </message>
 </context>
 <context>
     <name>SeekTubeHeadDlg</name>

@@ -103,13 +103,14 @@ TEST_F(JsonServerTest, OnlyTheNamesOfTheTableRun)
 }
 
 // The values of a command: defaults for missing keys and wrong JSON types, a
-// value outside its catalogue range refuses the whole command.
+// value outside its catalogue range refuses the whole command, answered
+// "refused".
 TEST_F(JsonServerTest, ValuesTakeTheirDefaultsAndOutOfRangeRefusesTheCommand)
 {
     CSysPara &sys = *GetSysPara();
     sys.m_guideLineAngle = 45;
     sys.m_guideLineLength = 7;
-    EXPECT_EQ(SendAndSettle("lead_create", {{"angle", 120}, {"length", 4}}), QString(""));
+    EXPECT_EQ(SendAndSettle("lead_create", {{"angle", 120}, {"length", 4}}), QString("refused"));
     EXPECT_DOUBLE_EQ(sys.m_guideLineAngle, 45);
     EXPECT_DOUBLE_EQ(sys.m_guideLineLength, 7);
     EXPECT_EQ(SysLogLinesWith("lead_create refused, \"angle\" 120 is outside").size(), 1);
@@ -120,7 +121,7 @@ TEST_F(JsonServerTest, ValuesTakeTheirDefaultsAndOutOfRangeRefusesTheCommand)
     sys.m_arrayTotalNumber = 9;
     EXPECT_EQ(SendAndSettle("array", {{"count", 2.5}}), QString(""));
     EXPECT_EQ(sys.m_arrayTotalNumber, 2);
-    EXPECT_EQ(SendAndSettle("array", {{"count", 0}}), QString(""));
+    EXPECT_EQ(SendAndSettle("array", {{"count", 0}}), QString("refused"));
     EXPECT_EQ(sys.m_arrayTotalNumber, 2);
 
     EXPECT_EQ(SendAndSettle("createPrj4Stadard", {{"stadardInVo", QJsonObject{{"shape", "rect"}}}}), QString(""));
@@ -135,11 +136,58 @@ TEST_F(JsonServerTest, ValuesTakeTheirDefaultsAndOutOfRangeRefusesTheCommand)
               QString(""));
     EXPECT_EQ(sys.m_newPartProfile, 0);
     EXPECT_DOUBLE_EQ(sys.m_shapeCircleRadius, 30);
-    EXPECT_EQ(SendAndSettle("createPrj4Stadard", {{"stadardInVo", QJsonObject{{"leftSideAngle", 75}}}}), QString(""));
+    EXPECT_EQ(SendAndSettle("createPrj4Stadard", {{"stadardInVo", QJsonObject{{"leftSideAngle", 75}}}}),
+              QString("refused"));
     EXPECT_DOUBLE_EQ(sys.m_sideLeftInclination, 0);
     sys.m_newPartProfile = 1;
     EXPECT_EQ(SendAndSettle("createPrj4Stadard", {{"stadardInVo", QJsonObject()}}), QString(""));
     EXPECT_EQ(sys.m_newPartProfile, 1);
+}
+
+// The seek settings without a catalogue entry, the lift and target heights,
+// keep the range of the follower's word they go out in (micrometres in 32
+// bits): beyond it levelling and centre seeking are refused, answered
+// "refused", and no setting changes; inside it they are stored.
+TEST_F(JsonServerTest, SeekHeightsBeyondTheFollowersWordAreRefused)
+{
+    RecordedBoxes boxes;
+    CSysPara &sys = *GetSysPara();
+    sys.m_edgeSeekUpliftHeight = 4;
+    sys.m_edgeSeekTargetHeight = 8;
+    sys.m_flattenHvtDownSpeed = 55;
+    sys.m_seekCenterHvtDownSpeed = 66;
+    const struct
+    {
+        const char *command;
+        const char *member;
+        const char *key;
+        double value;
+    } refused[] = {
+        {"levelling", "inVo", "upliftHeight", 1e300},
+        {"levelling", "inVo", "targetHeight", -1e300},
+        {"centerSeek", "centerSeekVo", "upliftHeight", -1e300},
+        {"centerSeek", "centerSeekVo", "targetHeight", 1e300},
+        {"levelling", "inVo", "upliftHeight", 2147483.648},
+        {"centerSeek", "centerSeekVo", "targetHeight", -2147483.648},
+    };
+    for (const auto &c : refused) {
+        machine.ClearAllSteps();
+        const QJsonObject settings{{"underFastSpeed", 10}, {c.key, c.value}};
+        EXPECT_EQ(SendAndSettle(c.command, {{c.member, settings}}), QString("refused")) << c.command << c.key;
+        EXPECT_EQ(machine.Steps().ActionCount(), 0) << c.command << c.key;
+    }
+    EXPECT_DOUBLE_EQ(sys.m_edgeSeekUpliftHeight, 4);
+    EXPECT_DOUBLE_EQ(sys.m_edgeSeekTargetHeight, 8);
+    EXPECT_DOUBLE_EQ(sys.m_flattenHvtDownSpeed, 55);
+    EXPECT_DOUBLE_EQ(sys.m_seekCenterHvtDownSpeed, 66);
+    EXPECT_EQ(SysLogLinesWith("levelling refused, \"upliftHeight\" 1e+300 is outside").size(), 1);
+    EXPECT_EQ(SysLogLinesWith("refused, \"targetHeight\"").size(), 3);
+
+    EXPECT_EQ(SendAndSettle("levelling", {{"inVo", QJsonObject{{"upliftHeight", 2147483}, {"targetHeight", -2147483}}}}),
+              QString(""));
+    EXPECT_DOUBLE_EQ(sys.m_edgeSeekUpliftHeight, 2147483);
+    EXPECT_DOUBLE_EQ(sys.m_edgeSeekTargetHeight, -2147483);
+    EXPECT_DOUBLE_EQ(sys.m_flattenHvtDownSpeed, 100);
 }
 
 // Project paths stay inside the project folder: a path in it saves and

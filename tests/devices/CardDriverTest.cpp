@@ -289,6 +289,19 @@ TEST_F(CardDriverTest, AMoveWhoseRampTheCardsWordCannotHoldIsRefusedUnsent)
     EXPECT_TRUE(peer.writes().empty());
 }
 
+// An output voltage whose millivolts the card's word cannot hold, or that is
+// no number, is refused unsent.
+TEST_F(CardDriverTest, AVoltageTheCardsWordCannotHoldIsRefusedUnsent)
+{
+    EXPECT_EQ(card->SetDA(1, 2147483.6475), 1);
+    EXPECT_EQ(peer.writes(), (std::vector<std::pair<int, Words>>{{1208, {2147483647}}}));
+    peer.clearRequests();
+    for (double volts : {2147483.6485, -2147483.6495, 1e300, -1e300, std::numeric_limits<double>::quiet_NaN(),
+                         std::numeric_limits<double>::infinity()})
+        EXPECT_EQ(card->SetDA(2, volts), 0) << volts;
+    EXPECT_TRUE(peer.writes().empty());
+}
+
 TEST_F(CardDriverTest, AStopBeyondTheCardsRangeIsSentAsTheSteepestItTakes)
 {
     constexpr int most = std::numeric_limits<int>::max();

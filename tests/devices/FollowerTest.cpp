@@ -24,6 +24,7 @@
 
 #include <climits>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -123,6 +124,50 @@ TEST_P(FollowerOverLink, CurveDataIsPackedTwoToAWordOrOneWordPerValue)
     GetRawSysPara()->m_followerCurveWordPerValue = true;
     EXPECT_EQ(device->WriteCurveData({1.5, 2.0, 0.25}), 1);
     EXPECT_EQ(lastRequest(), (std::vector<int32_t>{0x40, 103, 1500000, 2000000, 250000}));
+}
+
+// A value that is no number, or whose micrometres or tenths the follower's
+// 32-bit word cannot hold, refuses its command: 0, nothing sent.  The words
+// at the edge of the range still go out.
+TEST_P(FollowerOverLink, AValueItsWordCannotHoldRefusesTheCommandUnsent)
+{
+    EXPECT_EQ(device->MoveAbs(2147483.6475, 1), 1);
+    EXPECT_EQ(lastRequest(), (std::vector<int32_t>{0x40, 101, 3, 10, 2147483647}));
+    EXPECT_EQ(device->MoveAbs(-2147483.6485, 1), 1);
+    EXPECT_EQ(lastRequest(), (std::vector<int32_t>{0x40, 101, 3, 10, -2147483648}));
+    const size_t sent = peer.requests().size();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        const char *name;
+        std::function<int(IZFDevice &)> call;
+    } cases[] = {
+        {"edge seek uplift 1e300", [](IZFDevice &d) { return d.SendCommand17(1, 2, 1e300, 4, 5, 6, 7, 8); }},
+        {"edge seek target -1e300", [](IZFDevice &d) { return d.SendCommand17(1, 2, 3, 4, 5, 6, -1e300, 8); }},
+        {"edge seek speed", [](IZFDevice &d) { return d.SendCommand17(214748364.85, 2, 3, 4, 5, 6, 7, 8); }},
+        {"position just beyond", [](IZFDevice &d) { return d.MoveAbs(2147483.6485, 1); }},
+        {"position just below", [](IZFDevice &d) { return d.MoveAbs(-2147483.6495, 1); }},
+        {"height no number", [](IZFDevice &d) { return d.FollowTo(nan, 1); }},
+        {"speed infinite", [](IZFDevice &d) { return d.Jog(1, std::numeric_limits<double>::infinity()); }},
+        {"lift", [](IZFDevice &d) { return d.LiftUp(1e10, 1, 1); }},
+        {"command 19", [](IZFDevice &d) { return d.SendCommand19(1, 1e12, 3, 4, 5); }},
+        {"command 20", [](IZFDevice &d) { return d.SendCommand20(1, 2, -1e12, 4, 5); }},
+        {"relative", [](IZFDevice &d) { return d.MoveRel(1, 1e9); }},
+        {"curve, two to a word", [](IZFDevice &d) { return d.WriteCurveData({1.5, 32.7685}); }},
+        {"curve, two to a word, below", [](IZFDevice &d) { return d.WriteCurveData({-32.7695}); }},
+        {"curve, no number", [](IZFDevice &d) { return d.WriteCurveData({1.5, nan}); }},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.call(*device), 0) << c.name;
+    GetRawSysPara()->m_followerCurveWordPerValue = true;
+    EXPECT_EQ(device->WriteCurveData({1, 2147.484}), 0);
+    EXPECT_EQ(peer.requests().size(), sent);
+
+    // The signed halves at their edges (values half a micrometre inside, as
+    // the conversion truncates).
+    GetRawSysPara()->m_followerCurveWordPerValue = false;
+    EXPECT_EQ(device->WriteCurveData({-32.7685, 32.7675}), 1);
+    EXPECT_EQ(lastRequest(), (std::vector<int32_t>{0x40, 103, int32_t(0x7FFF8000u)}));
 }
 
 TEST_P(FollowerOverLink, StatusAndParameterBlocksFillTheCaches)
