@@ -17,12 +17,14 @@ bool isAbsolute(const QString &p_text)
     return p_text.startsWith(QLatin1Char('/')) || drive.match(p_text).hasMatch();
 }
 
-// The path with its links resolved: of the file itself, or of the folder it
-// would be written into; empty when that does not exist.
+// The path with its links resolved: of the file itself, or, for a file yet
+// to be written, of the folder it would be written into; empty when that
+// does not exist.  A link is followed for a write too, since the write goes
+// where it leads; a dangling one leads nowhere known and gives empty.
 QString resolved(const QString &p_path, RemoteProjectPath::Use p_use)
 {
     const QFileInfo file(p_path);
-    if (p_use == RemoteProjectPath::Use::Read)
+    if (p_use == RemoteProjectPath::Use::Read || file.isSymLink())
         return file.canonicalFilePath();
     const QString folder = QFileInfo(file.path()).canonicalFilePath();
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + file.fileName();

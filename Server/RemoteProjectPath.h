@@ -7,10 +7,10 @@
 // The project path of a remote request: the remote project folder
 // (RemoteProjectFolder), the peer's folder text (backslashes as folder
 // separators) and its file name.  The peer's text must not lead elsewhere:
-// the path is cleaned, an absolute folder or name is refused, links are
-// resolved (of the file when it is to be read, of its folder when it is to
-// be written), and only a path the project folder holds is given.  A refusal
-// is logged with the peer's text escaped.
+// an absolute folder or name is refused, the path is cleaned, links are
+// resolved (of the file, and of its folder when a file is yet to be
+// written; a dangling link is refused), and only a path the project folder
+// holds is given.  A refusal is logged with the peer's text escaped.
 namespace RemoteProjectPath {
 
 enum class Use { Read, Write };

@@ -249,6 +249,41 @@ TEST_F(JsonServerTest, ProjectPathsStayInTheProjectFolder)
     EXPECT_EQ(OpenDocumentPath(), base + "/Jobs/Week/Part.igs");
 }
 
+// A link planted in the project folder leads a save nowhere else: one to a
+// file outside, or dangling towards one, is refused and nothing outside is
+// written or made; one to a file of the folder saves there.
+TEST_F(JsonServerTest, ASaveNeverWritesThroughALinkOutOfTheProjectFolder)
+{
+    const ProjectFolderScope project;
+    const QString base = project.Path();
+    QTemporaryDir outside;
+    ASSERT_TRUE(QDir(base).mkpath("Jobs"));
+    QFile victim(outside.filePath("victim.igs"));
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("kept");
+    victim.close();
+    ASSERT_TRUE(QFile::link(victim.fileName(), base + "/Jobs/Planted.igs"));
+    ASSERT_TRUE(QFile::link(outside.filePath("made.igs"), base + "/Jobs/Dangling.igs"));
+    ASSERT_TRUE(QFile::link(base + "/Jobs/Own.igs", base + "/Jobs/Inner.igs"));
+    const auto save = [&](const QString &p_name) {
+        return Send("savePrj", {{"prjInfoVo", QJsonObject{{"KernelDirPath", "Jobs"}, {"ResultFileName", p_name}}}});
+    };
+    const QString finish = CTQMainService::JsonObjectToText(QJsonObject{{"finish", 1}});
+    EXPECT_EQ(save("Planted.igs"), finish);
+    EXPECT_EQ(save("Dangling.igs"), finish);
+    EXPECT_EQ(SysLogLinesWith("savePrj refused").size(), 2);
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), QByteArray("kept"));
+    EXPECT_FALSE(QFileInfo::exists(outside.filePath("made.igs")));
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{"victim.igs"});
+
+    ASSERT_TRUE(QFile::copy(victim.fileName(), base + "/Jobs/Own.igs"));
+    EXPECT_EQ(save("Inner.igs"), finish);
+    EXPECT_EQ(SysLogLinesWith("savePrj refused").size(), 2);
+    EXPECT_EQ(OpenDocumentPath(), base + "/Jobs/Own.igs");
+    EXPECT_GT(QFileInfo(base + "/Jobs/Own.igs").size(), 4);
+}
+
 // While a modal dialog of the window runs only fifoStop and fifoPause act;
 // the others are answered "refused" and logged.
 TEST_F(JsonServerTest, WhileAModalDialogRunsOnlyStopAndPauseAct)
