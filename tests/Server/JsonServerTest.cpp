@@ -284,6 +284,47 @@ TEST_F(JsonServerTest, ASaveNeverWritesThroughALinkOutOfTheProjectFolder)
     EXPECT_GT(QFileInfo(base + "/Jobs/Own.igs").size(), 4);
 }
 
+// A folder or file name with a control character is refused by every
+// command that takes one, and logged with the character escaped: a NUL
+// would cut the name short where it is written.
+TEST_F(JsonServerTest, NamesWithControlCharactersAreRefusedByEveryCommand)
+{
+    const ProjectFolderScope project;
+    const QString base = project.Path();
+    ASSERT_TRUE(QDir(base).mkpath("acc_remote"));
+    const QString finish = CTQMainService::JsonObjectToText(QJsonObject{{"finish", 1}});
+    const QString controls[] = {QString(QChar(0)), "\n", QString(QChar(0x1f)), QString(QChar(0x7f))};
+    for (const QString &control : controls) {
+        const QString name = "acc" + control + "nul.igs";
+        EXPECT_EQ(Send("savePrj", {{"prjInfoVo", QJsonObject{{"KernelDirPath", "acc_remote"}, {"ResultFileName", name}}}}),
+                  finish);
+        EXPECT_EQ(Send("savePrj",
+                       {{"prjInfoVo", QJsonObject{{"KernelDirPath", "acc" + control}, {"ResultFileName", "Part.igs"}}}}),
+                  finish);
+    }
+    EXPECT_TRUE(QDir(base + "/acc_remote").isEmpty());
+    EXPECT_EQ(SysLogLinesWith("savePrj refused").size(), 2 * int(std::size(controls)));
+    EXPECT_EQ(SysLogLinesWith("savePrj refused, \"acc_remote/acc\\u0000nul.igs\"").size(), 1);
+
+    // An existing file is not reached through a name that holds it cut short.
+    ASSERT_EQ(Send("savePrj", {{"prjInfoVo", QJsonObject{{"KernelDirPath", "acc_remote"}, {"ResultFileName", "acc"}}}}),
+              finish);
+    ASSERT_TRUE(QFileInfo::exists(base + "/acc_remote/acc"));
+    SetOpenDocumentPath(QString());
+    QSignalSpy previews(server.get(), &CVorlanWebServer::SignalPrj4UIPreview);
+    const QString cut = QString("acc") + QChar(0) + "x";
+    for (const char *command : {"openPrjFinish", "createPrj4OpenIges"}) {
+        const char *key = QByteArray(command) == "openPrjFinish" ? "ResultFileName" : "IgesFileName";
+        EXPECT_EQ(SendAndSettle(command, {{"prjInfoVo", QJsonObject{{"KernelDirPath", "acc_remote"}, {key, cut}}}}),
+                  QString(""));
+        EXPECT_EQ(SysLogLinesWith(QString(command) + " refused").size(), 1) << command;
+    }
+    EXPECT_EQ(SendAndSettle("openPrj4UIPreview", {{"previewFilePath", "acc_remote/" + cut}}), QString(""));
+    EXPECT_EQ(SysLogLinesWith("openPrj4UIPreview refused").size(), 1);
+    EXPECT_EQ(previews.count(), 0);
+    EXPECT_EQ(OpenDocumentPath(), QString());
+}
+
 // While a modal dialog of the window runs only fifoStop and fifoPause act;
 // the others are answered "refused" and logged.
 TEST_F(JsonServerTest, WhileAModalDialogRunsOnlyStopAndPauseAct)
