@@ -53,6 +53,18 @@ void TurnVector(double &p_x, double &p_y, double p_angle)
     p_x = x;
 }
 
+ObjectPlane ObjectPlaneOf(double p_dx, double p_dy, double p_dz)
+{
+    // Tilts below this (as a sine) move no point of a drawing a part can
+    // hold by a measurable amount within its plane.
+    constexpr double TiltTolerance = 1e-6;
+    const double length = std::sqrt(p_dx * p_dx + p_dy * p_dy + p_dz * p_dz);
+    if (!(length > 0.0) || !std::isfinite(length) ||
+        std::hypot(p_dx, p_dy) > TiltTolerance * length)
+        return ObjectPlane::OutOfPlane;
+    return p_dz > 0.0 ? ObjectPlane::Drawing : ObjectPlane::MirroredInX;
+}
+
 gp_Circ DrawingCircle(const gp_Pnt &p_centre, double p_radius)
 {
     if (p_radius < 0.0)

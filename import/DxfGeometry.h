@@ -28,6 +28,15 @@ void RotateAboutZ(gp_Pnt &p_point, const gp_Pnt &p_centre, double p_angle);
 // A vector (x, y) turned counter-clockwise about +Z; z unchanged.
 void TurnVector(double &p_x, double &p_y, double p_angle);
 
+// Where the object coordinate system of an entity with this extrusion
+// direction puts the entity.  By the arbitrary-axis rule a system whose
+// extrusion is +Z is the drawing's own, and one whose extrusion is -Z is the
+// drawing seen from below: its x axis points along -X, its y axis along +Y,
+// so the entity lands mirrored in X.  Any other direction tilts the entity
+// out of the drawing's plane, and so does a direction of no length.
+enum class ObjectPlane { Drawing, MirroredInX, OutOfPlane };
+ObjectPlane ObjectPlaneOf(double p_dx, double p_dy, double p_dz);
+
 // The circle about the centre in the drawing plane, starting on +X.  A
 // negative radius raises the construction error (checked here, since the
 // modelling library checks it only in debug builds).

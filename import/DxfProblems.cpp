@@ -16,6 +16,14 @@ namespace {
 
 thread_local Collector *t_collector = nullptr;
 
+void PostSkipped(int p_entityType, const char *p_reason)
+{
+    Post(QT_TRANSLATE_NOOP("QObject", "DXF %1 left out, it cannot be drawn: %2"),
+         {KindName(p_entityType), QString::fromLocal8Bit(p_reason)});
+}
+
+} // namespace
+
 QString KindName(int p_entityType)
 {
     switch (p_entityType) {
@@ -30,14 +38,6 @@ QString KindName(int p_entityType)
     default: return QStringLiteral("BLOCK");
     }
 }
-
-void PostSkipped(int p_entityType, const char *p_reason)
-{
-    Post(QT_TRANSLATE_NOOP("QObject", "DXF %1 left out, it cannot be drawn: %2"),
-         {KindName(p_entityType), QString::fromLocal8Bit(p_reason)});
-}
-
-} // namespace
 
 Collector::Collector() : m_outer(t_collector)
 {

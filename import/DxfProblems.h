@@ -44,6 +44,9 @@ void Post(const Problem &p_problem);
 // The problem in the program's language.
 QString Text(const Problem &p_problem);
 
+// The DXF name of the entity kind (ARC, INSERT, ...).
+QString KindName(int p_entityType);
+
 // Runs the work; an error it raises is posted with the entity kind, and
 // false returned, so that one bad entity leaves the rest of the drawing.
 bool RunReportingFailure(int p_entityType, const std::function<void()> &p_work);

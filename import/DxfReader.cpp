@@ -15,6 +15,7 @@
 #include "import/RTextEntity.h"
 
 #include <TopExp_Explorer.hxx>
+#include <gp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Shape.hxx>
 
@@ -93,6 +94,8 @@ DxfReader::DxfReader(const std::string &p_content, InThisProcess)
     m_opened = true;
     Parse(p_content);
     ExpandDeferredInserts();
+    if (!m_refused)
+        m_leftOut.Post();
     NullifyWithoutEdges();
     m_problems = collector.Problems();
 }
@@ -169,7 +172,8 @@ void DxfReader::Refuse(const char *p_source, const QStringList &p_values)
 {
     m_refused = true;
     m_compound.Nullify();
-    DxfProblems::Post(p_source, p_values);
+    m_refusal = DxfProblems::Problem{QString::fromUtf8(p_source), p_values};
+    DxfProblems::Post(m_refusal);
 }
 
 void DxfReader::NullifyWithoutEdges()
@@ -183,7 +187,8 @@ std::string DxfReader::Report() const
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_5_15);
-    stream << m_endMarkerRead << m_refused << qint32(m_problems.size());
+    stream << m_endMarkerRead << m_refused << m_refusal.source << m_refusal.values
+           << qint32(m_problems.size());
     for (const DxfProblems::Problem &problem : m_problems)
         stream << problem.source << problem.values;
     return std::string(bytes.constData(), size_t(bytes.size()));
@@ -195,7 +200,7 @@ void DxfReader::TakeReport(const std::string &p_report)
     QDataStream stream(bytes);
     stream.setVersion(QDataStream::Qt_5_15);
     qint32 count = 0;
-    stream >> m_endMarkerRead >> m_refused >> count;
+    stream >> m_endMarkerRead >> m_refused >> m_refusal.source >> m_refusal.values >> count;
     QVector<DxfProblems::Problem> problems;
     for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
         DxfProblems::Problem problem;
@@ -213,6 +218,7 @@ void DxfReader::TakeReport(const std::string &p_report)
 
 void DxfReader::processCodeValuePair(unsigned int p_groupCode, const std::string &p_groupValue)
 {
+    m_leftOut.TakeGroup(p_groupCode, p_groupValue);
     // Any pair after the end marker would mean the marker was not the end.
     m_endMarkerRead = p_groupCode == 0 && p_groupValue == "EOF";
 }
@@ -230,6 +236,27 @@ void DxfReader::AddEntity(const QSharedPointer<REntity> &p_entity)
         m_currentBlock->m_entities.append(p_entity);
     else
         ConvertReportingFailure(*p_entity);
+}
+
+DxfGeometry::ObjectPlane DxfReader::CurrentObjectPlane()
+{
+    const double *direction = getExtrusion()->getDirection();
+    return DxfGeometry::ObjectPlaneOf(direction[0], direction[1], direction[2]);
+}
+
+bool DxfReader::TakeIntoDrawingPlane(REntity &p_entity, DxfGeometry::ObjectPlane p_plane)
+{
+    switch (p_plane) {
+    case DxfGeometry::ObjectPlane::Drawing:
+        return true;
+    case DxfGeometry::ObjectPlane::MirroredInX:
+        p_entity.Scale(gp::Origin(), -1.0, 1.0, 1.0);
+        return true;
+    case DxfGeometry::ObjectPlane::OutOfPlane:
+        break;
+    }
+    m_leftOut.CountOffPlane(DxfProblems::KindName(p_entity.GetType()));
+    return false;
 }
 
 void DxfReader::addLayer(const DL_LayerData &)
@@ -276,22 +303,33 @@ void DxfReader::addLine(const DL_LineData &p_data)
 
 void DxfReader::addArc(const DL_ArcData &p_data)
 {
-    AddEntity(QSharedPointer<RArcEntity>::create(p_data.cx, p_data.cy, p_data.cz, p_data.radius,
-                                                 DegreesToRadians(p_data.angle1),
-                                                 DegreesToRadians(p_data.angle2)));
+    const auto arc = QSharedPointer<RArcEntity>::create(p_data.cx, p_data.cy, p_data.cz,
+                                                        p_data.radius, DegreesToRadians(p_data.angle1),
+                                                        DegreesToRadians(p_data.angle2));
+    if (TakeIntoDrawingPlane(*arc, CurrentObjectPlane()))
+        AddEntity(arc);
 }
 
 void DxfReader::addCircle(const DL_CircleData &p_data)
 {
-    AddEntity(QSharedPointer<RCircleEntity>::create(p_data.cx, p_data.cy, p_data.cz,
-                                                    p_data.radius));
+    const auto circle =
+        QSharedPointer<RCircleEntity>::create(p_data.cx, p_data.cy, p_data.cz, p_data.radius);
+    if (TakeIntoDrawingPlane(*circle, CurrentObjectPlane()))
+        AddEntity(circle);
 }
 
 void DxfReader::addEllipse(const DL_EllipseData &p_data)
 {
-    AddEntity(QSharedPointer<REllipseEntity>::create(p_data.cx, p_data.cy, p_data.cz, p_data.mx,
-                                                     p_data.my, p_data.mz, p_data.ratio,
-                                                     p_data.angle1, p_data.angle2));
+    // An ellipse stands in world coordinates; its extrusion only says which
+    // way its parameter turns.  Seen from below, it is the mirror image of
+    // the ellipse through the mirrored points, turning the usual way.
+    const DxfGeometry::ObjectPlane plane = CurrentObjectPlane();
+    const double side = plane == DxfGeometry::ObjectPlane::MirroredInX ? -1.0 : 1.0;
+    const auto ellipse = QSharedPointer<REllipseEntity>::create(
+        side * p_data.cx, p_data.cy, p_data.cz, side * p_data.mx, p_data.my, p_data.mz,
+        p_data.ratio, p_data.angle1, p_data.angle2);
+    if (TakeIntoDrawingPlane(*ellipse, plane))
+        AddEntity(ellipse);
 }
 
 void DxfReader::addPolyline(const DL_PolylineData &p_data)
@@ -299,6 +337,13 @@ void DxfReader::addPolyline(const DL_PolylineData &p_data)
     m_pendingKind = Pending::Polyline;
     m_pendingPolyline = QSharedPointer<RPolylineEntity>::create(
         int(p_data.number), int(p_data.m), int(p_data.n), p_data.flags, p_data.elevation);
+    const int meshFlags = RPolylineEntity::PolygonMesh | RPolylineEntity::PolyfaceMesh;
+    if ((p_data.flags & meshFlags) != 0)
+        m_leftOut.CountNotDrawn(QStringLiteral("POLYLINE"));
+    // A 3-D polyline and a mesh stand in world coordinates.
+    const bool worldCoordinates = (p_data.flags & (RPolylineEntity::Polyline3d | meshFlags)) != 0;
+    m_pendingPolylinePlane =
+        worldCoordinates ? DxfGeometry::ObjectPlane::Drawing : CurrentObjectPlane();
 }
 
 void DxfReader::addVertex(const DL_VertexData &p_data)
@@ -341,7 +386,8 @@ void DxfReader::endEntity()
 {
     if (m_pendingKind == Pending::Spline)
         AddEntity(m_pendingSpline);
-    else if (m_pendingKind == Pending::Polyline)
+    else if (m_pendingKind == Pending::Polyline &&
+             TakeIntoDrawingPlane(*m_pendingPolyline, m_pendingPolylinePlane))
         AddEntity(m_pendingPolyline);
     m_pendingKind = Pending::None;
 }
@@ -360,26 +406,37 @@ void DxfReader::addInsert(const DL_InsertData &p_data)
         BlockName(p_data.name), p_data.ipx, p_data.ipy, p_data.ipz, p_data.sx, p_data.sy,
         p_data.sz, DegreesToRadians(p_data.angle), p_data.cols, p_data.rows, p_data.colSp,
         p_data.rowSp, m_blocks.toWeakRef());
+    if (!TakeIntoDrawingPlane(*insert, CurrentObjectPlane()))
+        return;
     if (m_currentBlock)
         m_currentBlock->m_entities.append(insert);
     else
         m_deferredInserts.append(insert);
 }
 
+DxfProblems::Problem DxfReader::Failure(const QString &p_path) const
+{
+    if (m_refused)
+        return m_refusal;
+    const char *source = nullptr;
+    if (!IsComplete())
+        source = QT_TRANSLATE_NOOP("QObject", "DXF file could not be read to its end: %1");
+    else if (m_compound.IsNull())
+        source = QT_TRANSLATE_NOOP("QObject", "DXF file holds nothing to cut: %1");
+    if (source == nullptr)
+        return {};
+    return {QString::fromUtf8(source), {p_path}};
+}
+
 bool LoadDxfShape(const QString &p_path, TopoDS_Shape &p_shape)
 {
     const DxfReader reader(p_path.toLocal8Bit().toStdString());
     p_shape = reader.Shape();
-    // A refusal was posted with its reason.
-    if (reader.IsRefused())
-        return false;
-    const char *problem = nullptr;
-    if (!reader.IsComplete())
-        problem = QT_TRANSLATE_NOOP("QObject", "DXF file could not be read to its end: %1");
-    else if (p_shape.IsNull())
-        problem = QT_TRANSLATE_NOOP("QObject", "DXF file holds nothing to cut: %1");
-    if (problem == nullptr)
+    const DxfProblems::Problem failure = reader.Failure(p_path);
+    if (failure.source.isEmpty())
         return true;
-    DxfProblems::Post(problem, {p_path});
+    // A refusal was posted with its reason.
+    if (!reader.IsRefused())
+        DxfProblems::Post(failure);
     return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "import/DxfGeometry.h"
+#include "import/DxfLeftOutEntities.h"
 #include "import/DxfProblems.h"
 #include "import/RBlockEntity.h"
 
@@ -22,9 +24,14 @@ class RSplineEntity;
 class TopoDS_Shape;
 
 // Reads a DXF drawing into one compound of edges, all in its constructor.
-// Lines, arcs, circles, ellipses, polylines with bulges, splines, texts,
-// blocks and inserts are read; every other entity, layers, colours, line
-// types and units are ignored, and coordinates are taken as they stand.
+// Lines, arcs, circles, ellipses, polylines with bulges, splines, blocks and
+// inserts are drawn; layers, colours, line types and units are ignored.
+// Arcs, circles, 2-D polylines and inserts are placed by their object
+// coordinate system, and ellipses turn by their extrusion direction: one
+// whose extrusion is -Z lands mirrored in X, one not along Z at all cannot
+// lie in the drawing's plane and is left out.  Every entity left out (of a
+// kind that is not drawn, or off the plane) is counted, and the counts by
+// kind are posted in one line.
 //
 // The compound holds the edges of the entities outside blocks in file order,
 // then those of the inserts outside blocks, expanded once the whole file is
@@ -62,6 +69,10 @@ public:
     bool IsComplete() const { return m_opened && m_endMarkerRead && !m_refused; }
     // Whether the drawing was refused whole (the refusal was posted).
     bool IsRefused() const { return m_refused; }
+    // Why the drawing gives nothing to cut, for the operator (the file named
+    // by the path): refused, cut short or without an edge.  An empty source
+    // when it was read to its end and gave edges.
+    DxfProblems::Problem Failure(const QString &p_path) const;
     // The problems met by a reader made InThisProcess.
     const QVector<DxfProblems::Problem> &Problems() const { return m_problems; }
 
@@ -98,6 +109,11 @@ private:
     enum class Pending { None, Polyline, Spline };
 
     void AddEntity(const QSharedPointer<REntity> &p_entity);
+    // The plane of the entity whose record the parser has just read.
+    DxfGeometry::ObjectPlane CurrentObjectPlane();
+    // Takes the entity from its object coordinate system into the drawing's;
+    // false, the entity counted as left out, when it cannot lie in its plane.
+    bool TakeIntoDrawingPlane(REntity &p_entity, DxfGeometry::ObjectPlane p_plane);
     void ConvertReportingFailure(REntity &p_entity);
     void Parse(const std::string &p_content);
     void ParseFromMemoryFile(const std::string &p_content);
@@ -109,6 +125,7 @@ private:
 
     Pending m_pendingKind = Pending::None;
     QSharedPointer<RPolylineEntity> m_pendingPolyline;
+    DxfGeometry::ObjectPlane m_pendingPolylinePlane = DxfGeometry::ObjectPlane::Drawing;
     QSharedPointer<RSplineEntity> m_pendingSpline;
     // Shared with the inserts, which look their blocks up in it.
     QSharedPointer<RBlockTable> m_blocks;
@@ -118,7 +135,10 @@ private:
     bool m_opened = false;
     bool m_endMarkerRead = false;
     bool m_refused = false;
+    // Why the drawing was refused.
+    DxfProblems::Problem m_refusal;
     QVector<DxfProblems::Problem> m_problems;
+    DxfLeftOutEntities m_leftOut;
 };
 
 // Loads a drawing into the shape.  False, with the reason posted to the

@@ -34,9 +34,9 @@ void RArcEntity::AddToCompound(const BRep_Builder &p_builder, TopoDS_Compound &p
 
 QSharedPointer<REntity> RArcEntity::Clone() const
 {
-    auto copy = QSharedPointer<RArcEntity>::create(*this);
-    copy->m_mirrored = false;
-    return copy;
+    // A copy keeps a mirroring not yet settled: an entity written mirrored
+    // in a block is copied by every insert of it.
+    return QSharedPointer<RArcEntity>::create(*this);
 }
 
 void RArcEntity::Translate(double p_dx, double p_dy, double p_dz)

@@ -54,9 +54,9 @@ void REllipseEntity::AddToCompound(const BRep_Builder &p_builder, TopoDS_Compoun
 
 QSharedPointer<REntity> REllipseEntity::Clone() const
 {
-    auto copy = QSharedPointer<REllipseEntity>::create(*this);
-    copy->m_mirrored = false;
-    return copy;
+    // A copy keeps a mirroring not yet settled: an entity written mirrored
+    // in a block is copied by every insert of it.
+    return QSharedPointer<REllipseEntity>::create(*this);
 }
 
 void REllipseEntity::Translate(double p_dx, double p_dy, double p_dz)

@@ -12,7 +12,7 @@ class gp_Vec;
 class RPolylineEntity : public REntity
 {
 public:
-    enum Flag { Closed = 1, PolygonMesh = 16, PolyfaceMesh = 64 };
+    enum Flag { Closed = 1, Polyline3d = 8, PolygonMesh = 16, PolyfaceMesh = 64 };
 
     RPolylineEntity(int p_vertexCount, int p_mCount, int p_nCount, int p_flags, double p_elevation);
 

@@ -232,9 +232,11 @@ void CTQMainService::Import()
     if (!choice.accepted || choice.files.isEmpty())
         return;
     const QString path = choice.files.front();
-    // A drawing that gives no part leaves the shown one with its own path.
-    if (!m_graphService->ImportDxf(path)) {
-        ShowWarningBox(tr("Failed to import %1").arg(path));
+    // A drawing that gives no part leaves the shown one with its own path;
+    // the reason names the file.
+    QString reason;
+    if (!m_graphService->ImportDxf(path, &reason)) {
+        ShowWarningBox(reason.isEmpty() ? tr("Failed to import %1").arg(path) : reason);
         return;
     }
     SetOpenDocumentPath(path);

@@ -389,10 +389,10 @@ bool CGraphService::OpenModelFile(const QString &p_path, int p_stretchDirection,
     return true;
 }
 
-bool CGraphService::ImportDxf(const QString &p_path)
+bool CGraphService::ImportDxf(const QString &p_path, QString *p_reason)
 {
     auto document = std::make_shared<CTubeDocument>();
-    if (!ImportDxfAsFlatPart(p_path, document.get()))
+    if (!ImportDxfAsFlatPart(p_path, document.get(), p_reason))
         return false;
     document->AutoSort(AutoSortMode());
     SetDocument(document);
@@ -459,14 +459,24 @@ void CGraphService::AddTraceContour(std::vector<gp_Pnt> p_points)
     FitTop();
 }
 
-bool ImportDxfAsFlatPart(const QString &p_path, CTubeDocument *p_document)
+bool ImportDxfAsFlatPart(const QString &p_path, CTubeDocument *p_document, QString *p_reason)
 {
+    QString reason;
     try {
         p_document->EraseAll();
         const DxfReader reader(LocalPath(p_path));
-        return FlatShapeToDocument(reader.Shape(), p_document);
-    } catch (const Standard_Failure &) {
-    } catch (const std::exception &) {
+        if (FlatShapeToDocument(reader.Shape(), p_document))
+            return true;
+        const DxfProblems::Problem failure = reader.Failure(p_path);
+        reason = failure.source.isEmpty()
+                     ? QObject::tr("No contour can be made of the drawing %1.").arg(p_path)
+                     : DxfProblems::Text(failure);
+    } catch (const Standard_Failure &failure) {
+        reason = QString::fromUtf8(failure.GetMessageString());
+    } catch (const std::exception &failure) {
+        reason = QString::fromLocal8Bit(failure.what());
     }
+    if (p_reason != nullptr)
+        *p_reason = reason;
     return false;
 }

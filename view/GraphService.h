@@ -103,7 +103,8 @@ public:
     bool OpenTubeFile(const QString &p_path, QString *p_reason = nullptr);
     // Tube type 2 reads a revolution part, 0, 1 and 3 an IGES tube.
     bool OpenModelFile(const QString &p_path, int p_stretchDirection, int p_tubeType);
-    bool ImportDxf(const QString &p_path);
+    // False, with the reason for the operator, when the drawing gives no part.
+    bool ImportDxf(const QString &p_path, QString *p_reason = nullptr);
     // Writes the document and shows its new file name.
     bool SaveDocument(const QString &p_path, QString *p_reason = nullptr);
     bool SaveDocumentAs(const std::shared_ptr<CTubeDocument> &p_document, const QString &p_path,
@@ -134,5 +135,7 @@ private:
 };
 
 // A DXF drawing as a flat part of the document (whose presentations are
-// erased first); false when the drawing gives no contour.
-bool ImportDxfAsFlatPart(const QString &p_path, CTubeDocument *p_document);
+// erased first); false, with the reason for the operator, when the drawing
+// gives no contour.
+bool ImportDxfAsFlatPart(const QString &p_path, CTubeDocument *p_document,
+                         QString *p_reason = nullptr);

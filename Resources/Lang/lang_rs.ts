@@ -11947,6 +11947,22 @@ Y: %2</translation>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>DXF entities not imported: %1 (%2)</source>
+        <translation>Не импортированы объекты DXF: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>DXF entities not imported: %1 (off the drawing&apos;s plane: %2)</source>
+        <translation>Не импортированы объекты DXF: %1 (вне плоскости чертежа: %2)</translation>
+    </message>
+    <message>
+        <source>DXF entities not imported: %1 (%2; off the drawing&apos;s plane: %3)</source>
+        <translation>Не импортированы объекты DXF: %1 (%2; вне плоскости чертежа: %3)</translation>
+    </message>
+    <message>
+        <source>No contour can be made of the drawing %1.</source>
+        <translation>Из чертежа %1 нельзя получить ни одного контура.</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryManager</name>

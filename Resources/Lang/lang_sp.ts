@@ -11947,6 +11947,22 @@ Y: %2</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>DXF entities not imported: %1 (%2)</source>
+        <translation>Entidades DXF no importadas: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>DXF entities not imported: %1 (off the drawing&apos;s plane: %2)</source>
+        <translation>Entidades DXF no importadas: %1 (fuera del plano del dibujo: %2)</translation>
+    </message>
+    <message>
+        <source>DXF entities not imported: %1 (%2; off the drawing&apos;s plane: %3)</source>
+        <translation>Entidades DXF no importadas: %1 (%2; fuera del plano del dibujo: %3)</translation>
+    </message>
+    <message>
+        <source>No contour can be made of the drawing %1.</source>
+        <translation>No se puede formar ningún contorno con el dibujo %1.</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryManager</name>

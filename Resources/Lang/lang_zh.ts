@@ -11947,6 +11947,22 @@ Y：%2</translation>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>DXF entities not imported: %1 (%2)</source>
+        <translation>未导入的DXF图元：%1（%2）</translation>
+    </message>
+    <message>
+        <source>DXF entities not imported: %1 (off the drawing&apos;s plane: %2)</source>
+        <translation>未导入的DXF图元：%1（不在图纸平面内：%2）</translation>
+    </message>
+    <message>
+        <source>DXF entities not imported: %1 (%2; off the drawing&apos;s plane: %3)</source>
+        <translation>未导入的DXF图元：%1（%2；不在图纸平面内：%3）</translation>
+    </message>
+    <message>
+        <source>No contour can be made of the drawing %1.</source>
+        <translation>无法由图纸 %1 生成轮廓。</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryManager</name>

@@ -68,6 +68,19 @@ def self_insert(doc, msp):
     msp.add_blockref("LOOP", (0, 0))
 
 
+def extrusions(doc, msp):
+    below = {"extrusion": (0, 0, -1)}
+    msp.add_arc((-20, 0), 5, 0, 90, dxfattribs=below)
+    msp.add_circle((-10, -10), 2.5, dxfattribs=below)
+    msp.add_lwpolyline([(0, 30, 0.5), (-10, 30, 0)], format="xyb", dxfattribs=below)
+    msp.add_ellipse((40, 0), major_axis=(6, 3), ratio=0.4, dxfattribs=below)
+    mark = doc.blocks.new("MARK")
+    mark.add_arc((0, 0), 1, 0, 90, dxfattribs=below)
+    msp.add_blockref("MARK", (-5, 5), dxfattribs=dict(below, rotation=30))
+    msp.add_circle((5, 5), 2, dxfattribs={"extrusion": (1, 0, 0)})
+    msp.add_helix(radius=5, pitch=2, turns=1)
+
+
 def kept_sections(text):
     """The BLOCKS and ENTITIES sections of the text and the end marker."""
     pairs = text.splitlines()
@@ -88,7 +101,8 @@ def main():
     folder.mkdir(parents=True, exist_ok=True)
     for name, draw in [("lines", lines), ("arcs", arcs), ("ellipses", ellipses),
                        ("polylines", polylines), ("splines", splines), ("texts", texts),
-                       ("inserts", inserts), ("self_insert", self_insert)]:
+                       ("inserts", inserts), ("self_insert", self_insert),
+                       ("extrusions", extrusions)]:
         doc = ezdxf.new("R2010", setup=False)
         draw(doc, doc.modelspace())
         stream = io.StringIO()

@@ -123,7 +123,56 @@ TEST(DxfReader, InsertsMatchTheWritersGeometry)
     ConsoleLines console;
     const DxfReader reader(DataPath("inserts.dxf").toLocal8Bit().toStdString());
     ExpectLikeEzdxf(reader.Shape(), "inserts.dxf");
+    // Only the text of the block is not drawn.
+    EXPECT_EQ(console.texts, QStringList{"DXF entities not imported: 1 (1 TEXT)"});
+}
+
+TEST(DxfReader, MirroredObjectCoordinateSystemsLandWhereTheWriterPutsThem)
+{
+    // Circles, arcs, polylines, an ellipse and inserts written as seen from
+    // below, inside the outline of a sheet written the usual way.
+    ConsoleLines console;
+    const DxfReader reader(DataPath("mirrored.dxf").toLocal8Bit().toStdString());
+    EXPECT_TRUE(reader.IsComplete());
+    ExpectLikeEzdxf(reader.Shape(), "mirrored.dxf");
     EXPECT_TRUE(console.texts.isEmpty()) << console.texts.join('\n').toStdString();
+}
+
+namespace {
+
+// "2 HELIX, 10 TEXT" from the kinds and counts ezdxf found, by kind name.
+QString CountsByKind(const QJsonObject &p_counts, int &p_total)
+{
+    QStringList names;
+    for (const QString &kind : p_counts.keys()) {
+        const int count = p_counts.value(kind).toInt();
+        p_total += count;
+        names << QString::number(count) + ' ' + kind;
+    }
+    return names.join(", ");
+}
+
+} // namespace
+
+TEST(DxfReader, WhatIsLeftOutIsNamedByKindInOneLine)
+{
+    // Texts, a hatch, a dimension, 3-D entities, a helix and entities tilted
+    // out of the drawing's plane; its lines and circle are drawn as before.
+    ConsoleLines console;
+    TopoDS_Shape shape;
+    EXPECT_TRUE(LoadDxfShape(DataPath("left_out.dxf"), shape));
+    ExpectLikeEzdxf(shape, "left_out.dxf");
+    const QJsonObject leftOut = Expected("left_out.dxf").value("leftOut").toObject();
+    int total = 0;
+    const QString notDrawn = CountsByKind(leftOut.value("notDrawn").toObject(), total);
+    const QString offPlane = CountsByKind(leftOut.value("offPlane").toObject(), total);
+    ASSERT_FALSE(notDrawn.isEmpty());
+    ASSERT_FALSE(offPlane.isEmpty());
+    const QString line = QString("DXF entities not imported: %1 (%2; off the drawing's plane: %3)")
+                             .arg(total)
+                             .arg(notDrawn, offPlane);
+    ASSERT_EQ(console.texts.size(), 1) << console.texts.join('\n').toStdString();
+    EXPECT_EQ(console.texts.front().toStdString(), line.toStdString());
 }
 
 TEST(DxfReader, BadEntitiesAreLeftOutAndTheDrawingKept)

@@ -203,7 +203,8 @@ TEST_F(HubNewPart, ACancelledImportOrAnUnreadableDrawingKeepsThePart)
     EXPECT_EQ(hub->GetGraphService()->Document(), document);
     EXPECT_EQ(OpenDocumentPath(), "/parts/shown.tbf");
     ASSERT_EQ(boxes.Texts().size(), 1);
-    EXPECT_EQ(boxes.Texts().front(), "Failed to import " + broken);
+    // The box says why, as Add Contour and the wrap do.
+    EXPECT_EQ(boxes.Texts().front(), "DXF file holds nothing to cut: " + broken);
 }
 
 // The imported part is ordered as the operator's two settings say: from the

@@ -8,6 +8,7 @@ Run with Debian's interpreter (it has python3-ezdxf):
 The drawings in this folder were made by running it on this folder.
 """
 
+import itertools
 import json
 import math
 import random
@@ -88,6 +89,79 @@ def bad_entities(doc, msp):
     msp.add_blockref("BAD", (20, 0))
     msp.add_blockref("MISSING", (0, 0))
     msp.add_line((30, 0), (30, 10))
+
+
+# Written as seen from below (extrusion -Z), as several CAD programs write
+# mirrored geometry: the arbitrary-axis rule puts an object x of -10 at x 10.
+BELOW = {"extrusion": (0, 0, -1)}
+
+
+def mirrored(doc, msp):
+    msp.add_lwpolyline([(0, 0), (100, 0), (100, 60), (0, 60)], close=True)   # the sheet
+    for i, x in enumerate((10, 30, 50, 70)):
+        msp.add_circle((-x, 15), 3 + i, dxfattribs=BELOW)                     # its holes
+    msp.add_arc((-85, 40), 8, 20, 160, dxfattribs=BELOW)
+    msp.add_arc((-20, 45), 5, 300, 30, dxfattribs=BELOW)                      # crosses +X
+    msp.add_lwpolyline([(-40, 35, 0.5), (-60, 35, 0), (-60, 50, -0.3), (-40, 50, 0)],
+                       format="xyb", close=True, dxfattribs=BELOW)
+    old_style = msp.add_polyline2d([(-5, 52), (-15, 52), (-15, 58)], dxfattribs=BELOW)
+    old_style.vertices[0].dxf.bulge = 0.7
+    msp.add_ellipse((80, 50), major_axis=(6, 2), ratio=0.5, start_param=0.4, end_param=3.5,
+                    dxfattribs=BELOW)
+    block = doc.blocks.new("HOLE", base_point=(1, 0))
+    block.add_circle((0, 0), 2)
+    block.add_arc((0, 0), 4, 0, 120)
+    block.add_arc((-2, 0), 1, 10, 100, dxfattribs=BELOW)                      # below, in a block
+    block.add_line((4, 0), (6, 1))
+    msp.add_blockref("HOLE", (-20, 25), dxfattribs=dict(BELOW, rotation=30))
+    msp.add_blockref("HOLE", (-45, 8), dxfattribs=dict(BELOW, xscale=1.5, yscale=1.5))
+    msp.add_blockref("HOLE", (-60, 20), dxfattribs=dict(BELOW, xscale=-1, rotation=100))
+    msp.add_blockref("HOLE", (90, 10))
+
+
+# Kinds the reader draws; the others are counted as left out.
+DRAWN = {"LINE", "ARC", "CIRCLE", "ELLIPSE", "LWPOLYLINE", "POLYLINE", "SPLINE", "INSERT"}
+
+
+def left_out(doc, msp):
+    msp.add_line((0, 0), (50, 0))
+    msp.add_line((50, 0), (50, 20))
+    msp.add_circle((10, 10), 3)
+    msp.add_helix(radius=5, pitch=2, turns=3)
+    msp.add_3dface([(0, 0, 0), (1, 0, 0), (1, 1, 1)])
+    mesh = msp.add_mesh()
+    with mesh.edit_data() as data:
+        data.vertices = [(0, 0, 0), (1, 0, 0), (0, 1, 1)]
+        data.faces = [(0, 1, 2)]
+    msp.add_polyface().append_face([(0, 0, 0), (1, 0, 0), (0, 1, 1)])
+    msp.add_text("PART 1", dxfattribs={"insert": (0, -20), "height": 2.5})
+    msp.add_text("PART 2", dxfattribs={"insert": (0, -30), "height": 2.5})
+    msp.add_mtext("note", dxfattribs={"insert": (100, 90)})
+    hatch = msp.add_hatch()
+    hatch.paths.add_polyline_path([(100, 0), (110, 0), (110, 10)], is_closed=True)
+    msp.add_linear_dim(base=(0, 10), p1=(0, 0), p2=(50, 0)).render()
+    # Tilted out of the drawing's plane.
+    msp.add_circle((5, 5), 2, dxfattribs={"extrusion": (1, 0, 0)})
+    msp.add_arc((5, 5), 2, 0, 90, dxfattribs={"extrusion": (0, 0.6, 0.8)})
+    doc.blocks.new("MARK").add_line((0, 0), (1, 1))
+    msp.add_blockref("MARK", (30, 5), dxfattribs={"extrusion": (1, 1, 0)})
+
+
+def left_out_counts(doc):
+    """By kind, the entities the reader cannot draw, and the drawn kinds tilted
+    out of the drawing's plane: those of the model space and of the named
+    blocks (an anonymous block belongs to the dimension or hatch that made it),
+    once each as written."""
+    not_drawn, off_plane = {}, {}
+    named_blocks = [block for block in doc.blocks if not block.name.startswith("*")]
+    for entity in itertools.chain(doc.modelspace(), *named_blocks):
+        kind = entity.dxftype()
+        mesh = kind == "POLYLINE" and (entity.is_poly_face_mesh or entity.is_polygon_mesh)
+        if kind not in DRAWN or mesh:
+            not_drawn[kind] = not_drawn.get(kind, 0) + 1
+        elif entity.dxf.hasattr("extrusion") and not Vec3(entity.dxf.extrusion).isclose((0, 0, 1)):
+            off_plane[kind] = off_plane.get(kind, 0) + 1
+    return {"notDrawn": not_drawn, "offPlane": off_plane}
 
 
 # A polyline without vertices, which ezdxf will not write itself.
@@ -201,12 +275,14 @@ def main(folder):
         "inserts.dxf": lambda doc: inserts(doc, doc.modelspace()),
         "bad_entities.dxf": lambda doc: bad_entities(doc, doc.modelspace()),
         "self_insert.dxf": lambda doc: self_inserts(doc, doc.modelspace()),
+        "mirrored.dxf": lambda doc: mirrored(doc, doc.modelspace()),
+        "left_out.dxf": lambda doc: left_out(doc, doc.modelspace()),
     }
     for name, make in makers.items():
         doc = new_doc()
         make(doc)
         doc.saveas(folder / name)
-        if name in ("every_kind.dxf", "inserts.dxf"):
+        if name in ("every_kind.dxf", "inserts.dxf", "mirrored.dxf"):
             expected[name] = expected_of(ezdxf.readfile(folder / name))
 
     add_empty_polyline(folder / "bad_entities.dxf")
@@ -220,6 +296,15 @@ def main(folder):
     msp.add_line((20, 0), (23, 0))
     msp.add_line((30, 0), (30, 10))
     expected["bad_entities.dxf"] = expected_of(good)
+
+    # left_out.dxf: its lines and circle, and what it names as left out.
+    good = new_doc()
+    msp = good.modelspace()
+    msp.add_line((0, 0), (50, 0))
+    msp.add_line((50, 0), (50, 20))
+    msp.add_circle((10, 10), 3)
+    expected["left_out.dxf"] = expected_of(good)
+    expected["left_out.dxf"]["leftOut"] = left_out_counts(ezdxf.readfile(folder / "left_out.dxf"))
 
     # Hostile files: cut short in the middle of the entities, and noise.
     text = (folder / "every_kind.dxf").read_text()
