@@ -1,5 +1,6 @@
 #include "import/IgesShapeExchange.h"
 
+#include "Tools/SysLogger.h"
 #include "Tools/SysMessenger.h"
 #include "geometry/ShapeReaderProcess.h"
 
@@ -152,6 +153,13 @@ void ReportIgesFailure(const QString &p_error)
 {
     if (!p_error.isEmpty())
         CSysMessenger::GetInstance()->OutputMsg(p_error, QColor(230, 0, 0), 0, 0, false, true);
+}
+
+QString UnreadableIgesShape(const QString &p_path, const QString &p_libraryText)
+{
+    CSysLogger::Write(QStringLiteral("IGES import of %1 stopped in the modelling library: %2")
+                          .arg(p_path, p_libraryText));
+    return QObject::tr("The shape in the IGES file %1 could not be read.").arg(p_path);
 }
 
 namespace {

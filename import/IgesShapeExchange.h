@@ -27,6 +27,11 @@ constexpr int IgesSectionColumn = 72;
 
 // Shows why a file was refused on the console in red (nothing when empty).
 void ReportIgesFailure(const QString &p_error);
+// The operator's line for a part whose shape the modelling library failed on
+// while it was imported: it names the file and says its shape could not be
+// read.  The library's own text goes to the day's log beside it, for whoever
+// looks into the file; the operator could do nothing with it.
+QString UnreadableIgesShape(const QString &p_path, const QString &p_libraryText);
 
 // Turns the tube onto Y (direction 0: it lay along X, 2: along Z, anything
 // else: along Y already) and moves it so that the box of its edges is centred

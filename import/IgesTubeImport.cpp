@@ -15,6 +15,8 @@
 
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
+#include <Precision.hxx>
+#include <TopExp_Explorer.hxx>
 
 #include <algorithm>
 #include <exception>
@@ -197,11 +199,9 @@ bool IgesTubeRecognizer::OpenIgesTube(QString p_path, int p_direction, int p_tub
         if (ImportRecognisedTube(shape, p_path, p_direction, p_tubeType, *p_document, failure))
             return true;
     } catch (const Standard_Failure &thrown) {
-        failure = QObject::tr("The IGES file %1 could not be imported: %2")
-                      .arg(p_path, QString::fromUtf8(thrown.GetMessageString()));
+        failure = UnreadableIgesShape(p_path, QString::fromUtf8(thrown.GetMessageString()));
     } catch (const std::exception &thrown) {
-        failure = QObject::tr("The IGES file %1 could not be imported: %2")
-                      .arg(p_path, QString::fromUtf8(thrown.what()));
+        failure = UnreadableIgesShape(p_path, QString::fromUtf8(thrown.what()));
     }
     p_document->GetTubeCore() = previousCore;
     p_document->SetWires(previousWires);
@@ -213,17 +213,31 @@ bool IgesTubeRecognizer::ImportRecognisedTube(const TopoDS_Shape &p_shape, const
                                               int p_direction, int p_tubeType,
                                               CTubeDocument &p_document, QString &p_failure)
 {
+    // The operator learns why the part stays empty, in the words of the part.
+    if (!TopExp_Explorer(p_shape, TopAbs_FACE).More()) {
+        p_failure = QObject::tr("The IGES file %1 holds no solid or surface.").arg(p_path);
+        return false;
+    }
+    const QString notATube = QObject::tr("The part in the IGES file %1 is not a tube.").arg(p_path);
     CTubeCore core;
     if (!RecognizeHoldableTubeCore(p_shape, p_direction, p_tubeType, core, true)) {
-        // The operator learns why the part stays empty.
-        p_failure = QObject::tr("No tube was recognised in the IGES file %1.").arg(p_path);
+        p_failure = notATube;
+        return false;
+    }
+    // A bare surface: its inner and outer section are one, whichever way
+    // the surface was written, and there is no wall to cut through.
+    if (core.Thickness() < Precision::Confusion()) {
+        p_failure = QObject::tr("The part in the IGES file %1 has no wall thickness: it is a bare "
+                                "surface, not a tube.")
+                        .arg(p_path);
         return false;
     }
     core.SetName(p_path);
     p_document.GetTubeCore() = core;
     if (BuildContours(&p_document))
         return true;
-    p_failure = QObject::tr("No cut contour was found on the tube of the IGES file %1.").arg(p_path);
+    // No edge of the part lies on the surface of the tube it was taken for.
+    p_failure = notATube;
     return false;
 }
 

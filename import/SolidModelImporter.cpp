@@ -290,8 +290,7 @@ bool SolidModelImporter::Import(const QString &p_path, int p_direction, CTubeDoc
         failure = QString::fromUtf8(thrown.what());
     }
     p_document->GetTubeCore().Reset();
-    ReportIgesFailure(
-        QObject::tr("The IGES file %1 could not be imported: %2").arg(p_path, failure));
+    ReportIgesFailure(UnreadableIgesShape(p_path, failure));
     return false;
 }
 

@@ -11342,18 +11342,6 @@
         <translation>Файл IGES %1 отклонён: %2</translation>
     </message>
     <message>
-        <source>The IGES file %1 could not be imported: %2</source>
-        <translation>Не удалось импортировать файл IGES %1: %2</translation>
-    </message>
-    <message>
-        <source>No tube was recognised in the IGES file %1.</source>
-        <translation>В файле IGES %1 труба не распознана.</translation>
-    </message>
-    <message>
-        <source>No cut contour was found on the tube of the IGES file %1.</source>
-        <translation>На трубе файла IGES %1 не найдено контуров резки.</translation>
-    </message>
-    <message>
         <source>can&apos;t find the block for insert</source>
         <translation>не найден блок для вставки</translation>
     </message>
@@ -11962,6 +11950,22 @@ Y: %2</translation>
     <message>
         <source>No contour can be made of the drawing %1.</source>
         <translation>Из чертежа %1 нельзя получить ни одного контура.</translation>
+    </message>
+    <message>
+        <source>The shape in the IGES file %1 could not be read.</source>
+        <translation>Не удалось прочитать форму в файле IGES %1.</translation>
+    </message>
+    <message>
+        <source>The IGES file %1 holds no solid or surface.</source>
+        <translation>Файл IGES %1 не содержит ни тела, ни поверхности.</translation>
+    </message>
+    <message>
+        <source>The part in the IGES file %1 is not a tube.</source>
+        <translation>Деталь в файле IGES %1 не является трубой.</translation>
+    </message>
+    <message>
+        <source>The part in the IGES file %1 has no wall thickness: it is a bare surface, not a tube.</source>
+        <translation>У детали в файле IGES %1 нет толщины стенки: это лишь поверхность, а не труба.</translation>
     </message>
 </context>
 <context>

@@ -11342,18 +11342,6 @@
         <translation>Archivo IGES %1 rechazado: %2</translation>
     </message>
     <message>
-        <source>The IGES file %1 could not be imported: %2</source>
-        <translation>No se pudo importar el archivo IGES %1: %2</translation>
-    </message>
-    <message>
-        <source>No tube was recognised in the IGES file %1.</source>
-        <translation>No se reconoció ningún tubo en el archivo IGES %1.</translation>
-    </message>
-    <message>
-        <source>No cut contour was found on the tube of the IGES file %1.</source>
-        <translation>No se encontró ningún contorno de corte en el tubo del archivo IGES %1.</translation>
-    </message>
-    <message>
         <source>can&apos;t find the block for insert</source>
         <translation>no se encuentra el bloque de la inserción</translation>
     </message>
@@ -11962,6 +11950,22 @@ Y: %2</translation>
     <message>
         <source>No contour can be made of the drawing %1.</source>
         <translation>No se puede formar ningún contorno con el dibujo %1.</translation>
+    </message>
+    <message>
+        <source>The shape in the IGES file %1 could not be read.</source>
+        <translation>No se pudo leer la forma del archivo IGES %1.</translation>
+    </message>
+    <message>
+        <source>The IGES file %1 holds no solid or surface.</source>
+        <translation>El archivo IGES %1 no contiene ningún sólido ni superficie.</translation>
+    </message>
+    <message>
+        <source>The part in the IGES file %1 is not a tube.</source>
+        <translation>La pieza del archivo IGES %1 no es un tubo.</translation>
+    </message>
+    <message>
+        <source>The part in the IGES file %1 has no wall thickness: it is a bare surface, not a tube.</source>
+        <translation>La pieza del archivo IGES %1 no tiene espesor de pared: es una superficie sola, no un tubo.</translation>
     </message>
 </context>
 <context>

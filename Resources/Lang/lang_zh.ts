@@ -11342,18 +11342,6 @@
         <translation>IGES文件 %1 被拒绝：%2</translation>
     </message>
     <message>
-        <source>The IGES file %1 could not be imported: %2</source>
-        <translation>无法导入IGES文件 %1：%2</translation>
-    </message>
-    <message>
-        <source>No tube was recognised in the IGES file %1.</source>
-        <translation>IGES文件 %1 中未识别出管材。</translation>
-    </message>
-    <message>
-        <source>No cut contour was found on the tube of the IGES file %1.</source>
-        <translation>IGES文件 %1 的管材上未找到切割轮廓。</translation>
-    </message>
-    <message>
         <source>can&apos;t find the block for insert</source>
         <translation>找不到插入所用的块</translation>
     </message>
@@ -11962,6 +11950,22 @@ Y：%2</translation>
     <message>
         <source>No contour can be made of the drawing %1.</source>
         <translation>无法由图纸 %1 生成轮廓。</translation>
+    </message>
+    <message>
+        <source>The shape in the IGES file %1 could not be read.</source>
+        <translation>无法读取IGES文件 %1 中的形状。</translation>
+    </message>
+    <message>
+        <source>The IGES file %1 holds no solid or surface.</source>
+        <translation>IGES文件 %1 中没有实体或曲面。</translation>
+    </message>
+    <message>
+        <source>The part in the IGES file %1 is not a tube.</source>
+        <translation>IGES文件 %1 中的零件不是管材。</translation>
+    </message>
+    <message>
+        <source>The part in the IGES file %1 has no wall thickness: it is a bare surface, not a tube.</source>
+        <translation>IGES文件 %1 中的零件没有壁厚：它只是一个曲面，不是管材。</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "Graph/ContourSortRequest.h"
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
+#include "Tools/SysLogger.h"
 #include "Tools/SysMessenger.h"
 #include "import/IGESTubePreviewer.h"
 #include "import/IgesShapeExchange.h"
@@ -304,6 +305,58 @@ TEST(IgesImport, TubeWiderThanAnyMachineIsRefusedWithTheReason)
     EXPECT_TRUE(IgesTubeRecognizer().MakePreviewer(path, 1, 0).isNull());
     CTubeCore core;
     EXPECT_FALSE(IgesTubeRecognizer().RecognizeTubeCore(readIgesShape(path), 1, 0, core, true));
+}
+
+// A cylinder's bare skin has no wall to cut through, whichever way the
+// surface was written: both are refused alike, saying so.
+TEST(IgesImport, BareTubeSurfacesAreRefusedForWantOfAWall)
+{
+    for (const char *part : {"bare_side_face", "bare_trimmed_surface"}) {
+        SCOPED_TRACE(part);
+        const QString path = PartPath(QString::fromLatin1(part));
+        CTubeDocument document;
+        ConsoleMessages console;
+        EXPECT_FALSE(IgesTubeRecognizer().OpenIgesTube(path, 1, 0, &document));
+        EXPECT_EQ(console.texts,
+                  QStringList{QStringLiteral("The part in the IGES file %1 has no wall thickness: "
+                                             "it is a bare surface, not a tube.")
+                                  .arg(path)});
+        EXPECT_EQ(document.GetTubeCore().Type(), NoneTube);
+    }
+}
+
+// The operator learns what is wrong with the file in the words of the part;
+// what the modelling library said goes to the day's log.
+TEST(IgesImport, RefusalsSayWhatIsWrongWithThePartAndLogTheLibrarysWords)
+{
+    QTemporaryDir logFolder;
+    ASSERT_TRUE(logFolder.isValid());
+    CSysLogger::Init(logFolder.path(), QStringLiteral("day.log"));
+    const struct
+    {
+        const char *part;
+        QString refusal;
+    } cases[] = {
+        {"bored_slab", QStringLiteral("The shape in the IGES file %1 could not be read.")},
+        {"spring", QStringLiteral("The part in the IGES file %1 is not a tube.")},
+        {"wire_only", QStringLiteral("The IGES file %1 holds no solid or surface.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.part);
+        const QString path = PartPath(QString::fromLatin1(c.part));
+        CTubeDocument document;
+        ConsoleMessages console;
+        EXPECT_FALSE(IgesTubeRecognizer().OpenIgesTube(path, 1, 0, &document));
+        EXPECT_EQ(console.texts, QStringList{c.refusal.arg(path)});
+    }
+    QFile log(CSysLogger::GetLogFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromLocal8Bit(log.readAll());
+    CSysLogger::Close();
+    EXPECT_TRUE(logged.contains(
+        QStringLiteral("IGES import of %1 stopped in the modelling library: Point2Surface Error.")
+            .arg(PartPath(QStringLiteral("bored_slab")))))
+        << logged.toStdString();
 }
 
 // Every text of the operator is looked up in the installed translation.

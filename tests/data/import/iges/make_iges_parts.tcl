@@ -144,3 +144,36 @@ pcylinder micro_in 18000 100000
 bcut micro_tube micro_out micro_in
 trotate micro_tube 0 0 0 1 0 0 -90
 write_part micro_tube micrometre_tube
+
+# Bare cylindrical surfaces along Y (radius 30, 200 long): a tube's outer
+# skin with no inner face, written as the trimmed side face of a cylinder
+# and as a bare surface of revolution without trimming curves.
+pcylinder skin 30 200
+trotate skin 0 0 0 1 0 0 -90
+explode skin f
+write_part skin_1 bare_side_face
+cylinder skin_surface 0 0 0 0 1 0 30
+trimv bare_surface skin_surface 0 200
+write_part bare_surface bare_trimmed_surface
+
+# A part that is no tube: a spring (a 3 mm wire wound 4.8 times round
+# 20 mm, 24 high).
+cylinder coil_axis 0 0 0 0 0 1 20
+line coil_line 0 0 1 0.8
+mkedge coil_edge coil_line coil_axis 0 30
+build3d coil_edge
+wire coil_path coil_edge
+circle coil_circle 20 0 0 0 1 0 3
+mkedge coil_rim coil_circle
+wire coil_rim_wire coil_rim
+mkplane coil_section coil_rim_wire
+pipe spring coil_path coil_section
+write_part spring spring
+
+# A slab 3000 x 300 x 3000 with a bore of radius 50 along Y: its bore lies
+# farther inside than any tube's wall, where the contour building gives up.
+box slab -1500 0 -1500 3000 300 3000
+pcylinder slab_bore 50 300
+trotate slab_bore 0 0 0 1 0 0 -90
+bcut bored_slab slab slab_bore
+write_part bored_slab bored_slab
