@@ -84,9 +84,9 @@ QString DxfLeftOutEntities::Names(const QMap<QString, int> &p_counts)
 
 void DxfLeftOutEntities::Post() const
 {
-    const QString count = QString::number(Count());
     if (m_offPlane.isEmpty() && m_notDrawn.isEmpty())
         return;
+    const QString count = QString::number(Count());
     if (m_offPlane.isEmpty())
         DxfProblems::Post(QT_TRANSLATE_NOOP("QObject", "DXF entities not imported: %1 (%2)"),
                           {count, Names(m_notDrawn)});

@@ -15,9 +15,9 @@
 #include "import/RTextEntity.h"
 
 #include <TopExp_Explorer.hxx>
-#include <gp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Shape.hxx>
+#include <gp.hxx>
 
 #include <dl_dxf.h>
 
