@@ -82,11 +82,13 @@ DxfEdgeCounter::BlockCount DxfEdgeCounter::CountBlock(const RBlockEntity &p_bloc
     m_depthInChain.insert(&p_block, p_depth);
     BlockCount count{0, INT_MAX};
     for (const QSharedPointer<REntity> &entity : p_block.m_entities) {
-        if (entity->GetType() == REntity::InsertType)
-            count.edges += EdgesOfInsert(static_cast<const RInsertEntity &>(*entity), p_depth + 1,
-                                         count.shallowestCut);
-        else
-            count.edges += EdgesOfPlainEntity(*entity);
+        const double edges =
+            entity->GetType() == REntity::InsertType
+                ? EdgesOfInsert(static_cast<const RInsertEntity &>(*entity), p_depth + 1,
+                                count.shallowestCut)
+                : EdgesOfPlainEntity(*entity);
+        // Every copy is made and placed even when it makes no edge.
+        count.edges += std::max(edges, 1.0);
         if (count.edges > MaxDrawingEdges)
             break;
     }

@@ -14,8 +14,12 @@ class RInsertEntity;
 // The count is an upper bound: a polyline counts one edge per vertex, an
 // insert its columns times its rows times its block's count, and an insert
 // that its expansion would leave out (a missing block, one that inserts a
-// block it is placed by) counts nothing.  Block counts are kept between
-// calls, so every block is counted once however often it is inserted.
+// block it is placed by) counts nothing.  Within a block every entity counts
+// at least one, as its copies are made and placed whether they make edges or
+// not (a text, a block definition inside the block, an insert that adds
+// nothing): an array of those alone takes as long as one of lines.  Block
+// counts are kept between calls, so every block is counted once however
+// often it is inserted.
 class DxfEdgeCounter
 {
 public:

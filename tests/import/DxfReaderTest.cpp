@@ -361,6 +361,10 @@ TEST(DxfReader, InsertsBeyondAnyPartAreRefusedNamingTheInsert)
         {"1000 x 1000", Drawing(Block("A", Line(0, 0, 1, 0)), array(1000, 1000)), "A"},
         {"32767 x 32767", Drawing(Block("A", Line(0, 0, 1, 0)), array(32767, 32767)), "A"},
         {"six levels of ten", Drawing(sixLevels, InsertOf("L6", 0)), "L6"},
+        {"1000 x 1000 texts", Drawing(Block("A", "0\nTEXT\n10\n0\n20\n0\n40\n1\n1\nT\n"),
+                                      array(1000, 1000)), "A"},
+        {"1000 x 1000 block definitions",
+         Drawing(Block("A", Block("INNER", Line(0, 0, 1, 0))), array(1000, 1000)), "A"},
         {"a line and 120000 edges, then 80000 more",
          Drawing(Block("A", Line(0, 0, 1, 0)) + Block("C", Line(0, 0, 1, 0)),
                  Line(0, 0, 1, 0) + array(300, 400) + array(200, 400, "C")), "C"}};
