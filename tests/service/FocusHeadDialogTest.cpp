@@ -16,6 +16,7 @@
 #include "ui/CRegItemWidget.h"
 #include "vm/VMStepAliases.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -197,9 +198,11 @@ TEST_F(FocusHeadDialogTest, TheTrackLengthIsParameterNine)
     ASSERT_NE(trackLength, nullptr);
     EXPECT_EQ(AFParaRegTable[0].name, "Track Length");
     EXPECT_EQ(trackLength->text(), "12.345");
+    QApplication::setActiveWindow(dialog.get());
     trackLength->setFocus();
     trackLength->selectAll();
     QTest::keyClicks(trackLength, "7.5");
+    QTest::keyClick(trackLength, Qt::Key_Tab);
     dialog->WriteProperties();
     EXPECT_EQ(RunPostedWrites(), (std::vector<int>{HeadParameter(9), HeadCodeRegister}));
     EXPECT_EQ(headPeer.getRegister(HeadParameter(9)), 7500);
