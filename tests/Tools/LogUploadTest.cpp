@@ -37,7 +37,9 @@ public:
     {
         m_process.start("/usr/bin/python3", {PELMORA_SOURCE_DIR "/tests/Tools/log_upload_server.py",
                                              p_mode, RecordPath()});
-        if (m_process.waitForReadyRead(10000))
+        // The wait ends with the port's line; its bound is a loaded
+        // machine's patience, as the interpreter alone took over 10 s there.
+        if (m_process.waitForReadyRead(120000))
             m_port = m_process.readLine().trimmed().toInt();
     }
     ~UploadServer()
