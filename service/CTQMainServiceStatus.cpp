@@ -500,7 +500,7 @@ void CTQMainService::tickAxisButtons(int p_syncBits)
     }
     const int markPoint = GetSysPara()->m_markPointIndex;
     if (markPoint >= 0 && markPoint < 6)
-        SetButtonText("MarkPtIndexBtn", MarkPointNames[markPoint]);
+        SetButtonText("MarkPtIndexBtn", QObject::tr(MarkPointNames[markPoint].toUtf8().constData()));
 }
 
 // Holders along the tube: laid down ahead of the cut, lifted behind it; a

@@ -53,3 +53,44 @@ TEST_F(WindowTranslation, TheWindowsOwnTextsShowTranslated)
         EXPECT_EQ(button->text().toStdString(), Chinese(b.source).toStdString()) << b.button;
     }
 }
+
+namespace {
+
+// The window under each translation, built after the translator is
+// installed, as the program does at start.
+class WindowInEachLanguage : public WindowTest, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(translator.load(QString(GetParam()) + ".qm", PELMORA_APP_DIR "/Resources/Lang"));
+        QCoreApplication::installTranslator(&translator);
+        BuildWindow();
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    QTranslator translator;
+};
+
+} // namespace
+
+// The hub's refresh names the chosen mark point on the panel's button in
+// the operator's language, as the parameter page names it.
+TEST_P(WindowInEachLanguage, TheMarkPointButtonNamesThePointTranslated)
+{
+    GetSysPara()->m_markPointIndex = 2;
+    hub->updateStatusLabels();
+    QAbstractButton *button = hub->Button("MarkPtIndexBtn");
+    ASSERT_TRUE(button);
+    const QString expected = translator.translate("QObject", "Mark Pt 3");
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_NE(expected, QString("Mark Pt 3"));
+    EXPECT_EQ(button->text().toStdString(), expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowInEachLanguage, ::testing::Values("lang_zh", "lang_sp", "lang_rs"),
+                         [](const auto &p_case) { return std::string(p_case.param); });
