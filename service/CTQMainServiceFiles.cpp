@@ -28,12 +28,15 @@
 #include <algorithm>
 
 namespace {
-const char *const OpenFilter = "Graph files (*.tbf *.iges *.igs);;Tube Graph files (*.tbf);;IGES files (*.iges *.igs)";
+// Written out for lupdate, which extracts no text that reaches tr() through a name.
+const char *const OpenFilter =
+    QT_TRANSLATE_NOOP("CTQMainService", "Graph files (*.tbf *.iges *.igs);;Tube Graph files (*.tbf);;IGES files (*.iges *.igs)");
 // The drawing choosers, the ribbon's and the remote peer's.
-const char *const DxfFilter = "Graph files (*.dxf)";
-const char *const SaveFilter = "Tube Graph files (*.tbf);;IGES files (*.iges *.igs)";
-const char *const RemoteOpenFilter =
-    "Graph files (*.tbf *.3dprj *.iges *.igs);;Tube Graph files (*.tbf);;Project files (*.3dprj);;IGES files (*.iges *.igs)";
+const char *const DxfFilter = QT_TRANSLATE_NOOP("CTQMainService", "Graph files (*.dxf)");
+const char *const SaveFilter = QT_TRANSLATE_NOOP("CTQMainService", "Tube Graph files (*.tbf);;IGES files (*.iges *.igs)");
+const char *const RemoteOpenFilter = QT_TRANSLATE_NOOP(
+    "CTQMainService",
+    "Graph files (*.tbf *.3dprj *.iges *.igs);;Tube Graph files (*.tbf);;Project files (*.3dprj);;IGES files (*.iges *.igs)");
 
 // The smallest profile sizes a new part is built with.
 constexpr double MinProfileDimension = 0.1;

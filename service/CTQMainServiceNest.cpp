@@ -24,8 +24,10 @@
 #include <exception>
 
 namespace {
-const char *const NestPartFilter = "Graph files (*.tbf *.iges *.igs);;Tube Graph files (*.tbf);;IGES files (*.iges *.igs)";
-const char *const NestResultFilter = "Tube Graph files (*.tbf)";
+// Written out for lupdate, which extracts no text that reaches tr() through a name.
+const char *const NestPartFilter =
+    QT_TRANSLATE_NOOP("CTQMainService", "Graph files (*.tbf *.iges *.igs);;Tube Graph files (*.tbf);;IGES files (*.iges *.igs)");
+const char *const NestResultFilter = QT_TRANSLATE_NOOP("CTQMainService", "Tube Graph files (*.tbf)");
 const QString NestParametersFirst = "{1F9DD61C-D8A9-4B35-AFDB-19E493BF0C63}";
 const QString NestParametersLast = "{CBAEF3EC-D576-4734-9167-3F2F58AAB68D}";
 // The left edge of the floating view buttons beside the shown nest dock and

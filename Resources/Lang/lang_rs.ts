@@ -293,10 +293,6 @@
         <source>Fail to reboot!</source>
         <translation>Не удалось перезапустить!</translation>
     </message>
-    <message>
-        <source>There is no custom PLC group to hold steps: add a group first</source>
-        <translation>Нет группы пользовательского PLC для шагов: сначала добавьте группу</translation>
-    </message>
 </context>
 <context>
     <name>CCustomSortCmd</name>
@@ -2938,6 +2934,26 @@
     <message>
         <source>not set</source>
         <translation>не задано</translation>
+    </message>
+    <message>
+        <source>Graph files (*.tbf *.iges *.igs);;Tube Graph files (*.tbf);;IGES files (*.iges *.igs)</source>
+        <translation>Файлы чертежей (*.tbf *.iges *.igs);;Файлы труб (*.tbf);;Файлы IGES (*.iges *.igs)</translation>
+    </message>
+    <message>
+        <source>Graph files (*.dxf)</source>
+        <translation>Файлы чертежей (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Tube Graph files (*.tbf);;IGES files (*.iges *.igs)</source>
+        <translation>Файлы труб (*.tbf);;Файлы IGES (*.iges *.igs)</translation>
+    </message>
+    <message>
+        <source>Graph files (*.tbf *.3dprj *.iges *.igs);;Tube Graph files (*.tbf);;Project files (*.3dprj);;IGES files (*.iges *.igs)</source>
+        <translation>Файлы чертежей (*.tbf *.3dprj *.iges *.igs);;Файлы труб (*.tbf);;Файлы проектов (*.3dprj);;Файлы IGES (*.iges *.igs)</translation>
+    </message>
+    <message>
+        <source>Tube Graph files (*.tbf)</source>
+        <translation>Файлы труб (*.tbf)</translation>
     </message>
 </context>
 <context>
@@ -10246,14 +10262,6 @@
         <translation>Светлая</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation>Выкл.</translation>
     </message>
@@ -11342,6 +11350,18 @@
         <translation>Файл IGES %1 отклонён: %2</translation>
     </message>
     <message>
+        <source>The IGES file %1 could not be imported: %2</source>
+        <translation>Не удалось импортировать файл IGES %1: %2</translation>
+    </message>
+    <message>
+        <source>No tube was recognised in the IGES file %1.</source>
+        <translation>В файле IGES %1 труба не распознана.</translation>
+    </message>
+    <message>
+        <source>No cut contour was found on the tube of the IGES file %1.</source>
+        <translation>На трубе файла IGES %1 не найдено контуров резки.</translation>
+    </message>
+    <message>
         <source>can&apos;t find the block for insert</source>
         <translation>не найден блок для вставки</translation>
     </message>
@@ -11936,36 +11956,12 @@ Y: %2</translation>
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>DXF entities not imported: %1 (%2)</source>
-        <translation>Не импортированы объекты DXF: %1 (%2)</translation>
+        <source>Open</source>
+        <translation>Открыть</translation>
     </message>
     <message>
-        <source>DXF entities not imported: %1 (off the drawing&apos;s plane: %2)</source>
-        <translation>Не импортированы объекты DXF: %1 (вне плоскости чертежа: %2)</translation>
-    </message>
-    <message>
-        <source>DXF entities not imported: %1 (%2; off the drawing&apos;s plane: %3)</source>
-        <translation>Не импортированы объекты DXF: %1 (%2; вне плоскости чертежа: %3)</translation>
-    </message>
-    <message>
-        <source>No contour can be made of the drawing %1.</source>
-        <translation>Из чертежа %1 нельзя получить ни одного контура.</translation>
-    </message>
-    <message>
-        <source>The shape in the IGES file %1 could not be read.</source>
-        <translation>Не удалось прочитать форму в файле IGES %1.</translation>
-    </message>
-    <message>
-        <source>The IGES file %1 holds no solid or surface.</source>
-        <translation>Файл IGES %1 не содержит ни тела, ни поверхности.</translation>
-    </message>
-    <message>
-        <source>The part in the IGES file %1 is not a tube.</source>
-        <translation>Деталь в файле IGES %1 не является трубой.</translation>
-    </message>
-    <message>
-        <source>The part in the IGES file %1 has no wall thickness: it is a bare surface, not a tube.</source>
-        <translation>У детали в файле IGES %1 нет толщины стенки: это лишь поверхность, а не труба.</translation>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -12034,14 +12030,6 @@ Y: %2</translation>
     <message>
         <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside the range of %4</source>
         <translation>Сервер команд JSON: %1 отклонено, «%2» %3 вне диапазона %4</translation>
-    </message>
-    <message>
-        <source>JSON command server: %1 refused, &quot;%2&quot; has no range</source>
-        <translation>Сервер команд JSON: %1 отклонено, у «%2» нет диапазона</translation>
-    </message>
-    <message>
-        <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside %4 to %5</source>
-        <translation>Сервер команд JSON: %1 отклонено, «%2» %3 вне диапазона от %4 до %5</translation>
     </message>
 </context>
 <context>

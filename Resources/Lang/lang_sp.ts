@@ -293,10 +293,6 @@
         <source>Fail to reboot!</source>
         <translation>¡No se pudo reiniciar!</translation>
     </message>
-    <message>
-        <source>There is no custom PLC group to hold steps: add a group first</source>
-        <translation>No hay ningún grupo de PLC personalizado que contenga pasos: añada primero un grupo</translation>
-    </message>
 </context>
 <context>
     <name>CCustomSortCmd</name>
@@ -2938,6 +2934,26 @@
     <message>
         <source>not set</source>
         <translation>sin definir</translation>
+    </message>
+    <message>
+        <source>Graph files (*.tbf *.iges *.igs);;Tube Graph files (*.tbf);;IGES files (*.iges *.igs)</source>
+        <translation>Archivos de dibujo (*.tbf *.iges *.igs);;Archivos de tubo (*.tbf);;Archivos IGES (*.iges *.igs)</translation>
+    </message>
+    <message>
+        <source>Graph files (*.dxf)</source>
+        <translation>Archivos de dibujo (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Tube Graph files (*.tbf);;IGES files (*.iges *.igs)</source>
+        <translation>Archivos de tubo (*.tbf);;Archivos IGES (*.iges *.igs)</translation>
+    </message>
+    <message>
+        <source>Graph files (*.tbf *.3dprj *.iges *.igs);;Tube Graph files (*.tbf);;Project files (*.3dprj);;IGES files (*.iges *.igs)</source>
+        <translation>Archivos de dibujo (*.tbf *.3dprj *.iges *.igs);;Archivos de tubo (*.tbf);;Archivos de proyecto (*.3dprj);;Archivos IGES (*.iges *.igs)</translation>
+    </message>
+    <message>
+        <source>Tube Graph files (*.tbf)</source>
+        <translation>Archivos de tubo (*.tbf)</translation>
     </message>
 </context>
 <context>
@@ -10246,14 +10262,6 @@
         <translation>Blanco</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation>Apagado</translation>
     </message>
@@ -11342,6 +11350,18 @@
         <translation>Archivo IGES %1 rechazado: %2</translation>
     </message>
     <message>
+        <source>The IGES file %1 could not be imported: %2</source>
+        <translation>No se pudo importar el archivo IGES %1: %2</translation>
+    </message>
+    <message>
+        <source>No tube was recognised in the IGES file %1.</source>
+        <translation>No se reconoció ningún tubo en el archivo IGES %1.</translation>
+    </message>
+    <message>
+        <source>No cut contour was found on the tube of the IGES file %1.</source>
+        <translation>No se encontró ningún contorno de corte en el tubo del archivo IGES %1.</translation>
+    </message>
+    <message>
         <source>can&apos;t find the block for insert</source>
         <translation>no se encuentra el bloque de la inserción</translation>
     </message>
@@ -11936,36 +11956,12 @@ Y: %2</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>DXF entities not imported: %1 (%2)</source>
-        <translation>Entidades DXF no importadas: %1 (%2)</translation>
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
     <message>
-        <source>DXF entities not imported: %1 (off the drawing&apos;s plane: %2)</source>
-        <translation>Entidades DXF no importadas: %1 (fuera del plano del dibujo: %2)</translation>
-    </message>
-    <message>
-        <source>DXF entities not imported: %1 (%2; off the drawing&apos;s plane: %3)</source>
-        <translation>Entidades DXF no importadas: %1 (%2; fuera del plano del dibujo: %3)</translation>
-    </message>
-    <message>
-        <source>No contour can be made of the drawing %1.</source>
-        <translation>No se puede formar ningún contorno con el dibujo %1.</translation>
-    </message>
-    <message>
-        <source>The shape in the IGES file %1 could not be read.</source>
-        <translation>No se pudo leer la forma del archivo IGES %1.</translation>
-    </message>
-    <message>
-        <source>The IGES file %1 holds no solid or surface.</source>
-        <translation>El archivo IGES %1 no contiene ningún sólido ni superficie.</translation>
-    </message>
-    <message>
-        <source>The part in the IGES file %1 is not a tube.</source>
-        <translation>La pieza del archivo IGES %1 no es un tubo.</translation>
-    </message>
-    <message>
-        <source>The part in the IGES file %1 has no wall thickness: it is a bare surface, not a tube.</source>
-        <translation>La pieza del archivo IGES %1 no tiene espesor de pared: es una superficie sola, no un tubo.</translation>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -12034,14 +12030,6 @@ Y: %2</translation>
     <message>
         <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside the range of %4</source>
         <translation>Servidor de órdenes JSON: %1 rechazado, &quot;%2&quot; %3 está fuera del rango de %4</translation>
-    </message>
-    <message>
-        <source>JSON command server: %1 refused, &quot;%2&quot; has no range</source>
-        <translation>Servidor de órdenes JSON: %1 rechazado, &quot;%2&quot; no tiene rango</translation>
-    </message>
-    <message>
-        <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside %4 to %5</source>
-        <translation>Servidor de órdenes JSON: %1 rechazado, &quot;%2&quot; %3 está fuera de %4 a %5</translation>
     </message>
 </context>
 <context>

@@ -293,10 +293,6 @@
         <source>Fail to reboot!</source>
         <translation>重启失败！</translation>
     </message>
-    <message>
-        <source>There is no custom PLC group to hold steps: add a group first</source>
-        <translation>没有可容纳步骤的自定义PLC组：请先添加一个组</translation>
-    </message>
 </context>
 <context>
     <name>CCustomSortCmd</name>
@@ -2938,6 +2934,26 @@
     <message>
         <source>not set</source>
         <translation>未设置</translation>
+    </message>
+    <message>
+        <source>Graph files (*.tbf *.iges *.igs);;Tube Graph files (*.tbf);;IGES files (*.iges *.igs)</source>
+        <translation>图形文件 (*.tbf *.iges *.igs);;管材图形文件 (*.tbf);;IGES 文件 (*.iges *.igs)</translation>
+    </message>
+    <message>
+        <source>Graph files (*.dxf)</source>
+        <translation>图形文件 (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Tube Graph files (*.tbf);;IGES files (*.iges *.igs)</source>
+        <translation>管材图形文件 (*.tbf);;IGES 文件 (*.iges *.igs)</translation>
+    </message>
+    <message>
+        <source>Graph files (*.tbf *.3dprj *.iges *.igs);;Tube Graph files (*.tbf);;Project files (*.3dprj);;IGES files (*.iges *.igs)</source>
+        <translation>图形文件 (*.tbf *.3dprj *.iges *.igs);;管材图形文件 (*.tbf);;工程文件 (*.3dprj);;IGES 文件 (*.iges *.igs)</translation>
+    </message>
+    <message>
+        <source>Tube Graph files (*.tbf)</source>
+        <translation>管材图形文件 (*.tbf)</translation>
     </message>
 </context>
 <context>
@@ -10246,14 +10262,6 @@
         <translation>白色</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation>关</translation>
     </message>
@@ -11342,6 +11350,18 @@
         <translation>IGES文件 %1 被拒绝：%2</translation>
     </message>
     <message>
+        <source>The IGES file %1 could not be imported: %2</source>
+        <translation>无法导入IGES文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>No tube was recognised in the IGES file %1.</source>
+        <translation>IGES文件 %1 中未识别出管材。</translation>
+    </message>
+    <message>
+        <source>No cut contour was found on the tube of the IGES file %1.</source>
+        <translation>IGES文件 %1 的管材上未找到切割轮廓。</translation>
+    </message>
+    <message>
         <source>can&apos;t find the block for insert</source>
         <translation>找不到插入所用的块</translation>
     </message>
@@ -11936,36 +11956,12 @@ Y：%2</translation>
         <translation>取消</translation>
     </message>
     <message>
-        <source>DXF entities not imported: %1 (%2)</source>
-        <translation>未导入的DXF图元：%1（%2）</translation>
+        <source>Open</source>
+        <translation>打开</translation>
     </message>
     <message>
-        <source>DXF entities not imported: %1 (off the drawing&apos;s plane: %2)</source>
-        <translation>未导入的DXF图元：%1（不在图纸平面内：%2）</translation>
-    </message>
-    <message>
-        <source>DXF entities not imported: %1 (%2; off the drawing&apos;s plane: %3)</source>
-        <translation>未导入的DXF图元：%1（%2；不在图纸平面内：%3）</translation>
-    </message>
-    <message>
-        <source>No contour can be made of the drawing %1.</source>
-        <translation>无法由图纸 %1 生成轮廓。</translation>
-    </message>
-    <message>
-        <source>The shape in the IGES file %1 could not be read.</source>
-        <translation>无法读取IGES文件 %1 中的形状。</translation>
-    </message>
-    <message>
-        <source>The IGES file %1 holds no solid or surface.</source>
-        <translation>IGES文件 %1 中没有实体或曲面。</translation>
-    </message>
-    <message>
-        <source>The part in the IGES file %1 is not a tube.</source>
-        <translation>IGES文件 %1 中的零件不是管材。</translation>
-    </message>
-    <message>
-        <source>The part in the IGES file %1 has no wall thickness: it is a bare surface, not a tube.</source>
-        <translation>IGES文件 %1 中的零件没有壁厚：它只是一个曲面，不是管材。</translation>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -12034,14 +12030,6 @@ Y：%2</translation>
     <message>
         <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside the range of %4</source>
         <translation>JSON命令服务器：%1 被拒绝，“%2” %3 超出 %4 的范围</translation>
-    </message>
-    <message>
-        <source>JSON command server: %1 refused, &quot;%2&quot; has no range</source>
-        <translation>JSON命令服务器：%1 被拒绝，“%2”没有范围</translation>
-    </message>
-    <message>
-        <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside %4 to %5</source>
-        <translation>JSON命令服务器：%1 被拒绝，“%2” %3 超出 %4 至 %5 的范围</translation>
     </message>
 </context>
 <context>

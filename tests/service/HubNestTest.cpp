@@ -24,7 +24,36 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 #include <QUrl>
+
+namespace {
+
+// The hub's file choosers noting the filter each is given; every choice is
+// cancelled.
+class FilterNotingDialogs : public CHubDialogs
+{
+public:
+    FileChoice ChooseSaveFile(const QString &p_nameFilter, const QString &, bool) override
+    {
+        filters << p_nameFilter;
+        return {};
+    }
+    FileChoice ChoosePreviewFiles(const QString &p_nameFilter, const QString &, QWidget *) override
+    {
+        filters << p_nameFilter;
+        return {};
+    }
+    FileChoice ChooseDxfFiles(const QString &p_nameFilter, const QString &, QWidget *) override
+    {
+        filters << p_nameFilter;
+        return {};
+    }
+
+    QStringList filters;
+};
+
+} // namespace
 
 
 class HubNest : public HubWithPart
@@ -183,6 +212,35 @@ TEST_F(HubNest, NestingAddsResultsAndClearingRemovesThem)
     EXPECT_EQ(resultsChanged->size(), 1);
     hub->ClearNestResult();
     EXPECT_EQ(resultsChanged->size(), 1) << "nothing to clear, nothing emitted";
+}
+
+// Each chooser of the hub (open, save, import, nest part, nest result, and
+// the save the open asks for first) shows its file types in the operator's
+// language.
+TEST_F(HubNest, TheFileChoosersShowTheirFileTypesTranslated)
+{
+    NestTwoResults();
+    QTranslator spanish;
+    ASSERT_TRUE(spanish.load("lang_sp.qm", PELMORA_APP_DIR "/Resources/Lang"));
+    auto owned = std::make_unique<FilterNotingDialogs>();
+    FilterNotingDialogs &dialogs = *owned;
+    hub->SetDialogs(std::move(owned));
+    QCoreApplication::installTranslator(&spanish);
+    hub->Open();
+    hub->Save();
+    hub->Import();
+    hub->ImportPart();
+    hub->ExportNestResult();
+    QCoreApplication::removeTranslator(&spanish);
+    const QStringList english = {
+        "Graph files (*.tbf *.iges *.igs);;Tube Graph files (*.tbf);;IGES files (*.iges *.igs)",
+        "Tube Graph files (*.tbf);;IGES files (*.iges *.igs)", "Graph files (*.dxf)", "Tube Graph files (*.tbf)"};
+    for (const QString &text : english) {
+        const QString translated = spanish.translate("CTQMainService", text.toUtf8().constData());
+        EXPECT_FALSE(translated.isEmpty()) << text.toStdString();
+        EXPECT_TRUE(dialogs.filters.contains(translated)) << dialogs.filters.join('\n').toStdString();
+        EXPECT_FALSE(dialogs.filters.contains(text)) << text.toStdString();
+    }
 }
 
 // Each result becomes a file of the chosen folder, whose case is kept, and
