@@ -86,6 +86,9 @@ struct CParaDataInfo
     // The option text of a stored index, or an empty text for an index that
     // names no text: values read from a file may lie beyond the list.
     QString OptionText(int p_index) const;
+    // The translation context of the option texts: "QObject", as for the
+    // keys, unless the list has a context of its own.
+    const char *OptionContext() const;
 
     // Whether the record is read and written in the given machine mode
     // ("Machine.Machine Type" and "Hardware.ZF Connect Type").

@@ -26,6 +26,9 @@ extern const QString SerialPortNames[10];
 extern const QString LanguageNames[4];
 extern const QString ThemeNames[2];
 extern const QString OutputLogicNames[2];
+// The output logic's values are states; their English words are also the
+// commands that open and close (a valve, a file), which translate as verbs.
+inline constexpr const char *OutputLogicContext = "OutputLogic";
 extern const QString InputTypeNames[2];
 extern const QString SensorCheckNames[3];
 extern const QString EdgeNames[2];

@@ -10,7 +10,11 @@ catalogue's keys "Section.Name", whose translation is the two translations
 joined by the point, so that a section reads the same on all its rows and the
 parameter pages still find their group titles.  Texts that
 Resources/Lang/glossary.tsv keeps untranslated ("=") and texts without a letter
-stay as they are.  A message the tables do not cover keeps what it has.
+stay as they are.  A row whose English text is written "Context::Source"
+translates that source in that translation context only, ahead of a row of
+the bare source: the same English words may mean two things (the output
+logic's state "Open" beside the command "Open").  A message the tables do not
+cover keeps what it has.
 
 Run scripts/update-translations.sh first (new texts), then this script.
 """
@@ -21,6 +25,7 @@ import sys
 
 LANG = pathlib.Path(__file__).resolve().parent.parent / "Resources" / "Lang"
 FILES = {"lang_zh.ts": 1, "lang_sp.ts": 2, "lang_rs.ts": 3}
+CONTEXT = re.compile(r"(<context>\s*<name>)(.*?)(</name>.*?</context>)", re.S)
 MESSAGE = re.compile(r"(<message>\s*<source>)(.*?)(</source>\s*)<translation[^>]*?(?:/>|>.*?</translation>)",
                      re.S)
 
@@ -47,7 +52,9 @@ def kept_untranslated(source, glossary, column):
     return entry is not None and entry[column] == "="
 
 
-def translation(source, column, texts, sections, names, glossary):
+def translation(context, source, column, texts, sections, names, glossary):
+    if context + "::" + source in texts:
+        return texts[context + "::" + source][column]
     for whole in (texts, names, sections):
         if source in whole:
             return whole[source][column]
@@ -74,16 +81,21 @@ def main():
         path = LANG / file
         counts = {"finished": 0, "left": 0}
 
-        def fill(match):
-            source = html.unescape(match.group(2))
-            text = translation(source, column, texts, sections, names, glossary)
-            if text is None:
-                counts["left"] += 1
-                return match.group(0)
-            counts["finished"] += 1
-            return match.group(1) + match.group(2) + match.group(3) + "<translation>" + escape(text) + "</translation>"
+        def fill_context(context_match):
+            context = html.unescape(context_match.group(2))
 
-        path.write_text(MESSAGE.sub(fill, path.read_text(encoding="utf-8")), encoding="utf-8")
+            def fill(match):
+                source = html.unescape(match.group(2))
+                text = translation(context, source, column, texts, sections, names, glossary)
+                if text is None:
+                    counts["left"] += 1
+                    return match.group(0)
+                counts["finished"] += 1
+                return match.group(1) + match.group(2) + match.group(3) + "<translation>" + escape(text) + "</translation>"
+
+            return context_match.group(1) + context_match.group(2) + MESSAGE.sub(fill, context_match.group(3))
+
+        path.write_text(CONTEXT.sub(fill_context, path.read_text(encoding="utf-8")), encoding="utf-8")
         print(f"{file}: {counts['finished']} from the tables, {counts['left']} not covered")
 
 

@@ -41,7 +41,7 @@ QStringList optionTexts(const CParaDataInfo &p_item)
         return texts;
     }
     for (int i = 0; i < p_item.optionCount; ++i)
-        texts.append(TranslatedPageText(p_item.OptionText(i)));
+        texts.append(TranslatedOptionText(p_item, i));
     return texts;
 }
 
@@ -659,7 +659,7 @@ QWidget *CParaItemWidget::makeCellEditor(const CParaDataInfo &p_column, const QS
     }
     case ParaTypeOption: {
         if (p_fixedColumn && p_row < p_column.optionCount) {
-            auto *label = new QLineEdit(TranslatedPageText(p_column.OptionText(p_row)));
+            auto *label = new QLineEdit(TranslatedOptionText(p_column, p_row));
             label->setObjectName(p_name);
             label->setReadOnly(true);
             return label;

@@ -48,7 +48,7 @@ ComboBoxFrame::ComboBoxFrame(const CParaDataInfo *p_description)
     m_comboBox->setView(new QListView(m_comboBox));
     m_comboBox->setObjectName(TranslatedKey());
     for (int option = 0; option < p_description->optionCount; ++option)
-        m_comboBox->addItem(TranslatedPageText(p_description->OptionText(option)));
+        m_comboBox->addItem(TranslatedOptionText(*p_description, option));
     m_comboBox->setCurrentIndex(p_description->defaultText.toInt());
     Arrange(m_comboBox, !TranslatedKey().isEmpty());
     connect(m_comboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CellFrame::ValueChanged);

@@ -155,7 +155,7 @@ PLCInsertEntries PLCInsertEntriesOf(int p_index, const CVMActionInfo &p_action, 
     }
     for (int option = 0; option < first->optionCount; ++option)
         entries.namesAndTexts.append(
-            {QStringLiteral("%1.%2").arg(p_index).arg(option), TranslatedPageText(first->OptionText(option))});
+            {QStringLiteral("%1.%2").arg(p_index).arg(option), TranslatedOptionText(*first, option)});
     return entries;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "params/ParaDataInfo.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QString>
@@ -12,6 +14,12 @@
 inline QString TranslatedPageText(const QString &p_text)
 {
     return QCoreApplication::translate("QObject", p_text.toUtf8().constData());
+}
+
+// An option's text as the translator has it, in its list's context.
+inline QString TranslatedOptionText(const CParaDataInfo &p_item, int p_option)
+{
+    return QCoreApplication::translate(p_item.OptionContext(), p_item.OptionText(p_option).toUtf8().constData());
 }
 
 // A description or unit label of a page row.

@@ -5123,6 +5123,17 @@
     </message>
 </context>
 <context>
+    <name>OutputLogic</name>
+    <message>
+        <source>Open</source>
+        <translation>Normalmente abierto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Normalmente cerrado</translation>
+    </message>
+</context>
+<context>
     <name>PWMCurveChart</name>
     <message>
         <source>Double click chart area to Add/Remove points</source>
@@ -11954,14 +11965,6 @@ Y: %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -5123,6 +5123,17 @@
     </message>
 </context>
 <context>
+    <name>OutputLogic</name>
+    <message>
+        <source>Open</source>
+        <translation>常开</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>常闭</translation>
+    </message>
+</context>
+<context>
     <name>PWMCurveChart</name>
     <message>
         <source>Double click chart area to Add/Remove points</source>
@@ -11954,14 +11965,6 @@ Y：%2</translation>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
     </message>
 </context>
 <context>

@@ -87,25 +87,33 @@ QStringList Arguments(const QString &p_text)
     return found;
 }
 
-// What the parameter pages translate: each row's key, option texts and unit.
-QStringList CatalogueTexts(QSet<QString> *p_keys = nullptr)
+// What the parameter pages translate, with its translation context: each
+// row's key, option texts and unit.
+using ContextText = QPair<QString, QString>;
+
+QList<ContextText> CatalogueTexts(QSet<QString> *p_keys = nullptr)
 {
-    QStringList texts;
+    QList<ContextText> texts;
     const std::pair<const CParaDataInfo *, int> tables[] = {
         {ManualParaTable, ManualParaCount}, {HardParaTable, HardParaCount},
         {LayerParaTable, LayerParaCount},   {PLCParaTable, PLCParaCount},
         {CustomPLCParaTable, CustomPLCParaCount}};
     for (const auto &[table, count] : tables)
         for (int row = 0; row < count; ++row) {
-            texts << table[row].keyText << UnitLabel(table[row].unitCode);
+            texts << ContextText("QObject", table[row].keyText) << ContextText("QObject", UnitLabel(table[row].unitCode));
             if (p_keys)
                 p_keys->insert(table[row].keyText);
             for (int option = 0; option < table[row].optionCount; ++option)
-                texts << table[row].OptionText(option);
+                texts << ContextText(table[row].OptionContext(), table[row].OptionText(option));
         }
-    texts.removeAll(QString());
-    texts.removeDuplicates();
-    return texts;
+    QList<ContextText> distinct;
+    QSet<ContextText> seen;
+    for (const ContextText &text : texts)
+        if (!text.second.isEmpty() && !seen.contains(text)) {
+            seen.insert(text);
+            distinct << text;
+        }
+    return distinct;
 }
 
 struct Language
@@ -153,13 +161,13 @@ TEST_P(TranslationsTest, EveryCatalogueTextIsExtractedAndTheBuildTranslatesIt)
     ASSERT_TRUE(translator.load(QString(GetParam().file) + ".qm", PELMORA_APP_DIR "/Resources/Lang"));
     QStringList faults;
     QSet<QString> keys;
-    for (const QString &text : CatalogueTexts(&keys)) {
+    for (const auto &[context, text] : CatalogueTexts(&keys)) {
         if (Kept(text))
             continue;
-        const auto message = m_messages.constFind({"QObject", text});
-        const QString shown = translator.translate("QObject", text.toUtf8().constData());
+        const auto message = m_messages.constFind({context, text});
+        const QString shown = translator.translate(context.toUtf8().constData(), text.toUtf8().constData());
         if (message == m_messages.cend())
-            faults << "not extracted: \"" + text + "\"";
+            faults << "not extracted: " + context + " \"" + text + "\"";
         else if (shown.isEmpty() || shown != message->translation)
             faults << "not in the build's translation: \"" + text + "\"";
         // The pages split a key at its points into group title and name.
@@ -167,6 +175,34 @@ TEST_P(TranslationsTest, EveryCatalogueTextIsExtractedAndTheBuildTranslatesIt)
             faults << "points of the key changed: \"" + text + "\" -> \"" + shown + "\"";
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts:\n" << faults.mid(0, 40).join('\n').toStdString();
+}
+
+// "Open" and "Close" of an output's logic are its two states, which read as
+// such beside the commands "Open" and "Close" of the same English words.
+TEST_P(TranslationsTest, TheOutputLogicOptionsReadAsStatesNotAsTheCommands)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QString(GetParam().file) + ".qm", PELMORA_APP_DIR "/Resources/Lang"));
+    int rows = 0;
+    for (int row = 0; row < HardParaCount; ++row) {
+        const CParaDataInfo &item = HardParaTable[row];
+        if (!item.keyText.endsWith("DO Logic"))
+            continue;
+        ++rows;
+        for (int option = 0; option < item.optionCount; ++option) {
+            const QString text = item.OptionText(option);
+            const QString shown = translator.translate(item.OptionContext(), text.toUtf8().constData());
+            EXPECT_FALSE(shown.isEmpty()) << item.keyText.toStdString() << " option " << text.toStdString();
+            QStringList commands;
+            for (auto it = m_messages.cbegin(); it != m_messages.cend(); ++it)
+                if (it.key().second == text && it.key().first != item.OptionContext())
+                    commands << it.key().first + ": " + it->translation;
+            EXPECT_FALSE(commands.isEmpty()) << "the command \"" << text.toStdString() << "\"";
+            for (const QString &command : commands)
+                EXPECT_FALSE(command.endsWith(": " + shown)) << item.keyText.toStdString() << " reads as " << command.toStdString();
+        }
+    }
+    EXPECT_EQ(rows, 48);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest,
