@@ -1288,7 +1288,7 @@
     </message>
     <message>
         <source>Auxiliary Clutch</source>
-        <translation>Вспомогательный зажим</translation>
+        <translation>Вспомогательный захват</translation>
     </message>
     <message>
         <source>Tube Flip Action</source>
@@ -1587,7 +1587,7 @@
     </message>
     <message>
         <source>Break Pt</source>
-        <translation>Точка останова</translation>
+        <translation>Точка прерывания</translation>
     </message>
     <message>
         <source>HomePt</source>
@@ -1825,7 +1825,7 @@
     <name>CParaGroupWidget</name>
     <message>
         <source>PWM (%)</source>
-        <translation>PWM (%)</translation>
+        <translation>ШИМ (%)</translation>
     </message>
     <message>
         <source>Freq (%)</source>
@@ -2342,7 +2342,7 @@
     </message>
     <message>
         <source>Hid Break Point</source>
-        <translation>Пульт: точка останова</translation>
+        <translation>Пульт: точка прерывания</translation>
     </message>
     <message>
         <source>Hid Return Center Point</source>
@@ -2737,15 +2737,15 @@
     </message>
     <message>
         <source>Break point is invalid</source>
-        <translation>Точка останова недействительна</translation>
+        <translation>Точка прерывания недействительна</translation>
     </message>
     <message>
         <source>Current break point position is not in X axis normal range, action can not start</source>
-        <translation>Точка останова вне нормального диапазона оси X, действие невозможно</translation>
+        <translation>Точка прерывания вне нормального диапазона оси X, действие невозможно</translation>
     </message>
     <message>
         <source>Current break point position is not in Y axis normal range, action can not start</source>
-        <translation>Точка останова вне нормального диапазона оси Y, действие невозможно</translation>
+        <translation>Точка прерывания вне нормального диапазона оси Y, действие невозможно</translation>
     </message>
     <message>
         <source>B Axis dual servo is not synchronized, continue move?</source>
@@ -3048,7 +3048,7 @@
     </message>
     <message>
         <source>Set PWM</source>
-        <translation>Установить PWM</translation>
+        <translation>Установить ШИМ</translation>
     </message>
     <message>
         <source>No work frame can be computed: the command hub has not registered it; the step failed.</source>
@@ -3256,11 +3256,11 @@
     </message>
     <message>
         <source>Cut Head Start</source>
-        <translation>Начало головки</translation>
+        <translation>Начало подрезки торца трубы</translation>
     </message>
     <message>
         <source>Cut Head End</source>
-        <translation>Конец головки</translation>
+        <translation>Конец подрезки торца трубы</translation>
     </message>
     <message>
         <source>Feed Tube Stop Sensor Triggered</source>
@@ -4048,11 +4048,11 @@
     </message>
     <message>
         <source>Aux Clutch Loose</source>
-        <translation>Разжать вспомогательный зажим</translation>
+        <translation>Разжать вспомогательный захват</translation>
     </message>
     <message>
         <source>Wait Aux Clutch Loose Done</source>
-        <translation>Ждать разжима вспомогательного зажима</translation>
+        <translation>Ждать разжима вспомогательного захвата</translation>
     </message>
     <message>
         <source>Afer Main Chuck Loose, Y1 Axis Move To Position %1</source>
@@ -4064,27 +4064,27 @@
     </message>
     <message>
         <source>Tube Flip Clutch Clamp</source>
-        <translation>Зажим зажима переворота</translation>
+        <translation>Зажим захвата переворота</translation>
     </message>
     <message>
         <source>Wait Tube Flip Clutch Clamp Done</source>
-        <translation>Ждать зажима зажима переворота</translation>
+        <translation>Ждать зажима захвата переворота</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose</source>
-        <translation>Разжим зажима переворота</translation>
+        <translation>Разжим захвата переворота</translation>
     </message>
     <message>
         <source>Wait Tube Flip Clutch Loose Done</source>
-        <translation>Ждать разжима зажима переворота</translation>
+        <translation>Ждать разжима захвата переворота</translation>
     </message>
     <message>
         <source>Aux Clutch Clamp</source>
-        <translation>Зажать вспомогательный зажим</translation>
+        <translation>Зажать вспомогательный захват</translation>
     </message>
     <message>
         <source>Wait Aux Clutch Clamp Done</source>
-        <translation>Ждать зажима вспомогательного зажима</translation>
+        <translation>Ждать зажима вспомогательного захвата</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp</source>
@@ -5534,11 +5534,11 @@
     </message>
     <message>
         <source>PWM Frequency</source>
-        <translation>Частота PWM</translation>
+        <translation>Частота ШИМ</translation>
     </message>
     <message>
         <source>PWM Duty Cycle</source>
-        <translation>Скважность PWM</translation>
+        <translation>Коэффициент заполнения ШИМ</translation>
     </message>
     <message>
         <source>Fifo Frame Index</source>
@@ -7526,7 +7526,7 @@
     </message>
     <message>
         <source>Auto Feed Tube.Enable Aux Clutch When Process Start</source>
-        <translation>Автоподача трубы.Включать вспомогательный зажим при старте обработки</translation>
+        <translation>Автоподача трубы.Включать вспомогательный захват при старте обработки</translation>
     </message>
     <message>
         <source>Dust Extraction.Dust Extraction DO Port</source>
@@ -7622,59 +7622,59 @@
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Port</source>
-        <translation>Зажим вспомогательного зажима.Порт DO зажима</translation>
+        <translation>Зажим вспомогательного захвата.Порт DO зажима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Logic</source>
-        <translation>Зажим вспомогательного зажима.Логика DO зажима</translation>
+        <translation>Зажим вспомогательного захвата.Логика DO зажима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp Delay</source>
-        <translation>Зажим вспомогательного зажима.Задержка зажима</translation>
+        <translation>Зажим вспомогательного захвата.Задержка зажима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Auto Close After Delay</source>
-        <translation>Зажим вспомогательного зажима.DO зажима отключается после задержки</translation>
+        <translation>Зажим вспомогательного захвата.DO зажима отключается после задержки</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Auto Close After Done</source>
-        <translation>Зажим вспомогательного зажима.DO зажима отключается по завершении</translation>
+        <translation>Зажим вспомогательного захвата.DO зажима отключается по завершении</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp Done DI Port</source>
-        <translation>Зажим вспомогательного зажима.Порт DI окончания зажима</translation>
+        <translation>Зажим вспомогательного захвата.Порт DI окончания зажима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp Done DI Type</source>
-        <translation>Зажим вспомогательного зажима.Тип DI окончания зажима</translation>
+        <translation>Зажим вспомогательного захвата.Тип DI окончания зажима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Port</source>
-        <translation>Разжим вспомогательного зажима.Порт DO разжима</translation>
+        <translation>Разжим вспомогательного захвата.Порт DO разжима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Logic</source>
-        <translation>Разжим вспомогательного зажима.Логика DO разжима</translation>
+        <translation>Разжим вспомогательного захвата.Логика DO разжима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose Delay</source>
-        <translation>Разжим вспомогательного зажима.Задержка разжима</translation>
+        <translation>Разжим вспомогательного захвата.Задержка разжима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Auto Close After Delay</source>
-        <translation>Разжим вспомогательного зажима.DO разжима отключается после задержки</translation>
+        <translation>Разжим вспомогательного захвата.DO разжима отключается после задержки</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Auto Close After Done</source>
-        <translation>Разжим вспомогательного зажима.DO разжима отключается по завершении</translation>
+        <translation>Разжим вспомогательного захвата.DO разжима отключается по завершении</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose Done DI Port</source>
-        <translation>Разжим вспомогательного зажима.Порт DI окончания разжима</translation>
+        <translation>Разжим вспомогательного захвата.Порт DI окончания разжима</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose Done DI Type</source>
-        <translation>Разжим вспомогательного зажима.Тип DI окончания разжима</translation>
+        <translation>Разжим вспомогательного захвата.Тип DI окончания разжима</translation>
     </message>
     <message>
         <source>General.Enable Tube Flip Side Action</source>
@@ -7682,7 +7682,7 @@
     </message>
     <message>
         <source>General.Enable Tube Flip Clutch Assist Feed Tube</source>
-        <translation>Общие.Зажим переворота помогает подаче</translation>
+        <translation>Общие.Захват переворота помогает подаче</translation>
     </message>
     <message>
         <source>General.Enable Circle Tube Flip Side Action</source>
@@ -7690,75 +7690,75 @@
     </message>
     <message>
         <source>General.Tube Flip Clutch Distance Cut Head</source>
-        <translation>Общие.Расстояние от зажима переворота до головки</translation>
+        <translation>Общие.Расстояние от захвата переворота до головки</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Port</source>
-        <translation>Зажим зажима переворота.Порт DO зажима</translation>
+        <translation>Зажим захвата переворота.Порт DO зажима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Logic</source>
-        <translation>Зажим зажима переворота.Логика DO зажима</translation>
+        <translation>Зажим захвата переворота.Логика DO зажима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp Delay</source>
-        <translation>Зажим зажима переворота.Задержка зажима</translation>
+        <translation>Зажим захвата переворота.Задержка зажима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Auto Close After Delay</source>
-        <translation>Зажим зажима переворота.DO зажима отключается после задержки</translation>
+        <translation>Зажим захвата переворота.DO зажима отключается после задержки</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Auto Close After Done</source>
-        <translation>Зажим зажима переворота.DO зажима отключается по завершении</translation>
+        <translation>Зажим захвата переворота.DO зажима отключается по завершении</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp Done DI Port</source>
-        <translation>Зажим зажима переворота.Порт DI окончания зажима</translation>
+        <translation>Зажим захвата переворота.Порт DI окончания зажима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp Done DI Type</source>
-        <translation>Зажим зажима переворота.Тип DI окончания зажима</translation>
+        <translation>Зажим захвата переворота.Тип DI окончания зажима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Port</source>
-        <translation>Разжим зажима переворота.Порт DO разжима</translation>
+        <translation>Разжим захвата переворота.Порт DO разжима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Logic</source>
-        <translation>Разжим зажима переворота.Логика DO разжима</translation>
+        <translation>Разжим захвата переворота.Логика DO разжима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose Delay</source>
-        <translation>Разжим зажима переворота.Задержка разжима</translation>
+        <translation>Разжим захвата переворота.Задержка разжима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Auto Close After Delay</source>
-        <translation>Разжим зажима переворота.DO разжима отключается после задержки</translation>
+        <translation>Разжим захвата переворота.DO разжима отключается после задержки</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Auto Close After Done</source>
-        <translation>Разжим зажима переворота.DO разжима отключается по завершении</translation>
+        <translation>Разжим захвата переворота.DO разжима отключается по завершении</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose Done DI Port</source>
-        <translation>Разжим зажима переворота.Порт DI окончания разжима</translation>
+        <translation>Разжим захвата переворота.Порт DI окончания разжима</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose Done DI Type</source>
-        <translation>Разжим зажима переворота.Тип DI окончания разжима</translation>
+        <translation>Разжим захвата переворота.Тип DI окончания разжима</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done Open DO Port</source>
-        <translation>Обычный режим.Порт DO после перехода в обычный режим</translation>
+        <translation>Обычный режим.Порт DO, включаемого после перехода в обычный режим</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done Open DO Logic</source>
-        <translation>Обычный режим.Логика DO после перехода в обычный режим</translation>
+        <translation>Обычный режим.Логика DO, включаемого после перехода в обычный режим</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done Open DO Delay</source>
-        <translation>Обычный режим.Задержка DO после перехода в обычный режим</translation>
+        <translation>Обычный режим.Задержка включения DO после перехода в обычный режим</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done DO Auto Close After Delay</source>
@@ -7766,15 +7766,15 @@
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done Open DO Port</source>
-        <translation>Режим хвоста.Порт DO после перехода в режим хвоста</translation>
+        <translation>Режим хвоста.Порт DO, включаемого после перехода в режим хвоста</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done Open DO Logic</source>
-        <translation>Режим хвоста.Логика DO после перехода в режим хвоста</translation>
+        <translation>Режим хвоста.Логика DO, включаемого после перехода в режим хвоста</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done Open DO Delay</source>
-        <translation>Режим хвоста.Задержка DO после перехода в режим хвоста</translation>
+        <translation>Режим хвоста.Задержка включения DO после перехода в режим хвоста</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done DO Auto Close After Delay</source>
@@ -8198,7 +8198,7 @@
     </message>
     <message>
         <source>Laser.PWM</source>
-        <translation>Лазер.Скважность PWM</translation>
+        <translation>Лазер.Коэффициент заполнения ШИМ</translation>
     </message>
     <message>
         <source>Laser.Frequency</source>
@@ -8230,7 +8230,7 @@
     </message>
     <message>
         <source>Contour Start.PWM Percent</source>
-        <translation>Начало контура.Процент PWM</translation>
+        <translation>Начало контура.Процент ШИМ</translation>
     </message>
     <message>
         <source>Contour End.End Length</source>
@@ -8238,7 +8238,7 @@
     </message>
     <message>
         <source>Contour End.PWM Percent</source>
-        <translation>Конец контура.Процент PWM</translation>
+        <translation>Конец контура.Процент ШИМ</translation>
     </message>
     <message>
         <source>Advanced.Disable Follow</source>
@@ -8258,7 +8258,7 @@
     </message>
     <message>
         <source>Laser.Curve PWM</source>
-        <translation>Лазер.PWM на кривой</translation>
+        <translation>Лазер.ШИМ по кривой</translation>
     </message>
     <message>
         <source>Laser.Curve Frequency</source>
@@ -8294,7 +8294,7 @@
     </message>
     <message>
         <source>Enable Dynamic PWM Adjust</source>
-        <translation>Динамическая регулировка PWM</translation>
+        <translation>Динамическая регулировка ШИМ</translation>
     </message>
     <message>
         <source>Smooth Method</source>
@@ -8350,7 +8350,7 @@
     </message>
     <message>
         <source>Manual Laser PWM</source>
-        <translation>Ручная PWM лазера</translation>
+        <translation>Ручная ШИМ лазера</translation>
     </message>
     <message>
         <source>Manual Laser Freq</source>
@@ -8526,15 +8526,15 @@
     </message>
     <message>
         <source>Cut Head.Enable Auto Cut Tube Head</source>
-        <translation>Режущая головка.Включить автоподрезку торца трубы</translation>
+        <translation>Подрезка торца трубы.Включить автоподрезку торца трубы</translation>
     </message>
     <message>
         <source>Cut Head.Auto Cut Tube Head Start Position</source>
-        <translation>Режущая головка.Начальное положение подрезки торца</translation>
+        <translation>Подрезка торца трубы.Начальное положение подрезки торца</translation>
     </message>
     <message>
         <source>Cut Head.Auto Cut Tube Head Rotate Angle</source>
-        <translation>Режущая головка.Угол поворота при подрезке торца</translation>
+        <translation>Подрезка торца трубы.Угол поворота при подрезке торца</translation>
     </message>
     <message>
         <source>B Axis Record Pulse</source>
@@ -9390,7 +9390,7 @@
     </message>
     <message>
         <source>Laser PWM</source>
-        <translation>PWM лазера</translation>
+        <translation>ШИМ лазера</translation>
     </message>
     <message>
         <source>Laser Freq</source>
@@ -9798,11 +9798,11 @@
     </message>
     <message>
         <source>Aux Clutch</source>
-        <translation>Вспомогательный зажим</translation>
+        <translation>Вспомогательный захват</translation>
     </message>
     <message>
         <source>Flip Clutch</source>
-        <translation>Зажим переворота</translation>
+        <translation>Захват переворота</translation>
     </message>
     <message>
         <source>Direct Cut</source>
@@ -10034,11 +10034,11 @@
     </message>
     <message>
         <source>Aux Clutch Clamp</source>
-        <translation>Зажать вспомогательный зажим</translation>
+        <translation>Зажать вспомогательный захват</translation>
     </message>
     <message>
         <source>Aux Clutch Loose</source>
-        <translation>Разжать вспомогательный зажим</translation>
+        <translation>Разжать вспомогательный захват</translation>
     </message>
     <message>
         <source>Switch Normal Mode</source>
@@ -10934,7 +10934,7 @@
     </message>
     <message>
         <source>PWM Output Enabled</source>
-        <translation>Выход PWM включён</translation>
+        <translation>Выход ШИМ включён</translation>
     </message>
     <message>
         <source>Flycut Encoder Check Tolerance</source>
@@ -11038,7 +11038,7 @@
     </message>
     <message>
         <source>PWM Enabled Fifo Control Flag</source>
-        <translation>Флаг управления Fifo при включённом PWM</translation>
+        <translation>Флаг управления Fifo при включённой ШИМ</translation>
     </message>
     <message>
         <source>Fifo Protocol Version Flag</source>

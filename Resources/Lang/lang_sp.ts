@@ -721,7 +721,7 @@
     </message>
     <message>
         <source>Break Contour</source>
-        <translation>Cortar contorno</translation>
+        <translation>Partir contorno</translation>
     </message>
     <message>
         <source>Cool Pt</source>
@@ -1587,7 +1587,7 @@
     </message>
     <message>
         <source>Break Pt</source>
-        <translation>Punto de parada</translation>
+        <translation>Punto de interrupción</translation>
     </message>
     <message>
         <source>HomePt</source>
@@ -3256,11 +3256,11 @@
     </message>
     <message>
         <source>Cut Head Start</source>
-        <translation>Inicio del cabezal</translation>
+        <translation>Inicio del corte de la cabeza del tubo</translation>
     </message>
     <message>
         <source>Cut Head End</source>
-        <translation>Fin del cabezal</translation>
+        <translation>Fin del corte de la cabeza del tubo</translation>
     </message>
     <message>
         <source>Feed Tube Stop Sensor Triggered</source>
@@ -6930,15 +6930,15 @@
     </message>
     <message>
         <source>Lubricate.Self-Luricate DO Auto Close After Delay</source>
-        <translation>Lubricación.DO de autolubricación se cierra tras el retardo</translation>
+        <translation>Lubricación.DO de autolubricación se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Advanced.System Start Auto Open DO Port</source>
-        <translation>Avanzado.Puerto DO que se abre al iniciar el sistema</translation>
+        <translation>Avanzado.Puerto DO que se activa al iniciar el sistema</translation>
     </message>
     <message>
         <source>Advanced.System Start Auto Open DO Logic</source>
-        <translation>Avanzado.Lógica DO que se abre al iniciar el sistema</translation>
+        <translation>Avanzado.Lógica DO que se activa al iniciar el sistema</translation>
     </message>
     <message>
         <source>Advanced.After Process Done DO Port</source>
@@ -6954,7 +6954,7 @@
     </message>
     <message>
         <source>Advanced.After Process Done DO Auto Close After Delay</source>
-        <translation>Avanzado.DO de fin de proceso se cierra tras el retardo</translation>
+        <translation>Avanzado.DO de fin de proceso se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Advanced.After ZF Move To Safe Position DO Port</source>
@@ -7030,11 +7030,11 @@
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up DO Auto Close After Delay</source>
-        <translation>Soporte 1 subir.DO de subida se cierra tras el retardo</translation>
+        <translation>Soporte 1 subir.DO de subida se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Holder 1 Lift Up.Lift Up DO Auto Close After Done</source>
-        <translation>Soporte 1 subir.DO de subida se cierra al completar</translation>
+        <translation>Soporte 1 subir.DO de subida se desactiva al completar</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down Delay</source>
@@ -7042,11 +7042,11 @@
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down DO Auto Close After Delay</source>
-        <translation>Soporte 1 bajar.DO de bajada se cierra tras el retardo</translation>
+        <translation>Soporte 1 bajar.DO de bajada se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Holder 1 Lay Down.Lay Down DO Auto Close After Done</source>
-        <translation>Soporte 1 bajar.DO de bajada se cierra al completar</translation>
+        <translation>Soporte 1 bajar.DO de bajada se desactiva al completar</translation>
     </message>
     <message>
         <source>Holder 2.Auto Down Position</source>
@@ -7102,11 +7102,11 @@
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up DO Auto Close After Delay</source>
-        <translation>Soporte 2 subir.DO de subida se cierra tras el retardo</translation>
+        <translation>Soporte 2 subir.DO de subida se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Holder 2 Lift Up.Lift Up DO Auto Close After Done</source>
-        <translation>Soporte 2 subir.DO de subida se cierra al completar</translation>
+        <translation>Soporte 2 subir.DO de subida se desactiva al completar</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down Delay</source>
@@ -7114,11 +7114,11 @@
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down DO Auto Close After Delay</source>
-        <translation>Soporte 2 bajar.DO de bajada se cierra tras el retardo</translation>
+        <translation>Soporte 2 bajar.DO de bajada se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Holder 2 Lay Down.Lay Down DO Auto Close After Done</source>
-        <translation>Soporte 2 bajar.DO de bajada se cierra al completar</translation>
+        <translation>Soporte 2 bajar.DO de bajada se desactiva al completar</translation>
     </message>
     <message>
         <source>Holder 3.Auto Down Position</source>
@@ -7174,11 +7174,11 @@
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up DO Auto Close After Delay</source>
-        <translation>Soporte 3 subir.DO de subida se cierra tras el retardo</translation>
+        <translation>Soporte 3 subir.DO de subida se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Holder 3 Lift Up.Lift Up DO Auto Close After Done</source>
-        <translation>Soporte 3 subir.DO de subida se cierra al completar</translation>
+        <translation>Soporte 3 subir.DO de subida se desactiva al completar</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down Delay</source>
@@ -7186,11 +7186,11 @@
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down DO Auto Close After Delay</source>
-        <translation>Soporte 3 bajar.DO de bajada se cierra tras el retardo</translation>
+        <translation>Soporte 3 bajar.DO de bajada se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Holder 3 Lay Down.Lay Down DO Auto Close After Done</source>
-        <translation>Soporte 3 bajar.DO de bajada se cierra al completar</translation>
+        <translation>Soporte 3 bajar.DO de bajada se desactiva al completar</translation>
     </message>
     <message>
         <source>Holder 4.Auto Down Position</source>
@@ -7246,11 +7246,11 @@
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up DO Auto Close After Delay</source>
-        <translation>Soporte 4 subir.DO de subida se cierra tras el retardo</translation>
+        <translation>Soporte 4 subir.DO de subida se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Holder 4 Lift Up.Lift Up DO Auto Close After Done</source>
-        <translation>Soporte 4 subir.DO de subida se cierra al completar</translation>
+        <translation>Soporte 4 subir.DO de subida se desactiva al completar</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down Delay</source>
@@ -7258,11 +7258,11 @@
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down DO Auto Close After Delay</source>
-        <translation>Soporte 4 bajar.DO de bajada se cierra tras el retardo</translation>
+        <translation>Soporte 4 bajar.DO de bajada se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Holder 4 Lay Down.Lay Down DO Auto Close After Done</source>
-        <translation>Soporte 4 bajar.DO de bajada se cierra al completar</translation>
+        <translation>Soporte 4 bajar.DO de bajada se desactiva al completar</translation>
     </message>
     <message>
         <source>Advanced.Holder Main Valve DO Port</source>
@@ -7298,11 +7298,11 @@
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp DO Auto Close After Delay</source>
-        <translation>Sujetar mandril principal.DO de sujeción se cierra tras el retardo</translation>
+        <translation>Sujetar mandril principal.DO de sujeción se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp DO Auto Close After Done</source>
-        <translation>Sujetar mandril principal.DO de sujeción se cierra al completar</translation>
+        <translation>Sujetar mandril principal.DO de sujeción se desactiva al completar</translation>
     </message>
     <message>
         <source>Main Chuck Clamp.Clamp Done DI Port</source>
@@ -7330,11 +7330,11 @@
     </message>
     <message>
         <source>Main Chuck Loose.Loose DO Auto Close After Delay</source>
-        <translation>Soltar mandril principal.DO de liberación se cierra tras el retardo</translation>
+        <translation>Soltar mandril principal.DO de liberación se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose DO Auto Close After Done</source>
-        <translation>Soltar mandril principal.DO de liberación se cierra al completar</translation>
+        <translation>Soltar mandril principal.DO de liberación se desactiva al completar</translation>
     </message>
     <message>
         <source>Main Chuck Loose.Loose Done DI Port</source>
@@ -7362,11 +7362,11 @@
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp DO Auto Close After Delay</source>
-        <translation>Sujetar mandril central.DO de sujeción se cierra tras el retardo</translation>
+        <translation>Sujetar mandril central.DO de sujeción se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp DO Auto Close After Done</source>
-        <translation>Sujetar mandril central.DO de sujeción se cierra al completar</translation>
+        <translation>Sujetar mandril central.DO de sujeción se desactiva al completar</translation>
     </message>
     <message>
         <source>Middle Chuck Clamp.Clamp Done DI Port</source>
@@ -7394,11 +7394,11 @@
     </message>
     <message>
         <source>Middle Chuck Loose.Loose DO Auto Close After Delay</source>
-        <translation>Soltar mandril central.DO de liberación se cierra tras el retardo</translation>
+        <translation>Soltar mandril central.DO de liberación se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose DO Auto Close After Done</source>
-        <translation>Soltar mandril central.DO de liberación se cierra al completar</translation>
+        <translation>Soltar mandril central.DO de liberación se desactiva al completar</translation>
     </message>
     <message>
         <source>Middle Chuck Loose.Loose Done DI Port</source>
@@ -7426,11 +7426,11 @@
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp DO Auto Close After Delay</source>
-        <translation>Sujetar mandril trasero.DO de sujeción se cierra tras el retardo</translation>
+        <translation>Sujetar mandril trasero.DO de sujeción se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp DO Auto Close After Done</source>
-        <translation>Sujetar mandril trasero.DO de sujeción se cierra al completar</translation>
+        <translation>Sujetar mandril trasero.DO de sujeción se desactiva al completar</translation>
     </message>
     <message>
         <source>Tail Chuck Clamp.Clamp Done DI Port</source>
@@ -7458,11 +7458,11 @@
     </message>
     <message>
         <source>Tail Chuck Loose.Loose DO Auto Close After Delay</source>
-        <translation>Soltar mandril trasero.DO de liberación se cierra tras el retardo</translation>
+        <translation>Soltar mandril trasero.DO de liberación se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose DO Auto Close After Done</source>
-        <translation>Soltar mandril trasero.DO de liberación se cierra al completar</translation>
+        <translation>Soltar mandril trasero.DO de liberación se desactiva al completar</translation>
     </message>
     <message>
         <source>Tail Chuck Loose.Loose Done DI Port</source>
@@ -7538,7 +7538,7 @@
     </message>
     <message>
         <source>Dust Extraction.Dust Extraction DO Open or Close Delay</source>
-        <translation>Extracción de polvo.Retardo de apertura o cierre de la DO de extracción</translation>
+        <translation>Extracción de polvo.Retardo de activación o desactivación de la DO de extracción</translation>
     </message>
     <message>
         <source>Advanced Dynamic Feed Tube.Enable Advanced Dynamic Feed Tube</source>
@@ -7634,11 +7634,11 @@
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Auto Close After Delay</source>
-        <translation>Sujetar pinza auxiliar.DO de sujeción se cierra tras el retardo</translation>
+        <translation>Sujetar pinza auxiliar.DO de sujeción se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp DO Auto Close After Done</source>
-        <translation>Sujetar pinza auxiliar.DO de sujeción se cierra al completar</translation>
+        <translation>Sujetar pinza auxiliar.DO de sujeción se desactiva al completar</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Clamp.Clamp Done DI Port</source>
@@ -7662,11 +7662,11 @@
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Auto Close After Delay</source>
-        <translation>Soltar pinza auxiliar.DO de liberación se cierra tras el retardo</translation>
+        <translation>Soltar pinza auxiliar.DO de liberación se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose DO Auto Close After Done</source>
-        <translation>Soltar pinza auxiliar.DO de liberación se cierra al completar</translation>
+        <translation>Soltar pinza auxiliar.DO de liberación se desactiva al completar</translation>
     </message>
     <message>
         <source>Auxiliary Clutch Loose.Loose Done DI Port</source>
@@ -7706,11 +7706,11 @@
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Auto Close After Delay</source>
-        <translation>Sujetar pinza de volteo.DO de sujeción se cierra tras el retardo</translation>
+        <translation>Sujetar pinza de volteo.DO de sujeción se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp DO Auto Close After Done</source>
-        <translation>Sujetar pinza de volteo.DO de sujeción se cierra al completar</translation>
+        <translation>Sujetar pinza de volteo.DO de sujeción se desactiva al completar</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Clamp.Clamp Done DI Port</source>
@@ -7734,11 +7734,11 @@
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Auto Close After Delay</source>
-        <translation>Soltar pinza de volteo.DO de liberación se cierra tras el retardo</translation>
+        <translation>Soltar pinza de volteo.DO de liberación se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose DO Auto Close After Done</source>
-        <translation>Soltar pinza de volteo.DO de liberación se cierra al completar</translation>
+        <translation>Soltar pinza de volteo.DO de liberación se desactiva al completar</translation>
     </message>
     <message>
         <source>Tube Flip Clutch Loose.Loose Done DI Port</source>
@@ -7750,35 +7750,35 @@
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done Open DO Port</source>
-        <translation>Modo normal.Puerto DO tras pasar a modo normal</translation>
+        <translation>Modo normal.Puerto DO que se activa tras pasar a modo normal</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done Open DO Logic</source>
-        <translation>Modo normal.Lógica DO tras pasar a modo normal</translation>
+        <translation>Modo normal.Lógica DO que se activa tras pasar a modo normal</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done Open DO Delay</source>
-        <translation>Modo normal.Retardo DO tras pasar a modo normal</translation>
+        <translation>Modo normal.Retardo de activación DO tras pasar a modo normal</translation>
     </message>
     <message>
         <source>Normal Mode.After Switch Normal Mode Done DO Auto Close After Delay</source>
-        <translation>Modo normal.DO de modo normal se cierra tras el retardo</translation>
+        <translation>Modo normal.DO de modo normal se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done Open DO Port</source>
-        <translation>Modo cola.Puerto DO tras pasar a modo cola</translation>
+        <translation>Modo cola.Puerto DO que se activa tras pasar a modo cola</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done Open DO Logic</source>
-        <translation>Modo cola.Lógica DO tras pasar a modo cola</translation>
+        <translation>Modo cola.Lógica DO que se activa tras pasar a modo cola</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done Open DO Delay</source>
-        <translation>Modo cola.Retardo DO tras pasar a modo cola</translation>
+        <translation>Modo cola.Retardo de activación DO tras pasar a modo cola</translation>
     </message>
     <message>
         <source>Tail Mode.After Switch Tail Mode Done DO Auto Close After Delay</source>
-        <translation>Modo cola.DO de modo cola se cierra tras el retardo</translation>
+        <translation>Modo cola.DO de modo cola se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>General.Auto Close Press Tube Gas Cylinder When Main Chuck Is Clamp</source>
@@ -7826,11 +7826,11 @@
     </message>
     <message>
         <source>Clear Dust.Open DO Port</source>
-        <translation>Limpieza de polvo.Puerto DO de apertura</translation>
+        <translation>Limpieza de polvo.Puerto DO de activación</translation>
     </message>
     <message>
         <source>Clear Dust.Open DO Logic</source>
-        <translation>Limpieza de polvo.Lógica DO de apertura</translation>
+        <translation>Limpieza de polvo.Lógica DO de activación</translation>
     </message>
     <message>
         <source>Load Tube Output 1.Load Output 1 DO Port</source>
@@ -7846,7 +7846,7 @@
     </message>
     <message>
         <source>Load Tube Output 1.Load Output 1 DO Auto Close After Delay</source>
-        <translation>Salida de carga de tubo 1.DO de salida de carga 1 se cierra tras el retardo</translation>
+        <translation>Salida de carga de tubo 1.DO de salida de carga 1 se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Load Tube Output 2.Load Output 2 DO Port</source>
@@ -7862,7 +7862,7 @@
     </message>
     <message>
         <source>Load Tube Output 2.Load Output 2 DO Auto Close After Delay</source>
-        <translation>Salida de carga de tubo 2.DO de salida de carga 2 se cierra tras el retardo</translation>
+        <translation>Salida de carga de tubo 2.DO de salida de carga 2 se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Load Tube Sensor 1.Sensor 1 DI Port</source>
@@ -8018,7 +8018,7 @@
     </message>
     <message>
         <source>Basic Load Tube.After Load Tube Done DO Auto Close After Delay</source>
-        <translation>Carga básica de tubo.DO de carga se cierra tras el retardo</translation>
+        <translation>Carga básica de tubo.DO de carga se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Advanced Load Tube.Load Tube Check Sensor DI Port</source>
@@ -8086,7 +8086,7 @@
     </message>
     <message>
         <source>After Seek Done DO.After Seek Done DO Auto Close After Delay</source>
-        <translation>DO tras la búsqueda.DO de búsqueda se cierra tras el retardo</translation>
+        <translation>DO tras la búsqueda.DO de búsqueda se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>Seek Error DO.Seek Error DO Port</source>
@@ -8098,7 +8098,7 @@
     </message>
     <message>
         <source>Seek Error DO.Seek Error DO Auto Close After Delay</source>
-        <translation>DO de error de búsqueda.DO de error de búsqueda se cierra tras el retardo</translation>
+        <translation>DO de error de búsqueda.DO de error de búsqueda se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>DI Action</source>
@@ -8526,15 +8526,15 @@
     </message>
     <message>
         <source>Cut Head.Enable Auto Cut Tube Head</source>
-        <translation>Cabezal de corte.Activar corte automático de la cabeza del tubo</translation>
+        <translation>Corte de la cabeza del tubo.Activar corte automático de la cabeza del tubo</translation>
     </message>
     <message>
         <source>Cut Head.Auto Cut Tube Head Start Position</source>
-        <translation>Cabezal de corte.Posición inicial del corte de la cabeza del tubo</translation>
+        <translation>Corte de la cabeza del tubo.Posición inicial del corte de la cabeza del tubo</translation>
     </message>
     <message>
         <source>Cut Head.Auto Cut Tube Head Rotate Angle</source>
-        <translation>Cabezal de corte.Ángulo de giro del corte de la cabeza del tubo</translation>
+        <translation>Corte de la cabeza del tubo.Ángulo de giro del corte de la cabeza del tubo</translation>
     </message>
     <message>
         <source>B Axis Record Pulse</source>
@@ -9118,7 +9118,7 @@
     </message>
     <message>
         <source>After Seek Tube Done.DO Auto Close After Delay</source>
-        <translation>Tras buscar el tubo.DO se cierra tras el retardo</translation>
+        <translation>Tras buscar el tubo.DO se desactiva tras el retardo</translation>
     </message>
     <message>
         <source>General.Enable Standard Rotate Center</source>
@@ -9938,7 +9938,7 @@
     </message>
     <message>
         <source>System Start Auto Open</source>
-        <translation>Se abre al iniciar el sistema</translation>
+        <translation>Se activa al iniciar el sistema</translation>
     </message>
     <message>
         <source>After Process Done Output</source>

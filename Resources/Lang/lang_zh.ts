@@ -3256,11 +3256,11 @@
     </message>
     <message>
         <source>Cut Head Start</source>
-        <translation>切割头起点</translation>
+        <translation>切管头起点</translation>
     </message>
     <message>
         <source>Cut Head End</source>
-        <translation>切割头终点</translation>
+        <translation>切管头终点</translation>
     </message>
     <message>
         <source>Feed Tube Stop Sensor Triggered</source>
@@ -8526,15 +8526,15 @@
     </message>
     <message>
         <source>Cut Head.Enable Auto Cut Tube Head</source>
-        <translation>切割头.启用自动切管头</translation>
+        <translation>切管头.启用自动切管头</translation>
     </message>
     <message>
         <source>Cut Head.Auto Cut Tube Head Start Position</source>
-        <translation>切割头.自动切管头起始位置</translation>
+        <translation>切管头.自动切管头起始位置</translation>
     </message>
     <message>
         <source>Cut Head.Auto Cut Tube Head Rotate Angle</source>
-        <translation>切割头.自动切管头旋转角度</translation>
+        <translation>切管头.自动切管头旋转角度</translation>
     </message>
     <message>
         <source>B Axis Record Pulse</source>

@@ -69,6 +69,58 @@ QSet<QString> KeptTexts(int p_column)
     return kept;
 }
 
+// A term the glossary settles for every entry: where the English text holds
+// the term, the translation holds the language's words for it.
+struct SettledTerm
+{
+    QString english;
+    QRegularExpression inSource;
+    QString words;
+    QRegularExpression inTranslation;
+};
+
+// Words as a pattern: any case, a "*" standing for a changing ending and a
+// blank for any run of blanks; whole words where the script parts words by
+// blanks (Chinese does not).
+QRegularExpression WordsPattern(const QString &p_words, bool p_wholeWords)
+{
+    QStringList parts;
+    for (const QString &part : p_words.split('*'))
+        parts << QRegularExpression::escape(part).replace("\\ ", "\\s+");
+    const QString pattern = parts.join("\\w*");
+    return QRegularExpression(p_wholeWords ? "(?<![\\w-])" + pattern + "(?![\\w-])" : pattern,
+                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+}
+
+constexpr int ChineseColumn = 1;
+
+// The rows of the glossary's block of settled terms in the language's
+// column; "=" there stands for the English term, "-" for none.
+QList<SettledTerm> SettledTerms(int p_column)
+{
+    QFile file(LangDir + "glossary.tsv");
+    QList<SettledTerm> terms;
+    if (!file.open(QIODevice::ReadOnly))
+        return terms;
+    bool inBlock = false, rowsSeen = false;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
+        if (line.startsWith('#')) {
+            if (rowsSeen)
+                break;
+            inBlock = inBlock || line.startsWith("# Settled terms:");
+            continue;
+        }
+        const QStringList fields = line.split('\t');
+        if (!inBlock || fields.size() != 4)
+            continue;
+        rowsSeen = true;
+        const QString words = fields[p_column] == "=" ? fields[0] : fields[p_column];
+        if (words != "-")
+            terms.append({fields[0], WordsPattern(fields[0], true), words, WordsPattern(words, p_column != ChineseColumn)});
+    }
+    return terms;
+}
+
 bool HasLetter(const QString &p_text)
 {
     for (const QChar c : p_text)
@@ -153,6 +205,29 @@ TEST_P(TranslationsTest, EveryExtractedTextIsFinishedTranslatedAndKeepsItsArgume
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << m_messages.size() << " entries:\n"
                                   << faults.mid(0, 40).join('\n').toStdString();
+}
+
+// A term reads the same on every page: mixed words for one thing, or a
+// word that says the opposite to an operator, show up here.
+TEST_P(TranslationsTest, EveryEntryUsesTheGlossarysSettledTerms)
+{
+    const QList<SettledTerm> terms = SettledTerms(GetParam().glossaryColumn);
+    ASSERT_GE(terms.size(), 5) << "the glossary's block of settled terms";
+    QStringList faults;
+    for (const SettledTerm &term : terms) {
+        ASSERT_TRUE(term.inSource.isValid() && term.inTranslation.isValid()) << term.english.toStdString();
+        int uses = 0;
+        for (auto it = m_messages.cbegin(); it != m_messages.cend(); ++it) {
+            if (!term.inSource.match(it.key().second).hasMatch())
+                continue;
+            ++uses;
+            if (!term.inTranslation.match(it->translation).hasMatch())
+                faults << QString("\"%1\" without \"%2\": %3: \"%4\" -> \"%5\"")
+                              .arg(term.english, term.words, it.key().first, it.key().second, it->translation);
+        }
+        EXPECT_GT(uses, 0) << "no entry holds \"" << term.english.toStdString() << "\"";
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " entries:\n" << faults.mid(0, 60).join('\n').toStdString();
 }
 
 TEST_P(TranslationsTest, EveryCatalogueTextIsExtractedAndTheBuildTranslatesIt)
