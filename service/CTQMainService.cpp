@@ -25,6 +25,7 @@
 #include "vm/CVirtualMachine.h"
 #include "widgets/CAxisMotionBtn.h"
 #include "widgets/CManualCheckBtn.h"
+#include "widgets/UiHelpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -356,9 +357,12 @@ void CTQMainService::SetWidgetText(QString p_name, const QString &p_text)
     }
 }
 
+// A text its panel has wrapped onto two lines is the same text: set again
+// on every refresh, it would be wrapped anew ten times a second.
 void CTQMainService::SetButtonText(QString p_name, const QString &p_text)
 {
-    if (QAbstractButton *button = Button(p_name))
+    QAbstractButton *button = Button(p_name);
+    if (button && UnwrappedText(button->text()) != p_text)
         button->setText(p_text);
 }
 

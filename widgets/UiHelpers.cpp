@@ -57,6 +57,11 @@ QString TwoLineText(const QString &p_text, const QFontMetrics &p_metrics, int p_
     return p_text.left(best) + '\n' + p_text.mid(best + 1);
 }
 
+QString UnwrappedText(const QString &p_shown)
+{
+    return QString(p_shown).replace(QStringLiteral("-\n"), QString()).replace('\n', ' ');
+}
+
 QToolButton *MakeSizedToolButton(QString p_objectName, QString p_text, QString p_toolTip,
                                  const QIcon &p_icon, QSize p_iconSize, QWidget *p_parent,
                                  Qt::ToolButtonStyle p_style)

@@ -39,6 +39,10 @@ QToolButton *MakeToolButton(QString p_objectName, QString p_text, QString p_tool
 // without a blank stays one line.
 QString TwoLineText(const QString &p_text, const QFontMetrics &p_metrics, int p_maxWidth);
 
+// A button's text as written, without the line break (and the hyphen
+// before it) that fitting the text to its button put in.
+QString UnwrappedText(const QString &p_shown);
+
 // A tool button with its own icon size, not checkable.
 QToolButton *MakeSizedToolButton(QString p_objectName, QString p_text, QString p_toolTip,
                                  const QIcon &p_icon, QSize p_iconSize, QWidget *p_parent,

@@ -131,13 +131,15 @@ const BlockLayout JogLayout{QSize(50, 50), 5, {10, 10, 9, 9}, 10};
 const BlockLayout CommandLayout{QSize(96, 40), 3, {1, 1}, 1};
 const BlockLayout OriginLayout{QSize(50, 50), 4, {10, 10, 28}, 0};
 
+// Between a page's names and their check boxes: at a gap of 2 the longest
+// name of a translation ran into its box.
+constexpr int PageColumnGap = 8;
+
 const char *const PanelStartGuid = "{ABFF235F-0FA0-43E8-9995-30BA7567A673}";     // "Fast Mode"
 const char *const PanelEndGuid = "{BC61BCD4-3DAC-48F8-A4E7-3C118A7D885F}";       // "Step Move"
 const char *const ProcessSelectedGuid = "{90A92894-73B1-48D8-889D-C096B2BCA16A}"; // "Only Process Select Graphics"
 const char *const SoftLimitGuid = "{02413144-AF52-4CE3-99E5-999112B6BEE1}";      // "Enable Soft Limit"
 
-// The smallest font a button's text is set in to fit.
-constexpr qreal SmallestTextPoints = 6.0;
 constexpr qreal TextPointStep = 0.5;
 
 // Whether the button shows that text in that font whole: its picture, the
@@ -161,21 +163,36 @@ bool ShowsWhole(const QPushButton &p_button, const QString &p_text, const QFont 
     return icon + widest <= contents.width() && lines.size() * metrics.lineSpacing() <= contents.height();
 }
 
-// The text on two lines, split at the space that leaves the wider line
-// narrowest; empty when no split shows whole.
-QString TwoLinesShownWhole(const QPushButton &p_button, const QString &p_text, const QFont &p_font)
+// The text on two lines, split where the wider line is narrowest: at a
+// space, or with p_inWords also inside a word, behind a hyphen, leaving three
+// letters or more on either side; empty when no split shows whole.
+QString TwoLinesShownWhole(const QPushButton &p_button, const QString &p_text, const QFont &p_font, bool p_inWords)
 {
+    constexpr int SmallestWordPart = 3;
     const QFontMetrics metrics(p_font);
     QString best;
     int bestWidth = std::numeric_limits<int>::max();
     const QString words = p_text.trimmed();
     const int first = p_text.indexOf(words);
-    for (int at = p_text.indexOf(' ', first); at >= 0 && at < first + words.size(); at = p_text.indexOf(' ', at + 1)) {
-        if (p_text.at(at - 1) == ' ' || p_text.at(at + 1) == ' ')
+    const auto lettersAround = [&](int p_at) {
+        for (int i = p_at - SmallestWordPart; i < p_at + SmallestWordPart; ++i)
+            if (i < first || i >= first + words.size() || !p_text.at(i).isLetter())
+                return false;
+        return true;
+    };
+    for (int at = first + 1; at < first + words.size() - 1; ++at) {
+        QString left, right;
+        if (p_text.at(at) == ' ' && p_text.at(at - 1) != ' ' && p_text.at(at + 1) != ' ') {
+            left = p_text.left(at);
+            right = p_text.mid(at + 1);
+        } else if (p_inWords && lettersAround(at)) {
+            left = p_text.left(at) + '-';
+            right = p_text.mid(at);
+        } else {
             continue;
-        QString lines = p_text;
-        lines[at] = '\n';
-        const int wider = std::max(metrics.horizontalAdvance(p_text.left(at)), metrics.horizontalAdvance(p_text.mid(at + 1)));
+        }
+        const QString lines = left + '\n' + right;
+        const int wider = std::max(metrics.horizontalAdvance(left), metrics.horizontalAdvance(right));
         if (wider < bestWidth && ShowsWhole(p_button, lines, p_font)) {
             bestWidth = wider;
             best = lines;
@@ -187,41 +204,55 @@ QString TwoLinesShownWhole(const QPushButton &p_button, const QString &p_text, c
 // The smaller font goes through the button's own style sheet: a style
 // sheet of the application sets the font of the widgets it styles anew,
 // over one given with setFont.
+// A sheet set again repolishes the button, which asks the panel to fit the
+// texts once more: only a changed one is set.
 void SetTextSize(QPushButton &p_button, const QFont &p_font, const QFont &p_panelFont)
 {
-    if (p_font == p_panelFont)
-        p_button.setStyleSheet(QString());
-    else if (p_font.pointSizeF() > 0)
-        p_button.setStyleSheet(QString("font-size: %1pt;").arg(p_font.pointSizeF()));
-    else
-        p_button.setStyleSheet(QString("font-size: %1px;").arg(p_font.pixelSize()));
+    QString sheet;
+    if (p_font != p_panelFont)
+        sheet = p_font.pointSizeF() > 0 ? QString("font-size: %1pt;").arg(p_font.pointSizeF())
+                                        : QString("font-size: %1px;").arg(p_font.pixelSize());
+    if (p_button.styleSheet() != sheet)
+        p_button.setStyleSheet(sheet);
+}
+
+// The text whole, else on two lines at a space, in the panel's font or a
+// smaller one down to the smallest; a single word too long even then is
+// split behind a hyphen, the last way out.
+bool FitTextTo(QPushButton &p_button, const QString &p_text, const QFont &p_panelFont, bool p_inWords,
+               QFont &p_font, QString &p_shown)
+{
+    p_font = p_panelFont;
+    const bool points = p_font.pointSizeF() > 0;
+    for (;;) {
+        if (ShowsWhole(p_button, p_text, p_font)) {
+            p_shown = p_text;
+            return true;
+        }
+        p_shown = TwoLinesShownWhole(p_button, p_text, p_font, p_inWords);
+        if (!p_shown.isEmpty())
+            return true;
+        const qreal size = points ? p_font.pointSizeF() : p_font.pixelSize();
+        if (size - TextPointStep < CManuFrame::SmallestTextPoints)
+            return false;
+        if (points)
+            p_font.setPointSizeF(size - TextPointStep);
+        else
+            p_font.setPixelSize(int(size) - 1);
+    }
 }
 
 void FitText(QPushButton &p_button, const QFont &p_panelFont)
 {
     p_button.ensurePolished();
-    // The texts keep their own spaces around them; a line break of an
-    // earlier fit is a space again.
-    const QString text = QString(p_button.text()).replace('\n', ' ');
-    QFont font = p_panelFont;
-    const bool points = font.pointSizeF() > 0;
-    QString shown = text;
-    for (;;) {
-        if (ShowsWhole(p_button, text, font))
-            break;
-        const QString lines = TwoLinesShownWhole(p_button, text, font);
-        if (!lines.isEmpty()) {
-            shown = lines;
-            break;
-        }
-        const qreal size = points ? font.pointSizeF() : font.pixelSize();
-        if (size - TextPointStep < SmallestTextPoints)
-            break;
-        if (points)
-            font.setPointSizeF(size - TextPointStep);
-        else
-            font.setPixelSize(int(size) - 1);
-    }
+    // The texts keep their own spaces around them; an earlier fit's line
+    // break is undone first.
+    const QString text = UnwrappedText(p_button.text());
+    QFont font;
+    QString shown;
+    if (!FitTextTo(p_button, text, p_panelFont, false, font, shown) &&
+        !FitTextTo(p_button, text, p_panelFont, true, font, shown))
+        shown = text;
     SetTextSize(p_button, font, p_panelFont);
     p_button.setText(shown);
 }
@@ -298,6 +329,15 @@ void CManuFrame::FitButtonTexts()
     }
 }
 
+// A child's new text asks its parent for a new layout; the panel has none
+// and fits the texts instead (setText of an unchanged text asks nothing).
+bool CManuFrame::event(QEvent *p_event)
+{
+    if (p_event->type() == QEvent::LayoutRequest)
+        FitButtonTexts();
+    return QFrame::event(p_event);
+}
+
 void CManuFrame::BuildJogButtons(const QPoint &p_origin)
 {
     BuildBlock(this, m_hub, JogButtons, JogLayout, p_origin);
@@ -326,7 +366,7 @@ void CManuFrame::BuildOriginButtons(const QPoint &p_origin)
 void CManuFrame::BuildParaItems(int p_first, int p_last, const QRect &p_geometry, const QSize &p_pageMinSize)
 {
     auto *page = new CParaItemWidget("AxisParaItems", this);
-    page->BuildParaItems(GetManualParaTable(), p_first, p_last, 1, 1, 6, 2, false);
+    page->BuildParaItems(GetManualParaTable(), p_first, p_last, 1, 1, 6, PageColumnGap, false);
     page->UpdateItems(0);
     connect(page, &CParaItemWidget::SignalItemValueChanged, this, &StoreParaValueAndSave);
     connect(page, &CParaItemWidget::SignalItemValueChanged, this, &CManuFrame::OnParaItemValueChanged);

@@ -1535,7 +1535,7 @@
     </message>
     <message>
         <source> ZFollow</source>
-        <translation> Слежение</translation>
+        <translation>Слежение</translation>
     </message>
     <message>
         <source>LaserGate</source>
@@ -1547,7 +1547,7 @@
     </message>
     <message>
         <source> Laser  </source>
-        <translation> Лазер  </translation>
+        <translation>Лазер</translation>
     </message>
     <message>
         <source>  Gas    </source>
@@ -1555,31 +1555,31 @@
     </message>
     <message>
         <source> Start  </source>
-        <translation> Пуск  </translation>
+        <translation>Пуск</translation>
     </message>
     <message>
         <source> Pause </source>
-        <translation> Пауза </translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source> Stop </source>
-        <translation> Стоп </translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source> Dry Cut</source>
-        <translation> Холостой прогон</translation>
+        <translation>Холостой прогон</translation>
     </message>
     <message>
         <source> Border</source>
-        <translation> Граница</translation>
+        <translation>Граница</translation>
     </message>
     <message>
         <source> Sim  </source>
-        <translation> Симуляция  </translation>
+        <translation>Имитация</translation>
     </message>
     <message>
         <source> Back  </source>
-        <translation> Назад  </translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -1587,7 +1587,7 @@
     </message>
     <message>
         <source>Break Pt</source>
-        <translation>Точка прерывания</translation>
+        <translation>Точка обрыва</translation>
     </message>
     <message>
         <source>HomePt</source>
@@ -2342,7 +2342,7 @@
     </message>
     <message>
         <source>Hid Break Point</source>
-        <translation>Пульт: точка прерывания</translation>
+        <translation>Пульт: точка обрыва</translation>
     </message>
     <message>
         <source>Hid Return Center Point</source>
@@ -2737,15 +2737,15 @@
     </message>
     <message>
         <source>Break point is invalid</source>
-        <translation>Точка прерывания недействительна</translation>
+        <translation>Точка обрыва недействительна</translation>
     </message>
     <message>
         <source>Current break point position is not in X axis normal range, action can not start</source>
-        <translation>Точка прерывания вне нормального диапазона оси X, действие невозможно</translation>
+        <translation>Точка обрыва вне нормального диапазона оси X, действие невозможно</translation>
     </message>
     <message>
         <source>Current break point position is not in Y axis normal range, action can not start</source>
-        <translation>Точка прерывания вне нормального диапазона оси Y, действие невозможно</translation>
+        <translation>Точка обрыва вне нормального диапазона оси Y, действие невозможно</translation>
     </message>
     <message>
         <source>B Axis dual servo is not synchronized, continue move?</source>

@@ -1535,7 +1535,7 @@
     </message>
     <message>
         <source> ZFollow</source>
-        <translation> Seguimiento</translation>
+        <translation>Seguir</translation>
     </message>
     <message>
         <source>LaserGate</source>
@@ -1547,7 +1547,7 @@
     </message>
     <message>
         <source> Laser  </source>
-        <translation> Láser  </translation>
+        <translation>Láser</translation>
     </message>
     <message>
         <source>  Gas    </source>
@@ -1555,31 +1555,31 @@
     </message>
     <message>
         <source> Start  </source>
-        <translation> Iniciar  </translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source> Pause </source>
-        <translation> Pausa </translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source> Stop </source>
-        <translation> Parar </translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source> Dry Cut</source>
-        <translation> En vacío</translation>
+        <translation>En vacío</translation>
     </message>
     <message>
         <source> Border</source>
-        <translation> Borde</translation>
+        <translation>Borde</translation>
     </message>
     <message>
         <source> Sim  </source>
-        <translation> Simular  </translation>
+        <translation>Simular</translation>
     </message>
     <message>
         <source> Back  </source>
-        <translation> Atrás  </translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -1587,7 +1587,7 @@
     </message>
     <message>
         <source>Break Pt</source>
-        <translation>Punto de interrupción</translation>
+        <translation>Punto de parada</translation>
     </message>
     <message>
         <source>HomePt</source>
@@ -2342,7 +2342,7 @@
     </message>
     <message>
         <source>Hid Break Point</source>
-        <translation>Mando: punto de interrupción</translation>
+        <translation>Mando: punto de parada</translation>
     </message>
     <message>
         <source>Hid Return Center Point</source>
@@ -2737,15 +2737,15 @@
     </message>
     <message>
         <source>Break point is invalid</source>
-        <translation>El punto de interrupción no es válido</translation>
+        <translation>El punto de parada no es válido</translation>
     </message>
     <message>
         <source>Current break point position is not in X axis normal range, action can not start</source>
-        <translation>La posición del punto de interrupción sale del rango normal del eje X; no se puede empezar</translation>
+        <translation>La posición del punto de parada sale del rango normal del eje X; no se puede empezar</translation>
     </message>
     <message>
         <source>Current break point position is not in Y axis normal range, action can not start</source>
-        <translation>La posición del punto de interrupción sale del rango normal del eje Y; no se puede empezar</translation>
+        <translation>La posición del punto de parada sale del rango normal del eje Y; no se puede empezar</translation>
     </message>
     <message>
         <source>B Axis dual servo is not synchronized, continue move?</source>

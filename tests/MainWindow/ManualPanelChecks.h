@@ -2,7 +2,9 @@
 
 #include "window/CManuFrame.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -50,4 +52,43 @@ inline void ExpectTheManualPanelReads(const CManuFrame &p_panel)
         EXPECT_GE(shown.left(), 0) << button->objectName().toStdString();
         EXPECT_LE(shown.right(), viewport->width() - 1) << button->objectName().toStdString() << " is cut off";
     }
+}
+
+// No text of the panel is set in a font smaller than the panel allows.
+inline void ExpectTheManualPanelsTextsReadable(const CManuFrame &p_panel)
+{
+    for (const QPushButton *button : p_panel.findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!button->text().isEmpty()) {
+            EXPECT_GE(button->font().pointSizeF(), CManuFrame::SmallestTextPoints)
+                << button->objectName().toStdString() << " \"" << button->text().toStdString() << "\"";
+        }
+    }
+}
+
+// A page's name keeps a gap before the check box of its row: a longer
+// translation runs into its box first.
+inline void ExpectThePageNamesClearOfTheirBoxes(const CManuFrame &p_panel)
+{
+    constexpr int SmallestGap = 4;
+    int boxes = 0;
+    for (const QCheckBox *box : p_panel.findChildren<QCheckBox *>()) {
+        if (!box->isVisible())
+            continue;
+        ++boxes;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()
+                                    ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box)
+                                    .translated(box->mapTo(&p_panel, QPoint(0, 0)));
+        for (const QLabel *label : p_panel.findChildren<QLabel *>("ParaDescLabel")) {
+            const QRect place(label->mapTo(&p_panel, QPoint(0, 0)), label->size());
+            if (!label->isVisible() || place.left() >= indicator.left() || place.bottom() < indicator.top() ||
+                place.top() > indicator.bottom())
+                continue;
+            const int textEnd = place.left() + label->contentsRect().left() + label->margin() +
+                                label->fontMetrics().horizontalAdvance(label->text());
+            EXPECT_GE(indicator.left() - textEnd, SmallestGap) << label->text().toStdString();
+        }
+    }
+    EXPECT_GT(boxes, 0) << "the pages' check boxes";
 }

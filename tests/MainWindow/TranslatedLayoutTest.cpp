@@ -9,6 +9,7 @@
 #include "WaitForExposed.h"
 #include "window/RibbonItems.h"
 
+#include "ManualPanelChecks.h"
 #include "PrivateScreen.h"
 #include "ScreenshotCheck.h"
 #include "SquareRowDocument.h"
@@ -19,6 +20,7 @@
 #include "ui/CHardParamDlg.h"
 #include "ui/CLayerParamDlg.h"
 #include "view/GraphService.h"
+#include "widgets/UiHelpers.h"
 
 #include <QDesktopWidget>
 #include <QFile>
@@ -117,6 +119,53 @@ TEST_F(TranslatedOnScreen, DISABLED_WindowAndDialogsFitTheirTexts)
         }
         QCoreApplication::removeTranslator(&translator);
     }
+}
+
+// The manual panel in Spanish and in Russian in the program's own look (the
+// black style sheet): every text reads whole and in a readable font, also the
+// mark point's name the hub's refresh puts on its button, and no page's name
+// runs into its check box.
+TEST_F(TranslatedOnScreen, DISABLED_TheManualPanelReadsInSpanishAndRussian)
+{
+    const Language languages[] = {{2, "Spanish"}, {3, "Russian"}};
+    for (const Language &language : languages) {
+        SCOPED_TRACE(language.name);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(CTranslatorManager::TranslationFile(language.setting),
+                                    PELMORA_APP_DIR "/Resources/Lang"));
+        QCoreApplication::installTranslator(&translator);
+        {
+            PinnedScreenshotLook look;
+            QFile sheet(QString(PELMORA_SOURCE_DIR) + "/Resources/QSS/Vorlan-Black.qss");
+            ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+            BuildWindow();
+            window->setGeometry(QApplication::desktop()->geometry());
+            window->show();
+            ASSERT_TRUE(WaitForExposed(window.get()));
+            GetSysPara()->m_markPointIndex = 5;
+            hub->updateStatusLabels();
+            // The new text's layout request reaches the panel as a posted event.
+            QCoreApplication::sendPostedEvents();
+            auto *panel = window->findChild<CManuFrame *>();
+            ASSERT_TRUE(panel);
+            EXPECT_EQ(UnwrappedText(hub->Button("MarkPtIndexBtn")->text()).toStdString(),
+                      translator.translate("QObject", "Mark Pt 6").toStdString());
+            ExpectTheManualPanelReads(*panel);
+            ExpectTheManualPanelsTextsReadable(*panel);
+            ExpectThePageNamesClearOfTheirBoxes(*panel);
+            window.reset();
+            hub.reset();
+            qApp->setStyleSheet(QString());
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+TEST(TranslatedLayout, TheManualPanelReadsInSpanishAndRussian)
+{
+    for (int width : {1600, 1920})
+        EXPECT_TRUE(RunOnScreen(width, "TranslatedOnScreen.DISABLED_TheManualPanelReadsInSpanishAndRussian"));
 }
 
 TEST(TranslatedLayout, TheWindowAndDialogsFitTheirTextsInChineseAndRussian)

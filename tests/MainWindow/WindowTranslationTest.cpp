@@ -2,6 +2,7 @@
 // file installed before the window is built, as the program does at start.
 
 #include "WindowFixture.h"
+#include "widgets/UiHelpers.h"
 
 #include <QLabel>
 #include <QTranslator>
@@ -89,7 +90,8 @@ TEST_P(WindowInEachLanguage, TheMarkPointButtonNamesThePointTranslated)
     const QString expected = translator.translate("QObject", "Mark Pt 3");
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_NE(expected, QString("Mark Pt 3"));
-    EXPECT_EQ(button->text().toStdString(), expected.toStdString());
+    // The panel may wrap the name onto two lines to fit it.
+    EXPECT_EQ(UnwrappedText(button->text()).toStdString(), expected.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowInEachLanguage, ::testing::Values("lang_zh", "lang_sp", "lang_rs"),
