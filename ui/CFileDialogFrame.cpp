@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -41,6 +43,16 @@ CFileDialogFrame::CFileDialogFrame(QWidget *p_parent, const QString &p_nameFilte
             sidebar.append(QUrl::fromLocalFile(paths.first()));
     }
     m_fileDialog->setSidebarUrls(sidebar);
+    // The detail list's size, type and date as wide as their texts (the
+    // toolkit's translations of the headers and the dates run longer than
+    // its default widths), the name taking the rest.
+    if (auto *list = m_fileDialog->findChild<QTreeView *>("treeView")) {
+        QHeaderView *header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
 
     connect(m_fileDialog, &QFileDialog::accepted, this, &CFileDialogFrame::OnAccepted);
     connect(m_fileDialog, &QFileDialog::rejected, this, &CFileDialogFrame::OnRejected);

@@ -46,8 +46,6 @@ QStringList optionTexts(const CParaDataInfo &p_item)
 }
 
 constexpr int OptionBoxWidth = 120;
-// The arrow, the frame and the padding beside an option box's text.
-constexpr int OptionBoxArrowRoom = 30;
 
 int editorSpan(int p_typeCode)
 {
@@ -297,16 +295,7 @@ QWidget *CParaItemWidget::makeEditor(const CParaDataInfo &p_item, const QString 
         combo->UseListViewPopup();
         const QStringList options = optionTexts(p_item);
         combo->addItems(options);
-        // As wide as the fields below it, or as its longest option (a
-        // translation's) needs beside the arrow: under a style sheet the size
-        // hint leaves the arrow out, and the arrow covered the text's end.
-        int widest = 0;
-        for (const QString &option : options)
-            widest = qMax(widest, combo->fontMetrics().horizontalAdvance(option));
-        const int width = qMax(OptionBoxWidth, widest + OptionBoxArrowRoom);
-        combo->setMaximumWidth(width);
-        if (width > OptionBoxWidth)
-            combo->setMinimumWidth(width);
+        FitOptionBoxWidth(*combo, OptionBoxWidth);
         combo->setCurrentIndex(p_item.defaultText.toInt());
         m_comboBoxes.append(combo);
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -115,9 +115,9 @@ QWidget *CRegItemWidget::makeEditor(const CRWDataInfo &p_record, const QString &
         auto *combo = new CCustomComboBox(this);
         combo->setObjectName(p_name);
         combo->setView(new QListView(combo));
-        combo->setMaximumWidth(EditorMaxWidth);
         for (int i = 0; i < p_record.optionCount; ++i)
             combo->addItem(TranslatedPageText(p_record.optionList[i]));
+        FitOptionBoxWidth(*combo, EditorMaxWidth);
         combo->setCurrentIndex(0);
         m_comboBoxes.append(combo);
         return combo;

@@ -2,6 +2,7 @@
 
 #include "params/ParaDataInfo.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QString>
@@ -20,6 +21,21 @@ inline QString TranslatedPageText(const QString &p_text)
 inline QString TranslatedOptionText(const CParaDataInfo &p_item, int p_option)
 {
     return QCoreApplication::translate(p_item.OptionContext(), p_item.OptionText(p_option).toUtf8().constData());
+}
+
+// An option box as wide as the fields beside it, or as its longest option
+// (a translation's) needs beside the arrow: under a style sheet the size hint
+// leaves the arrow out, and the arrow covered the text's end.
+inline void FitOptionBoxWidth(QComboBox &p_box, int p_fieldWidth)
+{
+    constexpr int ArrowRoom = 30; // the arrow, the frame and the padding
+    int widest = 0;
+    for (int option = 0; option < p_box.count(); ++option)
+        widest = qMax(widest, p_box.fontMetrics().horizontalAdvance(p_box.itemText(option)));
+    const int width = qMax(p_fieldWidth, widest + ArrowRoom);
+    p_box.setMaximumWidth(width);
+    if (width > p_fieldWidth)
+        p_box.setMinimumWidth(width);
 }
 
 // A description or unit label of a page row.

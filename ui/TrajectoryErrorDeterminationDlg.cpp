@@ -90,6 +90,7 @@ TrajectoryErrorDeterminationDlg::TrajectoryErrorDeterminationDlg(IDialogHost &p_
     scroll->setObjectName("PosScrollArea");
     scroll->setWidgetResizable(true);
     scroll->setWidget(left);
+    ShowWholeWidth(*scroll);
 
     // Seen from the top, without turning: the test pieces lie in the XY
     // plane, whose own trihedron stands in for the view's corner one.

@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 const char *const ExitButtonImage = "Resources/Images/ExitSys.png";
@@ -55,6 +57,13 @@ QString TwoLineText(const QString &p_text, const QFontMetrics &p_metrics, int p_
     if (best < 0)
         return p_text;
     return p_text.left(best) + '\n' + p_text.mid(best + 1);
+}
+
+void ShowWholeWidth(QScrollArea &p_area)
+{
+    if (QWidget *widget = p_area.widget())
+        p_area.setMinimumWidth(widget->minimumSizeHint().width() + p_area.verticalScrollBar()->sizeHint().width() +
+                               2 * p_area.frameWidth());
 }
 
 QString UnwrappedText(const QString &p_shown)

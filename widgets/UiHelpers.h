@@ -15,6 +15,7 @@ class CManualCheckBtn;
 class QDialog;
 class QFontMetrics;
 class QLabel;
+class QScrollArea;
 class QPushButton;
 class QToolBar;
 class QToolButton;
@@ -38,6 +39,11 @@ QToolButton *MakeToolButton(QString p_objectName, QString p_text, QString p_tool
 // (translated) text would otherwise widen the button or be elided; a text
 // without a blank stays one line.
 QString TwoLineText(const QString &p_text, const QFontMetrics &p_metrics, int p_maxWidth);
+
+// A scroll area that scrolls its widget up and down only: as wide as the
+// widget's least width beside the vertical scroll bar, so that a longer
+// translation widens the area instead of hiding the widget's right side.
+void ShowWholeWidth(QScrollArea &p_area);
 
 // A button's text as written, without the line break (and the hyphen
 // before it) that fitting the text to its button put in.
