@@ -293,6 +293,10 @@
         <source>Fail to reboot!</source>
         <translation>Не удалось перезапустить!</translation>
     </message>
+    <message>
+        <source>There is no custom PLC group to hold steps: add a group first</source>
+        <translation>Нет группы пользовательского PLC для шагов: сначала добавьте группу</translation>
+    </message>
 </context>
 <context>
     <name>CCustomSortCmd</name>
@@ -11361,18 +11365,6 @@
         <translation>Файл IGES %1 отклонён: %2</translation>
     </message>
     <message>
-        <source>The IGES file %1 could not be imported: %2</source>
-        <translation>Не удалось импортировать файл IGES %1: %2</translation>
-    </message>
-    <message>
-        <source>No tube was recognised in the IGES file %1.</source>
-        <translation>В файле IGES %1 труба не распознана.</translation>
-    </message>
-    <message>
-        <source>No cut contour was found on the tube of the IGES file %1.</source>
-        <translation>На трубе файла IGES %1 не найдено контуров резки.</translation>
-    </message>
-    <message>
         <source>can&apos;t find the block for insert</source>
         <translation>не найден блок для вставки</translation>
     </message>
@@ -11966,6 +11958,38 @@ Y: %2</translation>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>DXF entities not imported: %1 (%2)</source>
+        <translation>Не импортированы объекты DXF: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>DXF entities not imported: %1 (off the drawing&apos;s plane: %2)</source>
+        <translation>Не импортированы объекты DXF: %1 (вне плоскости чертежа: %2)</translation>
+    </message>
+    <message>
+        <source>DXF entities not imported: %1 (%2; off the drawing&apos;s plane: %3)</source>
+        <translation>Не импортированы объекты DXF: %1 (%2; вне плоскости чертежа: %3)</translation>
+    </message>
+    <message>
+        <source>The shape in the IGES file %1 could not be read.</source>
+        <translation>Не удалось прочитать форму в файле IGES %1.</translation>
+    </message>
+    <message>
+        <source>The IGES file %1 holds no solid or surface.</source>
+        <translation>Файл IGES %1 не содержит ни тела, ни поверхности.</translation>
+    </message>
+    <message>
+        <source>The part in the IGES file %1 is not a tube.</source>
+        <translation>Деталь в файле IGES %1 не является трубой.</translation>
+    </message>
+    <message>
+        <source>The part in the IGES file %1 has no wall thickness: it is a bare surface, not a tube.</source>
+        <translation>У детали в файле IGES %1 нет толщины стенки: это лишь поверхность, а не труба.</translation>
+    </message>
+    <message>
+        <source>No contour can be made of the drawing %1.</source>
+        <translation>Из чертежа %1 нельзя получить ни одного контура.</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryManager</name>
@@ -12033,6 +12057,14 @@ Y: %2</translation>
     <message>
         <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside the range of %4</source>
         <translation>Сервер команд JSON: %1 отклонено, «%2» %3 вне диапазона %4</translation>
+    </message>
+    <message>
+        <source>JSON command server: %1 refused, &quot;%2&quot; has no range</source>
+        <translation>Сервер команд JSON: %1 отклонено, у «%2» нет диапазона</translation>
+    </message>
+    <message>
+        <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside %4 to %5</source>
+        <translation>Сервер команд JSON: %1 отклонено, «%2» %3 вне диапазона от %4 до %5</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,10 @@
         <source>Fail to reboot!</source>
         <translation>¡No se pudo reiniciar!</translation>
     </message>
+    <message>
+        <source>There is no custom PLC group to hold steps: add a group first</source>
+        <translation>No hay ningún grupo de PLC personalizado que contenga pasos: añada primero un grupo</translation>
+    </message>
 </context>
 <context>
     <name>CCustomSortCmd</name>
@@ -11361,18 +11365,6 @@
         <translation>Archivo IGES %1 rechazado: %2</translation>
     </message>
     <message>
-        <source>The IGES file %1 could not be imported: %2</source>
-        <translation>No se pudo importar el archivo IGES %1: %2</translation>
-    </message>
-    <message>
-        <source>No tube was recognised in the IGES file %1.</source>
-        <translation>No se reconoció ningún tubo en el archivo IGES %1.</translation>
-    </message>
-    <message>
-        <source>No cut contour was found on the tube of the IGES file %1.</source>
-        <translation>No se encontró ningún contorno de corte en el tubo del archivo IGES %1.</translation>
-    </message>
-    <message>
         <source>can&apos;t find the block for insert</source>
         <translation>no se encuentra el bloque de la inserción</translation>
     </message>
@@ -11966,6 +11958,38 @@ Y: %2</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>DXF entities not imported: %1 (%2)</source>
+        <translation>Entidades DXF no importadas: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>DXF entities not imported: %1 (off the drawing&apos;s plane: %2)</source>
+        <translation>Entidades DXF no importadas: %1 (fuera del plano del dibujo: %2)</translation>
+    </message>
+    <message>
+        <source>DXF entities not imported: %1 (%2; off the drawing&apos;s plane: %3)</source>
+        <translation>Entidades DXF no importadas: %1 (%2; fuera del plano del dibujo: %3)</translation>
+    </message>
+    <message>
+        <source>The shape in the IGES file %1 could not be read.</source>
+        <translation>No se pudo leer la forma del archivo IGES %1.</translation>
+    </message>
+    <message>
+        <source>The IGES file %1 holds no solid or surface.</source>
+        <translation>El archivo IGES %1 no contiene ningún sólido ni superficie.</translation>
+    </message>
+    <message>
+        <source>The part in the IGES file %1 is not a tube.</source>
+        <translation>La pieza del archivo IGES %1 no es un tubo.</translation>
+    </message>
+    <message>
+        <source>The part in the IGES file %1 has no wall thickness: it is a bare surface, not a tube.</source>
+        <translation>La pieza del archivo IGES %1 no tiene espesor de pared: es una superficie sola, no un tubo.</translation>
+    </message>
+    <message>
+        <source>No contour can be made of the drawing %1.</source>
+        <translation>No se puede formar ningún contorno con el dibujo %1.</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryManager</name>
@@ -12033,6 +12057,14 @@ Y: %2</translation>
     <message>
         <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside the range of %4</source>
         <translation>Servidor de órdenes JSON: %1 rechazado, &quot;%2&quot; %3 está fuera del rango de %4</translation>
+    </message>
+    <message>
+        <source>JSON command server: %1 refused, &quot;%2&quot; has no range</source>
+        <translation>Servidor de órdenes JSON: %1 rechazado, &quot;%2&quot; no tiene rango</translation>
+    </message>
+    <message>
+        <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside %4 to %5</source>
+        <translation>Servidor de órdenes JSON: %1 rechazado, &quot;%2&quot; %3 está fuera de %4 a %5</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,10 @@
         <source>Fail to reboot!</source>
         <translation>重启失败！</translation>
     </message>
+    <message>
+        <source>There is no custom PLC group to hold steps: add a group first</source>
+        <translation>没有可容纳步骤的自定义PLC组：请先添加一个组</translation>
+    </message>
 </context>
 <context>
     <name>CCustomSortCmd</name>
@@ -11361,18 +11365,6 @@
         <translation>IGES文件 %1 被拒绝：%2</translation>
     </message>
     <message>
-        <source>The IGES file %1 could not be imported: %2</source>
-        <translation>无法导入IGES文件 %1：%2</translation>
-    </message>
-    <message>
-        <source>No tube was recognised in the IGES file %1.</source>
-        <translation>IGES文件 %1 中未识别出管材。</translation>
-    </message>
-    <message>
-        <source>No cut contour was found on the tube of the IGES file %1.</source>
-        <translation>IGES文件 %1 的管材上未找到切割轮廓。</translation>
-    </message>
-    <message>
         <source>can&apos;t find the block for insert</source>
         <translation>找不到插入所用的块</translation>
     </message>
@@ -11966,6 +11958,38 @@ Y：%2</translation>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>DXF entities not imported: %1 (%2)</source>
+        <translation>未导入的DXF图元：%1（%2）</translation>
+    </message>
+    <message>
+        <source>DXF entities not imported: %1 (off the drawing&apos;s plane: %2)</source>
+        <translation>未导入的DXF图元：%1（不在图纸平面内：%2）</translation>
+    </message>
+    <message>
+        <source>DXF entities not imported: %1 (%2; off the drawing&apos;s plane: %3)</source>
+        <translation>未导入的DXF图元：%1（%2；不在图纸平面内：%3）</translation>
+    </message>
+    <message>
+        <source>The shape in the IGES file %1 could not be read.</source>
+        <translation>无法读取IGES文件 %1 中的形状。</translation>
+    </message>
+    <message>
+        <source>The IGES file %1 holds no solid or surface.</source>
+        <translation>IGES文件 %1 中没有实体或曲面。</translation>
+    </message>
+    <message>
+        <source>The part in the IGES file %1 is not a tube.</source>
+        <translation>IGES文件 %1 中的零件不是管材。</translation>
+    </message>
+    <message>
+        <source>The part in the IGES file %1 has no wall thickness: it is a bare surface, not a tube.</source>
+        <translation>IGES文件 %1 中的零件没有壁厚：它只是一个曲面，不是管材。</translation>
+    </message>
+    <message>
+        <source>No contour can be made of the drawing %1.</source>
+        <translation>无法由图纸 %1 生成轮廓。</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryManager</name>
@@ -12033,6 +12057,14 @@ Y：%2</translation>
     <message>
         <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside the range of %4</source>
         <translation>JSON命令服务器：%1 被拒绝，“%2” %3 超出 %4 的范围</translation>
+    </message>
+    <message>
+        <source>JSON command server: %1 refused, &quot;%2&quot; has no range</source>
+        <translation>JSON命令服务器：%1 被拒绝，“%2”没有范围</translation>
+    </message>
+    <message>
+        <source>JSON command server: %1 refused, &quot;%2&quot; %3 is outside %4 to %5</source>
+        <translation>JSON命令服务器：%1 被拒绝，“%2” %3 超出 %4 至 %5 的范围</translation>
     </message>
 </context>
 <context>
