@@ -1,5 +1,6 @@
 #include "CLiveDlg.h"
 
+#include <QKeyEvent>
 #include <QTimer>
 
 CLiveDlg::CLiveDlg(QWidget *p_parent, Qt::WindowFlags p_flags)
@@ -28,4 +29,15 @@ void CLiveDlg::showEvent(QShowEvent *p_event)
     if (m_refreshIntervalMs > 0)
         m_refreshTimer->start(m_refreshIntervalMs);
     QDialog::showEvent(p_event);
+}
+
+// A focused button still takes Return in its own handler, before it gets
+// here.
+void CLiveDlg::keyPressEvent(QKeyEvent *p_event)
+{
+    if (p_event->key() == Qt::Key_Return || p_event->key() == Qt::Key_Enter) {
+        p_event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(p_event);
 }

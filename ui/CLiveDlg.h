@@ -10,7 +10,9 @@ class QTimer;
 // values, a mode it switched on in a device, a run of the machine.  Every way
 // of closing it (its title bar's exit, its own Cancel, Escape, the window
 // system's close) passes through done(), which ends what the showing
-// started: Escape only rejects and hides, without the close event.
+// started: Escape only rejects and hides, without the close event.  Return
+// and Enter confirm a field's edit and press no button of the window, whose
+// first button (a calibration, a homing) a dialog would press on them.
 class CLiveDlg : public QDialog
 {
     Q_OBJECT
@@ -29,6 +31,7 @@ protected:
     virtual void EndLiveWork() {}
 
     void showEvent(QShowEvent *p_event) override;
+    void keyPressEvent(QKeyEvent *p_event) override;
 
 private:
     QTimer *m_refreshTimer;

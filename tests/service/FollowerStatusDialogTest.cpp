@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -184,6 +185,30 @@ TEST_F(FollowerStatusDialogTest, ADecimalRowIsWrittenInRegisterUnitsWithItsLastT
     ASSERT_FALSE(writes.empty());
     EXPECT_EQ(writes[0].first, FollowerParameter(24));
     EXPECT_EQ(writes[0].second, std::vector<int32_t>{1234});
+}
+
+// Return confirms a field's edit and presses no button: the window's first
+// button, which a dialog presses on Return, starts the follower's
+// calibration.
+TEST_F(FollowerStatusDialogTest, ReturnInAFieldFinishesItsEditAndPressesNoButton)
+{
+    Open();
+    QPushButton *calibration = nullptr;
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        if (button->text() == "HVT Calibration")
+            calibration = button;
+    ASSERT_NE(calibration, nullptr);
+    QSignalSpy pressed(calibration, &QPushButton::clicked);
+    QLineEdit *edit = ParameterEditor<QLineEdit>("First Soft Limit");
+    ASSERT_NE(edit, nullptr);
+    QApplication::setActiveWindow(dialog.get());
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, "9");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(pressed.count(), 0);
+    EXPECT_EQ(dialog->PendingEditCount(), 1);
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 // While the machine runs the write waits with the edits; a page change drops
