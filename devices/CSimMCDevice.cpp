@@ -88,7 +88,7 @@ int CSimMCDevice::GetWarningState()
 }
 
 // A move without a speed has no time to take: it ends at once, as far as
-// the soft limits let it.
+// the soft limits let it.  The axes share the path's speed and end together.
 int CSimMCDevice::AxisMoveRel(int p_x, int p_y, int p_b2, int p_b1, int p_speed, int)
 {
     auto move = std::make_unique<AxisMove>();
@@ -98,38 +98,58 @@ int CSimMCDevice::AxisMoveRel(int p_x, int p_y, int p_b2, int p_b1, int p_speed,
         move->delta[size_t(axis)] = pulses[axis];
         squares += double(pulses[axis]) * pulses[axis];
     }
-    move->length = std::sqrt(squares);
-    move->speed = p_speed;
-    move->clock.start();
+    const double seconds = p_speed > 0 ? std::sqrt(squares) / p_speed : 0.0;
+    move->seconds.fill(seconds);
+    startAxisMove(std::move(move));
+    return 1;
+}
+
+// Each axis of a group runs at its own speed and ends in its own time; the
+// move has ended when the last has.
+int CSimMCDevice::AxisMoveGroup(const CAxisRunGroup &p_axes)
+{
+    auto move = std::make_unique<AxisMove>();
+    for (size_t axis = 0; axis < p_axes.size(); ++axis) {
+        const CAxisRunRecord &record = p_axes[axis];
+        move->delta[axis] = record.pulses;
+        move->seconds[axis] = record.speed > 0 ? std::abs(double(record.pulses)) / record.speed : 0.0;
+    }
+    startAxisMove(std::move(move));
+    return 1;
+}
+
+void CSimMCDevice::startAxisMove(std::unique_ptr<AxisMove> p_move)
+{
+    p_move->clock.start();
     QMutexLocker lock(&m_moveMutex);
     m_move.reset();
-    if (p_speed <= 0 || move->length == 0.0) {
-        move->speed = 0.0;
-        stepAxisMove(*move);
+    if (stepAxisMove(*p_move)) {
         m_status[CardStatus::RunState] = 0;
-        return 1;
+        return;
     }
-    m_move = std::move(move);
+    m_move = std::move(p_move);
     m_status[CardStatus::RunState] = RunStateMoving;
-    return 1;
 }
 
 // Only the move's own progress is added: the FIFO's items move the same
 // counters.
 bool CSimMCDevice::stepAxisMove(AxisMove &p_move)
 {
-    const double fraction =
-        p_move.speed <= 0.0 ? 1.0 : std::min(1.0, p_move.speed * p_move.clock.elapsed() / 1000.0 / p_move.length);
+    const double elapsed = p_move.clock.elapsed() / 1000.0;
     bool held = false;
+    bool ended = true;
     for (int axis = 0; axis < CardAxisCount; ++axis) {
         const size_t a = size_t(axis);
+        const double seconds = p_move.seconds[a];
+        const double fraction = seconds <= 0.0 ? 1.0 : std::min(1.0, elapsed / seconds);
+        ended = ended && fraction >= 1.0;
         const qint64 done = std::llround(double(p_move.delta[a]) * fraction);
         qint64 pulses = qint64(m_status[PulseIndex(axis)]) + done - p_move.done[a];
         held = holdBySoftLimit(axis, pulses) || held;
         m_status[PulseIndex(axis)] = int(std::clamp<qint64>(pulses, INT_MIN, INT_MAX));
         p_move.done[a] = done;
     }
-    return held || fraction >= 1.0;
+    return held || ended;
 }
 
 bool CSimMCDevice::holdBySoftLimit(int p_axis, qint64 &p_pulses) const

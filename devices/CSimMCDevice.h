@@ -21,9 +21,10 @@ class CSimMCKernelThread;
 // item halts the FIFO as the card does, reporting itself in the last run
 // command (type in bits 28-31, low 16 bits of its value below).
 // A relative move runs at its speed on the same thread (a move without a
-// speed at once), as far as the soft limits let it (a real machine cannot
-// end beyond its travel), until it ends, a new move takes its place from
-// where it is, or `AxisStop` stops it there; a homing sets the homed bits of
+// speed at once), and a grouped move each axis at its own speed, as far as
+// the soft limits let it (a real machine cannot end beyond its travel), until
+// it ends (the run state is 0 again, as the card reports it), a new move
+// takes its place from where it is, or `AxisStop` stops it there; a homing sets the homed bits of
 // its axes at their origin.  The parameter registers written are kept in
 // the register image, where the card's own readers find them.
 class CSimMCDevice : public IMCDevice
@@ -58,7 +59,7 @@ public:
     int SendCommand7(int, int) override { return 1; }
     int SendCommand6(int) override { return 1; }
     int SetDateTime(int) override { return 1; }
-    int AxisMoveGroup(const CAxisRunGroup &) override { return 1; }
+    int AxisMoveGroup(const CAxisRunGroup &p_axes) override;
     int AxisMoveRel(int p_x, int p_y, int p_b2, int p_b1, int p_speed, int p_acceleration) override;
     int AxisMoveRelEx(int, int, int, int, int, int, int) override { return 1; }
     int AxisStop(int p_deceleration) override;
@@ -117,18 +118,20 @@ public:
 private:
     enum FifoState { Idle = 0, Armed = 1, Stopped = 2, Running = 4, Halted = 5 };
 
-    // A relative move under way: how far it goes, how far it has gone, at
-    // how many pulses per second along its path, since when.
+    // A move under way: how far each axis goes, how far it has gone, in how
+    // many seconds it gets there (0: at once), since when.
     struct AxisMove
     {
         std::array<qint64, 4> delta{};
         std::array<qint64, 4> done{};
-        double length = 0.0;
-        double speed = 0.0;
+        std::array<double, 4> seconds{};
         QElapsedTimer clock;
     };
 
     void applyMotion(const CInterpItem &p_item);
+    // Takes the place of the move under way; one that has no time to take
+    // has ended when this returns.
+    void startAxisMove(std::unique_ptr<AxisMove> p_move);
     // Moves the axes to where the move is by now; true when it has ended
     // (its end reached or a soft limit met).  Under the move's lock.
     bool stepAxisMove(AxisMove &p_move);

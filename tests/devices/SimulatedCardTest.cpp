@@ -412,3 +412,55 @@ TEST(SimulatedCardMotion, AHomingSetsTheHomedBitsAndTheSoftLimitsHoldTheAxes)
     EXPECT_EQ(HomedBits(simulated), 0x9);
     EXPECT_EQ(simulated.IsAxisHomed(1), 1) << "as the card's own answer says";
 }
+
+// A grouped move runs each axis at its own speed: the one without a speed
+// at once, the slowest last; the move has ended, run state 0, with it.
+TEST(SimulatedCardMotion, AGroupMoveRunsEachAxisAtItsOwnSpeed)
+{
+    CSimMCDevice simulated;
+    simulated.Open({});
+    QElapsedTimer clock;
+    clock.start();
+    CAxisRunGroup group;
+    group[0] = {1200, 6000, 60000}; // 0.2 s
+    group[1] = {-900, 3000, 30000}; // 0.3 s
+    group[3] = {50, 0, 0};
+    ASSERT_EQ(simulated.AxisMoveGroup(group), 1);
+    EXPECT_EQ(simulated.GetRunState(false), MovingRunState);
+    EXPECT_EQ(simulated.GetAxisPulses(false)[3], 50);
+    ASSERT_TRUE(waitFor([&] { return simulated.GetRunState(false) == 0; }));
+    EXPECT_GE(clock.elapsed(), 290);
+    const CAxisPulse end = simulated.GetAxisPulses(false);
+    EXPECT_EQ(end[0], 1200);
+    EXPECT_EQ(end[1], -900);
+    EXPECT_EQ(end[2], 0);
+    EXPECT_EQ(end[3], 50);
+}
+
+// An axis that has arrived waits for the others; a stop leaves them where
+// they are, and the soft limits hold a grouped move as a single one.
+TEST(SimulatedCardMotion, AGroupMoveEndsAxisByAxisAndStopsAtTheSoftLimits)
+{
+    CSimMCDevice simulated;
+    simulated.Open({});
+    CAxisRunGroup group;
+    group[0] = {500, 5000, 50000};       // 0.1 s
+    group[1] = {1000000, 10000, 100000}; // 100 s
+    ASSERT_EQ(simulated.AxisMoveGroup(group), 1);
+    ASSERT_TRUE(waitFor([&] { return simulated.GetAxisPulses(false)[0] == 500; }));
+    EXPECT_EQ(simulated.GetRunState(false), MovingRunState) << "Y is still on its way";
+    EXPECT_LT(simulated.GetAxisPulses(false)[1], 1000000);
+    EXPECT_EQ(simulated.AxisStop(1000), 1);
+    const int stoppedAt = simulated.GetAxisPulses(false)[1];
+    EXPECT_EQ(simulated.GetStatusValue(0, CardStatus::XAxisStopPulse + 1), stoppedAt);
+
+    // X's travel from -50 to 5000 pulses, its limit on.
+    ASSERT_EQ(simulated.WriteRegisters(CardRegister::SoftLimitBase, {5000, -50}, 0), 1);
+    ASSERT_EQ(simulated.WriteRegister(CardRegister::EnableFlag2, 0x100, 0), 1);
+    group = {};
+    group[0] = {9000, 200000, 2000000};
+    ASSERT_EQ(simulated.AxisMoveGroup(group), 1);
+    ASSERT_TRUE(waitFor([&] { return simulated.GetRunState(false) == 0; }));
+    EXPECT_EQ(simulated.GetAxisPulses(false)[0], 5000);
+    EXPECT_EQ(simulated.GetAxisPulses(false)[1], stoppedAt);
+}
