@@ -26,6 +26,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CAxisMotionBtn;
@@ -853,6 +854,8 @@ private:
     QByteArray readFirmwareFile(const QString &p_path);
     bool transferFirmware(const std::function<void()> &p_post, const QString &p_failed, const QString &p_done);
     QSharedPointer<WorkPlanner> createPlannerFor(std::shared_ptr<CTubeDocument> p_document);
+    static QString xRangeRefusalText(double p_min, double p_max, const std::pair<double, double> &p_travel,
+                                     double p_originX);
     bool edgeSeekReady(CenterSeekSection &p_section);
     int seekTubeType() const;
     bool idleWithATube();

@@ -8,6 +8,7 @@
 #include "nc/OpenDocumentPath.h"
 #include "nc/WorkPlanner.h"
 #include "params/ParaLiveValues.h"
+#include "service/HubConsole.h"
 #include "service/IProcessRecovery.h"
 #include "service/OriginRules.h"
 #include "view/Graph3DWidget.h"
@@ -154,8 +155,10 @@ bool CTQMainService::CheckGraphRange(bool p_checkYRange)
         x0 -= minX;
         y0 -= minY;
     }
-    if (Leaves(minX + x0, maxX + x0, MachineTravel(0))) {
+    const std::pair<double, double> xTravel = MachineTravel(0);
+    if (Leaves(minX + x0, maxX + x0, xTravel)) {
         ShowWarningBox(tr("Current graphics size is not in X axis normal range, process can not start"));
+        PostConsoleLine(xRangeRefusalText(minX + x0, maxX + x0, xTravel, origin[0]), WarningColour);
         return false;
     }
     if (p_checkYRange && Leaves(minY + y0, maxY + y0, MachineTravel(1))) {
@@ -163,6 +166,24 @@ bool CTQMainService::CheckGraphRange(bool p_checkYRange)
         return false;
     }
     return true;
+}
+
+// What the X range check compared, and the parameters that place the
+// origin, so that the operator knows which to change.
+QString CTQMainService::xRangeRefusalText(double p_min, double p_max, const std::pair<double, double> &p_travel,
+                                          double p_originX)
+{
+    const CSysPara &sys = *GetSysPara();
+    const auto term = [](const char *p_name, double p_value) {
+        return QString("\"%1\" %2").arg(QCoreApplication::translate("QObject", p_name), MeasuredNumber(p_value));
+    };
+    return tr("The part spans X %1 to %2 mm at the process origin X %3 mm, the X travel is %4 to %5 mm; "
+              "the origin X is %6 + %7 - %8 - %9")
+        .arg(MeasuredNumber(p_min), MeasuredNumber(p_max), MeasuredNumber(p_originX), MeasuredNumber(p_travel.first),
+             MeasuredNumber(p_travel.second), term("Result.Mech Center Pt X Pos", sys.m_mechCenterX),
+             term("Other.Facula Deviation X Axis Direction", sys.m_faculaDeviationX),
+             term("Result.Bias Compensation Pt X", sys.m_biasCompensationX),
+             term("Seek Center Result.Seek Center Delta X", sys.m_seekCenterDeltaX));
 }
 
 bool CTQMainService::CheckProcessStart(bool p_documentOnly, bool p_resuming, bool p_checkYRange)

@@ -387,13 +387,32 @@ TEST_P(RangeCases, ACutBeyondTheXTravelByMoreThanAThousandthIsRefused)
     double minX, minY, minZ, maxX, maxY, maxZ;
     box.Get(minX, minY, minZ, maxX, maxY, maxZ);
     minX += box.GetGap();
-    // The origin's X is the mechanical centre's X here.
-    sys.m_mechCenterX = -minX - GetParam().beyond;
+    // The origin's X is the mechanical centre's X, the light spot's
+    // deviation and the two measured corrections here.
+    sys.m_faculaDeviationX = 2.0;
+    sys.m_biasCompensationX = 0.5;
+    sys.m_seekCenterDeltaX = 0.25;
+    sys.m_mechCenterX = -minX - GetParam().beyond - 1.25;
     hub->Start();
     EXPECT_EQ(Started(), GetParam().starts);
     const QStringList texts = boxes.Texts();
     EXPECT_EQ(texts.contains("Current graphics size is not in X axis normal range, process can not start"),
               !GetParam().starts);
+    // The console says what was compared and what places the origin.
+    const std::vector<QString> lines = MessagesWith("The part spans X ");
+    if (GetParam().starts) {
+        EXPECT_TRUE(lines.empty());
+        return;
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    const auto mm = [](double p_value) { return QString::number(p_value, 'f', 3); };
+    const double originX = -minX - GetParam().beyond;
+    EXPECT_EQ(lines[0], QString("The part spans X %1 to %2 mm at the process origin X %3 mm, the X travel is 0.000 to "
+                                "1000.000 mm; the origin X is \"Result.Mech Center Pt X Pos\" %4 + \"Other.Facula "
+                                "Deviation X Axis Direction\" 2.000 - \"Result.Bias Compensation Pt X\" 0.500 - "
+                                "\"Seek Center Result.Seek Center Delta X\" 0.250")
+                            .arg(mm(minX + originX), mm(maxX - box.GetGap() + originX), mm(originX),
+                                 mm(sys.m_mechCenterX)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hub, RangeCases,
