@@ -38,15 +38,18 @@ build: configure
 
 # A run starts in virtual mode (the simulated card and follower) and in the
 # language of the user's LANG (zh Chinese 0, es Spanish 2, ru Russian 3, any
-# other English 1), not in the catalogue's default Chinese, unless the
-# operator's own machine parameters hold other values: the defaults beside the
-# program get those two values before every run (scripts/set-run-defaults.sh).
+# other English 1), not in the catalogue's default Chinese; its virtual machine
+# has its mechanical centre in the middle of the X travel and its soft limits
+# on, so that a first part cuts once the axes are homed and a jog stops at the
+# travel's end.  The operator's own machine parameters win where they hold
+# other values: the defaults beside the program get these values before every
+# run (scripts/set-run-defaults.sh).
 RUN_LANGUAGE     = $(or $(if $(filter zh%,$(LANG)),0),$(if $(filter es%,$(LANG)),2),$(if $(filter ru%,$(LANG)),3),1)
-RUN_HARD_PARAMS  = $(USER_HOME)/config/Pelmora/Hard/ParaHard.ini
+RUN_USER_PARAMS  = $(USER_HOME)/config/Pelmora/Hard
 
 run: build
 	@mkdir -p $(USER_HOME)
-	@scripts/set-run-defaults.sh $(BUILD)/bin/Config/Hard/ParaHard.ini $(RUN_HARD_PARAMS) $(RUN_LANGUAGE)
+	@scripts/set-run-defaults.sh $(BUILD)/bin/Config/Hard $(RUN_USER_PARAMS) $(RUN_LANGUAGE)
 	cd $(BUILD)/bin && env $(RUN_ENV) ./Pelmora
 
 # One X server serves the tests that need OpenGL; the others run offscreen
