@@ -12,21 +12,15 @@
 // contours, nor the plan for the estimate's.
 extern QMutex g_cutPathMutex;
 
-// Holds g_cutPathMutex for its lifetime and notes on the thread that it does,
-// so that a consumer of items can tell a producer that must not wait: a
-// producer waiting inside the lock would hold up every other dispatcher (the
-// time estimate beside a simulation) until the consumer catches up.  Take
-// the lock only through this class.
+// Holds g_cutPathMutex for its lifetime.  Take the lock only through this
+// class, and never wait for another thread while holding it: every other
+// dispatcher would wait too.
 class CutPathLock
 {
 public:
     CutPathLock();
-    ~CutPathLock();
     CutPathLock(const CutPathLock &) = delete;
     CutPathLock &operator=(const CutPathLock &) = delete;
-
-    // Whether the calling thread holds the lock.
-    static bool HeldByThisThread();
 
 private:
     QMutexLocker m_locker;

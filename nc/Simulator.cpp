@@ -3,7 +3,6 @@
 #include "Graph/ContourSortRequest.h"
 #include "Graph/TubeDocument.h"
 #include "Tools/SysMessenger.h"
-#include "nc/CutPathLock.h"
 #include "nc/ISimulatorHost.h"
 #include "nc/ITubeMachine.h"
 #include "nc/IWorkPart.h"
@@ -157,14 +156,7 @@ void CSimulator::Stop()
 
 void CSimulator::AddItem(const CInterpItem &p_item)
 {
-    // A producer that holds the cut-path lock must not wait here, as the
-    // time estimate beside the simulation needs the lock too: the queue
-    // takes its items past the bound, and it waits at the next item outside
-    // the lock.  The plan's interpolation itself runs outside the lock.
-    if (CutPathLock::HeldByThisThread())
-        m_queue.PushPastBound(p_item);
-    else
-        m_queue.Push(p_item);
+    m_queue.Push(p_item);
 }
 
 void CSimulator::EndInterp()

@@ -28,10 +28,6 @@ class WorkPlanner;
 class CSimulator : public QObject, public NCAlgorithm::ItemReceiver
 {
 public:
-    // The planner runs this far ahead of the animation, plus at most the
-    // items of one contour: about 25 s of machine time, 2 MB of items.
-    static constexpr std::size_t QueueCapacity = 100000;
-
     CSimulator();
     ~CSimulator() override;
 
@@ -62,8 +58,8 @@ public:
     int DwellCountdown() const { return m_dwellCountdown; }
     const SimulatorItemQueue &Queue() const { return m_queue; }
 
-    // Planner thread: the items of the plan, waiting while the queue is full
-    // (never while the planner holds the cut-path lock).
+    // Planner thread: the items of the plan, kept until the animation takes
+    // them; the planner never waits for it.
     void AddItem(const CInterpItem &p_item) override;
     void EndInterp() override;
 
@@ -95,7 +91,7 @@ private:
     std::shared_ptr<CTubeDocument> m_document;
     // The contours cut under each item id of the plan being played.
     ItemContourMap m_itemContours;
-    SimulatorItemQueue m_queue{QueueCapacity};
+    SimulatorItemQueue m_queue;
     std::vector<CInterpItem> m_workBuffer;
     QTimer m_timer;
     bool m_stopped = true;

@@ -285,9 +285,10 @@ void WorkPlanner::RunPlan()
 {
     m_receiver->StartInterp();
     if (m_simulate)
-        StartTimeEstimater(m_queue);
+        PrepareTimeEstimater(m_queue);
     RunWorkPartQueue(this, m_queue);
     m_receiver->EndInterp();
+    StartTimeEstimater();
 }
 
 void WorkPlanner::FailPlan(const QString &p_reason)
@@ -358,17 +359,22 @@ void WorkPlanner::SlotManuEnd()
     ReleaseTimeEstimater();
 }
 
-void WorkPlanner::StartTimeEstimater(const PartList &p_queue)
+void WorkPlanner::PrepareTimeEstimater(const PartList &p_queue)
 {
     PartList clones;
     clones.reserve(p_queue.size());
     for (const std::shared_ptr<IWorkPart> &part : p_queue)
         clones.push_back(part->Clone());
     m_timeEstimater = std::make_shared<WorkPartTimeEstimater>(clones);
-    // Started at once: the simulated plan's execution lasts as long as the
-    // animation that drains its bounded queue, and the estimate is wanted
-    // while the simulation runs, not after the plan has been produced.
-    m_timeEstimater->start(QThread::InheritPriority);
+}
+
+// Once the plan has been produced: the simulation plays long after that, and
+// an estimate beside the plan would take the processor and the cut-path lock
+// from it, so that a simulated plan would take longer than a run's.
+void WorkPlanner::StartTimeEstimater()
+{
+    if (m_timeEstimater && !m_receiver->IsStopped())
+        m_timeEstimater->start(QThread::InheritPriority);
 }
 
 void WorkPlanner::StopTimeEstimater()

@@ -166,7 +166,9 @@ private:
     // leaves) does not change under it.
     void HandRecordTo(IWorkPart &p_part);
     void RunPlan();
-    void StartTimeEstimater(const PartList &p_queue);
+    // Clones the queued parts as they stand before the plan runs them.
+    void PrepareTimeEstimater(const PartList &p_queue);
+    void StartTimeEstimater();
     void StopTimeEstimater();
     void ReleaseTimeEstimater();
     void ConnectDispatcherSignals();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -24,11 +23,12 @@ CInterpItem NumberedItem(int p_number)
 
 } // namespace
 
-TEST(SimulatorItemQueueTest, FastProducerWaitsAtTheBoundAndLosesNothing)
+// A producer far ahead of the taker never waits: it appends a whole plan's
+// worth while nobody takes, and every item arrives once, in order.
+TEST(SimulatorItemQueueTest, AProducerNeverWaitsAndLosesNothing)
 {
-    const std::size_t capacity = 64;
-    const int produced = 1000;
-    SimulatorItemQueue queue(capacity);
+    const int produced = 300000;
+    SimulatorItemQueue queue;
     std::atomic<int> pushed{0};
     std::thread producer([&] {
         for (int i = 0; i < produced; ++i) {
@@ -36,41 +36,28 @@ TEST(SimulatorItemQueueTest, FastProducerWaitsAtTheBoundAndLosesNothing)
                 ++pushed;
         }
     });
-
-    // Nobody takes: the producer fills the queue to the bound and waits there.
-    ASSERT_TRUE(WaitForQueueState([&] { return queue.HasWaitingProducer(); }));
-    EXPECT_EQ(queue.Size(), capacity);
-    EXPECT_EQ(pushed.load(), int(capacity));
-
-    // Taking in small chunks lets the producer go on; every item arrives once, in order.
-    std::vector<CInterpItem> taken;
-    while (taken.size() < std::size_t(produced)) {
-        ASSERT_TRUE(WaitForQueueState([&] { return queue.Size() > 0; })) << taken.size();
-        EXPECT_LE(queue.Size(), capacity);
-        queue.TakeFront(5, taken);
-    }
+    // Nobody takes until the producer is done.
+    ASSERT_TRUE(WaitForQueueState([&] { return pushed.load() == produced; })) << pushed.load();
     producer.join();
-    EXPECT_EQ(pushed.load(), produced);
+    EXPECT_EQ(queue.Size(), std::size_t(produced));
+
+    std::vector<CInterpItem> taken;
+    while (queue.TakeFront(5000, taken) > 0) {
+    }
     EXPECT_EQ(queue.Size(), 0u);
     ASSERT_EQ(taken.size(), std::size_t(produced));
     for (int i = 0; i < produced; ++i)
-        EXPECT_EQ(taken[std::size_t(i)].value, i) << i;
+        ASSERT_EQ(taken[std::size_t(i)].value, i) << i;
 }
 
-TEST(SimulatorItemQueueTest, ClosingReleasesAWaitingProducerAndDropsLaterItems)
+TEST(SimulatorItemQueueTest, ClosingDropsTheItemsAndLaterOnes)
 {
-    SimulatorItemQueue queue(4);
-    std::atomic<int> accepted{0};
-    std::atomic<int> refused{0};
-    std::thread producer([&] {
-        for (int i = 0; i < 10; ++i)
-            (queue.Push(NumberedItem(i)) ? accepted : refused)++;
-    });
-    ASSERT_TRUE(WaitForQueueState([&] { return queue.HasWaitingProducer(); }));
+    SimulatorItemQueue queue;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(queue.Push(NumberedItem(i)));
     queue.Close();
-    producer.join();
-    EXPECT_EQ(accepted.load(), 4);
-    EXPECT_EQ(refused.load(), 6);
+    EXPECT_EQ(queue.Size(), 0u);
+    EXPECT_FALSE(queue.Push(NumberedItem(9)));
     EXPECT_EQ(queue.Size(), 0u);
 
     // Opened again it accepts items, and single takes come in order.
@@ -83,19 +70,4 @@ TEST(SimulatorItemQueueTest, ClosingReleasesAWaitingProducerAndDropsLaterItems)
     ASSERT_TRUE(queue.TakeOne(item));
     EXPECT_EQ(item.value, 21);
     EXPECT_FALSE(queue.TakeOne(item));
-}
-
-TEST(SimulatorItemQueueTest, APushPastTheBoundNeverWaitsAndKeepsTheOrder)
-{
-    SimulatorItemQueue queue(2);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(queue.PushPastBound(NumberedItem(i))) << i;
-    EXPECT_EQ(queue.Size(), 5u);
-    std::vector<CInterpItem> taken;
-    EXPECT_EQ(queue.TakeFront(10, taken), 5u);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(taken[std::size_t(i)].value, i) << i;
-    queue.Close();
-    EXPECT_FALSE(queue.PushPastBound(NumberedItem(9)));
-    EXPECT_EQ(queue.Size(), 0u);
 }

@@ -79,6 +79,19 @@ private:
     std::vector<CInterpItem> m_items;
 };
 
+// A simulator that notes when its plan has produced its last item.
+class PlanEndNotingSimulator : public CSimulator
+{
+public:
+    void EndInterp() override
+    {
+        CSimulator::EndInterp();
+        planOver.release();
+    }
+
+    QSemaphore planOver;
+};
+
 // A simulator whose display fails as the plan begins.
 class FailingSimulator : public CSimulator
 {
@@ -391,36 +404,31 @@ TEST_F(SimulatorTest, StopDuringADwellEndsAtOnceAndTheNextStartBeginsAfresh)
     EXPECT_EQ(simulator.Queue().Size(), 0u);
 }
 
-// The planner runs far ahead of the view: it waits at the queue's bound,
-// every item still reaches the view, and a stop releases a waiting planner.
-TEST_F(SimulatorTest, AFastProducerWaitsAtTheBoundAndTheViewLosesNothing)
+// The planner runs far ahead of the view and never waits for it: a producer
+// of a long stretch ends while the view has shown nothing, every item still
+// reaches the view, and a stop drops what the view had not shown.
+TEST_F(SimulatorTest, AFastProducerNeverWaitsForTheViewAndTheViewLosesNothing)
 {
     StartScripted();
-    const int produced = int(CSimulator::QueueCapacity) + 1500;
-    std::atomic<bool> producerDone{false};
+    const int produced = 300000;
     std::thread producer([&] {
         simulator.Script(CInterpItem::MakeMarker(CInterpItem::ItemStart, 0));
         simulator.ScriptMotions(produced, {1, 0, 0, 0});
         simulator.Script(CInterpItem::MakeMarker(CInterpItem::PlanEnd, 0));
-        producerDone = true;
     });
-    ASSERT_TRUE(PollFor([&] { return simulator.Queue().HasWaitingProducer(); }, SimPatienceMs));
-    EXPECT_EQ(simulator.Queue().Size(), CSimulator::QueueCapacity);
-    EXPECT_FALSE(producerDone);
+    producer.join();
+    EXPECT_EQ(simulator.Queue().Size(), std::size_t(produced) + 2);
+    EXPECT_FALSE(machine->allDone);
 
     QDeadlineTimer patience(SimPatienceMs);
     while (!machine->allDone && !patience.hasExpired())
         simulator.Tick();
-    producer.join();
     ASSERT_TRUE(machine->allDone);
     ExpectSameCoord(machine->axisValues, Moved(*Part(0), produced, 0, 0, 0), "after every item");
 
-    // A producer waiting at the bound when the simulation stops is released.
     StartScripted();
-    std::thread blocked([&] { simulator.ScriptMotions(produced, {1, 0, 0, 0}); });
-    ASSERT_TRUE(PollFor([&] { return simulator.Queue().HasWaitingProducer(); }, SimPatienceMs));
+    simulator.ScriptMotions(1000, {1, 0, 0, 0});
     simulator.Stop();
-    blocked.join();
     EXPECT_EQ(simulator.Queue().Size(), 0u);
 }
 
@@ -512,11 +520,10 @@ TEST_F(SimulatorTest, APlanPlaysToItsEndAndItsTimeIsEstimated)
     EXPECT_EQ(estimateLine().color, QColor(0, 200, 0));
 }
 
-// The time estimate runs beside the simulation on clones of the plan: it
-// reports while the planner still waits for the view to take its items.
-// The view plays nothing here (no events are processed), so the planner
-// waits at the queue's bound for as long as the test lasts; with this
-// document and machine the bound is reached inside a contour.
+// The time estimate runs beside the simulation on clones of the plan, and
+// the plan itself is made at once, whatever the view has shown: both are
+// over while the view, which plays nothing here (no events are processed),
+// is still at its start.
 TEST_F(SimulatorTest, TheEstimateOfALongPlanArrivesWhileTheSimulationRuns)
 {
     SetSquareRowPlanParameters();
@@ -528,15 +535,17 @@ TEST_F(SimulatorTest, TheEstimateOfALongPlanArrivesWhileTheSimulationRuns)
             if (p_msg.text.contains("Estimate Time"))
                 estimated.release();
         });
-    CSimulator played;
+    PlanEndNotingSimulator played;
     played.SetHost(&host);
     ASSERT_TRUE(played.Start(machine));
     const bool arrived = estimated.tryAcquire(1, SimPatienceMs);
     QObject::disconnect(estimate);
     ASSERT_TRUE(arrived);
+    ASSERT_TRUE(played.planOver.tryAcquire(1, SimPatienceMs)) << "the plan waited for the view";
 
-    EXPECT_TRUE(PollFor([&] { return played.Queue().HasWaitingProducer(); }, SimPatienceMs));
-    EXPECT_GE(played.Queue().Size(), CSimulator::QueueCapacity);
+    // The whole plan waits for the view: 200 squares of 40 mm at 100 mm/s
+    // take 80 s of cutting alone, 320,000 cycles of 0.25 ms.
+    EXPECT_GT(played.Queue().Size(), 320000u);
     EXPECT_TRUE(played.IsAnimating());
     EXPECT_FALSE(machine->allDone);
     QMutexLocker lock(&messageMutex);
