@@ -115,6 +115,11 @@ protected:
     {
         SetDispatchParameters();
         SetSimulatedPlanMachine();
+        // The tail change moves X, B3 and Y3 as a group at the jump speed in
+        // pulses of the coarser of Y3's and B3's scales: with B3's 10 pulses a
+        // degree Y3 would take two and a half minutes for its 900 mm on the
+        // simulated card, which runs a grouped move at its speed.
+        GetHardPara()->m_axes[AxisSlotB3].pulsesPerUnit = SimYPulses;
     }
 };
 
