@@ -44,6 +44,12 @@ void SetUnsavedDocumentName(const QString &p_name)
     OpenDocumentValue() = {QString(), p_name};
 }
 
+QString UnsavedDocumentName()
+{
+    std::lock_guard<std::mutex> lock(OpenDocumentMutex());
+    return OpenDocumentValue().unsavedName;
+}
+
 QString OpenDocumentName()
 {
     OpenDocument document;

@@ -12,6 +12,9 @@ QString OpenDocumentPath();
 // messages give it (a nest result loaded for cutting: "Result 1"); the path
 // becomes empty.  SetOpenDocumentPath forgets the name.
 void SetUnsavedDocumentName(const QString &p_name);
+// The name SetUnsavedDocumentName gave; empty for a document with a file or
+// a new one.
+QString UnsavedDocumentName();
 
 // The name the run's messages give the open document: its file's name, else
 // the name an unsaved document was given, else "new file".

@@ -140,10 +140,13 @@ private:
 };
 } // namespace
 
-// Edits not yet saved, or a part made in the program that has contours.
+// Edits not yet saved, or a part made in the program that has contours.  A
+// part or result loaded from the nest panel stays in the panel: only its
+// edits count.
 bool CTQMainService::hasUnsavedWork() const
 {
-    return CCommandHistory::Instance()->Count() > 0 || (OpenDocumentPath().isEmpty() && !IsDocumentEmpty());
+    return CCommandHistory::Instance()->Count() > 0 ||
+           (OpenDocumentPath().isEmpty() && UnsavedDocumentName().isEmpty() && !IsDocumentEmpty());
 }
 
 bool CTQMainService::AskSaveCurrentGraphics()

@@ -325,6 +325,13 @@ TEST_F(HubNest, ProcessingAResultAsksToSaveAnEditedPartAndTheRunNamesTheResult)
     }
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith("Result 1: Actual Time: ")) << messages[0].text.toStdString();
+
+    // The loaded result stays in the panel: unedited, it is replaced without a question.
+    QToolButton *second = list->itemWidget(list->item(1))->findChild<QToolButton *>("ProcessToolBtn");
+    QTest::mouseClick(second, Qt::LeftButton);
+    EXPECT_EQ(boxes.Texts().size(), 1);
+    EXPECT_EQ(hub->GetGraphService()->Document(), hub->NestEngine().results[1]->Document());
+    EXPECT_EQ(OpenDocumentName(), "Result 2");
     SetOpenDocumentPath(QString());
 }
 
