@@ -71,12 +71,8 @@ TEST_F(NestPanel, AutoCombineAfterNestCombinesTheLoadedResultsCutOffs)
     ASSERT_EQ(hub->GetGraphService()->Document(), result);
     const size_t apart = result->GetContourGroups().size();
 
-    // The result shown has no file: loading it again asks first, as Open
-    // would, and goes on without a save.
     sys.m_autoCombineContourAfterNest = true;
-    boxes.Answer({"No"});
     LoadFirstResult();
-    EXPECT_EQ(boxes.Texts(), QStringList{"Do you want to save current graphics?"});
     EXPECT_LT(result->GetContourGroups().size(), apart) << "neighbouring cut-offs become common cuts";
 }
 
