@@ -35,20 +35,20 @@ double EdgesOfPlainEntity(const REntity &p_entity)
 
 } // namespace
 
-double DxfEdgeCounter::EdgesOf(const REntity &p_entity)
+DxfEdgeCounter::Count DxfEdgeCounter::CountOf(const REntity &p_entity)
 {
     if (p_entity.GetType() != REntity::InsertType)
-        return EdgesOfPlainEntity(p_entity);
+        return {EdgesOfPlainEntity(p_entity), 1};
     int shallowestCut = INT_MAX;
-    return EdgesOfInsert(static_cast<const RInsertEntity &>(p_entity), 0, shallowestCut);
+    return CountOfInsert(static_cast<const RInsertEntity &>(p_entity), 0, shallowestCut);
 }
 
-double DxfEdgeCounter::EdgesOfInsert(const RInsertEntity &p_insert, int p_depth,
-                                     int &p_shallowestCut)
+DxfEdgeCounter::Count DxfEdgeCounter::CountOfInsert(const RInsertEntity &p_insert, int p_depth,
+                                                    int &p_shallowestCut)
 {
     const QSharedPointer<RBlockEntity> block = p_insert.Block();
     if (!block)
-        return 0;
+        return {};
     const auto inChain = m_depthInChain.constFind(block.data());
     if (inChain != m_depthInChain.constEnd()) {
         // A block inserting itself leaves that insert out wherever it is
@@ -56,22 +56,22 @@ double DxfEdgeCounter::EdgesOfInsert(const RInsertEntity &p_insert, int p_depth,
         // only while that block is being expanded.
         if (inChain.value() != p_depth - 1)
             p_shallowestCut = std::min(p_shallowestCut, inChain.value());
-        return 0;
+        return {};
     }
     if (++m_insertsVisited > MaxInsertsVisited)
-        return MaxDrawingEdges + 1;
+        return {MaxDrawingEdges + 1, 0};
     if (p_depth >= MaxInsertNesting) {
         m_nestedTooDeep = true;
-        return MaxDrawingEdges + 1;
+        return {MaxDrawingEdges + 1, 0};
     }
     // In double: six levels of the largest arrays a file can state exceed
     // every integer type, and a product of them must still compare.
     const double copies = double(std::max(p_insert.m_columns, 0)) * std::max(p_insert.m_rows, 0);
     if (copies == 0)
-        return 0;
+        return {};
     const BlockCount count = CountBlock(*block, p_depth);
     p_shallowestCut = std::min(p_shallowestCut, count.shallowestCut);
-    return copies * count.edges;
+    return {copies * count.count.edges, copies * count.count.copies};
 }
 
 DxfEdgeCounter::BlockCount DxfEdgeCounter::CountBlock(const RBlockEntity &p_block, int p_depth)
@@ -80,16 +80,19 @@ DxfEdgeCounter::BlockCount DxfEdgeCounter::CountBlock(const RBlockEntity &p_bloc
     if (counted != m_counted.constEnd())
         return {counted.value(), INT_MAX};
     m_depthInChain.insert(&p_block, p_depth);
-    BlockCount count{0, INT_MAX};
+    BlockCount count{{}, INT_MAX};
     for (const QSharedPointer<REntity> &entity : p_block.m_entities) {
-        const double edges =
-            entity->GetType() == REntity::InsertType
-                ? EdgesOfInsert(static_cast<const RInsertEntity &>(*entity), p_depth + 1,
-                                count.shallowestCut)
-                : EdgesOfPlainEntity(*entity);
-        // Every copy is made and placed even when it makes no edge.
-        count.edges += std::max(edges, 1.0);
-        if (count.edges > MaxDrawingEdges)
+        // Every entity is copied, whatever it adds.
+        count.count.copies += 1;
+        if (entity->GetType() == REntity::InsertType) {
+            const Count inner = CountOfInsert(static_cast<const RInsertEntity &>(*entity),
+                                              p_depth + 1, count.shallowestCut);
+            count.count.edges += inner.edges;
+            count.count.copies += inner.copies;
+        } else {
+            count.count.edges += EdgesOfPlainEntity(*entity);
+        }
+        if (count.count.edges > MaxDrawingEdges || count.count.copies > MaxEntityCopies)
             break;
     }
     m_depthInChain.remove(&p_block);
@@ -98,6 +101,6 @@ DxfEdgeCounter::BlockCount DxfEdgeCounter::CountBlock(const RBlockEntity &p_bloc
     // expanded further out; cuts below it belong to cycles that cannot
     // reach it, since those would have come back to it.
     if (count.shallowestCut > p_depth)
-        m_counted.insert(&p_block, count.edges);
+        m_counted.insert(&p_block, count.count);
     return count;
 }

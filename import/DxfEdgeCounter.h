@@ -14,15 +14,22 @@ class RInsertEntity;
 // The count is an upper bound: a polyline counts one edge per vertex, an
 // insert its columns times its rows times its block's count, and an insert
 // that its expansion would leave out (a missing block, one that inserts a
-// block it is placed by) counts nothing.  Within a block every entity counts
-// at least one, as its copies are made and placed whether they make edges or
-// not (a text, a block definition inside the block, an insert that adds
-// nothing): an array of those alone takes as long as one of lines.  Block
-// counts are kept between calls, so every block is counted once however
-// often it is inserted.
+// block it is placed by) counts nothing.  Block counts are kept between
+// calls, so every block is counted once however often it is inserted.
+//
+// Beside the edges it counts the copies an expansion makes and places,
+// which entities that make no edge (texts, block definitions inside a
+// block, inserts that add nothing) cost as well: an array of those alone
+// makes no edge and still takes as long as one of lines.
 class DxfEdgeCounter
 {
 public:
+    struct Count
+    {
+        double edges = 0;
+        double copies = 0;
+    };
+
     // The most edges a drawing may give: far above any tube or flat part
     // (hundreds to a few thousand edges), and still read in a few seconds.
     static constexpr double MaxDrawingEdges = 200000;
@@ -30,17 +37,21 @@ public:
     // expanding recurse once per level, some hundred bytes of stack each:
     // the shape reader process reads on a stack that holds this many.
     static constexpr int MaxInsertNesting = 100000;
+    // The most entity copies a drawing's inserts may make: far above any
+    // real part's, and still made in a few seconds.
+    static constexpr double MaxEntityCopies = 1000000;
 
-    // Above MaxDrawingEdges when counting alone would take too long or the
-    // inserts nest deeper than MaxInsertNesting.
-    double EdgesOf(const REntity &p_entity);
+    // Edges above MaxDrawingEdges when counting alone would take too long or
+    // the inserts nest deeper than MaxInsertNesting.
+    Count CountOf(const REntity &p_entity);
+    double EdgesOf(const REntity &p_entity) { return CountOf(p_entity).edges; }
     // Whether a count so far met inserts nested deeper than MaxInsertNesting.
     bool NestedTooDeep() const { return m_nestedTooDeep; }
 
 private:
     struct BlockCount
     {
-        double edges;
+        Count count;
         // The shallowest depth in the chain of blocks being counted of a
         // block whose insert was left out (not counting a block's inserts of
         // itself); the count holds for any other chain only when that lies
@@ -48,10 +59,10 @@ private:
         int shallowestCut;
     };
 
-    double EdgesOfInsert(const RInsertEntity &p_insert, int p_depth, int &p_shallowestCut);
+    Count CountOfInsert(const RInsertEntity &p_insert, int p_depth, int &p_shallowestCut);
     BlockCount CountBlock(const RBlockEntity &p_block, int p_depth);
 
-    QHash<const RBlockEntity *, double> m_counted;
+    QHash<const RBlockEntity *, Count> m_counted;
     QHash<const RBlockEntity *, int> m_depthInChain;
     long long m_insertsVisited = 0;
     bool m_nestedTooDeep = false;

@@ -149,8 +149,11 @@ void DxfReader::ParseFromMemoryFile(const std::string &p_content)
 void DxfReader::ExpandDeferredInserts()
 {
     DxfEdgeCounter counter;
+    double copies = 0;
     for (const QSharedPointer<REntity> &insert : m_deferredInserts) {
-        const double edges = m_compound.NbChildren() + counter.EdgesOf(*insert);
+        const DxfEdgeCounter::Count count = counter.CountOf(*insert);
+        const double edges = m_compound.NbChildren() + count.edges;
+        copies += count.copies;
         const QString &blockName = static_cast<const RInsertEntity &>(*insert).m_blockName;
         if (counter.NestedTooDeep()) {
             Refuse(QT_TRANSLATE_NOOP("QObject", "DXF drawing refused: the insert of block \"%1\" "
@@ -162,6 +165,12 @@ void DxfReader::ExpandDeferredInserts()
             Refuse(QT_TRANSLATE_NOOP("QObject", "DXF drawing refused: the insert of block \"%1\" "
                                                 "would make more than the %2 edges a part can have"),
                    {blockName, QString::number(DxfEdgeCounter::MaxDrawingEdges)});
+            return;
+        }
+        if (copies > DxfEdgeCounter::MaxEntityCopies) {
+            Refuse(QT_TRANSLATE_NOOP("QObject", "DXF drawing refused: the insert of block \"%1\" "
+                                                "would place more than the %2 entities a part can have"),
+                   {blockName, QString::number(DxfEdgeCounter::MaxEntityCopies, 'f', 0)});
             return;
         }
         ConvertReportingFailure(*insert);

@@ -361,10 +361,6 @@ TEST(DxfReader, InsertsBeyondAnyPartAreRefusedNamingTheInsert)
         {"1000 x 1000", Drawing(Block("A", Line(0, 0, 1, 0)), array(1000, 1000)), "A"},
         {"32767 x 32767", Drawing(Block("A", Line(0, 0, 1, 0)), array(32767, 32767)), "A"},
         {"six levels of ten", Drawing(sixLevels, InsertOf("L6", 0)), "L6"},
-        {"1000 x 1000 texts", Drawing(Block("A", "0\nTEXT\n10\n0\n20\n0\n40\n1\n1\nT\n"),
-                                      array(1000, 1000)), "A"},
-        {"1000 x 1000 block definitions",
-         Drawing(Block("A", Block("INNER", Line(0, 0, 1, 0))), array(1000, 1000)), "A"},
         {"a line and 120000 edges, then 80000 more",
          Drawing(Block("A", Line(0, 0, 1, 0)) + Block("C", Line(0, 0, 1, 0)),
                  Line(0, 0, 1, 0) + array(300, 400) + array(200, 400, "C")), "C"}};
@@ -390,6 +386,26 @@ TEST(DxfReader, InsertsBeyondAnyPartAreRefusedNamingTheInsert)
 
 // Each level inserts the one below: read once each, in a set of the blocks
 // being expanded, not in a list copied at every level.
+// Entities that make no edge are copied and placed all the same: an array of
+// a million of them is refused as soon as one of lines.
+TEST(DxfReader, InsertsPlacingMoreEntitiesThanAnyPartAreRefused)
+{
+    QTemporaryDir dir;
+    const QByteArray array = "0\nINSERT\n2\nA\n10\n0\n20\n0\n70\n2000\n71\n1000\n44\n2\n45\n2\n";
+    const QByteArray text = "0\nTEXT\n10\n0\n20\n0\n40\n1\n1\nT\n";
+    for (const QByteArray &content : {text, Block("INNER", Line(0, 0, 1, 0))}) {
+        ConsoleLines console;
+        TopoDS_Shape shape;
+        EXPECT_FALSE(LoadDxfShape(WriteDrawing(dir, "copies.dxf", Drawing(Block("A", content), array)),
+                                  shape))
+            << content.constData();
+        EXPECT_EQ(console.texts.join(" / ").toStdString(),
+                  "DXF drawing refused: the insert of block \"A\" would place more than the "
+                  "1000000 entities a part can have")
+            << content.constData();
+    }
+}
+
 TEST(DxfReader, DeeplyNestedInsertsAreReadOrRefusedPastTheDeepestNesting)
 {
     QTemporaryDir dir;
