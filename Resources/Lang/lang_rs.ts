@@ -2959,6 +2959,10 @@
         <source>Tube Graph files (*.tbf)</source>
         <translation>Файлы труб (*.tbf)</translation>
     </message>
+    <message>
+        <source>The part spans X %1 to %2 mm at the process origin X %3 mm, the X travel is %4 to %5 mm; the origin X is %6 + %7 - %8 - %9</source>
+        <translation>Деталь занимает по X от %1 до %2 мм при начале обработки X %3 мм, ход оси X от %4 до %5 мм; начало X = %6 + %7 - %8 - %9</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>
@@ -11989,6 +11993,10 @@ Y: %2</translation>
     <message>
         <source>No contour can be made of the drawing %1.</source>
         <translation>Из чертежа %1 нельзя получить ни одного контура.</translation>
+    </message>
+    <message>
+        <source>DXF drawing refused: the insert of block &quot;%1&quot; would place more than the %2 entities a part can have</source>
+        <translation>Чертёж DXF отклонён: вставка блока «%1» разместит больше %2 объектов, допустимых для детали</translation>
     </message>
 </context>
 <context>

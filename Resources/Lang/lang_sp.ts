@@ -2959,6 +2959,10 @@
         <source>Tube Graph files (*.tbf)</source>
         <translation>Archivos de tubo (*.tbf)</translation>
     </message>
+    <message>
+        <source>The part spans X %1 to %2 mm at the process origin X %3 mm, the X travel is %4 to %5 mm; the origin X is %6 + %7 - %8 - %9</source>
+        <translation>La pieza ocupa en X de %1 a %2 mm con el origen de proceso en X %3 mm, el recorrido de X va de %4 a %5 mm; el origen X es %6 + %7 - %8 - %9</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>
@@ -11989,6 +11993,10 @@ Y: %2</translation>
     <message>
         <source>No contour can be made of the drawing %1.</source>
         <translation>No se puede formar ningún contorno con el dibujo %1.</translation>
+    </message>
+    <message>
+        <source>DXF drawing refused: the insert of block &quot;%1&quot; would place more than the %2 entities a part can have</source>
+        <translation>Dibujo DXF rechazado: la inserción del bloque &quot;%1&quot; colocaría más de las %2 entidades que admite una pieza</translation>
     </message>
 </context>
 <context>

@@ -2959,6 +2959,10 @@
         <source>Tube Graph files (*.tbf)</source>
         <translation>管材图形文件 (*.tbf)</translation>
     </message>
+    <message>
+        <source>The part spans X %1 to %2 mm at the process origin X %3 mm, the X travel is %4 to %5 mm; the origin X is %6 + %7 - %8 - %9</source>
+        <translation>零件在加工原点 X %3 mm 处的 X 范围为 %1 至 %2 mm，X 轴行程为 %4 至 %5 mm；原点 X = %6 + %7 - %8 - %9</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>
@@ -11989,6 +11993,10 @@ Y：%2</translation>
     <message>
         <source>No contour can be made of the drawing %1.</source>
         <translation>无法由图纸 %1 生成轮廓。</translation>
+    </message>
+    <message>
+        <source>DXF drawing refused: the insert of block &quot;%1&quot; would place more than the %2 entities a part can have</source>
+        <translation>DXF图纸被拒绝：块“%1”的插入会放置超过零件最多 %2 个图元</translation>
     </message>
 </context>
 <context>
