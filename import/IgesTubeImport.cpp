@@ -27,6 +27,8 @@
 namespace {
 
 constexpr double kSplitTolerance = 0.05;
+// The direction setting that finds the tube's axis.
+constexpr int kDetectDirection = 3;
 
 bool IsProfile(int p_type)
 {
@@ -225,8 +227,10 @@ bool IgesTubeRecognizer::ImportRecognisedTube(const TopoDS_Shape &p_shape, const
         return false;
     }
     // A bare surface: its inner and outer section are one, whichever way
-    // the surface was written, and there is no wall to cut through.
-    if (core.Thickness() < Precision::Confusion()) {
+    // the surface was written, and there is no wall to cut through.  A tube
+    // read along another axis than its own shows no wall either; along its
+    // own axis it does, and it opens as the operator asked.
+    if (core.Thickness() < Precision::Confusion() && HasNoWallAlongItsAxis(p_shape, p_tubeType)) {
         p_failure = QObject::tr("The part in the IGES file %1 has no wall thickness: it is a bare "
                                 "surface, not a tube.")
                         .arg(p_path);
@@ -239,6 +243,13 @@ bool IgesTubeRecognizer::ImportRecognisedTube(const TopoDS_Shape &p_shape, const
     // No edge of the part lies on the surface of the tube it was taken for.
     p_failure = notATube;
     return false;
+}
+
+bool IgesTubeRecognizer::HasNoWallAlongItsAxis(const TopoDS_Shape &p_shape, int p_tubeType)
+{
+    CTubeCore alongItsAxis;
+    return !RecognizeHoldableTubeCore(p_shape, kDetectDirection, p_tubeType, alongItsAxis, true) ||
+           alongItsAxis.Thickness() < Precision::Confusion();
 }
 
 bool IgesTubeRecognizer::BuildContours(CTubeDocument *p_document)

@@ -72,6 +72,8 @@ private:
     // contours into the document; false with the operator's reason otherwise.
     bool ImportRecognisedTube(const TopoDS_Shape &p_shape, const QString &p_path, int p_direction,
                               int p_tubeType, CTubeDocument &p_document, QString &p_failure);
+    // Whether the shape shows no wall along the axis found for it.
+    bool HasNoWallAlongItsAxis(const TopoDS_Shape &p_shape, int p_tubeType);
     QSharedPointer<IGESTubePreviewer> RecognisedPreviewer(const TopoDS_Shape &p_shape,
                                                           int p_direction, int p_tubeType);
 };
