@@ -65,6 +65,18 @@ protected:
         EXPECT_TRUE(MatchesReferenceScreenshot(p_window, p_reference));
     }
 
+    // The style sheet p_sheet of the program's look applied, and the main
+    // window built on the whole screen and shown.
+    void ShowWindowInTheLook(const char *p_sheet)
+    {
+        QFile sheet(QString(PELMORA_SOURCE_DIR) + "/Resources/QSS/" + p_sheet);
+        ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        BuildWindow();
+        window->setGeometry(QApplication::desktop()->geometry());
+        window->show();
+    }
+
     // What the window's check leaves out: the view's buttons, which float
     // over its left edge on purpose.
     static QList<const QWidget *> NotChecked(const VorlanMainWindow &p_window)
@@ -93,12 +105,7 @@ TEST_F(TranslatedOnScreen, DISABLED_WindowAndDialogsFitTheirTexts)
         {
             PinnedScreenshotLook look;
             CTranslatorManager::UseLanguageFont(language.setting);
-            QFile sheet(QString(PELMORA_SOURCE_DIR) + "/Resources/QSS/Vorlan-White.qss");
-            ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
-            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
-            BuildWindow();
-            window->setGeometry(QApplication::desktop()->geometry());
-            window->show();
+            ASSERT_NO_FATAL_FAILURE(ShowWindowInTheLook("Vorlan-White.qss"));
             Check(*window, QString("MainWindow%1%2").arg(language.name).arg(width), NotChecked(*window));
 
             hub->GetGraphService()->SetDocument(MakeSquareRow(2, 300.0, SquareRowPitch).document);
@@ -136,12 +143,7 @@ TEST_F(TranslatedOnScreen, DISABLED_TheManualPanelReadsInSpanishAndRussian)
         QCoreApplication::installTranslator(&translator);
         {
             PinnedScreenshotLook look;
-            QFile sheet(QString(PELMORA_SOURCE_DIR) + "/Resources/QSS/Vorlan-Black.qss");
-            ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
-            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
-            BuildWindow();
-            window->setGeometry(QApplication::desktop()->geometry());
-            window->show();
+            ASSERT_NO_FATAL_FAILURE(ShowWindowInTheLook("Vorlan-Black.qss"));
             ASSERT_TRUE(WaitForExposed(window.get()));
             GetSysPara()->m_markPointIndex = 5;
             hub->updateStatusLabels();

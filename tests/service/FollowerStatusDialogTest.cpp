@@ -81,6 +81,19 @@ protected:
     {
         return qobject_cast<Editor *>(dialog->ParameterRegisters()->FindItemWidget(&ParameterRow(p_name)));
     }
+    // The row's field, focused in the active window and typed anew, its edit
+    // not yet finished.
+    QLineEdit *TypeInto(const char *p_row, const QString &p_text)
+    {
+        auto *edit = ParameterEditor<QLineEdit>(p_row);
+        if (!edit)
+            return nullptr;
+        QApplication::setActiveWindow(dialog.get());
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, p_text);
+        return edit;
+    }
     QLineEdit *DebugPosition(int p_row)
     {
         return qobject_cast<QLineEdit *>(dialog->DebugRegisters()->FindItemWidget(&ZFDebugRegTable[p_row]));
@@ -169,17 +182,11 @@ TEST_F(FollowerStatusDialogTest, AServoDirectionEditIsWrittenThenSaved)
 TEST_F(FollowerStatusDialogTest, ADecimalRowIsWrittenInRegisterUnitsWithItsLastText)
 {
     Open();
-    QLineEdit *edit = ParameterEditor<QLineEdit>("First Soft Limit");
+    QLineEdit *edit = TypeInto("First Soft Limit", "9");
     ASSERT_NE(edit, nullptr);
-    QApplication::setActiveWindow(dialog.get());
-    edit->setFocus();
-    edit->clear();
-    QTest::keyClicks(edit, "9");
     QTest::keyClick(edit, Qt::Key_Tab);
     EXPECT_EQ(dialog->PendingEditCount(), 1);
-    edit->setFocus();
-    edit->clear();
-    QTest::keyClicks(edit, "1.2345");
+    ASSERT_NE(TypeInto("First Soft Limit", "1.2345"), nullptr);
     QTest::mouseClick(Button("Write Prop", CZFStatusDlg::ParameterPage), Qt::LeftButton);
     const auto writes = RunPostedWrites();
     ASSERT_FALSE(writes.empty());
@@ -199,12 +206,8 @@ TEST_F(FollowerStatusDialogTest, ReturnInAFieldFinishesItsEditAndPressesNoButton
             calibration = button;
     ASSERT_NE(calibration, nullptr);
     QSignalSpy pressed(calibration, &QPushButton::clicked);
-    QLineEdit *edit = ParameterEditor<QLineEdit>("First Soft Limit");
+    QLineEdit *edit = TypeInto("First Soft Limit", "9");
     ASSERT_NE(edit, nullptr);
-    QApplication::setActiveWindow(dialog.get());
-    edit->setFocus();
-    edit->clear();
-    QTest::keyClicks(edit, "9");
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(pressed.count(), 0);
     EXPECT_EQ(dialog->PendingEditCount(), 1);
