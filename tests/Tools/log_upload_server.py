@@ -46,6 +46,29 @@ def decode_log_data(body):
         return None
 
 
+def client_receive_queue(client_port):
+    """The bytes waiting in the receive queue of the client's end of a
+    loopback connection, from /proc/net/tcp; None once it is gone."""
+    with open("/proc/net/tcp") as table:
+        for line in table.readlines()[1:]:
+            fields = line.split()
+            local_port = int(fields[1].split(":")[1], 16)
+            if local_port == client_port:
+                return int(fields[4].split(":")[1], 16)
+    return None
+
+
+def wait_until_read_by_client(client_port):
+    """Returns once the client has taken what was sent so far, so that the
+    rest reaches it in a read of its own."""
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        queued = client_receive_queue(client_port)
+        if not queued:
+            return
+        time.sleep(0.005)
+
+
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
@@ -77,7 +100,7 @@ class Handler(BaseHTTPRequestHandler):
             self.close_connection = True
             self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n")
             self.wfile.flush()
-            time.sleep(0.3)
+            wait_until_read_by_client(self.client_address[1])
             self.wfile.write(b"Connection: close\r\nContent-Length: 2\r\n\r\nok")
         elif MODE == "http10":
             self.close_connection = True
