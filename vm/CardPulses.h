@@ -1,17 +1,21 @@
 #pragma once
 
-#include <cmath>
+#include "devices/DeviceWord.h"
+
 #include <cstdint>
 #include <limits>
+#include <optional>
 
-// A count of pulses as the card takes it: truncated toward zero.  False when
-// it does not fit the card's 32-bit int (or is no number): a length of the
-// catalogue's range times a fine pulse equivalent easily passes 2^31.
+// A count of pulses as the card takes it: truncated toward zero, by the
+// drivers' rule for a device word.  False when it does not fit the card's
+// 32-bit int (or is no number): a length of the catalogue's range times a
+// fine pulse equivalent easily passes 2^31.
 inline bool ToCardPulses(double p_pulses, int &p_result)
 {
-    if (!(std::fabs(p_pulses) <= double(std::numeric_limits<int>::max())))
+    const std::optional<int32_t> word = DeviceWord::Scaled(p_pulses, 1.0);
+    if (!word)
         return false;
-    p_result = int(p_pulses);
+    p_result = *word;
     return true;
 }
 
