@@ -71,10 +71,15 @@ CVirtualMachine *CVirtualMachine::GetInstance()
 
 void CVirtualMachine::Init()
 {
-    if (m_kernel)
+    if (m_kernel && !m_kernel->isFinished())
         return;
+    // A machine whose kernel thread was stopped starts again with a new one:
+    // otherwise the steps posted after this Init would wait for ever.
+    m_kernel.reset();
+    m_stop.store(false);
     readKernelSettings();
-    registerActions();
+    if (m_actionRegistry.Count() == 0)
+        registerActions();
     createCardAndFollower();
     m_startTimeOfDay = QTime::currentTime().msecsSinceStartOfDay();
     m_signalCorrectionMark.store(monotonicNow());

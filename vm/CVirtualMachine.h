@@ -64,9 +64,10 @@ public:
 
     static CVirtualMachine *GetInstance();
 
-    // Once, on the GUI thread: reads the kernel settings of "SysConfig.ini",
-    // registers the actions, creates the card and the follower (not opened)
-    // and starts the kernel thread.
+    // On the GUI thread, at start-up or after StopKernelThread: reads the
+    // kernel settings of "SysConfig.ini", registers the actions (the first
+    // time), creates the card and the follower (not opened) and starts the
+    // kernel thread.  While a kernel thread runs it does nothing.
     void Init();
 
     // Device connection (CVirtualMachineConnection.cpp).  Every device call

@@ -1,6 +1,7 @@
 #include "VMTestSupport.h"
 
 #include "LogTestSupport.h"
+#include "WaitFor.h"
 #include "devices/CAtlasMCDevice.h"
 #include "devices/CLumaZFDevice.h"
 #include "devices/CLumaZFUDevice.h"
@@ -109,6 +110,27 @@ TEST_F(VirtualMachineInit, InitRegistersTheActionsOnce)
     TestMachine machine(console);
     machine.Init();
     machine.Init();
+    EXPECT_EQ(machine.registrarCalls.load(), 1);
+}
+
+// The program starts its machine once, but a process may start it again after
+// its stop (as one test executable does per suite): the new kernel thread
+// runs the steps posted to it, and the actions stay registered once.
+TEST_F(VirtualMachineInit, AMachineStartedAgainAfterItsStopRunsItsSteps)
+{
+    CHardPara &hard = *GetHardPara();
+    hard.m_enableVirtualMode = true;
+    hard.m_zfConnectType = 0;
+    TestMachine machine(console);
+    for (int start = 1; start <= 2; ++start) {
+        machine.Init();
+        EXPECT_FALSE(machine.IsStopRequested()) << "start " << start;
+        machine.ConnectDevices();
+        ASSERT_TRUE(WaitFor([&] { return machine.Card()->IsConnected() == 1; }, VMPatienceMs)) << "start " << start;
+        machine.DisconnectDevices();
+        ASSERT_TRUE(machine.WaitDevicesDisconnected(VMPatienceMs)) << "start " << start;
+        ASSERT_TRUE(machine.StopKernelThread(VMPatienceMs)) << "start " << start;
+    }
     EXPECT_EQ(machine.registrarCalls.load(), 1);
 }
 
