@@ -4,6 +4,7 @@
 // real run's backup as it was and let the run recovered from it write on.
 
 #include "HubFixture.h"
+#include "IniIntegerOnDisk.h"
 
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeDocument.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 
 #include <cmath>
 #include <functional>
@@ -48,10 +48,7 @@ int NewestSaveIndex(const QString &p_folder)
 {
     int newest = -1;
     for (int file = 0; file < RecoveryManager::StateFileCount; ++file)
-        newest = std::max(newest, QSettings(p_folder + '/' + RecoveryManager::StateFileName(file),
-                                            QSettings::IniFormat)
-                                      .value("SaveIndex", -1)
-                                      .toInt());
+        newest = std::max(newest, IniIntegerOnDisk(p_folder + '/' + RecoveryManager::StateFileName(file), "SaveIndex"));
     return newest;
 }
 

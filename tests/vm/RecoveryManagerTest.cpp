@@ -9,6 +9,7 @@
 
 #include "Graph/LoadTubeFile.h"
 #include "FileBytes.h"
+#include "IniIntegerOnDisk.h"
 #include "PlanDocumentFixture.h"
 #include "nc/OpenDocumentPath.h"
 #include "nc/RecoveryItemProperties.h"
@@ -42,6 +43,13 @@ constexpr int ManyStateWritesPatienceMs = 180000;
 QVariant StateValue(const QString &p_folder, int p_file, const QString &p_key)
 {
     return QSettings(p_folder + '/' + RecoveryManager::StateFileName(p_file), QSettings::IniFormat).value(p_key);
+}
+
+// While the manager writes: its files are replaced faster than QSettings
+// notices.
+int SaveIndexOnDisk(const QString &p_folder, int p_file)
+{
+    return IniIntegerOnDisk(p_folder + '/' + RecoveryManager::StateFileName(p_file), "SaveIndex");
 }
 
 class RecoveryManagerTest : public ProcedureMachine
@@ -302,7 +310,7 @@ TEST_F(RecoveryManagerTest, EachStateWriteIsOnDiskWithIncreasingIndexes)
     }
     // The signal's writes run on the manager's thread.
     manager->SaveProcessState();
-    EXPECT_TRUE(WaitFor([&] { return StateValue(folder, 1, "SaveIndex").toInt() == 5; }, VMPatienceMs));
+    EXPECT_TRUE(WaitFor([&] { return SaveIndexOnDisk(folder, 1) == 5; }, VMPatienceMs));
 }
 
 // Entries keep their order, repeats included, and read back to the last
@@ -698,8 +706,8 @@ TEST_F(RecoveryManagerTest, EventsFromSeveralThreadsKeepEveryEntryAndIndex)
     deformations.join();
     pierces.join();
     const int writes = 3 * PerThread * 2;
-    ASSERT_TRUE(WaitFor([&] { return StateValue(folder, 1, "SaveIndex").toInt() == writes - 1 ||
-                                     StateValue(folder, 0, "SaveIndex").toInt() == writes - 1; },
+    ASSERT_TRUE(WaitFor([&] { return SaveIndexOnDisk(folder, 1) == writes - 1 ||
+                                     SaveIndexOnDisk(folder, 0) == writes - 1; },
                         ManyStateWritesPatienceMs));
     Info info;
     ASSERT_TRUE(manager->recoverWorkState(true, info));
