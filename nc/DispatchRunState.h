@@ -3,6 +3,7 @@
 #include "geometry/AxisCoord.h"
 #include "geometry/TubeCoordFunction.h"
 #include "nc/AxisConfig.h"
+#include "nc/JumpProfiles.h"
 
 #include <gp_XY.hxx>
 
@@ -12,8 +13,8 @@ class ItemReceiver;
 
 // The working values of one generation run over a dispatcher's items, shared
 // by the steps of the run: where the machine stands, the coordinate function
-// with the deformation in force, and the configurations of the contour now
-// being cut.
+// with the deformation in force, the configurations of the contour now being
+// cut, and the cycles of the run's latest jumps.
 struct DispatchRunState
 {
     ItemReceiver *receiver = nullptr;
@@ -28,6 +29,7 @@ struct DispatchRunState
     double feedOffsetAtStart = 0.0;
     AxisConfigs cutConfigs{};
     AxisConfigs jumpConfigs{};
+    JumpProfiles jumpProfiles;
 };
 
 } // namespace NCAlgorithm

@@ -131,7 +131,7 @@ void NCDispatcherEx::JumpTo(DispatchRunState &p_run, int p_slotId, const CAxisCo
                             sys.m_jumpAcc * double(sys.m_accRatio), m_interpCycle, m_maxPulsePerCycle,
                             m_jumpFlag);
     jumper.SetAxisCoords(p_run.machine, p_target);
-    jumper.Execute(p_run.receiver);
+    jumper.Execute(p_run.receiver, &p_run.jumpProfiles);
     p_run.machine = p_target;
 }
 

@@ -5,9 +5,9 @@
 #include "geometry/TubeCoordFunction.h"
 #include "geometry/TubeCoordFunctionPrivate.h"
 #include "nc/ItemReceiver.h"
+#include "nc/JumpProfiles.h"
 #include "nc/PulseCarry.h"
 #include "nc/VelocityBound.h"
-#include "nc/VelocityPlanner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,17 +104,16 @@ void CTubePointJumper::SetMove(double p_dx, double p_dy, double p_dz, double p_d
     d->bound = bound;
 }
 
-void CTubePointJumper::Execute(ItemReceiver *p_receiver)
+void CTubePointJumper::Execute(ItemReceiver *p_receiver, JumpProfiles *p_profiles)
 {
-    VelocityPlanner planner({d->bound}, d->cycleTime, p_receiver->StopPtr());
+    JumpProfiles ownProfiles;
+    JumpProfiles &profiles = p_profiles ? *p_profiles : ownProfiles;
+    const std::vector<double> &steps = profiles.Steps(d->bound, d->cycleTime, p_receiver->StopPtr());
     double *comp = p_receiver->GetCompPulse();
-    while (!planner.IsFinished() && !p_receiver->IsStopped()) {
-        const double ds = planner.NextStep();
-        if (ds == 0.0)
-            continue;
+    for (size_t k = 0; k < steps.size() && !p_receiver->IsStopped(); ++k) {
         std::array<double, 4> displacement;
         for (size_t i = 0; i < 4; ++i)
-            displacement[i] = ds * d->move[i] / d->length;
+            displacement[i] = steps[k] * d->move[i] / d->length;
         const std::array<int, 4> pulses =
             PulseCarry::Take(comp, displacement, d->axes, d->maxPulsePerCycle);
         p_receiver->AddItem(CInterpItem::MakeMotion(pulses));

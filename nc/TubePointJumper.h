@@ -10,6 +10,7 @@ struct TubeCoord;
 namespace NCAlgorithm {
 
 class ItemReceiver;
+class JumpProfiles;
 class TubeCoordFunction;
 struct TubePointJumperPrivate;
 
@@ -31,9 +32,10 @@ public:
                        const TubeCoordFunction *p_coord);
     // Between two machine positions; A turns the short way round.
     void SetAxisCoords(const CAxisCoord &p_from, const CAxisCoord &p_to);
-    // Emits the jump into the receiver, one motion item per moving cycle.
+    // Emits the jump into the receiver, one motion item per moving cycle,
+    // with the cycles p_profiles keeps for the move (planned afresh without).
     // Throws std::exception when a cycle needs more pulses than the card takes.
-    void Execute(ItemReceiver *p_receiver);
+    void Execute(ItemReceiver *p_receiver, JumpProfiles *p_profiles = nullptr);
 
 private:
     void SetMove(double p_dx, double p_dy, double p_dz, double p_dA);

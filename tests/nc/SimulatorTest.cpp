@@ -1,6 +1,7 @@
 #include "DispatchFixture.h"
 #include "EstimateRule.h"
 #include "PlanDocumentFixture.h"
+#include "RecordingReceiver.h"
 #include "RecordingTubeMachine.h"
 #include "SquareRowDocument.h"
 #include "WaitFor.h"
@@ -90,6 +91,22 @@ public:
     }
 
     QSemaphore planOver;
+};
+
+// A run's plan: its items, and whether it ended or failed.
+class PlanRecorder : public RecordingReceiver
+{
+public:
+    void EndInterp() override { over.release(); }
+    void AbortInterp(const QString &p_reason) override
+    {
+        RecordingReceiver::AbortInterp(p_reason);
+        failed = true;
+        over.release();
+    }
+
+    std::atomic<bool> failed{false};
+    QSemaphore over;
 };
 
 // A simulator whose display fails as the plan begins.
@@ -518,6 +535,54 @@ TEST_F(SimulatorTest, APlanPlaysToItsEndAndItsTimeIsEstimated)
     EXPECT_EQ(estimateLine().text,
               QString("new file: Estimate Time: %1 s").arg(EstimateSeconds(items), 0, 'f', 1));
     EXPECT_EQ(estimateLine().color, QColor(0, 200, 0));
+}
+
+// A simulated plan lifts the head before the traverse to each contour and
+// lowers it after, which a run leaves to the follower: the estimate the
+// simulation prints is the run's plus those moves, each a 30 mm move of Z
+// from rest to rest at the axis's 100 mm/s, 1000 mm/s^2 and a jerk of ten
+// times that, in the machine's time of 0.25 ms a motion item.
+TEST_F(SimulatorTest, TheEstimateIsTheRunsPlusTheLiftsAndDescentsBetweenContours)
+{
+    RecordingSimulator played;
+    played.SetHost(&host);
+    ASSERT_TRUE(played.Start(machine));
+    const auto estimateLine = [this]() {
+        QMutexLocker lock(&messageMutex);
+        for (const CMsgInfo &message : messages) {
+            if (message.text.startsWith("new file: Estimate Time: "))
+                return message.text;
+        }
+        return QString();
+    };
+    ASSERT_TRUE(WaitFor([&] { return machine->allDone && !estimateLine().isEmpty(); }, SimPatienceMs));
+
+    PlanRecorder run;
+    WorkPlanner runPlanner(document, false);
+    runPlanner.SetItemReceiver(&run);
+    runPlanner.SetOrigin(played.Planner()->OriginPoint(), played.Planner()->RotationCentre());
+    runPlanner.SetAxisConfigs(played.Planner()->GetAxisConfigs());
+    runPlanner.SetAxisPos(played.Planner()->GetAxisPos());
+    runPlanner.SetLaserOffFlag(false);
+    runPlanner.SetContourGroups(document->GetContourGroups());
+    runPlanner.ResetExecuted();
+    runPlanner.StartWorkParts();
+    ASSERT_TRUE(run.over.tryAcquire(1, SimPatienceMs));
+    ASSERT_FALSE(run.failed);
+
+    // Each of the two cut parts lifts to and lowers onto its one contour.
+    const double speed = 100.0;
+    const double acceleration = 1000.0;
+    const double jerk = 10.0 * acceleration;
+    const double moveSeconds = 30.0 / speed + speed / acceleration + acceleration / jerk;
+    const double motionItemSeconds = 0.00025;
+    const double cycleSeconds = GetHardPara()->m_interpCycle * 1e-6;
+    const double liftsEstimate = 4 * moveSeconds / cycleSeconds * motionItemSeconds;
+    const double simulated = EstimateSeconds(played.Items());
+    // Every change of the jerk falls on a cycle: a move's cycles differ by a
+    // few from its continuous time.
+    EXPECT_NEAR(simulated, EstimateSeconds(run.items) + liftsEstimate, 4 * 3 * motionItemSeconds);
+    EXPECT_EQ(estimateLine(), QString("new file: Estimate Time: %1 s").arg(simulated, 0, 'f', 1));
 }
 
 // The time estimate runs beside the simulation on clones of the plan, and

@@ -3,6 +3,7 @@
 #include "geometry/AxisCoord.h"
 #include "geometry/TubeCoord.h"
 #include "geometry/TubeCoordFunction.h"
+#include "nc/JumpProfiles.h"
 #include "nc/TubePointJumper.h"
 
 #include <gtest/gtest.h>
@@ -272,5 +273,72 @@ TEST(TubePointJumper, ZeroLengthStoppedAndOverLimitJumps)
             EXPECT_STREQ(e.what(), "mark pulse max than Max Pulse Per Cycle.");
         }
         EXPECT_FALSE(receiver.items.empty()); // what was emitted stays
+    }
+}
+
+// Between contours a simulated plan lifts the head, traverses and lowers it
+// by the same height again: the moves a run's profiles keep are planned once
+// and replayed after, into the same items, carried pulses included, as
+// jumps that plan every move afresh.
+TEST(TubePointJumper, RepeatedMovesArePlannedOnceAndReplayedIntoTheSameItems)
+{
+    const AxisConfigs axes = MachineAxes();
+    std::vector<std::pair<CAxisCoord, CAxisCoord>> moves;
+    CAxisCoord at = Position(0.0, 0.0, 0.0, 0.0);
+    for (int contour = 0; contour < 4; ++contour) {
+        const CAxisCoord lifted = Position(at[0], at[1], 30.0, 0.0);
+        const CAxisCoord over = Position(at[0] + 70.0, at[1], 30.0, 0.0);
+        const CAxisCoord down = Position(over[0], over[1], 0.0, 0.0);
+        moves.insert(moves.end(), {{at, lifted}, {lifted, over}, {over, down}});
+        at = down;
+    }
+    const auto run = [&](JumpProfiles *p_profiles) {
+        RecordingReceiver receiver;
+        for (const auto &[from, to] : moves) {
+            CTubePointJumper jumper(axes, 2000, 20000, 2e6, JumperCycle, MaxPulses, true);
+            jumper.SetAxisCoords(from, to);
+            jumper.Execute(&receiver, p_profiles);
+        }
+        return receiver.items;
+    };
+    const std::vector<CInterpItem> afresh = run(nullptr);
+    JumpProfiles profiles;
+    const std::vector<CInterpItem> replayed = run(&profiles);
+
+    // The 30 mm up or down and the 70 mm across.
+    EXPECT_EQ(profiles.PlannedMoves(), 2);
+    ASSERT_EQ(replayed.size(), afresh.size());
+    for (size_t k = 0; k < afresh.size(); ++k)
+        ASSERT_EQ(replayed[k].ToBytes(), afresh[k].ToBytes()) << "item " << k;
+    long across = 0;
+    long down = 0;
+    for (const CInterpItem &item : replayed) {
+        across += item.axis[0];
+        down += item.axis[2];
+    }
+    EXPECT_EQ(across, 4 * 70000);
+    EXPECT_EQ(down, 0);
+}
+
+// A move the planner refuses (an axis without a speed limit to move by) is
+// refused again the next time, not replayed as a move of no cycles, also
+// where it takes the place of a move kept before.
+TEST(TubePointJumper, AMoveThatCannotBePlannedIsRefusedEveryTime)
+{
+    JumpProfiles profiles;
+    RecordingReceiver planned;
+    for (double length : {10.0, 20.0, 30.0, 40.0}) {
+        CTubePointJumper jumper(MachineAxes(), 2000, 20000, 2e6, JumperCycle, MaxPulses, true);
+        jumper.SetAxisCoords(Position(0, 0, 0, 0), Position(0, 0, length, 0));
+        jumper.Execute(&planned, &profiles);
+    }
+    AxisConfigs axes = MachineAxes();
+    axes[2].maxVelocity = 0.0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        CTubePointJumper jumper(axes, 2000, 20000, 2e6, JumperCycle, MaxPulses, true);
+        jumper.SetAxisCoords(Position(0, 0, 0, 0), Position(0, 0, 30, 0));
+        RecordingReceiver receiver;
+        EXPECT_THROW(jumper.Execute(&receiver, &profiles), std::exception) << "attempt " << attempt;
+        EXPECT_TRUE(receiver.items.empty());
     }
 }
