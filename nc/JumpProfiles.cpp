@@ -2,26 +2,34 @@
 
 #include "nc/VelocityPlanner.h"
 
+#include <algorithm>
+
 namespace NCAlgorithm {
 
 bool JumpProfiles::Profile::IsFor(const VelocityBound &p_bound, double p_cycleTime) const
 {
-    return complete && cycleTime == p_cycleTime && bound.start == p_bound.start && bound.end == p_bound.end
-           && bound.startVelocity == p_bound.startVelocity && bound.endVelocity == p_bound.endVelocity
-           && bound.maxVelocity == p_bound.maxVelocity && bound.maxAcceleration == p_bound.maxAcceleration
-           && bound.maxJerk == p_bound.maxJerk;
+    return complete && cycleTime == p_cycleTime && bound.start == p_bound.start &&
+           bound.end == p_bound.end && bound.startVelocity == p_bound.startVelocity &&
+           bound.endVelocity == p_bound.endVelocity && bound.maxVelocity == p_bound.maxVelocity &&
+           bound.maxAcceleration == p_bound.maxAcceleration && bound.maxJerk == p_bound.maxJerk;
 }
 
 const std::vector<double> &JumpProfiles::Steps(const VelocityBound &p_bound, double p_cycleTime,
                                                const StopFlag *p_stop)
 {
-    for (const Profile &kept : m_kept) {
-        if (kept.IsFor(p_bound, p_cycleTime))
+    ++m_calls;
+    for (Profile &kept : m_kept) {
+        if (kept.IsFor(p_bound, p_cycleTime)) {
+            kept.lastUse = m_calls;
             return kept.steps;
+        }
     }
     ++m_plannedMoves;
-    Profile &profile = m_kept[m_oldest];
-    m_oldest = (m_oldest + 1) % KeptMoves;
+    Profile &profile =
+        *std::min_element(m_kept.begin(), m_kept.end(), [](const Profile &p_a, const Profile &p_b) {
+            return p_a.lastUse < p_b.lastUse;
+        });
+    profile.lastUse = m_calls;
     // Not kept until planned whole: the planner throws on limits it cannot move by.
     profile.complete = false;
     profile.bound = p_bound;

@@ -14,7 +14,8 @@ namespace NCAlgorithm {
 // for the same bound and cycle time, so a jump on a move kept here replays
 // them instead of planning them again.  A simulated plan lifts the head and
 // lowers it again by the same height between every two contours.  Only the
-// last few moves are kept: most traverses differ from each other.
+// few moves used last are kept: most traverses differ from each other, and
+// each would otherwise push the lift out.
 class JumpProfiles
 {
 public:
@@ -33,6 +34,8 @@ private:
         VelocityBound bound;
         double cycleTime = 0.0;
         bool complete = false;
+        // The call that used it last; 0 for a place never used.
+        unsigned long lastUse = 0;
         std::vector<double> steps;
 
         bool IsFor(const VelocityBound &p_bound, double p_cycleTime) const;
@@ -40,7 +43,7 @@ private:
     static constexpr std::size_t KeptMoves = 4;
 
     std::array<Profile, KeptMoves> m_kept;
-    std::size_t m_oldest = 0;
+    unsigned long m_calls = 0;
     long m_plannedMoves = 0;
 };
 

@@ -279,15 +279,17 @@ TEST(TubePointJumper, ZeroLengthStoppedAndOverLimitJumps)
 // Between contours a simulated plan lifts the head, traverses and lowers it
 // by the same height again: the moves a run's profiles keep are planned once
 // and replayed after, into the same items, carried pulses included, as
-// jumps that plan every move afresh.
+// jumps that plan every move afresh.  The lift stays kept however many
+// different traverses come between.
 TEST(TubePointJumper, RepeatedMovesArePlannedOnceAndReplayedIntoTheSameItems)
 {
     const AxisConfigs axes = MachineAxes();
+    const int contours = 6;
     std::vector<std::pair<CAxisCoord, CAxisCoord>> moves;
     CAxisCoord at = Position(0.0, 0.0, 0.0, 0.0);
-    for (int contour = 0; contour < 4; ++contour) {
+    for (int contour = 0; contour < contours; ++contour) {
         const CAxisCoord lifted = Position(at[0], at[1], 30.0, 0.0);
-        const CAxisCoord over = Position(at[0] + 70.0, at[1], 30.0, 0.0);
+        const CAxisCoord over = Position(at[0] + 70.0 + contour, at[1], 30.0, 0.0);
         const CAxisCoord down = Position(over[0], over[1], 0.0, 0.0);
         moves.insert(moves.end(), {{at, lifted}, {lifted, over}, {over, down}});
         at = down;
@@ -305,8 +307,8 @@ TEST(TubePointJumper, RepeatedMovesArePlannedOnceAndReplayedIntoTheSameItems)
     JumpProfiles profiles;
     const std::vector<CInterpItem> replayed = run(&profiles);
 
-    // The 30 mm up or down and the 70 mm across.
-    EXPECT_EQ(profiles.PlannedMoves(), 2);
+    // The 30 mm up or down, and each traverse.
+    EXPECT_EQ(profiles.PlannedMoves(), 1 + contours);
     ASSERT_EQ(replayed.size(), afresh.size());
     for (size_t k = 0; k < afresh.size(); ++k)
         ASSERT_EQ(replayed[k].ToBytes(), afresh[k].ToBytes()) << "item " << k;
@@ -316,7 +318,7 @@ TEST(TubePointJumper, RepeatedMovesArePlannedOnceAndReplayedIntoTheSameItems)
         across += item.axis[0];
         down += item.axis[2];
     }
-    EXPECT_EQ(across, 4 * 70000);
+    EXPECT_EQ(across, contours * 70000 + 15000);
     EXPECT_EQ(down, 0);
 }
 
