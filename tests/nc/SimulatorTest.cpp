@@ -166,6 +166,17 @@ protected:
 
     std::shared_ptr<IWorkPart> Part(int p_id) const { return simulator.Planner()->FindWorkPart(p_id); }
 
+    // The time estimate's line, empty until it came.
+    CMsgInfo EstimateLine()
+    {
+        QMutexLocker lock(&messageMutex);
+        for (const CMsgInfo &message : messages) {
+            if (message.text.contains("Estimate Time"))
+                return message;
+        }
+        return CMsgInfo();
+    }
+
     // The position a part starts at, moved by the pulses through its scale.
     static CAxisCoord Moved(const IWorkPart &p_part, long long p_x, long long p_y, long long p_z, long long p_a)
     {
@@ -479,15 +490,7 @@ TEST_F(SimulatorTest, APlanPlaysToItsEndAndItsTimeIsEstimated)
     RecordingSimulator played;
     played.SetHost(&host);
     ASSERT_TRUE(played.Start(machine));
-    const auto estimateLine = [this]() {
-        QMutexLocker lock(&messageMutex);
-        for (const CMsgInfo &message : messages) {
-            if (message.text.contains("Estimate Time"))
-                return message;
-        }
-        return CMsgInfo();
-    };
-    ASSERT_TRUE(WaitFor([&] { return machine->allDone && !estimateLine().text.isEmpty(); }, SimPatienceMs));
+    ASSERT_TRUE(WaitFor([&] { return machine->allDone && !EstimateLine().text.isEmpty(); }, SimPatienceMs));
     EXPECT_EQ(host.states, std::vector<int>{1});
     EXPECT_FALSE(played.IsAnimating());
 
@@ -532,9 +535,9 @@ TEST_F(SimulatorTest, APlanPlaysToItsEndAndItsTimeIsEstimated)
     ExpectSameCoord(machine->axisValues, position, "at the end");
 
     // The estimate is the sum of the item times, and names the file.
-    EXPECT_EQ(estimateLine().text,
+    EXPECT_EQ(EstimateLine().text,
               QString("new file: Estimate Time: %1 s").arg(EstimateSeconds(items), 0, 'f', 1));
-    EXPECT_EQ(estimateLine().color, QColor(0, 200, 0));
+    EXPECT_EQ(EstimateLine().color, QColor(0, 200, 0));
 }
 
 // A simulated plan lifts the head before the traverse to each contour and
@@ -547,15 +550,7 @@ TEST_F(SimulatorTest, TheEstimateIsTheRunsPlusTheLiftsAndDescentsBetweenContours
     RecordingSimulator played;
     played.SetHost(&host);
     ASSERT_TRUE(played.Start(machine));
-    const auto estimateLine = [this]() {
-        QMutexLocker lock(&messageMutex);
-        for (const CMsgInfo &message : messages) {
-            if (message.text.startsWith("new file: Estimate Time: "))
-                return message.text;
-        }
-        return QString();
-    };
-    ASSERT_TRUE(WaitFor([&] { return machine->allDone && !estimateLine().isEmpty(); }, SimPatienceMs));
+    ASSERT_TRUE(WaitFor([&] { return machine->allDone && !EstimateLine().text.isEmpty(); }, SimPatienceMs));
 
     PlanRecorder run;
     WorkPlanner runPlanner(document, false);
@@ -582,7 +577,7 @@ TEST_F(SimulatorTest, TheEstimateIsTheRunsPlusTheLiftsAndDescentsBetweenContours
     // Every change of the jerk falls on a cycle: a move's cycles differ by a
     // few from its continuous time.
     EXPECT_NEAR(simulated, EstimateSeconds(run.items) + liftsEstimate, 4 * 3 * motionItemSeconds);
-    EXPECT_EQ(estimateLine(), QString("new file: Estimate Time: %1 s").arg(simulated, 0, 'f', 1));
+    EXPECT_EQ(EstimateLine().text, QString("new file: Estimate Time: %1 s").arg(simulated, 0, 'f', 1));
 }
 
 // The time estimate runs beside the simulation on clones of the plan, and
