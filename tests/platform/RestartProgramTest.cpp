@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr int StubPatienceMs = 300000;
+
 // The restart program copied into a folder of its own beside a stub program
 // that writes whether the waited-for process still ran when it started.
 class RestartProgram : public ::testing::Test
@@ -82,7 +84,10 @@ TEST_F(RestartProgram, StartsTheProgramAfterTheProcessHasEnded)
     ASSERT_TRUE(waited.waitForFinished(30000));
     ASSERT_TRUE(reboot.waitForFinished(60000));
     EXPECT_EQ(reboot.exitCode(), 0);
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo(Path("started.txt")).size() > 0; }, 30000));
+    // Started detached, it is no child to wait for: its file is.  The limit is
+    // far above a real start, which took over 30 s on a two-core machine
+    // under full load.
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo(Path("started.txt")).size() > 0; }, StubPatienceMs));
     QFile started(Path("started.txt"));
     ASSERT_TRUE(started.open(QIODevice::ReadOnly));
     EXPECT_EQ(started.readAll().trimmed(), "gone 0");
