@@ -62,10 +62,10 @@ def wait_until_read_by_client(client_port):
     """Returns once the client has taken what was sent so far, so that the
     rest reaches it in a read of its own."""
     deadline = time.monotonic() + 60
-    while time.monotonic() < deadline:
-        queued = client_receive_queue(client_port)
-        if not queued:
-            return
+    while client_receive_queue(client_port):
+        if time.monotonic() > deadline:
+            raise RuntimeError("the client never read the first half of the reply")
+        # Polled: no call tells the other end when the client has read.
         time.sleep(0.005)
 
 

@@ -8,6 +8,7 @@
 #include "ViewFixture.h"
 #include "WaitFor.h"
 #include "service/CHubDialogs.h"
+#include "nc/WorkPlanner.h"
 #include "service/CTQMainService.h"
 #include "devices/IMCDevice.h"
 #include "devices/IZFDevice.h"
@@ -97,6 +98,24 @@ public slots:
 // A hub of its own on a machine of its own (not started), with the 3D view
 // of the view tests as its graph service's view.  The live parameters are
 // the case's own.
+// The hub of a road case on the program's own machine, shown on the view as
+// the window shows it; and its end, which stops a plan still being made.
+inline std::unique_ptr<CTQMainService> MakeRoadHub(CGraph3DWidget *p_view)
+{
+    auto hub = std::make_unique<CTQMainService>(g_virtualMachine);
+    hub->Init(p_view);
+    hub->CreateGraphService(p_view);
+    QApplication::setActiveWindow(p_view);
+    return hub;
+}
+
+inline void EndRoadHub(std::unique_ptr<CTQMainService> &p_hub)
+{
+    if (p_hub && p_hub->Planner())
+        p_hub->Planner()->StopWorkParts();
+    p_hub.reset();
+}
+
 class HubTest : public ViewTest
 {
 protected:

@@ -57,16 +57,11 @@ protected:
     {
         ViewTest::SetUp();
         ASSERT_TRUE(s_connected) << "the simulated card never connected";
-        hub = std::make_unique<CTQMainService>(g_virtualMachine);
-        hub->Init(widget.get());
-        hub->CreateGraphService(widget.get());
-        QApplication::setActiveWindow(widget.get());
+        hub = MakeRoadHub(widget.get());
     }
     void TearDown() override
     {
-        if (hub && hub->Planner())
-            hub->Planner()->StopWorkParts();
-        hub.reset();
+        EndRoadHub(hub);
         ViewTest::TearDown();
     }
 

@@ -33,16 +33,11 @@ protected:
         g_virtualMachine.ConnectDevices();
         ASSERT_TRUE(WaitFor([] { return g_virtualMachine.Card() && g_virtualMachine.Card()->IsConnected() == 1; },
                             RoadPatienceMs));
-        hub = std::make_unique<CTQMainService>(g_virtualMachine);
-        hub->Init(widget.get());
-        hub->CreateGraphService(widget.get());
-        QApplication::setActiveWindow(widget.get());
+        hub = MakeRoadHub(widget.get());
     }
     void TearDown() override
     {
-        if (hub && hub->Planner())
-            hub->Planner()->StopWorkParts();
-        hub.reset();
+        EndRoadHub(hub);
         StopVirtualMachine();
         ViewTest::TearDown();
     }
