@@ -20,7 +20,7 @@ USER_HOME   = $(abspath $(BUILD))/user-home
 RUN_ENV     = XDG_CONFIG_HOME=$(USER_HOME)/config XDG_DATA_HOME=$(USER_HOME)/data \
               XDG_CACHE_HOME=$(USER_HOME)/cache
 
-.PHONY: all deps configure build run test bench sanitize tsan fuzz clean
+.PHONY: all deps configure build program run test bench sanitize tsan fuzz clean
 
 all: build
 
@@ -36,6 +36,10 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	scripts/build-tree.sh $(BUILD) -j $(JOBS)
 
+# The program and what it reads at start, without the tests and benchmarks.
+program: configure
+	scripts/build-tree.sh $(BUILD) -j $(JOBS) --target Pelmora
+
 # A run starts in virtual mode (the simulated card and follower) and in the
 # language of the user's LANG (zh Chinese 0, es Spanish 2, ru Russian 3, any
 # other English 1), not in the catalogue's default Chinese; its virtual machine
@@ -47,7 +51,7 @@ build: configure
 RUN_LANGUAGE     = $(or $(if $(filter zh%,$(LANG)),0),$(if $(filter es%,$(LANG)),2),$(if $(filter ru%,$(LANG)),3),1)
 RUN_USER_PARAMS  = $(USER_HOME)/config/Pelmora/Hard
 
-run: build
+run: program
 	@mkdir -p $(USER_HOME)
 	@scripts/set-run-defaults.sh $(BUILD)/bin/Config/Hard $(RUN_USER_PARAMS) $(RUN_LANGUAGE)
 	cd $(BUILD)/bin && env $(RUN_ENV) ./Pelmora

@@ -26,14 +26,19 @@ set(PELMORA_APP_DIR ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PELMORA_APP_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PELMORA_APP_DIR})
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
-# The library is relinked at every build (its build stamp); the programs and
-# tests that use it need no relink for that.
+# The programs and tests that use the library need no relink when only the
+# library changed.
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-    # Precompiled headers need the sloppiness to be cacheable (the build
-    # stamp is a generated unit, not a time macro); the base folder lets several checkouts share one cache.
+    # Precompiled headers need the sloppiness pch_defines and time_macros to
+    # be cacheable (the build stamp is made outside the cache, not from a time
+    # macro).  No sloppiness about the headers' times: a header or source
+    # written while its unit compiled is then too new to store, where with
+    # include_file_mtime the cache stored the object of the old text under
+    # the new text and served it at the next build.  The base folder lets
+    # several checkouts share one cache.
     # In depend mode the cache learns a unit's headers from the dependency
     # file the compiler writes for Ninja anyway, instead of running the
     # preprocessor over every unit first: with the precompiled header that
@@ -41,7 +46,7 @@ if(CCACHE_PROGRAM)
     # as text, about a second of a cold unit's compile.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env
-        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+        "CCACHE_SLOPPINESS=pch_defines,time_macros"
         "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=true
         ${CCACHE_PROGRAM})
 endif()
@@ -149,7 +154,7 @@ set(PELMORA_UNITY_BATCH 32 CACHE STRING "Most sources of one folder in one batch
 
 # pelmora_unity_build(<target> <batch size>): batches of at most that many
 # sources, never mixing folders; sources with options of their own (the
-# build stamp, the parameter tables) stay units of their own.
+# parameter tables) and generated ones stay units of their own.
 function(pelmora_unity_build target batch_size)
     if(NOT PELMORA_UNITY_BUILD)
         return()
@@ -196,4 +201,29 @@ endfunction()
 # Warnings for our own code only; third-party headers are included as system headers.
 function(pelmora_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# pelmora_tree_inputs(<result> <folder>... PATTERNS <glob>...): the files of
+# the folders (and their subfolders) that match the patterns, and the folders
+# themselves.  A step that depends on them runs again when one of those files
+# changes, and when a file is added to or removed from a folder, which changes
+# the folder's time: so it needs no run at every build to see new files.
+function(pelmora_tree_inputs result)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "PATTERNS")
+    set(inputs "")
+    foreach(folder IN LISTS ARG_UNPARSED_ARGUMENTS)
+        set(globs "")
+        foreach(pattern IN LISTS ARG_PATTERNS)
+            list(APPEND globs ${folder}/${pattern})
+        endforeach()
+        file(GLOB_RECURSE files ${globs})
+        file(GLOB_RECURSE entries LIST_DIRECTORIES true ${folder}/*)
+        list(APPEND inputs ${folder} ${files})
+        foreach(entry IN LISTS entries)
+            if(IS_DIRECTORY ${entry})
+                list(APPEND inputs ${entry})
+            endif()
+        endforeach()
+    endforeach()
+    set(${result} ${inputs} PARENT_SCOPE)
 endfunction()
