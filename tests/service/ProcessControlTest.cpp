@@ -322,8 +322,11 @@ TEST_F(ProcessPeersTest, APauseTheMachineMakesItselfPausesThePlan)
     EXPECT_TRUE(WaitFor([&] { return receiver->IsStopped(); }, HubPatienceMs));
 }
 
-// A card that keeps its connection open and stops answering mid-run: within
-// 2 s it shows the warning of a lost card, and the status tick pauses the run.
+// A card that keeps its connection open and stops answering mid-run: the
+// first status tick that starts after a second of silence (within 2 s on a
+// quiet machine) shows the warning of a lost card and pauses the run.  No
+// bound on the time itself, which a loaded machine stretches: a tick that
+// starts late finds the card silent for longer still.
 TEST_F(ProcessPeersTest, ACardThatFallsSilentPausesTheRunWithItsWarning)
 {
     // Short tries, as the card's own are: the polls below fail within the second.
@@ -338,9 +341,14 @@ TEST_F(ProcessPeersTest, ACardThatFallsSilentPausesTheRunWithItsWarning)
     cardPeer.setDropAll(true);
     QElapsedTimer silent;
     silent.start();
-    while (machine.State() == VMStateFifoRunning && silent.elapsed() < HubPatienceMs)
+    const int cardSilenceLimitMs = 1000;
+    int ticksAfterTheLimit = 0;
+    while (machine.State() == VMStateFifoRunning && silent.elapsed() < HubPatienceMs) {
+        if (silent.elapsed() > cardSilenceLimitMs)
+            ++ticksAfterTheLimit;
         Tick();
-    EXPECT_LT(silent.elapsed(), 2000);
+    }
+    EXPECT_EQ(ticksAfterTheLimit, 1);
     EXPECT_TRUE(machine.State() == VMStatePausing || machine.State() == VMStatePaused) << machine.State();
     EXPECT_TRUE(hub->IsAlarmActive());
     EXPECT_EQ(machine.GetWarningState(), -1);
