@@ -467,12 +467,14 @@ void CVorlanWebServer::bAxis(QString)
 
 // Levelling keeps the heights and speeds of its own procedure where it has
 // them; the rest are the centre search's, as its dialog shows them.  The lift
-// and target heights have no catalogue entry: they keep the range of the
-// follower's word they go out in.
+// and target heights have no catalogue entry: they are heights like the safe
+// up height and keep its range (a lift below 0 would move the head toward the
+// tube), up to what the follower's word they go out in holds.
 std::vector<RemoteValue> CVorlanWebServer::seekSettingValues(bool p_levelling)
 {
     CSysPara &sys = *GetSysPara();
     const double longest = DeviceWord::LargestValue(FollowerRegisters::MicrometresPerMm);
+    double *const safeUp = p_levelling ? &sys.m_flattenHvtSafeUpHeight : &sys.m_seekCenterHvtSafeUpHeight;
     return {RemoteValue::Bool("quickSearch", true, &sys.m_seekCenterFastMode),
             RemoteValue::Double("underFastSpeed", 100,
                                 p_levelling ? &sys.m_flattenHvtDownSpeed : &sys.m_seekCenterHvtDownSpeed),
@@ -480,12 +482,11 @@ std::vector<RemoteValue> CVorlanWebServer::seekSettingValues(bool p_levelling)
                                 p_levelling ? &sys.m_flattenHvtFollowSpeed : &sys.m_seekCenterHvtFollowSpeed),
             RemoteValue::Double("followSearch", 1,
                                 p_levelling ? &sys.m_flattenHvtFollowHeight : &sys.m_seekCenterHvtFollowHeight),
-            RemoteValue::Double("upliftHeight", 3, &sys.m_edgeSeekUpliftHeight, -longest, longest),
+            RemoteValue::DoubleLike("upliftHeight", 3, &sys.m_edgeSeekUpliftHeight, safeUp, longest),
             RemoteValue::Int("inspectTime", 2, &sys.m_seekCenterHvtMoveOutCheckTime),
             RemoteValue::Double("inspectTolerance", 1, &sys.m_seekCenterHvtMoveOutTolerance),
-            RemoteValue::Double("targetHeight", 6, &sys.m_edgeSeekTargetHeight, -longest, longest),
-            RemoteValue::Double("safetyHeight", 50,
-                                p_levelling ? &sys.m_flattenHvtSafeUpHeight : &sys.m_seekCenterHvtSafeUpHeight),
+            RemoteValue::DoubleLike("targetHeight", 6, &sys.m_edgeSeekTargetHeight, safeUp, longest),
+            RemoteValue::Double("safetyHeight", 50, safeUp),
             RemoteValue::Double("quickSpeed", 100, &sys.m_seekCenterXFastSpeed),
             RemoteValue::Double("lowSpeed", 5, &sys.m_seekCenterXSlowSpeed),
             RemoteValue::Int("maxFrequency", 5,

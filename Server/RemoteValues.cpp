@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -82,6 +83,15 @@ RemoteValue RemoteValue::Double(const char *p_key, double p_default, double *p_f
 RemoteValue RemoteValue::Double(const char *p_key, double p_default, double *p_field, double p_least, double p_most)
 {
     return {p_key, Kind::Double, p_default, p_field, true, p_least, p_most};
+}
+
+RemoteValue RemoteValue::DoubleLike(const char *p_key, double p_default, double *p_field, const double *p_like,
+                                    double p_most)
+{
+    const CParaDataInfo *entry = catalogueEntryOf(p_like);
+    if (!entry)
+        return Double(p_key, p_default, p_field);
+    return Double(p_key, p_default, p_field, entry->minValue, std::min(entry->maxValue, p_most));
 }
 
 RemoteValue RemoteValue::Bool(const char *p_key, bool p_default, bool *p_field)

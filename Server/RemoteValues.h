@@ -21,6 +21,11 @@ struct RemoteValue
     static RemoteValue Double(const char *p_key, double p_default, double *p_field);
     // A field without a catalogue entry, with the range it must keep.
     static RemoteValue Double(const char *p_key, double p_default, double *p_field, double p_least, double p_most);
+    // A field without a catalogue entry that holds a value of the same kind as
+    // p_like, a field with one: it keeps the range of p_like's entry, up to
+    // p_most (what the register or setting it ends in holds).
+    static RemoteValue DoubleLike(const char *p_key, double p_default, double *p_field, const double *p_like,
+                                  double p_most);
     static RemoteValue Bool(const char *p_key, bool p_default, bool *p_field);
 
     const char *key;

@@ -145,10 +145,12 @@ TEST_F(JsonServerTest, ValuesTakeTheirDefaultsAndOutOfRangeRefusesTheCommand)
 }
 
 // The seek settings without a catalogue entry, the lift and target heights,
-// keep the range of the follower's word they go out in (micrometres in 32
-// bits): beyond it levelling and centre seeking are refused, answered
-// "refused", and no setting changes; inside it they are stored.
-TEST_F(JsonServerTest, SeekHeightsBeyondTheFollowersWordAreRefused)
+// are heights like the safe up height beside them: they keep its range, up
+// to what the follower's word they go out in holds (micrometres in 32 bits).
+// Below 0 or beyond the word, levelling and centre seeking are refused,
+// answered "refused": no setting changes and nothing is sent.  Inside, they
+// are stored.
+TEST_F(JsonServerTest, SeekHeightsOutsideTheirRangeAreRefused)
 {
     RecordedBoxes boxes;
     CSysPara &sys = *GetSysPara();
@@ -169,24 +171,29 @@ TEST_F(JsonServerTest, SeekHeightsBeyondTheFollowersWordAreRefused)
         {"centerSeek", "centerSeekVo", "targetHeight", 1e300},
         {"levelling", "inVo", "upliftHeight", 2147483.648},
         {"centerSeek", "centerSeekVo", "targetHeight", -2147483.648},
+        {"levelling", "inVo", "upliftHeight", -5},
+        {"levelling", "inVo", "targetHeight", -5},
+        {"centerSeek", "centerSeekVo", "upliftHeight", -5},
+        {"centerSeek", "centerSeekVo", "targetHeight", -0.001},
     };
     for (const auto &c : refused) {
         machine.ClearAllSteps();
         const QJsonObject settings{{"underFastSpeed", 10}, {c.key, c.value}};
-        EXPECT_EQ(SendAndSettle(c.command, {{c.member, settings}}), QString("refused")) << c.command << c.key;
-        EXPECT_EQ(machine.Steps().ActionCount(), 0) << c.command << c.key;
+        EXPECT_EQ(SendAndSettle(c.command, {{c.member, settings}}), QString("refused")) << c.command << c.key << c.value;
+        EXPECT_EQ(machine.Steps().ActionCount(), 0) << c.command << c.key << c.value;
     }
     EXPECT_DOUBLE_EQ(sys.m_edgeSeekUpliftHeight, 4);
     EXPECT_DOUBLE_EQ(sys.m_edgeSeekTargetHeight, 8);
     EXPECT_DOUBLE_EQ(sys.m_flattenHvtDownSpeed, 55);
     EXPECT_DOUBLE_EQ(sys.m_seekCenterHvtDownSpeed, 66);
     EXPECT_EQ(SysLogLinesWith("levelling refused, \"upliftHeight\" 1e+300 is outside").size(), 1);
-    EXPECT_EQ(SysLogLinesWith("refused, \"targetHeight\"").size(), 3);
+    EXPECT_EQ(SysLogLinesWith("levelling refused, \"upliftHeight\" -5 is outside 0 to 2147483.647").size(), 1);
+    EXPECT_EQ(SysLogLinesWith("refused, \"targetHeight\"").size(), 5);
 
-    EXPECT_EQ(SendAndSettle("levelling", {{"inVo", QJsonObject{{"upliftHeight", 2147483}, {"targetHeight", -2147483}}}}),
+    EXPECT_EQ(SendAndSettle("levelling", {{"inVo", QJsonObject{{"upliftHeight", 2147483}, {"targetHeight", 0}}}}),
               QString(""));
     EXPECT_DOUBLE_EQ(sys.m_edgeSeekUpliftHeight, 2147483);
-    EXPECT_DOUBLE_EQ(sys.m_edgeSeekTargetHeight, -2147483);
+    EXPECT_DOUBLE_EQ(sys.m_edgeSeekTargetHeight, 0);
     EXPECT_DOUBLE_EQ(sys.m_flattenHvtDownSpeed, 100);
 }
 
