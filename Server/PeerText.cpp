@@ -1,5 +1,7 @@
 #include "Server/PeerText.h"
 
+#include "Tools/ControlCharacters.h"
+
 namespace {
 
 constexpr int LoggedPeerCharacters = 200;
@@ -20,7 +22,9 @@ QString PeerTextForLog(const QString &p_text)
             logged += QStringLiteral("\\r");
         else if (c == QLatin1Char('\t'))
             logged += QStringLiteral("\\t");
-        else if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+        // A format character is invisible: escaped, it cannot disguise the
+        // text around it either.
+        else if (IsControlCharacter(c) || c.category() == QChar::Other_Format)
             logged += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         else
             logged += c;

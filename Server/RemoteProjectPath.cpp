@@ -1,6 +1,7 @@
 #include "Server/RemoteProjectPath.h"
 
 #include "Server/PeerText.h"
+#include "Tools/ControlCharacters.h"
 #include "Tools/SysLogger.h"
 #include "ui/RemoteProjectFolder.h"
 
@@ -9,22 +10,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace {
 
 bool isAbsolute(const QString &p_text)
 {
     static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
     return p_text.startsWith(QLatin1Char('/')) || drive.match(p_text).hasMatch();
-}
-
-// A control character names nothing the peer could mean: a NUL would cut
-// the name short where the system takes it, a line feed would split the log.
-bool hasControlCharacter(const QString &p_text)
-{
-    return std::any_of(p_text.cbegin(), p_text.cend(),
-                       [](QChar p_c) { return p_c.unicode() < 0x20 || p_c.unicode() == 0x7F; });
 }
 
 // The path with its links resolved: of the file itself, or, for a file yet
@@ -69,7 +60,7 @@ std::optional<QString> RemoteProjectPath::ResolveWhole(const QString &p_command,
     QString path = p_path;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const std::optional<QString> held =
-        path.isEmpty() || hasControlCharacter(path) ? std::nullopt
+        path.isEmpty() || HoldsControlCharacter(path) ? std::nullopt
                        : heldPath(isAbsolute(path) ? path : RemoteProjectFolder::Base() + QLatin1Char('/') + path, p_use);
     if (!held)
         logRefusal(p_command, p_path);
@@ -83,8 +74,8 @@ std::optional<QString> RemoteProjectPath::Resolve(const QString &p_command, cons
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     QString name = p_name;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!isAbsolute(folder) && !isAbsolute(name) && !name.isEmpty() && !hasControlCharacter(folder)
-        && !hasControlCharacter(name)) {
+    if (!isAbsolute(folder) && !isAbsolute(name) && !name.isEmpty() && !HoldsControlCharacter(folder)
+        && !HoldsControlCharacter(name)) {
         const std::optional<QString> held = heldPath(
             RemoteProjectFolder::Base() + QLatin1Char('/') + folder + QLatin1Char('/') + name, p_use);
         if (held)

@@ -7,11 +7,12 @@
 // The project path of a remote request: the remote project folder
 // (RemoteProjectFolder), the peer's folder text (backslashes as folder
 // separators) and its file name.  The peer's text must not lead elsewhere:
-// a folder or name holding a control character (U+0000 to U+001F, U+007F)
-// or an absolute one is refused, the path is cleaned, links are resolved (of
-// the file, and of its folder when a file is yet to be written; a dangling
-// link is refused), and only a path the project folder holds is given.  A
-// refusal is logged with the peer's text escaped.
+// a folder or name holding a control character (HoldsControlCharacter: a NUL
+// would cut the name short where the system takes it, a line break would
+// split the log) or an absolute one is refused, the path is cleaned, links
+// are resolved (of the file, and of its folder when a file is yet to be
+// written; a dangling link is refused), and only a path the project folder
+// holds is given.  A refusal is logged with the peer's text escaped.
 namespace RemoteProjectPath {
 
 enum class Use { Read, Write };

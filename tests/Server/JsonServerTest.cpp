@@ -291,16 +291,20 @@ TEST_F(JsonServerTest, ASaveNeverWritesThroughALinkOutOfTheProjectFolder)
     EXPECT_GT(QFileInfo(base + "/Jobs/Own.igs").size(), 4);
 }
 
-// A folder or file name with a control character is refused by every
-// command that takes one, and logged with the character escaped: a NUL
-// would cut the name short where it is written.
+// A folder or file name with a control character (C0, DEL, C1, or the line
+// or paragraph separator) is refused by every command that takes one, no
+// file is made, and the refusal is logged with the character escaped: a NUL
+// would cut the name short where it is written, a separator would split the
+// name's log line for every reader that follows Unicode.
 TEST_F(JsonServerTest, NamesWithControlCharactersAreRefusedByEveryCommand)
 {
+    RecordedBoxes boxes;
     const ProjectFolderScope project;
     const QString base = project.Path();
     ASSERT_TRUE(QDir(base).mkpath("acc_remote"));
     const QString finish = CTQMainService::JsonObjectToText(QJsonObject{{"finish", 1}});
-    const QString controls[] = {QString(QChar(0)), "\n", QString(QChar(0x1f)), QString(QChar(0x7f))};
+    const QString controls[] = {QString(QChar(0)),    "\n", QString(QChar(0x1f)),   QString(QChar(0x7f)),
+                                QString(QChar(0x80)), QString(QChar(0x9f)), QString(QChar(0x2028)), QString(QChar(0x2029))};
     for (const QString &control : controls) {
         const QString name = "acc" + control + "nul.igs";
         EXPECT_EQ(Send("savePrj", {{"prjInfoVo", QJsonObject{{"KernelDirPath", "acc_remote"}, {"ResultFileName", name}}}}),
@@ -312,22 +316,31 @@ TEST_F(JsonServerTest, NamesWithControlCharactersAreRefusedByEveryCommand)
     EXPECT_TRUE(QDir(base + "/acc_remote").isEmpty());
     EXPECT_EQ(SysLogLinesWith("savePrj refused").size(), 2 * int(std::size(controls)));
     EXPECT_EQ(SysLogLinesWith("savePrj refused, \"acc_remote/acc\\u0000nul.igs\"").size(), 1);
+    EXPECT_EQ(SysLogLinesWith("savePrj refused, \"acc_remote/acc\\u2028nul.igs\"").size(), 1);
+    EXPECT_EQ(SysLogLinesWith(QChar(0x2028)).size(), 0);
 
-    // An existing file is not reached through a name that holds it cut short.
+    // An existing file is reached neither through a name that holds it cut
+    // short nor through its own name when that holds a control.
     ASSERT_EQ(Send("savePrj", {{"prjInfoVo", QJsonObject{{"KernelDirPath", "acc_remote"}, {"ResultFileName", "acc"}}}}),
               finish);
     ASSERT_TRUE(QFileInfo::exists(base + "/acc_remote/acc"));
+    QStringList names{QString("acc") + QChar(0) + "x"};
+    for (const QChar control : {QChar(0x85), QChar(0x9f), QChar(0x2028), QChar(0x2029)}) {
+        names << "acc" + QString(control) + ".igs";
+        ASSERT_TRUE(QFile::copy(base + "/acc_remote/acc", base + "/acc_remote/" + names.last()));
+    }
     SetOpenDocumentPath(QString());
     QSignalSpy previews(server.get(), &CVorlanWebServer::SignalPrj4UIPreview);
-    const QString cut = QString("acc") + QChar(0) + "x";
-    for (const char *command : {"openPrjFinish", "createPrj4OpenIges"}) {
-        const char *key = QByteArray(command) == "openPrjFinish" ? "ResultFileName" : "IgesFileName";
-        EXPECT_EQ(SendAndSettle(command, {{"prjInfoVo", QJsonObject{{"KernelDirPath", "acc_remote"}, {key, cut}}}}),
-                  QString(""));
-        EXPECT_EQ(SysLogLinesWith(QString(command) + " refused").size(), 1) << command;
+    for (const QString &name : names) {
+        for (const char *command : {"openPrjFinish", "createPrj4OpenIges"}) {
+            const char *key = QByteArray(command) == "openPrjFinish" ? "ResultFileName" : "IgesFileName";
+            EXPECT_EQ(SendAndSettle(command, {{"prjInfoVo", QJsonObject{{"KernelDirPath", "acc_remote"}, {key, name}}}}),
+                      QString(""));
+        }
+        EXPECT_EQ(SendAndSettle("openPrj4UIPreview", {{"previewFilePath", "acc_remote/" + name}}), QString(""));
     }
-    EXPECT_EQ(SendAndSettle("openPrj4UIPreview", {{"previewFilePath", "acc_remote/" + cut}}), QString(""));
-    EXPECT_EQ(SysLogLinesWith("openPrj4UIPreview refused").size(), 1);
+    for (const char *command : {"openPrjFinish", "createPrj4OpenIges", "openPrj4UIPreview"})
+        EXPECT_EQ(SysLogLinesWith(QString(command) + " refused").size(), names.size()) << command;
     EXPECT_EQ(previews.count(), 0);
     EXPECT_EQ(OpenDocumentPath(), QString());
 }

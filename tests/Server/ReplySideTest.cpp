@@ -211,6 +211,8 @@ TEST(RemoteText, PeerTextIsLoggedEscapedAndCut)
         {"Stop", "Stop"},
         {"a\nfake line\r\t\\", "a\\nfake line\\r\\t\\\\"},
         {QString("x") + QChar(0x1b) + "[2J", "x\\u001b[2J"},
+        {QString("a") + QChar(0x85) + QChar(0x9f) + "b", "a\\u0085\\u009fb"},
+        {QString("a") + QChar(0x2028) + "fake" + QChar(0x2029) + "line", "a\\u2028fake\\u2029line"},
         {QString(200, 'a'), QString(200, 'a')},
         {QString(201, 'a'), QString(200, 'a') + "..."},
     };
