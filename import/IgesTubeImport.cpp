@@ -14,8 +14,8 @@
 #include "import/IgesShapeExchange.h"
 
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
 #include <Bnd_Box.hxx>
-#include <Precision.hxx>
 #include <TopExp_Explorer.hxx>
 
 #include <algorithm>
@@ -29,6 +29,19 @@ namespace {
 constexpr double kSplitTolerance = 0.05;
 // The direction setting that finds the tube's axis.
 constexpr int kDetectDirection = 3;
+// Faces whose edges lie this close meet: writers round the coordinates of the
+// edges that loose faces share, the rim of a bare surface lies far off.
+constexpr double kSewingGap = 0.01;
+
+// The faces close round a body (a solid, or loose faces that meet edge to
+// edge all round): sewn together, no edge bounds only one of them.
+bool EnclosesABody(const TopoDS_Shape &p_shape)
+{
+    BRepBuilderAPI_Sewing sewing(kSewingGap);
+    sewing.Add(p_shape);
+    sewing.Perform();
+    return sewing.NbFreeEdges() == 0;
+}
 
 bool IsProfile(int p_type)
 {
@@ -227,10 +240,12 @@ bool IgesTubeRecognizer::ImportRecognisedTube(const TopoDS_Shape &p_shape, const
         return false;
     }
     // A bare surface: its inner and outer section are one, whichever way
-    // the surface was written, and there is no wall to cut through.  A tube
-    // read along another axis than its own shows no wall either; along its
-    // own axis it does, and it opens as the operator asked.
-    if (core.Thickness() < Precision::Confusion() && HasNoWallAlongItsAxis(p_shape, p_tubeType)) {
+    // the surface was written, and there is no wall to cut through.  A solid
+    // bar shows no wall either, but its faces close round its body: it opens
+    // as a bar.  A tube read along another axis than its own shows no wall
+    // either; along its own axis it does, and it opens as the operator asked.
+    if (core.Thickness() == 0 && !EnclosesABody(p_shape) &&
+        HasNoWallAlongItsAxis(p_shape, p_tubeType)) {
         p_failure = QObject::tr("The part in the IGES file %1 has no wall thickness: it is a bare "
                                 "surface, not a tube.")
                         .arg(p_path);
@@ -249,7 +264,7 @@ bool IgesTubeRecognizer::HasNoWallAlongItsAxis(const TopoDS_Shape &p_shape, int 
 {
     CTubeCore alongItsAxis;
     return !RecognizeHoldableTubeCore(p_shape, kDetectDirection, p_tubeType, alongItsAxis, true) ||
-           alongItsAxis.Thickness() < Precision::Confusion();
+           alongItsAxis.Thickness() == 0;
 }
 
 bool IgesTubeRecognizer::BuildContours(CTubeDocument *p_document)

@@ -26,6 +26,9 @@ namespace {
 constexpr int kHintProfile = 1;
 constexpr int kHintRevolution = 2;
 constexpr int kHintSpecial = 3;
+// A wall thinner than this derives no inner section: what the measure finds
+// there is the rounding of the model's coordinates on a part with no bore.
+constexpr double kLeastWall = 0.01;
 
 Handle(Geom2d_Curve) BasisOf(const Handle(Geom2d_Curve) & p_curve)
 {
@@ -245,9 +248,10 @@ bool IgesTubeRecognizer::RecognizeHoldableTubeCore(const TopoDS_Shape &p_shape, 
     p_out = core;
     if (!p_withInnerSection)
         return true;
-    const double wall = MeasureWallThickness(p_out);
+    const double measured = MeasureWallThickness(p_out);
+    const double wall = measured < kLeastWall ? 0.0 : measured;
     p_out.SetThickness(wall);
-    if (wall >= 0.01 && !m_isLuhProfile && p_out.InnerWire2d().IsEmpty())
+    if (wall > 0 && !m_isLuhProfile && p_out.InnerWire2d().IsEmpty())
         p_out.SetInnerWire2d(DeriveInnerSection(p_out, wall));
     else if (wall < 0.05 && !m_isLuhProfile)
         p_out.SetInnerWire2d(CWire2d());

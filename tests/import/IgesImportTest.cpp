@@ -308,20 +308,92 @@ TEST(IgesImport, TubeWiderThanAnyMachineIsRefusedWithTheReason)
 }
 
 // A cylinder's bare skin has no wall to cut through, whichever way the
-// surface was written: both are refused alike, saying so.
+// surface was written: both are refused alike, saying so, along its own axis
+// and with the axis found.  The file dialog still previews the skin's
+// outline: the refusal is the open's.
 TEST(IgesImport, BareTubeSurfacesAreRefusedForWantOfAWall)
 {
     for (const char *part : {"bare_side_face", "bare_trimmed_surface"}) {
-        SCOPED_TRACE(part);
-        const QString path = PartPath(QString::fromLatin1(part));
-        CTubeDocument document;
-        ConsoleMessages console;
-        EXPECT_FALSE(IgesTubeRecognizer().OpenIgesTube(path, 1, 0, &document));
-        EXPECT_EQ(console.texts,
-                  QStringList{QStringLiteral("The part in the IGES file %1 has no wall thickness: "
-                                             "it is a bare surface, not a tube.")
-                                  .arg(path)});
-        EXPECT_EQ(document.GetTubeCore().Type(), NoneTube);
+        for (const int direction : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << part << " direction " << direction);
+            const QString path = PartPath(QString::fromLatin1(part));
+            CTubeDocument document;
+            ConsoleMessages console;
+            EXPECT_FALSE(IgesTubeRecognizer().OpenIgesTube(path, direction, 0, &document));
+            EXPECT_EQ(console.texts,
+                      QStringList{QStringLiteral("The part in the IGES file %1 has no wall "
+                                                 "thickness: it is a bare surface, not a tube.")
+                                      .arg(path)});
+            EXPECT_EQ(document.GetTubeCore().Type(), NoneTube);
+            const QSharedPointer<IGESTubePreviewer> preview =
+                IgesTubeRecognizer().MakePreviewer(path, direction, 0);
+            ASSERT_FALSE(preview.isNull());
+            EXPECT_EQ(preview->m_core.Type(), CircleTube);
+            EXPECT_NEAR(preview->m_core.SizeX(), 60, 0.01);
+        }
+    }
+}
+
+struct SolidBar
+{
+    const char *part;
+    int direction;
+    double diameter;
+    double length;
+};
+
+void ExpectOpensAsABar(const SolidBar &p_bar)
+{
+    const QString path = PartPath(QString::fromLatin1(p_bar.part));
+    CTubeDocument document;
+    ConsoleMessages console;
+    ASSERT_TRUE(IgesTubeRecognizer().OpenIgesTube(path, p_bar.direction, 0, &document))
+        << console.texts.join('\n').toStdString();
+    EXPECT_TRUE(console.texts.isEmpty()) << console.texts.join('\n').toStdString();
+    const CTubeCore &core = document.GetTubeCore();
+    EXPECT_EQ(core.Type(), CircleTube);
+    EXPECT_NEAR(core.SizeX(), p_bar.diameter, 0.01);
+    EXPECT_NEAR(core.TubeLength(), p_bar.length, 0.01);
+    EXPECT_EQ(core.Thickness(), 0.0);
+    EXPECT_TRUE(core.InnerWire2d().IsEmpty());
+    const GroupList cutOffs = CutOffsAlongTheTube(document);
+    EXPECT_EQ(document.GetContourGroups().size(), 2u);
+    ASSERT_EQ(cutOffs.size(), 2u);
+    EXPECT_NEAR(StartY(cutOffs.front()), 0, 0.01);
+    EXPECT_NEAR(StartY(cutOffs.back()), p_bar.length, 0.01);
+}
+
+void ExpectPreviewedAsABar(const SolidBar &p_bar)
+{
+    const QSharedPointer<IGESTubePreviewer> preview = IgesTubeRecognizer().MakePreviewer(
+        PartPath(QString::fromLatin1(p_bar.part)), p_bar.direction, 0);
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(preview->m_core.Type(), CircleTube);
+    EXPECT_NEAR(preview->m_core.SizeX(), p_bar.diameter, 0.01);
+    EXPECT_TRUE(preview->m_core.InnerWire2d().IsEmpty());
+    EXPECT_FALSE(preview->m_contourEdges.empty());
+    EXPECT_FALSE(preview->m_wireEdges.empty());
+}
+
+// A solid bar has no bore and so no wall, yet it is a part to cut: however
+// the file holds it (trimmed faces, a B-rep solid, B-spline faces, or a side
+// in two halves beside whole end discs, no edge shared), it opens as a bar
+// with its two ends cut off, no inner section and a wall of exactly 0, and
+// the file dialog previews its section.  The direction is the operator's
+// default (found) but for the cylinder as long as it is wide, which has no
+// longest axis.
+TEST(IgesImport, SolidBarsOpenAndPreviewWithTheirSectionAndNoWall)
+{
+    const SolidBar bars[] = {
+        {"bar_x", 3, 40, 300},
+        {"solid_bar_brep", 3, 30, 200},
+        {"solid_cylinder_splines", 3, 50, 150},
+        {"four_face_cylinder", 1, 100, 100},
+    };
+    for (const SolidBar &bar : bars) {
+        SCOPED_TRACE(bar.part);
+        ExpectOpensAsABar(bar);
+        ExpectPreviewedAsABar(bar);
     }
 }
 

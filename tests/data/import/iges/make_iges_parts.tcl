@@ -1,7 +1,8 @@
 # Tube parts for the IGES import tests, modelled and written by the modelling
 # library's own command interpreter:
 #   occt-draw -b -c "set outdir DIR; source make_iges_parts.tcl; exit"
-# Every part is written with brepiges (faces, the writer's default mode).
+# Every part is written with brepiges in the writer's default mode (faces),
+# but for the solid bar written as a B-rep solid.
 # The interpreter keeps shapes in Tcl variables: procedures declare the names
 # they make global.
 pload MODELING DATAEXCHANGE
@@ -177,3 +178,31 @@ pcylinder slab_bore 50 300
 trotate slab_bore 0 0 0 1 0 0 -90
 bcut bored_slab slab slab_bore
 write_part bored_slab bored_slab
+
+# Solid bars, no bore, each written as another CAD system writes it.
+# Round bar along Y, radius 15, 200 long, written as a B-rep solid (a
+# manifold solid entity instead of loose faces).
+pcylinder solid_bar 15 200
+trotate solid_bar 0 0 0 1 0 0 -90
+param write.iges.brep.mode 1
+write_part solid_bar solid_bar_brep
+param write.iges.brep.mode 0
+# Cylinder along Z, radius 25, 150 long, away from the origin, every surface
+# and curve a B-spline.
+pcylinder spline_bar_exact 25 150
+ttranslate spline_bar_exact 40 -20 10
+nurbsconvert spline_bar spline_bar_exact
+write_part spline_bar solid_cylinder_splines
+# Cylinder along Y, radius 50, 100 long, as four separate faces that share
+# no edge: the side in two halves and the two end discs.
+cylinder four_side 0 0 0 0 1 0 50
+mkface four_side_a four_side 0 pi 0 100
+mkface four_side_b four_side pi 2*pi 0 100
+circle four_rim 0 0 0 0 1 0 50
+mkedge four_rim_edge four_rim
+wire four_rim_wire four_rim_edge
+mkplane four_end_0 four_rim_wire
+copy four_end_0 four_end_1
+ttranslate four_end_1 0 100 0
+compound four_side_a four_side_b four_end_0 four_end_1 four_faces
+write_part four_faces four_face_cylinder
