@@ -108,8 +108,13 @@ QSharedPointer<REntity> RInsertEntity::ScalableCopy(const REntity &p_entity) con
     if (type == ArcType) {
         const auto &arc = static_cast<const RArcEntity &>(p_entity);
         const gp_Pnt &c = arc.m_centre;
-        return QSharedPointer<REllipseEntity>::create(c.X(), c.Y(), c.Z(), arc.m_radius, 0.0, 0.0,
-                                                      1.0, arc.m_startAngle, arc.m_endAngle);
+        auto ellipse = QSharedPointer<REllipseEntity>::create(
+            c.X(), c.Y(), c.Z(), arc.m_radius, 0.0, 0.0, 1.0, arc.m_startAngle, arc.m_endAngle);
+        // An arc written mirrored (seen from below) still runs from its end
+        // angle to its start angle; without the flag the ellipse would take
+        // the rest of the turn.
+        ellipse->m_mirrored = arc.m_mirrored;
+        return ellipse;
     }
     const auto &circle = static_cast<const RCircleEntity &>(p_entity);
     const gp_Pnt &c = circle.m_centre;

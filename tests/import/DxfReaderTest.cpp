@@ -34,7 +34,13 @@ QJsonObject Expected(const QString &p_drawing)
     return QJsonDocument::fromJson(file.readAll()).object().value(p_drawing).toObject();
 }
 
-// Every open edge ezdxf sees has one of ours with the same two ends.
+gp_Pnt FlatPoint(const gp_Pnt &p_point)
+{
+    return {p_point.X(), p_point.Y(), 0};
+}
+
+// Every open edge ezdxf sees has one of ours with the same two ends and the
+// same point halfway along, so an arc lies on the same side of its chord.
 void ExpectSameOpenEnds(const EdgeMeasures &p_measures, const QJsonArray &p_expected,
                         const QString &p_drawing)
 {
@@ -43,17 +49,19 @@ void ExpectSameOpenEnds(const EdgeMeasures &p_measures, const QJsonArray &p_expe
         const QJsonArray ends = value.toArray();
         const gp_Pnt a(ends[0].toDouble(), ends[1].toDouble(), 0);
         const gp_Pnt b(ends[2].toDouble(), ends[3].toDouble(), 0);
+        const gp_Pnt middle(ends[4].toDouble(), ends[5].toDouble(), 0);
         bool found = false;
         for (size_t i = 0; i < used.size() && !found; ++i) {
-            const auto &[start, end] = p_measures.openEnds[i];
-            const gp_Pnt s(start.X(), start.Y(), 0);
-            const gp_Pnt e(end.X(), end.Y(), 0);
-            if (!used[i] && ((s.Distance(a) < 1e-6 && e.Distance(b) < 1e-6) ||
-                             (s.Distance(b) < 1e-6 && e.Distance(a) < 1e-6)))
+            const gp_Pnt s = FlatPoint(p_measures.openEnds[i].first);
+            const gp_Pnt e = FlatPoint(p_measures.openEnds[i].second);
+            if (!used[i] && FlatPoint(p_measures.openMiddles[i]).Distance(middle) < 1e-6 &&
+                ((s.Distance(a) < 1e-6 && e.Distance(b) < 1e-6) ||
+                 (s.Distance(b) < 1e-6 && e.Distance(a) < 1e-6)))
                 used[i] = found = true;
         }
         EXPECT_TRUE(found) << p_drawing.toStdString() << ": no edge from (" << a.X() << ", "
-                           << a.Y() << ") to (" << b.X() << ", " << b.Y() << ")";
+                           << a.Y() << ") to (" << b.X() << ", " << b.Y() << ") through ("
+                           << middle.X() << ", " << middle.Y() << ")";
     }
 }
 
@@ -135,6 +143,18 @@ TEST(DxfReader, MirroredObjectCoordinateSystemsLandWhereTheWriterPutsThem)
     const DxfReader reader(DataPath("mirrored.dxf").toLocal8Bit().toStdString());
     EXPECT_TRUE(reader.IsComplete());
     ExpectLikeEzdxf(reader.Shape(), "mirrored.dxf");
+    EXPECT_TRUE(console.texts.isEmpty()) << console.texts.join('\n').toStdString();
+}
+
+TEST(DxfReader, MirroredArcsInBlocksKeepTheirSideUnderEveryInsert)
+{
+    // Arcs written seen from below inside a block, placed by inserts seen from
+    // above and from below, evenly and unevenly scaled, mirrored, turned and
+    // nested: the uneven ones make ellipses of the arcs.
+    ConsoleLines console;
+    const DxfReader reader(DataPath("mirrored_in_blocks.dxf").toLocal8Bit().toStdString());
+    EXPECT_TRUE(reader.IsComplete());
+    ExpectLikeEzdxf(reader.Shape(), "mirrored_in_blocks.dxf");
     EXPECT_TRUE(console.texts.isEmpty()) << console.texts.join('\n').toStdString();
 }
 

@@ -26,6 +26,9 @@ struct EdgeMeasures
     Bnd_Box box;
     // Start and end of every open edge.
     std::vector<std::pair<gp_Pnt, gp_Pnt>> openEnds;
+    // The point halfway along every open edge, in the order of openEnds: the
+    // side of its chord an arc lies on.
+    std::vector<gp_Pnt> openMiddles;
 };
 
 inline EdgeMeasures Measure(const TopoDS_Shape &p_shape)
@@ -35,11 +38,15 @@ inline EdgeMeasures Measure(const TopoDS_Shape &p_shape)
         const TopoDS_Edge &edge = TopoDS::Edge(it.Current());
         ++measures.edges;
         BRepAdaptor_Curve curve(edge);
-        measures.length += GCPnts_AbscissaPoint::Length(curve, 1e-10);
+        const double length = GCPnts_AbscissaPoint::Length(curve, 1e-10);
+        measures.length += length;
         const gp_Pnt start = curve.Value(curve.FirstParameter());
         const gp_Pnt end = curve.Value(curve.LastParameter());
-        if (start.Distance(end) > 1e-9)
+        if (start.Distance(end) > 1e-9) {
             measures.openEnds.emplace_back(start, end);
+            const GCPnts_AbscissaPoint halfway(1e-10, curve, length / 2, curve.FirstParameter());
+            measures.openMiddles.push_back(curve.Value(halfway.Parameter()));
+        }
     }
     if (measures.edges > 0)
         BRepBndLib::AddOptimal(p_shape, measures.box, false, false);

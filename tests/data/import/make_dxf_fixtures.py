@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes the DXF test drawings of the import tests with ezdxf, and beside
 them "expected.json": for every drawing the edges that ezdxf's own geometry
-gives (count, open end points, total length, bounding box).
+gives (count, open end points and the point halfway along each open edge,
+total length, bounding box).
 
 Run with Debian's interpreter (it has python3-ezdxf):
     /usr/bin/python3 make_dxf_fixtures.py <output folder>
@@ -119,6 +120,26 @@ def mirrored(doc, msp):
     msp.add_blockref("HOLE", (90, 10))
 
 
+def mirrored_in_blocks(doc, msp):
+    # Arcs written seen from below inside a block, one of them crossing the
+    # object x axis: inserts that stretch them unevenly make ellipses of them,
+    # which must keep the side of the arc, not turn into the rest of the ellipse.
+    block = doc.blocks.new("FLIPPED", base_point=(0, 0))
+    block.add_arc((10, 0), 5, 0, 90, dxfattribs=BELOW)
+    block.add_arc((-3, 4), 2, 300, 30, dxfattribs=BELOW)
+    msp.add_blockref("FLIPPED", (0, 0), dxfattribs={"xscale": 1.5, "yscale": 1.5})
+    msp.add_blockref("FLIPPED", (50, 0), dxfattribs={"xscale": 2, "yscale": 1})
+    msp.add_blockref("FLIPPED", (100, 0), dxfattribs={"xscale": -2, "yscale": 1, "rotation": 30})
+    msp.add_blockref("FLIPPED", (0, 40), dxfattribs=dict(BELOW, xscale=1.5, yscale=1.5))
+    msp.add_blockref("FLIPPED", (-50, 40), dxfattribs=dict(BELOW, xscale=2, yscale=1))
+    msp.add_blockref("FLIPPED", (-100, 40), dxfattribs=dict(BELOW, xscale=1, yscale=2.5,
+                                                            rotation=15))
+    # Stretched inside a block that is itself placed seen from below.
+    nest = doc.blocks.new("NEST", base_point=(0, 0))
+    nest.add_blockref("FLIPPED", (5, 0), dxfattribs=dict(BELOW, xscale=2, yscale=1))
+    msp.add_blockref("NEST", (-50, 80), dxfattribs=dict(BELOW, rotation=90))
+
+
 # Kinds the reader draws; the others are counted as left out.
 DRAWN = {"LINE", "ARC", "CIRCLE", "ELLIPSE", "LWPOLYLINE", "POLYLINE", "SPLINE", "INSERT"}
 
@@ -210,6 +231,18 @@ def sampled(points):
     return points, length
 
 
+def halfway(points, length):
+    """The point halfway along the sampled curve: which side of its chord an
+    arc lies on, which its two ends do not tell."""
+    walked = 0.0
+    for a, b in zip(points, points[1:]):
+        step = a.distance(b)
+        if walked + step >= length / 2 and step > 0:
+            return a.lerp(b, (length / 2 - walked) / step)
+        walked += step
+    return points[-1]
+
+
 def curve_points(entity):
     """Dense points along the entity, its end points and whether it is closed."""
     kind = entity.dxftype()
@@ -262,7 +295,9 @@ def expected_of(doc):
             lo = [min(lo[0], p.x), min(lo[1], p.y)]
             hi = [max(hi[0], p.x), max(hi[1], p.y)]
         if not closed:
-            segments.append([points[0].x, points[0].y, points[-1].x, points[-1].y])
+            middle = halfway(points, piece)
+            segments.append([points[0].x, points[0].y, points[-1].x, points[-1].y,
+                             middle.x, middle.y])
     return {"edges": edges, "length": length, "box": lo + hi, "openEnds": segments}
 
 
@@ -276,13 +311,14 @@ def main(folder):
         "bad_entities.dxf": lambda doc: bad_entities(doc, doc.modelspace()),
         "self_insert.dxf": lambda doc: self_inserts(doc, doc.modelspace()),
         "mirrored.dxf": lambda doc: mirrored(doc, doc.modelspace()),
+        "mirrored_in_blocks.dxf": lambda doc: mirrored_in_blocks(doc, doc.modelspace()),
         "left_out.dxf": lambda doc: left_out(doc, doc.modelspace()),
     }
     for name, make in makers.items():
         doc = new_doc()
         make(doc)
         doc.saveas(folder / name)
-        if name in ("every_kind.dxf", "inserts.dxf", "mirrored.dxf"):
+        if name in ("every_kind.dxf", "inserts.dxf", "mirrored.dxf", "mirrored_in_blocks.dxf"):
             expected[name] = expected_of(ezdxf.readfile(folder / name))
 
     add_empty_polyline(folder / "bad_entities.dxf")
