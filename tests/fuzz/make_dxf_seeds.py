@@ -77,6 +77,8 @@ def extrusions(doc, msp):
     mark = doc.blocks.new("MARK")
     mark.add_arc((0, 0), 1, 0, 90, dxfattribs=below)
     msp.add_blockref("MARK", (-5, 5), dxfattribs=dict(below, rotation=30))
+    msp.add_blockref("MARK", (5, -5), dxfattribs={"xscale": 2, "yscale": 1})
+    msp.add_blockref("MARK", (-5, -5), dxfattribs=dict(below, xscale=2, yscale=1))
     msp.add_circle((5, 5), 2, dxfattribs={"extrusion": (1, 0, 0)})
     msp.add_helix(radius=5, pitch=2, turns=1)
 
