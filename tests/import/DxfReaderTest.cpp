@@ -135,15 +135,25 @@ TEST(DxfReader, InsertsMatchTheWritersGeometry)
     EXPECT_EQ(console.texts, QStringList{"DXF entities not imported: 1 (1 TEXT)"});
 }
 
+namespace {
+
+// The drawing read to its end, drawn as ezdxf draws it, without a word on the console.
+void ExpectReadWholeLikeEzdxf(const QString &p_drawing)
+{
+    ConsoleLines console;
+    const DxfReader reader(DataPath(p_drawing).toLocal8Bit().toStdString());
+    EXPECT_TRUE(reader.IsComplete()) << p_drawing.toStdString();
+    ExpectLikeEzdxf(reader.Shape(), p_drawing);
+    EXPECT_TRUE(console.texts.isEmpty()) << console.texts.join('\n').toStdString();
+}
+
+} // namespace
+
 TEST(DxfReader, MirroredObjectCoordinateSystemsLandWhereTheWriterPutsThem)
 {
     // Circles, arcs, polylines, an ellipse and inserts written as seen from
     // below, inside the outline of a sheet written the usual way.
-    ConsoleLines console;
-    const DxfReader reader(DataPath("mirrored.dxf").toLocal8Bit().toStdString());
-    EXPECT_TRUE(reader.IsComplete());
-    ExpectLikeEzdxf(reader.Shape(), "mirrored.dxf");
-    EXPECT_TRUE(console.texts.isEmpty()) << console.texts.join('\n').toStdString();
+    ExpectReadWholeLikeEzdxf("mirrored.dxf");
 }
 
 TEST(DxfReader, MirroredArcsInBlocksKeepTheirSideUnderEveryInsert)
@@ -151,11 +161,7 @@ TEST(DxfReader, MirroredArcsInBlocksKeepTheirSideUnderEveryInsert)
     // Arcs written seen from below inside a block, placed by inserts seen from
     // above and from below, evenly and unevenly scaled, mirrored, turned and
     // nested: the uneven ones make ellipses of the arcs.
-    ConsoleLines console;
-    const DxfReader reader(DataPath("mirrored_in_blocks.dxf").toLocal8Bit().toStdString());
-    EXPECT_TRUE(reader.IsComplete());
-    ExpectLikeEzdxf(reader.Shape(), "mirrored_in_blocks.dxf");
-    EXPECT_TRUE(console.texts.isEmpty()) << console.texts.join('\n').toStdString();
+    ExpectReadWholeLikeEzdxf("mirrored_in_blocks.dxf");
 }
 
 namespace {
