@@ -30,6 +30,14 @@ double NormalizeArcAngle(double p_angle)
     return angle > TwoPi - 1e-9 ? 0.0 : angle;
 }
 
+bool IsFullTurn(double p_start, double p_end)
+{
+    // A full turn read from a file may end a rounding error away from it.
+    constexpr double FullTurnTolerance = 1e-9;
+    const double sweep = p_end - p_start;
+    return std::abs(sweep) > 1e-6 && std::abs(std::remainder(sweep, TwoPi)) <= FullTurnTolerance;
+}
+
 void ScaleAsLinePoint(gp_Pnt &p_point, const gp_Pnt &p_centre, double p_fx, double p_fy)
 {
     p_point.SetX((p_point.X() - p_centre.X()) * p_fx + p_centre.X());

@@ -21,6 +21,13 @@ double WrapAngle(double p_angle);
 // large; NaN and infinities stay NaN.
 double NormalizeArcAngle(double p_angle);
 
+// Whether a curve from the start to the end angle (or parameter) makes a
+// whole turn: the two more than 1e-6 apart (closer ones give no edge) and on
+// the same point of the turn within 1e-9, either way round and however many
+// turns apart.  A mirror or a rotation that brings the two angles into one
+// turn separately would make them equal, and the curve would vanish.
+bool IsFullTurn(double p_start, double p_end);
+
 // x and y scaled about the centre by the factors; a flat drawing has z = 0.
 void ScaleAsLinePoint(gp_Pnt &p_point, const gp_Pnt &p_centre, double p_fx, double p_fy);
 // Turned counter-clockwise about the axis through the centre parallel to +Z.

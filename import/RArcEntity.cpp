@@ -10,8 +10,6 @@
 #include <cmath>
 #include <utility>
 
-using DxfGeometry::TwoPi;
-
 RArcEntity::RArcEntity(double p_cx, double p_cy, double p_cz, double p_radius,
                        double p_startAngle, double p_endAngle)
     : m_centre(p_cx, p_cy, p_cz), m_radius(p_radius), m_startAngle(p_startAngle),
@@ -60,8 +58,12 @@ void RArcEntity::Mirror(const gp_Ax1 &p_axis)
     m_centre.Mirror(p_axis);
     m_mirrored = !m_mirrored;
     const double axisAngle = p_axis.Direction().Angle(gp_Dir(1.0, 0.0, 0.0));
+    const double sweep = m_endAngle - m_startAngle;
+    const bool fullTurn = DxfGeometry::IsFullTurn(m_startAngle, m_endAngle);
     m_startAngle = DxfGeometry::WrapAngle(2.0 * axisAngle - m_startAngle);
-    m_endAngle = DxfGeometry::WrapAngle(2.0 * axisAngle - m_endAngle);
+    // A whole turn stays a whole turn: its two ends would wrap to one angle.
+    m_endAngle = fullTurn ? m_startAngle - sweep
+                          : DxfGeometry::WrapAngle(2.0 * axisAngle - m_endAngle);
 }
 
 void RArcEntity::Rotate(const gp_Pnt &p_centre, double p_angle)
@@ -72,8 +74,9 @@ void RArcEntity::Rotate(const gp_Pnt &p_centre, double p_angle)
     // A whole turn stays a whole turn: normalising the two ends separately
     // would make them equal and the arc would vanish.
     const double sweep = m_endAngle - m_startAngle;
+    const bool fullTurn = DxfGeometry::IsFullTurn(m_startAngle, m_endAngle);
     m_startAngle = DxfGeometry::NormalizeArcAngle(m_startAngle + p_angle);
-    if (std::abs(sweep) >= TwoPi - 1e-9)
+    if (fullTurn)
         m_endAngle = m_startAngle + sweep;
     else
         m_endAngle = DxfGeometry::NormalizeArcAngle(m_endAngle + p_angle);

@@ -14,13 +14,6 @@
 
 using DxfGeometry::TwoPi;
 
-namespace {
-
-// A full ellipse read from a file may end a rounding error away from a whole turn.
-constexpr double FullTurnTolerance = 1e-9;
-
-} // namespace
-
 REllipseEntity::REllipseEntity(double p_cx, double p_cy, double p_cz, double p_mx, double p_my,
                                double p_mz, double p_ratio, double p_startParam, double p_endParam)
     : m_centre(p_cx, p_cy, p_cz), m_majorAxis(p_mx, p_my, p_mz), m_ratio(p_ratio),
@@ -83,7 +76,9 @@ double REllipseEntity::ParamOf(const gp_Pnt &p_point) const
 
 void REllipseEntity::Scale(const gp_Pnt &p_centre, double p_fx, double p_fy, double)
 {
-    const bool full = std::abs(m_endParam - m_startParam - TwoPi) <= FullTurnTolerance;
+    // Also a whole turn that runs from the end back to the start, as the
+    // ellipse of an arc mirrored before an insert stretched it unevenly.
+    const bool full = DxfGeometry::IsFullTurn(m_startParam, m_endParam);
     gp_Pnt startPoint = PointAt(m_startParam);
     gp_Pnt endPoint = PointAt(m_endParam);
     DxfGeometry::ScaleAsLinePoint(startPoint, p_centre, p_fx, p_fy);

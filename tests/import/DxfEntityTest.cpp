@@ -139,6 +139,25 @@ TEST(DxfEntity, AMirroredArcIsDrawnAsTheMirrorImage)
     EXPECT_NEAR(turned.m_endAngle, 1.0 + Pi, 1e-12);
 }
 
+TEST(DxfEntity, AWholeTurnStaysWholeUnderEveryMirror)
+{
+    // Written from 0 to 360 degrees, from 90 to 450, and backwards from 360 to 0.
+    const std::pair<double, double> turns[] = {{0, 2 * Pi}, {Pi / 2, Pi / 2 + 2 * Pi}, {2 * Pi, 0}};
+    const std::pair<double, double> factors[] = {{-1, 1}, {1, -1}, {-1, -1}, {-2, 2}};
+    for (const auto &[start, end] : turns) {
+        for (const auto &[fx, fy] : factors) {
+            RArcEntity arc(1, 2, 0, 1.5, start, end);
+            arc.Scale(gp_Pnt(3, 0, 0), fx, fy, 1);
+            const EdgeMeasures edges = Convert(arc);
+            const std::string which = std::to_string(start) + " " + std::to_string(end) + " by " +
+                                      std::to_string(fx) + " " + std::to_string(fy);
+            EXPECT_EQ(edges.edges, 1) << which;
+            EXPECT_TRUE(edges.openEnds.empty()) << which;
+            EXPECT_NEAR(edges.length, 2 * Pi * 1.5 * std::abs(fx), 1e-9) << which;
+        }
+    }
+}
+
 TEST(DxfEntity, ArcRotationNormalisesTheAnglesAndKeepsAWholeTurn)
 {
     RArcEntity tiny(0, 0, 0, 1, 0.3, 0.9);

@@ -164,6 +164,14 @@ TEST(DxfReader, MirroredArcsInBlocksKeepTheirSideUnderEveryInsert)
     ExpectReadWholeLikeEzdxf("mirrored_in_blocks.dxf");
 }
 
+TEST(DxfReader, MirroredFullTurnArcsStayWholeCircles)
+{
+    // Arcs from 0 to 360 degrees written seen from below, alone and in a
+    // block, placed by mirroring inserts, by inserts seen from below and by
+    // uneven ones seen from below, which make ellipses of them.
+    ExpectReadWholeLikeEzdxf("mirrored_full_turns.dxf");
+}
+
 namespace {
 
 // "2 HELIX, 10 TEXT" from the kinds and counts ezdxf found, by kind name.

@@ -17,7 +17,7 @@ import sys
 from pathlib import Path
 
 import ezdxf
-from ezdxf.math import OCS, Vec3, rational_bspline_from_arc
+from ezdxf.math import OCS, Vec3, arc_angle_span_deg, rational_bspline_from_arc
 
 SAMPLES = 20000  # points per curve for lengths and boxes
 
@@ -140,6 +140,24 @@ def mirrored_in_blocks(doc, msp):
     msp.add_blockref("NEST", (-50, 80), dxfattribs=dict(BELOW, rotation=90))
 
 
+def mirrored_full_turns(doc, msp):
+    # Arcs of a whole turn (start and end a full turn apart): every mirror
+    # leaves them whole circles, also where an uneven insert makes ellipses.
+    msp.add_arc((-10, 0), 3, 0, 360, dxfattribs=BELOW)
+    msp.add_arc((-20, 0), 2, 90, 450, dxfattribs=BELOW)
+    block = doc.blocks.new("TURNS", base_point=(0, 0))
+    block.add_arc((0, 0), 4, 0, 360)
+    block.add_arc((10, 0), 2, 0, 360, dxfattribs=BELOW)
+    block.add_line((0, 0), (10, 3))                          # shows which way it lies
+    msp.add_blockref("TURNS", (0, 20), dxfattribs={"xscale": -1})
+    msp.add_blockref("TURNS", (40, 20), dxfattribs={"yscale": -1, "rotation": 30})
+    msp.add_blockref("TURNS", (0, 40), dxfattribs=BELOW)
+    msp.add_blockref("TURNS", (40, 40), dxfattribs=dict(BELOW, rotation=45))
+    msp.add_blockref("TURNS", (0, 60), dxfattribs=dict(BELOW, xscale=2, yscale=1))
+    msp.add_blockref("TURNS", (40, 60), dxfattribs=dict(BELOW, xscale=1, yscale=1.5,
+                                                        rotation=20))
+
+
 # Kinds the reader draws; the others are counted as left out.
 DRAWN = {"LINE", "ARC", "CIRCLE", "ELLIPSE", "LWPOLYLINE", "POLYLINE", "SPLINE", "INSERT"}
 
@@ -253,14 +271,16 @@ def curve_points(entity):
         return [s, e], False
     if kind == "ARC":
         tool = entity.construction_tool()
-        sweep = (tool.end_angle - tool.start_angle) % 360.0
+        # ezdxf's own rule, which takes start and end a whole turn apart for
+        # a full circle (the rule its transformations keep it by).
+        sweep = arc_angle_span_deg(tool.start_angle, tool.end_angle)
         if sweep < 1e-9:
             return None
         ocs = OCS(entity.dxf.extrusion)  # a mirrored arc is drawn seen from below
         return list(ocs.points_to_wcs(
             Vec3(tool.center) + Vec3.from_deg_angle(tool.start_angle + sweep * i / SAMPLES,
                                                     tool.radius)
-            for i in range(SAMPLES + 1))), False
+            for i in range(SAMPLES + 1))), math.isclose(sweep, 360.0)
     if kind == "CIRCLE":
         c, r = Vec3(entity.dxf.center), entity.dxf.radius
         ocs = OCS(entity.dxf.extrusion)
@@ -312,13 +332,15 @@ def main(folder):
         "self_insert.dxf": lambda doc: self_inserts(doc, doc.modelspace()),
         "mirrored.dxf": lambda doc: mirrored(doc, doc.modelspace()),
         "mirrored_in_blocks.dxf": lambda doc: mirrored_in_blocks(doc, doc.modelspace()),
+        "mirrored_full_turns.dxf": lambda doc: mirrored_full_turns(doc, doc.modelspace()),
         "left_out.dxf": lambda doc: left_out(doc, doc.modelspace()),
     }
     for name, make in makers.items():
         doc = new_doc()
         make(doc)
         doc.saveas(folder / name)
-        if name in ("every_kind.dxf", "inserts.dxf", "mirrored.dxf", "mirrored_in_blocks.dxf"):
+        if name in ("every_kind.dxf", "inserts.dxf", "mirrored.dxf", "mirrored_in_blocks.dxf",
+                    "mirrored_full_turns.dxf"):
             expected[name] = expected_of(ezdxf.readfile(folder / name))
 
     add_empty_polyline(folder / "bad_entities.dxf")
