@@ -71,11 +71,13 @@ def self_insert(doc, msp):
 def extrusions(doc, msp):
     below = {"extrusion": (0, 0, -1)}
     msp.add_arc((-20, 0), 5, 0, 90, dxfattribs=below)
+    msp.add_arc((-30, 0), 2, 0, 360, dxfattribs=below)
     msp.add_circle((-10, -10), 2.5, dxfattribs=below)
     msp.add_lwpolyline([(0, 30, 0.5), (-10, 30, 0)], format="xyb", dxfattribs=below)
     msp.add_ellipse((40, 0), major_axis=(6, 3), ratio=0.4, dxfattribs=below)
     mark = doc.blocks.new("MARK")
     mark.add_arc((0, 0), 1, 0, 90, dxfattribs=below)
+    mark.add_arc((2, 0), 1, 0, 360, dxfattribs=below)
     msp.add_blockref("MARK", (-5, 5), dxfattribs=dict(below, rotation=30))
     msp.add_blockref("MARK", (5, -5), dxfattribs={"xscale": 2, "yscale": 1})
     msp.add_blockref("MARK", (-5, -5), dxfattribs=dict(below, xscale=2, yscale=1))
