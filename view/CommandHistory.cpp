@@ -15,10 +15,7 @@ CCommandHistory *CCommandHistory::Instance()
 
 void CCommandHistory::Push(std::shared_ptr<GraphOperateCommand> p_command)
 {
-    if (!p_command)
-        return;
-    const int id = p_command->CommandId();
-    if (id == EmptyCmdId || id == RulerCmdId)
+    if (!p_command || !p_command->ChangesDocument())
         return;
     m_entries.erase(m_entries.begin() + (m_current + 1), m_entries.end());
     m_entries.push_back(std::move(p_command));

@@ -136,6 +136,7 @@ void CGraph3DWidget::SetGraphOperateCmd(std::shared_ptr<GraphOperateCommand> p_c
     RunGuarded([this, &p_command] {
         if (!p_command)
             p_command = std::make_shared<CEmptyCmd>(this);
+        p_command->RequireDocument();
         if (m_command && m_command->IsPending())
             m_command->Cancel();
         m_command = p_command;
@@ -155,8 +156,10 @@ void CGraph3DWidget::RecordFinished(bool p_activateNext)
     m_command = finished->NextCommand();
     if (!m_command)
         m_command = IdleCommand();
-    if (p_activateNext)
+    if (p_activateNext) {
+        m_command->RequireDocument();
         m_command->Activate();
+    }
 }
 
 void CGraph3DWidget::FinishCommandIfDone()

@@ -39,6 +39,10 @@ enum ContourGroupSelectMode : int { SingleContourSelect = 0, WholeGroupSelect = 
 // An exception that a command or the document throws while an event is
 // handled stops there: it is posted as "Command Error: ..." and the view
 // becomes idle, so that no fault of an edit ends the program.
+//
+// A view without a graph service (a dialog's preview) shows no document: its
+// keys do nothing, and an editing command made current in it is refused
+// (posted the same way) before it is activated.
 class CGraph3DWidget : public QWidget
 {
     Q_OBJECT
@@ -169,6 +173,8 @@ protected:
 
 private:
     void SetUpViewer();
+    // The view has a graph service and so a document to edit.
+    bool ShowsDocument() const { return m_graphService != nullptr && m_document != nullptr; }
     // Runs a step that reaches a command or the document; a thrown fault is
     // posted and leaves the view idle.
     void RunGuarded(const std::function<void()> &p_step);

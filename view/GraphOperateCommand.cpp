@@ -1,6 +1,7 @@
 #include "view/GraphOperateCommand.h"
 
 #include "Graph/TubeDocument.h"
+#include "Tools/MissingService.h"
 #include "Tools/SysMessenger.h"
 #include "view/Graph3DWidget.h"
 #include "view/GraphService.h"
@@ -28,6 +29,18 @@ void GraphOperateCommand::OnMouseMove(int, int) {}
 std::shared_ptr<GraphOperateCommand> GraphOperateCommand::NextCommand()
 {
     return nullptr;
+}
+
+bool GraphOperateCommand::ChangesDocument() const
+{
+    const int id = CommandId();
+    return id != EmptyCmdId && id != RulerCmdId;
+}
+
+void GraphOperateCommand::RequireDocument() const
+{
+    if (ChangesDocument() && !m_document)
+        throw MissingService("The view's graph service");
 }
 
 void GraphOperateCommand::Log(const QString &p_text) const

@@ -8,9 +8,9 @@
 class CGraph3DWidget;
 class CTubeDocument;
 
-// The class identifiers of the editing commands.  Only the history reads
-// them, to leave the idle command and the rulers unrecorded; some classes
-// share an id.
+// The class identifiers of the editing commands.  They are read only to
+// tell the idle command and the rulers, which change no document, from the
+// others (ChangesDocument); some classes share an id.
 enum GraphCommandId : int {
     EmptyCmdId = 0,
     RulerCmdId = 1,
@@ -96,6 +96,14 @@ public:
     void LogDone() const;
     void LogUndo() const;
     void LogRedo() const;
+
+    // Every command but the idle command and the rulers changes the document
+    // it was made on; only those are recorded.
+    bool ChangesDocument() const;
+    // Throws MissingService, before anything is done, when the command
+    // changes a document and was made in a view without a graph service (a
+    // dialog's preview), so that it never reaches for a document it has not.
+    void RequireDocument() const;
 
     bool IsPending() const { return m_pending != 0; }
     const QString &Name() const { return m_name; }

@@ -242,13 +242,7 @@ TEST_F(ViewTest, EscapeCancelsThePendingCommandAndHubKeysGoThroughTheHubsHooks)
     EXPECT_EQ(widget->GetGraphOperateCmd()->CommandId(), EmptyCmdId);
 
     std::vector<QString> called;
-    CGraph3DWidget::HubKeyCommands hub;
-    hub.open = [&] { called.push_back("Open"); };
-    hub.options = [&] { called.push_back("Options"); };
-    hub.motionBound = [&] { called.push_back("MotionBound"); };
-    hub.clearMotionBound = [&] { called.push_back("ClearMotionBound"); };
-    hub.advancedSelectMode = [&] { called.push_back("AdvSelectMode"); };
-    CGraph3DWidget::SetHubKeyCommands(hub);
+    CGraph3DWidget::SetHubKeyCommands(RecordingHubKeys(called));
     Key(Qt::Key_O, Qt::ControlModifier);
     Key(Qt::Key_P, Qt::ControlModifier);
     Key(Qt::Key_V, Qt::AltModifier);

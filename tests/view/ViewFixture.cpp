@@ -41,6 +41,17 @@ std::shared_ptr<GraphOperateCommand> ProbeCommand::NextCommand()
     return next ? next : std::make_shared<CEmptyCmd>(m_view);
 }
 
+CGraph3DWidget::HubKeyCommands RecordingHubKeys(std::vector<QString> &p_called)
+{
+    CGraph3DWidget::HubKeyCommands hub;
+    hub.open = [&p_called] { p_called.push_back("Open"); };
+    hub.options = [&p_called] { p_called.push_back("Options"); };
+    hub.motionBound = [&p_called] { p_called.push_back("MotionBound"); };
+    hub.clearMotionBound = [&p_called] { p_called.push_back("ClearMotionBound"); };
+    hub.advancedSelectMode = [&p_called] { p_called.push_back("AdvSelectMode"); };
+    return hub;
+}
+
 namespace {
 
 bool *SwitchOf(CSysPara &p_para, int p_index)

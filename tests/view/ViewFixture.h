@@ -56,6 +56,11 @@ private:
     bool m_pointPicking;
 };
 
+// Hooks for the view's hub keys that add the name of the hub's command
+// ("Open", "Options", "MotionBound", "ClearMotionBound", "AdvSelectMode") to
+// the list at each call.
+CGraph3DWidget::HubKeyCommands RecordingHubKeys(std::vector<QString> &p_called);
+
 // A shown 3D view with its graph service on the private X server, and a
 // rectangle tube (60 x 40, 100 long) with contours on its top wall.  The
 // view switches show the contours only; the history and the console lines
