@@ -1,5 +1,6 @@
 #include "vm/CFollowCurveTracker.h"
 
+#include "devices/CFollowerRegisterDevice.h"
 #include "devices/IMCDevice.h"
 #include "devices/IZFDevice.h"
 #include "params/ParaLiveValues.h"
@@ -21,24 +22,31 @@ bool CFollowCurveTracker::followApplies(int p_layer)
            !GetRawSysPara()->m_dryCut;
 }
 
-void CFollowCurveTracker::Track(IMCDevice &p_card, IZFDevice *p_follower, CVMItemQueue &p_items, int p_batchLimit)
+std::optional<CFollowCurveTracker::Refusal> CFollowCurveTracker::Track(IMCDevice &p_card, IZFDevice *p_follower,
+                                                                      CVMItemQueue &p_items, int p_batchLimit)
 {
     const int flag = p_card.GetTubeCurveFlag(true);
     const int layer = CurrentProcessLayer();
     bool newProfile = false;
     if (flag == CurveReached) {
         if (!followApplies(layer) || !buildProfile(p_card, p_items))
-            return;
+            return std::nullopt;
         newProfile = true;
+        if (const std::optional<double> value = valueBeyondWord()) {
+            m_pending = false;
+            p_card.SetTubeCurveFlag(0);
+            return Refusal{m_contour, value, 1};
+        }
     } else if (flag == CurveLeft) {
         if (followApplies(layer)) {
             p_card.SetTubeCurveFlag(0);
             m_pending = false;
         }
-        return;
+        return std::nullopt;
     }
+    std::optional<Refusal> refusal;
     if (m_pending && p_follower)
-        sendBatch(*p_follower, p_batchLimit);
+        refusal = sendBatch(*p_follower, p_batchLimit);
     if (newProfile && p_follower) {
         const CHardPara &hard = *GetHardPara();
         p_follower->SendCommand19(hard.m_curveFollowMode + 1,
@@ -48,12 +56,14 @@ void CFollowCurveTracker::Track(IMCDevice &p_card, IZFDevice *p_follower, CVMIte
     }
     if (newProfile)
         p_card.SetTubeCurveFlag(0);
+    return refusal;
 }
 
 bool CFollowCurveTracker::buildProfile(IMCDevice &p_card, CVMItemQueue &p_items)
 {
     std::vector<CInterpItem> stretch;
-    if (!p_items.TakeStretch(p_card.GetCurrentContourIndex(true), stretch))
+    const int contour = p_card.GetCurrentContourIndex(true);
+    if (!p_items.TakeStretch(contour, stretch))
         return false;
     const CHardPara &hard = *GetHardPara();
     // A pulse equivalent below 1 (0 is in its range) would blow the heights
@@ -62,6 +72,8 @@ bool CFollowCurveTracker::buildProfile(IMCDevice &p_card, CVMItemQueue &p_items)
     const int groupSize = std::max(1, hard.m_curveInterpMergeCount);
     m_profile.clear();
     m_nextIndex = 0;
+    m_contour = contour;
+    m_writeFailures = 0;
     int inGroup = 0;
     for (const CInterpItem &item : stretch) {
         if (item.type != CInterpItem::Motion)
@@ -77,19 +89,39 @@ bool CFollowCurveTracker::buildProfile(IMCDevice &p_card, CVMItemQueue &p_items)
     return true;
 }
 
-void CFollowCurveTracker::sendBatch(IZFDevice &p_follower, int p_batchLimit)
+// The first value the follower's curve word cannot hold, in the layout the
+// drivers write.
+std::optional<double> CFollowCurveTracker::valueBeyondWord() const
+{
+    const bool wordPerValue = GetRawSysPara()->m_followerCurveWordPerValue;
+    for (double value : m_profile)
+        if (!CFollowerRegisterDevice::EncodeCurveData({value}, wordPerValue))
+            return value;
+    return std::nullopt;
+}
+
+std::optional<CFollowCurveTracker::Refusal> CFollowCurveTracker::sendBatch(IZFDevice &p_follower, int p_batchLimit)
 {
     if (m_nextIndex >= m_profile.size() || !GetHardPara()->m_enablePRXControl)
-        return;
+        return std::nullopt;
     int room = 0;
     // Without the follower's room nothing is known to fit: send nothing now
     // and ask again in the next cycle.
     if (p_follower.ReadRegister(FollowerRoomRegister, room) != 1)
-        return;
+        return std::nullopt;
     const int count = std::min({room, int(m_profile.size()) - m_nextIndex, p_batchLimit});
     if (count <= 0 || GetHardPara()->m_zfModel > HighestFollowerModel || GetHardPara()->m_zfModel < 0)
-        return;
-    const QList<double> batch = m_profile.mid(m_nextIndex, count);
-    m_nextIndex += count;
-    p_follower.WriteCurveData(batch);
+        return std::nullopt;
+    // The follower places each value after the last one it took: a batch
+    // passed over would shift the rest of the stretch against the cut.
+    const int result = p_follower.WriteCurveData(m_profile.mid(m_nextIndex, count));
+    if (result == 1) {
+        m_nextIndex += count;
+        m_writeFailures = 0;
+        return std::nullopt;
+    }
+    if (++m_writeFailures < MostCurveWriteFailures)
+        return std::nullopt;
+    m_pending = false;
+    return Refusal{m_contour, std::nullopt, result};
 }

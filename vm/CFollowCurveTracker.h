@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <optional>
+
 class CVMItemQueue;
 class IMCDevice;
 class IZFDevice;
@@ -11,6 +13,13 @@ class IZFDevice;
 // stretch's kept items, in the axis's units, summed in groups of the merge
 // count, handed over in batches as the follower has room.  Runs on the
 // kernel thread only, once per cycle while the FIFO is fed.
+//
+// Each value is the Z travel of one fixed period (the merge count times the
+// interpolation cycle, told to the follower with the stretch): a value its
+// word cannot hold cannot be split or carried into other values without
+// shifting the rest of the stretch against the cut.  So no part of a stretch
+// is sent unless all of it fits, and a batch goes on only once the follower
+// has taken the one before: a refused write is sent again in the next cycle.
 class CFollowCurveTracker
 {
 public:
@@ -19,8 +28,21 @@ public:
     static constexpr int CurveLeft = 2;
     // Follower register holding the number of profile values it takes now.
     static constexpr int FollowerRoomRegister = 1066;
+    // The writes of one batch the follower may refuse in a row: each costs
+    // the kernel cycle the link's tries, and the stretch runs on meanwhile.
+    static constexpr int MostCurveWriteFailures = 3;
 
-    void Track(IMCDevice &p_card, IZFDevice *p_follower, CVMItemQueue &p_items, int p_batchLimit);
+    // A stretch that cannot reach the follower whole, on which the run must
+    // pause: a value the follower's curve word cannot hold (nothing of the
+    // stretch was sent), or a batch the follower refused too often.
+    struct Refusal
+    {
+        int contour = 0;
+        std::optional<double> valueBeyondWord;
+        int writeResult = 1; // of the last refused write
+    };
+
+    std::optional<Refusal> Track(IMCDevice &p_card, IZFDevice *p_follower, CVMItemQueue &p_items, int p_batchLimit);
 
     // The profile being sent, for inspection.
     const QList<double> &Profile() const { return m_profile; }
@@ -30,9 +52,12 @@ public:
 private:
     static bool followApplies(int p_layer);
     bool buildProfile(IMCDevice &p_card, CVMItemQueue &p_items);
-    void sendBatch(IZFDevice &p_follower, int p_batchLimit);
+    std::optional<double> valueBeyondWord() const;
+    std::optional<Refusal> sendBatch(IZFDevice &p_follower, int p_batchLimit);
 
     bool m_pending = false;
     QList<double> m_profile;
     int m_nextIndex = 0;
+    int m_contour = 0;
+    int m_writeFailures = 0;
 };

@@ -21,6 +21,7 @@
 #include "params/FlatConfig.h"
 #include "params/ParaLiveValues.h"
 #include "vm/CVMKernelThread.h"
+#include "vm/ReportNumber.h"
 #include "vm/SwitchableDrives.h"
 #include "vm/VMColors.h"
 #include "vm/VMMetaTypes.h"
@@ -237,8 +238,28 @@ void CVirtualMachine::MarkPlanEnd()
 
 void CVirtualMachine::TrackFinishedContourItems()
 {
-    if (m_card)
+    if (!m_card)
+        return;
+    const std::optional<CFollowCurveTracker::Refusal> refusal =
         m_curveTracker.Track(*m_card, m_follower.get(), m_items, m_followerCurveBatchLimit.load());
+    if (!refusal)
+        return;
+    // The follower would run the stretch on a profile that no longer matches
+    // the cut: the operator sees which stretch, and the run stops there.
+    if (refusal->valueBeyondWord)
+        ReportLine(tr("The height change %1 mm of the arc-marking stretch of contour %2 does not fit the follower's "
+                      "curve data; the run is paused.")
+                       .arg(ReportNumber(*refusal->valueBeyondWord))
+                       .arg(refusal->contour),
+                   VMAlarmColor());
+    else
+        ReportLine(tr("The follower refused the curve data of the arc-marking stretch of contour %1 %2 times "
+                      "(result %3); the run is paused.")
+                       .arg(refusal->contour)
+                       .arg(CFollowCurveTracker::MostCurveWriteFailures)
+                       .arg(refusal->writeResult),
+                   VMAlarmColor());
+    pauseRunItself();
 }
 
 void CVirtualMachine::KernelLoop()

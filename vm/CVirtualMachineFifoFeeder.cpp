@@ -63,6 +63,10 @@ void CVirtualMachine::FeedFifo()
     CheckOffloaderLift();
     if (GetHardPara()->m_zfConnectType != FollowerInsideCard)
         TrackFinishedContourItems();
+    // A stretch the follower cannot take pauses the run: no halt's sequence
+    // starts then.
+    if (State() != VMStateFifoRunning)
+        return;
     // A status read before this start shows the FIFO as it was: the halt it
     // names is one the start let go (the paused one, on a resume), and its
     // sequence would run twice.

@@ -203,6 +203,13 @@ void CardPeer::refuseFifoFrames(int p_every)
     m_fifoFramesSeen = 0;
 }
 
+void CardPeer::refuseWritesTo(int p_register, int p_tries)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_refusedRegister = p_register;
+    m_refusedWritesLeft = p_tries;
+}
+
 void CardPeer::failFifoFrame(int p_frame, bool p_taken, int p_indexReads)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -378,10 +385,15 @@ bool CardPeer::handleFrame(int p_fd, const std::vector<uint8_t> &p_frame)
             plan.fault = Fault::StaleSequence;
         if (frameFailure == Fault::Exception)
             refused = true;
+        if (refused)
+            ++m_fifoFramesRefused;
+        if (request.function == 0x40 && request.address == m_refusedRegister && m_refusedWritesLeft > 0) {
+            --m_refusedWritesLeft;
+            refused = true;
+        }
         if (refused) {
             plan.fault = Fault::Exception;
             plan.exceptionCode = 6; // busy
-            ++m_fifoFramesRefused;
         } else if (request.function == 0x40) {
             applyWrite(request);
             if (m_writeHook)

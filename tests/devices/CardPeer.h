@@ -101,6 +101,9 @@ public:
     // the driver's further tries of that request.  The count is of tries.
     void refuseFifoFrames(int p_every);
     int refusedFifoFrames();
+    // The next p_tries writes to p_register are refused the same way and not
+    // taken, as a device busy with what it holds does.  The count is of tries.
+    void refuseWritesTo(int p_register, int p_tries);
     // The next request that writes the FIFO data frame of index p_frame fails
     // on every try: taken with a reply the driver cannot read (one under the
     // previous sequence number) when p_taken, else refused as above.  The
@@ -184,6 +187,8 @@ private:
     int m_fifoFramesSeen = 0;
     int m_fifoFramesRefused = 0;
     int m_refusedSequence = -1;
+    int m_refusedRegister = -1;
+    int m_refusedWritesLeft = 0;
     struct FrameFailure
     {
         int frameIndex = 0; // of the frame still to fail; 0 once it has failed

@@ -2,6 +2,7 @@
 
 #include "CardPeer.h"
 #include "DeviceTestSupport.h"
+#include "MachineWithPeers.h"
 #include "PeerRegisters.h"
 #include "devices/CAtlasMCDevice.h"
 #include "devices/CLumaZFDevice.h"
@@ -11,10 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace {
 
 constexpr int Contour = 12;
+// The writes of one batch the follower refuses in a row before the run
+// pauses; each write gets the link's three tries.
+constexpr int RefusedWritesBeforePause = 3;
 
 // Curve data as the follower receives it: two values to a word, in micrometres.
 std::vector<int32_t> CurveWords(std::initializer_list<int> p_micrometres)
@@ -28,38 +34,85 @@ std::vector<int32_t> CurveWords(std::initializer_list<int> p_micrometres)
     return words;
 }
 
+// The live values of a following cut whose card switches the curve output
+// on port 5, the Z axis at 100 pulses a millimetre and groups of three
+// values.
+void SetFollowingCut()
+{
+    CHardPara &hard = *GetHardPara();
+    hard.m_zfConnectType = 1;
+    hard.m_zfModel = 1;
+    hard.m_enablePRXControl = true;
+    hard.m_curveInterpMergeCount = 3;
+    hard.m_interpCycle = 250;
+    hard.m_curveFollowMode = 1;
+    hard.m_curveFollowChangeTime = 40;
+    hard.m_motionCardCurveOutput.port = 5;
+    hard.m_axes[AxisSlotB2ZV].pulsesPerUnit = 100.0;
+    GetRawSysPara()->m_curProcessLayer = 0;
+    GetRawSysPara()->m_dryCut = false;
+    GetRawSysPara()->m_followerCurveWordPerValue = false;
+    GetLayerPara(0)->m_disableFollow = false;
+    GetLayerPara(0)->m_stages[LayerStageCut].curveFollowHeight = 1.5;
+}
+
+// One stretch of seven motion items on the contour, Z down p_pulses more at
+// each: at p_pulses 100, 1 mm to 7 mm.
+void QueueStretch(CVMItemQueue &p_items, int p_pulses)
+{
+    p_items.Reset(0, 0);
+    p_items.Add(CInterpItem::MakeMarker(CInterpItem::ItemStart, Contour));
+    p_items.Add(CInterpItem::MakeMarker(CInterpItem::ArcMarking, CInterpItem::ArcMarkingBegins));
+    for (int i = 1; i <= 7; ++i)
+        p_items.Add(CInterpItem::MakeMotion({0, 0, -p_pulses * i, 0}));
+    p_items.Add(CInterpItem::MakeMarker(CInterpItem::ArcMarking, CInterpItem::ArcMarkingEnds));
+}
+
+void ReachStretchOn(CardPeer &p_cardPeer, int p_contour)
+{
+    p_cardPeer.setRegister(CardTubeCurveFlag, CFollowCurveTracker::CurveReached);
+    p_cardPeer.setRegister(CardContourIndex, p_contour);
+}
+
+// The curve words the follower took (not those it refused), one entry per
+// write.  The peer's hook runs on its own thread.
+class TakenCurve
+{
+public:
+    explicit TakenCurve(CardPeer &p_peer) : m_peer(p_peer)
+    {
+        m_peer.setWriteHook([this](const CardPeer::Request &p_request, std::map<int, int32_t> &) {
+            if (p_request.address != FollowerCurve)
+                return;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_writes.push_back(p_request.values);
+        });
+    }
+    ~TakenCurve() { m_peer.setWriteHook(CardPeer::WriteHook()); }
+    TakenCurve(const TakenCurve &) = delete;
+    TakenCurve &operator=(const TakenCurve &) = delete;
+    std::vector<std::vector<int32_t>> Writes()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_writes;
+    }
+
+private:
+    CardPeer &m_peer;
+    std::mutex m_mutex;
+    std::vector<std::vector<int32_t>> m_writes;
+};
+
 class CurveTracker : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        CHardPara &hard = *GetHardPara();
-        hard.m_zfConnectType = 1;
-        hard.m_zfModel = 1;
-        hard.m_enablePRXControl = true;
-        hard.m_curveInterpMergeCount = 3;
-        hard.m_interpCycle = 250;
-        hard.m_curveFollowMode = 1;
-        hard.m_curveFollowChangeTime = 40;
-        hard.m_motionCardCurveOutput.port = 5;
-        hard.m_axes[AxisSlotB2ZV].pulsesPerUnit = 100.0;
-        GetRawSysPara()->m_curProcessLayer = 0;
-        GetRawSysPara()->m_dryCut = false;
-        GetRawSysPara()->m_followerCurveWordPerValue = false;
-        GetLayerPara(0)->m_disableFollow = false;
-        GetLayerPara(0)->m_stages[LayerStageCut].curveFollowHeight = 1.5;
-
+        SetFollowingCut();
         ASSERT_EQ(card.Open(loopbackSettings(cardPeer.start())), 1);
         ASSERT_EQ(follower.Open(loopbackSettings(followerPeer.start())), 1);
         followerPeer.setRegister(CFollowCurveTracker::FollowerRoomRegister, 2);
-
-        // One stretch of seven motion items on the contour, Z down 1 mm to 7 mm.
-        items.Reset(0, 0);
-        items.Add(CInterpItem::MakeMarker(CInterpItem::ItemStart, Contour));
-        items.Add(CInterpItem::MakeMarker(CInterpItem::ArcMarking, CInterpItem::ArcMarkingBegins));
-        for (int i = 1; i <= 7; ++i)
-            items.Add(CInterpItem::MakeMotion({0, 0, -100 * i, 0}));
-        items.Add(CInterpItem::MakeMarker(CInterpItem::ArcMarking, CInterpItem::ArcMarkingEnds));
+        QueueStretch(items, 100);
     }
     void TearDown() override
     {
@@ -67,11 +120,7 @@ protected:
         follower.Close();
     }
 
-    void ReachStretch(int p_contour)
-    {
-        cardPeer.setRegister(CardTubeCurveFlag, CFollowCurveTracker::CurveReached);
-        cardPeer.setRegister(CardContourIndex, p_contour);
-    }
+    void ReachStretch(int p_contour) { ReachStretchOn(cardPeer, p_contour); }
     void Track() { tracker.Track(card, &follower, items, 300); }
     std::vector<std::pair<int, std::vector<int32_t>>> FollowerWritesTo(int p_register)
     {
@@ -213,3 +262,96 @@ TEST_F(CurveTracker, LeavingTheStretchClearsTheFlagAndStopsTheBatches)
     Track();
     EXPECT_EQ(FollowerWritesTo(FollowerCurve).size(), 1u);
 }
+
+// A write the follower refuses leaves its batch to go again in the next
+// cycle: the follower takes every batch, in order, so that each value keeps
+// its place against the cut.
+TEST_F(CurveTracker, ARefusedBatchIsSentAgainAndTheFollowerTakesEveryBatchInOrder)
+{
+    TakenCurve taken(followerPeer);
+    ReachStretch(Contour);
+    // Every try of the first write.
+    followerPeer.refuseWritesTo(FollowerCurve, 3);
+    Track();
+    EXPECT_TRUE(taken.Writes().empty());
+    EXPECT_EQ(tracker.NextIndex(), 0);
+    Track();
+    Track();
+    EXPECT_EQ(taken.Writes(), (std::vector<std::vector<int32_t>>{CurveWords({6000, 15000}), CurveWords({7000})}));
+    EXPECT_EQ(tracker.NextIndex(), 3);
+    EXPECT_EQ(FollowerWritesTo(FollowerCommand).size(), 1u);
+}
+
+struct RunCase
+{
+    const char *name;
+    bool wordPerValue;
+    double pulsesPerMm;
+    int pulses;       // the stretch's Z step, see QueueStretch
+    int refusedTries; // of curve writes, from the first
+    const char *line; // the pause's line; none: the stretch goes whole
+    std::vector<int32_t> taken;
+};
+
+// The machine's tracking of a run: a stretch the follower cannot take whole
+// pauses the run with a line naming it, instead of the follower missing part
+// of it.  A height change its word cannot hold sends nothing of the stretch;
+// one word per value holds what two to a word cannot.
+class CurveTrackerRun : public MachineWithPeers, public ::testing::WithParamInterface<RunCase>
+{
+protected:
+    void BeforeInit() override { SetFollowingCut(); }
+};
+
+TEST_P(CurveTrackerRun, AStretchTheFollowerCannotTakeWholePausesTheRunNamingIt)
+{
+    const RunCase c = GetParam();
+    GetRawSysPara()->m_followerCurveWordPerValue = c.wordPerValue;
+    GetHardPara()->m_axes[AxisSlotB2ZV].pulsesPerUnit = c.pulsesPerMm;
+    machine.SetFollowerCurveBatchLimit(300);
+    followerPeer.setRegister(CFollowCurveTracker::FollowerRoomRegister, 10);
+    followerPeer.refuseWritesTo(FollowerCurve, c.refusedTries);
+    TakenCurve taken(followerPeer);
+    QueueStretch(machine.Items(), c.pulses);
+    machine.SetState(VMStateFifoRunning);
+    ReachStretchOn(cardPeer, Contour);
+    // Each cycle's write gets the link's three tries; the run goes on while
+    // the follower may still take the batch.
+    for (int cycle = 1; cycle <= RefusedWritesBeforePause; ++cycle) {
+        machine.TrackFinishedContourItems();
+        if (c.refusedTries > 0 && cycle < RefusedWritesBeforePause) {
+            EXPECT_EQ(machine.State(), VMStateFifoRunning) << cycle;
+        }
+    }
+    EXPECT_EQ(cardPeer.getRegister(CardTubeCurveFlag), 0);
+    if (!c.line) {
+        EXPECT_EQ(machine.State(), VMStateFifoRunning);
+        EXPECT_EQ(taken.Writes(), std::vector<std::vector<int32_t>>{c.taken});
+        return;
+    }
+    EXPECT_TRUE(Written(c.line)) << console.Lines().join("\n").toStdString();
+    EXPECT_EQ(machine.State(), VMStatePaused);
+    EXPECT_TRUE(HoldsPauseList(machine));
+    EXPECT_TRUE(taken.Writes().empty());
+    EXPECT_FALSE(machine.CurveTracker().IsPending());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CurveTrackerRun,
+    ::testing::Values(
+        // 3 mm to 21 mm a cycle: sums of 18, 45 and 21 mm.
+        RunCase{"BeyondTwoToAWord", false, 100, 300, 0,
+                "The height change 45 mm of the arc-marking stretch of contour 12 does not fit the follower's curve "
+                "data; the run is paused.",
+                {}},
+        RunCase{"HeldByAWordPerValue", true, 100, 300, 0, nullptr, {18000000, 45000000, 21000000}},
+        // Sums of 1800, 4500 and 2100 mm.
+        RunCase{"BeyondAWordPerValue", true, 10, 3000, 0,
+                "The height change 4500 mm of the arc-marking stretch of contour 12 does not fit the follower's "
+                "curve data; the run is paused.",
+                {}},
+        RunCase{"RefusedEveryTime", false, 100, 100, 3 * RefusedWritesBeforePause,
+                "The follower refused the curve data of the arc-marking stretch of contour 12 3 times (result 1006); "
+                "the run is paused.",
+                {}}),
+    [](const auto &p_case) { return std::string(p_case.param.name); });
