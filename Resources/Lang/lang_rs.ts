@@ -4474,6 +4474,14 @@
         <source>Start Seek Weld Seam</source>
         <translation>Начать поиск сварного шва</translation>
     </message>
+    <message>
+        <source>The height change %1 mm of the arc-marking stretch of contour %2 does not fit the follower&apos;s curve data; the run is paused.</source>
+        <translation>Изменение высоты на %1 мм на участке дуговой маркировки контура %2 не помещается в данные кривой следящей системы; работа приостановлена.</translation>
+    </message>
+    <message>
+        <source>The follower refused the curve data of the arc-marking stretch of contour %1 %2 times (result %3); the run is paused.</source>
+        <translation>Следящая система %2 раз отклонила данные кривой участка дуговой маркировки контура %1 (результат %3); работа приостановлена.</translation>
+    </message>
 </context>
 <context>
     <name>CWarningFrame</name>

@@ -4474,6 +4474,14 @@
         <source>Start Seek Weld Seam</source>
         <translation>Iniciar búsqueda del cordón</translation>
     </message>
+    <message>
+        <source>The height change %1 mm of the arc-marking stretch of contour %2 does not fit the follower&apos;s curve data; the run is paused.</source>
+        <translation>El cambio de altura de %1 mm del tramo de marcado de arco del contorno %2 no cabe en los datos de curva del seguidor de altura; la marcha está en pausa.</translation>
+    </message>
+    <message>
+        <source>The follower refused the curve data of the arc-marking stretch of contour %1 %2 times (result %3); the run is paused.</source>
+        <translation>El seguidor de altura rechazó %2 veces los datos de curva del tramo de marcado de arco del contorno %1 (resultado %3); la marcha está en pausa.</translation>
+    </message>
 </context>
 <context>
     <name>CWarningFrame</name>

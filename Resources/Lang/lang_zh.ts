@@ -4474,6 +4474,14 @@
         <source>Start Seek Weld Seam</source>
         <translation>开始寻焊缝</translation>
     </message>
+    <message>
+        <source>The height change %1 mm of the arc-marking stretch of contour %2 does not fit the follower&apos;s curve data; the run is paused.</source>
+        <translation>轮廓 %2 的弧线标记段中 %1 mm 的高度变化超出调高器曲线数据的范围，运行已暂停。</translation>
+    </message>
+    <message>
+        <source>The follower refused the curve data of the arc-marking stretch of contour %1 %2 times (result %3); the run is paused.</source>
+        <translation>调高器 %2 次拒绝轮廓 %1 的弧线标记段的曲线数据（结果 %3），运行已暂停。</translation>
+    </message>
 </context>
 <context>
     <name>CWarningFrame</name>
