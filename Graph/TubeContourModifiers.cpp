@@ -38,7 +38,7 @@ constexpr double EdgeGapStep = 0.01;
 void ReportOffsetGap(const gp_Pnt &p_where)
 {
     CSysMessenger::GetInstance()->OutputMsg(
-        QStringLiteral("Kerf offset failed: the offset pieces do not meet near (%1, %2, %3)")
+        QObject::tr("Kerf offset failed: the offset pieces do not meet near (%1, %2, %3)")
             .arg(p_where.X(), 0, 'f', 3)
             .arg(p_where.Y(), 0, 'f', 3)
             .arg(p_where.Z(), 0, 'f', 3),

@@ -227,7 +227,7 @@ bool NCDispatcherEx::ProbeDeformation(DispatchRunState &p_run, const NCDispatchI
         p_run.deform = deform;
         m_currentDeform = deform;
         CSysMessenger::GetInstance()->OutputMsg(
-            QString("Deform X: %1  Z: %2").arg(deform.X()).arg(deform.Y()), DeformMessageColour, 0,
+            tr("Deform X: %1  Z: %2").arg(deform.X()).arg(deform.Y()), DeformMessageColour, 0,
             0, false, true);
     }
     return true;

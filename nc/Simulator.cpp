@@ -166,7 +166,7 @@ void CSimulator::EndInterp()
 
 void CSimulator::OnPlanError(const QString &p_text)
 {
-    CSysMessenger::GetInstance()->OutputMsg(QStringLiteral("Plan Error: %1").arg(p_text),
+    CSysMessenger::GetInstance()->OutputMsg(tr("Plan Error: %1").arg(p_text),
                                             QColor(255, 97, 2), 0, 0, false, true);
     if (m_host)
         m_host->SetMachineState(ISimulatorHost::StateIdle);

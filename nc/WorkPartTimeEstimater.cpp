@@ -32,12 +32,12 @@ void WorkPartTimeEstimater::run()
     const NCAlgorithm::ItemPropertyWriteBlocker keepBackup;
     try {
         WorkPlanner::RunWorkPartQueue(nullptr, m_parts);
-        messenger.OutputMsg(QString("%1: Estimate Time: %2 s").arg(OpenDocumentName()).arg(m_receiver.TotalSeconds(), 0, 'f', 1),
+        messenger.OutputMsg(tr("%1: Estimate Time: %2 s").arg(OpenDocumentName()).arg(m_receiver.TotalSeconds(), 0, 'f', 1),
                             QColor(0, 200, 0), 0, 0, false, true);
     } catch (const std::exception &p_error) {
-        messenger.OutputMsg("Time Estimate Error: " + QString::fromLocal8Bit(p_error.what()),
+        messenger.OutputMsg(tr("Time Estimate Error: %1").arg(QString::fromLocal8Bit(p_error.what())),
                             QColor(80, 127, 128), 0, 0, false, true);
     } catch (...) {
-        messenger.OutputMsg("Time Estimate Error: UnKnow error", QColor(80, 127, 128), 0, 0, false, true);
+        messenger.OutputMsg(tr("Time Estimate Error: UnKnow error"), QColor(80, 127, 128), 0, 0, false, true);
     }
 }

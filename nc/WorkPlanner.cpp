@@ -139,7 +139,7 @@ void WorkPlanner::StartWorkParts()
         part->ForgetOrigin();
     }
     PlaceFirstPart();
-    PlannerMessage(QString("curWorkPartID: %1").arg(m_queue.front()->ItemIdRange().first));
+    PlannerMessage(tr("curWorkPartID: %1").arg(m_queue.front()->ItemIdRange().first));
     QMetaObject::invokeMethod(this, "ExecuteWorkParts", Qt::QueuedConnection);
 }
 
@@ -273,11 +273,11 @@ void WorkPlanner::ExecuteWorkParts()
         return;
     try {
         RunPlan();
-        PlannerMessage(QString("Plan use time: %1 ms").arg(clock.elapsed()));
+        PlannerMessage(tr("Plan use time: %1 ms").arg(clock.elapsed()));
     } catch (const std::exception &p_error) {
         FailPlan(QString::fromLocal8Bit(p_error.what()));
     } catch (...) {
-        FailPlan("Unknow error.");
+        FailPlan(tr("Unknow error."));
     }
 }
 
@@ -349,7 +349,7 @@ void WorkPlanner::HandleOneStep(bool p_bForward, double p_speed, double p_length
     } catch (const std::exception &p_error) {
         FailPlan(QString::fromLocal8Bit(p_error.what()));
     } catch (...) {
-        FailPlan("Unknow error.");
+        FailPlan(tr("Unknow error."));
     }
 }
 

@@ -291,17 +291,17 @@ CAxisCoord CTQMainService::multiPointOrigin(const CAxisCoord &p_position, int p_
     const auto trace = [&](const QString &p_text, double p_first, double p_second) {
         messenger.OutputMsg(p_text.arg(p_prefix).arg(p_first).arg(p_second), CommandLogColour, 0, 0, false, true);
     };
-    trace("%1 X Offset %2 Z Offset %3", offsetX, offsetZ);
+    trace(tr("%1 X Offset %2 Z Offset %3"), offsetX, offsetZ);
     const double tubeX = m_multiPtOrigin[0] + m_multiPtAxisX;
     const double tubeZ = m_multiPtOrigin[2] + m_multiPtAxisZ;
-    trace("%1 TubeManuOrigin RotateCenter X %2 Z %3", tubeX, tubeZ);
+    trace(tr("%1 TubeManuOrigin RotateCenter X %2 Z %3"), tubeX, tubeZ);
     const double axisX = tubeX - origin[0];
     const double axisZ = tubeZ - origin[2];
-    trace("%1 NewManuOrigin RotateCenter X %2 Z %3", axisX, axisZ);
+    trace(tr("%1 NewManuOrigin RotateCenter X %2 Z %3"), axisX, axisZ);
     ApplyYStart(origin);
     if (std::shared_ptr<CTubeDocument> doc = processDocument())
         doc->GetTubeCore().SetAxis(AxisAlongY(axisX, axisZ));
-    trace("%1 MultiPt OriginPt X %2 Z %3", origin[0], origin[2]);
+    trace(tr("%1 MultiPt OriginPt X %2 Z %3"), origin[0], origin[2]);
     return origin;
 }
 

@@ -268,7 +268,7 @@ void CTQMainService::tickRunEnd(int p_state)
         m_determinationPlanner.reset();
     } else if (m_planner && m_graphService) {
         m_graphService->TubeMachine()->MarkAllItemsDone();
-        CSysMessenger::GetInstance()->OutputMsg("Manu End", CommandLogColour, 0, 0, false, true);
+        CSysMessenger::GetInstance()->OutputMsg(tr("Manu End"), CommandLogColour, 0, 0, false, true);
         if (CGraph3DWidget *widget = view())
             widget->update();
     }

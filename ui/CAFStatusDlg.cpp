@@ -54,7 +54,8 @@ CAFStatusDlg::CAFStatusDlg(IDialogHost &p_hub, QWidget *p_parent)
     : CLiveDlg(p_parent),
       m_hub(p_hub),
       m_machine(p_hub.Machine()),
-      m_statusTable(MakeRegisterTable({"ADD", "NAME", "VALUE"}, {100, 222, 100}, statusRowCount(focusConnectType()), this)),
+      m_statusTable(MakeRegisterTable({tr("ADD"), tr("NAME"), tr("VALUE")}, {100, 222, 100},
+                                     statusRowCount(focusConnectType()), this)),
       m_registers(new CRegItemWidget("AxisParaItems", m_machine, this))
 {
     setObjectName("CAFStatusDlg");

@@ -29,7 +29,8 @@ const char *const ManualJogLast = "{46C341C8-87CC-4DCC-9F27-B52C7C0D2B7B}";
 CECStatusDlg::CECStatusDlg(IDialogHost &p_hub, QWidget *p_parent)
     : CLiveDlg(p_parent),
       m_hub(p_hub),
-      m_registerTable(MakeRegisterTable({"EC ADD", "NAME", "VALUE"}, {100, 222, 100}, ECStatusRegCount, this))
+      m_registerTable(MakeRegisterTable({tr("EC ADD"), tr("NAME"), tr("VALUE")}, {100, 222, 100},
+                                        ECStatusRegCount, this))
 {
     setObjectName("CECStatusDlg");
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);

@@ -63,8 +63,10 @@ QLabel *inputStateLabel(QWidget *p_parent)
 CPRXStatusDlg::CPRXStatusDlg(CVirtualMachine &p_machine, QWidget *p_parent)
     : CLiveDlg(p_parent),
       m_machine(p_machine),
-      m_registerTable(MakeRegisterTable({"PRX ADD", "NAME", "VALUE"}, {100, 222, 100}, RegisterRowCount, this)),
-      m_ioTable(MakeRegisterTable({"INDEX", "INFO", "VALUE"}, {100, 272, 50}, 2 * PortCount, this))
+      m_registerTable(MakeRegisterTable({tr("PRX ADD"), tr("NAME"), tr("VALUE")}, {100, 222, 100},
+                                        RegisterRowCount, this)),
+      m_ioTable(MakeRegisterTable({tr("INDEX"), tr("INFO"), tr("VALUE")}, {100, 272, 50}, 2 * PortCount,
+                                  this))
 {
     setObjectName("CPRXStatusDlg");
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);

@@ -54,7 +54,8 @@ CZFStatusDlg::CZFStatusDlg(IDialogHost &p_hub, QWidget *p_parent)
       m_titleToolBar(new QToolBar(this)),
       m_pages(new QStackedWidget(this)),
       m_chart(new CHvtSampleChart(m_machine, this)),
-      m_statusTable(MakeRegisterTable({"ZF ADD", "NAME", "VALUE"}, {100, 222, 100}, ZFStatusRegCount, this)),
+      m_statusTable(MakeRegisterTable({tr("ZF ADD"), tr("NAME"), tr("VALUE")}, {100, 222, 100},
+                                     ZFStatusRegCount, this)),
       m_parameterRegisters(new CRegItemWidget("AxisParaItems", m_machine, this)),
       m_debugRegisters(new CRegItemWidget("AxisParaItems", m_machine, this))
 {

@@ -8,6 +8,7 @@
 #include "params/ParaLiveValues.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -280,8 +281,87 @@ TEST_P(TranslationsTest, TheOutputLogicOptionsReadAsStatesNotAsTheCommands)
     EXPECT_EQ(rows, 48);
 }
 
+// Texts an operator saw in English beside translated ones: console lines
+// of the run, the planner and the manual process, some of them names of the
+// program's own variables, and the register tables' headers.  Each is
+// extracted in its context and translated; a PLC program's name inside one
+// may stay.
+const ContextText ShownInEnglishOnce[] = {
+    {"CTQMainService", "Manu End"},
+    {"CTQMainService", "%1 TubeManuOrigin RotateCenter X %2 Z %3"},
+    {"WorkPlanner", "Plan use time: %1 ms"},
+    {"WorkPlanner", "curWorkPartID: %1"},
+    {"CVirtualMachine", "curContourID: %1"},
+    {"CVirtualMachine", "Resume Fifo(%1)"},
+    {"CSimulator", "Plan Error: %1"},
+    {"WorkPartTimeEstimater", "%1: Estimate Time: %2 s"},
+    {"NCDispatcherEx", "Deform X: %1  Z: %2"},
+    {"CZFStatusDlg", "ZF ADD"},
+    {"CZFStatusDlg", "NAME"},
+    {"CZFStatusDlg", "VALUE"},
+};
+
+TEST_P(TranslationsTest, TheConsoleLinesAndRegisterHeadersOnceShownInEnglishAreTranslated)
+{
+    QStringList faults;
+    for (const auto &[context, source] : ShownInEnglishOnce) {
+        const auto message = m_messages.constFind({context, source});
+        if (message == m_messages.cend())
+            faults << "not extracted: " + context + " \"" + source + "\"";
+        else if (message->translation == source)
+            faults << "kept in English: " + context + " \"" + source + "\"";
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest,
                          ::testing::Values(Language{"lang_zh", 1}, Language{"lang_sp", 2}, Language{"lang_rs", 3}),
                          [](const auto &p_case) { return std::string(p_case.param.file); });
+
+// The folders whose texts the translation sources are refreshed from, as
+// scripts/update-translations.sh lists them.
+QStringList TranslatedFolders()
+{
+    QFile script(PELMORA_SOURCE_DIR "/scripts/update-translations.sh");
+    if (!script.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression list(R"(for folder in ([^;]+); do)");
+    return list.match(QString::fromUtf8(script.readAll())).captured(1).split(' ', Qt::SkipEmptyParts);
+}
+
+// A line for the console is a text of tr or translate: one written out as a
+// bare string, or a QString of one, reached the operator in English beside
+// the translated lines.  The calls looked at are the message sink's and those
+// of the program's ways to it.
+TEST(ConsoleLines, EveryLineForTheConsoleIsATranslatableText)
+{
+    static const QRegularExpression bareText(
+        R"(\b(OutputMsg|PostConsoleLine|ReportLine|PlannerMessage|PostMeasure|PostWarning|PostTrace|)"
+        R"(reportFailure|ReportQueued|ReportNotWritten|ReportIgesFailure|trace|Log)\s*\()"
+        R"(\s*(QString(Literal)?\s*\(\s*)?"[^"]*[A-Za-z][^"]*")");
+    const QStringList folders = TranslatedFolders();
+    ASSERT_GE(folders.size(), 10) << "the folders of scripts/update-translations.sh";
+    QStringList found;
+    int sources = 0;
+    for (const QString &folder : folders) {
+        QDirIterator files(QStringLiteral(PELMORA_SOURCE_DIR "/") + folder, {"*.cpp", "*.h"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            ++sources;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto it = bareText.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch call = it.next();
+                found << QString("%1:%2: %3")
+                             .arg(QDir(PELMORA_SOURCE_DIR).relativeFilePath(file.fileName()))
+                             .arg(text.left(call.capturedStart()).count('\n') + 1)
+                             .arg(call.captured().simplified());
+            }
+        }
+    }
+    EXPECT_GT(sources, 100);
+    EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
+}
 
 } // namespace

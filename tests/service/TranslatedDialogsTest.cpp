@@ -122,9 +122,9 @@ protected:
 
 } // namespace
 
-// The status table shows its three columns whole, the register names in
-// the operator's language, and every option box of the parameter page (the
-// limit type's among them) its longest option.
+// The status table shows its three columns whole, its headers and the
+// register names in the operator's language, and every option box of the
+// parameter page (the limit type's among them) its longest option.
 TEST_P(TranslatedDialogs, TheFollowerWindowShowsItsValuesAndOptionsWhole)
 {
     GetHardPara()->m_zfModel = 1;
@@ -134,8 +134,15 @@ TEST_P(TranslatedDialogs, TheFollowerWindowShowsItsValuesAndOptionsWhole)
     window.RefreshStatusTable();
     QStringList findings;
     const QTableWidget &table = *window.StatusTable();
-    for (int column = 0; column < table.columnCount(); ++column)
+    const char *const headers[] = {"ZF ADD", "NAME", "VALUE"};
+    ASSERT_EQ(table.columnCount(), 3);
+    for (int column = 0; column < table.columnCount(); ++column) {
         findings << ColumnFindings(table, *table.horizontalHeader(), column, QString("status column %1").arg(column));
+        const QString header = table.horizontalHeaderItem(column)->text();
+        const QString translated = program.translate("CZFStatusDlg", headers[column]);
+        if (translated.isEmpty() || translated == headers[column] || header != translated)
+            findings << QString("the header \"%1\" is not the translation of \"%2\"").arg(header, headers[column]);
+    }
     const QString name = table.item(0, 1)->text();
     EXPECT_EQ(name.toStdString(), program.translate("QObject", "Software Version").toStdString());
     int boxes = 0;
