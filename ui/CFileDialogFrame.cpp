@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
+#include <QListView>
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -34,15 +36,7 @@ CFileDialogFrame::CFileDialogFrame(QWidget *p_parent, const QString &p_nameFilte
     m_fileDialog->setDirectory(
         ReadUIConfig(m_settingsKey, QVariant(QCoreApplication::applicationDirPath())).toString());
 
-    QList<QUrl> sidebar;
-    for (const QFileInfo &drive : QDir::drives())
-        sidebar.append(QUrl::fromLocalFile(drive.filePath()));
-    for (QStandardPaths::StandardLocation place : p_sidebarPlaces) {
-        const QStringList paths = QStandardPaths::standardLocations(place);
-        if (!paths.isEmpty())
-            sidebar.append(QUrl::fromLocalFile(paths.first()));
-    }
-    m_fileDialog->setSidebarUrls(sidebar);
+    setUpSidebar(p_sidebarPlaces);
     // The detail list's size, type and date as wide as their texts (the
     // toolkit's translations of the headers and the dates run longer than
     // its default widths), the name taking the rest.
@@ -56,6 +50,47 @@ CFileDialogFrame::CFileDialogFrame(QWidget *p_parent, const QString &p_nameFilte
 
     connect(m_fileDialog, &QFileDialog::accepted, this, &CFileDialogFrame::OnAccepted);
     connect(m_fileDialog, &QFileDialog::rejected, this, &CFileDialogFrame::OnRejected);
+}
+
+// The side bar names a place by the toolkit's name for it in the operator's
+// language ("Escritorio"), where the list shows its folder's name on disk,
+// which follows the language the system was set up in.  The list names an
+// entry anew whenever the folder's entry changes, so the names are put back
+// each time.  The dialog's side bar URLs are the list's rows in order.
+void CFileDialogFrame::setUpSidebar(const QList<QStandardPaths::StandardLocation> &p_places)
+{
+    QList<QUrl> sidebar;
+    for (const QFileInfo &drive : QDir::drives())
+        sidebar.append(QUrl::fromLocalFile(drive.filePath()));
+    QHash<QUrl, QString> names;
+    for (QStandardPaths::StandardLocation place : p_places) {
+        const QStringList paths = QStandardPaths::standardLocations(place);
+        if (paths.isEmpty())
+            continue;
+        sidebar.append(QUrl::fromLocalFile(paths.first()));
+        names.insert(sidebar.last(), QStandardPaths::displayName(place));
+    }
+    m_fileDialog->setSidebarUrls(sidebar);
+    auto *list = m_fileDialog->findChild<QListView *>("sidebar");
+    if (!list)
+        return;
+    QAbstractItemModel *model = list->model();
+    const auto nameThePlaces = [dialog = m_fileDialog, model, names] {
+        const QList<QUrl> urls = dialog->sidebarUrls();
+        for (int row = 0; row < qMin(model->rowCount(), urls.size()); ++row) {
+            const auto name = names.constFind(urls.at(row));
+            const QModelIndex entry = model->index(row, 0);
+            if (name != names.cend() && entry.data().toString() != *name)
+                model->setData(entry, *name);
+        }
+    };
+    nameThePlaces();
+    connect(model, &QAbstractItemModel::dataChanged, list, nameThePlaces);
+    connect(model, &QAbstractItemModel::rowsInserted, list, nameThePlaces);
+    // Never narrower than its longest name: the list starts as wide as its
+    // first entry, the drive, and cut the places' names after a few letters.
+    list->ensurePolished();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth());
 }
 
 QStringList CFileDialogFrame::SelectedFiles() const

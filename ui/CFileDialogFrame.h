@@ -38,6 +38,8 @@ protected:
     virtual QString FolderToRemember(const QString &p_firstPath) const;
 
 private:
+    // The drives, then the places, named in the operator's language.
+    void setUpSidebar(const QList<QStandardPaths::StandardLocation> &p_places);
     void OnAccepted();
     void OnRejected();
 

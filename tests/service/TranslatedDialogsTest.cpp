@@ -1,12 +1,14 @@
 // The follower's window, the trajectory-error dialog and the open and save
 // dialogs in Spanish and in Russian, with the toolkit's own translations as
-// the program installs them: the columns and option boxes named below are
-// wide enough for the longest text they hold and lie inside what their view
-// shows.
+// the program installs them: the columns, option boxes and side bars named
+// below are wide enough for the longest text they hold and lie inside what
+// their view shows, and their headers and places read in the language.
 
 #include "HubFixture.h"
 
 #include "params/ParaLiveValues.h"
+#include "ui/COpenFileDlg.h"
+#include "ui/CPreviewFileDlg.h"
 #include "ui/CRegItemWidget.h"
 #include "ui/CSaveFileDlg.h"
 #include "ui/CZFStatusDlg.h"
@@ -17,7 +19,9 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLibraryInfo>
+#include <QListView>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -200,6 +204,59 @@ TEST_P(TranslatedDialogs, TheFileDialogsShowTheSizeAndDateColumnsWhole)
     for (int column : {1, 3})
         findings << ColumnFindings(*list, *list->header(), column, QString("file column %1").arg(column));
     EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+}
+
+// The side bar of the open and save dialogs and of the open dialog with a
+// part's preview names its places in the operator's language, as the
+// toolkit names them, and shows every entry whole.
+TEST_P(TranslatedDialogs, TheFileDialogsSideBarsNameTheirPlacesWholeInTheLanguage)
+{
+    const struct
+    {
+        QStandardPaths::StandardLocation location;
+        const char *name; // the toolkit's English name
+    } places[] = {{QStandardPaths::DesktopLocation, "Desktop"},
+                  {QStandardPaths::DownloadLocation, "Download"},
+                  {QStandardPaths::DocumentsLocation, "Documents"}};
+    const QString filter = "Tube Graph files (*.tbf)";
+    COpenFileDlg open(filter, "LastOpenDir");
+    CSaveFileDlg save(filter, "LastSaveDir", false);
+    CPreviewFileDlg preview(filter, "LastOpenIgesDir", nullptr);
+    const std::pair<CFileDialogFrame *, int> dialogs[] = {{&open, 1}, {&save, 1}, {&preview, 3}};
+    for (const auto &[dialog, placeCount] : dialogs) {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        auto *files = dialog->findChild<QFileDialog *>();
+        ASSERT_TRUE(files);
+        auto *sidebar = files->findChild<QListView *>("sidebar");
+        ASSERT_TRUE(sidebar && sidebar->isVisible());
+        const QList<QUrl> urls = files->sidebarUrls();
+        ASSERT_EQ(sidebar->model()->rowCount(), urls.size());
+        QStringList findings;
+        int named = 0;
+        for (int row = 0; row < urls.size(); ++row) {
+            const QModelIndex entry = sidebar->model()->index(row, 0);
+            const QString shown = entry.data().toString();
+            for (const auto &place : places) {
+                if (urls[row] != QUrl::fromLocalFile(QStandardPaths::standardLocations(place.location).value(0)))
+                    continue;
+                ++named;
+                const QString translated = toolkit.translate("QStandardPaths", place.name);
+                if (translated.isEmpty() || translated == place.name || shown != translated)
+                    findings << QString("the place %1 is shown as \"%2\"").arg(place.name, shown);
+            }
+            const int needed = sidebar->sizeHintForIndex(entry).width();
+            if (needed > sidebar->viewport()->width())
+                findings << QString("\"%1\" needs %2 px, the side bar shows %3")
+                                .arg(shown)
+                                .arg(needed)
+                                .arg(sidebar->viewport()->width());
+        }
+        EXPECT_EQ(named, placeCount);
+        EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+        dialog->hide();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDialogs,
