@@ -140,8 +140,6 @@ const char *const PanelEndGuid = "{BC61BCD4-3DAC-48F8-A4E7-3C118A7D885F}";      
 const char *const ProcessSelectedGuid = "{90A92894-73B1-48D8-889D-C096B2BCA16A}"; // "Only Process Select Graphics"
 const char *const SoftLimitGuid = "{02413144-AF52-4CE3-99E5-999112B6BEE1}";      // "Enable Soft Limit"
 
-constexpr qreal TextPointStep = 0.5;
-
 // Whether the button shows that text in that font whole: its picture, the
 // style's gap and the widest line fit the contents its style (and style
 // sheet) leaves inside its frame and margins, and its lines fit its height.
@@ -163,9 +161,39 @@ bool ShowsWhole(const QPushButton &p_button, const QString &p_text, const QFont 
     return icon + widest <= contents.width() && lines.size() * metrics.lineSpacing() <= contents.height();
 }
 
+// The vowels of the scripts whose words the panel splits: Spanish and
+// Russian (a Chinese text is split at a space only).
+bool IsVowel(QChar p_letter)
+{
+    static const QString vowels = QStringLiteral("aeiou\u00e1\u00e9\u00ed\u00f3\u00fa\u00fc"
+                                                 "\u0430\u0435\u0451\u0438\u043e\u0443\u044b\u044d\u044e\u044f");
+    return vowels.contains(p_letter.toLower());
+}
+
+// Whether a word of the text may be split before p_at: a syllable begins
+// there, a consonant with a vowel on either side in the word ("Сохра-нить",
+// "Obtura-dor", not "Сохр-анить"); a soft or hard sign or a short i stays
+// with the letter before it.
+bool StartsSyllable(const QString &p_text, int p_at)
+{
+    static const QString keptBehind = QStringLiteral("\u044c\u044a\u0439");
+    const QChar letter = p_text.at(p_at).toLower();
+    if (IsVowel(letter) || keptBehind.contains(letter))
+        return false;
+    const auto vowelIn = [&](int p_from, int p_step) {
+        for (int i = p_from; i >= 0 && i < p_text.size() && p_text.at(i).isLetter(); i += p_step)
+            if (IsVowel(p_text.at(i)))
+                return true;
+        return false;
+    };
+    return vowelIn(p_at - 1, -1) && vowelIn(p_at, 1);
+}
+
 // The text on two lines, split where the wider line is narrowest: at a
-// space, or with p_inWords also inside a word, behind a hyphen, leaving three
-// letters or more on either side; empty when no split shows whole.
+// space (or a run of them) or where a word of a name written as one begins,
+// or with p_inWords also inside a word where a syllable begins, behind a
+// hyphen, leaving three letters or more on either side; empty when no split
+// shows whole.
 QString TwoLinesShownWhole(const QPushButton &p_button, const QString &p_text, const QFont &p_font, bool p_inWords)
 {
     constexpr int SmallestWordPart = 3;
@@ -182,10 +210,18 @@ QString TwoLinesShownWhole(const QPushButton &p_button, const QString &p_text, c
     };
     for (int at = first + 1; at < first + words.size() - 1; ++at) {
         QString left, right;
-        if (p_text.at(at) == ' ' && p_text.at(at - 1) != ' ' && p_text.at(at + 1) != ' ') {
+        if (p_text.at(at) == ' ' && p_text.at(at - 1) != ' ') {
+            // At the first space of a run, the whole run dropped.
+            int next = at;
+            while (p_text.at(next) == ' ')
+                ++next;
             left = p_text.left(at);
-            right = p_text.mid(at + 1);
-        } else if (p_inWords && lettersAround(at)) {
+            right = p_text.mid(next);
+        } else if (p_text.at(at - 1).isLower() && p_text.at(at).isUpper()) {
+            // Between the words of a name written as one ("LaserGate").
+            left = p_text.left(at);
+            right = p_text.mid(at);
+        } else if (p_inWords && lettersAround(at) && StartsSyllable(p_text, at)) {
             left = p_text.left(at) + '-';
             right = p_text.mid(at);
         } else {
@@ -201,59 +237,27 @@ QString TwoLinesShownWhole(const QPushButton &p_button, const QString &p_text, c
     return best;
 }
 
-// The smaller font goes through the button's own style sheet: a style
-// sheet of the application sets the font of the widgets it styles anew,
-// over one given with setFont.
-// A sheet set again repolishes the button, which asks the panel to fit the
-// texts once more: only a changed one is set.
-void SetTextSize(QPushButton &p_button, const QFont &p_font, const QFont &p_panelFont)
-{
-    QString sheet;
-    if (p_font != p_panelFont)
-        sheet = p_font.pointSizeF() > 0 ? QString("font-size: %1pt;").arg(p_font.pointSizeF())
-                                        : QString("font-size: %1px;").arg(p_font.pixelSize());
-    if (p_button.styleSheet() != sheet)
-        p_button.setStyleSheet(sheet);
-}
-
-// The text whole, else on two lines at a space, in the panel's font or a
-// smaller one down to the smallest; a single word too long even then is
-// split behind a hyphen, the last way out.
-bool FitTextTo(QPushButton &p_button, const QString &p_text, const QFont &p_panelFont, bool p_inWords,
-               QFont &p_font, QString &p_shown)
-{
-    p_font = p_panelFont;
-    const bool points = p_font.pointSizeF() > 0;
-    for (;;) {
-        if (ShowsWhole(p_button, p_text, p_font)) {
-            p_shown = p_text;
-            return true;
-        }
-        p_shown = TwoLinesShownWhole(p_button, p_text, p_font, p_inWords);
-        if (!p_shown.isEmpty())
-            return true;
-        const qreal size = points ? p_font.pointSizeF() : p_font.pixelSize();
-        if (size - TextPointStep < CManuFrame::SmallestTextPoints)
-            return false;
-        if (points)
-            p_font.setPointSizeF(size - TextPointStep);
-        else
-            p_font.setPixelSize(int(size) - 1);
-    }
-}
-
-void FitText(QPushButton &p_button, const QFont &p_panelFont)
+// The text whole, else on two lines between words, else split inside a word
+// behind a hyphen, always in the button's own font, the panel's: a smaller
+// font beside the other texts reads as a fault and, at the machine, not at a
+// glance.  A text that shows whole in none of these ways is left as it is.
+void FitText(QPushButton &p_button)
 {
     p_button.ensurePolished();
     // The texts keep their own spaces around them; an earlier fit's line
     // break is undone first.
     const QString text = UnwrappedText(p_button.text());
-    QFont font;
-    QString shown;
-    if (!FitTextTo(p_button, text, p_panelFont, false, font, shown) &&
-        !FitTextTo(p_button, text, p_panelFont, true, font, shown))
-        shown = text;
-    SetTextSize(p_button, font, p_panelFont);
+    QString shown = text;
+    const QFont font = p_button.font();
+    if (!ShowsWhole(p_button, text, font)) {
+        for (const bool inWords : {false, true}) {
+            const QString lines = TwoLinesShownWhole(p_button, text, font, inWords);
+            if (!lines.isEmpty()) {
+                shown = lines;
+                break;
+            }
+        }
+    }
     p_button.setText(shown);
 }
 
@@ -325,7 +329,7 @@ void CManuFrame::FitButtonTexts()
 {
     for (QPushButton *button : findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!button->text().isEmpty())
-            FitText(*button, font());
+            FitText(*button);
     }
 }
 

@@ -34,18 +34,13 @@ public:
 
     void OnParaItemValueChanged(const CParaDataInfo *p_item, QString p_text);
 
-    // Makes every button's text fit beside its picture: a text wider than
-    // its room is wrapped at a space onto two lines, and set in a smaller
-    // font while it is still too wide (a long word, a longer translation),
-    // down to SmallestTextPoints; a word too long even then is split behind
-    // a hyphen.  Built with the panel; called again after
-    // a text changes, also when the hub's refresh names the mark point.
+    // Makes every button's text fit beside its picture in the panel's font:
+    // a text wider than its room is wrapped between words onto two lines,
+    // or split inside a word behind a hyphen where a syllable begins when no
+    // such two lines show whole (a long word, a longer translation).  Built
+    // with the panel; called again after a text changes, also when the hub's
+    // refresh names the mark point.
     void FitButtonTexts();
-
-    // The smallest font a button's text is set in: below it an operator at
-    // the machine no longer reads the panel at a glance, so a translation
-    // that needs less is too long.
-    static constexpr qreal SmallestTextPoints = 8.0;
 
 protected:
     bool event(QEvent *p_event) override;

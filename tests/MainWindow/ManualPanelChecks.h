@@ -54,12 +54,15 @@ inline void ExpectTheManualPanelReads(const CManuFrame &p_panel)
     }
 }
 
-// No text of the panel is set in a font smaller than the panel allows.
+// No text of the panel is set in a font smaller than the panel's own: a
+// longer translation goes onto two lines instead.
 inline void ExpectTheManualPanelsTextsReadable(const CManuFrame &p_panel)
 {
+    const QFont &panelFont = p_panel.font();
+    ASSERT_GT(panelFont.pointSizeF(), 0) << "the panel's font is given in points";
     for (const QPushButton *button : p_panel.findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!button->text().isEmpty()) {
-            EXPECT_GE(button->font().pointSizeF(), CManuFrame::SmallestTextPoints)
+            EXPECT_GE(button->font().pointSizeF(), panelFont.pointSizeF())
                 << button->objectName().toStdString() << " \"" << button->text().toStdString() << "\"";
         }
     }

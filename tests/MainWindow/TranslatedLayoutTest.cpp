@@ -128,13 +128,13 @@ TEST_F(TranslatedOnScreen, DISABLED_WindowAndDialogsFitTheirTexts)
     }
 }
 
-// The manual panel in Spanish and in Russian in the program's own look (the
-// black style sheet): every text reads whole and in a readable font, also the
-// mark point's name the hub's refresh puts on its button, and no page's name
-// runs into its check box.
-TEST_F(TranslatedOnScreen, DISABLED_TheManualPanelReadsInSpanishAndRussian)
+// The manual panel in Spanish, Russian and Chinese in the program's own look
+// (the black style sheet): every text reads whole and in the panel's font,
+// also the mark point's name the hub's refresh puts on its button, and no
+// page's name runs into its check box.
+TEST_F(TranslatedOnScreen, DISABLED_TheManualPanelReadsInEachTranslation)
 {
-    const Language languages[] = {{2, "Spanish"}, {3, "Russian"}};
+    const Language languages[] = {{2, "Spanish"}, {3, "Russian"}, {0, "Chinese"}};
     for (const Language &language : languages) {
         SCOPED_TRACE(language.name);
         QTranslator translator;
@@ -143,6 +143,7 @@ TEST_F(TranslatedOnScreen, DISABLED_TheManualPanelReadsInSpanishAndRussian)
         QCoreApplication::installTranslator(&translator);
         {
             PinnedScreenshotLook look;
+            CTranslatorManager::UseLanguageFont(language.setting);
             ASSERT_NO_FATAL_FAILURE(ShowWindowInTheLook("Vorlan-Black.qss"));
             ASSERT_TRUE(WaitForExposed(window.get()));
             GetSysPara()->m_markPointIndex = 5;
@@ -164,10 +165,10 @@ TEST_F(TranslatedOnScreen, DISABLED_TheManualPanelReadsInSpanishAndRussian)
     }
 }
 
-TEST(TranslatedLayout, TheManualPanelReadsInSpanishAndRussian)
+TEST(TranslatedLayout, TheManualPanelReadsInEachTranslation)
 {
     for (int width : {1600, 1920})
-        EXPECT_TRUE(RunOnScreen(width, "TranslatedOnScreen.DISABLED_TheManualPanelReadsInSpanishAndRussian"));
+        EXPECT_TRUE(RunOnScreen(width, "TranslatedOnScreen.DISABLED_TheManualPanelReadsInEachTranslation"));
 }
 
 TEST(TranslatedLayout, TheWindowAndDialogsFitTheirTextsInChineseAndRussian)
