@@ -251,6 +251,21 @@ static QImage checkMark()
     return image;
 }
 
+// The ribbon's overflow marker "»" in a look's text colour: the toolkit's own
+// is drawn in black, which the black look's ribbon all but hides.  Two
+// chevrons in the width the tool bar gives its marker (12 pixels).
+static QImage overflowMarker(const QColor &p_colour)
+{
+    QImage image(10, 14, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(p_colour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (double left : {1.5, 5.5})
+        painter.drawPolyline(QPolygonF({QPointF(left, 3.5), QPointF(left + 3, 7), QPointF(left, 10.5)}));
+    return image;
+}
+
 // The single-sided centre deviations: a square tube's section seen along the
 // tube, its centre, and the deviations A to D from the centre to the four
 // faces, which the operator types beside the picture.
@@ -335,6 +350,8 @@ static bool buttonPictures()
     ok = lamp(true).save("On.png") && lamp(false).save("Off.png") && ok;
     ok = checkBox(true).save("CheckOn.png") && checkBox(false).save("CheckOff.png") && ok;
     ok = checkMark().save("CheckMark.png") && ok;
+    ok = overflowMarker(QColor(0xd3, 0xd3, 0xd3)).save("OverflowLight.png") && ok;
+    ok = overflowMarker(QColor(0x20, 0x21, 0x24)).save("OverflowDark.png") && ok;
     ok = faceCenter().save("manuFaceCenter.png") && ok;
     ok = chuckTest().save("ChuckTest.png") && ok;
     return ok;

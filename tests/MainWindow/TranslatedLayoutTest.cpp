@@ -4,9 +4,12 @@
 // each other, and each picture matches its reference.  The dialogs keep one
 // size on any screen, so each has one reference a language for both widths.
 // The look is the program's: the white style sheet, Chinese in the CJK font.
+// In the black look, the manual panel in each translation and the START
+// page's marker of the buttons it has no room for.
 
 #include "WindowFixture.h"
 #include "WaitForExposed.h"
+#include "window/CFuncFrame.h"
 #include "window/RibbonItems.h"
 
 #include "ManualPanelChecks.h"
@@ -25,6 +28,8 @@
 #include <QDesktopWidget>
 #include <QFile>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 
 namespace {
@@ -36,6 +41,34 @@ struct Language
 };
 
 const Language Languages[] = {{0, "Chinese"}, {3, "Russian"}};
+
+// How far a colour's grey lies from another's, 0 to 255.
+int GreyDistance(QRgb p_colour, QRgb p_other)
+{
+    return std::abs(qGray(p_colour) - qGray(p_other));
+}
+
+// The ribbon's marker of the buttons a page has no room for stands out from
+// the ribbon as the buttons' texts do: its strongest stroke lies at least
+// four fifths as far from the ribbon's colour as the texts' colour.
+void ExpectTheOverflowMarkerReads(const QToolBar &p_page)
+{
+    auto *marker = p_page.findChild<QToolButton *>("qt_toolbar_ext_button");
+    ASSERT_TRUE(marker && marker->isVisible()) << "the page has more buttons than room";
+    const auto *button = p_page.findChild<QToolButton *>("ToolBarBtn");
+    ASSERT_TRUE(button);
+    const QImage picture = marker->grab().toImage();
+    // The marker's corner shows the ribbon behind it.
+    const QRgb ribbon = picture.pixel(1, 1);
+    int strongest = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            strongest = std::max(strongest, GreyDistance(picture.pixel(x, y), ribbon));
+    const int text = GreyDistance(button->palette().color(QPalette::ButtonText).rgb(), ribbon);
+    EXPECT_GT(text, 100) << "the texts stand out from the ribbon";
+    EXPECT_GE(strongest * 5, text * 4) << "the marker's strongest stroke lies " << strongest
+                                       << " from the ribbon's grey, the texts " << text;
+}
 
 class TranslatedOnScreen : public WindowTest
 {
@@ -163,6 +196,37 @@ TEST_F(TranslatedOnScreen, DISABLED_TheManualPanelReadsInEachTranslation)
         }
         QCoreApplication::removeTranslator(&translator);
     }
+}
+
+// At 1600 pixels the START page of a three-chuck machine has no room for
+// its last chuck buttons in Spanish and in Russian: its marker of the
+// buttons left out reads in the black look as the page's texts do.
+TEST_F(TranslatedOnScreen, DISABLED_TheStartPagesOverflowMarkerReads)
+{
+    GetHardPara()->m_machineType = MachineThreeChuckCutterMove;
+    for (const Language &language : {Language{2, "Spanish"}, Language{3, "Russian"}}) {
+        SCOPED_TRACE(language.name);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(CTranslatorManager::TranslationFile(language.setting),
+                                    PELMORA_APP_DIR "/Resources/Lang"));
+        QCoreApplication::installTranslator(&translator);
+        {
+            PinnedScreenshotLook look;
+            ASSERT_NO_FATAL_FAILURE(ShowWindowInTheLook("Vorlan-Black.qss"));
+            ASSERT_TRUE(WaitForExposed(window.get()));
+            QCoreApplication::processEvents();
+            ExpectTheOverflowMarkerReads(*window->findChild<CFuncFrame *>()->ToolBar(CFuncFrame::StartPage));
+            window.reset();
+            hub.reset();
+            qApp->setStyleSheet(QString());
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+TEST(TranslatedLayout, TheStartPagesOverflowMarkerReadsAt1600)
+{
+    EXPECT_TRUE(RunOnScreen(1600, "TranslatedOnScreen.DISABLED_TheStartPagesOverflowMarkerReads"));
 }
 
 TEST(TranslatedLayout, TheManualPanelReadsInEachTranslation)
