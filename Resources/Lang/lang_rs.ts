@@ -86,6 +86,18 @@
         <source>ECH property write OK</source>
         <translation>Свойства ECH записаны</translation>
     </message>
+    <message>
+        <source>ADD</source>
+        <translation>АДР.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>ИМЯ</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>ЗНАЧЕНИЕ</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -364,6 +376,18 @@
     <message>
         <source>Stop</source>
         <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>EC ADD</source>
+        <translation>АДР. EC</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>ИМЯ</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>ЗНАЧЕНИЕ</translation>
     </message>
 </context>
 <context>
@@ -1571,7 +1595,7 @@
     </message>
     <message>
         <source> Dry Cut</source>
-        <translation>Холостой прогон</translation>
+        <translation>Прогон</translation>
     </message>
     <message>
         <source> Border</source>
@@ -1823,6 +1847,26 @@
     <message>
         <source> / </source>
         <translation> / </translation>
+    </message>
+    <message>
+        <source>PRX ADD</source>
+        <translation>АДР. PRX</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>ИМЯ</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>ЗНАЧЕНИЕ</translation>
+    </message>
+    <message>
+        <source>INDEX</source>
+        <translation>ИНДЕКС</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <translation>ИНФОРМАЦИЯ</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +2243,13 @@
     <message>
         <source>No Valid Data</source>
         <translation>Нет действительных данных</translation>
+    </message>
+</context>
+<context>
+    <name>CSimulator</name>
+    <message>
+        <source>Plan Error: %1</source>
+        <translation>Ошибка планирования: %1</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +3013,26 @@
     <message>
         <source>The part spans X %1 to %2 mm at the process origin X %3 mm, the X travel is %4 to %5 mm; the origin X is %6 + %7 - %8 - %9</source>
         <translation>Деталь занимает по X от %1 до %2 мм при начале обработки X %3 мм, ход оси X от %4 до %5 мм; начало X = %6 + %7 - %8 - %9</translation>
+    </message>
+    <message>
+        <source>%1 X Offset %2 Z Offset %3</source>
+        <translation>%1 Смещение X %2 Смещение Z %3</translation>
+    </message>
+    <message>
+        <source>%1 TubeManuOrigin RotateCenter X %2 Z %3</source>
+        <translation>%1 Ручная нулевая точка трубы, центр вращения X %2 Z %3</translation>
+    </message>
+    <message>
+        <source>%1 NewManuOrigin RotateCenter X %2 Z %3</source>
+        <translation>%1 Новая ручная нулевая точка, центр вращения X %2 Z %3</translation>
+    </message>
+    <message>
+        <source>%1 MultiPt OriginPt X %2 Z %3</source>
+        <translation>%1 Нулевая точка по нескольким точкам X %2 Z %3</translation>
+    </message>
+    <message>
+        <source>Manu End</source>
+        <translation>Ручная обработка завершена</translation>
     </message>
 </context>
 <context>
@@ -3944,11 +4015,11 @@
     </message>
     <message>
         <source>curContourID: %1</source>
-        <translation>curContourID: %1</translation>
+        <translation>Текущий контур (ID): %1</translation>
     </message>
     <message>
         <source>Resume Fifo(%1)</source>
-        <translation>Resume Fifo(%1)</translation>
+        <translation>Возобновить Fifo(%1)</translation>
     </message>
     <message>
         <source>Cut ZF Open Suppression</source>
@@ -4912,6 +4983,18 @@
         <source>HVT property write OK</source>
         <translation>Свойства следящей системы записаны</translation>
     </message>
+    <message>
+        <source>ZF ADD</source>
+        <translation>АДР. ZF</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>ИМЯ</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>ЗНАЧЕНИЕ</translation>
+    </message>
 </context>
 <context>
     <name>CalibCenterDlg</name>
@@ -5086,6 +5169,10 @@
     <message>
         <source>can not go backward!</source>
         <translation>движение назад невозможно!</translation>
+    </message>
+    <message>
+        <source>Deform X: %1  Z: %2</source>
+        <translation>Деформация X: %1  Z: %2</translation>
     </message>
 </context>
 <context>
@@ -11626,7 +11713,7 @@
     </message>
     <message>
         <source>Resume Fifo(%1)</source>
-        <translation>Resume Fifo(%1)</translation>
+        <translation>Возобновить Fifo(%1)</translation>
     </message>
     <message>
         <source>Afer Main Chuck Loose, Y1 Axis Move To Feed Tube Offset Position %1</source>
@@ -12005,6 +12092,10 @@ Y: %2</translation>
     <message>
         <source>DXF drawing refused: the insert of block &quot;%1&quot; would place more than the %2 entities a part can have</source>
         <translation>Чертёж DXF отклонён: вставка блока «%1» разместит больше %2 объектов, допустимых для детали</translation>
+    </message>
+    <message>
+        <source>Kerf offset failed: the offset pieces do not meet near (%1, %2, %3)</source>
+        <translation>Компенсация пропила не выполнена: смещённые участки не сходятся около (%1, %2, %3)</translation>
     </message>
 </context>
 <context>
@@ -12406,6 +12497,36 @@ Y: %2</translation>
     <message>
         <source>NorthWest View</source>
         <translation>Вид с северо-запада</translation>
+    </message>
+</context>
+<context>
+    <name>WorkPartTimeEstimater</name>
+    <message>
+        <source>%1: Estimate Time: %2 s</source>
+        <translation>%1: расчётное время: %2 s</translation>
+    </message>
+    <message>
+        <source>Time Estimate Error: %1</source>
+        <translation>Ошибка оценки времени: %1</translation>
+    </message>
+    <message>
+        <source>Time Estimate Error: UnKnow error</source>
+        <translation>Ошибка оценки времени: неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>WorkPlanner</name>
+    <message>
+        <source>curWorkPartID: %1</source>
+        <translation>Текущая деталь (ID): %1</translation>
+    </message>
+    <message>
+        <source>Plan use time: %1 ms</source>
+        <translation>Время планирования: %1 ms</translation>
+    </message>
+    <message>
+        <source>Unknow error.</source>
+        <translation>Неизвестная ошибка.</translation>
     </message>
 </context>
 </TS>

@@ -86,6 +86,18 @@
         <source>ECH property write OK</source>
         <translation>Propiedades ECH escritas</translation>
     </message>
+    <message>
+        <source>ADD</source>
+        <translation>DIR.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>VALOR</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -364,6 +376,18 @@
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+    <message>
+        <source>EC ADD</source>
+        <translation>DIR. EC</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>VALOR</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1848,26 @@
         <source> / </source>
         <translation> / </translation>
     </message>
+    <message>
+        <source>PRX ADD</source>
+        <translation>DIR. PRX</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>VALOR</translation>
+    </message>
+    <message>
+        <source>INDEX</source>
+        <translation>ÍNDICE</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <translation>INFORMACIÓN</translation>
+    </message>
 </context>
 <context>
     <name>CParaGroupWidget</name>
@@ -2199,6 +2243,13 @@
     <message>
         <source>No Valid Data</source>
         <translation>Sin datos válidos</translation>
+    </message>
+</context>
+<context>
+    <name>CSimulator</name>
+    <message>
+        <source>Plan Error: %1</source>
+        <translation>Error de planificación: %1</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +3013,26 @@
     <message>
         <source>The part spans X %1 to %2 mm at the process origin X %3 mm, the X travel is %4 to %5 mm; the origin X is %6 + %7 - %8 - %9</source>
         <translation>La pieza ocupa en X de %1 a %2 mm con el origen de proceso en X %3 mm, el recorrido de X va de %4 a %5 mm; el origen X es %6 + %7 - %8 - %9</translation>
+    </message>
+    <message>
+        <source>%1 X Offset %2 Z Offset %3</source>
+        <translation>%1 Desplazamiento X %2 Desplazamiento Z %3</translation>
+    </message>
+    <message>
+        <source>%1 TubeManuOrigin RotateCenter X %2 Z %3</source>
+        <translation>%1 Origen manual del tubo, centro de rotación X %2 Z %3</translation>
+    </message>
+    <message>
+        <source>%1 NewManuOrigin RotateCenter X %2 Z %3</source>
+        <translation>%1 Nuevo origen manual, centro de rotación X %2 Z %3</translation>
+    </message>
+    <message>
+        <source>%1 MultiPt OriginPt X %2 Z %3</source>
+        <translation>%1 Punto de origen multipunto X %2 Z %3</translation>
+    </message>
+    <message>
+        <source>Manu End</source>
+        <translation>Fin del proceso manual</translation>
     </message>
 </context>
 <context>
@@ -3944,11 +4015,11 @@
     </message>
     <message>
         <source>curContourID: %1</source>
-        <translation>curContourID: %1</translation>
+        <translation>Contorno actual (ID): %1</translation>
     </message>
     <message>
         <source>Resume Fifo(%1)</source>
-        <translation>Resume Fifo(%1)</translation>
+        <translation>Reanudar Fifo(%1)</translation>
     </message>
     <message>
         <source>Cut ZF Open Suppression</source>
@@ -4912,6 +4983,18 @@
         <source>HVT property write OK</source>
         <translation>Propiedades del seguidor escritas</translation>
     </message>
+    <message>
+        <source>ZF ADD</source>
+        <translation>DIR. ZF</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>VALOR</translation>
+    </message>
 </context>
 <context>
     <name>CalibCenterDlg</name>
@@ -5086,6 +5169,10 @@
     <message>
         <source>can not go backward!</source>
         <translation>¡no se puede retroceder!</translation>
+    </message>
+    <message>
+        <source>Deform X: %1  Z: %2</source>
+        <translation>Deformación X: %1  Z: %2</translation>
     </message>
 </context>
 <context>
@@ -11626,7 +11713,7 @@
     </message>
     <message>
         <source>Resume Fifo(%1)</source>
-        <translation>Resume Fifo(%1)</translation>
+        <translation>Reanudar Fifo(%1)</translation>
     </message>
     <message>
         <source>Afer Main Chuck Loose, Y1 Axis Move To Feed Tube Offset Position %1</source>
@@ -12005,6 +12092,10 @@ Y: %2</translation>
     <message>
         <source>DXF drawing refused: the insert of block &quot;%1&quot; would place more than the %2 entities a part can have</source>
         <translation>Dibujo DXF rechazado: la inserción del bloque &quot;%1&quot; colocaría más de las %2 entidades que admite una pieza</translation>
+    </message>
+    <message>
+        <source>Kerf offset failed: the offset pieces do not meet near (%1, %2, %3)</source>
+        <translation>Falló la compensación de sangría: los tramos compensados no se unen cerca de (%1, %2, %3)</translation>
     </message>
 </context>
 <context>
@@ -12406,6 +12497,36 @@ Y: %2</translation>
     <message>
         <source>NorthWest View</source>
         <translation>Vista noroeste</translation>
+    </message>
+</context>
+<context>
+    <name>WorkPartTimeEstimater</name>
+    <message>
+        <source>%1: Estimate Time: %2 s</source>
+        <translation>%1: tiempo estimado: %2 s</translation>
+    </message>
+    <message>
+        <source>Time Estimate Error: %1</source>
+        <translation>Error de estimación de tiempo: %1</translation>
+    </message>
+    <message>
+        <source>Time Estimate Error: UnKnow error</source>
+        <translation>Error de estimación de tiempo: error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>WorkPlanner</name>
+    <message>
+        <source>curWorkPartID: %1</source>
+        <translation>Pieza actual (ID): %1</translation>
+    </message>
+    <message>
+        <source>Plan use time: %1 ms</source>
+        <translation>Tiempo de planificación: %1 ms</translation>
+    </message>
+    <message>
+        <source>Unknow error.</source>
+        <translation>Error desconocido.</translation>
     </message>
 </context>
 </TS>

@@ -86,6 +86,18 @@
         <source>ECH property write OK</source>
         <translation>ECH属性写入成功</translation>
     </message>
+    <message>
+        <source>ADD</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>值</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -364,6 +376,18 @@
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>EC ADD</source>
+        <translation>EC地址</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>值</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1848,26 @@
         <source> / </source>
         <translation> / </translation>
     </message>
+    <message>
+        <source>PRX ADD</source>
+        <translation>PRX地址</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>INDEX</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <translation>信息</translation>
+    </message>
 </context>
 <context>
     <name>CParaGroupWidget</name>
@@ -2199,6 +2243,13 @@
     <message>
         <source>No Valid Data</source>
         <translation>无有效数据</translation>
+    </message>
+</context>
+<context>
+    <name>CSimulator</name>
+    <message>
+        <source>Plan Error: %1</source>
+        <translation>规划错误：%1</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +3013,26 @@
     <message>
         <source>The part spans X %1 to %2 mm at the process origin X %3 mm, the X travel is %4 to %5 mm; the origin X is %6 + %7 - %8 - %9</source>
         <translation>零件在加工原点 X %3 mm 处的 X 范围为 %1 至 %2 mm，X 轴行程为 %4 至 %5 mm；原点 X = %6 + %7 - %8 - %9</translation>
+    </message>
+    <message>
+        <source>%1 X Offset %2 Z Offset %3</source>
+        <translation>%1 X偏移 %2 Z偏移 %3</translation>
+    </message>
+    <message>
+        <source>%1 TubeManuOrigin RotateCenter X %2 Z %3</source>
+        <translation>%1 管材手动原点 旋转中心 X %2 Z %3</translation>
+    </message>
+    <message>
+        <source>%1 NewManuOrigin RotateCenter X %2 Z %3</source>
+        <translation>%1 新手动原点 旋转中心 X %2 Z %3</translation>
+    </message>
+    <message>
+        <source>%1 MultiPt OriginPt X %2 Z %3</source>
+        <translation>%1 多点原点 X %2 Z %3</translation>
+    </message>
+    <message>
+        <source>Manu End</source>
+        <translation>手动加工结束</translation>
     </message>
 </context>
 <context>
@@ -3944,11 +4015,11 @@
     </message>
     <message>
         <source>curContourID: %1</source>
-        <translation>curContourID: %1</translation>
+        <translation>当前轮廓ID：%1</translation>
     </message>
     <message>
         <source>Resume Fifo(%1)</source>
-        <translation>Resume Fifo(%1)</translation>
+        <translation>恢复Fifo(%1)</translation>
     </message>
     <message>
         <source>Cut ZF Open Suppression</source>
@@ -4912,6 +4983,18 @@
         <source>HVT property write OK</source>
         <translation>调高器属性写入成功</translation>
     </message>
+    <message>
+        <source>ZF ADD</source>
+        <translation>ZF地址</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>值</translation>
+    </message>
 </context>
 <context>
     <name>CalibCenterDlg</name>
@@ -5086,6 +5169,10 @@
     <message>
         <source>can not go backward!</source>
         <translation>无法后退！</translation>
+    </message>
+    <message>
+        <source>Deform X: %1  Z: %2</source>
+        <translation>变形 X：%1  Z：%2</translation>
     </message>
 </context>
 <context>
@@ -11626,7 +11713,7 @@
     </message>
     <message>
         <source>Resume Fifo(%1)</source>
-        <translation>Resume Fifo(%1)</translation>
+        <translation>恢复Fifo(%1)</translation>
     </message>
     <message>
         <source>Afer Main Chuck Loose, Y1 Axis Move To Feed Tube Offset Position %1</source>
@@ -12005,6 +12092,10 @@ Y：%2</translation>
     <message>
         <source>DXF drawing refused: the insert of block &quot;%1&quot; would place more than the %2 entities a part can have</source>
         <translation>DXF图纸被拒绝：块“%1”的插入会放置超过零件最多 %2 个图元</translation>
+    </message>
+    <message>
+        <source>Kerf offset failed: the offset pieces do not meet near (%1, %2, %3)</source>
+        <translation>割缝补偿失败：补偿段在 (%1, %2, %3) 附近未相接</translation>
     </message>
 </context>
 <context>
@@ -12406,6 +12497,36 @@ Y：%2</translation>
     <message>
         <source>NorthWest View</source>
         <translation>西北视图</translation>
+    </message>
+</context>
+<context>
+    <name>WorkPartTimeEstimater</name>
+    <message>
+        <source>%1: Estimate Time: %2 s</source>
+        <translation>%1：预计用时：%2 s</translation>
+    </message>
+    <message>
+        <source>Time Estimate Error: %1</source>
+        <translation>用时估算错误：%1</translation>
+    </message>
+    <message>
+        <source>Time Estimate Error: UnKnow error</source>
+        <translation>用时估算错误：未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>WorkPlanner</name>
+    <message>
+        <source>curWorkPartID: %1</source>
+        <translation>当前零件ID：%1</translation>
+    </message>
+    <message>
+        <source>Plan use time: %1 ms</source>
+        <translation>规划用时：%1 ms</translation>
+    </message>
+    <message>
+        <source>Unknow error.</source>
+        <translation>未知错误。</translation>
     </message>
 </context>
 </TS>
