@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <functional>
+
 namespace {
 
 struct Language
@@ -110,6 +112,34 @@ protected:
         window->show();
     }
 
+    // For each language the program's translation installed, the look
+    // pinned with the language's font, and the main window shown with the
+    // style sheet p_sheet for p_check; the window, the hub, the sheet and the
+    // translation go after it.
+    template <typename Languages>
+    void InEachLanguage(const Languages &p_languages, const char *p_sheet,
+                        const std::function<void(const Language &, const QTranslator &)> &p_check)
+    {
+        for (const Language &language : p_languages) {
+            SCOPED_TRACE(language.name);
+            QTranslator translator;
+            ASSERT_TRUE(translator.load(CTranslatorManager::TranslationFile(language.setting),
+                                        PELMORA_APP_DIR "/Resources/Lang"));
+            QCoreApplication::installTranslator(&translator);
+            {
+                PinnedScreenshotLook look;
+                CTranslatorManager::UseLanguageFont(language.setting);
+                ShowWindowInTheLook(p_sheet);
+                if (!HasFatalFailure())
+                    p_check(language, translator);
+                window.reset();
+                hub.reset();
+                qApp->setStyleSheet(QString());
+            }
+            QCoreApplication::removeTranslator(&translator);
+        }
+    }
+
     // What the window's check leaves out: the view's buttons, which float
     // over its left edge on purpose.
     static QList<const QWidget *> NotChecked(const VorlanMainWindow &p_window)
@@ -129,36 +159,22 @@ protected:
 TEST_F(TranslatedOnScreen, DISABLED_WindowAndDialogsFitTheirTexts)
 {
     GetHardPara()->m_machineType = MachineThreeChuckCutterMove;
-    for (const Language &language : Languages) {
-        SCOPED_TRACE(language.name);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(CTranslatorManager::TranslationFile(language.setting),
-                                    PELMORA_APP_DIR "/Resources/Lang"));
-        QCoreApplication::installTranslator(&translator);
-        {
-            PinnedScreenshotLook look;
-            CTranslatorManager::UseLanguageFont(language.setting);
-            ASSERT_NO_FATAL_FAILURE(ShowWindowInTheLook("Vorlan-White.qss"));
-            Check(*window, QString("MainWindow%1%2").arg(language.name).arg(width), NotChecked(*window));
+    InEachLanguage(Languages, "Vorlan-White.qss", [this](const Language &p_language, const QTranslator &) {
+        Check(*window, QString("MainWindow%1%2").arg(p_language.name).arg(width), NotChecked(*window));
 
-            hub->GetGraphService()->SetDocument(MakeSquareRow(2, 300.0, SquareRowPitch).document);
-            QTest::mouseClick(hub->Button("OptionsBtn"), Qt::LeftButton);
-            QDialog *machineDialog = hub->KeptDialogOf(CHubDialogs::KeptDialog::MachineParameters);
-            ASSERT_TRUE(machineDialog);
-            Check(*machineDialog, QString("MachineDialog%1").arg(language.name));
-            machineDialog->hide();
+        hub->GetGraphService()->SetDocument(MakeSquareRow(2, 300.0, SquareRowPitch).document);
+        QTest::mouseClick(hub->Button("OptionsBtn"), Qt::LeftButton);
+        QDialog *machineDialog = hub->KeptDialogOf(CHubDialogs::KeptDialog::MachineParameters);
+        ASSERT_TRUE(machineDialog);
+        Check(*machineDialog, QString("MachineDialog%1").arg(p_language.name));
+        machineDialog->hide();
 
-            QTest::mouseClick(hub->Button("LayerSetBtn"), Qt::LeftButton);
-            CLayerParamDlg *layerDialog = hub->LayerParamDialog();
-            ASSERT_TRUE(layerDialog);
-            Check(*layerDialog, QString("ProcessDialog%1").arg(language.name));
-            layerDialog->hide();
-            window.reset();
-            hub.reset();
-            qApp->setStyleSheet(QString());
-        }
-        QCoreApplication::removeTranslator(&translator);
-    }
+        QTest::mouseClick(hub->Button("LayerSetBtn"), Qt::LeftButton);
+        CLayerParamDlg *layerDialog = hub->LayerParamDialog();
+        ASSERT_TRUE(layerDialog);
+        Check(*layerDialog, QString("ProcessDialog%1").arg(p_language.name));
+        layerDialog->hide();
+    });
 }
 
 // The manual panel in Spanish, Russian and Chinese in the program's own look
@@ -168,34 +184,20 @@ TEST_F(TranslatedOnScreen, DISABLED_WindowAndDialogsFitTheirTexts)
 TEST_F(TranslatedOnScreen, DISABLED_TheManualPanelReadsInEachTranslation)
 {
     const Language languages[] = {{2, "Spanish"}, {3, "Russian"}, {0, "Chinese"}};
-    for (const Language &language : languages) {
-        SCOPED_TRACE(language.name);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(CTranslatorManager::TranslationFile(language.setting),
-                                    PELMORA_APP_DIR "/Resources/Lang"));
-        QCoreApplication::installTranslator(&translator);
-        {
-            PinnedScreenshotLook look;
-            CTranslatorManager::UseLanguageFont(language.setting);
-            ASSERT_NO_FATAL_FAILURE(ShowWindowInTheLook("Vorlan-Black.qss"));
-            ASSERT_TRUE(WaitForExposed(window.get()));
-            GetSysPara()->m_markPointIndex = 5;
-            hub->updateStatusLabels();
-            // The new text's layout request reaches the panel as a posted event.
-            QCoreApplication::sendPostedEvents();
-            auto *panel = window->findChild<CManuFrame *>();
-            ASSERT_TRUE(panel);
-            EXPECT_EQ(UnwrappedText(hub->Button("MarkPtIndexBtn")->text()).toStdString(),
-                      translator.translate("QObject", "Mark Pt 6").toStdString());
-            ExpectTheManualPanelReads(*panel);
-            ExpectTheManualPanelsTextsReadable(*panel);
-            ExpectThePageNamesClearOfTheirBoxes(*panel);
-            window.reset();
-            hub.reset();
-            qApp->setStyleSheet(QString());
-        }
-        QCoreApplication::removeTranslator(&translator);
-    }
+    InEachLanguage(languages, "Vorlan-Black.qss", [this](const Language &, const QTranslator &p_translator) {
+        ASSERT_TRUE(WaitForExposed(window.get()));
+        GetSysPara()->m_markPointIndex = 5;
+        hub->updateStatusLabels();
+        // The new text's layout request reaches the panel as a posted event.
+        QCoreApplication::sendPostedEvents();
+        auto *panel = window->findChild<CManuFrame *>();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(UnwrappedText(hub->Button("MarkPtIndexBtn")->text()).toStdString(),
+                  p_translator.translate("QObject", "Mark Pt 6").toStdString());
+        ExpectTheManualPanelReads(*panel);
+        ExpectTheManualPanelsTextsReadable(*panel);
+        ExpectThePageNamesClearOfTheirBoxes(*panel);
+    });
 }
 
 // At 1600 pixels the START page of a three-chuck machine has no room for
@@ -204,24 +206,12 @@ TEST_F(TranslatedOnScreen, DISABLED_TheManualPanelReadsInEachTranslation)
 TEST_F(TranslatedOnScreen, DISABLED_TheStartPagesOverflowMarkerReads)
 {
     GetHardPara()->m_machineType = MachineThreeChuckCutterMove;
-    for (const Language &language : {Language{2, "Spanish"}, Language{3, "Russian"}}) {
-        SCOPED_TRACE(language.name);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(CTranslatorManager::TranslationFile(language.setting),
-                                    PELMORA_APP_DIR "/Resources/Lang"));
-        QCoreApplication::installTranslator(&translator);
-        {
-            PinnedScreenshotLook look;
-            ASSERT_NO_FATAL_FAILURE(ShowWindowInTheLook("Vorlan-Black.qss"));
-            ASSERT_TRUE(WaitForExposed(window.get()));
-            QCoreApplication::processEvents();
-            ExpectTheOverflowMarkerReads(*window->findChild<CFuncFrame *>()->ToolBar(CFuncFrame::StartPage));
-            window.reset();
-            hub.reset();
-            qApp->setStyleSheet(QString());
-        }
-        QCoreApplication::removeTranslator(&translator);
-    }
+    const Language languages[] = {{2, "Spanish"}, {3, "Russian"}};
+    InEachLanguage(languages, "Vorlan-Black.qss", [this](const Language &, const QTranslator &) {
+        ASSERT_TRUE(WaitForExposed(window.get()));
+        QCoreApplication::processEvents();
+        ExpectTheOverflowMarkerReads(*window->findChild<CFuncFrame *>()->ToolBar(CFuncFrame::StartPage));
+    });
 }
 
 TEST(TranslatedLayout, TheStartPagesOverflowMarkerReadsAt1600)
