@@ -90,13 +90,14 @@ void CTQMainService::Init(QWidget *p_mainWindow)
     connect(this, &CTQMainService::SignalStartOpenFile, this, &CTQMainService::OpenFile);
     connect(this, &CTQMainService::SignalReconnectDone, this, &CTQMainService::OnReconnectDone);
     m_statusTimer->start(StatusIntervalMs);
-    // The kept dialogs have no parent: they go while the application still
-    // runs.  The program's hub is destroyed after the application, and a
-    // widget deleted then faults inside the toolkit.
+    // What the hub keeps goes while the application still runs: the
+    // program's hub is destroyed after the application.  The kept dialogs
+    // have no parent, and a widget deleted then faults inside the toolkit.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         m_settingDialogs.clear();
         m_layerParamDlg.reset();
         m_adjustFlatDlg.reset();
+        releaseGraphService();
     });
     connectMachineSignals();
     registerViewKeyCommands();
@@ -179,6 +180,19 @@ void CTQMainService::CreateGraphService(CGraph3DWidget *p_view)
     connect(p_view, &CGraph3DWidget::SignalMouseLeftBtnDown, this, &CTQMainService::OnViewLeftClick);
     if (auto *nest = qobject_cast<NestFrame *>(m_nestFrame))
         nest->SetGraphService(m_graphService);
+}
+
+// The view's service stops its simulation as it goes, and the simulation's
+// planner starts its thread anew as it stops: gone after the application, it
+// started a thread that ran its event loop without one ("QEventLoop: Cannot
+// be used without QApplication").  The window's view and nest panel outlive
+// it: the service lets its view go itself, the panel is told here.
+void CTQMainService::releaseGraphService()
+{
+    if (auto *nest = qobject_cast<NestFrame *>(m_nestFrame))
+        nest->SetGraphService(nullptr);
+    delete m_graphService;
+    m_graphService = nullptr;
 }
 
 void CTQMainService::ConnectWarningFrame(QObject *p_warningFrame)

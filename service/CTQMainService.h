@@ -780,6 +780,8 @@ private:
     // The invokable command of that name, run guarded; nothing for a name the hub does not offer.
     std::function<void()> guarded(const char *p_command);
     void connectMachineSignals();
+    // The view's service goes as the event loop ends.
+    void releaseGraphService();
     // The keys of every 3D view that run this hub's commands.
     void registerViewKeyCommands();
     void startLubricateTimer();

@@ -8,16 +8,20 @@
 #include <QDate>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QMap>
 #include <QSettings>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
+#include <zmq.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <unistd.h>
 
 static const int StartTimeoutMs = 180000;
@@ -27,9 +31,10 @@ static const QString ExitQuestionBox = "\t确定要退出系统吗？";
 
 // Starts the program and waits for its window.
 static void StartUntilShown(const CAppFolder &p_folder, QProcess &p_program, const QString &p_hooks,
-                            const QProcessEnvironment &p_environment = QProcessEnvironment())
+                            const QProcessEnvironment &p_environment = QProcessEnvironment(),
+                            QProcess::ProcessChannelMode p_channels = QProcess::ForwardedChannels)
 {
-    p_folder.Start(p_program, p_hooks, p_environment);
+    p_folder.Start(p_program, p_hooks, p_environment, p_channels);
     ASSERT_TRUE(p_program.waitForStarted());
     ASSERT_TRUE(WaitForFile(p_hooks + "/shown", StartTimeoutMs));
 }
@@ -416,4 +421,83 @@ TEST(ProgramRun, DumpToolWithoutItsDebuggerIsLoggedWithTheReason)
                                        "the debugger"))
         << folder.DayLogLines().join('\n').toStdString();
     ASSERT_NO_FATAL_FAILURE(CloseAndWait(program, folder.FilePath("hooks")));
+}
+
+// A remote operator's request to the program's JSON command server on
+// 127.0.0.1, and the server's reply; none when it sent none within the limit.
+static std::optional<QString> sendRemoteCommand(int p_port, const QString &p_command,
+                                                const QJsonObject &p_para = QJsonObject())
+{
+    void *context = zmq_ctx_new();
+    void *socket = zmq_socket(context, ZMQ_REQ);
+    const int linger = 0;
+    zmq_setsockopt(socket, ZMQ_LINGER, &linger, sizeof(linger));
+    const QByteArray endpoint = QString("tcp://127.0.0.1:%1").arg(p_port).toLatin1();
+    const QByteArray request =
+        QJsonDocument(QJsonObject{{"cmd", p_command}, {"para", p_para}}).toJson(QJsonDocument::Compact);
+    std::optional<QString> reply;
+    if (zmq_connect(socket, endpoint.constData()) == 0 &&
+        zmq_send(socket, request.constData(), size_t(request.size()), 0) == request.size()) {
+        char buffer[4096];
+        int size = -1;
+        WaitFor(
+            [&] {
+                size = zmq_recv(socket, buffer, sizeof(buffer), ZMQ_DONTWAIT);
+                return size >= 0;
+            },
+            StartTimeoutMs);
+        if (size >= 0)
+            reply = QString::fromUtf8(buffer, std::min(size, int(sizeof(buffer))));
+    }
+    zmq_close(socket);
+    zmq_ctx_term(context);
+    return reply;
+}
+
+// The view's simulation keeps its planner, whose thread its stop starts
+// again.  The view's service went with the program's hub, after the
+// application, and the thread it started then ran its event loop without
+// one: "QEventLoop: Cannot be used without QApplication" on the standard
+// error at the exit of a run that had simulated.  The preloaded pause lets a
+// thread started after the application reach its loop every time, as it did
+// only when the scheduler let it.
+TEST(ProgramRun, AnExitAfterASimulationRunsNoEventLoopWithoutTheApplication)
+{
+    CAppFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    QTcpServer portProbe;
+    ASSERT_TRUE(portProbe.listen(QHostAddress::LocalHost, 0));
+    const int port = portProbe.serverPort();
+    portProbe.close();
+    {
+        QSettings config(folder.FilePath("Config/SysConfig.ini"), QSettings::IniFormat);
+        config.setValue("Web_Server_Mode", "json");
+        config.setValue("Web_Server_Port", port);
+        QSettings machine(folder.FilePath("Config/Hard/ParaHard.ini"), QSettings::IniFormat);
+        machine.setValue("{027A55C2-6769-4EC6-AAF0-3D1C333CBDB8}", "1"); // English
+    }
+    const QString hooks = folder.FilePath("hooks");
+    ASSERT_TRUE(QDir().mkpath(hooks));
+    {
+        // The part made below is not saved: the close asks whether to save it.
+        QFile answers(hooks + "/answers.txt");
+        ASSERT_TRUE(answers.open(QIODevice::WriteOnly));
+        answers.write("No\n");
+    }
+    const QString pause = PELMORA_THREAD_START_PAUSE;
+    const QString preloaded = qEnvironmentVariable("LD_PRELOAD");
+    QProcessEnvironment environment;
+    environment.insert("LD_PRELOAD", preloaded.isEmpty() ? pause : preloaded + ':' + pause);
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, hooks, environment, QProcess::ForwardedOutputChannel));
+
+    const QJsonObject circle{{"stadardInVo", QJsonObject{{"shape", "Circle"}, {"circleRadius", 30}}}};
+    EXPECT_EQ(sendRemoteCommand(port, "createPrj4Stadard", circle), QString());
+    EXPECT_EQ(sendRemoteCommand(port, "fifoSim"), QString());
+    EXPECT_TRUE(WaitFor([&] { return !folder.DayLogLines().filter("Plan use time:").isEmpty(); }, StartTimeoutMs))
+        << folder.DayLogLines().join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(CloseAndWait(program, hooks));
+    EXPECT_EQ(ReadLines(hooks + "/boxes.txt"), QStringList{"\tDo you want to save current graphics?"});
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_FALSE(errors.contains("QEventLoop: Cannot be used without QApplication")) << errors.toStdString();
 }
