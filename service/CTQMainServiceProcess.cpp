@@ -281,6 +281,8 @@ void CTQMainService::Stop()
     if (m_graphService)
         m_graphService->Simulator().Stop();
     m_machine.SetState(VMStateIdle);
+    // Said as a run's stop says it, though no stop list runs.
+    m_machine.ReportStopDone();
     RedisplayDocument(m_graphService);
     closeStopDisplay();
     m_jogActive = 0;

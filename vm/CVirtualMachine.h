@@ -450,6 +450,9 @@ public:
     void StartDetermination();
     int PauseProcess();
     int StopProcess();
+    // The line every stop list ends with, for a stop that runs none: the
+    // simulation's, which moves nothing of the machine.
+    void ReportStopDone();
     void StartBackForwardManu();
     bool IsTailAxisChanged() const { return m_tailAxisChanged.load(); }
     bool IsFlipClutchClamped() const { return m_flipClutchClamped.load(); }
@@ -1017,6 +1020,7 @@ private:
     void appendFifoRun(bool p_gated);
     void appendSlagAxisReturn(double p_position, const QString &p_move, const QString &p_done);
     void appendHaltSteps(int p_firstState, bool p_stopList);
+    static QString stopDoneText();
     bool slagRemoveAxisInUse() const;
     struct PLCGroupEntry;
     bool checkedPLCGroup(int p_index, bool p_isCustomGroup, std::vector<PLCGroupEntry> &p_entries);

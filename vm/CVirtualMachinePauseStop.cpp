@@ -6,6 +6,7 @@
 
 #include "vm/CurrentLayer.h"
 #include "vm/MachineSettingCodes.h"
+#include "vm/VMColors.h"
 #include "vm/VMStepAliases.h"
 
 namespace {
@@ -64,6 +65,16 @@ int CVirtualMachine::StopProcess()
     return 0;
 }
 
+QString CVirtualMachine::stopDoneText()
+{
+    return tr("All Stop Done");
+}
+
+void CVirtualMachine::ReportStopDone()
+{
+    ReportLine(stopDoneText(), VMNormalColor());
+}
+
 // Lists P (pause), S (stop of a run) and Z (stop of an idle or halting
 // machine).  They share their opening; S raises the follower to its safe
 // position where Z stops it in place and switches the dust extraction off.
@@ -104,7 +115,7 @@ void CVirtualMachine::appendHaltSteps(int p_firstState, bool p_stopList)
         appendStep(&CVirtualMachine::stepExtAxisStop, {1, sys.m_jumpAcc});
     }
     if (idleStop) {
-        appendStep(&CVirtualMachine::stepSetState, {int(VMStateIdle)}, tr("All Stop Done"));
+        appendStep(&CVirtualMachine::stepSetState, {int(VMStateIdle)}, stopDoneText());
         return;
     }
     if (p_stopList && slagRemoveAxisInUse())
@@ -112,7 +123,7 @@ void CVirtualMachine::appendHaltSteps(int p_firstState, bool p_stopList)
     appendStep(&CVirtualMachine::stepEmitStopManuDone);
     if (p_stopList) {
         const int finalState = p_firstState == VMStateActionList ? VMStateIdle : VMStateBusy;
-        appendStep(&CVirtualMachine::stepSetState, {finalState}, tr("All Stop Done"));
+        appendStep(&CVirtualMachine::stepSetState, {finalState}, stopDoneText());
         return;
     }
     appendStep(&CVirtualMachine::stepSetOutput, {hard.m_followDoneControlOutput.port, false},

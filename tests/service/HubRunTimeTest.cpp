@@ -5,6 +5,7 @@
 
 #include "Graph/TubeContour.h"
 #include "Tools/AppDirs.h"
+#include "Tools/SysLogger.h"
 #include "VMTestSupport.h"
 #include "vm/CVMState.h"
 
@@ -108,6 +109,35 @@ TEST_F(HubRunTimeTest, TheBorderOfNothingToProcessSaysSo)
     hub->Border();
     EXPECT_EQ(MessagesWith("No contour to process").size(), 1u);
     EXPECT_EQ(machine.Steps().ActionCount(), 0);
+}
+
+// A stop of a simulation moves no axis and runs no stop list of the
+// machine, yet it ends as a run's stop does: "All Stop Done" on the console
+// and in the day's log.
+TEST_F(HubRunTimeTest, AStopDuringASimulationSaysAllStopDoneOnTheConsoleAndInTheLog)
+{
+    QTemporaryDir logFolder;
+    ASSERT_TRUE(logFolder.isValid());
+    CSysLogger::Init(logFolder.path(), "day.log");
+    const auto loggedLines = [] {
+        QFile log(CSysLogger::GetLogFilePath());
+        log.open(QIODevice::ReadOnly);
+        return QString::fromLocal8Bit(log.readAll()).split("\r\n").filter("All Stop Done");
+    };
+    hub->Sim();
+    ASSERT_EQ(machine.State(), VMStateSimulation);
+    ASSERT_TRUE(hub->GetGraphService()->Simulator().IsAnimating());
+
+    hub->Stop();
+    EXPECT_EQ(machine.State(), VMStateIdle);
+    EXPECT_FALSE(hub->GetGraphService()->Simulator().IsAnimating());
+    EXPECT_TRUE(WaitFor([&] { return !MessagesWith("All Stop Done").empty() && !loggedLines().isEmpty(); },
+                        HubPatienceMs));
+    EXPECT_EQ(MessagesWith("All Stop Done").size(), 1u);
+    const QStringList logged = loggedLines();
+    ASSERT_EQ(logged.size(), 1) << logged.join('\n').toStdString();
+    EXPECT_TRUE(logged.first().endsWith("  All Stop Done")) << logged.first().toStdString();
+    CSysLogger::Close();
 }
 
 TEST_F(HubRunTimeTest, StepsAlongARunNeedAPausedPlanner)
