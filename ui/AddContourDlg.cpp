@@ -54,6 +54,20 @@ constexpr int OutlineKindCount = int(sizeof(OutlineKinds) / sizeof(OutlineKinds[
 
 const char *const PlacementAreaName = "PosScrollArea";
 
+// The shape pages' stack takes the height of the page shown, as the pages of
+// a kind took beside their own previews: a short page leaves the holes'
+// preview and the placement more room.  The pages not shown take none.  (The
+// placement pages are of one length for a tube.)
+void FitToShownPage(QStackedWidget &p_stack)
+{
+    for (int page = 0; page < p_stack.count(); ++page) {
+        QWidget *widget = p_stack.widget(page);
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setVerticalPolicy(page == p_stack.currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        widget->setSizePolicy(policy);
+    }
+}
+
 } // namespace
 
 AddContourDlg::AddContourDlg(int p_sideCount, CGraphService &p_graphService)
@@ -62,7 +76,8 @@ AddContourDlg::AddContourDlg(int p_sideCount, CGraphService &p_graphService)
       m_tubeType(p_graphService.Document() ? p_graphService.Document()->GetTubeCore().Type() : int(NoneTube)),
       m_paraCopy(ManualParaTable, ManualParaTable + ManualParaCount),
       m_kindList(new QListWidget(this)),
-      m_kindPages(new QStackedWidget(this))
+      m_shapePages(new QStackedWidget(this)),
+      m_placementPages(new QStackedWidget(this))
 {
     setObjectName("AddContourDlg");
     const int sideIndex = GetParaIndex(ContourSideIndexGuid);
@@ -70,17 +85,43 @@ AddContourDlg::AddContourDlg(int p_sideCount, CGraphService &p_graphService)
         m_paraCopy[size_t(sideIndex)].maxValue = double(p_sideCount);
 
     CCustomTitleBar *titleBar = MakeDialogTitleBar(this, [this] { reject(); });
+
+    // The kind's sizes beside the flat outline, its placement beside the
+    // holes on the tube.  The views take native windows at once: they are
+    // made in their frame, which the layout then never moves them out of.
+    auto *pages = new QFrame(this);
+    pages->setObjectName("AddContourParaItems");
+    m_shapePreview = MakePreview(*pages);
+    m_placementPreview = MakePreview(*pages);
+    SetUpOutlinePreview(*m_shapePreview);
+    // The tube is seen along its axis, from its start; the first paint draws
+    // it (a view not shown yet would be drawn for nothing).
+    const opencascade::handle<V3d_View> &placementView = m_placementPreview->View();
+    const bool immediateUpdate = placementView->SetImmediateUpdate(false);
+    placementView->SetProj(V3d_Yneg);
+    placementView->SetImmediateUpdate(immediateUpdate);
+
     m_kindList->setFixedWidth(KindListWidth);
     for (int kind = 0; kind < OutlineKindCount; ++kind) {
         m_kindList->insertItem(kind, tr(OutlineKinds[kind]));
-        m_kindPages->addWidget(MakeKindPage(kind));
+        MakeKindPages(kind);
     }
     m_kindList->setCurrentRow(0);
     connect(m_kindList, &QListWidget::currentRowChanged, this, &AddContourDlg::ShowKind);
 
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_shapePages);
+    top->addWidget(m_shapePreview);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_placementPages);
+    bottom->addWidget(m_placementPreview);
+    auto *rows = new QVBoxLayout(pages);
+    rows->addLayout(top);
+    rows->addLayout(bottom);
+
     auto *kinds = new QHBoxLayout;
     kinds->addWidget(m_kindList);
-    kinds->addWidget(m_kindPages);
+    kinds->addWidget(pages);
 
     auto *ok = new QPushButton(tr("OK"), this);
     connect(ok, &QPushButton::clicked, this, &AddContourDlg::AcceptContour);
@@ -119,32 +160,24 @@ CParaItemWidget *AddContourDlg::MakeContourParaPage(const QString &p_firstGuid, 
     return page;
 }
 
-CGraph3DWidget *AddContourDlg::MakePreview(QWidget *p_parent)
+CGraph3DWidget *AddContourDlg::MakePreview(QWidget &p_parent)
 {
-    auto *preview = new CGraph3DWidget(p_parent);
+    auto *preview = new CGraph3DWidget(&p_parent);
     preview->setMinimumSize(PreviewMinimumSize);
     return preview;
 }
 
-// The kind's sizes beside the flat outline, its placement beside the holes
-// on the tube.
-QFrame *AddContourDlg::MakeKindPage(int p_kind)
+// A shape page redraws both previews (the holes are of its outline), a
+// placement page the holes only.
+void AddContourDlg::MakeKindPages(int p_kind)
 {
-    auto *page = new QFrame;
-    page->setObjectName("AddContourParaItems");
-
     const ContourParaRange shape = ContourShapeRange(p_kind);
     CParaItemWidget *shapePage = MakeContourParaPage(shape.firstGuid, shape.lastGuid);
     connect(shapePage, &CParaItemWidget::SignalItemValueChanged, this, [this] {
         UpdateShapePreview();
         UpdatePlacementPreview();
     });
-    CGraph3DWidget *shapePreview = MakePreview(page);
-    SetUpOutlinePreview(*shapePreview);
-    m_shapePreviews.append(shapePreview);
-    auto *top = new QHBoxLayout;
-    top->addWidget(shapePage);
-    top->addWidget(shapePreview);
+    m_shapePages->addWidget(shapePage);
 
     const ContourParaRange placement = ContourPlacementRange(m_tubeType);
     CParaItemWidget *placementPage = MakeContourParaPage(placement.firstGuid, placement.lastGuid);
@@ -153,18 +186,7 @@ QFrame *AddContourDlg::MakeKindPage(int p_kind)
     placementArea->setObjectName(PlacementAreaName);
     placementArea->setWidgetResizable(true);
     placementArea->setWidget(placementPage);
-    // The tube is seen along its axis, from its start.
-    CGraph3DWidget *placementPreview = MakePreview(page);
-    placementPreview->View()->SetProj(V3d_Yneg);
-    m_placementPreviews.append(placementPreview);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(placementArea);
-    bottom->addWidget(placementPreview);
-
-    auto *rows = new QVBoxLayout(page);
-    rows->addLayout(top);
-    rows->addLayout(bottom);
-    return page;
+    m_placementPages->addWidget(placementArea);
 }
 
 // The placement values and the sizes that several kinds share (the
@@ -173,14 +195,16 @@ QFrame *AddContourDlg::MakeKindPage(int p_kind)
 // with.
 void AddContourDlg::ShowKind(int p_row)
 {
-    if (p_row < 0 || p_row >= m_kindPages->count())
+    if (p_row < 0 || p_row >= m_shapePages->count())
         return;
     // The list reports its new row, which comes back here.
     if (m_kindList->currentRow() != p_row) {
         m_kindList->setCurrentRow(p_row);
         return;
     }
-    m_kindPages->setCurrentIndex(p_row);
+    m_shapePages->setCurrentIndex(p_row);
+    m_placementPages->setCurrentIndex(p_row);
+    FitToShownPage(*m_shapePages);
     PlacementPage(p_row)->UpdateItems(0);
     ShapePage(p_row)->UpdateItems(0);
     UpdateShapePreview();
@@ -189,35 +213,31 @@ void AddContourDlg::ShowKind(int p_row)
 
 CParaItemWidget *AddContourDlg::ShapePage(int p_row) const
 {
-    QWidget *page = m_kindPages->widget(p_row);
-    return page ? page->findChild<CParaItemWidget *>("AxisParaItems", Qt::FindDirectChildrenOnly) : nullptr;
+    return qobject_cast<CParaItemWidget *>(m_shapePages->widget(p_row));
 }
 
 CParaItemWidget *AddContourDlg::PlacementPage(int p_row) const
 {
-    QWidget *page = m_kindPages->widget(p_row);
-    auto *area = page ? page->findChild<QScrollArea *>(PlacementAreaName) : nullptr;
+    auto *area = qobject_cast<QScrollArea *>(m_placementPages->widget(p_row));
     return area ? qobject_cast<CParaItemWidget *>(area->widget()) : nullptr;
 }
 
 void AddContourDlg::UpdateShapePreview()
 {
-    if (CGraph3DWidget *preview = ShapePreview(m_kindPages->currentIndex()))
-        ShowOutlinePreview(*preview, Outline());
+    ShowOutlinePreview(*m_shapePreview, Outline());
 }
 
 // The holes where OK would cut them, drawn instead of cut.
 void AddContourDlg::UpdatePlacementPreview()
 {
-    if (CGraph3DWidget *preview = PlacementPreview(m_kindPages->currentIndex()))
-        ShowPlacementPreview(*preview, m_graphService.Document(), Outline(), Placement());
+    ShowPlacementPreview(*m_placementPreview, m_graphService.Document(), Outline(), Placement());
 }
 
 // The kinds without an angle of their own (circle, drawing) are turned by
 // the angle last set on another kind's page.
 HoleShapeInfo AddContourDlg::Outline() const
 {
-    return ContourShapeFromLiveValues(m_kindPages->currentIndex());
+    return ContourShapeFromLiveValues(m_shapePages->currentIndex());
 }
 
 void AddContourDlg::MakeHoleOutline(HoleWireCreator &p_creator) const

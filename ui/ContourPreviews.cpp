@@ -50,12 +50,18 @@ void redrawPreview(CGraph3DWidget &p_preview, const std::function<void()> &p_dra
 
 } // namespace
 
+// Nothing is drawn while the view is set up, which each step would
+// otherwise do at once (a view not shown yet for nothing): the next paint
+// draws it.
 void SetUpOutlinePreview(CGraph3DWidget &p_view)
 {
-    p_view.View()->SetProj(V3d_Zpos);
-    p_view.View()->TriedronErase();
+    const opencascade::handle<V3d_View> &view = p_view.View();
+    const bool immediateUpdate = view->SetImmediateUpdate(false);
+    view->SetProj(V3d_Zpos);
+    view->TriedronErase();
     p_view.EnableRotate(false);
     p_view.DrawTrihedron2d();
+    view->SetImmediateUpdate(immediateUpdate);
 }
 
 void ShowOutlinePreview(CGraph3DWidget &p_view, const HoleShapeInfo &p_outline)

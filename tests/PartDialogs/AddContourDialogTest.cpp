@@ -40,6 +40,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSet>
 #include <QListWidget>
 #include <QTimer>
 
@@ -47,6 +48,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -266,7 +268,7 @@ protected:
 
 } // namespace
 
-// Every kind has its own page: the sizes of its outline, and the placement
+// Every kind has its own pages: the sizes of its outline, and the placement
 // entries of the tube the dialog opened on, 183-194 by angle round a round
 // tube and 195-207 by side on any other.
 TEST_F(AddContourDialog, EveryKindPageShowsThePlacementEntriesOfTheTube)
@@ -301,11 +303,49 @@ TEST_F(AddContourDialog, EveryKindPageShowsThePlacementEntriesOfTheTube)
             for (int entry = c.first; entry <= c.last; ++entry)
                 EXPECT_NE(placement->findChild<QWidget *>(ManualParaTable[entry].keyText), nullptr) << entry;
             EXPECT_EQ(placement->findChild<QWidget *>(c.absent), nullptr);
-            EXPECT_NE(dialog->ShapePreview(row), nullptr);
-            EXPECT_NE(dialog->PlacementPreview(row), nullptr);
         }
+        EXPECT_NE(dialog->ShapePreview(), nullptr);
+        EXPECT_NE(dialog->PlacementPreview(), nullptr);
         // The Custom page chooses its drawing with a button.
         EXPECT_NE(dialog->ShapePage(6)->findChild<QPushButton *>("Contour Shape.DXF File Path"), nullptr);
+    }
+}
+
+// The dialog comes up with the two previews it shows and no other view (a
+// view is an OpenCASCADE view with a GL context of its own, whose making
+// held the dialog back from the screen); every kind chosen afterwards shows
+// its outline, of its own sizes, and its hole on the tube in the same two.
+TEST_F(AddContourDialog, OpensWithTheTwoPreviewsEveryKindShows)
+{
+    // The widths across of the outlines set up, each size 0.001 larger (the
+    // obround's straight stretch and its round ends), as far as the box of
+    // an ellipse comes near; the grooves' are not checked.
+    const double widths[] = {6.002, 10.001, 30.002, 40.002, 0.0, 0.0};
+    OpenTube(Tube::Rectangle);
+    GetSysPara()->m_contourAddSideIndex = TopSide();
+    const auto dialog = OpenDialog(0);
+    const QList<CGraph3DWidget *> views = dialog->findChildren<CGraph3DWidget *>();
+    EXPECT_EQ(views.size(), 2);
+    for (int row = 0; row < int(std::size(widths)); ++row) {
+        SCOPED_TRACE(row);
+        dialog->ShowKind(row);
+        const QList<CGraph3DWidget *> now = dialog->findChildren<CGraph3DWidget *>();
+        EXPECT_EQ(QSet<CGraph3DWidget *>(now.begin(), now.end()), QSet<CGraph3DWidget *>(views.begin(), views.end()));
+        // The outline's preview above, the holes' below.
+        std::vector<CGraph3DWidget *> shown;
+        std::copy_if(views.begin(), views.end(), std::back_inserter(shown),
+                     [](CGraph3DWidget *p_view) { return p_view->isVisible(); });
+        ASSERT_EQ(shown.size(), 2u);
+        std::sort(shown.begin(), shown.end(), [&](CGraph3DWidget *p_a, CGraph3DWidget *p_b) {
+            return p_a->mapTo(dialog.get(), QPoint()).y() < p_b->mapTo(dialog.get(), QPoint()).y();
+        });
+        double turn = 0.0;
+        const auto outline = ShownOutline(*shown[0], turn);
+        ASSERT_FALSE(outline.IsNull());
+        if (widths[row] > 0.0) {
+            EXPECT_NEAR(SizeOf(outline->Shape()).X(), widths[row], 0.01);
+        }
+        EXPECT_EQ(CutterCount(*shown[1]), 1);
     }
 }
 
@@ -367,7 +407,7 @@ TEST_F(AddContourDialog, ArrayRoundARoundTubeStartsAtTheAnglePlus90)
         s.m_contourArrayYNumber = c.alongCount;
         s.m_contourArrayYOffset = 20.0;
         const auto dialog = OpenDialog(0);
-        EXPECT_EQ(CutterCount(*dialog->PlacementPreview(0)), int(c.holes.size()));
+        EXPECT_EQ(CutterCount(*dialog->PlacementPreview()), int(c.holes.size()));
         EXPECT_FALSE(PressOk(*dialog));
 
         std::set<std::pair<int, int>> made;
@@ -396,10 +436,10 @@ TEST_F(AddContourDialog, ATenByTenRectangleIsMadeTenAndAThousandth)
         s.m_contourAddSideIndex = TopSide();
         const auto dialog = OpenDialog(1);
         double turn = 99.0;
-        const auto outline = ShownOutline(*dialog->ShapePreview(1), turn);
+        const auto outline = ShownOutline(*dialog->ShapePreview(), turn);
         ASSERT_FALSE(outline.IsNull());
         EXPECT_NEAR(SizeOf(outline->Shape()).X(), 10.0 + OutlineAllowance, 1e-6);
-        EXPECT_EQ(CutterCount(*dialog->PlacementPreview(1)), 1);
+        EXPECT_EQ(CutterCount(*dialog->PlacementPreview()), 1);
         EXPECT_FALSE(PressOk(*dialog));
 
         const std::vector<Hole> holes = NewHoles();
@@ -439,7 +479,7 @@ TEST_F(AddContourDialog, TheRotateAngleOfOneKindTurnsEveryKind)
         SCOPED_TRACE(row);
         dialog->ShowKind(row);
         double turn = 0.0;
-        ASSERT_FALSE(ShownOutline(*dialog->ShapePreview(row), turn).IsNull());
+        ASSERT_FALSE(ShownOutline(*dialog->ShapePreview(), turn).IsNull());
         EXPECT_NEAR(turn, 30.0, 1e-9);
         auto *shown = dialog->ShapePage(row)->findChild<QLineEdit *>("Contour Shape.Rotate Angle");
         EXPECT_EQ(shown == nullptr, row == 0);
@@ -459,7 +499,7 @@ TEST_F(AddContourDialog, APlacementOffTheSideIsShownButNotCut)
     GetSysPara()->m_contourAddSideIndex = TopSide();
     GetSysPara()->m_contourXCenterDistance = 500.0;
     const auto dialog = OpenDialog(0);
-    EXPECT_EQ(CutterCount(*dialog->PlacementPreview(0)), 1);
+    EXPECT_EQ(CutterCount(*dialog->PlacementPreview()), 1);
     EXPECT_TRUE(PressOk(*dialog));
     EXPECT_EQ(boxes.Texts(),
               QStringList{"The contour could not be added: TubeHoleMaker: no position of the hole lies on the tube."});
@@ -477,7 +517,7 @@ TEST_F(AddContourDialog, ACustomDrawingChosenWithTheButtonIsCutFittedToItsWidth)
     OpenTube(Tube::Rectangle);
     GetSysPara()->m_contourAddSideIndex = TopSide();
     const auto dialog = OpenDialog(6);
-    EXPECT_EQ(CutterCount(*dialog->PlacementPreview(6)), 0) << "no drawing yet";
+    EXPECT_EQ(CutterCount(*dialog->PlacementPreview()), 0) << "no drawing yet";
 
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -496,11 +536,11 @@ TEST_F(AddContourDialog, ACustomDrawingChosenWithTheButtonIsCutFittedToItsWidth)
     EXPECT_EQ(button->text().trimmed(), drawing);
 
     double turn = 99.0;
-    const auto outline = ShownOutline(*dialog->ShapePreview(6), turn);
+    const auto outline = ShownOutline(*dialog->ShapePreview(), turn);
     ASSERT_FALSE(outline.IsNull());
     EXPECT_NEAR(SizeOf(outline->Shape()).X(), 24.0, 1e-6);
     EXPECT_NEAR(SizeOf(outline->Shape()).Y(), 12.0, 1e-6);
-    EXPECT_EQ(CutterCount(*dialog->PlacementPreview(6)), 1);
+    EXPECT_EQ(CutterCount(*dialog->PlacementPreview()), 1);
 
     auto *zoom = dialog->ShapePage(6)->findChild<QComboBox *>("Contour Shape.Shape Zoom Type");
     auto *length = dialog->ShapePage(6)->findChild<QLineEdit *>("Contour Shape.Shape Fixed Length");
@@ -531,8 +571,8 @@ TEST_F(AddContourDialog, ADamagedDrawingMakesNothing)
     OpenTube(Tube::Rectangle);
     const auto dialog = OpenDialog(6);
     double turn = 0.0;
-    EXPECT_TRUE(ShownOutline(*dialog->ShapePreview(6), turn).IsNull());
-    EXPECT_EQ(CutterCount(*dialog->PlacementPreview(6)), 0);
+    EXPECT_TRUE(ShownOutline(*dialog->ShapePreview(), turn).IsNull());
+    EXPECT_EQ(CutterCount(*dialog->PlacementPreview()), 0);
     EXPECT_TRUE(PressOk(*dialog));
     EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join(", ").toStdString();
     EXPECT_EQ(service.Document(), before);
