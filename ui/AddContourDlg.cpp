@@ -72,6 +72,7 @@ void FitToShownPage(QStackedWidget &p_stack)
 
 AddContourDlg::AddContourDlg(int p_sideCount, CGraphService &p_graphService)
     : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+      m_busyCursor(*this),
       m_graphService(p_graphService),
       m_tubeType(p_graphService.Document() ? p_graphService.Document()->GetTubeCore().Type() : int(NoneTube)),
       m_paraCopy(ManualParaTable, ManualParaTable + ManualParaCount),

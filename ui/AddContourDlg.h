@@ -1,6 +1,7 @@
 #pragma once
 
 #include "params/ParaDataInfo.h"
+#include "widgets/BusyCursor.h"
 
 #include <QDialog>
 
@@ -61,6 +62,8 @@ private:
     HolePositionInfo Placement() const;
     void AcceptContour();
 
+    // Made first, so that it covers the making of the views.
+    CBusyCursor m_busyCursor;
     CGraphService &m_graphService;
     int m_tubeType;
     // The Manual table as the pages show it: the side index bounded by the

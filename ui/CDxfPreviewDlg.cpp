@@ -47,7 +47,7 @@ QString dxfSizeText(const TopoDS_Shape &p_shape)
 CDxfPreviewDlg::CDxfPreviewDlg(QString p_nameFilter, QString p_settingsKey, QWidget *p_parent)
     : CFileDialogFrame(p_parent, p_nameFilter, p_settingsKey, tr("Select Files"),
                        {QStandardPaths::DesktopLocation}),
-      m_preview(new CGraph3DWidget(this))
+      m_busyCursor(*this), m_preview(new CGraph3DWidget(this))
 {
     setObjectName("CDxfPreviewDlg");
     FileDialog()->setFixedSize(DxfFileListWidth, DxfFileListHeight);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CFileDialogFrame.h"
+#include "widgets/BusyCursor.h"
 
 #include <Standard_Handle.hxx>
 
@@ -26,6 +27,8 @@ public:
 private:
     void OnCurrentChanged(const QString &p_path);
 
+    // Made first, so that it covers the making of the views.
+    CBusyCursor m_busyCursor;
     CGraph3DWidget *m_preview;
 };
 

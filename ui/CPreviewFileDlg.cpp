@@ -49,7 +49,7 @@ CPreviewFileDlg::CPreviewFileDlg(QString p_nameFilter, QString p_settingsKey, QW
     : CFileDialogFrame(p_parent, p_nameFilter, p_settingsKey, tr("Select Files"),
                        {QStandardPaths::DesktopLocation, QStandardPaths::DownloadLocation,
                         QStandardPaths::DocumentsLocation}),
-      m_preview(new CGraph3DWidget(this)), m_paraPage(new CParaItemWidget("FileDlgParaItems", this)),
+      m_busyCursor(*this), m_preview(new CGraph3DWidget(this)), m_paraPage(new CParaItemWidget("FileDlgParaItems", this)),
       m_suffixes(FilterSuffixes(p_nameFilter))
 {
     qRegisterMetaType<PreveiwPara>("PreveiwPara");

@@ -2,6 +2,7 @@
 
 #include "CFileDialogFrame.h"
 #include "ui/PreviewCache.h"
+#include "widgets/BusyCursor.h"
 
 #include <QSharedPointer>
 
@@ -45,6 +46,8 @@ private:
     bool IsPreviewable(const QString &p_path) const;
     void ShowLoading();
 
+    // Made first, so that it covers the making of the views.
+    CBusyCursor m_busyCursor;
     CGraph3DWidget *m_preview;
     CParaItemWidget *m_paraPage;
     QStringList m_suffixes;

@@ -111,6 +111,7 @@ const char *const BranchTubeKinds[] = {
 
 CQuickDrawDlg::CQuickDrawDlg(IQuickDrawHost &p_host, QWidget *)
     : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+      m_busyCursor(*this),
       m_host(p_host),
       m_paraTable(ManualParaTable, ManualParaTable + ManualParaCount),
       m_contourList(new QListWidget(this)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "params/ParaDataInfo.h"
+#include "widgets/BusyCursor.h"
 
 #include <QDialog>
 
@@ -71,6 +72,8 @@ private:
     void updateShapePreview();
     void updatePositionPreview();
 
+    // Made first, so that it covers the making of the views.
+    CBusyCursor m_busyCursor;
     IQuickDrawHost &m_host;
     CToolCheckBtn *m_acceptBtn = nullptr;
     bool m_loading = false;

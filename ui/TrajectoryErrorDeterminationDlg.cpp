@@ -54,6 +54,7 @@ CParaItemWidget *NewShapePage(const char *p_first, const char *p_last, QWidget *
 
 TrajectoryErrorDeterminationDlg::TrajectoryErrorDeterminationDlg(IDialogHost &p_hub)
     : CLiveDlg(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+      m_busyCursor(*this),
       m_hub(p_hub),
       m_shapes(new QStackedWidget(this)),
       m_view(new CGraph3DWidget(this))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CLiveDlg.h"
+#include "widgets/BusyCursor.h"
 
 #include <memory>
 
@@ -44,6 +45,8 @@ private:
     void reverseAndPlaceStart(bool p_reverse);
     void clearPiece();
 
+    // Made first, so that it covers the making of the views.
+    CBusyCursor m_busyCursor;
     IDialogHost &m_hub;
     QStackedWidget *m_shapes;
     CGraph3DWidget *m_view;

@@ -6,7 +6,10 @@
 #include "HubFixture.h"
 #include "ScriptedHidRemote.h"
 #include "VMTestSupport.h"
+#include "WaitFor.h"
+#include "WaitForExposed.h"
 
+#include "nc/OpenDocumentPath.h"
 #include "params/LiveValueParsers.h"
 #include "params/ParaDirs.h"
 #include "params/SysPara.h"
@@ -17,6 +20,8 @@
 #include "ui/CParaItemWidget.h"
 #include "ui/CPwdVerifyDlg.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +33,8 @@
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -515,6 +522,49 @@ TEST_F(HubDialogsTest, OkPairsTheRemoteThatPressedLeftAndRight)
 // application folder (made when missing), never a program of that name on
 // the search path; the note follows only a start.  The tool is put beside
 // the test program by this case alone.
+// The dialogs that build 3D views show the busy cursor from the click on,
+// while they are built, and give it back once they are on screen: an
+// operator who saw nothing for a second clicked again.  None is left after
+// the dialog.
+TEST_F(HubWithPart, TheDialogsWithViewsShowTheBusyCursorUntilTheyAreOnScreen)
+{
+    QTemporaryDir folder;
+    // A saved part: no command asks to save it first.
+    SetOpenDocumentPath(folder.filePath("Part.tbf"));
+    const auto cursorShape = []() -> std::optional<Qt::CursorShape> {
+        if (const QCursor *cursor = QApplication::overrideCursor())
+            return cursor->shape();
+        return std::nullopt;
+    };
+    const std::pair<const char *, CTQMainService::Command> commands[] = {
+        {"AddContour", &CTQMainService::AddContour},
+        {"QuickDraw", &CTQMainService::QuickDraw},
+        {"Open", &CTQMainService::Open},
+        {"Import", &CTQMainService::Import},
+        {"TrajectoryErrorDetermination", &CTQMainService::TrajectoryErrorDetermination},
+    };
+    for (const auto &[name, command] : commands) {
+        SCOPED_TRACE(name);
+        std::optional<Qt::CursorShape> whileBuilt;
+        const QMetaObject::Connection started = QObject::connect(
+            &hub->Dialogs(), &CHubDialogs::DialogStarted, [&] { whileBuilt = cursorShape(); });
+        bool givenBack = false;
+        const int before = answers().Started();
+        answers().OnDialog([&](QDialog &p_dialog) {
+            EXPECT_TRUE(WaitForExposed(&p_dialog));
+            givenBack = WaitFor([&] { return !cursorShape(); }, HubPatienceMs);
+            p_dialog.reject();
+        });
+        (hub.get()->*command)();
+        QObject::disconnect(started);
+        EXPECT_EQ(answers().Started() - before, 1);
+        EXPECT_EQ(whileBuilt, std::optional<Qt::CursorShape>(Qt::WaitCursor));
+        EXPECT_TRUE(givenBack);
+        EXPECT_EQ(cursorShape(), std::nullopt);
+    }
+    SetOpenDocumentPath(QString());
+}
+
 TEST_F(HubDialogsTest, IPSetStartsTheToolByItsFullPathOnly)
 {
     const QString tool = CTQMainService::IPSetToolPath();
