@@ -42,8 +42,10 @@ void redrawPreview(CGraph3DWidget &p_preview, const std::function<void()> &p_dra
         DisplayPreviewLabel(context, QCoreApplication::translate("ContourPreviews", "No preview: %1").arg(failure),
                             PreviewFaultColour, false);
     }
+    // The fit draws nothing: the paint asked for below draws the view once
+    // (a view not shown yet, once it is shown).
     view->ZFitAll(1.0);
-    view->FitAll(PreviewFitMargin, true);
+    view->FitAll(PreviewFitMargin, false);
     view->SetImmediateUpdate(true);
     p_preview.update();
 }
