@@ -323,10 +323,11 @@ TEST_F(ProcessPeersTest, APauseTheMachineMakesItselfPausesThePlan)
 }
 
 // A card that keeps its connection open and stops answering mid-run: the
-// first status tick that starts after a second of silence (within 2 s on a
-// quiet machine) shows the warning of a lost card and pauses the run.  No
-// bound on the time itself, which a loaded machine stretches: a tick that
-// starts late finds the card silent for longer still.
+// run is paused with the warning of a lost card at the latest in the first
+// status tick that starts after a second of silence (within 2 s on a quiet
+// machine); a slow tick that started before it may already see the silence
+// at its end.  No bound on the time itself, which a loaded machine stretches:
+// a tick that starts late finds the card silent for longer still.
 TEST_F(ProcessPeersTest, ACardThatFallsSilentPausesTheRunWithItsWarning)
 {
     // Short tries, as the card's own are: the polls below fail within the second.
@@ -348,7 +349,7 @@ TEST_F(ProcessPeersTest, ACardThatFallsSilentPausesTheRunWithItsWarning)
             ++ticksAfterTheLimit;
         Tick();
     }
-    EXPECT_EQ(ticksAfterTheLimit, 1);
+    EXPECT_LE(ticksAfterTheLimit, 1);
     EXPECT_TRUE(machine.State() == VMStatePausing || machine.State() == VMStatePaused) << machine.State();
     EXPECT_TRUE(hub->IsAlarmActive());
     EXPECT_EQ(machine.GetWarningState(), -1);
