@@ -3,8 +3,9 @@
 //     procdump -t <application name> <dump folder>
 //
 // Waits beside the running program of that name whose executable lies in this
-// tool's own folder, tracing nothing, until the program wakes it at a fatal
-// fault (platform/FaultWakeProtocol.h).  Then a debugger attaches to the
+// tool's own folder (the newest such process that is no fork of another one),
+// tracing nothing, until the program wakes it at a fatal fault
+// (platform/FaultWakeProtocol.h).  Then a debugger attaches to the
 // program and writes a text dump (the fault's signal, its threads' stack
 // traces with their local variables, and its loaded libraries) to
 // "<dump folder>/<name>_<yyyyMMdd>_<hhmmss>.dmp", stamped with the time the
@@ -19,6 +20,7 @@
 
 #include "platform/FaultWakeProtocol.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -53,33 +55,51 @@ std::string FolderOf(const std::string &p_path)
     return slash == std::string::npos ? std::string() : p_path.substr(0, slash);
 }
 
-// Start time of a process in clock ticks after boot (field 22 of its stat).
-unsigned long long StartTime(const std::string &p_processDir)
+// What the tool reads of a process in its stat line.
+struct ProcessStat
+{
+    pid_t parent = 0;
+    // Start time in clock ticks after boot.
+    unsigned long long startTime = 0;
+};
+
+// Fields 4 (the parent) and 22 (the start time) of a process's stat line.
+ProcessStat ReadStat(const std::string &p_processDir)
 {
     std::ifstream stat(p_processDir + "/stat");
     std::string line;
     std::getline(stat, line);
+    ProcessStat result;
     const size_t commEnd = line.rfind(')');
     if (commEnd == std::string::npos)
-        return 0;
+        return result;
     const char *field = line.c_str() + commEnd + 2; // field 3
     for (int index = 3; index < 22 && field; ++index) {
+        if (index == 4)
+            result.parent = pid_t(std::strtol(field, nullptr, 10));
         field = std::strchr(field, ' ');
         if (field)
             ++field;
     }
-    return field ? std::strtoull(field, nullptr, 10) : 0;
+    result.startTime = field ? std::strtoull(field, nullptr, 10) : 0;
+    return result;
 }
 
-// The newest process whose name (as the kernel keeps it, 15 bytes at most)
-// is the application name and whose executable lies in p_folder.
-pid_t FindProgram(const std::string &p_name, const std::string &p_folder)
+struct Candidate
 {
+    pid_t pid;
+    ProcessStat stat;
+};
+
+// The live processes whose name (as the kernel keeps it, 15 bytes at most) is
+// the application name and whose executable lies in p_folder.  A process on
+// its way out has no executable any more and is none.
+std::vector<Candidate> ProcessesOfProgram(const std::string &p_name, const std::string &p_folder)
+{
+    std::vector<Candidate> candidates;
     DIR *proc = opendir("/proc");
     if (!proc)
-        return 0;
-    pid_t found = 0;
-    unsigned long long foundStart = 0;
+        return candidates;
     while (const dirent *entry = readdir(proc)) {
         char *end = nullptr;
         const long pid = std::strtol(entry->d_name, &end, 10);
@@ -90,14 +110,32 @@ pid_t FindProgram(const std::string &p_name, const std::string &p_folder)
         std::getline(std::ifstream(dir + "/comm"), comm);
         if (comm != p_name.substr(0, 15) || FolderOf(ReadLink(dir + "/exe")) != p_folder)
             continue;
-        const unsigned long long start = StartTime(dir);
-        if (!found || start > foundStart) {
-            found = pid_t(pid);
-            foundStart = start;
-        }
+        candidates.push_back({pid_t(pid), ReadStat(dir)});
     }
     closedir(proc);
-    return found;
+    return candidates;
+}
+
+// The newest process of the program.  A process of the program whose parent
+// is one too is a fork of it, not the program: the program starts this tool
+// through such a fork, which on a loaded machine is often still there, the
+// newest of them, when the tool looks.  It would take the tool's signals and
+// end, and the program would go unwatched.
+pid_t FindProgram(const std::string &p_name, const std::string &p_folder)
+{
+    const std::vector<Candidate> candidates = ProcessesOfProgram(p_name, p_folder);
+    const auto isCandidate = [&candidates](pid_t p_pid) {
+        return std::any_of(candidates.begin(), candidates.end(),
+                           [p_pid](const Candidate &p_candidate) { return p_candidate.pid == p_pid; });
+    };
+    const Candidate *found = nullptr;
+    for (const Candidate &candidate : candidates) {
+        if (isCandidate(candidate.stat.parent))
+            continue;
+        if (!found || candidate.stat.startTime > found->stat.startTime)
+            found = &candidate;
+    }
+    return found ? found->pid : 0;
 }
 
 std::string DumpPath(const std::string &p_folder, const std::string &p_name)
@@ -207,8 +245,9 @@ void Reply(pid_t p_target, ToolReply p_reply)
 }
 
 // Waits for the program's wake-up: the fault's signal number; 0 when the
-// program has ended or the tool is asked to end.  A wake-up sent by anyone
-// but the program is ignored.
+// program has ended or the tool is asked to end, which the tool says on its
+// error output: the program reads there why a tool that never reported ready
+// ended.  A wake-up sent by anyone but the program is ignored.
 int WaitForWakeUp(pid_t p_target, int p_signals, int p_program)
 {
     pollfd waits[] = {{p_signals, POLLIN, 0}, {p_program, POLLIN, 0}};
@@ -218,13 +257,18 @@ int WaitForWakeUp(pid_t p_target, int p_signals, int p_program)
                 continue;
             return 0;
         }
-        if (waits[1].revents != 0)
+        if (waits[1].revents != 0) {
+            std::fprintf(stderr, "the watched process %d has ended\n", int(p_target));
             return 0;
+        }
         signalfd_siginfo info = {};
         if (read(p_signals, &info, sizeof info) != ssize_t(sizeof info))
             continue;
-        if (int(info.ssi_signo) != WakeToolSignal)
+        if (int(info.ssi_signo) != WakeToolSignal) {
+            const char *name = sigabbrev_np(int(info.ssi_signo));
+            std::fprintf(stderr, "ended by SIG%s from process %u\n", name ? name : "?", info.ssi_pid);
             return 0;
+        }
         if (pid_t(info.ssi_pid) == p_target && info.ssi_code == SI_QUEUE)
             return info.ssi_int;
     }

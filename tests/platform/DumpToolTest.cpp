@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <unistd.h>
 
 static const int WaitMs = 120000;
 
@@ -89,6 +90,13 @@ protected:
 
     void Order(const char *p_order) { m_watched.write(QByteArray(p_order) + '\n'); }
 
+    QString FileText(const QString &p_name) const
+    {
+        QFile file(m_folder.filePath(p_name));
+        file.open(QIODevice::ReadOnly);
+        return QString::fromLocal8Bit(file.readAll());
+    }
+
     QStringList Dumps() const { return QDir(m_folder.filePath("Dump")).entryList(QDir::Files); }
 
     QByteArray OnlyDump() const
@@ -154,6 +162,25 @@ INSTANTIATE_TEST_SUITE_P(
                       FatalCase{"abort", "6 (SIGABRT)", SIGABRT}),
     [](const auto &p_case) { return std::string(p_case.param.order); });
 
+// The program starts the tool through a middle process, a fork of its own:
+// same name, same file, newer.  On a loaded machine it is still there when
+// the tool looks for the program; held there until the tool has chosen, it
+// is never taken for the program, which the tool then watches: a fault
+// leaves its dump.
+TEST_F(DumpToolTest, TheForkThatStartsTheToolIsNotTakenForTheProgram)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWatched(m_folder.filePath("Watched")));
+    ASSERT_NO_FATAL_FAILURE(ExpectLine(m_watched, "installed"));
+    m_watched.write("start\n");
+    ExpectLine(m_watched, "ready");
+    ASSERT_FALSE(HasFailure()) << FileText("procdump.log").toStdString();
+    Order("segv");
+    ASSERT_TRUE(m_watched.waitForFinished(WaitMs));
+    EXPECT_EQ(m_watched.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(m_watched.exitCode(), SIGSEGV);
+    EXPECT_TRUE(OnlyDump().startsWith("Fatal signal 11 (SIGSEGV)")) << Dumps().join(' ').toStdString();
+}
+
 TEST_F(DumpToolTest, SegmentationFaultDumpShowsTheFaultingFunction)
 {
     ASSERT_NO_FATAL_FAILURE(StartBoth());
@@ -169,6 +196,7 @@ TEST_F(DumpToolTest, SegmentationFaultDumpShowsTheFaultingFunction)
 TEST_F(DumpToolTest, GuardedFaultLeavesTheToolWaiting)
 {
     ASSERT_NO_FATAL_FAILURE(StartBoth());
+    const qint64 watchedPid = m_watched.processId();
     Order("guarded");
     ASSERT_NO_FATAL_FAILURE(ExpectLine(m_watched, "caught"));
     EXPECT_EQ(m_tool.state(), QProcess::Running);
@@ -178,6 +206,8 @@ TEST_F(DumpToolTest, GuardedFaultLeavesTheToolWaiting)
     EXPECT_EQ(m_watched.exitCode(), 7);
     ASSERT_TRUE(m_tool.waitForFinished(WaitMs)); // the program's end ends the wait
     EXPECT_EQ(m_tool.exitCode(), 0);
+    EXPECT_EQ(m_tool.readAllStandardError().toStdString(),
+              QString("the watched process %1 has ended\n").arg(watchedPid).toStdString());
     EXPECT_TRUE(Dumps().isEmpty());
 }
 
@@ -188,6 +218,9 @@ TEST_F(DumpToolTest, StoppedToolLeavesTheProgramRunningAndWritesNothing)
     ASSERT_TRUE(m_tool.waitForFinished(WaitMs));
     EXPECT_EQ(m_tool.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_tool.exitCode(), 0);
+    // Its reason, for a program that reads why its tool ended.
+    EXPECT_EQ(m_tool.readAllStandardError().toStdString(),
+              QString("ended by SIGTERM from process %1\n").arg(::getpid()).toStdString());
     EXPECT_EQ(m_watched.state(), QProcess::Running);
     Order("quit");
     ASSERT_TRUE(m_watched.waitForFinished(WaitMs));

@@ -5,8 +5,12 @@
 //
 // It prints "installed" once its fault handling is in place (the dump tool
 // may start from then on), takes a line "tool <pid>" naming the tool that
-// is to wake at a fault, and prints "ready" once that tool has reported that
-// it waits.  Then each line is an order:
+// is to wake at a fault, or "start" to start the tool "procdump" of its own
+// folder as the program does (detached, its messages in "procdump.log"
+// there), through a middle process held until the tool has chosen what it
+// watches (ToolChoiceHold.h).  It prints "ready" once that tool has reported
+// that it waits, or "tool ended" when the tool ended first.  Then each line
+// is an order:
 //   segv     writes through a null pointer outside any guard
 //   abort    aborts
 //   guarded  writes through a null pointer inside an OpenCASCADE guard,
@@ -22,9 +26,13 @@
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
 
+#include "platform/DetachedStart.h"
 #include "platform/FaultWake.h"
 #include "platform/OcctSignals.h"
+#include "ToolChoiceHold.h"
 #include "WaitFor.h"
+
+#include <QFileInfo>
 
 #include <chrono>
 #include <cstdio>
@@ -56,9 +64,30 @@ static void say(const char *p_line)
     std::fflush(stdout);
 }
 
-static bool waitUntilToolReady()
+static bool hasEnded(long long p_pid)
 {
-    return PollFor(IsFaultToolReady, 2 * 60 * 1000);
+    char status = 0;
+    FILE *stat = std::fopen(("/proc/" + std::to_string(p_pid) + "/stat").c_str(), "r");
+    if (!stat)
+        return true;
+    const bool read = std::fscanf(stat, "%*d (%*[^)]) %c", &status) == 1;
+    std::fclose(stat);
+    return !read || status == 'Z' || status == 'X';
+}
+
+// True once the tool has reported that it waits; false when it ended first.
+static bool waitUntilToolReady(long long p_toolPid)
+{
+    PollFor([p_toolPid] { return IsFaultToolReady() || hasEnded(p_toolPid); }, 2 * 60 * 1000);
+    return IsFaultToolReady();
+}
+
+static long long startToolBesideThisProgram()
+{
+    const QString folder = QFileInfo("/proc/self/exe").canonicalFilePath().section('/', 0, -2);
+    ToolChoiceHold::HoldDetachedStarts();
+    return StartDetachedInThisSession(folder + "/procdump", {"-t", "Watched", folder + "/Dump"},
+                                      folder + "/procdump.log");
 }
 
 int main()
@@ -71,11 +100,17 @@ int main()
 
     std::string word;
     long long toolPid = 0;
-    if (!(std::cin >> word >> toolPid) || word != "tool")
+    if (!(std::cin >> word))
+        return 2;
+    if (word == "start")
+        toolPid = startToolBesideThisProgram();
+    else if (word != "tool" || !(std::cin >> toolPid))
         return 2;
     WakeToolAtFatalFault(toolPid);
-    if (!waitUntilToolReady())
+    if (!waitUntilToolReady(toolPid)) {
+        say("tool ended");
         return 3;
+    }
     say("ready");
 
     while (std::cin >> word) {
