@@ -145,6 +145,24 @@ static QString toolReason()
     return QString::fromLocal8Bit(lines.constLast()).trimmed();
 }
 
+// Why the run goes unwatched and what that means, in the operator's language;
+// the watch is checked in the event loop, after the translation is installed.
+static QString watchFailure(bool p_toolRunning)
+{
+    if (p_toolRunning)
+        return QCoreApplication::translate("DumpWatcher",
+                                           "procdump has not begun to watch the program within %1 s: a fatal "
+                                           "fault of this run leaves no crash dump; start the program again.")
+            .arg(WatchTimeoutMs / 1000);
+    QString reason = toolReason();
+    if (reason.isEmpty())
+        reason = QCoreApplication::translate("DumpWatcher", "it ended without giving a reason");
+    return QCoreApplication::translate("DumpWatcher",
+                                       "procdump cannot watch the program: %1. A fatal fault of this run leaves no "
+                                       "crash dump; mend the cause and start the program again.")
+        .arg(reason);
+}
+
 // Polled in the event loop until the tool waits for a fault of this process,
 // has ended without doing so, or has taken too long.
 static void checkWatch(QTimer *p_timer, const QDeadlineTimer &p_deadline)
@@ -152,12 +170,8 @@ static void checkWatch(QTimer *p_timer, const QDeadlineTimer &p_deadline)
     const bool watching = toolPid == 0 || IsFaultToolReady();
     const bool running = isOurToolRunning();
     const bool gaveUp = !watching && (!running || p_deadline.hasExpired());
-    if (gaveUp) {
-        const QString reason = toolReason();
-        report(running ? QString("procdump has not begun to watch the program.")
-                       : "procdump cannot watch the program" +
-                             (reason.isEmpty() ? QString(".") : ": " + reason));
-    }
+    if (gaveUp)
+        report(watchFailure(running));
     if (watching && toolPid != 0)
         ReportDumpToolWaits();
     if (watching || gaveUp) {

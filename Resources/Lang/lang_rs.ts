@@ -5101,6 +5101,21 @@
     </message>
 </context>
 <context>
+    <name>DumpWatcher</name>
+    <message>
+        <source>procdump has not begun to watch the program within %1 s: a fatal fault of this run leaves no crash dump; start the program again.</source>
+        <translation>procdump не начал следить за программой за %1 с: при фатальном сбое в этом запуске дамп памяти не будет записан; запустите программу заново.</translation>
+    </message>
+    <message>
+        <source>it ended without giving a reason</source>
+        <translation>он завершился, не указав причину</translation>
+    </message>
+    <message>
+        <source>procdump cannot watch the program: %1. A fatal fault of this run leaves no crash dump; mend the cause and start the program again.</source>
+        <translation>procdump не может следить за программой: %1. При фатальном сбое в этом запуске дамп памяти не будет записан; устраните причину и запустите программу заново.</translation>
+    </message>
+</context>
+<context>
     <name>GraphOperateCommand</name>
     <message>
         <source>Command Start: %1</source>

@@ -5101,6 +5101,21 @@
     </message>
 </context>
 <context>
+    <name>DumpWatcher</name>
+    <message>
+        <source>procdump has not begun to watch the program within %1 s: a fatal fault of this run leaves no crash dump; start the program again.</source>
+        <translation>procdump no ha empezado a vigilar el programa en %1 s: un fallo fatal de esta ejecución no deja volcado de memoria; vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>it ended without giving a reason</source>
+        <translation>terminó sin dar un motivo</translation>
+    </message>
+    <message>
+        <source>procdump cannot watch the program: %1. A fatal fault of this run leaves no crash dump; mend the cause and start the program again.</source>
+        <translation>procdump no puede vigilar el programa: %1. Un fallo fatal de esta ejecución no deja volcado de memoria; corrija la causa y vuelva a iniciar el programa.</translation>
+    </message>
+</context>
+<context>
     <name>GraphOperateCommand</name>
     <message>
         <source>Command Start: %1</source>

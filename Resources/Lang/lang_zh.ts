@@ -5101,6 +5101,21 @@
     </message>
 </context>
 <context>
+    <name>DumpWatcher</name>
+    <message>
+        <source>procdump has not begun to watch the program within %1 s: a fatal fault of this run leaves no crash dump; start the program again.</source>
+        <translation>procdump 在 %1 秒内未开始监视程序：本次运行的致命故障不会留下崩溃转储；请重新启动程序。</translation>
+    </message>
+    <message>
+        <source>it ended without giving a reason</source>
+        <translation>它已结束，未说明原因</translation>
+    </message>
+    <message>
+        <source>procdump cannot watch the program: %1. A fatal fault of this run leaves no crash dump; mend the cause and start the program again.</source>
+        <translation>procdump 无法监视程序：%1。本次运行的致命故障不会留下崩溃转储；请排除原因后重新启动程序。</translation>
+    </message>
+</context>
+<context>
     <name>GraphOperateCommand</name>
     <message>
         <source>Command Start: %1</source>

@@ -55,6 +55,41 @@ static void RunUntilShownThenClose(const CAppFolder &p_folder, const QString &p_
     CloseAndWait(program, p_hooks);
 }
 
+// The test's environment with p_module preloaded into the run, after what
+// the test itself preloads (a sanitizer's runtime).
+static QProcessEnvironment preloading(const QString &p_module)
+{
+    const QString preloaded = qEnvironmentVariable("LD_PRELOAD");
+    QProcessEnvironment environment;
+    environment.insert("LD_PRELOAD", preloaded.isEmpty() ? p_module : preloaded + ':' + p_module);
+    return environment;
+}
+
+// The lines in which the run's day log says that its dump tool does not
+// watch it ("procdump cannot watch the program: ...", "procdump has not
+// begun ...", in the run's language).
+static QStringList watchFailures(const CAppFolder &p_folder)
+{
+    return p_folder.DayLogLines().filter(QRegularExpression("^\\[Info\\] -> procdump "));
+}
+
+// Waits until the run's dump tool waits for a fault of the run, or until the
+// run has said why it never will: then the wait is over.
+static ::testing::AssertionResult WaitUntilWatched(const CAppFolder &p_folder)
+{
+    const QString watched = p_folder.FilePath("hooks/watched");
+    QStringList failures;
+    WaitFor(
+        [&] {
+            failures = watchFailures(p_folder);
+            return QFile::exists(watched) || !failures.isEmpty();
+        },
+        StartTimeoutMs);
+    if (QFile::exists(watched))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "not watched: " << failures.join('\n').toStdString();
+}
+
 // Every file below the folder with a digest of its content and its time.
 static QMap<QString, QByteArray> fileStates(const QString &p_folder)
 {
@@ -261,7 +296,7 @@ TEST(ProgramRun, DumpToolWaitsBesideTheRunWithoutTracingItAndEndsWithIt)
     const QString tool = QFileInfo(folder.FilePath("procdump")).canonicalFilePath();
     QProcess program;
     ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, folder.FilePath("hooks")));
-    ASSERT_TRUE(WaitForFile(folder.FilePath("hooks/watched"), StartTimeoutMs));
+    ASSERT_TRUE(WaitUntilWatched(folder));
     ASSERT_TRUE(WaitForFile(folder.FilePath("hooks/ticked"), StartTimeoutMs));
     const QList<qint64> tools = processesOf(tool);
     ASSERT_EQ(tools.size(), 1);
@@ -277,14 +312,18 @@ TEST(ProgramRun, DumpToolWaitsBesideTheRunWithoutTracingItAndEndsWithIt)
 }
 
 // A fatal fault wakes the tool, which writes every thread's stack before the
-// program ends by the fault's signal.
+// program ends by the fault's signal.  The tool is started through a middle
+// process, which a loaded machine may keep until the tool looks for the
+// program; the run keeps it there every time, and the tool still watches the
+// program.
 TEST(ProgramRun, FatalFaultLeavesADumpOfEveryThreadsStack)
 {
     CAppFolder folder;
     ASSERT_TRUE(folder.IsValid());
     QProcess program;
-    ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, folder.FilePath("hooks")));
-    ASSERT_TRUE(WaitForFile(folder.FilePath("hooks/watched"), StartTimeoutMs));
+    ASSERT_NO_FATAL_FAILURE(
+        StartUntilShown(folder, program, folder.FilePath("hooks"), preloading(PELMORA_TOOL_CHOICE_HOLD)));
+    ASSERT_TRUE(WaitUntilWatched(folder));
     const QString mainThread = QString::number(program.processId());
 
     ::kill(pid_t(program.processId()), SIGSEGV);
@@ -324,7 +363,7 @@ TEST_P(ExitFaultTest, AFaultAfterTheExitLineLeavesADumpOrSaysWhyNot)
     QProcess program;
     ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, folder.FilePath("hooks")));
     if (withTool)
-        ASSERT_TRUE(WaitForFile(folder.FilePath("hooks/watched"), StartTimeoutMs));
+        ASSERT_TRUE(WaitUntilWatched(folder));
 
     ASSERT_TRUE(QFile(folder.FilePath("hooks/faultatexit")).open(QIODevice::WriteOnly));
     ASSERT_TRUE(QFile(folder.FilePath("hooks/close")).open(QIODevice::WriteOnly));
@@ -384,18 +423,6 @@ TEST_P(QuitSignalTest, SignalTakesTheNormalShutdown)
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const auto &p_signal) { return std::string(sigabbrev_np(p_signal.param)); });
 
-// Waits until the day's log holds a line that starts with p_start.
-static bool WaitForLogLine(const CAppFolder &p_folder, const QString &p_start)
-{
-    return WaitFor(
-        [&] {
-            const QStringList lines = p_folder.DayLogLines();
-            return std::any_of(lines.begin(), lines.end(),
-                               [&](const QString &p_line) { return p_line.startsWith(p_start); });
-        },
-        StartTimeoutMs);
-}
-
 TEST(ProgramRun, MissingDumpToolIsLoggedOnceTheLogIsOpen)
 {
     CAppFolder folder;
@@ -408,20 +435,64 @@ TEST(ProgramRun, MissingDumpToolIsLoggedOnceTheLogIsOpen)
         << folder.DayLogLines().join('\n').toStdString();
 }
 
-TEST(ProgramRun, DumpToolWithoutItsDebuggerIsLoggedWithTheReason)
+// A run its dump tool cannot watch says so in the day's log, in the run's
+// language, with the reason and what it means for the run: the tool's own
+// reason (no debugger on the search path), or that the tool gave none (a
+// stand-in that ends at once without a word, as a tool killed from outside
+// does).
+struct WatchFailureCase
+{
+    const char *name;
+    const char *language; // "Software.Software Language"
+    bool silentTool;
+    const char *line;
+};
+
+class WatchFailureTest : public ::testing::TestWithParam<WatchFailureCase>
+{
+};
+
+TEST_P(WatchFailureTest, IsLoggedWithItsReasonInTheRunsLanguage)
 {
     CAppFolder folder;
     ASSERT_TRUE(folder.IsValid());
-    QProcessEnvironment noDebugger;
-    noDebugger.insert("PATH", folder.FilePath("empty"));
+    {
+        QSettings machine(folder.FilePath("Config/Hard/ParaHard.ini"), QSettings::IniFormat);
+        machine.setValue("{027A55C2-6769-4EC6-AAF0-3D1C333CBDB8}", GetParam().language);
+    }
+    QProcessEnvironment environment;
+    if (GetParam().silentTool) {
+        QFile tool(folder.FilePath("procdump"));
+        ASSERT_TRUE(tool.remove());
+        ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\nexit 0\n");
+        tool.close();
+        ASSERT_TRUE(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    } else {
+        environment.insert("PATH", folder.FilePath("empty"));
+    }
     QProcess program;
-    ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, folder.FilePath("hooks"), noDebugger));
+    ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, folder.FilePath("hooks"), environment));
 
-    EXPECT_TRUE(WaitForLogLine(folder, "[Info] -> procdump cannot watch the program: cannot start "
-                                       "the debugger"))
+    EXPECT_TRUE(WaitFor([&] { return !watchFailures(folder).isEmpty(); }, StartTimeoutMs))
         << folder.DayLogLines().join('\n').toStdString();
+    EXPECT_EQ(watchFailures(folder).join('\n').toStdString(), GetParam().line);
+    EXPECT_FALSE(QFile::exists(folder.FilePath("hooks/watched")));
     ASSERT_NO_FATAL_FAILURE(CloseAndWait(program, folder.FilePath("hooks")));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, WatchFailureTest,
+    ::testing::Values(
+        WatchFailureCase{"NoDebugger", "1", false,
+                         "[Info] -> procdump cannot watch the program: cannot start the debugger: No such file or "
+                         "directory. A fatal fault of this run leaves no crash dump; mend the cause and start the "
+                         "program again."},
+        WatchFailureCase{"SilentToolInSpanish", "2", true,
+                         "[Info] -> procdump no puede vigilar el programa: terminó sin dar un motivo. Un fallo fatal "
+                         "de esta ejecución no deja volcado de memoria; corrija la causa y vuelva a iniciar el "
+                         "programa."}),
+    [](const auto &p_case) { return std::string(p_case.param.name); });
 
 // A remote operator's request to the program's JSON command server on
 // 127.0.0.1, and the server's reply; none when it sent none within the limit.
@@ -484,12 +555,9 @@ TEST(ProgramRun, AnExitAfterASimulationRunsNoEventLoopWithoutTheApplication)
         ASSERT_TRUE(answers.open(QIODevice::WriteOnly));
         answers.write("No\n");
     }
-    const QString pause = PELMORA_THREAD_START_PAUSE;
-    const QString preloaded = qEnvironmentVariable("LD_PRELOAD");
-    QProcessEnvironment environment;
-    environment.insert("LD_PRELOAD", preloaded.isEmpty() ? pause : preloaded + ':' + pause);
     QProcess program;
-    ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, hooks, environment, QProcess::ForwardedOutputChannel));
+    ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, hooks, preloading(PELMORA_THREAD_START_PAUSE),
+                                            QProcess::ForwardedOutputChannel));
 
     const QJsonObject circle{{"stadardInVo", QJsonObject{{"shape", "Circle"}, {"circleRadius", 30}}}};
     EXPECT_EQ(sendRemoteCommand(port, "createPrj4Stadard", circle), QString());
