@@ -5,6 +5,7 @@
 #include "geometry/ShapeSerialization.h"
 #include "geometry/ShapeSetArrival.h"
 
+#include <QByteArray>
 #include <QFileInfo>
 #include <Standard_Failure.hxx>
 
@@ -91,13 +92,19 @@ bool CShapeReaderProcess::StartShapeSetRead(const std::string &p_text, const std
     return true;
 }
 
-bool CShapeReaderProcess::ReadIgesFile(const QString &p_path, TopoDS_Shape &p_shape)
+bool CShapeReaderProcess::ReadIgesFile(const QString &p_path, TopoDS_Shape &p_shape,
+                                       double *p_resolution)
 {
     std::vector<std::string> answer;
     if (!ReadKept("iges", p_path.toLocal8Bit().toStdString(), size_t(QFileInfo(p_path).size()), answer))
         return false;
-    if (answer.size() != 1)
+    bool isNumber = false;
+    const double resolution =
+        answer.size() == 2 ? QByteArray::fromStdString(answer[1]).toDouble(&isNumber) : 0;
+    if (!isNumber)
         return Fail("The shape reader gave back a damaged answer.");
+    if (p_resolution)
+        *p_resolution = resolution;
     return ShapeFromAnswer(answer.front(), p_shape);
 }
 

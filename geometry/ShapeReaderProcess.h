@@ -46,8 +46,9 @@ public:
                            const std::vector<std::string> &p_curveTexts, ShapeSetContents &p_contents,
                            TopoDS_Shape &p_body, std::unique_ptr<CShapeSetArrival> &p_arrival);
     // The visible root entities of an IGES file; a null shape when the file
-    // is IGES but nothing transferred.
-    bool ReadIgesFile(const QString &p_path, TopoDS_Shape &p_shape);
+    // is IGES but nothing transferred.  With p_resolution, the resolution the
+    // file states, in the shape's unit (0 when it states no positive length).
+    bool ReadIgesFile(const QString &p_path, TopoDS_Shape &p_shape, double *p_resolution = nullptr);
     // The bytes of a DXF file, read by the DXF reader of the import in the
     // reader process: the edges (a null shape when there are none) and the
     // reader's report, which only that reader reads.

@@ -121,7 +121,7 @@ QString IgesRecordCountProblem(const QByteArray &p_content)
     return QString();
 }
 
-TopoDS_Shape readIgesShape(QString p_path, QString *p_error)
+TopoDS_Shape readIgesShape(QString p_path, QString *p_error, double *p_resolution)
 {
     static QMutex readMutex(QMutex::NonRecursive);
     QMutexLocker lock(&readMutex);
@@ -129,7 +129,7 @@ TopoDS_Shape readIgesShape(QString p_path, QString *p_error)
     // process of its own, so such a file costs that process, not the program.
     CShapeReaderProcess reader;
     TopoDS_Shape shape;
-    if (!reader.ReadIgesFile(p_path, shape)) {
+    if (!reader.ReadIgesFile(p_path, shape, p_resolution)) {
         if (p_error)
             *p_error = QObject::tr("Can't read the IGES file %1: %2").arg(p_path, reader.ErrorText());
         return TopoDS_Shape();

@@ -13,10 +13,12 @@
 // are several), or a null shape when the file cannot be read.  Reading is
 // serialised process-wide: the exchange library is not used concurrently.
 TopoDS_Shape readIgesShape(QString p_path);
-// The same; on failure p_error (when given) receives a line for the operator.
+// The same; on failure p_error (when given) receives a line for the operator,
+// and p_resolution (when given) the resolution the file states, in the
+// shape's unit (0 when it states none).
 // The file is read in a separate process under a time-out: a file that hangs
 // or crashes the exchange library is a failed read, not a dead program.
-TopoDS_Shape readIgesShape(QString p_path, QString *p_error);
+TopoDS_Shape readIgesShape(QString p_path, QString *p_error, double *p_resolution = nullptr);
 // Why the content of an IGES file is not whole, for the operator: its
 // terminate record must state as many start, global, directory and parameter
 // records as it holds (trailing padding and 80-column records without line

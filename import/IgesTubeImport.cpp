@@ -15,6 +15,7 @@
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <TopExp_Explorer.hxx>
 
@@ -29,15 +30,28 @@ namespace {
 constexpr double kSplitTolerance = 0.05;
 // The direction setting that finds the tube's axis.
 constexpr int kDetectDirection = 3;
-// Faces whose edges lie this close meet: writers round the coordinates of the
-// edges that loose faces share, the rim of a bare surface lies far off.
-constexpr double kSewingGap = 0.01;
+// Faces whose edges lie this close meet whatever their file says: writers
+// round the coordinates of the edges that loose faces share.
+constexpr double kLeastSewingGap = 0.01;
+
+// How far apart the part's faces may lie and still meet: as far as its file
+// lets its points stray (its resolution), or as the reader let an edge or a
+// vertex stray from its faces (their tolerance), and never less than writers
+// round to.  The reader gives loose faces no tolerance for the gaps between
+// them, however coarse the file's resolution.
+double SewingGap(const TopoDS_Shape &p_shape, double p_fileResolution)
+{
+    return std::max({kLeastSewingGap, p_fileResolution,
+                     BRep_Tool::MaxTolerance(p_shape, TopAbs_EDGE),
+                     BRep_Tool::MaxTolerance(p_shape, TopAbs_VERTEX)});
+}
 
 // The faces close round a body (a solid, or loose faces that meet edge to
-// edge all round): sewn together, no edge bounds only one of them.
-bool EnclosesABody(const TopoDS_Shape &p_shape)
+// edge all round, within the part's own tolerance): sewn together, no edge
+// bounds only one of them.  The rim of a bare surface lies far off.
+bool EnclosesABody(const TopoDS_Shape &p_shape, double p_fileResolution)
 {
-    BRepBuilderAPI_Sewing sewing(kSewingGap);
+    BRepBuilderAPI_Sewing sewing(SewingGap(p_shape, p_fileResolution));
     sewing.Add(p_shape);
     sewing.Perform();
     return sewing.NbFreeEdges() == 0;
@@ -196,7 +210,8 @@ bool IgesTubeRecognizer::OpenIgesTube(QString p_path, int p_direction, int p_tub
 {
     m_document = p_document;
     QString error;
-    const TopoDS_Shape shape = readIgesShape(p_path, &error);
+    double resolution = 0;
+    const TopoDS_Shape shape = readIgesShape(p_path, &error, &resolution);
     ReportIgesFailure(error);
     if (shape.IsNull())
         return false;
@@ -211,7 +226,8 @@ bool IgesTubeRecognizer::OpenIgesTube(QString p_path, int p_direction, int p_tub
     const std::vector<PathSegment> previousWires = p_document->GetWires();
     QString failure;
     try {
-        if (ImportRecognisedTube(shape, p_path, p_direction, p_tubeType, *p_document, failure))
+        if (ImportRecognisedTube(shape, resolution, p_path, p_direction, p_tubeType, *p_document,
+                                 failure))
             return true;
     } catch (const Standard_Failure &thrown) {
         failure = UnreadableIgesShape(p_path, QString::fromUtf8(thrown.GetMessageString()));
@@ -224,9 +240,10 @@ bool IgesTubeRecognizer::OpenIgesTube(QString p_path, int p_direction, int p_tub
     return false;
 }
 
-bool IgesTubeRecognizer::ImportRecognisedTube(const TopoDS_Shape &p_shape, const QString &p_path,
-                                              int p_direction, int p_tubeType,
-                                              CTubeDocument &p_document, QString &p_failure)
+bool IgesTubeRecognizer::ImportRecognisedTube(const TopoDS_Shape &p_shape, double p_fileResolution,
+                                              const QString &p_path, int p_direction,
+                                              int p_tubeType, CTubeDocument &p_document,
+                                              QString &p_failure)
 {
     // The operator learns why the part stays empty, in the words of the part.
     if (!TopExp_Explorer(p_shape, TopAbs_FACE).More()) {
@@ -241,10 +258,11 @@ bool IgesTubeRecognizer::ImportRecognisedTube(const TopoDS_Shape &p_shape, const
     }
     // A bare surface: its inner and outer section are one, whichever way
     // the surface was written, and there is no wall to cut through.  A solid
-    // bar shows no wall either, but its faces close round its body: it opens
-    // as a bar.  A tube read along another axis than its own shows no wall
-    // either; along its own axis it does, and it opens as the operator asked.
-    if (core.Thickness() == 0 && !EnclosesABody(p_shape) &&
+    // bar shows no wall either, but its faces close round its body, within
+    // the part's own tolerance: it opens as a bar.  A tube read along another
+    // axis than its own shows no wall either; along its own axis it does, and
+    // it opens as the operator asked.
+    if (core.Thickness() == 0 && !EnclosesABody(p_shape, p_fileResolution) &&
         HasNoWallAlongItsAxis(p_shape, p_tubeType)) {
         p_failure = QObject::tr("The part in the IGES file %1 has no wall thickness: it is a bare "
                                 "surface, not a tube.")

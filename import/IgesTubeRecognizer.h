@@ -68,10 +68,12 @@ private:
     // than a machine holds (UnholdableTubeReason), as an import has checked.
     bool RecognizeHoldableTubeCore(const TopoDS_Shape &p_shape, int p_direction, int p_tubeTypeHint,
                                    CTubeCore &p_out, bool p_withInnerSection);
-    // The recognised tube of a shape OpenIgesTube found holdable and its
-    // contours into the document; false with the operator's reason otherwise.
-    bool ImportRecognisedTube(const TopoDS_Shape &p_shape, const QString &p_path, int p_direction,
-                              int p_tubeType, CTubeDocument &p_document, QString &p_failure);
+    // The recognised tube of a shape OpenIgesTube found holdable (read from a
+    // file of the given resolution) and its contours into the document; false
+    // with the operator's reason otherwise.
+    bool ImportRecognisedTube(const TopoDS_Shape &p_shape, double p_fileResolution,
+                              const QString &p_path, int p_direction, int p_tubeType,
+                              CTubeDocument &p_document, QString &p_failure);
     // Whether the shape shows no wall along the axis found for it.
     bool HasNoWallAlongItsAxis(const TopoDS_Shape &p_shape, int p_tubeType);
     QSharedPointer<IGESTubePreviewer> RecognisedPreviewer(const TopoDS_Shape &p_shape,

@@ -4,12 +4,15 @@
 
 #include <IFSelect_ReturnStatus.hxx>
 #include <IGESControl_Reader.hxx>
+#include <IGESData_GlobalSection.hxx>
+#include <IGESData_IGESModel.hxx>
 #include <TopoDS_Shape.hxx>
 
-// The visible roots of the file in p_shape (null when nothing transferred);
-// false when the file cannot be read as IGES.
-extern "C" __attribute__((visibility("default"))) bool ShapeReaderReadIges(const char *p_path,
-                                                                            TopoDS_Shape *p_shape)
+// The visible roots of the file in p_shape (null when nothing transferred)
+// and the resolution the file states, in the shape's unit (the reader
+// converts the file's unit); false when the file cannot be read as IGES.
+extern "C" __attribute__((visibility("default"))) bool
+ShapeReaderReadIges(const char *p_path, TopoDS_Shape *p_shape, double *p_resolution)
 {
     IGESControl_Reader reader;
     if (reader.ReadFile(p_path) != IFSelect_RetDone)
@@ -17,5 +20,7 @@ extern "C" __attribute__((visibility("default"))) bool ShapeReaderReadIges(const
     reader.SetReadVisible(Standard_True);
     reader.TransferRoots();
     *p_shape = reader.OneShape();
+    const IGESData_GlobalSection &file = reader.IGESModel()->GlobalSection();
+    *p_resolution = file.Resolution() * file.UnitValue();
     return true;
 }

@@ -22,9 +22,11 @@
 //              in the library's binary form, then any number of 2-D curve
 //              texts; the answer is what they read into, in binary forms
 //              (geometry/ShapeSetHandBack.h).
-//   iges:      input: the file's path.  One record, the visible roots of the
-//              file (null when nothing transferred) in the library's binary
-//              format.  The IGES libraries are loaded for this command only,
+//   iges:      input: the file's path.  Two records, the visible roots of
+//              the file (null when nothing transferred) in the library's
+//              binary format and the resolution the file states, in the
+//              shape's unit, as a decimal number (0 when it states no
+//              length).  The IGES libraries are loaded for this command only,
 //              from "shapereader-iges.so" beside this executable.
 //   dxf:       input: the file's bytes.  Two records, the edges of the
 //              drawing (empty when there are none) in the library's binary
@@ -43,12 +45,15 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <exception>
+#include <iomanip>
 #include <memory>
 #include <iostream>
+#include <locale>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -162,16 +167,23 @@ void *LoadReaderFunction(const char *p_module, const char *p_function)
     return function;
 }
 
-using ReadIgesFunction = bool (*)(const char *, TopoDS_Shape *);
+using ReadIgesFunction = bool (*)(const char *, TopoDS_Shape *, double *);
 
 std::vector<std::string> ReadIges(const std::string &p_path)
 {
     const auto read = reinterpret_cast<ReadIgesFunction>(
         LoadReaderFunction("shapereader-iges.so", "ShapeReaderReadIges"));
     TopoDS_Shape shape;
-    if (!read(p_path.c_str(), &shape))
+    double resolution = 0;
+    if (!read(p_path.c_str(), &shape, &resolution))
         throw ReadFailure("the file cannot be read as IGES");
-    return {ShapeToBytes(shape)};
+    // A file may state anything there: what is no length states none.
+    if (!std::isfinite(resolution) || resolution < 0)
+        resolution = 0;
+    std::ostringstream number;
+    number.imbue(std::locale::classic());
+    number << std::setprecision(17) << resolution;
+    return {ShapeToBytes(shape), number.str()};
 }
 
 using ReadDxfFunction = void (*)(const std::string &, std::string &, std::string &);

@@ -195,13 +195,17 @@ TEST(ShapeReaderProcess, GoodCurveTextsPassTheCheck)
 }
 
 // The box that the modelling library's test harness wrote as IGES
-// (tests/data/geometry/iges/make_box.tcl): 10 x 20 x 30.
+// (tests/data/geometry/iges/make_box.tcl): 10 x 20 x 30, in a file of
+// resolution 1e-7 mm.
 TEST(ShapeReaderProcess, IgesFileReadsIntoItsShape)
 {
     CShapeReaderProcess reader;
     TopoDS_Shape shape;
-    ASSERT_TRUE(reader.ReadIgesFile(PELMORA_TEST_DATA_DIR "/geometry/iges/box.igs", shape))
+    double resolution = -1;
+    ASSERT_TRUE(
+        reader.ReadIgesFile(PELMORA_TEST_DATA_DIR "/geometry/iges/box.igs", shape, &resolution))
         << reader.ErrorText().toStdString();
+    EXPECT_DOUBLE_EQ(resolution, 1e-7);
     ASSERT_FALSE(shape.IsNull());
     TopTools_IndexedMapOfShape faces;
     TopExp::MapShapes(shape, TopAbs_FACE, faces);

@@ -307,29 +307,35 @@ TEST(IgesImport, TubeWiderThanAnyMachineIsRefusedWithTheReason)
     EXPECT_FALSE(IgesTubeRecognizer().RecognizeTubeCore(readIgesShape(path), 1, 0, core, true));
 }
 
+// The open refuses the part for want of a wall, saying so; the file dialog
+// still previews its outline: the refusal is the open's.
+void ExpectRefusedAsABareSurface(const char *p_part, int p_direction, double p_diameter)
+{
+    const QString path = PartPath(QString::fromLatin1(p_part));
+    CTubeDocument document;
+    ConsoleMessages console;
+    EXPECT_FALSE(IgesTubeRecognizer().OpenIgesTube(path, p_direction, 0, &document));
+    EXPECT_EQ(console.texts,
+              QStringList{QStringLiteral("The part in the IGES file %1 has no wall "
+                                         "thickness: it is a bare surface, not a tube.")
+                              .arg(path)});
+    EXPECT_EQ(document.GetTubeCore().Type(), NoneTube);
+    const QSharedPointer<IGESTubePreviewer> preview =
+        IgesTubeRecognizer().MakePreviewer(path, p_direction, 0);
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(preview->m_core.Type(), CircleTube);
+    EXPECT_NEAR(preview->m_core.SizeX(), p_diameter, 0.01);
+}
+
 // A cylinder's bare skin has no wall to cut through, whichever way the
-// surface was written: both are refused alike, saying so, along its own axis
-// and with the axis found.  The file dialog still previews the skin's
-// outline: the refusal is the open's.
+// surface was written: both are refused alike, along its own axis and with
+// the axis found.
 TEST(IgesImport, BareTubeSurfacesAreRefusedForWantOfAWall)
 {
     for (const char *part : {"bare_side_face", "bare_trimmed_surface"}) {
         for (const int direction : {1, 3}) {
             SCOPED_TRACE(testing::Message() << part << " direction " << direction);
-            const QString path = PartPath(QString::fromLatin1(part));
-            CTubeDocument document;
-            ConsoleMessages console;
-            EXPECT_FALSE(IgesTubeRecognizer().OpenIgesTube(path, direction, 0, &document));
-            EXPECT_EQ(console.texts,
-                      QStringList{QStringLiteral("The part in the IGES file %1 has no wall "
-                                                 "thickness: it is a bare surface, not a tube.")
-                                      .arg(path)});
-            EXPECT_EQ(document.GetTubeCore().Type(), NoneTube);
-            const QSharedPointer<IGESTubePreviewer> preview =
-                IgesTubeRecognizer().MakePreviewer(path, direction, 0);
-            ASSERT_FALSE(preview.isNull());
-            EXPECT_EQ(preview->m_core.Type(), CircleTube);
-            EXPECT_NEAR(preview->m_core.SizeX(), 60, 0.01);
+            ExpectRefusedAsABareSurface(part, direction, 60);
         }
     }
 }
@@ -340,6 +346,9 @@ struct SolidBar
     int direction;
     double diameter;
     double length;
+    // How far a cut-off may lie from its end of the bar: the ends of a bar
+    // whose faces lie apart are cut where its side ends.
+    double endTolerance = 0.01;
 };
 
 void ExpectOpensAsABar(const SolidBar &p_bar)
@@ -359,8 +368,8 @@ void ExpectOpensAsABar(const SolidBar &p_bar)
     const GroupList cutOffs = CutOffsAlongTheTube(document);
     EXPECT_EQ(document.GetContourGroups().size(), 2u);
     ASSERT_EQ(cutOffs.size(), 2u);
-    EXPECT_NEAR(StartY(cutOffs.front()), 0, 0.01);
-    EXPECT_NEAR(StartY(cutOffs.back()), p_bar.length, 0.01);
+    EXPECT_NEAR(StartY(cutOffs.front()), 0, p_bar.endTolerance);
+    EXPECT_NEAR(StartY(cutOffs.back()), p_bar.length, p_bar.endTolerance);
 }
 
 void ExpectPreviewedAsABar(const SolidBar &p_bar)
@@ -394,6 +403,43 @@ TEST(IgesImport, SolidBarsOpenAndPreviewWithTheirSectionAndNoWall)
         SCOPED_TRACE(bar.part);
         ExpectOpensAsABar(bar);
         ExpectPreviewedAsABar(bar);
+    }
+}
+
+// A bar written as a side and two end discs that share no edge with it,
+// each disc lying off the side's rim along the axis, in files that state
+// their resolution (made by gap_bar in the parts' script).  Its faces close
+// round its body within the larger of the file's resolution, the largest
+// tolerance the reader gave an edge, and 0.01: such a bar opens as a bar,
+// read along its axis or with the axis found, its ends cut where its side
+// ends; a bar whose discs lie farther off is an open surface, refused for
+// want of a wall.
+TEST(IgesImport, BarsWhoseFacesCloseWithinTheFilesToleranceOpenAsBars)
+{
+    const struct
+    {
+        const char *part;
+        double offset; // of each disc's rim from the side's, along the axis
+        bool opens;
+    } bars[] = {
+        {"gap_bar_0005", 0.005, true},     // resolution 0.05
+        {"gap_bar_003", 0.03, true},       // resolution 0.05
+        {"gap_bar_003_inch", 0.03, true},  // resolution 0.05 mm, written in inches
+        {"lean_bar_003", 0.03, true},      // resolution 1e-6, the discs' rims 0.03 off their plane
+        {"gap_bar_01", 0.1, false},        // resolution 0.05
+        {"gap_bar_003_fine", 0.03, false}, // resolution 1e-6
+    };
+    for (const auto &bar : bars) {
+        for (const int direction : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << bar.part << " direction " << direction);
+            const SolidBar asBar{bar.part, direction, 30, 200 + 2 * bar.offset, bar.offset + 0.01};
+            if (bar.opens) {
+                ExpectOpensAsABar(asBar);
+                ExpectPreviewedAsABar(asBar);
+            } else {
+                ExpectRefusedAsABareSurface(bar.part, direction, 30);
+            }
+        }
     }
 }
 

@@ -206,3 +206,38 @@ copy four_end_0 four_end_1
 ttranslate four_end_1 0 100 0
 compound four_side_a four_side_b four_end_0 four_end_1 four_faces
 write_part four_faces four_face_cylinder
+
+# Round bars along Y, radius 15, 200 long, as a side face and two end discs
+# that share no edge with it, written in the unit given as a file of the
+# stated resolution in millimetres (the writer's "User" precision): the discs
+# lie gap off the side's rims along the axis.  With lean the discs lie on the
+# rims' planes and only their rims lie lean off them: the reader gives those
+# edges that tolerance, while the file states a resolution far below it.
+proc gap_bar {name gap lean resolution {unit MM}} {
+    global $name ${name}_s ${name}_side ${name}_p0 ${name}_p1 ${name}_c0 ${name}_c1
+    global ${name}_e0 ${name}_e1 ${name}_w0 ${name}_w1 ${name}_d0 ${name}_d1
+    cylinder ${name}_s 0 0 0 0 1 0 15
+    mkface ${name}_side ${name}_s 0 2*pi 0 200
+    plane ${name}_p0 0 [expr {-$gap}] 0 0 1 0
+    plane ${name}_p1 0 [expr {200 + $gap}] 0 0 1 0
+    circle ${name}_c0 0 [expr {-$gap - $lean}] 0 0 1 0 15
+    circle ${name}_c1 0 [expr {200 + $gap + $lean}] 0 0 1 0 15
+    foreach end {0 1} {
+        mkedge ${name}_e$end ${name}_c$end
+        wire ${name}_w$end ${name}_e$end
+        mkface ${name}_d$end ${name}_p$end ${name}_w$end
+    }
+    compound ${name}_side ${name}_d0 ${name}_d1 $name
+    param write.precision.mode 2
+    param write.precision.val $resolution
+    param write.iges.unit $unit
+    write_part $name $name
+    param write.iges.unit MM
+    param write.precision.mode 0
+}
+gap_bar gap_bar_0005 0.005 0 0.05
+gap_bar gap_bar_003 0.03 0 0.05
+gap_bar gap_bar_01 0.1 0 0.05
+gap_bar gap_bar_003_fine 0.03 0 1e-6
+gap_bar gap_bar_003_inch 0.03 0 0.05 INCH
+gap_bar lean_bar_003 0 0.03 1e-6
