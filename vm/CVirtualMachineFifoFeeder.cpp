@@ -36,7 +36,13 @@ void CVirtualMachine::FeedFifo()
     // A plan waiting for the heights of a deformation probe gets its probe
     // items sent even when they do not fill a frame.
     const bool probeWaiting = g_deformProbeWaiting.load();
-    if (!sendNextBatch(probeWaiting) && !m_items.IsPlanning() && m_items.QueuedCount() == 0 &&
+    const bool sent = sendNextBatch(probeWaiting);
+    // A write the card refused once too often pauses the run, and the pause
+    // ends the plan, which reads as its last items: the card is neither
+    // started nor sent anything more in this cycle.
+    if (State() != state)
+        return;
+    if (!sent && !m_items.IsPlanning() && m_items.QueuedCount() == 0 &&
         card.GetRunState(refresh) == CardRunStateRunning && card.GetFifoStatus(refresh) == 0) {
         card.StopFifo();
         card.SetPWMOutputEnabled(0);
@@ -58,7 +64,9 @@ void CVirtualMachine::FeedFifo()
             started = true;
         }
     }
-    if (state != VMStateFifoRunning)
+    // Nor is the tube or the follower served once the run paused or stopped
+    // (the operator's pause comes from another thread).
+    if (State() != VMStateFifoRunning)
         return;
     CheckOffloaderLift();
     if (GetHardPara()->m_zfConnectType != FollowerInsideCard)

@@ -613,3 +613,64 @@ TEST(FifoHalts, ACardThatFallsSilentMidCutCountsAsLostWithItsWarning)
     fed.reset();
     EXPECT_LT(exit.elapsed(), 2000);
 }
+
+namespace {
+
+// The FIFO commands the card received (register 104): 1 start, 4 continue,
+// 5 pause.
+std::vector<int> FifoCommands(CardPeer &p_peer)
+{
+    std::vector<int> commands;
+    for (const auto &write : p_peer.writes())
+        if (write.first == 104)
+            commands.push_back(write.second.at(0));
+    return commands;
+}
+
+} // namespace
+
+// The card holds fewer items than its start needs while the plan runs; then
+// it refuses every frame.  The third refused write pauses the run, and the
+// pause ends the plan, which would read as the plan's last items and start
+// the card: the card is neither started nor continued, and runs nothing,
+// while the run shows paused.  The resume's plan then runs in its place.
+TEST(FifoPause, TheCycleWhoseRefusedWritePausesTheRunNeitherStartsNorContinuesTheCard)
+{
+    constexpr int PerFrame = 10;
+    constexpr int HeldItems = 30; // below the minimum of five frames
+    PeerFedMachine fed(PerFrame, 5, 1000);
+    ASSERT_TRUE(fed.opened);
+    TestMachine &machine = fed.machine;
+    CardPeer &peer = fed.peer;
+    machine.ResetInterpItems(0, 0);
+    for (int i = 0; i < HeldItems; ++i)
+        machine.AddInterpItem(CInterpItem::MakeMotion({1, 0, 0, 0}));
+    machine.SetState(VMStateFifoRunning);
+    ASSERT_TRUE(WaitFor([&] { return peer.queuedItems() == HeldItems; }, FeederPatienceMs));
+    peer.refuseFifoFrames(1);
+    for (int i = 0; i < HeldItems; ++i)
+        machine.AddInterpItem(CInterpItem::MakeMotion({1, 0, 0, 0}));
+    ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStatePaused && HoldsPauseList(machine) &&
+                                     machine.Steps().ActionIndex() == machine.Steps().ActionCount(); },
+                        FeederPatienceMs))
+        << fed.console.Lines().join("\n").toStdString();
+    EXPECT_TRUE(WaitFor([&] { return fed.console.Lines().contains(
+                                         "The card refused the motion items 3 times (result 1006); the run is paused."); },
+                        FeederPatienceMs))
+        << fed.console.Lines().join("\n").toStdString();
+    EXPECT_EQ(FifoCommands(peer), std::vector<int>{5});
+    EXPECT_TRUE(peer.ranItems().empty());
+    EXPECT_EQ(peer.getRegister(CardPulses), 0);
+
+    // The resume: the plan again from where the card stood, in place of what
+    // the card held.
+    peer.refuseFifoFrames(0);
+    machine.ResetInterpItems(0, 0);
+    for (int i = 0; i < 2 * HeldItems; ++i)
+        machine.AddInterpItem(CInterpItem::MakeMotion({1, 0, 0, 0}));
+    machine.MarkPlanEnd();
+    machine.EndPlanning();
+    RunActionList(machine, {CVMStep{&CVirtualMachine::stepStartFifoRun, {}, "Start"},
+                            CVMStep{&CVirtualMachine::stepWaitFifoDone, {}, "Done"}});
+    EXPECT_EQ(peer.getRegister(CardPulses), 2 * HeldItems);
+}
