@@ -25,6 +25,10 @@ bool CFollowCurveTracker::followApplies(int p_layer)
 std::optional<CFollowCurveTracker::Refusal> CFollowCurveTracker::Track(IMCDevice &p_card, IZFDevice *p_follower,
                                                                       CVMItemQueue &p_items, int p_batchLimit)
 {
+    // The rest of a stretch whose plan ended would reach the follower in
+    // another run, without its command, against another stretch.
+    if (m_pending && p_items.PlanSerial() != m_planSerial)
+        m_pending = false;
     const int flag = p_card.GetTubeCurveFlag(true);
     const int layer = CurrentProcessLayer();
     bool newProfile = false;
@@ -63,8 +67,12 @@ bool CFollowCurveTracker::buildProfile(IMCDevice &p_card, CVMItemQueue &p_items)
 {
     std::vector<CInterpItem> stretch;
     const int contour = p_card.GetCurrentContourIndex(true);
+    // Read first: a stretch taken while its plan ends counts as that plan's.
+    const unsigned plan = p_items.PlanSerial();
     if (!p_items.TakeStretch(contour, stretch))
         return false;
+    m_source = &p_items;
+    m_planSerial = plan;
     const CHardPara &hard = *GetHardPara();
     // A pulse equivalent below 1 (0 is in its range) would blow the heights
     // up; the axis conversions everywhere take at least 1.

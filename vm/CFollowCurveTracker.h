@@ -1,10 +1,11 @@
 #pragma once
 
+#include "vm/CVMItemQueue.h"
+
 #include <QList>
 
 #include <optional>
 
-class CVMItemQueue;
 class IMCDevice;
 class IZFDevice;
 
@@ -44,10 +45,12 @@ public:
 
     std::optional<Refusal> Track(IMCDevice &p_card, IZFDevice *p_follower, CVMItemQueue &p_items, int p_batchLimit);
 
-    // The profile being sent, for inspection.
+    // The profile being sent, for inspection.  It is pending only while the
+    // plan it was taken from runs: once the machine pauses or stops that plan,
+    // or another opens, the rest of it belongs to no stretch the card runs.
     const QList<double> &Profile() const { return m_profile; }
     int NextIndex() const { return m_nextIndex; }
-    bool IsPending() const { return m_pending; }
+    bool IsPending() const { return m_pending && m_source && m_source->PlanSerial() == m_planSerial; }
 
 private:
     static bool followApplies(int p_layer);
@@ -56,6 +59,8 @@ private:
     std::optional<Refusal> sendBatch(IZFDevice &p_follower, int p_batchLimit);
 
     bool m_pending = false;
+    const CVMItemQueue *m_source = nullptr;
+    unsigned m_planSerial = 0;
     QList<double> m_profile;
     int m_nextIndex = 0;
     int m_contour = 0;

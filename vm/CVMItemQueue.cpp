@@ -26,6 +26,7 @@ void CVMItemQueue::Reset(int p_lookAheadCycles, int p_delayCycles)
         std::lock_guard<std::mutex> items(m_itemMutex);
         m_abandoned = false;
     }
+    ++m_planSerial;
     m_planning.store(true);
     // A new plan has not reached its end, whatever the last one did.
     m_planEnd.store(false);
@@ -53,6 +54,7 @@ void CVMItemQueue::Abandon()
         std::lock_guard<std::mutex> items(m_itemMutex);
         m_abandoned = true;
     }
+    ++m_planSerial;
     // Nothing is added from here on: what was added before goes with the rest.
     Clear();
 }

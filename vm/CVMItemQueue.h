@@ -75,6 +75,10 @@ public:
 
     // The oldest kept stretch of a contour, removed; false when there is none.
     bool TakeStretch(int p_contourKey, std::vector<CInterpItem> &p_motionItems);
+    // Changes whenever a plan opens (Reset) or the machine ends one
+    // (Abandon): what was taken under one value belongs to a plan that is
+    // over once it differs.
+    unsigned PlanSerial() const { return m_planSerial.load(); }
 
     // Copies, for inspection (a held batch first).
     std::vector<CInterpItem> QueuedItems() const;
@@ -112,6 +116,7 @@ private:
     // Written under both locks, read under either.
     bool m_abandoned = false;
 
+    std::atomic<unsigned> m_planSerial{0};
     std::atomic<bool> m_planning{false};
     std::atomic<bool> m_planEnd{false};
 };

@@ -355,3 +355,71 @@ INSTANTIATE_TEST_SUITE_P(
                 "the run is paused.",
                 {}}),
     [](const auto &p_case) { return std::string(p_case.param.name); });
+
+namespace {
+
+struct EndCase
+{
+    const char *name;
+    int (CVirtualMachine::*end)();
+};
+
+// The follower's writes as (register, words), in order: curve data and
+// commands.
+std::vector<std::pair<int, std::vector<int32_t>>> FollowerCurveAndCommands(CardPeer &p_peer)
+{
+    std::vector<std::pair<int, std::vector<int32_t>>> writes;
+    for (const auto &write : p_peer.writes())
+        if (write.first == FollowerCurve || write.first == FollowerCommand)
+            writes.push_back(write);
+    return writes;
+}
+
+class CurveTrackerAcrossRuns : public MachineWithPeers, public ::testing::WithParamInterface<EndCase>
+{
+protected:
+    void BeforeInit() override { SetFollowingCut(); }
+};
+
+} // namespace
+
+// The run ends (paused or stopped) while the follower still lacks the rest of
+// a stretch; the next run's plan holds the same stretch.  Nothing of the
+// earlier run reaches the follower in the next one: the stretch, once the
+// card reaches it again, goes whole, behind its own follow-curve command.
+TEST_P(CurveTrackerAcrossRuns, AStretchCutShortGoesAnewWithItsCommandInTheNextRun)
+{
+    machine.SetFollowerCurveBatchLimit(300);
+    followerPeer.setRegister(CFollowCurveTracker::FollowerRoomRegister, 2);
+    QueueStretch(machine.Items(), 100);
+    machine.SetState(VMStateFifoRunning);
+    ReachStretchOn(cardPeer, Contour);
+    machine.TrackFinishedContourItems();
+    const auto firstRun = FollowerCurveAndCommands(followerPeer);
+    ASSERT_EQ(firstRun.size(), 2u);
+    ASSERT_EQ(firstRun[0], std::make_pair(FollowerCurve, CurveWords({6000, 15000})));
+    ASSERT_EQ(firstRun[1].first, FollowerCommand);
+
+    (machine.*GetParam().end)();
+    EXPECT_FALSE(machine.CurveTracker().IsPending());
+
+    // The next run: the card has not reached the stretch yet.
+    QueueStretch(machine.Items(), 100);
+    machine.SetState(VMStateFifoRunning);
+    machine.TrackFinishedContourItems();
+    EXPECT_EQ(FollowerCurveAndCommands(followerPeer), firstRun);
+    EXPECT_FALSE(machine.CurveTracker().IsPending());
+
+    ReachStretchOn(cardPeer, Contour);
+    machine.TrackFinishedContourItems();
+    machine.TrackFinishedContourItems();
+    auto expected = firstRun;
+    expected.insert(expected.end(), firstRun.begin(), firstRun.end());
+    expected.emplace_back(FollowerCurve, CurveWords({7000}));
+    EXPECT_EQ(FollowerCurveAndCommands(followerPeer), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CurveTrackerAcrossRuns,
+                         ::testing::Values(EndCase{"Paused", &CVirtualMachine::PauseProcess},
+                                           EndCase{"Stopped", &CVirtualMachine::StopProcess}),
+                         [](const auto &p_case) { return std::string(p_case.param.name); });
