@@ -6,6 +6,7 @@
 #include "params/ParaLiveValues.h"
 #include "vm/CVMItemQueue.h"
 #include "vm/CurrentLayer.h"
+#include "vm/RefusedWrites.h"
 
 #include <algorithm>
 
@@ -39,7 +40,7 @@ std::optional<CFollowCurveTracker::Refusal> CFollowCurveTracker::Track(IMCDevice
         if (const std::optional<double> value = valueBeyondWord()) {
             m_pending = false;
             p_card.SetTubeCurveFlag(0);
-            return Refusal{m_contour, value, 1};
+            return Refusal{m_contour, value, std::nullopt};
         }
     } else if (flag == CurveLeft) {
         if (followApplies(layer)) {
@@ -128,7 +129,7 @@ std::optional<CFollowCurveTracker::Refusal> CFollowCurveTracker::sendBatch(IZFDe
         m_writeFailures = 0;
         return std::nullopt;
     }
-    if (++m_writeFailures < MostCurveWriteFailures)
+    if (++m_writeFailures < MostRefusedWritesInARow)
         return std::nullopt;
     m_pending = false;
     return Refusal{m_contour, std::nullopt, result};

@@ -19,8 +19,10 @@ class IZFDevice;
 // interpolation cycle, told to the follower with the stretch): a value its
 // word cannot hold cannot be split or carried into other values without
 // shifting the rest of the stretch against the cut.  So no part of a stretch
-// is sent unless all of it fits, and a batch goes on only once the follower
-// has taken the one before: a refused write is sent again in the next cycle.
+// is sent unless all of it fits, and the next batch goes only after the
+// follower's reply said that it took the one before: a write it refused is
+// sent again in the next cycle.  What the follower holds is known only from
+// its replies.
 class CFollowCurveTracker
 {
 public:
@@ -29,9 +31,6 @@ public:
     static constexpr int CurveLeft = 2;
     // Follower register holding the number of profile values it takes now.
     static constexpr int FollowerRoomRegister = 1066;
-    // The writes of one batch the follower may refuse in a row: each costs
-    // the kernel cycle the link's tries, and the stretch runs on meanwhile.
-    static constexpr int MostCurveWriteFailures = 3;
 
     // A stretch that cannot reach the follower whole, on which the run must
     // pause: a value the follower's curve word cannot hold (nothing of the
@@ -40,7 +39,7 @@ public:
     {
         int contour = 0;
         std::optional<double> valueBeyondWord;
-        int writeResult = 1; // of the last refused write
+        std::optional<int> writeResult; // of the last refused write
     };
 
     std::optional<Refusal> Track(IMCDevice &p_card, IZFDevice *p_follower, CVMItemQueue &p_items, int p_batchLimit);

@@ -21,6 +21,7 @@
 #include "params/FlatConfig.h"
 #include "params/ParaLiveValues.h"
 #include "vm/CVMKernelThread.h"
+#include "vm/RefusedWrites.h"
 #include "vm/ReportNumber.h"
 #include "vm/SwitchableDrives.h"
 #include "vm/VMColors.h"
@@ -256,8 +257,8 @@ void CVirtualMachine::TrackFinishedContourItems()
         ReportLine(tr("The follower refused the curve data of the arc-marking stretch of contour %1 %2 times "
                       "(result %3); the run is paused.")
                        .arg(refusal->contour)
-                       .arg(CFollowCurveTracker::MostCurveWriteFailures)
-                       .arg(refusal->writeResult),
+                       .arg(MostRefusedWritesInARow)
+                       .arg(*refusal->writeResult),
                    VMAlarmColor());
     pauseRunItself();
 }

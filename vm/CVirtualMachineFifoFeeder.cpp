@@ -11,6 +11,7 @@
 #include "params/SysPara.h"
 #include "vm/MachineSettingCodes.h"
 #include "vm/PLCCommandTables.h"
+#include "vm/RefusedWrites.h"
 #include "vm/VMColors.h"
 
 namespace {
@@ -18,8 +19,6 @@ namespace {
 // The card's FIFO holds this many items; its run state while it runs.
 constexpr int CardFifoCapacity = 8000;
 constexpr int CardRunStateRunning = 4;
-// The FIFO writes the card may refuse in a row before the run pauses.
-constexpr int MostFifoWriteFailures = 3;
 // Command codes of a halted FIFO: process sequences, then the work-part table.
 constexpr int FirstPlcCommand = CInterpItem::PlcStandardCut;
 constexpr int WorkPartPlcCommand = CInterpItem::WorkPartPlc;
@@ -133,11 +132,11 @@ void CVirtualMachine::sendToFifo(const std::vector<CInterpItem> &p_items, int p_
 
 void CVirtualMachine::countFifoWriteFailure(int p_result)
 {
-    if (++m_fifoWriteFailures < MostFifoWriteFailures)
+    if (++m_fifoWriteFailures < MostRefusedWritesInARow)
         return;
     m_fifoWriteFailures = 0;
     ReportLine(tr("The card refused the motion items %1 times (result %2); the run is paused.")
-                   .arg(MostFifoWriteFailures)
+                   .arg(MostRefusedWritesInARow)
                    .arg(p_result),
                VMAlarmColor());
     pauseRunItself();

@@ -216,6 +216,19 @@ TEST_F(CurveTracker, AZeroPulseEquivalentCountsAsOne)
     EXPECT_EQ(tracker.Profile(), QList<double>({600.0, 1500.0, 700.0}));
 }
 
+// A value the follower's word cannot hold refuses the stretch before any
+// write: the refusal carries no write's result.
+TEST_F(CurveTracker, AValueBeyondTheWordRefusesTheStretchWithoutAWriteResult)
+{
+    QueueStretch(items, 300); // sums of 18, 45 and 21 mm
+    ReachStretch(Contour);
+    const std::optional<CFollowCurveTracker::Refusal> refusal = tracker.Track(card, &follower, items, 300);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->valueBeyondWord, std::optional<double>(45.0));
+    EXPECT_FALSE(refusal->writeResult);
+    EXPECT_TRUE(FollowerWritesTo(FollowerCurve).empty());
+}
+
 struct OffCase
 {
     const char *name;
