@@ -48,3 +48,10 @@ int cardFrameSize(const QByteArray &p_bytes);
 // True when the length field counts exactly the bytes that follow it and the
 // CRC matches the bytes it covers.
 bool isIntactCardFrame(const QByteArray &p_bytes);
+
+// Whether an exchange that failed with p_result (an exchange code of these
+// frames, as the links return them) surely left the device as it was: no try
+// was made, the request could not be encoded, or the device answered with an
+// exception, refusing it.  After any other failure the device may have taken
+// the request with its reply lost.
+bool isSurelyUntaken(int p_result);

@@ -1,6 +1,7 @@
 #include "vm/CFollowCurveTracker.h"
 
 #include "devices/CFollowerRegisterDevice.h"
+#include "devices/CardFrame.h"
 #include "devices/IMCDevice.h"
 #include "devices/IZFDevice.h"
 #include "params/ParaLiveValues.h"
@@ -83,6 +84,7 @@ bool CFollowCurveTracker::buildProfile(IMCDevice &p_card, CVMItemQueue &p_items)
     m_nextIndex = 0;
     m_contour = contour;
     m_writeFailures = 0;
+    m_unanswered.reset();
     int inGroup = 0;
     for (const CInterpItem &item : stretch) {
         if (item.type != CInterpItem::Motion)
@@ -115,9 +117,14 @@ std::optional<CFollowCurveTracker::Refusal> CFollowCurveTracker::sendBatch(IZFDe
         return std::nullopt;
     int room = 0;
     // Without the follower's room nothing is known to fit: send nothing now
-    // and ask again in the next cycle.
+    // and ask again in the next cycle.  A batch whose reply was lost stays
+    // unsettled meanwhile, and each such cycle counts as a failed one.
     if (p_follower.ReadRegister(FollowerRoomRegister, room) != 1)
-        return std::nullopt;
+        return m_unanswered ? countFailure(m_unanswered->writeResult) : std::nullopt;
+    if (m_unanswered && !settleUnanswered(room)) {
+        m_pending = false;
+        return Refusal{m_contour, std::nullopt, m_unanswered->writeResult, true};
+    }
     const int count = std::min({room, int(m_profile.size()) - m_nextIndex, p_batchLimit});
     if (count <= 0 || GetHardPara()->m_zfModel > HighestFollowerModel || GetHardPara()->m_zfModel < 0)
         return std::nullopt;
@@ -129,8 +136,30 @@ std::optional<CFollowCurveTracker::Refusal> CFollowCurveTracker::sendBatch(IZFDe
         m_writeFailures = 0;
         return std::nullopt;
     }
+    if (!isSurelyUntaken(result))
+        m_unanswered = UnansweredBatch{count, room, result};
+    return countFailure(result);
+}
+
+// The follower's room only shrinks by what it takes and grows as it runs
+// values off: room below what it was before the write means that it took
+// the batch.  Room as large or larger may mean that it took nothing, or that
+// it took the batch and has run as much off since (a lost reply costs the
+// link's time-out, many periods of the follower): which, nothing tells.
+bool CFollowCurveTracker::settleUnanswered(int p_room)
+{
+    if (p_room >= m_unanswered->roomBefore)
+        return false;
+    m_nextIndex += m_unanswered->count;
+    m_unanswered.reset();
+    m_writeFailures = 0;
+    return true;
+}
+
+std::optional<CFollowCurveTracker::Refusal> CFollowCurveTracker::countFailure(int p_writeResult)
+{
     if (++m_writeFailures < MostRefusedWritesInARow)
         return std::nullopt;
     m_pending = false;
-    return Refusal{m_contour, std::nullopt, result};
+    return Refusal{m_contour, std::nullopt, p_writeResult, m_unanswered.has_value()};
 }

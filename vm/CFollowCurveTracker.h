@@ -22,7 +22,10 @@ class IZFDevice;
 // is sent unless all of it fits, and the next batch goes only after the
 // follower's reply said that it took the one before: a write it refused is
 // sent again in the next cycle.  What the follower holds is known only from
-// its replies.
+// its replies and its room.  It appends what it takes, so a batch whose reply
+// was lost is never sent again: the stretch goes on once the follower's room,
+// read in the next cycle, shows that it took the batch (settleUnanswered);
+// where the room cannot show it, the stretch cannot reach the follower whole.
 class CFollowCurveTracker
 {
 public:
@@ -34,12 +37,14 @@ public:
 
     // A stretch that cannot reach the follower whole, on which the run must
     // pause: a value the follower's curve word cannot hold (nothing of the
-    // stretch was sent), or a batch the follower refused too often.
+    // stretch was sent), a batch the follower refused too often, or one whose
+    // reply was lost and whose taking the follower's room cannot show.
     struct Refusal
     {
         int contour = 0;
         std::optional<double> valueBeyondWord;
-        std::optional<int> writeResult; // of the last refused write
+        std::optional<int> writeResult; // of the last failed write
+        bool takenUnknown = false;
     };
 
     std::optional<Refusal> Track(IMCDevice &p_card, IZFDevice *p_follower, CVMItemQueue &p_items, int p_batchLimit);
@@ -56,6 +61,16 @@ private:
     bool buildProfile(IMCDevice &p_card, CVMItemQueue &p_items);
     std::optional<double> valueBeyondWord() const;
     std::optional<Refusal> sendBatch(IZFDevice &p_follower, int p_batchLimit);
+    bool settleUnanswered(int p_room);
+    std::optional<Refusal> countFailure(int p_writeResult);
+
+    // A batch the follower may or may not have taken: its reply was lost.
+    struct UnansweredBatch
+    {
+        int count = 0;
+        int roomBefore = 0;
+        int writeResult = 0;
+    };
 
     bool m_pending = false;
     const CVMItemQueue *m_source = nullptr;
@@ -64,4 +79,5 @@ private:
     int m_nextIndex = 0;
     int m_contour = 0;
     int m_writeFailures = 0;
+    std::optional<UnansweredBatch> m_unanswered;
 };

@@ -253,6 +253,12 @@ void CVirtualMachine::TrackFinishedContourItems()
                        .arg(ReportNumber(*refusal->valueBeyondWord))
                        .arg(refusal->contour),
                    VMAlarmColor());
+    else if (refusal->takenUnknown)
+        ReportLine(tr("The follower's reply to a curve data batch of the arc-marking stretch of contour %1 was "
+                      "lost (result %2) and whether it took the batch cannot be told; the run is paused.")
+                       .arg(refusal->contour)
+                       .arg(*refusal->writeResult),
+                   VMAlarmColor());
     else
         ReportLine(tr("The follower refused the curve data of the arc-marking stretch of contour %1 %2 times "
                       "(result %3); the run is paused.")

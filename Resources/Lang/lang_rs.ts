@@ -4553,6 +4553,10 @@
         <source>The follower refused the curve data of the arc-marking stretch of contour %1 %2 times (result %3); the run is paused.</source>
         <translation>Следящая система %2 раз отклонила данные кривой участка дуговой маркировки контура %1 (результат %3); работа приостановлена.</translation>
     </message>
+    <message>
+        <source>The follower&apos;s reply to a curve data batch of the arc-marking stretch of contour %1 was lost (result %2) and whether it took the batch cannot be told; the run is paused.</source>
+        <translation>Ответ следящей системы на пакет данных кривой участка дуговой маркировки контура %1 потерян (результат %2), и нельзя определить, приняла ли она этот пакет; работа приостановлена.</translation>
+    </message>
 </context>
 <context>
     <name>CWarningFrame</name>

@@ -4553,6 +4553,10 @@
         <source>The follower refused the curve data of the arc-marking stretch of contour %1 %2 times (result %3); the run is paused.</source>
         <translation>El seguidor de altura rechazó %2 veces los datos de curva del tramo de marcado de arco del contorno %1 (resultado %3); la marcha está en pausa.</translation>
     </message>
+    <message>
+        <source>The follower&apos;s reply to a curve data batch of the arc-marking stretch of contour %1 was lost (result %2) and whether it took the batch cannot be told; the run is paused.</source>
+        <translation>La respuesta del seguidor de altura a un lote de datos de curva del tramo de marcado de arco del contorno %1 se perdió (resultado %2) y no se puede saber si tomó el lote; la marcha está en pausa.</translation>
+    </message>
 </context>
 <context>
     <name>CWarningFrame</name>

@@ -4553,6 +4553,10 @@
         <source>The follower refused the curve data of the arc-marking stretch of contour %1 %2 times (result %3); the run is paused.</source>
         <translation>调高器 %2 次拒绝轮廓 %1 的弧线标记段的曲线数据（结果 %3），运行已暂停。</translation>
     </message>
+    <message>
+        <source>The follower&apos;s reply to a curve data batch of the arc-marking stretch of contour %1 was lost (result %2) and whether it took the batch cannot be told; the run is paused.</source>
+        <translation>调高器对轮廓 %1 的弧线标记段的一批曲线数据的应答丢失（结果 %2），无法判断它是否已接收这批数据；运行已暂停。</translation>
+    </message>
 </context>
 <context>
     <name>CWarningFrame</name>

@@ -163,3 +163,28 @@ TEST(CardFrameTest, IntactFramesHaveTheirLengthAndCrc)
     EXPECT_FALSE(isIntactCardFrame(good.left(good.size() - 1)));
     EXPECT_FALSE(isIntactCardFrame(good + '\0'));
 }
+
+// Only an exchange that sent nothing or that the device refused surely left
+// the device as it was; any other failure may hide a request it took.
+TEST(CardFrameTest, OnlyAnUnsentOrRefusedRequestIsSurelyUntaken)
+{
+    const struct
+    {
+        int result;
+        bool untaken;
+    } cases[] = {
+        {0, true},     // no try made
+        {-1001, true}, // not encodable
+        {-1002, true},
+        {1002, true}, // exception replies
+        {1006, true},
+        {1255, true},
+        {1, false}, // taken
+        {-1, false}, // not written in time: part of it may have gone
+        {-2, false}, // no reply
+        {-2001, false}, {-2002, false}, {-2004, false}, {-2006, false}, // replies not decodable
+        {2000, false}, // a reply to another request
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isSurelyUntaken(c.result), c.untaken) << c.result;
+}

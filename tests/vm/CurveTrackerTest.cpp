@@ -436,3 +436,186 @@ INSTANTIATE_TEST_SUITE_P(Cases, CurveTrackerAcrossRuns,
                          ::testing::Values(EndCase{"Paused", &CVirtualMachine::PauseProcess},
                                            EndCase{"Stopped", &CVirtualMachine::StopProcess}),
                          [](const auto &p_case) { return std::string(p_case.param.name); });
+
+namespace {
+
+// The follower's curve store as these cases need it: what it took, in order,
+// each write's values in millimetres ("6 15"), and the commands it got
+// ("command"); its room shrinks by what it takes.  One word per value, so
+// that a write's words are its values.  A try repeated under its sequence
+// number is told apart, as the device does, and a write can be lost on its
+// way: the follower never sees it.  The peer's hook runs on its own thread.
+class FollowerCurveStore
+{
+public:
+    FollowerCurveStore(CardPeer &p_peer, int p_room) : m_peer(p_peer)
+    {
+        m_peer.setRegister(CFollowCurveTracker::FollowerRoomRegister, p_room);
+        m_peer.setWriteHook([this](const CardPeer::Request &p_request, std::map<int, int32_t> &p_registers) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (p_request.address == FollowerCommand)
+                m_held.push_back("command");
+            if (p_request.address != FollowerCurve || p_request.sequence == m_lastSequence)
+                return;
+            m_lastSequence = p_request.sequence;
+            if (m_loseNext) {
+                m_loseNext = false;
+                return;
+            }
+            QStringList values;
+            for (int32_t word : p_request.values)
+                values << QString::number(word / WordsPerMm);
+            m_held.push_back(values.join(' ').toStdString());
+            p_registers[CFollowCurveTracker::FollowerRoomRegister] -= int(p_request.values.size());
+        });
+    }
+    ~FollowerCurveStore() { m_peer.setWriteHook(CardPeer::WriteHook()); }
+    FollowerCurveStore(const FollowerCurveStore &) = delete;
+    FollowerCurveStore &operator=(const FollowerCurveStore &) = delete;
+
+    void LoseNextWrite()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_loseNext = true;
+    }
+    std::vector<std::string> Held()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_held;
+    }
+
+private:
+    static constexpr int32_t WordsPerMm = 1000000;
+    CardPeer &m_peer;
+    std::mutex m_mutex;
+    std::vector<std::string> m_held;
+    int m_lastSequence = -1;
+    bool m_loseNext = false;
+};
+
+// The follower's requests of one tracking cycle, in order, and what becomes
+// of each: its reply lost, or the request lost on its way with no reply.
+enum class FollowerFault { None, ReplyLost, Lost };
+
+enum class AfterLostReply { RunOn, OperatorPause, OperatorStop, MachinePause };
+
+struct LostReplyCase
+{
+    const char *name;
+    std::vector<std::vector<FollowerFault>> cycles; // reaching the stretch first
+    AfterLostReply after;
+    const char *line; // the machine's pause; none: the run goes on
+    std::vector<std::string> held;
+};
+
+// The follower's link makes one try an exchange, as on a link that tries no
+// more: a lost reply is the exchange's outcome.
+class CurveTrackerLostReply : public MachineWithPeers, public ::testing::WithParamInterface<LostReplyCase>
+{
+protected:
+    void BeforeInit() override
+    {
+        SetFollowingCut();
+        GetRawSysPara()->m_followerCurveWordPerValue = true;
+    }
+    void SetUp() override
+    {
+        MachineWithPeers::SetUp();
+        machine.Follower()->Close();
+        ASSERT_EQ(machine.Follower()->Open(loopbackSettings(followerPeer.port(), 1)), 1);
+        machine.SetFollowerCurveBatchLimit(2);
+    }
+    void Cycle(const std::vector<FollowerFault> &p_faults)
+    {
+        for (FollowerFault fault : p_faults) {
+            if (fault == FollowerFault::Lost)
+                store.LoseNextWrite();
+            followerPeer.pushFault({fault == FollowerFault::None ? CardPeer::Fault::None : CardPeer::Fault::Drop});
+        }
+        machine.TrackFinishedContourItems();
+    }
+    // A run of the stretch's plan, before the card reaches the stretch.
+    void StartRun()
+    {
+        QueueStretch(machine.Items(), 100);
+        machine.SetState(VMStateFifoRunning);
+    }
+
+    FollowerCurveStore store{followerPeer, 10};
+};
+
+} // namespace
+
+// The follower takes a batch, or never sees it, and the reply is lost.  The
+// batch is not sent again unless the follower's room shows that it did not
+// take it; a room that cannot tell, or cannot be read, pauses the run naming
+// the stretch.  Whatever ends the run, the follower holds each value of a
+// run once, in order, and a later run sends its stretch anew behind its own
+// command.
+TEST_P(CurveTrackerLostReply, ABatchWhoseReplyWasLostReachesTheFollowerOnce)
+{
+    const LostReplyCase c = GetParam();
+    StartRun();
+    ReachStretchOn(cardPeer, Contour);
+    for (const std::vector<FollowerFault> &faults : c.cycles)
+        Cycle(faults);
+    switch (c.after) {
+    case AfterLostReply::RunOn:
+        EXPECT_EQ(machine.State(), VMStateFifoRunning);
+        EXPECT_EQ(store.Held(), c.held);
+        return;
+    case AfterLostReply::OperatorPause:
+        machine.PauseProcess();
+        break;
+    case AfterLostReply::OperatorStop:
+        machine.StopProcess();
+        break;
+    case AfterLostReply::MachinePause:
+        EXPECT_TRUE(HoldsPauseList(machine));
+        break;
+    }
+    EXPECT_FALSE(machine.CurveTracker().IsPending());
+    if (c.line)
+        EXPECT_TRUE(Written(c.line)) << console.Lines().join("\n").toStdString();
+
+    // The resumed run, or the next one: nothing of the earlier run is sent
+    // before the card reaches the stretch again.
+    StartRun();
+    Cycle({});
+    ReachStretchOn(cardPeer, Contour);
+    Cycle({});
+    Cycle({});
+    EXPECT_EQ(machine.State(), VMStateFifoRunning);
+    EXPECT_EQ(store.Held(), c.held);
+}
+
+namespace {
+
+using FF = FollowerFault;
+// Reaching the stretch: the room read, the first batch's write, the command.
+const std::vector<FF> TakenReplyLost{FF::None, FF::ReplyLost};
+const std::vector<FF> LostOnItsWay{FF::None, FF::Lost};
+const std::vector<std::string> AnewAfterFirstBatch{"6 15", "command", "6 15", "command", "7"};
+constexpr const char *LostReplyLine = "The follower's reply to a curve data batch of the arc-marking stretch of contour "
+                                      "12 was lost (result -2) and whether it took the batch cannot be told; the run "
+                                      "is paused.";
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CurveTrackerLostReply,
+    ::testing::Values(
+        // Its room shrank by the batch: the rest follows.
+        LostReplyCase{"TakenThenTheRest", {TakenReplyLost, {}}, AfterLostReply::RunOn, nullptr,
+                      {"6 15", "command", "7"}},
+        LostReplyCase{"TakenThenPaused", {TakenReplyLost}, AfterLostReply::OperatorPause, nullptr,
+                      AnewAfterFirstBatch},
+        LostReplyCase{"TakenThenStopped", {TakenReplyLost}, AfterLostReply::OperatorStop, nullptr,
+                      AnewAfterFirstBatch},
+        // Its room as before: not taken, or taken and run off since.
+        LostReplyCase{"NeverSeen", {LostOnItsWay, {}}, AfterLostReply::MachinePause, LostReplyLine,
+                      {"command", "6 15", "command", "7"}},
+        // Its room never read: the follower fell silent.
+        LostReplyCase{"TakenThenSilent", {TakenReplyLost, {FF::ReplyLost}, {FF::ReplyLost}},
+                      AfterLostReply::MachinePause, LostReplyLine, AnewAfterFirstBatch}),
+    [](const auto &p_case) { return std::string(p_case.param.name); });
