@@ -509,7 +509,9 @@ struct LostReplyCase
 };
 
 // The follower's link makes one try an exchange, as on a link that tries no
-// more: a lost reply is the exchange's outcome.
+// more: a lost reply is the exchange's outcome.  Each lost reply costs the
+// time-out, long enough that no answered exchange of a loaded machine misses
+// it.
 class CurveTrackerLostReply : public MachineWithPeers, public ::testing::WithParamInterface<LostReplyCase>
 {
 protected:
@@ -522,7 +524,7 @@ protected:
     {
         MachineWithPeers::SetUp();
         machine.Follower()->Close();
-        ASSERT_EQ(machine.Follower()->Open(loopbackSettings(followerPeer.port(), 1)), 1);
+        ASSERT_EQ(machine.Follower()->Open(loopbackSettings(followerPeer.port(), 1, ReplyTimeoutMs)), 1);
         machine.SetFollowerCurveBatchLimit(2);
     }
     void Cycle(const std::vector<FollowerFault> &p_faults)
@@ -541,6 +543,7 @@ protected:
         machine.SetState(VMStateFifoRunning);
     }
 
+    static constexpr int ReplyTimeoutMs = 2000;
     FollowerCurveStore store{followerPeer, 10};
 };
 
