@@ -210,6 +210,20 @@ void CardPeer::refuseWritesTo(int p_register, int p_tries)
     m_refusedWritesLeft = p_tries;
 }
 
+void CardPeer::loseRepliesTo(int p_register, int p_tries)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lostReplyRegister = p_register;
+    m_lostRepliesLeft = p_tries;
+}
+
+void CardPeer::holdFifoAfter(int p_items)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_runLimit = p_items;
+    runFifo();
+}
+
 void CardPeer::failFifoFrame(int p_frame, bool p_taken, int p_indexReads)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -398,6 +412,10 @@ bool CardPeer::handleFrame(int p_fd, const std::vector<uint8_t> &p_frame)
             applyWrite(request);
             if (m_writeHook)
                 m_writeHook(request, m_registers);
+            if (request.address == m_lostReplyRegister && m_lostRepliesLeft > 0) {
+                --m_lostRepliesLeft;
+                plan.fault = Fault::Drop;
+            }
         }
         m_requests.push_back(request);
         reply = answer(request, plan);
@@ -634,7 +652,7 @@ void CardPeer::decodeFifo(int p_register, const std::vector<int32_t> &p_words)
 // The card runs its FIFO at once here; what matters to the driver is where it halts.
 void CardPeer::runFifo()
 {
-    while (m_fifoState == 4 && !m_queue.empty()) {
+    while (m_fifoState == 4 && !m_queue.empty() && (m_runLimit < 0 || int(m_ran.size()) < m_runLimit)) {
         const FifoItem item = m_queue.front();
         m_queue.pop_front();
         if (item.type == 3)

@@ -104,6 +104,14 @@ public:
     // The next p_tries writes to p_register are refused the same way and not
     // taken, as a device busy with what it holds does.  The count is of tries.
     void refuseWritesTo(int p_register, int p_tries);
+    // The next p_tries writes to p_register are taken but get no reply, as
+    // when the reply is lost on its way.  The count is of tries.
+    void loseRepliesTo(int p_register, int p_tries);
+    // The FIFO runs no further than p_items items in all (counted as
+    // ranItems() counts them) until the limit is moved, as a card whose next
+    // move takes long: it stays running, with the rest queued.  Below 0: no
+    // limit (the default).
+    void holdFifoAfter(int p_items);
     // The next request that writes the FIFO data frame of index p_frame fails
     // on every try: taken with a reply the driver cannot read (one under the
     // previous sequence number) when p_taken, else refused as above.  The
@@ -189,6 +197,9 @@ private:
     int m_refusedSequence = -1;
     int m_refusedRegister = -1;
     int m_refusedWritesLeft = 0;
+    int m_lostReplyRegister = -1;
+    int m_lostRepliesLeft = 0;
+    int m_runLimit = -1;
     struct FrameFailure
     {
         int frameIndex = 0; // of the frame still to fail; 0 once it has failed
