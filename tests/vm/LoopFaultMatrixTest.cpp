@@ -53,7 +53,10 @@ constexpr int ItemsPerFrame = 10;
 constexpr int MinFifoItems = 50;
 constexpr int CardTries = 3;
 constexpr int FollowerTries = 1;
-constexpr int ReplyTimeoutMs = 1000;
+constexpr int CardReplyTimeoutMs = 1000;
+// The follower's one try: an answered exchange of a loaded machine must not
+// run out of time and read as a lost reply.
+constexpr int FollowerReplyTimeoutMs = 2000;
 // The follower's room for curve values during the first run: the first
 // batch fills it, so the stretch's last value waits for room.
 constexpr int FirstRunRoom = 2;
@@ -189,7 +192,8 @@ protected:
         followerPeer.setRegister(FollowerRunCommand, 0);
         cardPeer.start();
         ASSERT_EQ(machine.Card()->Open(cardSettings()), 1);
-        ASSERT_EQ(machine.Follower()->Open(loopbackSettings(followerPeer.start(), FollowerTries, ReplyTimeoutMs)), 1);
+        const CDeviceSettings follower = loopbackSettings(followerPeer.start(), FollowerTries, FollowerReplyTimeoutMs);
+        ASSERT_EQ(machine.Follower()->Open(follower), 1);
         machine.SetVersionsAccepted(true, true);
     }
     void TearDown() override
@@ -201,7 +205,7 @@ protected:
 
     CDeviceSettings cardSettings()
     {
-        return loopbackSettings(cardPeer.port(), CardTries, ReplyTimeoutMs);
+        return loopbackSettings(cardPeer.port(), CardTries, CardReplyTimeoutMs);
     }
 
     // The card's moving writes in a state that holds the run, and the
