@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <thread>
 
@@ -197,6 +198,55 @@ TEST_F(CardLinkTest, LateReplyOfAnEarlierExchangeDoesNotPoisonTheNext)
     peer.setRegister(1004, 77);
     EXPECT_EQ(readRegister(1004, value), 1);
     EXPECT_EQ(value, 77);
+}
+
+// Every try of one exchange sends the same frame, so a device tells a try
+// whose reply was lost from a new exchange by its sequence number: the card
+// and the follower peers answer a further try of a write they took without
+// taking it again (a relative move run twice would move twice), and take the
+// same write again in a new exchange.  The tries are many, so that a reply
+// late for its try is taken by a later one.
+TEST(CardPeerTries, AFurtherTryOfATakenWriteIsAnsweredWithoutBeingTakenAgain)
+{
+    const struct
+    {
+        const char *what;
+        int stride;
+        bool cardModel;
+    } peers[] = {{"card", 4, true}, {"follower", 2, false}};
+    // A relative move by 5 pulses in X and -3 in B.
+    const QList<int> move{0x40, 116, 7, 100, 200, 0, 5, 0, 0, -3};
+    for (const auto &p : peers) {
+        SCOPED_TRACE(p.what);
+        CardPeer peer(p.stride, p.cardModel);
+        std::atomic<int> taken{0};
+        peer.setWriteHook([&taken](const CardPeer::Request &, std::map<int, int32_t> &) { ++taken; });
+        CCardLink link;
+        ASSERT_EQ(link.Open(loopbackSettings(peer.start(), 200, 300)), 1);
+        peer.pushFault({Fault::Drop, 0, 0});
+        QList<int> reply;
+        ASSERT_EQ(link.cardTransaction(move, reply), 1);
+        ASSERT_EQ(link.cardTransaction({0x30, 116, 1}, reply), 1);
+        EXPECT_EQ(taken, 1);
+        const std::vector<CardPeer::Request> tries = peer.requests();
+        ASSERT_GE(tries.size(), 3u) << "the first try's reply was lost";
+        EXPECT_FALSE(tries[0].repeated);
+        EXPECT_TRUE(tries[1].repeated);
+        EXPECT_EQ(tries[1].sequence, tries[0].sequence);
+        EXPECT_EQ(peer.writes().size(), 1u);
+        if (p.cardModel) {
+            EXPECT_EQ(peer.getRegister(1032), 5);
+            EXPECT_EQ(peer.getRegister(1044), -3);
+        }
+
+        ASSERT_EQ(link.cardTransaction(move, reply), 1);
+        EXPECT_EQ(taken, 2) << "a new exchange is taken";
+        EXPECT_EQ(peer.writes().size(), 2u);
+        if (p.cardModel) {
+            EXPECT_EQ(peer.getRegister(1032), 10);
+            EXPECT_EQ(peer.getRegister(1044), -6);
+        }
+    }
 }
 
 TEST_F(CardLinkTest, RecoversWhenThePeerDropsAndComesBack)

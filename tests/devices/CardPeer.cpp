@@ -180,11 +180,20 @@ std::vector<CardPeer::Request> CardPeer::requests()
     return m_requests;
 }
 
-std::vector<std::pair<int, std::vector<int32_t>>> CardPeer::writes()
+std::vector<CardPeer::Request> CardPeer::exchanges()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<std::pair<int, std::vector<int32_t>>> result;
+    std::vector<Request> result;
     for (const Request &request : m_requests)
+        if (!request.repeated)
+            result.push_back(request);
+    return result;
+}
+
+std::vector<std::pair<int, std::vector<int32_t>>> CardPeer::writes()
+{
+    std::vector<std::pair<int, std::vector<int32_t>>> result;
+    for (const Request &request : exchanges())
         if (request.function == 0x40)
             result.emplace_back(request.address, request.values);
     return result;
@@ -405,10 +414,12 @@ bool CardPeer::handleFrame(int p_fd, const std::vector<uint8_t> &p_frame)
             --m_refusedWritesLeft;
             refused = true;
         }
+        request.repeated = !refused && p_frame == m_takenFrame;
+        m_takenFrame = refused ? std::vector<uint8_t>() : p_frame;
         if (refused) {
             plan.fault = Fault::Exception;
             plan.exceptionCode = 6; // busy
-        } else if (request.function == 0x40) {
+        } else if (request.function == 0x40 && !request.repeated) {
             applyWrite(request);
             if (m_writeHook)
                 m_writeHook(request, m_registers);

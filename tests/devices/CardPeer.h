@@ -6,7 +6,11 @@
 // and FIFO decoder).  It keeps a register bank, answers reads and writes,
 // decodes FIFO frames into items (each frame index once), runs the FIFO up to
 // the next PLC-command item, and can drop, delay, split, corrupt or
-// misaddress its replies.  Its axis stop (register 120) only keeps the words
+// misaddress its replies.  As every try of one exchange sends the same frame,
+// sequence number included, a further try of a request the peer took (its
+// reply lost or late) is answered again without being taken again, as a
+// device tells it; a new exchange, under the next sequence number, is taken
+// whatever it holds.  Its axis stop (register 120) only keeps the words
 // written: it leaves the FIFO as it is, running on, as some cards do.
 
 #include <netinet/in.h>
@@ -54,6 +58,8 @@ public:
         int address = 0;
         int count = 0;
         std::vector<int32_t> values; // 32-bit words (0x40) or bytes (0x26, 0x20)
+        // A further try of the request just taken: answered, not taken again.
+        bool repeated = false;
     };
 
     // One FIFO item as the peer decodes it; fields the encoding does not
@@ -128,8 +134,12 @@ public:
     // pause command reads 0 in either mode.
     void reportIdleWhileHalted(bool p_idle);
 
+    // Every request received, each try of an exchange on its own.
     std::vector<Request> requests();
-    // The register writes received, as (register, words), in order.
+    // The requests received, without the further tries of one taken already:
+    // one per exchange the peer took, and each try of one it refused.
+    std::vector<Request> exchanges();
+    // The register writes among them, as (register, words), in order.
     std::vector<std::pair<int, std::vector<int32_t>>> writes();
     void clearRequests();
     int requestCount();
@@ -212,6 +222,8 @@ private:
     // Whether the request falls to the frame failure, and how.
     Fault frameFailureOf(const Request &p_request, bool p_fifoFrame);
     std::vector<Request> m_requests;
+    // The last request's frame, when the peer took it.
+    std::vector<uint8_t> m_takenFrame;
     int m_replies = 0;
     bool m_holdReleased = false;
 

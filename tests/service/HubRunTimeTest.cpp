@@ -52,7 +52,7 @@ protected:
     int FirmwareBlocks()
     {
         int blocks = 0;
-        for (const CardPeer::Request &request : cardPeer.requests())
+        for (const CardPeer::Request &request : cardPeer.exchanges())
             blocks += request.function == FirmwareBlockFunction;
         return blocks;
     }

@@ -185,7 +185,12 @@ TEST_F(AxisStepsOnTheKernel, AMoveTheCardDidNotConfirmFailsItsListAndIsNotSentAg
                 WaitFor([&] { return HoldsStopList(machine) && machine.State() == VMStateIdle; }, VMPatienceMs));
             // Nothing can send the move again.
             EXPECT_FALSE(ActionDescriptions(machine).contains("Move"));
-            EXPECT_EQ(WritesTo(cardPeer, c.moveRegister).size(), size_t(TriesOfOneExchange));
+            // One exchange, whose tries the card took as one.
+            EXPECT_EQ(WritesTo(cardPeer, c.moveRegister).size(), 1u);
+            int tries = 0;
+            for (const CardPeer::Request &request : cardPeer.requests())
+                tries += request.function == 0x40 && request.address == c.moveRegister;
+            EXPECT_EQ(tries, TriesOfOneExchange);
             machine.SetState(VMStateIdle);
         }
     }

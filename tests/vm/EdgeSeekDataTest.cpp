@@ -32,7 +32,7 @@ protected:
     static int WordsRead(CardPeer &p_peer, int p_register)
     {
         int words = 0;
-        for (const CardPeer::Request &request : p_peer.requests())
+        for (const CardPeer::Request &request : p_peer.exchanges())
             if (request.address == p_register)
                 words += request.count;
         return words;

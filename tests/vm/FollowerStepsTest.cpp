@@ -507,7 +507,7 @@ TEST_F(FollowerSteps, TheFirmwareGoesInBlocksOfAThousandBytesThroughTheCardForTh
         image[i] = char(i * 7);
     EXPECT_EQ(Run(&CVirtualMachine::stepWriteFollowerFirmware, {image}), 1);
     std::vector<std::pair<int, size_t>> blocks;
-    for (const CardPeer::Request &request : followerPeer.requests())
+    for (const CardPeer::Request &request : followerPeer.exchanges())
         if (request.function == 0x26) {
             blocks.emplace_back(request.address, request.values.size());
             for (size_t i = 0; i < request.values.size(); ++i)

@@ -160,7 +160,7 @@ TEST_F(HomingSteps, TheFirmwareGoesInBlocksOf1400Bytes)
         image[i] = char(i * 13);
     EXPECT_EQ(Run(&CVirtualMachine::stepWriteCardFirmware, {image}), 1);
     std::vector<std::pair<int, size_t>> blocks;
-    for (const CardPeer::Request &request : cardPeer.requests())
+    for (const CardPeer::Request &request : cardPeer.exchanges())
         if (request.function == 0x26) {
             blocks.emplace_back(request.address, request.values.size());
             for (size_t i = 0; i < request.values.size(); ++i)

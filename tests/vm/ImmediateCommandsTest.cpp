@@ -238,7 +238,7 @@ protected:
     int BlocksWritten()
     {
         int blocks = 0;
-        for (const CardPeer::Request &request : Peer().requests())
+        for (const CardPeer::Request &request : Peer().exchanges())
             blocks += request.function == 0x26;
         return blocks;
     }

@@ -42,7 +42,7 @@ protected:
     int StatusReads()
     {
         int reads = 0;
-        for (const CardPeer::Request &request : cardPeer.requests())
+        for (const CardPeer::Request &request : cardPeer.exchanges())
             if (request.address == 1000 && request.function != 0x40)
                 ++reads;
         return reads;
