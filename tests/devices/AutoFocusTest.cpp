@@ -5,6 +5,7 @@
 
 #include "DeviceTestSupport.h"
 #include "ModbusRtuPeer.h"
+#include "WaitFor.h"
 
 #include "devices/ModbusRtuFrame.h"
 #include "devices/ModbusRtuLink.h"
@@ -33,13 +34,18 @@ QByteArray bytesOf(const std::vector<uint8_t> &p_bytes)
     return QByteArray(reinterpret_cast<const char *>(p_bytes.data()), int(p_bytes.size()));
 }
 
+// A reply is waited for as long as a loaded machine may take to send it; a
+// case whose tries get no reply opens the head again with a short time-out.
+constexpr int PatientTimeoutMs = 60000;
+constexpr int ShortTimeoutMs = 300;
+
 class AutoFocus : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         port = peer.start();
-        ASSERT_EQ(head.Open(loopbackSettings(port, 3, 300)), 1);
+        ASSERT_EQ(head.Open(loopbackSettings(port, 3, PatientTimeoutMs)), 1);
     }
     void TearDown() override { head.Close(); }
 
@@ -126,14 +132,19 @@ TEST_F(AutoFocus, DamagedForeignAndRefusedRepliesGiveTheirCodes)
         {RtuFault::Drop, 0, -2},
     };
     for (const Case &c : cases) {
+        if (c.fault == RtuFault::Drop)
+            ASSERT_EQ(head.Open(loopbackSettings(port, 3, ShortTimeoutMs)), 1);
         peer.clearRequests();
         for (int i = 0; i < 3; ++i)
             peer.pushFault({c.fault, c.exceptionCode});
         int value = 0;
         EXPECT_EQ(head.ReadRegisters(2000, value), c.expected) << int(c.fault);
+        // The last try's time-out may end before the peer has taken its frame.
+        EXPECT_TRUE(PollFor([&] { return peer.requests().size() >= 3u; }, 60000)) << int(c.fault);
         EXPECT_EQ(peer.requests().size(), 3u) << "every try sent, fault " << int(c.fault);
     }
 
+    ASSERT_EQ(head.Open(loopbackSettings(port, 3, PatientTimeoutMs)), 1);
     peer.pushFault({RtuFault::CorruptCrc});
     EXPECT_EQ(head.WriteRegister(300, 7, 0), 1); // the second try is answered whole
     EXPECT_EQ(peer.getRegister(300), 7);
@@ -178,7 +189,7 @@ TEST(ModbusRtuLink, AReplyToA0x30RequestIsGatheredWhole)
 {
     ModbusRtuPeer peer;
     CModbusRtuLink link;
-    ASSERT_EQ(link.Open(loopbackSettings(peer.start(), 1, 300)), 1);
+    ASSERT_EQ(link.Open(loopbackSettings(peer.start(), 1, PatientTimeoutMs)), 1);
     peer.setRegister(2000, 0x1234);
     peer.setRegister(2001, 0x5678);
 
@@ -203,6 +214,14 @@ TEST_F(AutoFocus, AFailedStatusRefreshMarksTheStateCode)
     peer.setValue(1000 + 2 * 4, 12);
     ASSERT_EQ(head.UpdateStatus(), 1);
     EXPECT_EQ(head.GetStateCode(), 12);
+    for (int i = 0; i < 3; ++i)
+        peer.pushFault({RtuFault::Exception, 4});
+    EXPECT_EQ(head.UpdateStatus(), 0);
+    EXPECT_EQ(head.GetStateCode(), -1);
+
+    // Unanswered: the opening clears the cache, the failed refresh marks it.
+    ASSERT_EQ(head.Open(loopbackSettings(port, 3, ShortTimeoutMs)), 1);
+    EXPECT_EQ(head.GetStateCode(), 0);
     for (int i = 0; i < 3; ++i)
         peer.pushFault({RtuFault::Drop});
     EXPECT_EQ(head.UpdateStatus(), 0);

@@ -116,8 +116,12 @@ TEST_F(CardLinkTest, ReplyCodesAfterEveryTry)
         {"no reply", Fault::Drop, -2},
         {"stale sequence", Fault::StaleSequence, -2004},
     };
-    open(3, 300);
     for (const Case &c : cases) {
+        // A try that gets no reply waits its time-out; every other try's reply
+        // is waited for as long as a loaded machine may take to send it, so
+        // that no reply is late for its try.
+        const int timeoutMs = c.fault == Fault::Drop ? 300 : 60000;
+        open(3, timeoutMs);
         peer.clearRequests();
         for (int i = 0; i < 3; ++i)
             peer.pushFault({c.fault, 0, 2});
@@ -126,13 +130,15 @@ TEST_F(CardLinkTest, ReplyCodesAfterEveryTry)
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(readRegister(1004, value), c.expected) << c.what;
+        // The last try's time-out may end before the peer has taken its frame.
+        EXPECT_TRUE(peer.waitRequests(3, 60000)) << c.what;
         const auto requests = peer.requests();
         ASSERT_EQ(requests.size(), 3u) << c.what << ": one request per try";
         for (const auto &request : requests)
             EXPECT_EQ(request.sequence, sequence) << c.what << ": every try sends the same frame";
         EXPECT_EQ(link.sequence(), uint16_t(sequence + 1)) << c.what;
         if (c.fault == Fault::Drop) {
-            EXPECT_GE(clock.elapsed(), 3 * 300 - 30) << "each try waits its time-out";
+            EXPECT_GE(clock.elapsed(), 3 * timeoutMs - 30) << "each try waits its time-out";
         }
     }
 }
@@ -251,7 +257,7 @@ TEST(CardPeerTries, AFurtherTryOfATakenWriteIsAnsweredWithoutBeingTakenAgain)
 
 TEST_F(CardLinkTest, RecoversWhenThePeerDropsAndComesBack)
 {
-    open(2, 300);
+    open(2, 60000);
     int value = 0;
     ASSERT_EQ(readRegister(1004, value), 1);
 
@@ -263,7 +269,7 @@ TEST_F(CardLinkTest, RecoversWhenThePeerDropsAndComesBack)
 
     peer.start(port);
     const uint16_t sequence = link.sequence();
-    ASSERT_EQ(link.Open(loopbackSettings(port, 2, 300)), 1);
+    ASSERT_EQ(link.Open(loopbackSettings(port, 2, 60000)), 1);
     EXPECT_EQ(link.IsConnected(), 1);
     ASSERT_EQ(readRegister(1004, value), 1);
     EXPECT_EQ(value, 0x20240501);
@@ -272,12 +278,12 @@ TEST_F(CardLinkTest, RecoversWhenThePeerDropsAndComesBack)
 
 TEST_F(CardLinkTest, ReopensAfterThePeerClosesTheConnection)
 {
-    open(2, 300);
+    open(2, 60000);
     peer.pushFault({Fault::Close, 0, 0});
     int value = 0;
     EXPECT_LT(readRegister(1004, value), 0);
     EXPECT_EQ(link.IsConnected(), 0);
-    ASSERT_EQ(link.Open(loopbackSettings(port, 2, 300)), 1);
+    ASSERT_EQ(link.Open(loopbackSettings(port, 2, 60000)), 1);
     ASSERT_EQ(readRegister(1004, value), 1);
     EXPECT_EQ(value, 0x20240501);
 }

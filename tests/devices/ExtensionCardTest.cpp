@@ -19,7 +19,9 @@ protected:
     void SetUp() override
     {
         port = peer.start();
-        ASSERT_EQ(device.Open(loopbackSettings(port, 2, 400)), 1);
+        // A reply is waited for as long as a loaded machine may take to send
+        // it, so that no case counts a try a late reply caused.
+        ASSERT_EQ(device.Open(loopbackSettings(port, 2, 60000)), 1);
     }
 
     // Status value n at register 1000 + 2 n: its own number in the low half
@@ -177,8 +179,12 @@ TEST_F(ExtensionCardTest, CommandsWriteTheirRegisters)
 
 TEST_F(ExtensionCardTest, LostLinkShowsAsRunStateMinusOne)
 {
+    // Short tries, as none is answered.
+    ASSERT_EQ(device.Open(loopbackSettings(port, 2, 400)), 1);
     peer.setDropAll(true);
     EXPECT_EQ(device.ResetCommand(), -2);
+    // The last try's time-out may end before the peer has taken its frame.
+    EXPECT_TRUE(peer.waitRequests(2, 60000));
     EXPECT_EQ(peer.requestCount(), 2) << "two tries";
     peer.setDropAll(false);
     peer.stop();

@@ -260,6 +260,8 @@ TEST_P(FollowerOverLink, DeviceErrorsComeBackAsExchangeCodes)
     peer.clearRequests();
     peer.setDropAll(true);
     EXPECT_EQ(device->GoOrigin(), -2);
+    // The last try's time-out may end before the peer has taken its frame.
+    EXPECT_TRUE(peer.waitRequests(3, 60000));
     EXPECT_EQ(peer.requestCount(), 3); // every try sent once
 }
 
