@@ -214,19 +214,29 @@ TEST_F(JsonClient, WithoutAttemptsNothingIsSentOrLogged)
 
 // A peer that does not answer: the first attempt waits out the time-out,
 // the socket then still waits for that reply and refuses the other two at
-// once.  Each attempt is logged; the next request goes on a fresh socket.
+// once.  Each attempt is logged, and the exchange closes its socket, so the
+// next request goes on a fresh one.  The next is waited for as long as a
+// loaded machine's peer may take to answer.
 TEST_F(JsonClient, ASilentPeerCostsEveryAttemptAndTheNextRequestStartsAfresh)
 {
-    std::map<QString, QVariant> keys = WebClientConfigScope::PeerKeys(peer.Port(), 200);
+    {
+        std::map<QString, QVariant> keys = WebClientConfigScope::PeerKeys(peer.Port(), 200);
+        keys["Web_Client_SendRecvRetries"] = 3;
+        const WebClientConfigScope config(keys);
+        peer.SetReplies({JsonRequestPeer::Silence()});
+
+        EXPECT_FALSE(SendPath("/silent/first.tbf"));
+        EXPECT_EQ(LogLinesWith("send cmd:").filter("/silent/first.tbf").size(), 3);
+        EXPECT_TRUE(LogLinesWith("send recv:").isEmpty());
+        // The peer's thread may take the request after the attempts ended.
+        EXPECT_TRUE(peer.WaitForRequests(1));
+        EXPECT_EQ(peer.Requests().size(), 1u);
+        EXPECT_FALSE(ServerHelper::DestroyReqSocket()) << "the failed exchange left its socket open";
+    }
+
+    std::map<QString, QVariant> keys = WebClientConfigScope::PeerKeys(peer.Port());
     keys["Web_Client_SendRecvRetries"] = 3;
     const WebClientConfigScope config(keys);
-    peer.SetReplies({JsonRequestPeer::Silence()});
-
-    EXPECT_FALSE(SendPath("/silent/first.tbf"));
-    EXPECT_EQ(LogLinesWith("send cmd:").filter("/silent/first.tbf").size(), 3);
-    EXPECT_TRUE(LogLinesWith("send recv:").isEmpty());
-    EXPECT_EQ(peer.Requests().size(), 1u);
-
     EXPECT_TRUE(SendPath("/silent/second.tbf"));
     EXPECT_EQ(LogLinesWith("send cmd:").filter("/silent/second.tbf").size(), 1);
     ASSERT_EQ(peer.Requests().size(), 2u);
@@ -240,6 +250,7 @@ TEST_F(JsonClient, AnExchangeWithoutItsOwnTimeOutStillEnds)
     const WebClientConfigScope config(WebClientConfigScope::PeerKeys(peer.Port(), 0));
     peer.SetReplies({JsonRequestPeer::Silence()});
     EXPECT_FALSE(SendPath("/unanswered.tbf"));
+    EXPECT_TRUE(peer.WaitForRequests(1));
     EXPECT_EQ(peer.Requests().size(), 1u);
 }
 
