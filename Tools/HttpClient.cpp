@@ -285,6 +285,7 @@ void HttpClient::ReadReply()
     std::string reply;
     ReplyState state = ReplyState::Incomplete;
     bool peerClosed = false;
+    bool failed = false;
     while (state != ReplyState::Whole && reply.size() < static_cast<size_t>(MaxReplyBytes)) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -292,16 +293,18 @@ void HttpClient::ReadReply()
         const int ready = poll(&readable, 1, std::max<int>(0, static_cast<int>(left.count())));
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready <= 0)
+        if (ready <= 0) {
+            failed = ready < 0;
             break;
+        }
         char buffer[MaxReplyBytes];
         const ssize_t count = ::recv(m_socket, buffer, MaxReplyBytes - reply.size(), MSG_DONTWAIT);
         if (count < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
-        // A socket whose connect was abandoned fails here, and stays, so
-        // that the group's next sends fail at once too.
-        if (count < 0)
+        if (count < 0) {
+            failed = true;
             break;
+        }
         if (count == 0) {
             peerClosed = true;
             break;
@@ -309,11 +312,14 @@ void HttpClient::ReadReply()
         reply.append(buffer, static_cast<size_t>(count));
         state = StateOf(reply);
     }
-    // No reply at all within the time-out keeps the connection: a slow
-    // server may still take the next request.  A reply begun but not whole
-    // would run into the next one.
-    if (reply.empty() && !peerClosed)
+    // A socket whose connect was abandoned fails, and stays, so that the
+    // group's next sends fail at once too.
+    if (failed && reply.empty())
         return;
+    // A reply not whole within the time-out, none at all included, ends the
+    // connection: a slow server may still answer on it and then close it,
+    // taking the next request down unread, and what it sends would run into
+    // the next reply.  The next request goes over a new connection.
     if (peerClosed || state != ReplyState::Whole
         || ClosesAfterReply(Lowered(reply.substr(0, reply.find("\r\n\r\n") + 2))))
         Close();

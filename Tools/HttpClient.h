@@ -54,8 +54,9 @@ public:
     void Send(const char *p_bytes, int p_length);
     // Reads the reply whole, however many reads it takes: its head and the
     // body the head announces, within ReplyTimeoutMs.  A server that closes
-    // the connection after it (or has closed it), or a reply cut short or
-    // too long, is connected to again for the next request.
+    // the connection after it (or has closed it), or a reply cut short, too
+    // long or not whole within the time-out, is connected to again for the
+    // next request.
     void ReadReply();
 
 private:

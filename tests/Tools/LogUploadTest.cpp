@@ -1,4 +1,5 @@
 #include "LoopbackSocket.h"
+#include "UploadEndpoint.h"
 #include "Tools/HttpClient.h"
 #include "Tools/LogUpload.h"
 
@@ -6,12 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSet>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -28,70 +25,6 @@
 using namespace BrennUtil;
 
 namespace {
-
-// The recording HTTP endpoint of tests/Tools/log_upload_server.py.
-class UploadServer
-{
-public:
-    explicit UploadServer(const QString &p_mode)
-    {
-        m_process.start("/usr/bin/python3", {PELMORA_SOURCE_DIR "/tests/Tools/log_upload_server.py",
-                                             p_mode, RecordPath()});
-        // The wait ends with the port's line; its bound is a loaded
-        // machine's patience, as the interpreter alone took over 10 s there.
-        if (m_process.waitForReadyRead(120000))
-            m_port = m_process.readLine().trimmed().toInt();
-    }
-    ~UploadServer()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-
-    int Port() const { return m_port; }
-    std::string Url(const std::string &p_path) const
-    {
-        return "http://127.0.0.1:" + std::to_string(m_port) + p_path;
-    }
-
-    QList<QJsonObject> Records() const
-    {
-        QList<QJsonObject> records;
-        QFile file(RecordPath());
-        if (file.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : file.readAll().split('\n')) {
-                if (!line.isEmpty())
-                    records.append(QJsonDocument::fromJson(line).object());
-            }
-        }
-        return records;
-    }
-    // The client reads one block per reply and does not wait for the last
-    // request to be handled, so the records may still be on their way.
-    QList<QJsonObject> WaitForRequests(int p_count) const
-    {
-        // The caller checks the count; a short list fails there.
-        (void)QTest::qWaitFor([&] { return Requests().size() >= p_count; }, 60000);
-        return Requests();
-    }
-    QList<QJsonObject> Requests() const
-    {
-        QList<QJsonObject> requests;
-        for (const QJsonObject &record : Records()) {
-            if (record.contains("requestLine"))
-                requests.append(record);
-        }
-        return requests;
-    }
-    int ConnectionCount() const { return Records().size() - Requests().size(); }
-
-private:
-    QString RecordPath() const { return m_folder.path() + "/requests.jsonl"; }
-
-    QTemporaryDir m_folder;
-    QProcess m_process;
-    int m_port = 0;
-};
 
 // A listening socket that never accepts: the connections it lets in stay in
 // its backlog, where no one reads them.
@@ -247,18 +180,20 @@ TEST(LogUpload, MachineIdIsACardAddressOfTheSystem)
 
 TEST(LogUpload, GroupGoesOutAsFormPostsOverOneConnection)
 {
-    UploadServer server("answer");
+    UploadEndpoint server("answer");
     ASSERT_NE(server.Port(), 0);
     const RemoteLogGroup group{"Motion", {"abc", "a", UploadByteValues()}};
+    const double start = MonotonicSeconds();
     UploadLogGroup(group, 0, server.Url("/log/put"));
 
-    const QList<QJsonObject> requests = server.WaitForRequests(3);
+    const QList<QJsonObject> requests = InSendingOrder(server.WaitForRequests(3), group.m_entries);
     ASSERT_EQ(requests.size(), 3);
-    EXPECT_EQ(server.ConnectionCount(), 1);
+    // One connection, as long as no reply may have come too late for the
+    // client, on a busy machine.
+    ExpectANewConnectionOnlyAfterALateReply(requests, start);
     const QString machineId = QString::fromStdString(GetMachineId());
     for (int i = 0; i < 3; ++i) {
         const QJsonObject &request = requests[i];
-        EXPECT_EQ(request["connection"], requests[0]["connection"]);
         EXPECT_EQ(request["requestLine"].toString(), "POST /log/put HTTP/1.1\r\n");
         const QList<QPair<QString, QString>> expectedHeaders = {
             {"Host", "127.0.0.1"},
@@ -281,7 +216,7 @@ TEST(LogUpload, GroupGoesOutAsFormPostsOverOneConnection)
 
 TEST(LogUpload, KindDecidesIsTextAndEachGroupHasItsOwnConnection)
 {
-    UploadServer server("answer");
+    UploadEndpoint server("answer");
     ASSERT_NE(server.Port(), 0);
     const struct
     {
@@ -300,7 +235,7 @@ TEST(LogUpload, KindDecidesIsTextAndEachGroupHasItsOwnConnection)
 
 TEST(LogUpload, LoggerNameGoesIntoTheFormUnencoded)
 {
-    UploadServer server("answer");
+    UploadEndpoint server("answer");
     ASSERT_NE(server.Port(), 0);
     UploadLogGroup({"a&b=c", {"x"}}, 0, server.Url("/"));
     const QList<QJsonObject> requests = server.WaitForRequests(1);
@@ -310,7 +245,7 @@ TEST(LogUpload, LoggerNameGoesIntoTheFormUnencoded)
 
 TEST(LogUpload, TlsAddressIsRefusedAndNothingIsSent)
 {
-    UploadServer server("answer");
+    UploadEndpoint server("answer");
     ASSERT_NE(server.Port(), 0);
     const std::string port = std::to_string(server.Port());
     UploadLogGroup({"Secret", {"password"}}, 0, "https://127.0.0.1:" + port + "/log");
@@ -324,15 +259,18 @@ TEST(LogUpload, TlsAddressIsRefusedAndNothingIsSent)
 
 TEST(LogUpload, SilentServerHoldsEachReplyReadOnlyForItsTimeOut)
 {
-    UploadServer server("silent");
+    UploadEndpoint server("silent");
     ASSERT_NE(server.Port(), 0);
     BlockedTimer clock;
     UploadLogGroup({"Slow", {"one", "two"}}, 0, server.Url("/"));
 
     EXPECT_GE(clock.ElapsedMs(), 2 * HttpClient::ReplyTimeoutMs - 100);
     EXPECT_LT(clock.BlockedMs(), 2 * HttpClient::ReplyTimeoutMs + 1500);
-    // The server is stuck in the first request and never reads the second.
-    EXPECT_EQ(server.WaitForRequests(1).size(), 1);
+    // The server is stuck in the first request; the second goes over a new
+    // connection, whose reply it withholds as well.
+    const QList<QJsonObject> requests = server.WaitForRequests(2);
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_NE(requests[0]["connection"], requests[1]["connection"]);
 }
 
 TEST(LogUpload, UnansweredConnectGivesUpAfterItsTimeOut)
@@ -379,29 +317,41 @@ TEST(LogUpload, RefusedConnectionSendsNothingAndReturnsAtOnce)
 }
 
 // Every entry of a group reaches the server, whether it keeps the connection
-// or closes it after each reply, and whether the reply comes in one read or
-// in more.
+// or closes it after each reply, whether the reply comes in one read or in
+// more, and whether it comes late: a reply later than the client's time-out
+// ends the connection, so that a server that closes it after that reply does
+// not take the next entry down with it.  A late reply may let an entry
+// overtake the one before it; none is lost.
 TEST(LogUpload, EveryEntryArrivesWhateverTheServerDoesWithTheConnection)
 {
     const struct
     {
         const char *mode;
-        int connections;
-    } cases[] = {{"answer", 1}, {"close", 10}, {"http10", 10}, {"split", 10}};
+        bool keepsConnection;
+        bool firstReplyLate;
+    } cases[] = {{"answer", true, false}, {"close", false, false}, {"http10", false, false},
+                 {"split", false, false}, {"answer-late", true, true}, {"close-late", false, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.mode);
-        UploadServer server(c.mode);
+        UploadEndpoint server(c.mode);
         ASSERT_NE(server.Port(), 0);
         RemoteLogGroup group{"Motion", {}};
         for (int i = 0; i < 10; ++i)
             group.m_entries.push_back("entry " + std::to_string(i));
+        const double start = MonotonicSeconds();
         UploadLogGroup(group, 0, server.Url("/log"));
 
-        const QList<QJsonObject> requests = server.WaitForRequests(10);
-        ASSERT_EQ(requests.size(), 10);
-        for (int i = 0; i < 10; ++i)
-            EXPECT_EQ(requests[i]["logData"].toString().toLatin1(), Hex(group.m_entries[i]));
-        EXPECT_EQ(server.ConnectionCount(), c.connections);
+        ASSERT_EQ(server.WaitForRequests(10).size(), 10);
+        const QList<QJsonObject> sentOrder = InSendingOrder(server.Requests(), group.m_entries);
+        ASSERT_EQ(sentOrder.size(), 10) << "every entry once";
+        if (c.firstReplyLate) {
+            EXPECT_NE(sentOrder[1]["connection"], sentOrder[0]["connection"]);
+        }
+        if (c.keepsConnection) {
+            ExpectANewConnectionOnlyAfterALateReply(sentOrder, start);
+        } else {
+            EXPECT_EQ(server.ConnectionCount(), 10);
+        }
     }
 }
 
@@ -409,7 +359,7 @@ TEST(LogUpload, EveryEntryArrivesWhateverTheServerDoesWithTheConnection)
 // must not reach that port, by the address or by the client itself.
 TEST(LogUpload, APortOutsideTheRangeConnectsNowhere)
 {
-    UploadServer server("answer");
+    UploadEndpoint server("answer");
     ASSERT_NE(server.Port(), 0);
     const std::string wrapped = std::to_string(server.Port() + 65536);
     UploadLogGroup({"Wrapped", {"x"}}, 0, "http://127.0.0.1:" + wrapped + "/log");

@@ -1,12 +1,11 @@
 #include "LogTestSupport.h"
+#include "UploadEndpoint.h"
 
 #include "Tools/BrennBinLog.h"
 #include "Tools/LogLibraryState.h"
 #include "Tools/RemoteSender.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <atomic>
 #include <chrono>
@@ -20,51 +19,6 @@
 using namespace BrennUtil;
 
 namespace {
-
-// The recording HTTP endpoint of log_upload_server.py, answering every request.
-class RecordingEndpoint
-{
-public:
-    RecordingEndpoint()
-    {
-        m_process.start("/usr/bin/python3", {PELMORA_SOURCE_DIR "/tests/Tools/log_upload_server.py",
-                                             "answer", m_folder.path() + "/requests.jsonl"});
-        if (m_process.waitForReadyRead(10000))
-            m_port = m_process.readLine().trimmed().toInt();
-    }
-    ~RecordingEndpoint()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/log"; }
-    bool IsListening() const { return m_port > 0; }
-
-    // The form fields and the decoded data of each request, in arrival order.
-    QList<QJsonObject> Requests() const
-    {
-        QList<QJsonObject> requests;
-        for (const QByteArray &line : ReadBytes(m_folder.path() + "/requests.jsonl").split('\n')) {
-            const QJsonObject record = QJsonDocument::fromJson(line).object();
-            if (record.contains("requestLine"))
-                requests << record;
-        }
-        return requests;
-    }
-    int Connections() const
-    {
-        int connections = 0;
-        for (const QByteArray &line : ReadBytes(m_folder.path() + "/requests.jsonl").split('\n'))
-            connections += !line.isEmpty() && !line.contains("requestLine");
-        return connections;
-    }
-
-private:
-    QTemporaryDir m_folder;
-    QProcess m_process;
-    int m_port = 0;
-};
 
 RemoteQueue Queue(const std::vector<std::pair<std::string, std::string>> &p_entries)
 {
@@ -97,7 +51,7 @@ protected:
     void SetUp() override
     {
         LogLibraryTest::SetUp();
-        ASSERT_TRUE(m_endpoint.IsListening());
+        ASSERT_NE(m_endpoint.Port(), 0);
         InitLogSystem();
     }
 
@@ -107,11 +61,11 @@ protected:
         config.Enable = true;
         config.OutFlag = RemoteOutput;
         config.WithTime = false;
-        config.DestUrl = m_endpoint.Url();
+        config.DestUrl = m_endpoint.Url("/log");
         p_log.Configure(config);
     }
 
-    RecordingEndpoint m_endpoint;
+    UploadEndpoint m_endpoint{"answer"};
 };
 
 TEST_F(RemoteUpload, ACycleUploadsTextGroupsBeforeBinaryGroups)
@@ -131,29 +85,36 @@ TEST_F(RemoteUpload, ACycleUploadsTextGroupsBeforeBinaryGroups)
         FindLog("B")->Write(__FILE__, __func__, __LINE__, "%s", "b1");
         FindLog("A")->Write(__FILE__, __func__, __LINE__, "%s", "a3");
     }
+    const double start = MonotonicSeconds();
     WakeRemoteSender();
-    ASSERT_TRUE(WaitFor([&] { return m_endpoint.Requests().size() == 5; }, 60000));
+    ASSERT_EQ(m_endpoint.WaitForRequests(5).size(), 5);
 
-    const QList<QJsonObject> requests = m_endpoint.Requests();
     const struct
     {
         const char *logId;
         const char *isText;
-        QByteArray data;
+        std::string data;
     } expected[] = {{"A", "1", "[A] -> a1\r\n"},
                     {"A", "1", "[A] -> a2\r\n"},
                     {"B", "1", "[B] -> b1\r\n"},
                     {"A", "1", "[A] -> a3\r\n"},
-                    {"Raw", "0", QByteArray("\x01\x02")}};
+                    {"Raw", "0", std::string("\x01\x02")}};
+    std::vector<std::string> entries;
+    for (const auto &e : expected)
+        entries.push_back(e.data);
+    const QList<QJsonObject> requests = InSendingOrder(m_endpoint.Requests(), entries);
+    ASSERT_EQ(requests.size(), 5) << "every entry once";
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         const QJsonObject fields = requests[i]["fields"].toObject();
         EXPECT_EQ(fields["logID"].toString(), expected[i].logId);
         EXPECT_EQ(fields["isText"].toString(), expected[i].isText);
-        EXPECT_EQ(QByteArray::fromHex(requests[i]["logData"].toString().toLatin1()),
-                  expected[i].data);
     }
-    EXPECT_EQ(m_endpoint.Connections(), 4); // one per group
+    // One connection per group; the first group's second entry goes over a
+    // new one only after a reply the client may have found late.
+    ExpectANewConnectionOnlyAfterALateReply({requests[0], requests[1]}, start);
+    const bool firstGroupKeptItsConnection = requests[0]["connection"] == requests[1]["connection"];
+    EXPECT_EQ(m_endpoint.ConnectionCount(), firstGroupKeptItsConnection ? 4 : 5);
 
     LogLock lock(LogRegistryLock());
     EXPECT_TRUE(LibraryState().RemoteTextQueue.empty());
@@ -173,8 +134,7 @@ TEST_F(RemoteUpload, EntriesOfAReleasedLoggerAreDropped)
     // The sender uploads the groups one after another in queue order, each
     // after the previous one's reply: had "Gone" been sent, it would be there
     // before "Here".
-    ASSERT_TRUE(WaitFor([&] { return m_endpoint.Requests().size() >= 1; }, 60000));
-    const QList<QJsonObject> requests = m_endpoint.Requests();
+    const QList<QJsonObject> requests = m_endpoint.WaitForRequests(1);
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0]["fields"].toObject()["logID"].toString(), "Here");
 }
