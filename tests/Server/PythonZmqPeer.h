@@ -30,7 +30,9 @@ public:
         file.close();
         m_process.start("/usr/bin/python3", {PELMORA_SOURCE_DIR "/tests/Server/zmq_peer.py", file.fileName(),
                                              m_folder.filePath("requests.jsonl")});
-        if (m_process.waitForReadyRead(20000))
+        // The wait ends with the port's line; the interpreter's start alone
+        // took over 10 s on a loaded machine.
+        if (m_process.waitForReadyRead(120000))
             m_port = m_process.readLine().trimmed().toInt();
     }
     ~PythonZmqPeer()

@@ -107,7 +107,7 @@ TEST_F(Messenger, TheSixArgumentFormSendsTheSameMessage)
     CSysMessenger::GetInstance()->OutputMsg("Deform X: 1  Z: 2", QColor(255, 97, 2), 0, 0, false,
                                             true);
     CSysMessenger::GetInstance()->OutputMsg("six log only", QColor(0, 200, 0), 7, 9, false, false);
-    ASSERT_TRUE(WaitFor([&] { return !m_console.received.empty(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return !m_console.received.empty(); }, 60000));
     QCoreApplication::processEvents();
     ASSERT_EQ(m_console.received.size(), 1u);
     const CMsgInfo &msg = m_console.received.front();

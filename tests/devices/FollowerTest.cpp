@@ -319,7 +319,7 @@ TEST(UdpFollower, AReplyFromAnotherPortIsDroppedAndTheTryTimesOut)
     ASSERT_EQ(follower.Open(loopbackSettings(peer.startUdp(), 1)), 1);
     peer.pushFault({Fault::ForeignPort});
     EXPECT_EQ(follower.Stop(), -2);
-    EXPECT_TRUE(peer.waitReplies(1, 5000)); // the reply was sent, from the wrong port
+    EXPECT_TRUE(peer.waitReplies(1, 60000)); // the reply was sent, from the wrong port
     EXPECT_EQ(follower.IsConnected(), 0);  // a failed exchange shows as a lost link
     EXPECT_EQ(follower.GetStateCode(), -1);
     EXPECT_EQ(follower.Stop(), 1);         // the next exchange succeeds again

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <thread>
 
 namespace {
@@ -576,8 +577,9 @@ TEST(FifoHalts, APauseTheMachineMakesItselfIsSignalledForThePlan)
     EXPECT_EQ(pauses.load(), 2);
 }
 
-// The card falls silent mid-cut, its connection left open: within 2 s it
-// counts as lost with the warning of a closed connection (on which the
+// The card falls silent mid-cut, its connection left open: the first
+// exchange that fails after its second of silence (three tries of 500 ms)
+// has it count as lost with the warning of a closed connection (on which the
 // command hub's alarm tick pauses the run), the kernel thread stops feeding
 // it, and asking whether it is connected never waits on the silent card.
 // The machine then ends as at the program's exit.
@@ -591,9 +593,8 @@ TEST(FifoHalts, ACardThatFallsSilentMidCutCountsAsLostWithItsWarning)
     machine.EndPlanning();
     machine.SetState(VMStateFifoRunning);
     ASSERT_TRUE(WaitFor([&] { return fed->Halts().size() == 3; }, FeederPatienceMs));
+    fed->peer.clearRequests();
     fed->peer.setDropAll(true);
-    QElapsedTimer silent;
-    silent.start();
     qint64 longestAsk = 0;
     const bool lost = WaitFor(
         [&] {
@@ -605,7 +606,12 @@ TEST(FifoHalts, ACardThatFallsSilentMidCutCountsAsLostWithItsWarning)
         },
         FeederPatienceMs);
     ASSERT_TRUE(lost);
-    EXPECT_LT(silent.elapsed(), 2000);
+    // That exchange, and one answered as the silence began, are all the card
+    // saw, however slow the machine.
+    std::set<int> exchanges;
+    for (const CardPeer::Request &request : fed->peer.requests())
+        exchanges.insert(request.sequence);
+    EXPECT_LE(exchanges.size(), 2u);
     EXPECT_LT(longestAsk, 500);
     EXPECT_EQ(machine.GetWarningState(), -1);
     QElapsedTimer exit;
