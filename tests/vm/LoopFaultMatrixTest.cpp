@@ -308,6 +308,15 @@ protected:
         const qint64 start = machine.Lateness().Count();
         return WaitFor([&] { return machine.Lateness().Count() >= start + p_cycles; }, LoopPatienceMs);
     }
+    // A fault the run rides out: it still runs some cycles later, until the
+    // operator's pause holds it.
+    void GoesOnUntilTheOperatorPauses()
+    {
+        ASSERT_TRUE(Cycles(SettlingCycles));
+        ASSERT_EQ(machine.State(), VMStateFifoRunning) << ConsoleText();
+        Operator(&LoopMachine::stepPauseRun);
+        ASSERT_TRUE(WaitFor([&] { return Paused(); }, LoopPatienceMs)) << ConsoleText();
+    }
     // The run that follows a pause or stop, planned from move p_from as run
     // p_run, to the plan's end.  The card takes its time: it stands at the
     // run's first item for some cycles, and at the stretch's first move
@@ -469,10 +478,7 @@ TEST_P(LoopFaults, APausedOrStoppedRunMovesNothingAndTheNextRunCutsOnFromItsPlac
                                          machine.Items().QueuedCount() == 0; },
                             LoopPatienceMs));
         ASSERT_GT(int(cardPeer.frameIndexes().size()), cardFrames);
-        ASSERT_TRUE(Cycles(SettlingCycles));
-        ASSERT_EQ(machine.State(), VMStateFifoRunning) << ConsoleText();
-        Operator(&LoopMachine::stepPauseRun);
-        ASSERT_TRUE(WaitFor([&] { return Paused(); }, LoopPatienceMs)) << ConsoleText();
+        ASSERT_NO_FATAL_FAILURE(GoesOnUntilTheOperatorPauses());
         break;
     case Fault::CardSilent:
         // Lost after its second of silence, with the warning on which the
@@ -489,10 +495,7 @@ TEST_P(LoopFaults, APausedOrStoppedRunMovesNothingAndTheNextRunCutsOnFromItsPlac
     case Fault::LostFollowerReply:
         // The follower took the batch; its reply is lost.
         ASSERT_TRUE(WaitFor([&] { return FollowerRecord().size() >= 3; }, LoopPatienceMs));
-        ASSERT_TRUE(Cycles(SettlingCycles));
-        ASSERT_EQ(machine.State(), VMStateFifoRunning) << ConsoleText();
-        Operator(&LoopMachine::stepPauseRun);
-        ASSERT_TRUE(WaitFor([&] { return Paused(); }, LoopPatienceMs)) << ConsoleText();
+        ASSERT_NO_FATAL_FAILURE(GoesOnUntilTheOperatorPauses());
         break;
     case Fault::FollowerSilent:
         // Silent for two exchanges at least, then answering again: the batch
@@ -500,10 +503,7 @@ TEST_P(LoopFaults, APausedOrStoppedRunMovesNothingAndTheNextRunCutsOnFromItsPlac
         ASSERT_TRUE(WaitFor([&] { return followerPeer.requestCount() >= followerRequests + 2; }, LoopPatienceMs));
         followerPeer.setDropAll(false);
         ASSERT_TRUE(WaitFor([&] { return FollowerRecord().size() >= 3; }, LoopPatienceMs));
-        ASSERT_TRUE(Cycles(SettlingCycles));
-        ASSERT_EQ(machine.State(), VMStateFifoRunning) << ConsoleText();
-        Operator(&LoopMachine::stepPauseRun);
-        ASSERT_TRUE(WaitFor([&] { return Paused(); }, LoopPatienceMs)) << ConsoleText();
+        ASSERT_NO_FATAL_FAILURE(GoesOnUntilTheOperatorPauses());
         break;
     }
     if (!pauseLine.isEmpty()) {
