@@ -7,40 +7,22 @@
 // In the black look, the manual panel in each translation and the START
 // page's marker of the buttons it has no room for.
 
-#include "WindowFixture.h"
-#include "WaitForExposed.h"
-#include "window/CFuncFrame.h"
-#include "window/RibbonItems.h"
+#include "TranslatedOnScreen.h"
 
 #include "ManualPanelChecks.h"
-#include "PrivateScreen.h"
-#include "ScreenshotCheck.h"
 #include "SquareRowDocument.h"
-#include "TextFitCheck.h"
 #include "Graph/TubeDocument.h"
-#include "app/CTranslatorManager.h"
-#include "ui/AccessLevel.h"
 #include "ui/CHardParamDlg.h"
 #include "ui/CLayerParamDlg.h"
 #include "view/GraphService.h"
 #include "widgets/UiHelpers.h"
+#include "window/CFuncFrame.h"
 
-#include <QDesktopWidget>
-#include <QFile>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTranslator>
-
-#include <functional>
 
 namespace {
-
-struct Language
-{
-    int setting; // "Software.Software Language"
-    const char *name;
-};
 
 const Language Languages[] = {{0, "Chinese"}, {3, "Russian"}};
 
@@ -71,88 +53,6 @@ void ExpectTheOverflowMarkerReads(const QToolBar &p_page)
     EXPECT_GE(strongest * 5, text * 4) << "the marker's strongest stroke lies " << strongest
                                        << " from the ribbon's grey, the texts " << text;
 }
-
-class TranslatedOnScreen : public WindowTest
-{
-protected:
-    void SetUp() override
-    {
-        width = qEnvironmentVariableIntValue(ScreenWidthVariable);
-        ASSERT_GT(width, 0) << "run only on a screen of its own, by the case below";
-        ASSERT_EQ(DesktopWidth(), width);
-        savedLevel = UserAccessLevel;
-        // The machine dialog's pages of the highest level: the most texts.
-        UserAccessLevel = 2;
-    }
-    void TearDown() override
-    {
-        WindowTest::TearDown();
-        UserAccessLevel = savedLevel;
-    }
-
-    // The picture and the findings of one window, with what it is named by.
-    void Check(QWidget &p_window, const QString &p_reference, const QList<const QWidget *> &p_skip = {})
-    {
-        SCOPED_TRACE(p_reference.toStdString());
-        ASSERT_TRUE(WaitForExposed(&p_window));
-        const QStringList findings = TextFitFindings(p_window, p_skip);
-        EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
-        EXPECT_TRUE(MatchesReferenceScreenshot(p_window, p_reference));
-    }
-
-    // The style sheet p_sheet of the program's look applied, and the main
-    // window built on the whole screen and shown.
-    void ShowWindowInTheLook(const char *p_sheet)
-    {
-        QFile sheet(QString(PELMORA_SOURCE_DIR) + "/Resources/QSS/" + p_sheet);
-        ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
-        BuildWindow();
-        window->setGeometry(QApplication::desktop()->geometry());
-        window->show();
-    }
-
-    // For each language the program's translation installed, the look
-    // pinned with the language's font, and the main window shown with the
-    // style sheet p_sheet for p_check; the window, the hub, the sheet and the
-    // translation go after it.
-    template <typename Languages>
-    void InEachLanguage(const Languages &p_languages, const char *p_sheet,
-                        const std::function<void(const Language &, const QTranslator &)> &p_check)
-    {
-        for (const Language &language : p_languages) {
-            SCOPED_TRACE(language.name);
-            QTranslator translator;
-            ASSERT_TRUE(translator.load(CTranslatorManager::TranslationFile(language.setting),
-                                        PELMORA_APP_DIR "/Resources/Lang"));
-            QCoreApplication::installTranslator(&translator);
-            {
-                PinnedScreenshotLook look;
-                CTranslatorManager::UseLanguageFont(language.setting);
-                ShowWindowInTheLook(p_sheet);
-                if (!HasFatalFailure())
-                    p_check(language, translator);
-                window.reset();
-                hub.reset();
-                qApp->setStyleSheet(QString());
-            }
-            QCoreApplication::removeTranslator(&translator);
-        }
-    }
-
-    // What the window's check leaves out: the view's buttons, which float
-    // over its left edge on purpose.
-    static QList<const QWidget *> NotChecked(const VorlanMainWindow &p_window)
-    {
-        QList<const QWidget *> widgets;
-        for (const QWidget *button : p_window.findChildren<QWidget *>("ViewToolBtn"))
-            widgets << button;
-        return widgets;
-    }
-
-    int width = 0;
-    int savedLevel = 0;
-};
 
 } // namespace
 
