@@ -1,5 +1,6 @@
 #include "CFuncFrame.h"
 
+#include "CRibbonOverflow.h"
 #include "HubCommand.h"
 #include "RibbonEntry.h"
 #include "RibbonItems.h"
@@ -212,6 +213,7 @@ CFuncFrame::CFuncFrame(CTQMainService *p_service)
     for (QToolBar *bar : m_toolBars) {
         layout->addWidget(bar, 0);
         bar->hide();
+        new CRibbonOverflow(bar);
     }
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
