@@ -3,6 +3,8 @@
 #include "widgets/UiHelpers.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolBar>
@@ -40,6 +42,7 @@ CRibbonOverflow::CRibbonOverflow(QToolBar *p_page)
     m_marker->installEventFilter(this);
     // A press on the marker while the popup is up only closes it.
     m_popup->setNoReplayFor(m_marker);
+    connect(m_popup, &QMenu::aboutToHide, this, &CRibbonOverflow::endMarkerHover);
 }
 
 bool CRibbonOverflow::eventFilter(QObject *p_watched, QEvent *p_event)
@@ -111,4 +114,20 @@ void CRibbonOverflow::addEntry(QAbstractButton *p_button)
         submenu->addSeparator();
     }
     submenu->addActions(menu->actions());
+}
+
+// The popup takes the pointer over from the marker, which therefore never
+// hears it leave: without this the marker would keep its hover look after
+// the popup closed elsewhere.
+void CRibbonOverflow::endMarkerHover()
+{
+    const QPoint pointer = m_marker->mapFromGlobal(QCursor::pos());
+    if (m_marker->rect().contains(pointer))
+        return;
+    m_marker->setAttribute(Qt::WA_UnderMouse, false);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(m_marker, &leave);
+    QHoverEvent hoverLeave(QEvent::HoverLeave, QPoint(-1, -1), pointer);
+    QCoreApplication::sendEvent(m_marker, &hoverLeave);
+    m_marker->update();
 }

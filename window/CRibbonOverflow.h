@@ -36,6 +36,7 @@ private:
     // order, with its separators between them.
     void fillPopup();
     void addEntry(QAbstractButton *p_button);
+    void endMarkerHover();
 
     QToolBar *m_page;
     QToolButton *m_marker;

@@ -284,6 +284,8 @@ TEST_F(RibbonOverflow, DISABLED_AChuckButtonsEntryRunsItsCommand)
             });
             EXPECT_EQ(TakeCommand(), CommandOf(button, *hub));
             EXPECT_FALSE(QApplication::activePopupWidget()) << "the popup closes on its entry's click";
+            EXPECT_FALSE(Marker(*Ribbon()->ToolBar(CFuncFrame::StartPage))->underMouse())
+                << "the marker keeps its hover look";
         }
     });
 }
