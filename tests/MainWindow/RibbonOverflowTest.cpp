@@ -222,6 +222,22 @@ protected:
         return "";
     }
 
+    // The command a trigger of the action runs, as the interceptor records it.
+    std::string CommandOfTrigger(QAction *p_action)
+    {
+        commands.clear();
+        p_action->trigger();
+        return TakeCommand();
+    }
+
+    // The command a click on the button runs, as the interceptor records it.
+    std::string CommandOfClick(QAbstractButton *p_button)
+    {
+        commands.clear();
+        p_button->click();
+        return TakeCommand();
+    }
+
     // A click on the New button, and whether it ran its command.
     bool NewRunsOnItsClick()
     {
@@ -290,6 +306,65 @@ TEST_F(RibbonOverflow, DISABLED_AChuckButtonsEntryRunsItsCommand)
     });
 }
 
+// A menu button left out has an entry that opens its menu, headed by the
+// button's own command when it has one: each enabled entry there runs what
+// the button's click or its menu's entry runs.  The fullest ribbon leaves
+// menu buttons of START and CRAFT out at 1600 in Spanish and Russian.
+TEST_F(RibbonOverflow, DISABLED_AMenuButtonsEntryOpensItsMenuWhoseEntriesRunTheirCommands)
+{
+    ConfigureTheFullestRibbon();
+    InEachLanguage(LanguagesLeavingChucksOut, "Vorlan-Black.qss", [this](const Language &, const QTranslator &) {
+        ASSERT_TRUE(WaitForExposed(window.get()));
+        RecordCommands();
+        int menuButtons = 0;
+        for (int page = 0; page < CFuncFrame::PageCount; ++page) {
+            QToolBar *bar = ShowPage(page);
+            for (QAbstractButton *button : LeftOut(*bar)) {
+                auto *menuButton = qobject_cast<QToolButton *>(button);
+                if (!menuButton || !menuButton->menu())
+                    continue;
+                ++menuButtons;
+                const QString text = UnwrappedText(button->text());
+                // What each entry of the button's menu in the popup runs
+                // when it is triggered or, for the button's own, clicked.
+                std::vector<std::string> expected;
+                ClickTheMarker(*bar, [&](QMenu *p_popup) {
+                    QAction *entry = ShowsTheButtons(p_popup, {text}) ? EntryOf(p_popup, text) : nullptr;
+                    EXPECT_TRUE(entry && entry->menu()) << text.toStdString() << " has no entry with its menu";
+                    for (QAction *action : entry && entry->menu() ? menuButton->menu()->actions() : QList<QAction *>())
+                        EXPECT_TRUE(entry->menu()->actions().contains(action)) << action->text().toStdString();
+                    for (QAction *inner : entry && entry->menu() ? entry->menu()->actions() : QList<QAction *>()) {
+                        const bool runs = !inner->isSeparator() && inner->isEnabled() && !inner->menu();
+                        expected.push_back(!runs ? std::string()
+                                           : menuButton->menu()->actions().contains(inner) ? CommandOfTrigger(inner)
+                                                                                           : CommandOfClick(button));
+                    }
+                    p_popup->close();
+                });
+                for (const std::string &command : expected)
+                    EXPECT_NE(command, "<none>") << "an entry of " << text.toStdString() << " runs no command";
+                for (size_t i = 0; i < expected.size(); ++i) {
+                    if (expected[i].empty())
+                        continue;
+                    SCOPED_TRACE(text.toStdString() + " / entry " + std::to_string(i));
+                    commands.clear();
+                    ClickTheMarker(*bar, [&](QMenu *p_popup) {
+                        QAction *entry = EntryOf(p_popup, text);
+                        ClickOnScreen(p_popup, p_popup->actionGeometry(entry).center());
+                        QMenu *submenu = entry->menu();
+                        ASSERT_TRUE(WaitFor([&] { return submenu->isVisible(); }, 60000));
+                        ASSERT_TRUE(WaitForExposed(submenu));
+                        ClickOnScreen(submenu, submenu->actionGeometry(submenu->actions().at(int(i))).center());
+                    });
+                    EXPECT_EQ(TakeCommand(), expected[i]);
+                    EXPECT_FALSE(QApplication::activePopupWidget()) << "a popup is still up";
+                }
+            }
+        }
+        EXPECT_GT(menuButtons, 0) << "no menu button was left out";
+    });
+}
+
 // However the popup closes (an entry chosen, Escape, a second click on the
 // marker), the operator's next click on a button of the page runs its
 // command.  With no popup shown, the next click is the operator's one after
@@ -342,6 +417,11 @@ TEST(RibbonOverflowOnScreen, AClickOnTheMarkerShowsTheChuckButtonsLeftOut)
 TEST(RibbonOverflowOnScreen, AChuckButtonsEntryRunsItsCommand)
 {
     EXPECT_TRUE(RunOnScreen(1600, "RibbonOverflow.DISABLED_AChuckButtonsEntryRunsItsCommand"));
+}
+
+TEST(RibbonOverflowOnScreen, AMenuButtonsEntryOpensItsMenuWhoseEntriesRunTheirCommands)
+{
+    EXPECT_TRUE(RunOnScreen(1600, "RibbonOverflow.DISABLED_AMenuButtonsEntryOpensItsMenuWhoseEntriesRunTheirCommands"));
 }
 
 TEST(RibbonOverflowOnScreen, NoClickIsLostAfterThePopupCloses)
