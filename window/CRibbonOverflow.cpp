@@ -36,7 +36,6 @@ CRibbonOverflow::CRibbonOverflow(QToolBar *p_page)
     , m_marker(p_page->findChild<QToolButton *>(OverflowMarkerName, Qt::FindDirectChildrenOnly))
     , m_popup(new QMenu(p_page))
 {
-    m_popup->setObjectName("RibbonOverflowMenu");
     if (!m_marker)
         return;
     m_marker->installEventFilter(this);
@@ -56,7 +55,8 @@ bool CRibbonOverflow::eventFilter(QObject *p_watched, QEvent *p_event)
             showPopup();
         return true;
     case QEvent::MouseButtonRelease:
-        // Never to the marker itself: its click would expand the bar.
+        // None reaches the marker itself, whose own handling (its empty menu,
+        // or the bar expanded in place) would run besides the popup.
         return true;
     default:
         return false;
