@@ -51,10 +51,16 @@ void CallHub(const std::function<void()> &p_command)
 
 void CGraph3DWidget::keyPressEvent(QKeyEvent *p_event)
 {
-    // A busy machine takes no edits from the keyboard.  A view without a
-    // graph service (a dialog's preview) shows no document to edit: none of
-    // its keys edits, undoes or calls the hub from inside the dialog.
-    if (g_virtualMachine.GetState() >= VMStateActionList || !ShowsDocument())
+    // A view without a graph service (a dialog's preview) shows no document
+    // to edit: none of its keys edits, undoes or calls the hub from inside
+    // the dialog, and each goes on to the dialog, whose Escape rejects it and
+    // whose Return presses its default button, as from its other fields.
+    if (!ShowsDocument()) {
+        p_event->ignore();
+        return;
+    }
+    // A busy machine takes no edits from the keyboard.
+    if (g_virtualMachine.GetState() >= VMStateActionList)
         return;
     const int key = p_event->key();
     const Qt::KeyboardModifiers modifiers = p_event->modifiers();
