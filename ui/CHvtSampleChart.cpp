@@ -14,6 +14,8 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <QtMath>
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,10 +29,14 @@ constexpr int SpanSamples = 500;
 constexpr double YAxisMaximum = 500000;
 constexpr int AxisTicks = 11;
 
-QGraphicsTextItem *makeCornerText(const QString &p_text, qreal p_x, QChart *p_chart)
+// MIN starts this far right of MAX, DIF as far right of MIN; the texts keep
+// the gap from the plot below them and from the frame above them.
+constexpr qreal CornerTextPitch = 120;
+constexpr qreal CornerTextGap = 2;
+
+QGraphicsTextItem *makeCornerText(const QString &p_text, QChart *p_chart)
 {
     auto *item = new QGraphicsTextItem(p_text);
-    item->setPos(p_x, 0);
     item->setDefaultTextColor(Qt::red);
     p_chart->scene()->addItem(item);
     return item;
@@ -70,9 +76,15 @@ CHvtSampleChart::CHvtSampleChart(CVirtualMachine &p_machine, QWidget *p_owner)
     m_chart->addSeries(m_series);
     m_series->attachAxis(m_xAxis);
     m_series->attachAxis(m_yAxis);
-    m_maxText = makeCornerText(QStringLiteral("MAX: 0"), 0, m_chart);
-    m_minText = makeCornerText(QStringLiteral("MIN: 0"), 120, m_chart);
-    m_difText = makeCornerText(QStringLiteral("DIF: 0"), 240, m_chart);
+    m_maxText = makeCornerText(QStringLiteral("MAX: 0"), m_chart);
+    m_minText = makeCornerText(QStringLiteral("MIN: 0"), m_chart);
+    m_difText = makeCornerText(QStringLiteral("DIF: 0"), m_chart);
+    // The texts take the chart's top margin, inside its frame: at the
+    // scene's corner they lay half over the frame's edge.
+    QMargins margins = m_chart->margins();
+    margins.setTop(qCeil(m_maxText->boundingRect().height() + 2 * CornerTextGap));
+    m_chart->setMargins(margins);
+    connect(m_chart, &QChart::plotAreaChanged, this, &CHvtSampleChart::placeCornerTexts);
 }
 
 CHvtSampleChart::~CHvtSampleChart() = default;
@@ -140,6 +152,17 @@ void CHvtSampleChart::appendSample(int p_value, int p_step)
     const long end = std::lround(m_xAxis->max());
     if (m_sampleClock > end + p_step)
         m_xAxis->setRange(0, m_sampleClock);
+}
+
+// Above the plot from its left edge on, clear of the value axis's labels.
+void CHvtSampleChart::placeCornerTexts()
+{
+    const QRectF plot = m_chart->mapRectToScene(m_chart->plotArea());
+    qreal x = plot.left();
+    for (QGraphicsTextItem *text : {m_maxText, m_minText, m_difText}) {
+        text->setPos(x, plot.top() - CornerTextGap - text->boundingRect().height());
+        x += CornerTextPitch;
+    }
 }
 
 void CHvtSampleChart::showExtremes()

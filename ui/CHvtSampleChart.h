@@ -57,6 +57,7 @@ private:
     static int samplingPeriod();
     bool followerReachable() const;
     void appendSample(int p_value, int p_step);
+    void placeCornerTexts();
     void showExtremes();
 
     CVirtualMachine &m_machine;

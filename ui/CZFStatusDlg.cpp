@@ -335,7 +335,8 @@ void CZFStatusDlg::RefreshStatusTable()
     }
 }
 
-// The positions are put into their fields without being reported as edits.
+// The positions are put into their fields without being reported as edits;
+// the unit stands beside each field on its row.
 void CZFStatusDlg::RefreshDebugPositions()
 {
     IZFDevice *follower = m_machine.Follower();
@@ -343,8 +344,7 @@ void CZFStatusDlg::RefreshDebugPositions()
         const CRWDataInfo &info = ZFDebugRegTable[row];
         const int raw = follower ? follower->GetStatusValue(FollowerStatusBank, info.registerNumber) : 0;
         if (auto *edit = qobject_cast<QLineEdit *>(m_debugRegisters->FindItemWidget(&info)))
-            edit->setText(QString::number(raw * info.scale, 'f', 3) + QLatin1Char(' ') +
-                          RegisterUnitName(info.unitCode));
+            edit->setText(QString::number(raw * info.scale, 'f', 3));
     }
 }
 

@@ -24,6 +24,19 @@ GraphLoadDlg::GraphLoadDlg(QString p_text) : QDialog(nullptr)
     setLayout(layout);
     setFixedSize(600, 100);
     connect(this, &GraphLoadDlg::SignalCloseDlg, this, &QDialog::accept);
+    // Every window's show passes here while the box lives: the box is made
+    // for one operation only.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool GraphLoadDlg::eventFilter(QObject *p_watched, QEvent *p_event)
+{
+    if (p_event->type() == QEvent::Show && p_watched != this && p_watched->isWidgetType() && isVisible()) {
+        const auto *shown = static_cast<QWidget *>(p_watched);
+        if (shown->isWindow() && shown->isModal())
+            hide();
+    }
+    return QDialog::eventFilter(p_watched, p_event);
 }
 
 // A window is exposed a moment after it is mapped, and a paint before that

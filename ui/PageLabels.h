@@ -24,18 +24,19 @@ inline QString TranslatedOptionText(const CParaDataInfo &p_item, int p_option)
 }
 
 // An option box as wide as the fields beside it, or as its longest option
-// (a translation's) needs beside the arrow: under a style sheet the size hint
-// leaves the arrow out, and the arrow covered the text's end.
+// (a translation's) needs beside the arrow, and never narrower than that
+// where its row gets less room than the fields (a page of one short row
+// beside a stretch): under a style sheet the size hint leaves the arrow out,
+// and the arrow covered the text's end.
 inline void FitOptionBoxWidth(QComboBox &p_box, int p_fieldWidth)
 {
     constexpr int ArrowRoom = 30; // the arrow, the frame and the padding
     int widest = 0;
     for (int option = 0; option < p_box.count(); ++option)
         widest = qMax(widest, p_box.fontMetrics().horizontalAdvance(p_box.itemText(option)));
-    const int width = qMax(p_fieldWidth, widest + ArrowRoom);
-    p_box.setMaximumWidth(width);
-    if (width > p_fieldWidth)
-        p_box.setMinimumWidth(width);
+    const int least = widest + ArrowRoom;
+    p_box.setMaximumWidth(qMax(p_fieldWidth, least));
+    p_box.setMinimumWidth(least);
 }
 
 // A description or unit label of a page row.

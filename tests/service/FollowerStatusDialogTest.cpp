@@ -320,7 +320,8 @@ TEST_F(FollowerStatusDialogTest, EveryWayOfClosingSwitchesThePagesModeOff)
 }
 
 // The DEBUG page's live rows show the follower's axis position (status word
-// 9) and encoder position (11), not its software version (0).
+// 9) and encoder position (11), not its software version (0), each beside
+// its row's unit as the status table shows it with its unit.
 TEST_F(FollowerStatusDialogTest, TheDebugPageShowsTheAxisAndEncoderPositions)
 {
     followerPeer.setRegister(1000, 777);
@@ -330,10 +331,10 @@ TEST_F(FollowerStatusDialogTest, TheDebugPageShowsTheAxisAndEncoderPositions)
     ASSERT_EQ(machine.Follower()->UpdateStatus(), 1);
     dialog->RefreshDebugPositions();
     ASSERT_NE(DebugPosition(0), nullptr);
-    EXPECT_EQ(DebugPosition(0)->text(), "12.345 mm");
-    EXPECT_EQ(DebugPosition(1)->text(), "2.500 mm");
+    EXPECT_EQ(DebugPosition(0)->text(), "12.345");
+    EXPECT_EQ(DebugPosition(1)->text(), "2.500");
     dialog->RefreshStatusTable();
-    EXPECT_EQ(dialog->StatusTable()->item(5, 2)->text(), DebugPosition(0)->text());
+    EXPECT_EQ(dialog->StatusTable()->item(5, 2)->text(), DebugPosition(0)->text() + " mm");
 }
 
 // The live positions cannot be typed into, and a report of them is no edit:

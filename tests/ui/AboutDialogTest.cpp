@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -104,4 +105,22 @@ TEST(BusyDialog, ShowsItsTextAndClosesOnItsSignal)
     emit dialog.SignalCloseDlg();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// The box stands for work the operator waits on: a modal window that shows
+// over it (a refused file's warning) ends it, a window that is not modal
+// (a tool tip, the main window) leaves it up.
+TEST(BusyDialog, AModalWindowShownWhileItIsUpEndsIt)
+{
+    GraphLoadDlg busy("Graph Loading......");
+    busy.ShowPainted();
+    ASSERT_TRUE(busy.isVisible());
+    QWidget plain;
+    plain.show();
+    EXPECT_TRUE(busy.isVisible());
+    QMessageBox warning(QMessageBox::Warning, QString(), "Refused", QMessageBox::Ok);
+    warning.open();
+    EXPECT_FALSE(busy.isVisible());
+    warning.close();
+    EXPECT_FALSE(busy.isVisible());
 }

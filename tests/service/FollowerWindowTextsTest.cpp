@@ -1,0 +1,162 @@
+// The follower's window as the operator reads it, in each language and in
+// either look: the MONITOR page's interval box shows each of its options
+// whole, the chart's red MAX, MIN and DIF stand inside the chart's frame
+// above its plot, and the DEBUG page's position fields show their number
+// once beside the row's unit.
+
+#include "HubFixture.h"
+
+#include "OnOffRowCheck.h"
+#include "ScopedLanguage.h"
+#include "TextFitCheck.h"
+
+#include "params/DeviceRegisterTables.h"
+#include "ui/CHvtSampleChart.h"
+#include "ui/CParaItemWidget.h"
+#include "ui/CRegItemWidget.h"
+#include "ui/CZFStatusDlg.h"
+#include "ui/RegisterTableHelpers.h"
+
+#include <QComboBox>
+#include <QGraphicsLayout>
+#include <QGraphicsTextItem>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QTest>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+namespace {
+
+// The rows of the DEBUG page that show the follower's positions.
+constexpr int DebugPositionRows[] = {0, 1};
+
+// Every option of the box beside its arrow and its frame.
+QStringList OptionFindings(const QComboBox &p_box)
+{
+    QStringList findings;
+    for (int option = 0; option < p_box.count(); ++option) {
+        const int needed = p_box.fontMetrics().horizontalAdvance(p_box.itemText(option)) + TextFit::ComboArrowRoom;
+        if (needed > p_box.width())
+            findings << QString("the interval \"%1\" needs %2 px, its box has %3")
+                            .arg(p_box.itemText(option))
+                            .arg(needed)
+                            .arg(p_box.width());
+    }
+    return findings;
+}
+
+// The chart's frame, the rectangle its background is drawn in: the chart
+// less its layout's margins, in the scene.
+QRectF ChartFrame(QtCharts::QChart &p_chart)
+{
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    p_chart.layout()->getContentsMargins(&left, &top, &right, &bottom);
+    return p_chart.mapRectToScene(p_chart.rect().adjusted(left, top, -right, -bottom));
+}
+
+// MAX, MIN and DIF each inside the frame, above the plot and beside each other.
+QStringList CornerTextFindings(CZFStatusDlg &p_window)
+{
+    QtCharts::QChart &chart = *p_window.Chart().View()->chart();
+    const QRectF frame = ChartFrame(chart);
+    const QRectF plot = chart.mapRectToScene(chart.plotArea());
+    QStringList findings;
+    QList<QRectF> placed;
+    for (const QGraphicsItem *item : p_window.Chart().View()->scene()->items()) {
+        const auto *text = dynamic_cast<const QGraphicsTextItem *>(item);
+        const QString name = text ? text->toPlainText() : QString();
+        if (!name.startsWith("MAX: ") && !name.startsWith("MIN: ") && !name.startsWith("DIF: "))
+            continue; // an axis label
+        const QRectF shown = text->sceneBoundingRect();
+        if (!frame.contains(shown))
+            findings << QString("\"%1\" at %2,%3 %4x%5 is not inside the chart's frame %6,%7 %8x%9")
+                            .arg(name)
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height());
+        if (shown.bottom() > plot.top() || shown.left() < plot.left())
+            findings << QString("\"%1\" lies over the plot or its axis labels").arg(name);
+        for (const QRectF &other : placed)
+            if (other.intersects(shown))
+                findings << QString("\"%1\" lies over another of the three").arg(name);
+        placed << shown;
+    }
+    if (placed.size() != 3)
+        findings << QString("%1 texts in the chart, not MAX, MIN and DIF").arg(placed.size());
+    return findings;
+}
+
+// The unit shown beside a field of a register page.
+QString UnitBeside(const CRegItemWidget &p_page, QWidget *p_field)
+{
+    QGridLayout *grid = nullptr;
+    for (QGridLayout *rows : p_page.findChildren<QGridLayout *>())
+        if (rows->indexOf(p_field) >= 0)
+            grid = rows;
+    if (!grid)
+        return "<no row>";
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(p_field), &row, &column, &rows, &columns);
+    QLayoutItem *unit = grid->itemAtPosition(row, column + columns);
+    auto *label = unit ? qobject_cast<QLabel *>(unit->widget()) : nullptr;
+    return label ? label->text() : "<no unit>";
+}
+
+class FollowerWindowTexts : public HubTest
+{
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        BuildManualParaIndex();
+        // The models with the DEBUG and MONITOR pages.
+        GetHardPara()->m_zfModel = 1;
+        GetSysPara()->m_samplingInterval = 0;
+    }
+};
+
+} // namespace
+
+TEST_F(FollowerWindowTexts, MonitorAndDebugPagesReadWholeInEveryLanguageAndLook)
+{
+    for (const int language : {1, 0, 2, 3}) {
+        const ScopedLanguage translated(language);
+        ASSERT_TRUE(translated.Loaded()) << language;
+        for (const char *sheet : {"Vorlan-White.qss", "Vorlan-Black.qss"}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", " << sheet);
+            const ScopedLook look(sheet);
+            ASSERT_TRUE(look.Loaded());
+            CZFStatusDlg window(*hub);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+            window.ShowMonitorPage();
+            QCoreApplication::processEvents();
+            auto *interval = window.Chart().IntervalPage()->findChild<QComboBox *>();
+            ASSERT_TRUE(interval);
+            QStringList findings = OptionFindings(*interval);
+            findings << TextFitFindings(*window.Chart().IntervalPage());
+            findings << CornerTextFindings(window);
+
+            window.ShowDebugPage();
+            window.RefreshDebugPositions();
+            for (int row : DebugPositionRows) {
+                const CRWDataInfo &info = ZFDebugRegTable[row];
+                auto *field = qobject_cast<QLineEdit *>(window.DebugRegisters()->FindItemWidget(&info));
+                ASSERT_TRUE(field);
+                const QString unit = UnitBeside(*window.DebugRegisters(), field);
+                EXPECT_EQ(unit, RegisterUnitName(info.unitCode));
+                if (field->text() != "0.000")
+                    findings << QString("the field beside \"%1\" shows \"%2\"").arg(unit, field->text());
+            }
+            EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+            window.close();
+        }
+    }
+}
