@@ -1,5 +1,6 @@
 #include "CFileDialogFrame.h"
 
+#include "FileListColumns.h"
 #include "params/FlatConfig.h"
 #include "widgets/CCustomTitleBar.h"
 #include "widgets/UiHelpers.h"
@@ -8,7 +9,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
-#include <QHeaderView>
 #include <QListView>
 #include <QTreeView>
 #include <QUrl>
@@ -37,16 +37,10 @@ CFileDialogFrame::CFileDialogFrame(QWidget *p_parent, const QString &p_nameFilte
         ReadUIConfig(m_settingsKey, QVariant(QCoreApplication::applicationDirPath())).toString());
 
     setUpSidebar(p_sidebarPlaces);
-    // The detail list's size, type and date as wide as their texts (the
-    // toolkit's translations of the headers and the dates run longer than
-    // its default widths), the name taking the rest.
-    if (auto *list = m_fileDialog->findChild<QTreeView *>("treeView")) {
-        QHeaderView *header = list->header();
-        header->setStretchLastSection(false);
-        header->setSectionResizeMode(0, QHeaderView::Stretch);
-        for (int column = 1; column < header->count(); ++column)
-            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    }
+    // The names whole first: the dialogs with a preview give the file
+    // chooser 550 px of their 1000.
+    if (auto *list = m_fileDialog->findChild<QTreeView *>("treeView"))
+        new FileListColumns(*list);
 
     connect(m_fileDialog, &QFileDialog::accepted, this, &CFileDialogFrame::OnAccepted);
     connect(m_fileDialog, &QFileDialog::rejected, this, &CFileDialogFrame::OnRejected);
@@ -75,6 +69,7 @@ void CFileDialogFrame::setUpSidebar(const QList<QStandardPaths::StandardLocation
     if (!list)
         return;
     QAbstractItemModel *model = list->model();
+    // Each entry's tool tip is its name, whole whatever the bar's width.
     const auto nameThePlaces = [dialog = m_fileDialog, model, names] {
         const QList<QUrl> urls = dialog->sidebarUrls();
         for (int row = 0; row < qMin(model->rowCount(), urls.size()); ++row) {
@@ -82,6 +77,9 @@ void CFileDialogFrame::setUpSidebar(const QList<QStandardPaths::StandardLocation
             const QModelIndex entry = model->index(row, 0);
             if (name != names.cend() && entry.data().toString() != *name)
                 model->setData(entry, *name);
+            const QString shown = entry.data().toString();
+            if (entry.data(Qt::ToolTipRole).toString() != shown)
+                model->setData(entry, shown, Qt::ToolTipRole);
         }
     };
     nameThePlaces();
