@@ -1,7 +1,6 @@
 #include "FileListColumns.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTreeView>
 #include <QVector>
@@ -48,6 +47,7 @@ FileListColumns::FileListColumns(QTreeView &p_list) : QObject(&p_list), m_list(p
         connect(model, &QAbstractItemModel::modelReset, this, schedule);
     }
     m_list.viewport()->installEventFilter(this);
+    header.viewport()->installEventFilter(this);
     m_pending.start();
 }
 
@@ -55,6 +55,12 @@ bool FileListColumns::eventFilter(QObject *p_watched, QEvent *p_event)
 {
     if (p_watched == m_list.viewport() && p_event->type() == QEvent::Resize)
         m_pending.start();
+    if (p_watched == m_list.header()->viewport()) {
+        if (p_event->type() == QEvent::MouseButtonPress)
+            m_headerHeld = true;
+        else if (p_event->type() == QEvent::MouseButtonRelease)
+            m_headerHeld = false;
+    }
     return QObject::eventFilter(p_watched, p_event);
 }
 
@@ -83,10 +89,10 @@ void FileListColumns::layOut()
     m_layingOut = false;
 }
 
-// A column's edge dragged with the mouse: the toolkit resizes no
-// interactive column by itself.
+// A column's edge dragged on the header: a button held elsewhere (the one
+// whose press opened the dialog) drags nothing.
 void FileListColumns::noteOperatorResize()
 {
-    if (!m_layingOut && QGuiApplication::mouseButtons() != Qt::NoButton)
+    if (!m_layingOut && m_headerHeld)
         m_operatorSized = true;
 }

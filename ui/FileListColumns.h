@@ -33,5 +33,6 @@ private:
     // Gathers the changes of one pass of the event loop into one layout.
     QTimer m_pending;
     bool m_layingOut = false;
+    bool m_headerHeld = false;
     bool m_operatorSized = false;
 };

@@ -23,9 +23,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QListView>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolTip>
 #include <QTreeView>
@@ -198,6 +200,32 @@ TEST_P(FileListNames, TheSideBarsEntriesTellTheirWholeNamesAndOpenTheirFolders)
     EXPECT_TRUE(WaitFor([&] { return QUrl::fromLocalFile(files->directory().absolutePath()) == urls[0]; },
                         FileListPatience))
         << files->directory().absolutePath().toStdString();
+}
+
+// A column the operator drags wider keeps its width when the folder changes
+// under the list.
+TEST_P(FileListNames, AColumnTheOperatorDragsKeepsItsWidth)
+{
+    const std::unique_ptr<CFileDialogFrame> dialog = Shown();
+    auto *list = dialog->findChild<QTreeView *>("treeView");
+    ASSERT_TRUE(list);
+    QHeaderView &header = *list->header();
+    const int before = header.sectionSize(0);
+    const QPoint edge(header.sectionViewportPosition(1) - 1, header.height() / 2);
+    QTest::mousePress(header.viewport(), Qt::LeftButton, Qt::NoModifier, edge);
+    QMouseEvent drag(QEvent::MouseMove, edge + QPoint(40, 0), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(header.viewport(), &drag);
+    QTest::mouseRelease(header.viewport(), Qt::LeftButton, Qt::NoModifier, edge + QPoint(40, 0));
+    const int dragged = header.sectionSize(0);
+    ASSERT_EQ(dragged, before + 40);
+
+    const int rows = list->model()->rowCount(list->rootIndex());
+    QFile added(folder.filePath("Added." + QFileInfo(GetParam().longName).suffix()));
+    ASSERT_TRUE(added.open(QIODevice::WriteOnly));
+    added.close();
+    ASSERT_TRUE(WaitFor([&] { return list->model()->rowCount(list->rootIndex()) == rows + 1; }, FileListPatience));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(header.sectionSize(0), dragged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, FileListNames, ::testing::ValuesIn(Frames),
