@@ -9,6 +9,7 @@
 #include "PreviewTestSupport.h"
 #include "WaitForExposed.h"
 
+#include "EveryLanguageAndLook.h"
 #include "OnOffRowCheck.h"
 #include "ScopedLanguage.h"
 #include "ScopedLiveParameters.h"
@@ -159,20 +160,13 @@ protected:
 
 TEST_P(FileListNames, TheNamesShowWholeInEveryLanguageAndLook)
 {
-    for (const int language : {1, 0, 2, 3}) {
-        const ScopedLanguage translated(language);
-        ASSERT_TRUE(translated.Loaded()) << language;
-        for (const char *sheet : {"Vorlan-White.qss", "Vorlan-Black.qss"}) {
-            SCOPED_TRACE(testing::Message() << "language " << language << ", " << sheet);
-            const ScopedLook look(sheet);
-            ASSERT_TRUE(look.Loaded());
-            const std::unique_ptr<CFileDialogFrame> dialog = Shown();
-            auto *list = dialog->findChild<QTreeView *>("treeView");
-            ASSERT_TRUE(list);
-            const QStringList findings = NameFindings(*list, GetParam().longName);
-            EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
-        }
-    }
+    InEveryLanguageAndLook([&] {
+        const std::unique_ptr<CFileDialogFrame> dialog = Shown();
+        auto *list = dialog->findChild<QTreeView *>("treeView");
+        ASSERT_TRUE(list);
+        const QStringList findings = NameFindings(*list, GetParam().longName);
+        EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+    });
 }
 
 // In the language whose places' names run longest: each entry's tool tip is

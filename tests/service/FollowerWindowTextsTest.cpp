@@ -6,8 +6,7 @@
 
 #include "HubFixture.h"
 
-#include "OnOffRowCheck.h"
-#include "ScopedLanguage.h"
+#include "EveryLanguageAndLook.h"
 #include "TextFitCheck.h"
 
 #include "params/DeviceRegisterTables.h"
@@ -125,38 +124,32 @@ protected:
 
 TEST_F(FollowerWindowTexts, MonitorAndDebugPagesReadWholeInEveryLanguageAndLook)
 {
-    for (const int language : {1, 0, 2, 3}) {
-        const ScopedLanguage translated(language);
-        ASSERT_TRUE(translated.Loaded()) << language;
-        for (const char *sheet : {"Vorlan-White.qss", "Vorlan-Black.qss"}) {
-            SCOPED_TRACE(testing::Message() << "language " << language << ", " << sheet);
-            const ScopedLook look(sheet);
-            ASSERT_TRUE(look.Loaded());
-            CZFStatusDlg window(*hub);
-            window.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    InEveryLanguageAndLook([&] {
+        CZFStatusDlg window(*hub);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-            window.ShowMonitorPage();
-            QCoreApplication::processEvents();
-            auto *interval = window.Chart().IntervalPage()->findChild<QComboBox *>();
-            ASSERT_TRUE(interval);
-            QStringList findings = OptionFindings(*interval);
-            findings << TextFitFindings(*window.Chart().IntervalPage());
-            findings << CornerTextFindings(window);
+        window.ShowMonitorPage();
+        QCoreApplication::processEvents();
+        auto *interval = window.Chart().IntervalPage()->findChild<QComboBox *>();
+        ASSERT_TRUE(interval);
+        QStringList findings = OptionFindings(*interval);
+        findings << TextFitFindings(*window.Chart().IntervalPage());
+        findings << CornerTextFindings(window);
 
-            window.ShowDebugPage();
-            window.RefreshDebugPositions();
-            for (int row : DebugPositionRows) {
-                const CRWDataInfo &info = ZFDebugRegTable[row];
-                auto *field = qobject_cast<QLineEdit *>(window.DebugRegisters()->FindItemWidget(&info));
-                ASSERT_TRUE(field);
-                const QString unit = UnitBeside(*window.DebugRegisters(), field);
-                EXPECT_EQ(unit, RegisterUnitName(info.unitCode));
-                if (field->text() != "0.000")
-                    findings << QString("the field beside \"%1\" shows \"%2\"").arg(unit, field->text());
-            }
-            EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
-            window.close();
+        window.ShowDebugPage();
+        window.RefreshDebugPositions();
+        for (int row : DebugPositionRows) {
+            const CRWDataInfo &info = ZFDebugRegTable[row];
+            auto *field = qobject_cast<QLineEdit *>(window.DebugRegisters()->FindItemWidget(&info));
+            ASSERT_TRUE(field);
+            const QString unit = UnitBeside(*window.DebugRegisters(), field);
+            EXPECT_EQ(unit, RegisterUnitName(info.unitCode));
+            if (field->text() != "0.000")
+                findings
+                    << QString("the field beside \"%1\" shows \"%2\"").arg(unit, field->text());
         }
-    }
+        EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+        window.close();
+    });
 }
