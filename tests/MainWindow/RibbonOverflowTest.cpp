@@ -16,6 +16,7 @@
 #include "widgets/UiHelpers.h"
 #include "window/CFuncFrame.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -47,7 +48,13 @@ void ClickOnScreen(QWidget *p_widget, QPoint p_point, const std::function<void()
 {
     QWindow *window = p_widget->window()->windowHandle();
     ASSERT_TRUE(window);
-    const QPoint at = window->mapFromGlobal(p_widget->mapToGlobal(p_point));
+    const QPoint global = p_widget->mapToGlobal(p_point);
+    const QPoint at = window->mapFromGlobal(global);
+    // The X server's own pointer goes there too: left elsewhere, it has the
+    // server tell a popup that the pointer left it, which takes the entry
+    // under the click out of hover before the entry's submenu opens.
+    QCursor::setPos(global);
+    ASSERT_TRUE(WaitFor([&] { return QCursor::pos() == global; }, 60000));
     QTest::mouseMove(window, at);
     bool handled = !p_whileHandled;
     if (p_whileHandled)
@@ -350,9 +357,18 @@ TEST_F(RibbonOverflow, DISABLED_AMenuButtonsEntryOpensItsMenuWhoseEntriesRunThei
                     commands.clear();
                     ClickTheMarker(*bar, [&](QMenu *p_popup) {
                         QAction *entry = EntryOf(p_popup, text);
-                        ClickOnScreen(p_popup, p_popup->actionGeometry(entry).center());
                         QMenu *submenu = entry->menu();
-                        ASSERT_TRUE(WaitFor([&] { return submenu->isVisible(); }, 60000));
+                        // The click opens the submenu from the popup's delay
+                        // timer, with the entry still under the pointer: an
+                        // entry the server's late crossing events took out of
+                        // hover first is clicked again, as the operator would.
+                        ASSERT_TRUE(WaitFor(
+                            [&] {
+                                if (!submenu->isVisible() && p_popup->activeAction() != entry)
+                                    ClickOnScreen(p_popup, p_popup->actionGeometry(entry).center());
+                                return submenu->isVisible();
+                            },
+                            60000));
                         ASSERT_TRUE(WaitForExposed(submenu));
                         ClickOnScreen(submenu, submenu->actionGeometry(submenu->actions().at(int(i))).center());
                     });
