@@ -17,6 +17,7 @@
 #include "window/CFuncFrame.h"
 
 #include <QCursor>
+#include <QLayout>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -128,7 +129,12 @@ protected:
     {
         Ribbon()->ShowToolBar(p_page);
         QCoreApplication::processEvents();
-        return Ribbon()->ToolBar(p_page);
+        // Laid out at its final width: the buttons it hides for want of room
+        // are those its last layout hid.
+        QToolBar *page = Ribbon()->ToolBar(p_page);
+        page->layout()->activate();
+        QCoreApplication::processEvents();
+        return page;
     }
 
     static QToolButton *Marker(const QToolBar &p_page)
