@@ -364,14 +364,17 @@ TEST_F(RibbonOverflow, DISABLED_AMenuButtonsEntryOpensItsMenuWhoseEntriesRunThei
                     ClickTheMarker(*bar, [&](QMenu *p_popup) {
                         QAction *entry = EntryOf(p_popup, text);
                         QMenu *submenu = entry->menu();
-                        // The click opens the submenu from the popup's delay
-                        // timer, with the entry still under the pointer: an
-                        // entry the server's late crossing events took out of
-                        // hover first is clicked again, as the operator would.
+                        // Opened from the keyboard: the pointer's way runs
+                        // through the popup's delay timer and the server's
+                        // crossing events, which a loaded machine delivers late
+                        // enough to close the entry's highlight or the
+                        // popup's focus before the timer runs.
                         ASSERT_TRUE(WaitFor(
                             [&] {
-                                if (!submenu->isVisible() && p_popup->activeAction() != entry)
-                                    ClickOnScreen(p_popup, p_popup->actionGeometry(entry).center());
+                                if (!submenu->isVisible()) {
+                                    p_popup->setActiveAction(entry);
+                                    QTest::keyClick(p_popup, Qt::Key_Right);
+                                }
                                 return submenu->isVisible();
                             },
                             60000));
