@@ -29,8 +29,13 @@ inline sockaddr_in loopbackAddress(int p_port)
 inline int bindLoopback(int p_type, int p_port = 0, int p_backlog = 4, int p_receiveBuffer = 0)
 {
     const int fd = ::socket(AF_INET, p_type | SOCK_CLOEXEC, 0);
-    const int yes = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    // A listener takes its port again while connections of its last run
+    // linger.  A datagram socket must not: the system then gives a free port
+    // to two such sockets at once, and the later bound takes every datagram.
+    if (p_type == SOCK_STREAM) {
+        const int yes = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    }
     if (p_receiveBuffer > 0)
         ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &p_receiveBuffer, sizeof p_receiveBuffer);
     sockaddr_in address = loopbackAddress(p_port);

@@ -5,6 +5,7 @@
 
 #include "CardPeer.h"
 #include "DeviceTestSupport.h"
+#include "LoopbackSocket.h"
 
 #include "devices/CLumaZFDevice.h"
 #include "devices/CLumaZFUDevice.h"
@@ -22,9 +23,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -325,6 +330,28 @@ TEST(UdpFollower, AReplyFromAnotherPortIsDroppedAndTheTryTimesOut)
     EXPECT_EQ(follower.Stop(), 1);         // the next exchange succeeds again
     EXPECT_EQ(follower.IsConnected(), 1);
     follower.Close();
+}
+
+// The peer's own socket and the one it answers from on purpose from another
+// port must never be given one port: the later bound would take every
+// datagram sent to the peer, which then falls silent for the whole case.
+// Many sockets at once make a shared port near certain where sharing is
+// allowed.
+TEST(UdpFollower, DatagramSocketsOfThePeersNeverShareAPort)
+{
+    rlimit files{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    const int count = int(std::min<rlim_t>(900, files.rlim_cur > 100 ? files.rlim_cur - 100 : 0));
+    ASSERT_GE(count, 500) << "too few files may be open for the case";
+    std::vector<int> sockets;
+    std::set<int> ports;
+    for (int i = 0; i < count; ++i) {
+        sockets.push_back(bindLoopback(SOCK_DGRAM));
+        ports.insert(boundPort(sockets.back()));
+    }
+    for (int fd : sockets)
+        ::close(fd);
+    EXPECT_EQ(ports.size(), sockets.size()) << sockets.size() - ports.size() << " ports given twice";
 }
 
 TEST(UdpFollower, ALateReplyOfAnEarlierExchangeIsNotTakenForTheCurrentOne)
