@@ -72,6 +72,12 @@ protected:
         HubWithPart::TearDown();
     }
 
+    // Opens the dialog once for each preview it shows and, with the focus in
+    // that preview, runs p_withFocus; the dialog is then rejected if it is
+    // still up, and p_afterOpening runs.
+    void InEachPreviewFocused(const std::function<void(QDialog &, CGraph3DWidget &)> &p_withFocus,
+                              const std::function<void()> &p_afterOpening);
+
     QTemporaryDir folder;
 };
 
@@ -112,6 +118,31 @@ QPushButton *DefaultButton(QDialog &p_dialog)
         if (button->isDefault() && button->isVisible())
             return button;
     return nullptr;
+}
+
+void HubPreviewKeys::InEachPreviewFocused(const std::function<void(QDialog &, CGraph3DWidget &)> &p_withFocus,
+                                          const std::function<void()> &p_afterOpening)
+{
+    int previewCount = 0;
+    for (int preview = 0; preview == 0 || preview < previewCount; ++preview) {
+        SCOPED_TRACE(testing::Message() << "preview " << preview);
+        answers().OnDialog([&](QDialog &p_dialog) {
+            if (GetParam().prepare)
+                GetParam().prepare(p_dialog);
+            const QList<CGraph3DWidget *> previews = ShownPreviews(p_dialog);
+            previewCount = previews.size();
+            if (preview < previews.size()) {
+                QApplication::setActiveWindow(&p_dialog);
+                previews[preview]->setFocus();
+                p_withFocus(p_dialog, *previews[preview]);
+            }
+            if (p_dialog.isVisible())
+                p_dialog.reject();
+        });
+        (hub.get()->*GetParam().open)();
+        ASSERT_GT(previewCount, 0);
+        p_afterOpening();
+    }
 }
 
 } // namespace
@@ -159,31 +190,19 @@ TEST_P(HubPreviewKeys, EveryKeyInEveryPreviewChangesNothing)
 // each preview in a run of its own.
 TEST_P(HubPreviewKeys, EscapeWithTheFocusInAPreviewRejectsTheDialog)
 {
-    int previewCount = 0;
-    for (int preview = 0; preview == 0 || preview < previewCount; ++preview) {
-        SCOPED_TRACE(testing::Message() << "preview " << preview);
-        bool focused = false;
-        bool rejected = false;
-        answers().OnDialog([&](QDialog &p_dialog) {
-            if (GetParam().prepare)
-                GetParam().prepare(p_dialog);
-            const QList<CGraph3DWidget *> previews = ShownPreviews(p_dialog);
-            previewCount = previews.size();
-            if (preview < previews.size()) {
-                QApplication::setActiveWindow(&p_dialog);
-                previews[preview]->setFocus();
-                focused = previews[preview]->hasFocus();
-                QTest::keyClick(previews[preview], Qt::Key_Escape);
-                rejected = !p_dialog.isVisible() && p_dialog.result() == QDialog::Rejected;
-            }
-            if (p_dialog.isVisible())
-                p_dialog.accept();
+    bool focused = false;
+    bool rejected = false;
+    InEachPreviewFocused(
+        [&](QDialog &p_dialog, CGraph3DWidget &p_preview) {
+            focused = p_preview.hasFocus();
+            QTest::keyClick(&p_preview, Qt::Key_Escape);
+            rejected = !p_dialog.isVisible() && p_dialog.result() == QDialog::Rejected;
+        },
+        [&] {
+            EXPECT_TRUE(focused);
+            EXPECT_TRUE(rejected);
+            focused = rejected = false;
         });
-        (hub.get()->*GetParam().open)();
-        ASSERT_GT(previewCount, 0);
-        EXPECT_TRUE(focused);
-        EXPECT_TRUE(rejected);
-    }
     EXPECT_EQ(hub->GetGraphService()->Document(), document);
 }
 
@@ -192,39 +211,27 @@ TEST_P(HubPreviewKeys, EscapeWithTheFocusInAPreviewRejectsTheDialog)
 // file dialogs' OK is not, with no file chosen).
 TEST_P(HubPreviewKeys, ReturnWithTheFocusInAPreviewReachesTheDialog)
 {
-    int previewCount = 0;
-    for (int preview = 0; preview == 0 || preview < previewCount; ++preview) {
-        SCOPED_TRACE(testing::Message() << "preview " << preview);
-        int arrived = 0;
-        int expectedClicks = 0;
-        int clicks = 0;
-        answers().OnDialog([&](QDialog &p_dialog) {
-            if (GetParam().prepare)
-                GetParam().prepare(p_dialog);
-            const QList<CGraph3DWidget *> previews = ShownPreviews(p_dialog);
-            previewCount = previews.size();
-            if (preview < previews.size()) {
-                QApplication::setActiveWindow(&p_dialog);
-                previews[preview]->setFocus();
-                QPushButton *button = DefaultButton(p_dialog);
-                expectedClicks = button && button->isEnabled() ? 1 : 0;
-                // Counted, not run: the case is about the key's way.
-                if (button)
-                    button->disconnect(SIGNAL(clicked(bool)));
-                const auto clicked = button ? std::make_unique<QSignalSpy>(button, &QPushButton::clicked) : nullptr;
-                const KeyArrivals arrivals(p_dialog, Qt::Key_Return);
-                QTest::keyClick(previews[preview], Qt::Key_Return);
-                arrived = arrivals.count;
-                clicks = clicked ? clicked->count() : 0;
-            }
-            if (p_dialog.isVisible())
-                p_dialog.reject();
+    int arrived = 0;
+    int expectedClicks = 0;
+    int clicks = 0;
+    InEachPreviewFocused(
+        [&](QDialog &p_dialog, CGraph3DWidget &p_preview) {
+            QPushButton *button = DefaultButton(p_dialog);
+            expectedClicks = button && button->isEnabled() ? 1 : 0;
+            // Counted, not run: the case is about the key's way.
+            if (button)
+                button->disconnect(SIGNAL(clicked(bool)));
+            const auto clicked = button ? std::make_unique<QSignalSpy>(button, &QPushButton::clicked) : nullptr;
+            const KeyArrivals arrivals(p_dialog, Qt::Key_Return);
+            QTest::keyClick(&p_preview, Qt::Key_Return);
+            arrived = arrivals.count;
+            clicks = clicked ? clicked->count() : 0;
+        },
+        [&] {
+            EXPECT_EQ(arrived, 1);
+            EXPECT_EQ(clicks, expectedClicks);
+            arrived = expectedClicks = clicks = 0;
         });
-        (hub.get()->*GetParam().open)();
-        ASSERT_GT(previewCount, 0);
-        EXPECT_EQ(arrived, 1);
-        EXPECT_EQ(clicks, expectedClicks);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, HubPreviewKeys, ::testing::ValuesIn(PreviewDialogs),
