@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -175,17 +176,44 @@ protected:
 
     // A click on the page's marker; p_whileUp runs with the popup it
     // opened (null when none), up and exposed, and closes it.
+    //
+    // The popup takes the keyboard, and the X server moves the focus from
+    // the window to it: the toolkit, told that the window lost the focus,
+    // waits 400 ms to hear where it went before it takes the application for
+    // inactive, and an inactive application closes its popups.  A loaded
+    // machine can keep this process from hearing it for that long; a popup
+    // closed so while it was being put on the screen is opened again by a
+    // new click.  Once the popup is exposed and the server has answered,
+    // the focus has arrived.
     static void ClickTheMarker(const QToolBar &p_page, const std::function<void(QMenu *)> &p_whileUp)
     {
         QToolButton *marker = Marker(p_page);
         ASSERT_TRUE(marker && marker->isVisible()) << "the page has room for all its buttons";
-        ClickOnScreen(marker, marker->rect().center(), [&] {
-            auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            // A popup without entries is never put on the screen.
-            if (popup && popup->isVisible() && !popup->isEmpty())
-                EXPECT_TRUE(WaitForExposed(popup));
-            p_whileUp(popup);
-        });
+        bool closedByTheFocusRound = true;
+        for (int click = 0; closedByTheFocusRound && click < 10; ++click) {
+            closedByTheFocusRound = false;
+            ClickOnScreen(marker, marker->rect().center(), [&] {
+                auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                // A popup without entries is never put on the screen.
+                if (popup && popup->isVisible() && !popup->isEmpty()) {
+                    bool inactive = false;
+                    const QMetaObject::Connection watch =
+                        QObject::connect(qApp, &QGuiApplication::applicationStateChanged,
+                                         [&](Qt::ApplicationState p_state) {
+                                             inactive = inactive || p_state != Qt::ApplicationActive;
+                                         });
+                    WaitFor([&] { return !popup->isVisible() || popup->windowHandle()->isExposed(); }, 120000);
+                    const bool exposed = popup->isVisible() && WaitForExposed(popup);
+                    QObject::disconnect(watch);
+                    closedByTheFocusRound = inactive && !popup->isVisible();
+                    if (closedByTheFocusRound)
+                        return;
+                    EXPECT_TRUE(exposed);
+                }
+                p_whileUp(popup);
+            });
+        }
+        EXPECT_FALSE(closedByTheFocusRound) << "each popup closed as the application went inactive";
     }
 
     // What a click on the marker shows: the texts of its popup's entries,
