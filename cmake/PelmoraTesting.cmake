@@ -93,7 +93,11 @@ function(pelmora_add_test_suite folder)
     pelmora_moc_unit_without_pch(${target})
 
     if(ARG_OPENGL)
-        set(platform QT_QPA_PLATFORM=xcb)
+        # The software GL driver draws in the calling thread: its threads, as
+        # many as the machine has cores, cost a suite's small windows a
+        # quarter more processor time than the drawing itself, on a machine
+        # of few cores most of all.
+        set(platform QT_QPA_PLATFORM=xcb LP_NUM_THREADS=0)
         if(PELMORA_SANITIZE AND PELMORA_GL_DRIVER)
             list(APPEND platform LD_PRELOAD=${PELMORA_GL_DRIVER})
         endif()
