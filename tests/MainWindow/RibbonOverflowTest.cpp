@@ -23,7 +23,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWindow>
 
 namespace {
 
@@ -176,44 +175,17 @@ protected:
 
     // A click on the page's marker; p_whileUp runs with the popup it
     // opened (null when none), up and exposed, and closes it.
-    //
-    // The popup takes the keyboard, and the X server moves the focus from
-    // the window to it: the toolkit, told that the window lost the focus,
-    // waits 400 ms to hear where it went before it takes the application for
-    // inactive, and an inactive application closes its popups.  A loaded
-    // machine can keep this process from hearing it for that long; a popup
-    // closed so while it was being put on the screen is opened again by a
-    // new click.  Once the popup is exposed and the server has answered,
-    // the focus has arrived.
     static void ClickTheMarker(const QToolBar &p_page, const std::function<void(QMenu *)> &p_whileUp)
     {
         QToolButton *marker = Marker(p_page);
         ASSERT_TRUE(marker && marker->isVisible()) << "the page has room for all its buttons";
-        bool closedByTheFocusRound = true;
-        for (int click = 0; closedByTheFocusRound && click < 10; ++click) {
-            closedByTheFocusRound = false;
-            ClickOnScreen(marker, marker->rect().center(), [&] {
-                auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-                // A popup without entries is never put on the screen.
-                if (popup && popup->isVisible() && !popup->isEmpty()) {
-                    bool inactive = false;
-                    const QMetaObject::Connection watch =
-                        QObject::connect(qApp, &QGuiApplication::applicationStateChanged,
-                                         [&](Qt::ApplicationState p_state) {
-                                             inactive = inactive || p_state != Qt::ApplicationActive;
-                                         });
-                    WaitFor([&] { return !popup->isVisible() || popup->windowHandle()->isExposed(); }, 120000);
-                    const bool exposed = popup->isVisible() && WaitForExposed(popup);
-                    QObject::disconnect(watch);
-                    closedByTheFocusRound = inactive && !popup->isVisible();
-                    if (closedByTheFocusRound)
-                        return;
-                    EXPECT_TRUE(exposed);
-                }
-                p_whileUp(popup);
-            });
-        }
-        EXPECT_FALSE(closedByTheFocusRound) << "each popup closed as the application went inactive";
+        ClickOnScreen(marker, marker->rect().center(), [&] {
+            auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            // A popup without entries is never put on the screen.
+            if (popup && popup->isVisible() && !popup->isEmpty())
+                EXPECT_TRUE(WaitForExposed(popup));
+            p_whileUp(popup);
+        });
     }
 
     // What a click on the marker shows: the texts of its popup's entries,
@@ -456,28 +428,46 @@ TEST_F(RibbonOverflow, DISABLED_NoClickIsLostAfterThePopupCloses)
     });
 }
 
+namespace {
+
+// The case on a private screen whose popups take neither the keyboard nor the
+// pointer from the X server (a toolkit setting made for debuggers).  A
+// popup's grab moves the X focus off the window; a machine too busy for the
+// test to hear within the toolkit's 400 ms where the focus went has the
+// application taken for inactive, which closes its popups.  The cases hand
+// their clicks and keys to the windows themselves and need no grab.
+bool RunOnScreenWithoutGrabs(int p_width, const char *p_case)
+{
+    qputenv("QT_XCB_NO_GRAB_SERVER", "1");
+    const bool passed = RunOnScreen(p_width, p_case);
+    qunsetenv("QT_XCB_NO_GRAB_SERVER");
+    return passed;
+}
+
+} // namespace
+
 TEST(RibbonOverflowOnScreen, EveryButtonIsOnItsPageOrInTheMarkersPopupAt1280_1600And1920)
 {
     for (int width : {1280, 1600, 1920})
-        EXPECT_TRUE(RunOnScreen(width, "RibbonOverflow.DISABLED_EveryButtonIsOnItsPageOrInTheMarkersPopup"));
+        EXPECT_TRUE(RunOnScreenWithoutGrabs(width, "RibbonOverflow.DISABLED_EveryButtonIsOnItsPageOrInTheMarkersPopup"));
 }
 
 TEST(RibbonOverflowOnScreen, AClickOnTheMarkerShowsTheChuckButtonsLeftOut)
 {
-    EXPECT_TRUE(RunOnScreen(1600, "RibbonOverflow.DISABLED_AClickOnTheMarkerShowsTheChuckButtonsLeftOut"));
+    EXPECT_TRUE(RunOnScreenWithoutGrabs(1600, "RibbonOverflow.DISABLED_AClickOnTheMarkerShowsTheChuckButtonsLeftOut"));
 }
 
 TEST(RibbonOverflowOnScreen, AChuckButtonsEntryRunsItsCommand)
 {
-    EXPECT_TRUE(RunOnScreen(1600, "RibbonOverflow.DISABLED_AChuckButtonsEntryRunsItsCommand"));
+    EXPECT_TRUE(RunOnScreenWithoutGrabs(1600, "RibbonOverflow.DISABLED_AChuckButtonsEntryRunsItsCommand"));
 }
 
 TEST(RibbonOverflowOnScreen, AMenuButtonsEntryOpensItsMenuWhoseEntriesRunTheirCommands)
 {
-    EXPECT_TRUE(RunOnScreen(1600, "RibbonOverflow.DISABLED_AMenuButtonsEntryOpensItsMenuWhoseEntriesRunTheirCommands"));
+    EXPECT_TRUE(RunOnScreenWithoutGrabs(1600, "RibbonOverflow.DISABLED_AMenuButtonsEntryOpensItsMenuWhoseEntriesRunTheirCommands"));
 }
 
 TEST(RibbonOverflowOnScreen, NoClickIsLostAfterThePopupCloses)
 {
-    EXPECT_TRUE(RunOnScreen(1600, "RibbonOverflow.DISABLED_NoClickIsLostAfterThePopupCloses"));
+    EXPECT_TRUE(RunOnScreenWithoutGrabs(1600, "RibbonOverflow.DISABLED_NoClickIsLostAfterThePopupCloses"));
 }
