@@ -64,7 +64,35 @@ protected:
     QTemporaryDir logFolder;
 };
 
+// Another process took the fixture's free port before the server bound it.
+class JsonServerOnATakenPort : public JsonServerTest
+{
+protected:
+    void SetUp() override
+    {
+        taken = bindLoopback(SOCK_STREAM, port);
+        takenPort = port;
+        JsonServerTest::SetUp();
+    }
+    void TearDown() override
+    {
+        JsonServerTest::TearDown();
+        ::close(taken);
+    }
+
+    int taken = -1;
+    int takenPort = 0;
+};
+
 } // namespace
+
+// The server starts again on another free port, and the remote program
+// reaches it there.
+TEST_F(JsonServerOnATakenPort, TheServerListensOnAnotherPortAndAnswers)
+{
+    EXPECT_NE(port, takenPort);
+    EXPECT_EQ(Send("savePrj", {}), QString(""));
+}
 
 // Only the 74 names of the table run, matched exactly; what is no JSON
 // object, a signal's or another member's name is answered "cmd name is
