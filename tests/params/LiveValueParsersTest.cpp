@@ -6,6 +6,7 @@
 
 #include <QAtomicInt>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
@@ -150,8 +151,10 @@ TEST_F(LiveValueParsers, LoadsParseThePLCTextsIntoSteps)
 // them: every copy is whole, one of the texts that were stored.
 TEST_F(LiveValueParsers, TextsAndListsReadWhileALoadReplacesThem)
 {
-    const QString fileA = QDir::tempPath() + "/pelmora-race-a.ini";
-    const QString fileB = QDir::tempPath() + "/pelmora-race-b.ini";
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString fileA = folder.filePath("race-a.ini");
+    const QString fileB = folder.filePath("race-b.ini");
     QList<CPLCGroupInfo> groupsA;
     QList<CPLCGroupInfo> groupsB;
     for (int i = 0; i < 40; ++i) {
@@ -188,8 +191,6 @@ TEST_F(LiveValueParsers, TextsAndListsReadWhileALoadReplacesThem)
     for (std::thread &reader : readers)
         reader.join();
     EXPECT_EQ(torn.loadRelaxed(), 0);
-    QFile::remove(fileA);
-    QFile::remove(fileB);
 }
 
 } // namespace

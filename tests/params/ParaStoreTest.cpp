@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <functional>
@@ -205,7 +206,9 @@ TEST_F(ParaStore, FailedUserWriteIsReportedAndLeavesTheInstalledCopyAlone)
 
 TEST_F(ParaStore, ImportRefusesAFileWithoutTheTablesFirstGuid)
 {
-    const QString hardFile = QDir::tempPath() + "/pelmora-import-hard.ini";
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString hardFile = folder.filePath("import-hard.ini");
     ASSERT_TRUE(WriteParaTable(HardParaTable, HardParaCount - 1, hardFile));
     const CParaDataInfo *jog = EntryOf(ManualParaTable, ManualParaCount, JogSpeedGuid);
     Live<double>(jog) = 44.0;
@@ -281,7 +284,9 @@ TEST_F(ParaStore, ExportThenImportGivesBackEveryValue)
                   {"Layer 5", GetLayerParaTableOf(5), LayerParaCount},
                   {"PLC", PLCParaTable, PLCParaCount},
                   {"CustomPLC", CustomPLCParaTable, CustomPLCParaCount}};
-    const QString exported = QDir::tempPath() + "/pelmora-export.ini";
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString exported = folder.filePath("export.ini");
     for (const auto &t : tables) {
         SCOPED_TRACE(t.name);
         QFile::remove(exported);
@@ -464,7 +469,9 @@ TEST_F(ParaStore, MachineModeDecidesWhichFlaggedEntriesAreStored)
         int bit; // 0: every flagged entry
     } cases[] = {{3, 0, 0x4000}, {4, 2, 0x10000}, {0, 2, 0x8000}, {0, 1, 0},
                  {1, 2, 0},      {2, 0, 0},       {5, 0, 0},      {6, 2, 0}};
-    const QString file = QDir::tempPath() + "/pelmora-mode.ini";
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath("mode.ini");
     for (const auto &c : cases) {
         SCOPED_TRACE(
             QString("type %1, follower %2").arg(c.machineType).arg(c.zfConnectType).toStdString());
