@@ -118,10 +118,25 @@ inline ::testing::AssertionResult MatchesReferencePicture(
            << differencePath.toStdString();
 }
 
+// The widget drawn as its grab draws it, on black: a widget that paints on
+// the screen itself (the 3D view, through OpenGL) paints nothing into a
+// picture, and a grab leaves its part as the memory happened to hold it,
+// once the glyphs of earlier pictures.  Black is the grab's transparent
+// background as the comparison sees it.
+inline QImage GrabOnBlack(QWidget &p_widget)
+{
+    QImage picture(p_widget.size() * p_widget.devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(p_widget.devicePixelRatioF());
+    picture.fill(Qt::black);
+    p_widget.render(&picture, QPoint(), QRegion(p_widget.rect()),
+                    QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    return picture;
+}
+
 inline ::testing::AssertionResult MatchesReferenceScreenshot(
     QWidget &p_widget, const QString &p_name, ScreenshotTolerance p_tolerance = {})
 {
-    return MatchesReferencePicture(p_widget.grab().toImage(),
+    return MatchesReferencePicture(GrabOnBlack(p_widget),
                                    QString(PELMORA_TEST_DATA_DIR) + "/ui/" + p_name + ".png", p_name,
                                    p_tolerance);
 }
