@@ -51,6 +51,10 @@ void CVMItemQueue::Abandon()
     EndPlanning();
     {
         std::lock_guard<std::mutex> producer(m_producerMutex);
+        // A stretch the card reaches now belongs to a plan that is over:
+        // taken under the serial changed below, it would count as pending and
+        // go to the follower.
+        m_stretches.clear();
         std::lock_guard<std::mutex> items(m_itemMutex);
         m_abandoned = true;
     }

@@ -41,8 +41,8 @@ public:
     // Empties the card's queue, a held batch and the look-ahead queue.
     void Clear();
     // The machine ended the plan (paused or stopped it): planning off, the
-    // queues empty, and every item added from now on dropped until Reset
-    // opens the next plan.
+    // queues and the kept stretches empty, and every item added from now on
+    // dropped until Reset opens the next plan.
     void Abandon();
     void Add(const CInterpItem &p_item);
     // The plan has produced everything: the feeder may send a last short frame.

@@ -399,6 +399,40 @@ TEST_P(CurveTrackerAcrossRuns, AStretchCutShortGoesAnewWithItsCommandInTheNextRu
     EXPECT_EQ(FollowerCurveAndCommands(followerPeer), expected);
 }
 
+// The operator's pause or stop lands while the kernel thread's cycle is past
+// its state check and the card has just reached a stretch: the tracker then
+// reads the card under a plan that is over.  Nothing of that plan's stretch
+// reaches the follower; the next run, started as its start list starts it,
+// sends its own stretch whole behind its command once the card reaches it.
+TEST_P(CurveTrackerAcrossRuns, AStretchReachedAsItsPlanEndsNeverReachesTheFollower)
+{
+    machine.SetFollowerCurveBatchLimit(300);
+    followerPeer.setRegister(CFollowCurveTracker::FollowerRoomRegister, 2);
+    QueueStretch(machine.Items(), 100);
+    machine.SetState(VMStateFifoRunning);
+    ReachStretchOn(cardPeer, Contour);
+
+    (machine.*GetParam().end)();
+    machine.TrackFinishedContourItems();
+    EXPECT_EQ(FollowerCurveAndCommands(followerPeer), (std::vector<std::pair<int, std::vector<int32_t>>>{}));
+    EXPECT_FALSE(machine.CurveTracker().IsPending());
+
+    QueueStretch(machine.Items(), 100);
+    ASSERT_EQ(Run(&CVirtualMachine::stepStartFifoRun), 1);
+    machine.TrackFinishedContourItems();
+    EXPECT_EQ(FollowerCurveAndCommands(followerPeer), (std::vector<std::pair<int, std::vector<int32_t>>>{}));
+
+    ReachStretchOn(cardPeer, Contour);
+    machine.TrackFinishedContourItems();
+    machine.TrackFinishedContourItems();
+    const auto writes = FollowerCurveAndCommands(followerPeer);
+    ASSERT_EQ(writes.size(), 3u);
+    EXPECT_EQ(writes[0], std::make_pair(FollowerCurve, CurveWords({6000, 15000})));
+    EXPECT_EQ(writes[1].first, FollowerCommand);
+    EXPECT_EQ(writes[2], std::make_pair(FollowerCurve, CurveWords({7000})));
+    EXPECT_EQ(machine.State(), VMStateFifoRunning);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, CurveTrackerAcrossRuns,
                          ::testing::Values(EndCase{"Paused", &CVirtualMachine::PauseProcess},
                                            EndCase{"Stopped", &CVirtualMachine::StopProcess}),
