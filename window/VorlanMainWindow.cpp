@@ -31,6 +31,8 @@ namespace {
 
 constexpr int NarrowDesktopMaxWidth = 1080;
 constexpr int AxisDockMaxWidth = 1600;
+constexpr int ManualPanelHeight = 540;
+constexpr int ConsoleMinimumHeight = 65;
 
 struct TitleTab
 {
@@ -241,7 +243,7 @@ void VorlanMainWindow::BuildMainDocks()
         MakeDock(Qt::BottomDockWidgetArea, this, new CLayerFrame(m_service));
 
     auto *manual = new CManuFrame(m_service);
-    QScrollArea *manualArea = MakeScrollArea("ManuScrollArea", manual, QSize(200, 540), this);
+    QScrollArea *manualArea = MakeScrollArea("ManuScrollArea", manual, QSize(200, ManualPanelHeight), this);
     QDockWidget *manualDock = MakeDock(Qt::RightDockWidgetArea, this, manualArea);
     manualDock->setMinimumWidth(310);
     // The panel's area is as wide as its buttons with their margin beside
@@ -250,7 +252,7 @@ void VorlanMainWindow::BuildMainDocks()
     constexpr int ManualPanelMargin = 10;
     manualArea->setMinimumWidth(manual->childrenRect().right() + 1 + ManualPanelMargin +
                                 manualArea->verticalScrollBar()->sizeHint().width() + 2 * manualArea->frameWidth());
-    manualDock->setFixedHeight(540);
+    manualDock->setMaximumHeight(ManualPanelHeight);
 
     if (m_screenWidth <= AxisDockMaxWidth) {
         auto *axes = new QToolBar(this);
@@ -267,7 +269,13 @@ void VorlanMainWindow::BuildMainDocks()
     auto *console = new QTextEdit(this);
     console->setObjectName("ConsoleEdit");
     m_service->SetConsoleEdit(console);
-    MakeDock(Qt::RightDockWidgetArea, this, console)->setMinimumHeight(65);
+    QDockWidget *consoleDock = MakeDock(Qt::RightDockWidgetArea, this, console);
+    consoleDock->setMinimumHeight(ConsoleMinimumHeight);
+    // The manual panel is as high as its page and the console takes the
+    // rest of the column; on a screen too low for that the panel gives way
+    // and scrolls, so that the status bar and the console's newest lines
+    // stay on the screen.
+    resizeDocks({manualDock, consoleDock}, {ManualPanelHeight, ConsoleMinimumHeight}, Qt::Vertical);
 
     auto *nest = new NestFrame(this);
     m_nestDock = MakeDock(Qt::LeftDockWidgetArea, this, nest);

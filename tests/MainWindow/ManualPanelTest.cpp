@@ -11,6 +11,7 @@
 #include "window/CManuFrame.h"
 
 #include <QCheckBox>
+#include <QDesktopWidget>
 #include <QTest>
 
 namespace {
@@ -23,6 +24,9 @@ protected:
         BuildManualParaIndex();
         BuildHardParaIndex();
         BuildWindow();
+        // On the whole screen, as the program shows it: a smaller window
+        // scrolls the panel.
+        window->setGeometry(QApplication::desktop()->geometry());
         window->show();
         RecordCommands();
     }

@@ -11,22 +11,23 @@
 
 // Cases that need a desktop of a given width run as disabled cases of this
 // executable, in a child process on a private X server whose one screen is
-// that wide; the child reads the width from this variable.
+// that wide (and 800 pixels high unless a case asks for another height); the
+// child reads the width from this variable.
 inline const char *const ScreenWidthVariable = "PELMORA_TEST_SCREEN_WIDTH";
 constexpr int PrivateScreenHeight = 800;
 constexpr int ChildPatienceMs = 300000;
 
-// A private X server with one screen of that width, for as long as it lives.
+// A private X server with one screen of that size, for as long as it lives.
 class PrivateScreen
 {
 public:
-    explicit PrivateScreen(int p_width)
+    explicit PrivateScreen(int p_width, int p_height = PrivateScreenHeight)
     {
         m_server.start("/bin/sh",
                        {"-c", QString("exec Xvfb -displayfd 3 -screen 0 %1x%2x24 -nolisten tcp -noreset 3>&1 "
                                       "2>/dev/null")
                                   .arg(p_width)
-                                  .arg(PrivateScreenHeight)});
+                                  .arg(p_height)});
         if (m_server.waitForStarted() && m_server.waitForReadyRead(ChildPatienceMs))
             m_display = ":" + QString::fromLatin1(m_server.readLine()).trimmed();
     }
@@ -45,12 +46,13 @@ private:
 };
 
 // Runs the disabled case p_case ("Suite.DISABLED_Name") in a child of this
-// executable on a screen of that width; its output comes along on failure.
-inline ::testing::AssertionResult RunOnScreen(int p_width, const QString &p_case)
+// executable on a screen of that size; its output comes along on failure.
+inline ::testing::AssertionResult RunOnScreen(int p_width, const QString &p_case,
+                                              int p_height = PrivateScreenHeight)
 {
-    PrivateScreen screen(p_width);
+    PrivateScreen screen(p_width, p_height);
     if (screen.Display() == ":")
-        return ::testing::AssertionFailure() << "no X server of width " << p_width;
+        return ::testing::AssertionFailure() << "no X server of " << p_width << " x " << p_height;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", screen.Display());
     environment.insert("QT_QPA_PLATFORM", "xcb");
@@ -65,9 +67,9 @@ inline ::testing::AssertionResult RunOnScreen(int p_width, const QString &p_case
     child.start(QCoreApplication::applicationFilePath(),
                 {"--gtest_also_run_disabled_tests", "--gtest_filter=" + p_case});
     if (!child.waitForFinished(ChildPatienceMs))
-        return ::testing::AssertionFailure() << "the run at width " << p_width << " did not end";
+        return ::testing::AssertionFailure() << "the run at " << p_width << " x " << p_height << " did not end";
     const QString output = QString::fromLocal8Bit(child.readAll());
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || !output.contains("[  PASSED  ] 1 test"))
-        return ::testing::AssertionFailure() << "at width " << p_width << ":\n" << output.toStdString();
+        return ::testing::AssertionFailure() << "at " << p_width << " x " << p_height << ":\n" << output.toStdString();
     return ::testing::AssertionSuccess();
 }
