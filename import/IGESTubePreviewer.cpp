@@ -8,6 +8,10 @@
 void IGESTubePreviewer::Display(const opencascade::handle<AIS_InteractiveContext> &p_context,
                                 bool p_showRaw)
 {
+    if (!m_refusal.isEmpty()) {
+        DisplayPreviewRefusal(p_context, m_refusal);
+        return;
+    }
     DisplayPreviewEdges(p_context, m_contourEdges, m_wireEdges);
     const QString description = m_core.Description();
     if (!description.isEmpty())

@@ -4,10 +4,13 @@
 #include "geometry/TubeCore.h"
 #include "import/ITubePreviewer.h"
 
+#include <QString>
+
 #include <vector>
 
 // The preview of an IGES tube part: its contour edges, its wire edges, a line
-// describing the tube and, on request, the shaded body.  Filled by
+// describing the tube and, on request, the shaded body; or, for a file the
+// open refuses, the open's reason alone.  Filled by
 // IgesTubeRecognizer::MakePreviewer and not changed afterwards.
 class IGESTubePreviewer : public ITubePreviewer
 {
@@ -18,4 +21,6 @@ public:
     CTubeCore m_core;
     std::vector<PathSegment> m_contourEdges;
     std::vector<PathSegment> m_wireEdges;
+    // Why the open refuses the file, for the operator; empty when it opens.
+    QString m_refusal;
 };

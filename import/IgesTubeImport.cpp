@@ -208,36 +208,40 @@ void AlternateCutOffSenses(CTubeDocument &p_document)
 bool IgesTubeRecognizer::OpenIgesTube(QString p_path, int p_direction, int p_tubeType,
                                       CTubeDocument *p_document)
 {
-    m_document = p_document;
+    const QString refusal = ImportIgesTube(p_path, p_direction, p_tubeType, *p_document);
+    ReportIgesFailure(refusal);
+    return refusal.isEmpty();
+}
+
+QString IgesTubeRecognizer::ImportIgesTube(const QString &p_path, int p_direction, int p_tubeType,
+                                           CTubeDocument &p_document)
+{
+    m_document = &p_document;
     QString error;
     double resolution = 0;
     const TopoDS_Shape shape = readIgesShape(p_path, &error, &resolution);
-    ReportIgesFailure(error);
     if (shape.IsNull())
-        return false;
+        return error;
     const QString unholdable = UnholdableTubeReason(shape);
-    if (!unholdable.isEmpty()) {
-        ReportIgesFailure(QObject::tr("The IGES file %1 was refused: %2").arg(p_path, unholdable));
-        return false;
-    }
+    if (!unholdable.isEmpty())
+        return QObject::tr("The IGES file %1 was refused: %2").arg(p_path, unholdable);
     // A file that yields no contours must leave the open document as it was:
     // what the contour building replaces before it can fail is put back.
-    const CTubeCore previousCore = p_document->GetTubeCore();
-    const std::vector<PathSegment> previousWires = p_document->GetWires();
+    const CTubeCore previousCore = p_document.GetTubeCore();
+    const std::vector<PathSegment> previousWires = p_document.GetWires();
     QString failure;
     try {
-        if (ImportRecognisedTube(shape, resolution, p_path, p_direction, p_tubeType, *p_document,
+        if (ImportRecognisedTube(shape, resolution, p_path, p_direction, p_tubeType, p_document,
                                  failure))
-            return true;
+            return QString();
     } catch (const Standard_Failure &thrown) {
         failure = UnreadableIgesShape(p_path, QString::fromUtf8(thrown.GetMessageString()));
     } catch (const std::exception &thrown) {
         failure = UnreadableIgesShape(p_path, QString::fromUtf8(thrown.what()));
     }
-    p_document->GetTubeCore() = previousCore;
-    p_document->SetWires(previousWires);
-    ReportIgesFailure(failure);
-    return false;
+    p_document.GetTubeCore() = previousCore;
+    p_document.SetWires(previousWires);
+    return failure;
 }
 
 bool IgesTubeRecognizer::ImportRecognisedTube(const TopoDS_Shape &p_shape, double p_fileResolution,
@@ -352,10 +356,14 @@ QSharedPointer<IGESTubePreviewer> IgesTubeRecognizer::MakePreviewer(QString p_pa
     // A preview runs on a worker of its own: what goes wrong there leaves it
     // without a preview, never ends the program.
     try {
-        const TopoDS_Shape shape = readIgesShape(p_path);
-        if (shape.IsNull() || !UnholdableTubeReason(shape).isEmpty())
-            return nullptr;
-        return RecognisedPreviewer(shape, p_direction, p_tubeType);
+        // The preview is the open's verdict: the part the open would show, or
+        // the reason it would give for refusing the file.
+        QSharedPointer<IGESTubePreviewer> previewer(new IGESTubePreviewer());
+        CTubeDocument document;
+        previewer->m_refusal = ImportIgesTube(p_path, p_direction, p_tubeType, document);
+        if (previewer->m_refusal.isEmpty())
+            PreviewImportedTube(document, *previewer);
+        return previewer;
     } catch (const Standard_Failure &) {
         return nullptr;
     } catch (const std::exception &) {
@@ -363,27 +371,24 @@ QSharedPointer<IGESTubePreviewer> IgesTubeRecognizer::MakePreviewer(QString p_pa
     }
 }
 
-QSharedPointer<IGESTubePreviewer>
-IgesTubeRecognizer::RecognisedPreviewer(const TopoDS_Shape &p_shape, int p_direction, int p_tubeType)
+void IgesTubeRecognizer::PreviewImportedTube(const CTubeDocument &p_document,
+                                             IGESTubePreviewer &p_previewer)
 {
-    QSharedPointer<IGESTubePreviewer> previewer(new IGESTubePreviewer());
-    if (!RecognizeTubeCore(p_shape, p_direction, p_tubeType, previewer->m_core, false))
-        return nullptr;
-    ExtractTubeEdges(previewer->m_core, previewer->m_contourEdges, previewer->m_wireEdges);
-    const int type = previewer->m_core.Type();
+    // The core the import's face topology was made for.
+    const CTubeCore &core = p_document.GetTubeCore();
+    p_previewer.m_core = core;
+    ExtractTubeEdges(core, p_previewer.m_contourEdges, p_previewer.m_wireEdges);
+    const int type = core.Type();
     if (m_isLuhProfile && type != RectangleTube && type != CircleTube && type != ObroundTube &&
         type != OthersTube) {
         // Only the edges on the profile's flat faces are drawn as contours;
         // the rest of the outline is shown as wire.
-        const CWire2d faceCurves = previewer->m_core.FaceCurves();
+        const CWire2d faceCurves = core.FaceCurves();
         const std::vector<gp_XY> vertices = Wire2dVertices(faceCurves);
         std::vector<PathSegment> onFaces;
-        for (const PathSegment &segment : previewer->m_contourEdges)
-            (LiesOnFaceCurves(segment, faceCurves, vertices) ? onFaces : previewer->m_wireEdges)
+        for (const PathSegment &segment : p_previewer.m_contourEdges)
+            (LiesOnFaceCurves(segment, faceCurves, vertices) ? onFaces : p_previewer.m_wireEdges)
                 .push_back(segment);
-        previewer->m_contourEdges = onFaces;
+        p_previewer.m_contourEdges = onFaces;
     }
-    if (previewer->m_wireEdges.empty())
-        return nullptr;
-    return previewer;
 }

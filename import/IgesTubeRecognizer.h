@@ -49,12 +49,17 @@ public:
     // tells the operator on the console why it was refused (a model wider
     // than any machine holds, or one the modelling library fails on, too).
     bool OpenIgesTube(QString p_path, int p_direction, int p_tubeType, CTubeDocument *p_document);
+    // The same without the console: empty when the part went into the
+    // document, otherwise the operator's reason for refusing the file.
+    QString ImportIgesTube(const QString &p_path, int p_direction, int p_tubeType,
+                           CTubeDocument &p_document);
     bool BuildContours(CTubeDocument *p_document);
     void ExtractTubeEdges(const CTubeCore &p_core, std::vector<PathSegment> &p_contourEdges,
                           std::vector<PathSegment> &p_wireEdges);
 
-    // Preview of a file; null when it cannot be read or recognised (nothing
-    // thrown leaves it: previews run on worker threads).
+    // Preview of a file: what the import makes of it, or the import's reason
+    // for refusing it.  Null only when something was thrown (nothing thrown
+    // leaves it: previews run on worker threads).
     QSharedPointer<IGESTubePreviewer> MakePreviewer(QString p_path, int p_direction, int p_tubeType);
 
     bool m_isLuhProfile = false;
@@ -76,6 +81,7 @@ private:
                               CTubeDocument &p_document, QString &p_failure);
     // Whether the shape shows no wall along the axis found for it.
     bool HasNoWallAlongItsAxis(const TopoDS_Shape &p_shape, int p_tubeType);
-    QSharedPointer<IGESTubePreviewer> RecognisedPreviewer(const TopoDS_Shape &p_shape,
-                                                          int p_direction, int p_tubeType);
+    // The tube an import put into the document and its edges, as the preview
+    // draws them.
+    void PreviewImportedTube(const CTubeDocument &p_document, IGESTubePreviewer &p_previewer);
 };

@@ -31,3 +31,9 @@ void DisplayPreviewDescription(const opencascade::handle<AIS_InteractiveContext>
 // failure notes), in a colour given by number.
 void DisplayPreviewLabel(const opencascade::handle<AIS_InteractiveContext> &p_context,
                          const QString &p_text, int p_colourNumber, bool p_redraw);
+// The colour of a preview's failure notes.
+constexpr int PreviewFaultColour = 412;
+// Why a file is refused, in that place and style in the failure colour, on
+// as many lines as it takes to read whole in the view.
+void DisplayPreviewRefusal(const opencascade::handle<AIS_InteractiveContext> &p_context,
+                           const QString &p_reason);

@@ -24,7 +24,6 @@ namespace {
 const char *const StretchDirectionGuid = "{348A82A3-CDC8-497D-8B0C-DA3C7EE8DB37}";
 const char *const ShowRawGraphGuid = "{D93AA0D4-9F6B-47AC-B9E1-FD11C73AE053}";
 constexpr int LoadingColour = 510;
-constexpr int FaultColour = 412;
 constexpr int FileListWidth = 550;
 constexpr int FileListHeight = 510;
 constexpr int PreviewSize = 420;
@@ -141,7 +140,7 @@ void CPreviewFileDlg::SlotUpdatePreviewer(QSharedPointer<ITubePreviewer> p_preiv
     if (p_preivewer)
         p_preivewer->Display(context, GetSysPara()->m_showRawGraph);
     else
-        DisplayPreviewLabel(context, tr("Fault File!"), FaultColour, true);
+        DisplayPreviewLabel(context, tr("Fault File!"), PreviewFaultColour, true);
     view->SetProj(V3d_XposYnegZpos);
     view->ZFitAll(1.0);
     view->FitAll(FitMargin, true);

@@ -58,8 +58,11 @@ void BM_PreviewHostileTube(benchmark::State &p_state, const char *p_name)
 {
     const QString path = HostileTube(p_name);
     bool shown = false;
-    for (auto _ : p_state)
-        shown = !IgesTubeRecognizer().MakePreviewer(path, 1, 0).isNull();
+    for (auto _ : p_state) {
+        const QSharedPointer<IGESTubePreviewer> preview =
+            IgesTubeRecognizer().MakePreviewer(path, 1, 0);
+        shown = preview && preview->m_refusal.isEmpty();
+    }
     p_state.counters["previewed"] = shown;
     p_state.counters["maxrss_MB"] = PeakMegabytes();
 }

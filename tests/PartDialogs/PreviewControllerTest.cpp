@@ -147,7 +147,7 @@ TEST(PreviewControllerTest, CancelSilencesTheCurrentRequest)
 // What each file gives: IGES whatever the suffix's case, nothing for drawings
 // and projects, an empty IGES preview for parts turned about their axis
 // without reading the file, an empty document for a ".tbf" that cannot be
-// parsed, nothing for an IGES file that cannot be recognised.
+// parsed, the open's reason and no tube for an IGES file the open refuses.
 TEST(PreviewControllerTest, FilesGiveTheirPreviewers)
 {
     QTemporaryDir folder;
@@ -162,6 +162,13 @@ TEST(PreviewControllerTest, FilesGiveTheirPreviewers)
     ASSERT_FALSE(round.isNull());
     EXPECT_EQ(round->m_core.Type(), CircleTube);
     EXPECT_FALSE(round->m_wireEdges.empty());
+    EXPECT_TRUE(round->m_refusal.isEmpty()) << round->m_refusal.toStdString();
+
+    const auto refused = Delivered(Key(damagedIgs)).dynamicCast<IGESTubePreviewer>();
+    ASSERT_FALSE(refused.isNull());
+    EXPECT_TRUE(refused->m_refusal.contains(damagedIgs)) << refused->m_refusal.toStdString();
+    EXPECT_TRUE(refused->m_contourEdges.empty());
+    EXPECT_TRUE(refused->m_wireEdges.empty());
 
     const auto rotated = Delivered(Key(folder.filePath("absent.igs"), 3, 2)).dynamicCast<IGESTubePreviewer>();
     ASSERT_FALSE(rotated.isNull());
@@ -177,7 +184,7 @@ TEST(PreviewControllerTest, FilesGiveTheirPreviewers)
     ASSERT_FALSE(damaged.isNull());
     EXPECT_FALSE(damaged->Document().HasContours());
 
-    for (const PreveiwPara &empty : {Key(dxf), Key(project), Key(damagedIgs), Key(igs, 3, 4), Key(igs, 3, -1),
+    for (const PreveiwPara &empty : {Key(dxf), Key(project), Key(igs, 3, 4), Key(igs, 3, -1),
                                      Key(folder.filePath("notes.txt"))})
         EXPECT_TRUE(Delivered(empty).isNull()) << empty.path.toStdString() << " type " << empty.tubeType;
 }

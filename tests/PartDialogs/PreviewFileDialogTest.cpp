@@ -2,9 +2,12 @@
 #include "WaitForExposed.h"
 
 #include "Server/CVorlanWebServer.h"
+#include "Tools/SysMessenger.h"
+#include "app/CTranslatorManager.h"
 #include "geometry/ColorNumber.h"
 #include "import/IGESTubePreviewer.h"
-#include "app/CTranslatorManager.h"
+#include "import/IgesTubeRecognizer.h"
+#include "platform/LabelFont.h"
 #include "ui/CParaItemWidget.h"
 #include "ui/CPreviewFileDlg.h"
 #include "ui/CRadioGroup.h"
@@ -28,6 +31,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QAbstractItemView>
 #include <QMetaMethod>
@@ -62,6 +67,64 @@ int ShownCount(const CGraph3DWidget &p_view)
     AIS_ListOfInteractive shown;
     p_view.Context()->DisplayedObjects(shown);
     return shown.Extent();
+}
+
+// The label texts as written, without the line breaks that fit them to the
+// view, one after another.
+std::string ShownText(const CGraph3DWidget &p_view)
+{
+    return LabelTexts(p_view).join(" | ").remove('\n').toStdString();
+}
+
+// The console lines posted while it lives.
+class ConsoleLines
+{
+public:
+    ConsoleLines()
+        : m_connection(QObject::connect(CSysMessenger::GetInstance(), &CSysMessenger::SignalOutputMsg,
+                                        [this](CMsgInfo p_message) { lines << p_message.text; }))
+    {
+    }
+    ~ConsoleLines() { QObject::disconnect(m_connection); }
+    ConsoleLines(const ConsoleLines &) = delete;
+    ConsoleLines &operator=(const ConsoleLines &) = delete;
+
+    QStringList lines;
+
+private:
+    QMetaObject::Connection m_connection;
+};
+
+// What the open of an IGES part as a normal tube shows the operator: the
+// description of the part it opens, or the reason it gives on the console.
+struct OpenVerdict
+{
+    bool opened = false;
+    QString shown;
+};
+
+OpenVerdict OpenOf(const QString &p_path, int p_direction)
+{
+    CTubeDocument document;
+    ConsoleLines console;
+    OpenVerdict verdict;
+    verdict.opened = IgesTubeRecognizer().OpenIgesTube(p_path, p_direction, 0, &document);
+    verdict.shown = verdict.opened ? document.GetTubeCore().Description() : console.lines.join('\n');
+    return verdict;
+}
+
+int PixelsOfColour(const QImage &p_image, const Quantity_Color &p_colour)
+{
+    const QColor wanted = QColor::fromRgbF(p_colour.Red(), p_colour.Green(), p_colour.Blue());
+    int count = 0;
+    for (int row = 0; row < p_image.height(); ++row) {
+        for (int col = 0; col < p_image.width(); ++col) {
+            const QColor pixel = p_image.pixelColor(col, row);
+            count += qAbs(pixel.red() - wanted.red()) + qAbs(pixel.green() - wanted.green()) +
+                         qAbs(pixel.blue() - wanted.blue()) < 60;
+        }
+    }
+    return count;
 }
 
 class PreviewFileDialog : public ::testing::Test
@@ -128,22 +191,35 @@ TEST_F(PreviewFileDialog, LoadsOnceThenShowsFromTheCache)
     EXPECT_EQ(dialog->Cache().Size(), 3u);
 }
 
-// A file without a preview shows "Fault File!", cached too; a damaged ".tbf"
-// is an empty tube; a part turned about its axis is an empty IGES preview.
+// A file without a preview shows "Fault File!", cached too; a damaged IGES
+// file shows why the open refuses it, cached too; a damaged ".tbf" is an
+// empty tube; a part turned about its axis is an empty IGES preview.
 TEST_F(PreviewFileDialog, DamagedFilesAndFilesWithoutAPreview)
 {
     const QString project = iges_test::WrittenFile(folder, "job.3dprj", "{}");
-    for (const QString &path : {damagedIgs, project}) {
-        dialog->RequestPreview(path);
-        Settle();
-        EXPECT_EQ(LabelTexts(*dialog->Preview()), QStringList{"Fault File!"}) << path.toStdString();
-        ASSERT_TRUE(dialog->Cache().Contains(Key(path)));
-        EXPECT_TRUE(dialog->Cache().Value(Key(path)).isNull());
-    }
-    const int started = tasks.Started().size();
-    dialog->RequestPreview(damagedIgs);
+    dialog->RequestPreview(project);
+    Settle();
     EXPECT_EQ(LabelTexts(*dialog->Preview()), QStringList{"Fault File!"});
-    EXPECT_EQ(tasks.Started().size(), started);
+    ASSERT_TRUE(dialog->Cache().Contains(Key(project)));
+    EXPECT_TRUE(dialog->Cache().Value(Key(project)).isNull());
+    const OpenVerdict damagedOpen = OpenOf(damagedIgs, 3);
+    ASSERT_FALSE(damagedOpen.opened);
+    dialog->RequestPreview(damagedIgs);
+    Settle();
+    EXPECT_EQ(ShownText(*dialog->Preview()), damagedOpen.shown.toStdString());
+    ASSERT_TRUE(dialog->Cache().Contains(Key(damagedIgs)));
+    // Both come back at once from the cache.
+    const struct
+    {
+        QString path;
+        QString text;
+    } cached[] = {{project, "Fault File!"}, {damagedIgs, damagedOpen.shown}};
+    for (const auto &c : cached) {
+        const int started = tasks.Started().size();
+        dialog->RequestPreview(c.path);
+        EXPECT_EQ(ShownText(*dialog->Preview()), c.text.toStdString()) << c.path.toStdString();
+        EXPECT_EQ(tasks.Started().size(), started) << c.path.toStdString();
+    }
 
     dialog->RequestPreview(damagedTbf);
     Settle();
@@ -155,6 +231,108 @@ TEST_F(PreviewFileDialog, DamagedFilesAndFilesWithoutAPreview)
     Settle();
     EXPECT_FALSE(dialog->Cache().Value(PreveiwPara{damagedIgs, 3, 2}).isNull());
     EXPECT_FALSE(LabelTexts(*dialog->Preview()).contains("Fault File!"));
+}
+
+// Every IGES part of the tests' script, previewed with the settings the open
+// gets: the part the open shows (its description and edges), or the reason
+// the open gives for refusing it, alone.
+TEST_F(PreviewFileDialog, ShowsThePartTheOpenShowsOrTheReasonItRefusesIt)
+{
+    const struct
+    {
+        const char *part;
+        int direction;
+        bool opens;
+    } parts[] = {
+        {"round_z", 3, true},
+        {"round_z", 1, false}, // read across its axis
+        {"rect_turned30", 3, true},
+        {"obround_y", 3, true},
+        {"angle_l", 3, true},
+        {"channel_u", 3, true},
+        {"beam_h", 3, true},
+        {"bar_x", 3, true},
+        {"holed_crosscut", 3, true},
+        {"square_slot", 3, true},
+        {"shaft_z", 3, true},
+        {"wire_only", 3, false},
+        {"wide_short", 1, true},
+        {"micrometre_tube", 3, false},
+        {"bare_side_face", 3, false},
+        {"bare_trimmed_surface", 3, false},
+        {"spring", 3, false},
+        {"bored_slab", 1, false},
+        {"solid_bar_brep", 3, true},
+        {"solid_cylinder_splines", 3, true},
+        {"four_face_cylinder", 1, true},
+        {"gap_bar_0005", 3, true},
+        {"gap_bar_003", 3, true},
+        {"gap_bar_003_inch", 3, true},
+        {"lean_bar_003", 3, true},
+        {"gap_bar_01", 3, false},
+        {"gap_bar_003_fine", 3, false},
+    };
+    for (const auto &part : parts) {
+        SCOPED_TRACE(testing::Message() << part.part << " direction " << part.direction);
+        const QString path = iges_test::PartPath(QString::fromLatin1(part.part));
+        const OpenVerdict open = OpenOf(path, part.direction);
+        EXPECT_EQ(open.opened, part.opens) << open.shown.toStdString();
+        GetSysPara()->m_stretchDirection = part.direction;
+        dialog->RequestPreview(path);
+        Settle();
+        EXPECT_EQ(ShownText(*dialog->Preview()), open.shown.toStdString());
+        if (open.opened)
+            EXPECT_GT(ShownCount(*dialog->Preview()), 2);
+        else
+            EXPECT_EQ(ShownCount(*dialog->Preview()), 1);
+    }
+}
+
+// The reason a part is refused names its file by the whole path; in every
+// language it reads whole in the preview, on as many lines as it takes.
+TEST_F(PreviewFileDialog, ARefusalsReasonReadsWholeInThePreview)
+{
+    const QString bare = CopiedFile(iges_test::PartPath("bare_side_face"), folder,
+                                    "skin of a round tube without its wall.igs");
+    const OpenVerdict open = OpenOf(bare, 3);
+    ASSERT_FALSE(open.opened);
+    QFont labelFont(QString::fromUtf8(LabelFontName()));
+    labelFont.setPixelSize(16);
+    const QFontMetrics metrics(labelFont);
+    for (const int language : {1, 0, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "language " << language);
+        QTranslator translator;
+        if (language != 1) {
+            ASSERT_TRUE(translator.load(CTranslatorManager::TranslationFile(language), PELMORA_APP_DIR "/Resources/Lang"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const QString reason = OpenOf(bare, 3).shown;
+        CPreviewFileDlg shown(PartFilter, "LastOpenIgesDir", nullptr);
+        shown.show();
+        ASSERT_TRUE(WaitForExposed(&shown));
+        shown.RequestPreview(bare);
+        Settle();
+        QCoreApplication::removeTranslator(&translator);
+        ASSERT_EQ(ShownText(*shown.Preview()), reason.toStdString());
+        const QStringList lines = LabelTexts(*shown.Preview()).front().split('\n');
+        EXPECT_GE(lines.size(), 2);
+        // The label starts 5 pixels in from the view's left side.
+        const int room = shown.Preview()->width() - 2 * 5;
+        for (const QString &line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), room) << line.toStdString();
+        const QImage picture = RenderedPreview(*shown.Preview());
+        const Quantity_Color fault = ColorFromNumber(412);
+        std::vector<int> rows;
+        for (int row = 0; row < picture.height(); ++row)
+            if (PixelsOfColour(picture.copy(0, row, picture.width(), 1), fault) > 0)
+                rows.push_back(row);
+        ASSERT_FALSE(rows.empty());
+        // Nothing of it runs past the view's top or its right side, and its
+        // lines stand one below the other.
+        EXPECT_GT(rows.front(), 0);
+        EXPECT_GE(rows.back() - rows.front(), 16 * (lines.size() - 1));
+        EXPECT_EQ(PixelsOfColour(picture.copy(picture.width() - 4, 0, 4, picture.height()), fault), 0);
+    }
 }
 
 // Folders, vanished files and files the dialog does not offer are not read,
@@ -238,24 +416,6 @@ TEST_F(PreviewFileDialog, NewestDialogReceivesThePreviews)
     EXPECT_EQ(newer.ParaPage()->objectName(), "FileDlgParaItems");
     EXPECT_EQ(newer.ParaPage()->ItemCount(), 3);
 }
-
-namespace {
-
-int PixelsOfColour(const QImage &p_image, const Quantity_Color &p_colour)
-{
-    const QColor wanted = QColor::fromRgbF(p_colour.Red(), p_colour.Green(), p_colour.Blue());
-    int count = 0;
-    for (int row = 0; row < p_image.height(); ++row) {
-        for (int col = 0; col < p_image.width(); ++col) {
-            const QColor pixel = p_image.pixelColor(col, row);
-            count += qAbs(pixel.red() - wanted.red()) + qAbs(pixel.green() - wanted.green()) +
-                         qAbs(pixel.blue() - wanted.blue()) < 60;
-        }
-    }
-    return count;
-}
-
-} // namespace
 
 // What the operator sees of an IGES part and of a ".tbf" part: the part's
 // edges and its description, as in the reference pictures.

@@ -232,19 +232,39 @@ TEST(SolidModelImport, AxisCentreAveragesOnlyTheStationsThatFoundOne)
     EXPECT_NEAR(importer.AxisCentre().Z(), 20, 1e-6);
 }
 
+// The preview is the tube the open makes, its wall measured; a file the
+// open refuses previews as the open's reason alone.
 TEST(IgesPreview, TubeWithHolesHasContourAndWireEdges)
 {
     IgesTubeRecognizer recognizer;
     const QSharedPointer<IGESTubePreviewer> preview =
         recognizer.MakePreviewer(PartPath(QStringLiteral("holed_crosscut")), 1, 0);
     ASSERT_FALSE(preview.isNull());
+    EXPECT_TRUE(preview->m_refusal.isEmpty()) << preview->m_refusal.toStdString();
     EXPECT_EQ(preview->m_core.Type(), CircleTube);
-    EXPECT_EQ(preview->m_core.Thickness(), 0);
+    EXPECT_NEAR(preview->m_core.Thickness(), 3, 0.01);
     EXPECT_FALSE(preview->m_wireEdges.empty());
     EXPECT_FALSE(preview->m_contourEdges.empty());
     EXPECT_FALSE(preview->m_core.Description().isEmpty());
-    EXPECT_TRUE(IgesTubeRecognizer().MakePreviewer(PartPath(QStringLiteral("wire_only")), 1, 0).isNull());
-    EXPECT_TRUE(IgesTubeRecognizer().MakePreviewer(PartPath(QStringLiteral("round_z")), 1, 2).isNull());
+    const struct
+    {
+        const char *part;
+        int tubeType;
+        QString refusal;
+    } refused[] = {
+        {"wire_only", 0, QStringLiteral("The IGES file %1 holds no solid or surface.")},
+        {"round_z", 2, QStringLiteral("The part in the IGES file %1 is not a tube.")},
+    };
+    for (const auto &r : refused) {
+        SCOPED_TRACE(r.part);
+        const QString path = PartPath(QString::fromLatin1(r.part));
+        const QSharedPointer<IGESTubePreviewer> refusal =
+            IgesTubeRecognizer().MakePreviewer(path, 1, r.tubeType);
+        ASSERT_FALSE(refusal.isNull());
+        EXPECT_EQ(refusal->m_refusal, r.refusal.arg(path));
+        EXPECT_TRUE(refusal->m_contourEdges.empty());
+        EXPECT_TRUE(refusal->m_wireEdges.empty());
+    }
 }
 
 } // namespace
@@ -302,14 +322,16 @@ TEST(IgesImport, TubeWiderThanAnyMachineIsRefusedWithTheReason)
     EXPECT_TRUE(console.texts.front().contains(QStringLiteral("40000 mm across")))
         << console.texts.front().toStdString();
     EXPECT_EQ(document.GetTubeCore().Type(), NoneTube);
-    EXPECT_TRUE(IgesTubeRecognizer().MakePreviewer(path, 1, 0).isNull());
+    const QSharedPointer<IGESTubePreviewer> preview = IgesTubeRecognizer().MakePreviewer(path, 1, 0);
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(QStringList{preview->m_refusal}, console.texts);
     CTubeCore core;
     EXPECT_FALSE(IgesTubeRecognizer().RecognizeTubeCore(readIgesShape(path), 1, 0, core, true));
 }
 
 // The open refuses the part for want of a wall, saying so; the file dialog
-// still previews its outline: the refusal is the open's.
-void ExpectRefusedAsABareSurface(const char *p_part, int p_direction, double p_diameter)
+// previews that reason and no tube.
+void ExpectRefusedAsABareSurface(const char *p_part, int p_direction)
 {
     const QString path = PartPath(QString::fromLatin1(p_part));
     CTubeDocument document;
@@ -323,8 +345,10 @@ void ExpectRefusedAsABareSurface(const char *p_part, int p_direction, double p_d
     const QSharedPointer<IGESTubePreviewer> preview =
         IgesTubeRecognizer().MakePreviewer(path, p_direction, 0);
     ASSERT_FALSE(preview.isNull());
-    EXPECT_EQ(preview->m_core.Type(), CircleTube);
-    EXPECT_NEAR(preview->m_core.SizeX(), p_diameter, 0.01);
+    EXPECT_EQ(QStringList{preview->m_refusal}, console.texts);
+    EXPECT_EQ(preview->m_core.Type(), NoneTube);
+    EXPECT_TRUE(preview->m_contourEdges.empty());
+    EXPECT_TRUE(preview->m_wireEdges.empty());
 }
 
 // A cylinder's bare skin has no wall to cut through, whichever way the
@@ -335,7 +359,7 @@ TEST(IgesImport, BareTubeSurfacesAreRefusedForWantOfAWall)
     for (const char *part : {"bare_side_face", "bare_trimmed_surface"}) {
         for (const int direction : {1, 3}) {
             SCOPED_TRACE(testing::Message() << part << " direction " << direction);
-            ExpectRefusedAsABareSurface(part, direction, 60);
+            ExpectRefusedAsABareSurface(part, direction);
         }
     }
 }
@@ -377,6 +401,7 @@ void ExpectPreviewedAsABar(const SolidBar &p_bar)
     const QSharedPointer<IGESTubePreviewer> preview = IgesTubeRecognizer().MakePreviewer(
         PartPath(QString::fromLatin1(p_bar.part)), p_bar.direction, 0);
     ASSERT_FALSE(preview.isNull());
+    EXPECT_TRUE(preview->m_refusal.isEmpty()) << preview->m_refusal.toStdString();
     EXPECT_EQ(preview->m_core.Type(), CircleTube);
     EXPECT_NEAR(preview->m_core.SizeX(), p_bar.diameter, 0.01);
     EXPECT_TRUE(preview->m_core.InnerWire2d().IsEmpty());
@@ -437,7 +462,7 @@ TEST(IgesImport, BarsWhoseFacesCloseWithinTheFilesToleranceOpenAsBars)
                 ExpectOpensAsABar(asBar);
                 ExpectPreviewedAsABar(asBar);
             } else {
-                ExpectRefusedAsABareSurface(bar.part, direction, 30);
+                ExpectRefusedAsABareSurface(bar.part, direction);
             }
         }
     }
