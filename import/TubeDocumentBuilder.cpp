@@ -93,12 +93,13 @@ void DisplayWrapDocument(CTubeDocument &p_wrap,
 
 // The source's contour settings replace the recognised contours they match;
 // what the user deleted on the source stays deleted; wrapped and array
-// contours are copied over as they are.  With p_keepOffBody the source's
-// contours that its body never held (a part read from a file whose body has
-// no cuts) are copied over too: recognition on the rebuilt body cannot find
-// them again, and a hole cut into the part must not take them away.
+// contours are copied over as they are, and so are the source's contours
+// that recognition on its body did not find again (a part read from a file
+// whose body has no cuts, or whose edges, once drawn, box differently from
+// its contours'): a hole cut into the part or a drawing wrapped onto it must
+// not take them away.
 void CarryContourWork(CTubeDocument *p_target, const GroupList &p_sourceGroups,
-                      const GroupList &p_workGroups, bool p_keepOffBody)
+                      const GroupList &p_workGroups)
 {
     GroupList work = p_workGroups;
     GroupList carried;
@@ -120,7 +121,7 @@ void CarryContourWork(CTubeDocument *p_target, const GroupList &p_sourceGroups,
         p_target->AddGroup(source->Clone());
     }
     for (const GroupPtr &group : unpaired) {
-        if (p_keepOffBody && IsRecognisable(group) && FirstMatch(work, group) == work.end())
+        if (IsRecognisable(group) && FirstMatch(work, group) == work.end())
             carried.push_back(group);
     }
 
@@ -193,10 +194,8 @@ void TubeBuilder::BuildDocument(CTubeDocument *p_target)
 
     RecogniseContours(p_target);
     if (m_sourceDocument)
-        // A wrap lays its drawing in place of what was drawn on the part;
-        // anything else rebuilt from a part keeps it.
         CarryContourWork(p_target, sourceGroups,
-                         m_workDocument ? m_workDocument->GetContourGroups() : GroupList(), !m_coatDocument);
+                         m_workDocument ? m_workDocument->GetContourGroups() : GroupList());
     if (m_coatDocument)
         p_target->Merge(m_coatDocument.get(), false);
     p_target->AutoSort(SortModeFromSettings());

@@ -1,14 +1,17 @@
 // The drawing wrap of the hub: its refusals, the wrapped part recorded as
-// "Coat Tube", the progress dialog that follows the wrap on its worker
-// thread, Cancel, and wraps that fail or throw.  The drawings are the ezdxf
-// fixtures of the import tests.
+// "Coat Tube" with every contour of the part before, the progress dialog
+// that follows the wrap on its worker thread, Cancel, and wraps that fail or
+// throw.  The drawings are the ezdxf fixtures of the import tests, the IGES
+// parts those of the import tests' modelling script.
 
 #include "HubFixture.h"
+#include "IgesTestSupport.h"
 
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
 #include "Graph/TubeDocument.h"
 #include "Tools/IProgressWatcher.h"
+#include "geometry/TubeEdgeList.h"
 #include "params/ParaLiveValues.h"
 #include "service/CoatTask.h"
 #include "view/CommandHistory.h"
@@ -27,8 +30,10 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 #include <thread>
@@ -144,6 +149,79 @@ protected:
         return count;
     }
 
+    using GroupList = std::vector<std::shared_ptr<CContourGroup>>;
+
+    // The groups of the part that no wrap made.
+    static GroupList PartGroups(CTubeDocument &p_document)
+    {
+        GroupList groups;
+        for (const auto &group : p_document.GetContourGroups())
+            if (group->GetParent() && !group->GetParent()->IsCoat())
+                groups.push_back(group);
+        return groups;
+    }
+
+    static int CutOffs(const GroupList &p_groups)
+    {
+        return int(std::count_if(p_groups.begin(), p_groups.end(),
+                                 [](const auto &p_group) { return p_group->IsCutOff(); }));
+    }
+
+    // The document cuts the group as it was: a group on the same edges that
+    // is a cut-off of the same sense, or not one, and cuts through the wall
+    // by an inner outline or not.
+    static bool HoldsAsItWas(CTubeDocument &p_document, const CContourGroup &p_group)
+    {
+        const CTubeContour &contour = *p_group.GetParent();
+        for (const auto &group : PartGroups(p_document)) {
+            const CTubeContour &candidate = *group->GetParent();
+            if (IsSameEdgeSet(candidate.EdgeList(), contour.EdgeList(), 0.001) &&
+                group->IsCutOff() == p_group.IsCutOff() &&
+                (!p_group.IsCutOff() ||
+                 group->IsCutOffPositiveAroundAxis() == p_group.IsCutOffPositiveAroundAxis()) &&
+                candidate.HasInnerEdgeList() == contour.HasInnerEdgeList())
+                return true;
+        }
+        return false;
+    }
+
+    void OpenIges(const char *p_part)
+    {
+        CSysPara &para = *GetSysPara();
+        para.m_stretchDirection = 1;
+        para.m_profileTubeType = 0;
+        ASSERT_TRUE(hub->OpenFile(iges_test::PartPath(QString::fromLatin1(p_part))));
+    }
+
+    // The round tube R50 x 300 of the new part wizard's sizes.
+    void NewRoundTube()
+    {
+        CSysPara &para = *GetSysPara();
+        para.m_newPartProfile = 0;
+        para.m_shapeCircleRadius = 50.0;
+        para.m_shapeTubeThickness = 3.0;
+        para.m_sidePartLength = 300.0;
+        para.m_sideLeftInclination = 0.0;
+        para.m_sideRightInclination = 0.0;
+        hub->CreateStandardTube();
+    }
+
+    // AddWrap with Cancel clicked as soon as its dialog shows.
+    void AddWrapAndCancel()
+    {
+        bool clicked = false;
+        DialogWatch watch([&](QProgressDialog &p_dialog) {
+            if (QPushButton *cancel = CancelButton(p_dialog); cancel && !clicked) {
+                clicked = true;
+                cancel->click();
+            }
+        });
+        hub->AddWrap();
+        EXPECT_TRUE(clicked);
+        EXPECT_FALSE(watch.gaveUp);
+        EXPECT_EQ(hub->ProgressWatcher()->IsCanceled(), 1);
+    }
+
     // The wrap of the drawing run by the hub with a watcher that holds it
     // once the progress reaches p_holdAt; while it is held, the look sees the
     // shown dialog and lets the wrap go by returning true.  The task, after
@@ -212,10 +290,10 @@ TEST_F(HubWrap, TheWrappedPartIsRecordedAsCoatTube)
 
     const auto wrapped = hub->GetGraphService()->Document();
     ASSERT_NE(wrapped, document);
-    // Two rectangles and an open chain, on the rebuilt body (whose cuts are
-    // the holes it has: none).
+    // Two rectangles and an open chain beside the part's three contours,
+    // which its body does not hold.
     EXPECT_EQ(CoatContours(*wrapped), 3);
-    EXPECT_EQ(wrapped->GetAllContours().size(), 3u);
+    EXPECT_EQ(wrapped->GetAllContours().size(), 6u);
     EXPECT_EQ(wrapped->GetContext(), widget->Context());
     EXPECT_EQ(VisibleCoatDialog(), nullptr);
 
@@ -224,22 +302,66 @@ TEST_F(HubWrap, TheWrappedPartIsRecordedAsCoatTube)
     EXPECT_EQ(CoatContours(*document), 0);
 }
 
+// The wrapped part keeps every contour of the part before as it was (its
+// end and cross cut-offs, its holes with their inner outlines) beside the
+// wrapped ones: on parts opened from IGES files and shown in the view, whose
+// drawing meshes their edges, and on the wizard's tube.  Undo brings the part
+// back, and a wrap stopped by Cancel leaves it as it was.
+TEST_F(HubWrap, TheWrappedPartKeepsEveryContourOfThePart)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void()> load;
+        int cutOffs;
+        int others;
+    };
+    const Case cases[] = {
+        {"IGES tube with holes and a cross cut", [this] { OpenIges("holed_crosscut"); }, 4, 8},
+        {"IGES bar", [this] { OpenIges("gap_bar_0005"); }, 2, 0},
+        {"wizard's round tube", [this] { NewRoundTube(); }, 2, 0},
+    };
+    CCommandHistory &history = *CCommandHistory::Instance();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        history.Clear();
+        c.load();
+        const auto part = hub->GetGraphService()->Document();
+        const GroupList before = PartGroups(*part);
+        ASSERT_EQ(CutOffs(before), c.cutOffs);
+        ASSERT_EQ(int(before.size()) - c.cutOffs, c.others);
+
+        GetSysPara()->m_contourWrapDxfFilePath = Drawing("wrap_orientation.dxf");
+        hub->AddWrap();
+        const auto wrapped = hub->GetGraphService()->Document();
+        ASSERT_NE(wrapped, part);
+        EXPECT_EQ(CoatContours(*wrapped), 3);
+        EXPECT_EQ(PartGroups(*wrapped).size(), before.size());
+        for (size_t i = 0; i < before.size(); ++i)
+            EXPECT_TRUE(HoldsAsItWas(*wrapped, *before[i])) << "contour " << i;
+
+        hub->Undo();
+        EXPECT_EQ(hub->GetGraphService()->Document(), part);
+        EXPECT_EQ(PartGroups(*part), before);
+
+        GetSysPara()->m_contourWrapDxfFilePath = Drawing("wrap_circles.dxf");
+        AddWrapAndCancel();
+        EXPECT_EQ(hub->GetGraphService()->Document(), part);
+        EXPECT_EQ(PartGroups(*part), before);
+        EXPECT_EQ(CoatContours(*part), 0);
+        for (size_t i = 0; i < before.size(); ++i)
+            EXPECT_TRUE(HoldsAsItWas(*part, *before[i])) << "contour " << i;
+        EXPECT_EQ(history.Count(), 1);
+    }
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+}
+
 // Cancel pressed while the wrap runs: the part and the history stay as they
 // were, and no message follows.
 TEST_F(HubWrap, CancelKeepsThePartAndTheHistory)
 {
     GetSysPara()->m_contourWrapDxfFilePath = Drawing("wrap_circles.dxf");
-    bool clicked = false;
-    DialogWatch watch([&](QProgressDialog &p_dialog) {
-        if (QPushButton *cancel = CancelButton(p_dialog); cancel && !clicked) {
-            clicked = true;
-            cancel->click();
-        }
-    });
-    hub->AddWrap();
-    EXPECT_TRUE(clicked);
-    EXPECT_FALSE(watch.gaveUp);
-    EXPECT_EQ(hub->ProgressWatcher()->IsCanceled(), 1);
+    AddWrapAndCancel();
     EXPECT_EQ(hub->GetGraphService()->Document(), document);
     EXPECT_EQ(CoatContours(*document), 0);
     EXPECT_EQ(CCommandHistory::Instance()->Count(), 0);
