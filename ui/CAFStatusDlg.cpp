@@ -79,6 +79,7 @@ CAFStatusDlg::CAFStatusDlg(IDialogHost &p_hub, QWidget *p_parent)
     main->addLayout(makeJogRow());
     main->addLayout(middle);
     main->addLayout(makeButtonRow(type == HeadOnOwnLink));
+    KeepLayoutWhole();
     RefreshWhileShown(RefreshIntervalMs, [this] { OnRefreshTimer(); });
 }
 
@@ -88,8 +89,8 @@ void CAFStatusDlg::fillStatusTable(int p_connectType)
 {
     const CRegStatusInfo *table = statusTableOf(p_connectType);
     for (int row = 0; row < m_statusTable->rowCount(); ++row)
-        SetRegisterRow(*m_statusTable, row, ExtensionRegisterAddress(table[row].registerNumber),
-                       tr(table[row].name.toUtf8().constData()));
+        SetRegisterRow(*m_statusTable, row, ExtensionRegisterAddress(table[row].registerNumber), table[row].name);
+    FitRegisterTableWidth(*m_statusTable);
 }
 
 QLayout *CAFStatusDlg::makeJogRow()

@@ -38,9 +38,9 @@ CECStatusDlg::CECStatusDlg(IDialogHost &p_hub, QWidget *p_parent)
     CCustomTitleBar *titleBar = MakeDialogTitleBar(this, [this] { close(); });
     for (int row = 0; row < ECStatusRegCount; ++row) {
         const CRegStatusInfo &info = ECStatusRegTable[row];
-        SetRegisterRow(*m_registerTable, row, ExtensionRegisterAddress(info.registerNumber),
-                       tr(info.name.toUtf8().constData()));
+        SetRegisterRow(*m_registerTable, row, ExtensionRegisterAddress(info.registerNumber), info.name);
     }
+    FitRegisterTableWidth(*m_registerTable);
 
     auto *middle = new QHBoxLayout;
     middle->addWidget(m_registerTable);
@@ -58,6 +58,7 @@ CECStatusDlg::CECStatusDlg(IDialogHost &p_hub, QWidget *p_parent)
     main->addLayout(makeAxisButtons());
     main->addLayout(middle);
     main->addLayout(bottom);
+    KeepLayoutWhole();
     RefreshWhileShown(RefreshIntervalMs, [this] { RefreshRegisters(); });
 }
 

@@ -1,6 +1,7 @@
 #include "CLiveDlg.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QTimer>
 
 CLiveDlg::CLiveDlg(QWidget *p_parent, Qt::WindowFlags p_flags)
@@ -22,6 +23,12 @@ void CLiveDlg::done(int p_result)
     m_refreshTimer->stop();
     EndLiveWork();
     QDialog::done(p_result);
+}
+
+void CLiveDlg::KeepLayoutWhole()
+{
+    if (layout())
+        setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
 }
 
 void CLiveDlg::showEvent(QShowEvent *p_event)

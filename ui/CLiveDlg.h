@@ -29,6 +29,10 @@ protected:
     // Ends what the showing started, once the refresh has stopped and while
     // the window is still up.
     virtual void EndLiveWork() {}
+    // Once the layout is built: the window's least size grows to what the
+    // layout needs (a table as wide as its columns beside its neighbour),
+    // so that nothing is drawn over or cut at the least size set before.
+    void KeepLayoutWhole();
 
     void showEvent(QShowEvent *p_event) override;
     void keyPressEvent(QKeyEvent *p_event) override;

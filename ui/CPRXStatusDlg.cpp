@@ -73,6 +73,7 @@ CPRXStatusDlg::CPRXStatusDlg(CVirtualMachine &p_machine, QWidget *p_parent)
     setMinimumSize(900, 600);
     CCustomTitleBar *titleBar = MakeDialogTitleBar(this, [this] { close(); });
     buildRegisterRows();
+    FitRegisterTableWidth(*m_ioTable);
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
@@ -92,6 +93,7 @@ CPRXStatusDlg::CPRXStatusDlg(CVirtualMachine &p_machine, QWidget *p_parent)
     main->addWidget(titleBar);
     main->addLayout(tables);
     main->addLayout(buttons);
+    KeepLayoutWhole();
     RefreshWhileShown(RefreshIntervalMs, [this] { RefreshValues(); });
 }
 
@@ -100,11 +102,12 @@ CPRXStatusDlg::~CPRXStatusDlg() = default;
 void CPRXStatusDlg::buildRegisterRows()
 {
     for (int i = 0; i < StatusRegisterCount; ++i)
-        SetRegisterRow(*m_registerTable, i, StatusBase + RegisterStride * i, tr(CardMonitorNames[i].toUtf8().constData()));
+        SetRegisterRow(*m_registerTable, i, StatusBase + RegisterStride * i, CardMonitorNames[i]);
     for (int j = 0; j < ParameterRegisterCount; ++j) {
-        const QString name = j < int(std::size(CardRegisterNames)) ? tr(CardRegisterNames[j].toUtf8().constData()) : QString();
+        const QString name = j < int(std::size(CardRegisterNames)) ? CardRegisterNames[j] : QString();
         SetRegisterRow(*m_registerTable, StatusRegisterCount + j, ParameterBase + RegisterStride * j, name);
     }
+    FitRegisterTableWidth(*m_registerTable);
 }
 
 // Every show builds the pages anew from the machine parameters, so that a

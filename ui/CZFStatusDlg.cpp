@@ -19,9 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QHeaderView>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QThread>
@@ -128,19 +126,13 @@ QWidget *CZFStatusDlg::makeParameterPage()
 
     for (int row = 0; row < ZFStatusRegCount; ++row) {
         const CRegStatusInfo &info = ZFStatusRegTable[row];
-        SetRegisterRow(*m_statusTable, row, 1000 + 2 * info.registerNumber, TranslatedPageText(info.name));
+        SetRegisterRow(*m_statusTable, row, 1000 + 2 * info.registerNumber, info.name);
     }
-    // The names' column as wide as its longest name, a translation's too.
-    const int nameWidth = m_statusTable->columnWidth(1);
-    m_statusTable->resizeColumnToContents(1);
-    m_statusTable->setColumnWidth(1, qMax(nameWidth, m_statusTable->columnWidth(1)));
+    // Squeezed by the register page beside it, the table hid its values.
+    FitRegisterTableWidth(*m_statusTable);
     const int lastRow = hasPages() ? ZFParaRegCount - 1 : LastParameterRowOfModel0;
     m_parameterRegisters->BuildRegItems(ZFParaRegTable, 0, lastRow, 1, 10, 5);
     m_parameterRegisters->AddStretch();
-    // The table as wide as its three columns beside a scroll bar: squeezed
-    // by the register page beside it, it hid its values.
-    m_statusTable->setMinimumWidth(m_statusTable->horizontalHeader()->length() + 2 * m_statusTable->frameWidth() +
-                                   m_statusTable->verticalScrollBar()->sizeHint().width());
     auto *middle = new QHBoxLayout;
     middle->addWidget(m_statusTable);
     middle->addWidget(makeRegisterScroll(m_parameterRegisters));

@@ -1,14 +1,17 @@
 #include "RegisterTableHelpers.h"
 
+#include "PageLabels.h"
 #include "params/ParaVocabulary.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <iterator>
 
 namespace {
 
+constexpr int NameColumn = 1;
 constexpr int ValueColumn = 2;
 
 QTableWidgetItem *makeItem(const QString &p_text, Qt::Alignment p_alignment)
@@ -37,8 +40,21 @@ QTableWidget *MakeRegisterTable(const QStringList &p_headers, const QList<int> &
 void SetRegisterRow(QTableWidget &p_table, int p_row, int p_address, const QString &p_name)
 {
     p_table.setItem(p_row, 0, makeItem(QString::number(p_address), Qt::AlignCenter));
-    p_table.setItem(p_row, 1, new QTableWidgetItem(p_name));
+    p_table.setItem(p_row, NameColumn, new QTableWidgetItem(TranslatedPageText(p_name)));
     p_table.setItem(p_row, ValueColumn, makeItem(QStringLiteral("0"), Qt::AlignRight | Qt::AlignVCenter));
+}
+
+void FitRegisterTableWidth(QTableWidget &p_table)
+{
+    // The look's fonts and scroll bar count.
+    p_table.ensurePolished();
+    for (int column = 0; column < p_table.columnCount(); ++column) {
+        const int given = p_table.columnWidth(column);
+        p_table.resizeColumnToContents(column);
+        p_table.setColumnWidth(column, qMax(given, p_table.columnWidth(column)));
+    }
+    p_table.setMinimumWidth(p_table.horizontalHeader()->length() + 2 * p_table.frameWidth() +
+                            p_table.verticalScrollBar()->sizeHint().width());
 }
 
 // Only the text changes: the refresh runs every few hundred milliseconds

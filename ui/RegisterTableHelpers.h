@@ -16,9 +16,15 @@ class QWidget;
 // many rows: no vertical header, no editing, whole rows selected.
 QTableWidget *MakeRegisterTable(const QStringList &p_headers, const QList<int> &p_widths, int p_rows,
                                 QWidget *p_parent);
-// Fills a row: the address, centred; the name; "0" in the value column,
-// right-aligned and vertically centred, until the first refresh.
+// Fills a row: the address, centred; the name, translated as the catalogue's
+// register names are (context "QObject", PageLabels.h); "0" in the value
+// column, right-aligned and vertically centred, until the first refresh.
 void SetRegisterRow(QTableWidget &p_table, int p_row, int p_address, const QString &p_name);
+// Once the rows are filled: each column at least as wide as its header and
+// its texts (a translation's too), and the table never narrower than its
+// columns beside its scroll bar, so that the value column is never cut by
+// the scroll bar or by what stands beside the table.
+void FitRegisterTableWidth(QTableWidget &p_table);
 // Puts a value text into a row's value column.
 void SetRegisterValue(QTableWidget &p_table, int p_row, const QString &p_text);
 

@@ -5,6 +5,7 @@
 // their view shows, and their headers and places read in the language.
 
 #include "HubFixture.h"
+#include "TextFitCheck.h"
 
 #include "params/ParaLiveValues.h"
 #include "ui/COpenFileDlg.h"
@@ -36,11 +37,8 @@ struct Language
     const char *toolkit; // the toolkit's, as the program installs it beside
 };
 
-// The arrow of an option box, and the padding a view leaves beside a
-// column's text and a header's sort mark.
+// The arrow of an option box.
 constexpr int ComboArrowRoom = 24;
-constexpr int CellPadding = 6;
-constexpr int HeaderPadding = 16;
 
 // Where the widget is cut by the scroll area or view around it.
 QString CutByItsView(const QWidget &p_widget, const QString &p_name)
@@ -75,28 +73,6 @@ QStringList ComboFindings(const QComboBox &p_box, const QString &p_name)
     const QString cut = CutByItsView(p_box, p_name);
     if (!cut.isEmpty())
         findings << cut;
-    return findings;
-}
-
-// A column of a view: its header text and the texts of its rows fit its
-// width, and the column lies inside what the view shows.
-QStringList ColumnFindings(const QAbstractItemView &p_view, const QHeaderView &p_header, int p_column,
-                           const QString &p_name)
-{
-    QStringList findings;
-    const QAbstractItemModel &model = *p_view.model();
-    const int width = p_header.sectionSize(p_column);
-    const QString title = model.headerData(p_column, Qt::Horizontal).toString();
-    if (p_header.fontMetrics().horizontalAdvance(title) + HeaderPadding > width)
-        findings << QString("%1: the header \"%2\" is wider than its %3 px").arg(p_name, title).arg(width);
-    for (int row = 0; row < model.rowCount(p_view.rootIndex()); ++row) {
-        const QString text = model.index(row, p_column, p_view.rootIndex()).data().toString();
-        if (p_view.fontMetrics().horizontalAdvance(text) + CellPadding > width)
-            findings << QString("%1: \"%2\" is wider than its %3 px").arg(p_name, text).arg(width);
-    }
-    const int right = p_header.sectionViewportPosition(p_column) + width;
-    if (p_header.sectionViewportPosition(p_column) < 0 || right > p_view.viewport()->width())
-        findings << QString("%1 ends at %2 of a view %3 wide").arg(p_name).arg(right).arg(p_view.viewport()->width());
     return findings;
 }
 
@@ -141,7 +117,7 @@ TEST_P(TranslatedDialogs, TheFollowerWindowShowsItsValuesAndOptionsWhole)
     const char *const headers[] = {"ZF ADD", "NAME", "VALUE"};
     ASSERT_EQ(table.columnCount(), 3);
     for (int column = 0; column < table.columnCount(); ++column) {
-        findings << ColumnFindings(table, *table.horizontalHeader(), column, QString("status column %1").arg(column));
+        findings << TextFit::ColumnFindings(table, *table.horizontalHeader(), column, QString("status column %1").arg(column));
         const QString header = table.horizontalHeaderItem(column)->text();
         const QString translated = program.translate("CZFStatusDlg", headers[column]);
         if (translated.isEmpty() || translated == headers[column] || header != translated)
@@ -202,7 +178,7 @@ TEST_P(TranslatedDialogs, TheFileDialogsShowTheSizeAndDateColumnsWhole)
     QCoreApplication::processEvents();
     QStringList findings;
     for (int column : {1, 3})
-        findings << ColumnFindings(*list, *list->header(), column, QString("file column %1").arg(column));
+        findings << TextFit::ColumnFindings(*list, *list->header(), column, QString("file column %1").arg(column));
     EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -200,6 +201,32 @@ inline void CheckSiblings(const QWidget *p_parent, const QList<const QWidget *> 
                                   .arg(overlap.width())
                                   .arg(overlap.height());
         }
+}
+
+// The padding a view leaves beside a column's text and a header's sort mark.
+constexpr int CellPadding = 6;
+constexpr int HeaderPadding = 16;
+
+// A column of a view: its header text and the texts of its rows fit its
+// width, and the column lies inside what the view shows.
+inline QStringList ColumnFindings(const QAbstractItemView &p_view, const QHeaderView &p_header, int p_column,
+                                  const QString &p_name)
+{
+    QStringList findings;
+    const QAbstractItemModel &model = *p_view.model();
+    const int width = p_header.sectionSize(p_column);
+    const QString title = model.headerData(p_column, Qt::Horizontal).toString();
+    if (p_header.fontMetrics().horizontalAdvance(title) + HeaderPadding > width)
+        findings << QString("%1: the header \"%2\" is wider than its %3 px").arg(p_name, title).arg(width);
+    for (int row = 0; row < model.rowCount(p_view.rootIndex()); ++row) {
+        const QString text = model.index(row, p_column, p_view.rootIndex()).data().toString();
+        if (p_view.fontMetrics().horizontalAdvance(text) + CellPadding > width)
+            findings << QString("%1: \"%2\" is wider than its %3 px").arg(p_name, text).arg(width);
+    }
+    const int right = p_header.sectionViewportPosition(p_column) + width;
+    if (p_header.sectionViewportPosition(p_column) < 0 || right > p_view.viewport()->width())
+        findings << QString("%1 ends at %2 of a view %3 wide").arg(p_name).arg(right).arg(p_view.viewport()->width());
+    return findings;
 }
 
 // An ellipsis that the source text does not have: a text elided to fit.
