@@ -288,6 +288,7 @@ void CFuncFrame::addEntries(QToolBar *p_bar, const RibbonEntry *p_first, size_t 
         // button down to its minimum width, and the style then elides the text.
         if (e->minimumWidth > 0)
             button->setMinimumWidth(qMax(e->minimumWidth, button->sizeHint().width()));
+        KeepTextClearOfMenuArrow(*button);
         if (button->menu())
             m_currentMenu = button->menu();
         AddRegisteredToolBarWidget(p_bar, m_service, e->registryName, button, e->command);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QMenu>
+#include <QStyle>
 #include <QToolBar>
 
 QAction *MakeAction(QString p_objectName, QString p_text, QString p_toolTip, const QIcon &p_icon,
@@ -41,6 +42,16 @@ QToolButton *MakeMenuToolButton(QString p_objectName, QString p_text, QString p_
     button->setMenu(menu);
     button->setPopupMode(p_popupMode);
     return button;
+}
+
+void KeepTextClearOfMenuArrow(QToolButton &p_button)
+{
+    if (!p_button.menu() || p_button.popupMode() == QToolButton::MenuButtonPopup)
+        return;
+    // The style's own room for the arrow: under a style sheet the button's
+    // metric counts only a separate arrow part, and is 0 here.
+    const int arrow = p_button.style()->pixelMetric(QStyle::PM_MenuButtonIndicator);
+    p_button.setMinimumWidth(qMax(p_button.minimumWidth(), p_button.sizeHint().width() + 2 * arrow));
 }
 
 QAction *AddRegisteredToolBarWidget(QToolBar *p_toolBar, CTQMainService *p_service,

@@ -27,6 +27,12 @@ QToolButton *MakeMenuToolButton(QString p_objectName, QString p_text, QString p_
                                 const QIcon &p_icon, QWidget *p_parent,
                                 QToolButton::ToolButtonPopupMode p_popupMode);
 
+// A menu button that opens its menu at once draws the menu's arrow inside its
+// own frame, at the bottom right, where a text under the icon ends: the
+// button is widened by the arrow's room on both sides of its centred text.
+// Called once the text is set.
+void KeepTextClearOfMenuArrow(QToolButton &p_button);
+
 // Adds the widget to the bar; the widget is registered as a button with its
 // command (when it is one) and the bar's action for it without one, so that
 // the hub can hide the item through its action.  Returns the bar's action.

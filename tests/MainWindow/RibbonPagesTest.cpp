@@ -1,8 +1,10 @@
 // The ribbon's parameter-dependent items: the layer bar's buttons, the
-// DYNAMICS page's switches and custom PLC buttons, the recent-file menu.
+// DYNAMICS page's switches and custom PLC buttons, the recent-file menu; and
+// the menu buttons' texts beside their arrows in every language.
 
 #include "WindowFixture.h"
 
+#include "EveryLanguageAndLook.h"
 #include "WaitFor.h"
 
 #include "params/ParaTextForms.h"
@@ -16,6 +18,49 @@
 #include <QToolBar>
 
 namespace {
+
+// Where two pictures of one size differ: the box of the pixels of what one
+// draws and the other leaves out.
+QRect DifferingBox(const QImage &p_with, const QImage &p_without)
+{
+    QRect box;
+    for (int y = 0; y < p_with.height(); ++y)
+        for (int x = 0; x < p_with.width(); ++x)
+            if (p_with.pixel(x, y) != p_without.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// A menu button that opens its menu at once, drawn as its bar gives it room:
+// its text's pixels and its arrow's, told apart by drawing it also without
+// its text and without its menu, each lying clear of the other.
+QString ArrowOverText(QToolButton &p_button)
+{
+    p_button.resize(qMax(p_button.sizeHint().width(), p_button.minimumWidth()),
+                    qMax(p_button.height(), p_button.sizeHint().height()));
+    const QImage whole = p_button.grab().toImage();
+    const QString text = p_button.text();
+    p_button.setText(QString());
+    const QImage withoutText = p_button.grab().toImage();
+    p_button.setText(text);
+    QMenu *menu = p_button.menu();
+    p_button.setMenu(nullptr);
+    const QImage withoutMenu = p_button.grab().toImage();
+    p_button.setMenu(menu);
+    const QRect textBox = DifferingBox(whole, withoutText);
+    const QRect arrowBox = DifferingBox(whole, withoutMenu);
+    if (textBox.isEmpty() || arrowBox.isEmpty())
+        return QString("\"%1\": no text or no arrow drawn").arg(text);
+    if (textBox.intersects(arrowBox))
+        return QString("\"%1\": the arrow at x %2..%3 lies over the text at x %4..%5 of %6 px")
+            .arg(text)
+            .arg(arrowBox.left())
+            .arg(arrowBox.right())
+            .arg(textBox.left())
+            .arg(textBox.right())
+            .arg(p_button.width());
+    return QString();
+}
 
 class RibbonPages : public WindowTest
 {
@@ -188,4 +233,37 @@ TEST_F(RibbonPages, TheOpenMenuListsTheRecentFilesWhateverTheirPathsHold)
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0]->text(), plain.path);
     EXPECT_EQ(hub->Action("NewWrapBtn"), nullptr) << "the registry points to no deleted entry";
+}
+
+// A menu button that opens its menu at once draws its arrow inside its frame,
+// at the bottom right where its text ends ("Ir al origen", "Выход в ноль",
+// "Выбрать", "Сортировка"): on every page, each such button's arrow lies
+// clear of its text, in every language and look.
+TEST_F(RibbonPages, MenuArrowsLieClearOfTheTextsInEveryLanguageAndLook)
+{
+    InEveryLanguageAndLook([&] {
+        BuildWindow();
+        window->show();
+        auto *ribbon = window->findChild<CFuncFrame *>();
+        ASSERT_TRUE(ribbon);
+        QStringList findings;
+        int checked = 0;
+        for (int page = 0; page < CFuncFrame::PageCount; ++page) {
+            ribbon->ShowToolBar(page);
+            QCoreApplication::processEvents();
+            for (QToolButton *button : Page(page)->findChildren<QToolButton *>("ToolBarBtn")) {
+                if (!button->menu() || button->popupMode() == QToolButton::MenuButtonPopup)
+                    continue;
+                ++checked;
+                const QString finding = ArrowOverText(*button);
+                if (!finding.isEmpty())
+                    findings << finding;
+            }
+        }
+        // Select, View, Go Origin, Adv Craft, Sort and ToolBox at least.
+        EXPECT_GE(checked, 6) << "the menu buttons that open at once";
+        EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+        window.reset();
+        hub.reset();
+    });
 }
