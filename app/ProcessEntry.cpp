@@ -7,6 +7,7 @@
 #include "widgets/TestHooks.h"
 
 #include <Aspect_DisplayConnection.hxx>
+#include <Font_FontMgr.hxx>
 #include <Standard_Failure.hxx>
 
 #include <QCoreApplication>
@@ -98,6 +99,11 @@ bool CanOpenDisplay(QString &p_reason)
         p_reason = QString::fromLocal8Bit(p_failure.GetMessageString());
         return false;
     }
+}
+
+void LoadFontList()
+{
+    Font_FontMgr::GetInstance();
 }
 
 int ReportNoDisplay(int &argc, char **argv, const QString &p_reason)

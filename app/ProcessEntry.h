@@ -35,6 +35,14 @@ void ShowAlreadyRunningBox();
 // otherwise false, with the library's reason.
 bool CanOpenDisplay(QString &p_reason);
 
+// Reads the graphics library's list of the system's fonts, which its 3D
+// views take on first use.  Called while the process has no other thread:
+// the library closes the descriptor of each font folder's "fonts.dir" twice
+// (itself, then through the stream it read it by), and a number freed by the
+// first close and taken by another thread in between (the remote client's
+// transport, connecting) was closed under that thread.
+void LoadFontList();
+
 // The end of a start without a display: says so on the standard error and
 // in the day's system log, which it opens for that, and returns the
 // process's exit code.  Made before the application object, which itself

@@ -14,6 +14,9 @@ int main(int argc, char *argv[])
     QString noDisplay;
     if (!CanOpenDisplay(noDisplay))
         return ReportNoDisplay(argc, argv, noDisplay);
+    // Before the application object, whose display connection starts the
+    // first threads.
+    LoadFontList();
     VorlanApplication app(argc, argv);
     WriteShaderFolderSetting();
     if (IsAnotherInstanceRunning()) {

@@ -569,3 +569,51 @@ TEST(ProgramRun, AnExitAfterASimulationRunsNoEventLoopWithoutTheApplication)
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     EXPECT_FALSE(errors.contains("QEventLoop: Cannot be used without QApplication")) << errors.toStdString();
 }
+
+// A font configuration of the run's own, written into its folder: the
+// system's, and a font folder with a "fonts.dir", which the 3D views' font
+// list reads in every folder that has one.  The font list closes that file's
+// descriptor twice; the run must have one on every machine, whatever fonts it
+// has installed.  Its path goes into p_environment.
+static bool addFontFolderIndex(const CAppFolder &p_folder, QProcessEnvironment &p_environment)
+{
+    const QString fonts = p_folder.FilePath("fonts");
+    QFile index(fonts + "/fonts.dir");
+    QFile configuration(p_folder.FilePath("fonts.conf"));
+    if (!QDir().mkpath(fonts) || !index.open(QIODevice::WriteOnly) || index.write("0\n") != 2 ||
+        !configuration.open(QIODevice::WriteOnly))
+        return false;
+    // The folder's cache goes into the run's folder too.
+    const QString text =
+        QString("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                "<fontconfig>\n  <cachedir>%1</cachedir>\n"
+                "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                "  <dir>%2</dir>\n</fontconfig>\n")
+            .arg(p_folder.FilePath("fontcache").toHtmlEscaped(), fonts.toHtmlEscaped());
+    if (configuration.write(text.toUtf8()) <= 0)
+        return false;
+    p_environment.insert("FONTCONFIG_FILE", configuration.fileName());
+    return true;
+}
+
+// A descriptor closed twice while other threads run: between the two closes
+// any thread may be given the number, and the second close then takes its
+// descriptor.  The font list of the 3D views does that with each folder's
+// "fonts.dir", and read while the remote client's transport connected, its
+// second close now and then took the transport's new socket before the
+// transport registered it: "Bad file descriptor (src/epoll.cpp:100)", and
+// the run aborted.  The preloaded watch notes every second close of a number
+// while another thread runs.
+TEST(ProgramRun, NoDescriptorIsClosedAgainWhileAnotherThreadRuns)
+{
+    CAppFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    const QString hooks = folder.FilePath("hooks");
+    QProcessEnvironment environment = preloading(PELMORA_CLOSE_AGAIN_WATCH);
+    ASSERT_TRUE(addFontFolderIndex(folder, environment));
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(StartUntilShown(folder, program, hooks, environment));
+    ASSERT_NO_FATAL_FAILURE(CloseAndWait(program, hooks));
+    ASSERT_TRUE(QFile::exists(hooks + "/watching-closes"));
+    EXPECT_FALSE(QFile::exists(hooks + "/closed-again")) << ReadLines(hooks + "/closed-again").join('\n').toStdString();
+}
