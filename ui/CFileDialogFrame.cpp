@@ -112,9 +112,7 @@ void CFileDialogFrame::LayOutCentred()
 
 void CFileDialogFrame::FixSizeAtLeast(const QSize &p_size)
 {
-    // The style sheet's paddings and the fonts count once the parts are polished.
-    ensurePolished();
-    setFixedSize(layout() ? p_size.expandedTo(layout()->minimumSize()) : p_size);
+    ::FixSizeAtLeast(*this, p_size);
 }
 
 QString CFileDialogFrame::FolderToRemember(const QString &p_firstPath) const

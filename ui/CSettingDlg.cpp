@@ -47,6 +47,7 @@ CSettingDlg::CSettingDlg(const QString &p_hint, const QSize &p_size, Qt::WindowF
     layout->addLayout(m_rowsLayout);
     layout->addLayout(m_buttonRow);
     setFixedSize(p_size);
+    m_leastSize = p_size;
 }
 
 void CSettingDlg::AddAbovePages(QWidget *p_widget)
@@ -226,6 +227,15 @@ void CSettingDlg::closeEvent(QCloseEvent *p_event)
     }
     p_event->ignore();
     hide();
+}
+
+void CSettingDlg::setVisible(bool p_visible)
+{
+    if (p_visible && !m_sized) {
+        m_sized = true;
+        FixSizeAtLeast(*this, m_leastSize, std::vector<QScrollArea *>(m_pageAreas.cbegin(), m_pageAreas.cend()));
+    }
+    QDialog::setVisible(p_visible);
 }
 
 void CSettingDlg::showEvent(QShowEvent *p_event)

@@ -104,6 +104,11 @@ protected:
 
     void closeEvent(QCloseEvent *p_event) override;
     void showEvent(QShowEvent *p_event) override;
+    // Sized when first shown, once the dialog has added its pages and buttons:
+    // the size it was made with, or wider where a translation's row of
+    // buttons or rows of a page need it.  Before the window is shown and
+    // centred, unlike the show event.
+    void setVisible(bool p_visible) override;
 
 private:
     void storeEdit(const CParaDataInfo *p_item, const QString &p_text);
@@ -118,6 +123,8 @@ private:
     QLabel *m_infoLabel = nullptr;
     QList<CParaItemWidget *> m_pages;
     QList<QScrollArea *> m_pageAreas;
+    QSize m_leastSize;
+    bool m_sized = false;
     std::function<QString()> m_infoText;
     bool m_saveEdits = true;
     bool m_ready = true;

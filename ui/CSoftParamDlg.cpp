@@ -45,7 +45,9 @@ CSoftParamDlg::CSoftParamDlg(const CParaDataInfo *p_table, int p_first, int p_la
     layout->addWidget(titleBar);
     layout->addWidget(scrollArea);
     layout->addLayout(buttons);
-    setFixedSize(400, 500);
+    // Wider where a translation's rows need it: the page never scrolls
+    // sideways, where it hid its units and its option boxes' arrows.
+    FixSizeAtLeast(*this, QSize(400, 500), {scrollArea});
     MoveToDesktopCentre(this);
 
     m_recording = false;

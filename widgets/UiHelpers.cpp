@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -64,6 +65,18 @@ void ShowWholeWidth(QScrollArea &p_area)
     if (QWidget *widget = p_area.widget())
         p_area.setMinimumWidth(widget->minimumSizeHint().width() + p_area.verticalScrollBar()->sizeHint().width() +
                                2 * p_area.frameWidth());
+}
+
+void FixSizeAtLeast(QWidget &p_window, const QSize &p_size, const std::vector<QScrollArea *> &p_wholeWidth)
+{
+    // A part added after its window was polished is polished only as it is
+    // shown, after this measure.
+    p_window.ensurePolished();
+    for (QWidget *part : p_window.findChildren<QWidget *>())
+        part->ensurePolished();
+    for (QScrollArea *area : p_wholeWidth)
+        ShowWholeWidth(*area);
+    p_window.setFixedSize(p_window.layout() ? p_size.expandedTo(p_window.layout()->minimumSize()) : p_size);
 }
 
 QString UnwrappedText(const QString &p_shown)

@@ -45,6 +45,13 @@ QString TwoLineText(const QString &p_text, const QFontMetrics &p_metrics, int p_
 // translation widens the area instead of hiding the widget's right side.
 void ShowWholeWidth(QScrollArea &p_area);
 
+// Fixes a window's size at p_size, or larger where its laid-out parts need
+// more room (a translation's longer row of buttons or rows of a page),
+// measured once every part is polished with the look's fonts and paddings;
+// each scroll area of p_wholeWidth shows its widget's whole width first
+// (ShowWholeWidth).
+void FixSizeAtLeast(QWidget &p_window, const QSize &p_size, const std::vector<QScrollArea *> &p_wholeWidth = {});
+
 // A button's text as written, without the line break (and the hyphen
 // before it) that fitting the text to its button put in.
 QString UnwrappedText(const QString &p_shown);
