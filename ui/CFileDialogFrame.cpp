@@ -46,9 +46,26 @@ CFileDialogFrame::CFileDialogFrame(QWidget *p_parent, const QString &p_nameFilte
     connect(m_fileDialog, &QFileDialog::rejected, this, &CFileDialogFrame::OnRejected);
 }
 
-// The side bar names a place by the toolkit's name for it in the operator's
-// language ("Escritorio"), where the list shows its folder's name on disk,
-// which follows the language the system was set up in.  The list names an
+// The side bar's name of a place in the operator's language: the program's
+// own for the places its dialogs show, as the toolkit's Spanish names the
+// downloads folder with a verb ("Descargar"); the toolkit's for any other.
+QString CFileDialogFrame::PlaceName(QStandardPaths::StandardLocation p_place)
+{
+    switch (p_place) {
+    case QStandardPaths::DesktopLocation:
+        return tr("Desktop");
+    case QStandardPaths::DownloadLocation:
+        return tr("Download");
+    case QStandardPaths::DocumentsLocation:
+        return tr("Documents");
+    default:
+        return QStandardPaths::displayName(p_place);
+    }
+}
+
+// The side bar names a place in the operator's language (PlaceName), where
+// the list shows its folder's name on disk, which follows the language the
+// system was set up in.  The list names an
 // entry anew whenever the folder's entry changes, so the names are put back
 // each time.  The dialog's side bar URLs are the list's rows in order.
 void CFileDialogFrame::setUpSidebar(const QList<QStandardPaths::StandardLocation> &p_places)
@@ -62,7 +79,7 @@ void CFileDialogFrame::setUpSidebar(const QList<QStandardPaths::StandardLocation
         if (paths.isEmpty())
             continue;
         sidebar.append(QUrl::fromLocalFile(paths.first()));
-        names.insert(sidebar.last(), QStandardPaths::displayName(place));
+        names.insert(sidebar.last(), PlaceName(place));
     }
     m_fileDialog->setSidebarUrls(sidebar);
     auto *list = m_fileDialog->findChild<QListView *>("sidebar");

@@ -38,6 +38,7 @@ protected:
     virtual QString FolderToRemember(const QString &p_firstPath) const;
 
 private:
+    static QString PlaceName(QStandardPaths::StandardLocation p_place);
     // The drives, then the places, named in the operator's language.
     void setUpSidebar(const QList<QStandardPaths::StandardLocation> &p_places);
     void OnAccepted();

@@ -35,6 +35,9 @@ struct Language
 {
     const char *program; // the program's translation
     const char *toolkit; // the toolkit's, as the program installs it beside
+    // The side bar's desktop, downloads and documents folders, as the
+    // language names them (the downloads folder by a noun).
+    const char *places[3];
 };
 
 // The arrow of an option box.
@@ -183,17 +186,17 @@ TEST_P(TranslatedDialogs, TheFileDialogsShowTheSizeAndDateColumnsWhole)
 }
 
 // The side bar of the open and save dialogs and of the open dialog with a
-// part's preview names its places in the operator's language, as the
-// toolkit names them, and shows every entry whole.
+// part's preview names its places in the operator's language, and shows
+// every entry whole.
 TEST_P(TranslatedDialogs, TheFileDialogsSideBarsNameTheirPlacesWholeInTheLanguage)
 {
     const struct
     {
         QStandardPaths::StandardLocation location;
-        const char *name; // the toolkit's English name
-    } places[] = {{QStandardPaths::DesktopLocation, "Desktop"},
-                  {QStandardPaths::DownloadLocation, "Download"},
-                  {QStandardPaths::DocumentsLocation, "Documents"}};
+        QString name;
+    } places[] = {{QStandardPaths::DesktopLocation, QString::fromUtf8(GetParam().places[0])},
+                  {QStandardPaths::DownloadLocation, QString::fromUtf8(GetParam().places[1])},
+                  {QStandardPaths::DocumentsLocation, QString::fromUtf8(GetParam().places[2])}};
     const QString filter = "Tube Graph files (*.tbf)";
     COpenFileDlg open(filter, "LastOpenDir");
     CSaveFileDlg save(filter, "LastSaveDir", false);
@@ -218,8 +221,7 @@ TEST_P(TranslatedDialogs, TheFileDialogsSideBarsNameTheirPlacesWholeInTheLanguag
                 if (urls[row] != QUrl::fromLocalFile(QStandardPaths::standardLocations(place.location).value(0)))
                     continue;
                 ++named;
-                const QString translated = toolkit.translate("QStandardPaths", place.name);
-                if (translated.isEmpty() || translated == place.name || shown != translated)
+                if (shown != place.name)
                     findings << QString("the place %1 is shown as \"%2\"").arg(place.name, shown);
             }
             const int needed = sidebar->sizeHintForIndex(entry).width();
@@ -236,5 +238,6 @@ TEST_P(TranslatedDialogs, TheFileDialogsSideBarsNameTheirPlacesWholeInTheLanguag
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDialogs,
-                         ::testing::Values(Language{"lang_sp", "qtbase_es"}, Language{"lang_rs", "qtbase_ru"}),
+                         ::testing::Values(Language{"lang_sp", "qtbase_es", {"Escritorio", "Descargas", "Documentos"}},
+                                           Language{"lang_rs", "qtbase_ru", {"Рабочий стол", "Загрузки", "Документы"}}),
                          [](const auto &p_case) { return std::string(p_case.param.program); });
