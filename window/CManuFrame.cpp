@@ -170,23 +170,44 @@ bool IsVowel(QChar p_letter)
     return vowels.contains(p_letter.toLower());
 }
 
+// Two consonants that begin a syllable together and are never split: a stop
+// or f with l or r ("ha-blar", "cen-tro"), and Spanish's ch, ll and rr.
+bool BeginTogether(QChar p_first, QChar p_second)
+{
+    static const QString openers = QStringLiteral("bcdfgkpt\u0431\u0432\u0433\u0434\u043a\u043f\u0442\u0444");
+    static const QString liquids = QStringLiteral("lr\u043b\u0440");
+    const QChar first = p_first.toLower();
+    const QChar second = p_second.toLower();
+    if (openers.contains(first) && liquids.contains(second))
+        return true;
+    return (first == 'c' && second == 'h') || (first == 'l' && second == 'l') || (first == 'r' && second == 'r');
+}
+
 // Whether a word of the text may be split before p_at: a syllable begins
-// there, a consonant with a vowel on either side in the word ("Сохра-нить",
-// "Obtura-dor", not "Сохр-анить"); a soft or hard sign or a short i stays
-// with the letter before it.
+// there, after a vowel of the word, with a consonant right before a vowel
+// ("Продол-жить", "Сохра-нить", "Obtura-dor", never "Продо-лжить") or with
+// a pair of consonants that begin a syllable together; a soft or hard sign
+// or a short i stays with the letter before it.
 bool StartsSyllable(const QString &p_text, int p_at)
 {
     static const QString keptBehind = QStringLiteral("\u044c\u044a\u0439");
-    const QChar letter = p_text.at(p_at).toLower();
-    if (IsVowel(letter) || keptBehind.contains(letter))
-        return false;
-    const auto vowelIn = [&](int p_from, int p_step) {
-        for (int i = p_from; i >= 0 && i < p_text.size() && p_text.at(i).isLetter(); i += p_step)
-            if (IsVowel(p_text.at(i)))
-                return true;
-        return false;
+    const auto letterAt = [&](int p_index) {
+        return p_index >= 0 && p_index < p_text.size() && p_text.at(p_index).isLetter() ? p_text.at(p_index).toLower()
+                                                                                        : QChar();
     };
-    return vowelIn(p_at - 1, -1) && vowelIn(p_at, 1);
+    const QChar letter = letterAt(p_at);
+    if (letter.isNull() || IsVowel(letter) || keptBehind.contains(letter))
+        return false;
+    bool vowelBefore = false;
+    for (int i = p_at - 1; !letterAt(i).isNull() && !vowelBefore; --i)
+        vowelBefore = IsVowel(letterAt(i));
+    if (!vowelBefore)
+        return false;
+    const QChar before = letterAt(p_at - 1);
+    const QChar next = letterAt(p_at + 1);
+    if (IsVowel(next))
+        return !BeginTogether(before, letter);
+    return !next.isNull() && IsVowel(letterAt(p_at + 2)) && BeginTogether(letter, next);
 }
 
 // The text on two lines, split where the wider line is narrowest: at a

@@ -10,6 +10,9 @@
 #include <QStyleOptionButton>
 #include <QScrollArea>
 
+#include <map>
+#include <set>
+
 #include <gtest/gtest.h>
 
 // The manual panel's button reads whole: its picture (with the style's gap
@@ -94,4 +97,40 @@ inline void ExpectThePageNamesClearOfTheirBoxes(const CManuFrame &p_panel)
         }
     }
     EXPECT_GT(boxes, 0) << "the pages' check boxes";
+}
+
+// The words the panel splits inside in some language and width, each with
+// the places its syllables allow a split at (the letters before it), as a
+// reader of the language divides it: "Про-должить" and "Продол-жить", never
+// "Продо-лжить".
+inline const std::map<QString, std::set<int>> &SyllableSplits()
+{
+    static const std::map<QString, std::set<int>> splits = {
+        {QString::fromUtf8("Продолжить"), {3, 6}}, {QString::fromUtf8("Сохранить"), {3, 5}},
+        {QString::fromUtf8("Слежение"), {3, 5}},   {QString::fromUtf8("Имитация"), {3, 5}},
+        {QString::fromUtf8("Obturador"), {4, 6}},
+    };
+    return splits;
+}
+
+// Every word the panel splits inside is split where one of its syllables
+// begins.
+inline void ExpectWordsSplitBetweenSyllables(const CManuFrame &p_panel)
+{
+    for (const QPushButton *button : p_panel.findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString text = button->text().trimmed();
+        const int hyphen = text.indexOf(QStringLiteral("-\n"));
+        if (hyphen < 0)
+            continue;
+        const int wordStart = text.lastIndexOf(' ', hyphen) + 1;
+        int wordEnd = hyphen + 2;
+        while (wordEnd < text.size() && text.at(wordEnd).isLetter())
+            ++wordEnd;
+        const QString word = text.mid(wordStart, hyphen - wordStart) + text.mid(hyphen + 2, wordEnd - hyphen - 2);
+        const auto known = SyllableSplits().find(word);
+        const int split = hyphen - wordStart;
+        EXPECT_TRUE(known != SyllableSplits().end() && known->second.count(split) > 0)
+            << button->objectName().toStdString() << " splits \"" << word.toStdString() << "\" after " << split
+            << " letters: \"" << text.toStdString() << "\"";
+    }
 }

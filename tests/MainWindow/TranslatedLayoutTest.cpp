@@ -16,6 +16,7 @@
 #include "ui/CLayerParamDlg.h"
 #include "view/GraphService.h"
 #include "widgets/UiHelpers.h"
+#include "vm/CVMState.h"
 #include "window/CFuncFrame.h"
 
 #include <QTest>
@@ -79,14 +80,16 @@ TEST_F(TranslatedOnScreen, DISABLED_WindowAndDialogsFitTheirTexts)
 
 // The manual panel in Spanish, Russian and Chinese in the program's own look
 // (the black style sheet): every text reads whole and in the panel's font,
-// also the mark point's name the hub's refresh puts on its button, and no
-// page's name runs into its check box.
+// also the mark point's name and the paused run's Resume that the hub's
+// refresh puts on their buttons, a word split inside is split between its
+// syllables, and no page's name runs into its check box.
 TEST_F(TranslatedOnScreen, DISABLED_TheManualPanelReadsInEachTranslation)
 {
     const Language languages[] = {{2, "Spanish"}, {3, "Russian"}, {0, "Chinese"}};
     InEachLanguage(languages, "Vorlan-Black.qss", [this](const Language &, const QTranslator &p_translator) {
         ASSERT_TRUE(WaitForExposed(window.get()));
         GetSysPara()->m_markPointIndex = 5;
+        machine.SetState(VMStatePaused);
         hub->updateStatusLabels();
         // The new text's layout request reaches the panel as a posted event.
         QCoreApplication::sendPostedEvents();
@@ -95,8 +98,12 @@ TEST_F(TranslatedOnScreen, DISABLED_TheManualPanelReadsInEachTranslation)
         EXPECT_EQ(UnwrappedText(hub->Button("MarkPtIndexBtn")->text()).toStdString(),
                   p_translator.translate("QObject", "Mark Pt 6").toStdString());
         ExpectTheManualPanelReads(*panel);
+        EXPECT_EQ(UnwrappedText(hub->Button("StartBtn")->text()).toStdString(),
+                  p_translator.translate("CTQMainService", "Resume").toStdString());
         ExpectTheManualPanelsTextsReadable(*panel);
+        ExpectWordsSplitBetweenSyllables(*panel);
         ExpectThePageNamesClearOfTheirBoxes(*panel);
+        machine.SetState(VMStateIdle);
     });
 }
 
