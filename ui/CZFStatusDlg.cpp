@@ -73,6 +73,9 @@ CZFStatusDlg::CZFStatusDlg(IDialogHost &p_hub, QWidget *p_parent)
     main->addWidget(m_pages);
     for (CRegItemWidget *page : {m_parameterRegisters, m_debugRegisters})
         connect(page, &CRegItemWidget::SignalRegValueChanged, this, &CZFStatusDlg::OnRegValueChanged);
+    // The register page's column as wide as its longest row: the least size
+    // alone left it running past the right edge on a screen 1280 wide.
+    KeepLayoutWhole();
     RefreshWhileShown(RefreshIntervalMs, [this] { OnRefreshTimer(); });
 }
 

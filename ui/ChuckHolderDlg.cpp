@@ -30,6 +30,10 @@ constexpr int BServosCoupled = 0xC0;
 constexpr int YServosCoupled = 0x60;
 // The warning state of a card found disconnected.
 constexpr int CardDisconnected = -1;
+// The widest a button's caption stands on one line: the chuck row holds six buttons
+// beside the chuck logic, and on one line each its captions ran past the
+// bench's edge, a translation's the further.
+constexpr int CaptionLineWidth = 80;
 
 bool hasMiddleChuck(int p_type)
 {
@@ -70,10 +74,16 @@ ChuckHolderDlg::ChuckHolderDlg(IDialogHost &p_hub, QWidget *p_parent) : QDialog(
     addAxisRows(main, type);
     main->addWidget(MakeLabel("ChuckTitleLabel", tr("Holder"), this));
     addHolderRows(main);
-    setFixedSize(1000, 700);
+    // Wider where the operator's language has longer texts than the row had room for.
+    FixSizeAtLeast(*this, {1000, 700});
 }
 
 ChuckHolderDlg::~ChuckHolderDlg() = default;
+
+QString ChuckHolderDlg::fittedCaption(const char *p_source) const
+{
+    return TwoLineText(tr(p_source), fontMetrics(), CaptionLineWidth);
+}
 
 // Each button is registered with the hub as it is made; the hub connects it.
 QAbstractButton *ChuckHolderDlg::makeButton(const ButtonSpec &p_spec)
@@ -86,7 +96,8 @@ QAbstractButton *ChuckHolderDlg::makeButton(const ButtonSpec &p_spec)
 
 QAbstractButton *ChuckHolderDlg::makeRegisteredButton(const ButtonSpec &p_spec)
 {
-    const QString caption = tr(p_spec.caption);
+    // A check box's caption stands beside its picture on one line.
+    const QString caption = p_spec.kind == Kind::Check ? tr(p_spec.caption) : fittedCaption(p_spec.caption);
     switch (p_spec.kind) {
     case Kind::Check: {
         CManualCheckBtn *button =
@@ -131,8 +142,10 @@ QBoxLayout *ChuckHolderDlg::makeRow(std::initializer_list<ButtonSpec> p_buttons,
 QBoxLayout *ChuckHolderDlg::makeChuckRow(int p_machineType)
 {
     const Kind plain = Kind::Plain;
-    QBoxLayout *row = makeRow({{"Main Chuck Clamp", plain, "ChuckCmdBtn", "MainChuckClampBtn", "MainChuckClamp"},
-                               {"Main Chuck Loose", plain, "ChuckCmdBtn", "MainChuckLooseBtn", "MainChuckLoose"}});
+    QBoxLayout *row = makeRow({{QT_TR_NOOP("Main Chuck Clamp"), plain,
+                                "ChuckCmdBtn", "MainChuckClampBtn", "MainChuckClamp"},
+                               {QT_TR_NOOP("Main Chuck Loose"), plain,
+                                "ChuckCmdBtn", "MainChuckLooseBtn", "MainChuckLoose"}});
     auto *logic = new CParaItemWidget("MainChuckLogicItems", this);
     const int index = GetParaIndex(MainChuckLogicGuid);
     logic->BuildParaItems(ManualParaTable, index, index, 1, UserAccessLevel, 0, 0, false);
@@ -141,12 +154,13 @@ QBoxLayout *ChuckHolderDlg::makeChuckRow(int p_machineType)
     row->addWidget(logic);
     row->addStretch();
     if (hasMiddleChuck(p_machineType))
-        addButtons(row, {{"Mid Chuck Clamp", plain, "ChuckCmdBtn", "MidChuckClampBtn", "MidChuckClamp"},
-                         {"Mid Chuck Loose", plain, "ChuckCmdBtn", "MidChuckLooseBtn", "MidChuckLoose"}});
+        addButtons(row, {{QT_TR_NOOP("Mid Chuck Clamp"), plain, "ChuckCmdBtn", "MidChuckClampBtn", "MidChuckClamp"},
+                         {QT_TR_NOOP("Mid Chuck Loose"), plain, "ChuckCmdBtn", "MidChuckLooseBtn", "MidChuckLoose"}});
     if (hasTailChuck(p_machineType))
         addButtons(row, {Stretch,
-                         {"Tail Chuck Clamp", plain, "ChuckCmdBtn", "TailChuckClampBtn", "TailChuckClamp"},
-                         {"Tail Chuck Loose", plain, "ChuckCmdBtn", "TailChuckLooseBtn", "TailChuckLoose"}});
+                         {QT_TR_NOOP("Tail Chuck Clamp"), plain, "ChuckCmdBtn", "TailChuckClampBtn", "TailChuckClamp"},
+                         {QT_TR_NOOP("Tail Chuck Loose"), plain,
+                          "ChuckCmdBtn", "TailChuckLooseBtn", "TailChuckLoose"}});
     return row;
 }
 
@@ -154,14 +168,14 @@ QBoxLayout *ChuckHolderDlg::makeClutchRow(int p_machineType)
 {
     const Kind plain = Kind::Plain;
     QBoxLayout *row = p_machineType == MachineTwoChuck
-        ? makeRow({{"Flip Clutch Clamp", plain, "ChuckCmdBtn", "FlipClutchClampBtn", "FlipClutchClamp"},
-                   {"Flip Clutch Loose", plain, "ChuckCmdBtn", "FlipClutchLooseBtn", "FlipClutchLoose"}})
-        : makeRow({{"Switch Normal Mode", plain, "SwitchModeBtn", "NormalModeBtn", "SwitchNormalMode"},
+        ? makeRow({{QT_TR_NOOP("Flip Clutch Clamp"), plain, "ChuckCmdBtn", "FlipClutchClampBtn", "FlipClutchClamp"},
+                   {QT_TR_NOOP("Flip Clutch Loose"), plain, "ChuckCmdBtn", "FlipClutchLooseBtn", "FlipClutchLoose"}})
+        : makeRow({{QT_TR_NOOP("Switch Normal Mode"), plain, "SwitchModeBtn", "NormalModeBtn", "SwitchNormalMode"},
                    Stretch,
-                   {"Switch Tail Mode", plain, "SwitchModeBtn", "TailModeBtn", "SwitchTailMode"}});
+                   {QT_TR_NOOP("Switch Tail Mode"), plain, "SwitchModeBtn", "TailModeBtn", "SwitchTailMode"}});
     addButtons(row, {Stretch,
-                     {"Aux Clutch Clamp", plain, "ChuckCmdBtn", "AuxClutchClampBtn", "AuxClutchClamp"},
-                     {"Aux Clutch Loose", plain, "ChuckCmdBtn", "AuxClutchLooseBtn", "AuxClutchLoose"}});
+                     {QT_TR_NOOP("Aux Clutch Clamp"), plain, "ChuckCmdBtn", "AuxClutchClampBtn", "AuxClutchClamp"},
+                     {QT_TR_NOOP("Aux Clutch Loose"), plain, "ChuckCmdBtn", "AuxClutchLooseBtn", "AuxClutchLoose"}});
     return row;
 }
 
@@ -172,21 +186,21 @@ void ChuckHolderDlg::addAxisRows(QBoxLayout *p_main, int p_machineType)
     const Kind jog = Kind::Jog;
     const char *const cmd = "BAxisCmdBtn";
     const char *const sync = "BAxisCheckBtn";
-    p_main->addLayout(makeRow({{"B1 Enable", check, cmd, "B1AxisEnableBtn", "B1ChangeEnable"},
-                               {"B1 Origin", plain, cmd, "B1AxisOriginBtn", "B1GoOrigin"},
+    p_main->addLayout(makeRow({{QT_TR_NOOP("B1 Enable"), check, cmd, "B1AxisEnableBtn", "B1ChangeEnable"},
+                               {QT_TR_NOOP("B1 Origin"), plain, cmd, "B1AxisOriginBtn", "B1GoOrigin"},
                                Stretch,
-                               {"B2 Origin", plain, cmd, "B2AxisOriginBtn", "B2GoOrigin"},
+                               {QT_TR_NOOP("B2 Origin"), plain, cmd, "B2AxisOriginBtn", "B2GoOrigin"},
                                Stretch,
-                               {"B3 Enable", check, cmd, "B3AxisEnableBtn", "B3ChangeEnable"},
-                               {"B3 Origin", plain, cmd, "B3AxisOriginBtn", "B3GoOrigin"}}));
-    p_main->addLayout(makeRow({{"B1 -", jog, cmd, "B1AxisSubBtn", "B1Sub", "B1Stop"},
-                               {"B1 +", jog, cmd, "B1AxisPlusBtn", "B1Plus", "B1Stop"},
-                               {"B1/B2 Sync", check, sync, "B1B2AxisSyncBtn", "B1B2AxisSync"},
-                               {"B2 -", jog, cmd, "B2AxisSubBtn", "B2Sub", "B2Stop"},
-                               {"B2 +", jog, cmd, "B2AxisPlusBtn", "B2Plus", "B2Stop"},
-                               {"B2/B3 Sync", check, sync, "B2B3AxisSyncBtn", "B2B3AxisSync"},
-                               {"B3 -", jog, cmd, "B3AxisSubBtn", "B3Sub", "B3Stop"},
-                               {"B3 +", jog, cmd, "B3AxisPlusBtn", "B3Plus", "B3Stop"}}));
+                               {QT_TR_NOOP("B3 Enable"), check, cmd, "B3AxisEnableBtn", "B3ChangeEnable"},
+                               {QT_TR_NOOP("B3 Origin"), plain, cmd, "B3AxisOriginBtn", "B3GoOrigin"}}));
+    p_main->addLayout(makeRow({{QT_TR_NOOP("B1 -"), jog, cmd, "B1AxisSubBtn", "B1Sub", "B1Stop"},
+                               {QT_TR_NOOP("B1 +"), jog, cmd, "B1AxisPlusBtn", "B1Plus", "B1Stop"},
+                               {QT_TR_NOOP("B1/B2 Sync"), check, sync, "B1B2AxisSyncBtn", "B1B2AxisSync"},
+                               {QT_TR_NOOP("B2 -"), jog, cmd, "B2AxisSubBtn", "B2Sub", "B2Stop"},
+                               {QT_TR_NOOP("B2 +"), jog, cmd, "B2AxisPlusBtn", "B2Plus", "B2Stop"},
+                               {QT_TR_NOOP("B2/B3 Sync"), check, sync, "B2B3AxisSyncBtn", "B2B3AxisSync"},
+                               {QT_TR_NOOP("B3 -"), jog, cmd, "B3AxisSubBtn", "B3Sub", "B3Stop"},
+                               {QT_TR_NOOP("B3 +"), jog, cmd, "B3AxisPlusBtn", "B3Plus", "B3Stop"}}));
     if (p_machineType == MachineOneChuckThreeAxesAutoFeed) {
         // The three-axes feeder calls its rotary axes B and V.
         const std::pair<const char *, const char *> captions[] = {
@@ -196,58 +210,61 @@ void ChuckHolderDlg::addAxisRows(QBoxLayout *p_main, int p_machineType)
         for (const auto &caption : captions)
             for (QAbstractButton *button : findChildren<QAbstractButton *>())
                 if (button->property("registryName").toString() == caption.first)
-                    button->setText(tr(caption.second));
+                    button->setText(fittedCaption(caption.second));
     }
     const bool sixAxes = p_machineType == MachineOneChuckSixAxes;
     p_main->addWidget(makeSeparator(this));
-    p_main->addLayout(makeRow({{"Y1 Enable", check, cmd, "Y1AxisEnableBtn", "Y1ChangeEnable"},
-                               {"Y1 Origin", plain, cmd, "Y1AxisOriginBtn", "Y1GoOrigin"},
+    p_main->addLayout(makeRow({{QT_TR_NOOP("Y1 Enable"), check, cmd, "Y1AxisEnableBtn", "Y1ChangeEnable"},
+                               {QT_TR_NOOP("Y1 Origin"), plain, cmd, "Y1AxisOriginBtn", "Y1GoOrigin"},
                                Stretch,
-                               {"Y2 Enable", check, cmd, "Y2AxisEnableBtn",
+                               {QT_TR_NOOP("Y2 Enable"), check, cmd, "Y2AxisEnableBtn",
                                 sixAxes ? "SlagRemoveAxisEnable" : "Y2ChangeEnable"},
-                               {"Y2 Origin", plain, cmd, "Y2AxisOriginBtn", sixAxes ? "Y2GoOrigin" : "YGoOrigin"},
+                               {QT_TR_NOOP("Y2 Origin"), plain,
+                                cmd, "Y2AxisOriginBtn", sixAxes ? "Y2GoOrigin" : "YGoOrigin"},
                                Stretch,
-                               {"Y3 Enable", check, cmd, "Y3AxisEnableBtn", "Y3ChangeEnable"},
-                               {"Y3 Origin", plain, cmd, "Y3AxisOriginBtn", "YGoOrigin"}}));
-    p_main->addLayout(makeRow({{"Y1 -", jog, cmd, "Y1AxisSubBtn", "Y1Sub", "Y1Stop"},
-                               {"Y1 +", jog, cmd, "Y1AxisPlusBtn", "Y1Plus", "Y1Stop"},
-                               {"Y1/Y2 Sync", check, sync, "Y1Y2AxisSyncBtn", "Y1Y2AxisSync"},
-                               {"Y2 -", jog, cmd, "Y2AxisSubBtn", sixAxes ? "Y2Sub" : "YSub",
+                               {QT_TR_NOOP("Y3 Enable"), check, cmd, "Y3AxisEnableBtn", "Y3ChangeEnable"},
+                               {QT_TR_NOOP("Y3 Origin"), plain, cmd, "Y3AxisOriginBtn", "YGoOrigin"}}));
+    p_main->addLayout(makeRow({{QT_TR_NOOP("Y1 -"), jog, cmd, "Y1AxisSubBtn", "Y1Sub", "Y1Stop"},
+                               {QT_TR_NOOP("Y1 +"), jog, cmd, "Y1AxisPlusBtn", "Y1Plus", "Y1Stop"},
+                               {QT_TR_NOOP("Y1/Y2 Sync"), check, sync, "Y1Y2AxisSyncBtn", "Y1Y2AxisSync"},
+                               {QT_TR_NOOP("Y2 -"), jog, cmd, "Y2AxisSubBtn", sixAxes ? "Y2Sub" : "YSub",
                                 sixAxes ? "Y2Stop" : "YStop"},
-                               {"Y2 +", jog, cmd, "Y2AxisPlusBtn", sixAxes ? "Y2Plus" : "YPlus",
+                               {QT_TR_NOOP("Y2 +"), jog, cmd, "Y2AxisPlusBtn", sixAxes ? "Y2Plus" : "YPlus",
                                 sixAxes ? "Y2Stop" : "YStop"},
                                Stretch,
-                               {"Y3 -", jog, cmd, "Y3AxisSubBtn", "YSub", "YStop"},
-                               {"Y3 +", jog, cmd, "Y3AxisPlusBtn", "YPlus", "YStop"}}));
+                               {QT_TR_NOOP("Y3 -"), jog, cmd, "Y3AxisSubBtn", "YSub", "YStop"},
+                               {QT_TR_NOOP("Y3 +"), jog, cmd, "Y3AxisPlusBtn", "YPlus", "YStop"}}));
 }
 
 void ChuckHolderDlg::addHolderRows(QBoxLayout *p_main)
 {
     const Kind plain = Kind::Plain;
     const char *const holder = "HolderCmdBtn";
-    p_main->addLayout(makeRow({{"Holder 1 Lift", plain, holder, "Holder1LiftBtn", "Holder1Lift"},
+    p_main->addLayout(makeRow({{QT_TR_NOOP("Holder 1 Lift"), plain, holder, "Holder1LiftBtn", "Holder1Lift"},
                                Stretch,
-                               {"Holder 2 Lift", plain, holder, "Holder2LiftBtn", "Holder2Lift"},
+                               {QT_TR_NOOP("Holder 2 Lift"), plain, holder, "Holder2LiftBtn", "Holder2Lift"},
                                Stretch,
-                               {"Holder 3 Lift", plain, holder, "Holder3LiftBtn", "Holder3Lift"},
+                               {QT_TR_NOOP("Holder 3 Lift"), plain, holder, "Holder3LiftBtn", "Holder3Lift"},
                                Stretch,
-                               {"Holder 4 Lift", plain, holder, "Holder4LiftBtn", "Holder4Lift"},
+                               {QT_TR_NOOP("Holder 4 Lift"), plain, holder, "Holder4LiftBtn", "Holder4Lift"},
                                Stretch,
-                               {"Offload Holder Lift", plain, holder, "OffloadHolderLifBtn", "TubeOffloaderLift"},
+                               {QT_TR_NOOP("Offload Holder Lift"), plain,
+                                holder, "OffloadHolderLifBtn", "TubeOffloaderLift"},
                                Stretch,
-                               {"All Holder Lift", plain, holder, "AllHolderLiftBtn", "AllHolderLift"}},
+                               {QT_TR_NOOP("All Holder Lift"), plain, holder, "AllHolderLiftBtn", "AllHolderLift"}},
                               -1));
-    p_main->addLayout(makeRow({{"Holder 1 Down", plain, holder, "Holder1DownBtn", "Holder1Down"},
+    p_main->addLayout(makeRow({{QT_TR_NOOP("Holder 1 Down"), plain, holder, "Holder1DownBtn", "Holder1Down"},
                                Stretch,
-                               {"Holder 2 Down", plain, holder, "Holder2DownBtn", "Holder2Down"},
+                               {QT_TR_NOOP("Holder 2 Down"), plain, holder, "Holder2DownBtn", "Holder2Down"},
                                Stretch,
-                               {"Holder 3 Down", plain, holder, "Holder3DownBtn", "Holder3Down"},
+                               {QT_TR_NOOP("Holder 3 Down"), plain, holder, "Holder3DownBtn", "Holder3Down"},
                                Stretch,
-                               {"Holder 4 Down", plain, holder, "Holder4DownBtn", "Holder4Down"},
+                               {QT_TR_NOOP("Holder 4 Down"), plain, holder, "Holder4DownBtn", "Holder4Down"},
                                Stretch,
-                               {"Offload Holder Down", plain, holder, "OffloadHolderDownBtn", "TubeOffloaderDown"},
+                               {QT_TR_NOOP("Offload Holder Down"), plain,
+                                holder, "OffloadHolderDownBtn", "TubeOffloaderDown"},
                                Stretch,
-                               {"All Holder Down", plain, holder, "AllHolderDownBtn", "AllHolderDown"}},
+                               {QT_TR_NOOP("All Holder Down"), plain, holder, "AllHolderDownBtn", "AllHolderDown"}},
                               -1));
 }
 

@@ -32,7 +32,7 @@ private:
     enum class Kind { Plain, Check, Jog };
     struct ButtonSpec
     {
-        const char *caption;
+        const char *caption; // a source text of tr, written out in QT_TR_NOOP for the translators
         Kind kind;
         const char *objectName;
         const char *registryName;
@@ -41,6 +41,9 @@ private:
     };
     static constexpr ButtonSpec Stretch{nullptr, Kind::Plain, nullptr, nullptr, nullptr, nullptr};
 
+    // The translated caption, on two lines where one would be wider than a
+    // bench button's room.
+    QString fittedCaption(const char *p_source) const;
     QAbstractButton *makeButton(const ButtonSpec &p_spec);
     QAbstractButton *makeRegisteredButton(const ButtonSpec &p_spec);
     QBoxLayout *makeRow(std::initializer_list<ButtonSpec> p_buttons, int p_spacing = 5);

@@ -13,6 +13,12 @@ namespace {
 constexpr int LayerBarWideMinWidth = 1081;
 constexpr int BackgroundLayerButton = 7;
 
+// A text standing in a column as narrow as an icon: one letter a line.
+QString StackedText(const QString &p_text)
+{
+    return p_text.split(QString(), Qt::SkipEmptyParts).join('\n');
+}
+
 } // namespace
 
 CLayerFrame::CLayerFrame(CTQMainService *p_hub)
@@ -49,8 +55,10 @@ QToolBar *BuildLayerToolBar(CLayerFrame *p_frame)
     const QSize spacer = wide ? QSize(20, 10) : QSize(10, 20);
     AddToolBarFixedSpacer(bar, spacer);
 
-    QToolButton *settings = MakeToolButton("LayerSetBtn", CLayerFrame::tr("LAYER"), CLayerFrame::tr("Layer Settings"),
-                                           ImageIcon("New.png"), p_frame, false, Qt::ToolButtonTextOnly);
+    const QString title = CLayerFrame::tr("LAYER");
+    QToolButton *settings =
+        MakeToolButton("LayerSetBtn", wide ? title : StackedText(title), CLayerFrame::tr("Layer Settings"),
+                       ImageIcon("New.png"), p_frame, false, Qt::ToolButtonTextOnly);
     settings->setFixedWidth(wide ? 120 : 32);
     AddRegisteredToolBarWidget(bar, p_frame->Hub(), "LayerSetBtn", settings, "LayerParams");
     AddToolBarFixedSpacer(bar, spacer);

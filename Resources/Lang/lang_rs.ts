@@ -5093,6 +5093,206 @@
         <source>Y Axis dual servo has been synchronized, continue exit?</source>
         <translation>Сервоприводы оси Y синхронизированы. Выйти?</translation>
     </message>
+    <message>
+        <source>Main Chuck Clamp</source>
+        <translation>Зажим главного патрона</translation>
+    </message>
+    <message>
+        <source>Main Chuck Loose</source>
+        <translation>Разжим главного патрона</translation>
+    </message>
+    <message>
+        <source>Mid Chuck Clamp</source>
+        <translation>Зажать средний патрон</translation>
+    </message>
+    <message>
+        <source>Mid Chuck Loose</source>
+        <translation>Разжать средний патрон</translation>
+    </message>
+    <message>
+        <source>Tail Chuck Clamp</source>
+        <translation>Зажим заднего патрона</translation>
+    </message>
+    <message>
+        <source>Tail Chuck Loose</source>
+        <translation>Разжим заднего патрона</translation>
+    </message>
+    <message>
+        <source>Flip Clutch Clamp</source>
+        <translation>Зажать захват переворота</translation>
+    </message>
+    <message>
+        <source>Flip Clutch Loose</source>
+        <translation>Разжать захват переворота</translation>
+    </message>
+    <message>
+        <source>Switch Normal Mode</source>
+        <translation>Перейти в обычный режим</translation>
+    </message>
+    <message>
+        <source>Switch Tail Mode</source>
+        <translation>Перейти в режим хвоста</translation>
+    </message>
+    <message>
+        <source>Aux Clutch Clamp</source>
+        <translation>Зажать вспомогательный захват</translation>
+    </message>
+    <message>
+        <source>Aux Clutch Loose</source>
+        <translation>Разжать вспомогательный захват</translation>
+    </message>
+    <message>
+        <source>B1 Enable</source>
+        <translation>Включить B1</translation>
+    </message>
+    <message>
+        <source>B1 Origin</source>
+        <translation>B1 в ноль</translation>
+    </message>
+    <message>
+        <source>B2 Origin</source>
+        <translation>B2 в ноль</translation>
+    </message>
+    <message>
+        <source>B3 Enable</source>
+        <translation>Включить B3</translation>
+    </message>
+    <message>
+        <source>B3 Origin</source>
+        <translation>B3 в ноль</translation>
+    </message>
+    <message>
+        <source>B1 -</source>
+        <translation>B1 -</translation>
+    </message>
+    <message>
+        <source>B1 +</source>
+        <translation>B1 +</translation>
+    </message>
+    <message>
+        <source>B1/B2 Sync</source>
+        <translation>Синхронизация B1/B2</translation>
+    </message>
+    <message>
+        <source>B2 -</source>
+        <translation>B2 -</translation>
+    </message>
+    <message>
+        <source>B2 +</source>
+        <translation>B2 +</translation>
+    </message>
+    <message>
+        <source>B2/B3 Sync</source>
+        <translation>Синхронизация B2/B3</translation>
+    </message>
+    <message>
+        <source>B3 -</source>
+        <translation>B3 -</translation>
+    </message>
+    <message>
+        <source>B3 +</source>
+        <translation>B3 +</translation>
+    </message>
+    <message>
+        <source>Y1 Enable</source>
+        <translation>Включить Y1</translation>
+    </message>
+    <message>
+        <source>Y1 Origin</source>
+        <translation>Y1 в ноль</translation>
+    </message>
+    <message>
+        <source>Y2 Enable</source>
+        <translation>Включить Y2</translation>
+    </message>
+    <message>
+        <source>Y2 Origin</source>
+        <translation>Y2 в ноль</translation>
+    </message>
+    <message>
+        <source>Y3 Enable</source>
+        <translation>Включить Y3</translation>
+    </message>
+    <message>
+        <source>Y3 Origin</source>
+        <translation>Y3 в ноль</translation>
+    </message>
+    <message>
+        <source>Y1 -</source>
+        <translation>Y1 -</translation>
+    </message>
+    <message>
+        <source>Y1 +</source>
+        <translation>Y1 +</translation>
+    </message>
+    <message>
+        <source>Y1/Y2 Sync</source>
+        <translation>Синхронизация Y1/Y2</translation>
+    </message>
+    <message>
+        <source>Y2 -</source>
+        <translation>Y2 -</translation>
+    </message>
+    <message>
+        <source>Y2 +</source>
+        <translation>Y2 +</translation>
+    </message>
+    <message>
+        <source>Y3 -</source>
+        <translation>Y3 -</translation>
+    </message>
+    <message>
+        <source>Y3 +</source>
+        <translation>Y3 +</translation>
+    </message>
+    <message>
+        <source>Holder 1 Lift</source>
+        <translation>Подъём опоры 1</translation>
+    </message>
+    <message>
+        <source>Holder 2 Lift</source>
+        <translation>Подъём опоры 2</translation>
+    </message>
+    <message>
+        <source>Holder 3 Lift</source>
+        <translation>Подъём опоры 3</translation>
+    </message>
+    <message>
+        <source>Holder 4 Lift</source>
+        <translation>Подъём опоры 4</translation>
+    </message>
+    <message>
+        <source>Offload Holder Lift</source>
+        <translation>Подъём опоры разгрузки</translation>
+    </message>
+    <message>
+        <source>All Holder Lift</source>
+        <translation>Подъём всех опор</translation>
+    </message>
+    <message>
+        <source>Holder 1 Down</source>
+        <translation>Опускание опоры 1</translation>
+    </message>
+    <message>
+        <source>Holder 2 Down</source>
+        <translation>Опускание опоры 2</translation>
+    </message>
+    <message>
+        <source>Holder 3 Down</source>
+        <translation>Опускание опоры 3</translation>
+    </message>
+    <message>
+        <source>Holder 4 Down</source>
+        <translation>Опускание опоры 4</translation>
+    </message>
+    <message>
+        <source>Offload Holder Down</source>
+        <translation>Опускание опоры разгрузки</translation>
+    </message>
+    <message>
+        <source>All Holder Down</source>
+        <translation>Опускание всех опор</translation>
+    </message>
 </context>
 <context>
     <name>CoatTask</name>
@@ -9892,11 +10092,11 @@
     </message>
     <message>
         <source>Mian Chuck Entad Clip</source>
-        <translation>Главный патрон: внутренний зажим</translation>
+        <translation>Внутренний зажим</translation>
     </message>
     <message>
         <source>Mian Chuck External Support</source>
-        <translation>Главный патрон: внешний зажим</translation>
+        <translation>Внешний зажим</translation>
     </message>
     <message>
         <source>Processing Pause</source>

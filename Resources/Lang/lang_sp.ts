@@ -5093,6 +5093,206 @@
         <source>Y Axis dual servo has been synchronized, continue exit?</source>
         <translation>Los servos dobles del eje Y están sincronizados. ¿Salir?</translation>
     </message>
+    <message>
+        <source>Main Chuck Clamp</source>
+        <translation>Sujetar mandril principal</translation>
+    </message>
+    <message>
+        <source>Main Chuck Loose</source>
+        <translation>Soltar mandril principal</translation>
+    </message>
+    <message>
+        <source>Mid Chuck Clamp</source>
+        <translation>Sujetar mandril central</translation>
+    </message>
+    <message>
+        <source>Mid Chuck Loose</source>
+        <translation>Soltar mandril central</translation>
+    </message>
+    <message>
+        <source>Tail Chuck Clamp</source>
+        <translation>Sujetar mandril trasero</translation>
+    </message>
+    <message>
+        <source>Tail Chuck Loose</source>
+        <translation>Soltar mandril trasero</translation>
+    </message>
+    <message>
+        <source>Flip Clutch Clamp</source>
+        <translation>Sujetar pinza de volteo</translation>
+    </message>
+    <message>
+        <source>Flip Clutch Loose</source>
+        <translation>Soltar pinza de volteo</translation>
+    </message>
+    <message>
+        <source>Switch Normal Mode</source>
+        <translation>Pasar a modo normal</translation>
+    </message>
+    <message>
+        <source>Switch Tail Mode</source>
+        <translation>Pasar a modo cola</translation>
+    </message>
+    <message>
+        <source>Aux Clutch Clamp</source>
+        <translation>Sujetar pinza auxiliar</translation>
+    </message>
+    <message>
+        <source>Aux Clutch Loose</source>
+        <translation>Soltar pinza auxiliar</translation>
+    </message>
+    <message>
+        <source>B1 Enable</source>
+        <translation>Habilitar B1</translation>
+    </message>
+    <message>
+        <source>B1 Origin</source>
+        <translation>B1 al origen</translation>
+    </message>
+    <message>
+        <source>B2 Origin</source>
+        <translation>B2 al origen</translation>
+    </message>
+    <message>
+        <source>B3 Enable</source>
+        <translation>Habilitar B3</translation>
+    </message>
+    <message>
+        <source>B3 Origin</source>
+        <translation>B3 al origen</translation>
+    </message>
+    <message>
+        <source>B1 -</source>
+        <translation>B1 -</translation>
+    </message>
+    <message>
+        <source>B1 +</source>
+        <translation>B1 +</translation>
+    </message>
+    <message>
+        <source>B1/B2 Sync</source>
+        <translation>Sincronizar B1/B2</translation>
+    </message>
+    <message>
+        <source>B2 -</source>
+        <translation>B2 -</translation>
+    </message>
+    <message>
+        <source>B2 +</source>
+        <translation>B2 +</translation>
+    </message>
+    <message>
+        <source>B2/B3 Sync</source>
+        <translation>Sincronizar B2/B3</translation>
+    </message>
+    <message>
+        <source>B3 -</source>
+        <translation>B3 -</translation>
+    </message>
+    <message>
+        <source>B3 +</source>
+        <translation>B3 +</translation>
+    </message>
+    <message>
+        <source>Y1 Enable</source>
+        <translation>Habilitar Y1</translation>
+    </message>
+    <message>
+        <source>Y1 Origin</source>
+        <translation>Y1 al origen</translation>
+    </message>
+    <message>
+        <source>Y2 Enable</source>
+        <translation>Habilitar Y2</translation>
+    </message>
+    <message>
+        <source>Y2 Origin</source>
+        <translation>Y2 al origen</translation>
+    </message>
+    <message>
+        <source>Y3 Enable</source>
+        <translation>Habilitar Y3</translation>
+    </message>
+    <message>
+        <source>Y3 Origin</source>
+        <translation>Y3 al origen</translation>
+    </message>
+    <message>
+        <source>Y1 -</source>
+        <translation>Y1 -</translation>
+    </message>
+    <message>
+        <source>Y1 +</source>
+        <translation>Y1 +</translation>
+    </message>
+    <message>
+        <source>Y1/Y2 Sync</source>
+        <translation>Sincronizar Y1/Y2</translation>
+    </message>
+    <message>
+        <source>Y2 -</source>
+        <translation>Y2 -</translation>
+    </message>
+    <message>
+        <source>Y2 +</source>
+        <translation>Y2 +</translation>
+    </message>
+    <message>
+        <source>Y3 -</source>
+        <translation>Y3 -</translation>
+    </message>
+    <message>
+        <source>Y3 +</source>
+        <translation>Y3 +</translation>
+    </message>
+    <message>
+        <source>Holder 1 Lift</source>
+        <translation>Subir soporte 1</translation>
+    </message>
+    <message>
+        <source>Holder 2 Lift</source>
+        <translation>Subir soporte 2</translation>
+    </message>
+    <message>
+        <source>Holder 3 Lift</source>
+        <translation>Subir soporte 3</translation>
+    </message>
+    <message>
+        <source>Holder 4 Lift</source>
+        <translation>Subir soporte 4</translation>
+    </message>
+    <message>
+        <source>Offload Holder Lift</source>
+        <translation>Subir soporte de descarga</translation>
+    </message>
+    <message>
+        <source>All Holder Lift</source>
+        <translation>Subir todos los soportes</translation>
+    </message>
+    <message>
+        <source>Holder 1 Down</source>
+        <translation>Bajar soporte 1</translation>
+    </message>
+    <message>
+        <source>Holder 2 Down</source>
+        <translation>Bajar soporte 2</translation>
+    </message>
+    <message>
+        <source>Holder 3 Down</source>
+        <translation>Bajar soporte 3</translation>
+    </message>
+    <message>
+        <source>Holder 4 Down</source>
+        <translation>Bajar soporte 4</translation>
+    </message>
+    <message>
+        <source>Offload Holder Down</source>
+        <translation>Bajar soporte de descarga</translation>
+    </message>
+    <message>
+        <source>All Holder Down</source>
+        <translation>Bajar todos los soportes</translation>
+    </message>
 </context>
 <context>
     <name>CoatTask</name>

@@ -5093,6 +5093,206 @@
         <source>Y Axis dual servo has been synchronized, continue exit?</source>
         <translation>Y轴双伺服已同步，继续退出吗？</translation>
     </message>
+    <message>
+        <source>Main Chuck Clamp</source>
+        <translation>主卡盘夹紧</translation>
+    </message>
+    <message>
+        <source>Main Chuck Loose</source>
+        <translation>主卡盘松开</translation>
+    </message>
+    <message>
+        <source>Mid Chuck Clamp</source>
+        <translation>中卡盘夹紧</translation>
+    </message>
+    <message>
+        <source>Mid Chuck Loose</source>
+        <translation>中卡盘松开</translation>
+    </message>
+    <message>
+        <source>Tail Chuck Clamp</source>
+        <translation>尾卡盘夹紧</translation>
+    </message>
+    <message>
+        <source>Tail Chuck Loose</source>
+        <translation>尾卡盘松开</translation>
+    </message>
+    <message>
+        <source>Flip Clutch Clamp</source>
+        <translation>翻转夹爪夹紧</translation>
+    </message>
+    <message>
+        <source>Flip Clutch Loose</source>
+        <translation>翻转夹爪松开</translation>
+    </message>
+    <message>
+        <source>Switch Normal Mode</source>
+        <translation>切换常规模式</translation>
+    </message>
+    <message>
+        <source>Switch Tail Mode</source>
+        <translation>切换尾料模式</translation>
+    </message>
+    <message>
+        <source>Aux Clutch Clamp</source>
+        <translation>辅助夹爪夹紧</translation>
+    </message>
+    <message>
+        <source>Aux Clutch Loose</source>
+        <translation>辅助夹爪松开</translation>
+    </message>
+    <message>
+        <source>B1 Enable</source>
+        <translation>B1使能</translation>
+    </message>
+    <message>
+        <source>B1 Origin</source>
+        <translation>B1回原点</translation>
+    </message>
+    <message>
+        <source>B2 Origin</source>
+        <translation>B2回原点</translation>
+    </message>
+    <message>
+        <source>B3 Enable</source>
+        <translation>B3使能</translation>
+    </message>
+    <message>
+        <source>B3 Origin</source>
+        <translation>B3回原点</translation>
+    </message>
+    <message>
+        <source>B1 -</source>
+        <translation>B1 -</translation>
+    </message>
+    <message>
+        <source>B1 +</source>
+        <translation>B1 +</translation>
+    </message>
+    <message>
+        <source>B1/B2 Sync</source>
+        <translation>B1/B2同步</translation>
+    </message>
+    <message>
+        <source>B2 -</source>
+        <translation>B2 -</translation>
+    </message>
+    <message>
+        <source>B2 +</source>
+        <translation>B2 +</translation>
+    </message>
+    <message>
+        <source>B2/B3 Sync</source>
+        <translation>B2/B3同步</translation>
+    </message>
+    <message>
+        <source>B3 -</source>
+        <translation>B3 -</translation>
+    </message>
+    <message>
+        <source>B3 +</source>
+        <translation>B3 +</translation>
+    </message>
+    <message>
+        <source>Y1 Enable</source>
+        <translation>Y1使能</translation>
+    </message>
+    <message>
+        <source>Y1 Origin</source>
+        <translation>Y1回原点</translation>
+    </message>
+    <message>
+        <source>Y2 Enable</source>
+        <translation>Y2使能</translation>
+    </message>
+    <message>
+        <source>Y2 Origin</source>
+        <translation>Y2回原点</translation>
+    </message>
+    <message>
+        <source>Y3 Enable</source>
+        <translation>Y3使能</translation>
+    </message>
+    <message>
+        <source>Y3 Origin</source>
+        <translation>Y3回原点</translation>
+    </message>
+    <message>
+        <source>Y1 -</source>
+        <translation>Y1 -</translation>
+    </message>
+    <message>
+        <source>Y1 +</source>
+        <translation>Y1 +</translation>
+    </message>
+    <message>
+        <source>Y1/Y2 Sync</source>
+        <translation>Y1/Y2同步</translation>
+    </message>
+    <message>
+        <source>Y2 -</source>
+        <translation>Y2 -</translation>
+    </message>
+    <message>
+        <source>Y2 +</source>
+        <translation>Y2 +</translation>
+    </message>
+    <message>
+        <source>Y3 -</source>
+        <translation>Y3 -</translation>
+    </message>
+    <message>
+        <source>Y3 +</source>
+        <translation>Y3 +</translation>
+    </message>
+    <message>
+        <source>Holder 1 Lift</source>
+        <translation>托料架1抬起</translation>
+    </message>
+    <message>
+        <source>Holder 2 Lift</source>
+        <translation>托料架2抬起</translation>
+    </message>
+    <message>
+        <source>Holder 3 Lift</source>
+        <translation>托料架3抬起</translation>
+    </message>
+    <message>
+        <source>Holder 4 Lift</source>
+        <translation>托料架4抬起</translation>
+    </message>
+    <message>
+        <source>Offload Holder Lift</source>
+        <translation>下料托料架抬起</translation>
+    </message>
+    <message>
+        <source>All Holder Lift</source>
+        <translation>全部托料架抬起</translation>
+    </message>
+    <message>
+        <source>Holder 1 Down</source>
+        <translation>托料架1放下</translation>
+    </message>
+    <message>
+        <source>Holder 2 Down</source>
+        <translation>托料架2放下</translation>
+    </message>
+    <message>
+        <source>Holder 3 Down</source>
+        <translation>托料架3放下</translation>
+    </message>
+    <message>
+        <source>Holder 4 Down</source>
+        <translation>托料架4放下</translation>
+    </message>
+    <message>
+        <source>Offload Holder Down</source>
+        <translation>下料托料架放下</translation>
+    </message>
+    <message>
+        <source>All Holder Down</source>
+        <translation>全部托料架放下</translation>
+    </message>
 </context>
 <context>
     <name>CoatTask</name>

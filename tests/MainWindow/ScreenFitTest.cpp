@@ -23,8 +23,6 @@
 
 namespace {
 
-const Language EveryLanguage[] = {{1, "English"}, {0, "Chinese"}, {2, "Spanish"}, {3, "Russian"}};
-
 struct FitScreenSize
 {
     int width;

@@ -27,6 +27,9 @@ struct Language
     const char *name;
 };
 
+// The program's languages, English (the sources' own) first.
+inline const Language EveryLanguage[] = {{1, "English"}, {0, "Chinese"}, {2, "Spanish"}, {3, "Russian"}};
+
 // The disabled cases that a case of the suite runs on a screen of a width
 // (RunOnScreen), in the width they are given.
 class TranslatedOnScreen : public WindowTest

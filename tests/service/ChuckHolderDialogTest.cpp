@@ -9,6 +9,7 @@
 #include "vm/VMStepAliases.h"
 #include "widgets/CAxisMotionBtn.h"
 #include "widgets/CManualCheckBtn.h"
+#include "widgets/UiHelpers.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -40,7 +41,7 @@ protected:
             for (int i = 0; i < row->count(); ++i) {
                 QLayoutItem *item = row->itemAt(i);
                 if (auto *button = qobject_cast<QAbstractButton *>(item->widget()))
-                    captions.append(button->text());
+                    captions.append(UnwrappedText(button->text()));
                 else if (item->spacerItem())
                     captions.append("|");
                 else if (item->widget())
@@ -54,7 +55,7 @@ protected:
     static QAbstractButton *ButtonOf(const ChuckHolderDlg &p_bench, const QString &p_caption)
     {
         for (QAbstractButton *button : p_bench.findChildren<QAbstractButton *>())
-            if (button->text() == p_caption)
+            if (UnwrappedText(button->text()) == p_caption)
                 return button;
         return nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -265,6 +266,38 @@ inline QStringList TextFitFindings(const QWidget &p_root, const QList<const QWid
         for (QObject *child : widget->children()) {
             auto *childWidget = qobject_cast<const QWidget *>(child);
             if (childWidget && !childWidget->isWindow() && TextFit::ShownOnScreen(childWidget))
+                pending << childWidget;
+        }
+    }
+    return findings;
+}
+
+// Every shown widget of the window p_root that reaches past its parent's
+// edge, where the parent cuts it: what a layout whose least size is above
+// its window's size leaves.  The content of a scroll area is left out, as
+// its view shows a part of it on purpose.
+inline QStringList OutsideItsParentFindings(const QWidget &p_root)
+{
+    QStringList findings;
+    QList<const QWidget *> pending{&p_root};
+    while (!pending.isEmpty()) {
+        const QWidget *widget = pending.takeLast();
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(widget);
+        for (QObject *child : widget->children()) {
+            auto *childWidget = qobject_cast<const QWidget *>(child);
+            if (!childWidget || childWidget->isWindow() || !TextFit::ShownOnScreen(childWidget))
+                continue;
+            if (!widget->rect().contains(childWidget->geometry()))
+                findings << QString("%1 at %2,%3 %4x%5 reaches past %6, %7x%8")
+                                .arg(TextFit::Describe(childWidget, QString()))
+                                .arg(childWidget->x())
+                                .arg(childWidget->y())
+                                .arg(childWidget->width())
+                                .arg(childWidget->height())
+                                .arg(TextFit::Describe(widget, QString()))
+                                .arg(widget->width())
+                                .arg(widget->height());
+            if (!area || childWidget != area->viewport())
                 pending << childWidget;
         }
     }
