@@ -26,7 +26,11 @@ QVector<int> ColumnWidths(int p_room, const QVector<int> &p_needs)
 
 } // namespace
 
-FileListColumns::FileListColumns(QTreeView &p_list) : QObject(&p_list), m_list(p_list)
+FileListColumns::FileListColumns(QTreeView &p_list)
+    : QObject(&p_list)
+    , m_list(p_list)
+    , m_rows(p_list.viewport())
+    , m_headerRows(p_list.header()->viewport())
 {
     QHeaderView &header = *m_list.header();
     header.setStretchLastSection(false);
@@ -46,16 +50,16 @@ FileListColumns::FileListColumns(QTreeView &p_list) : QObject(&p_list), m_list(p
         connect(model, &QAbstractItemModel::layoutChanged, this, schedule);
         connect(model, &QAbstractItemModel::modelReset, this, schedule);
     }
-    m_list.viewport()->installEventFilter(this);
-    header.viewport()->installEventFilter(this);
+    m_rows->installEventFilter(this);
+    m_headerRows->installEventFilter(this);
     m_pending.start();
 }
 
 bool FileListColumns::eventFilter(QObject *p_watched, QEvent *p_event)
 {
-    if (p_watched == m_list.viewport() && p_event->type() == QEvent::Resize)
+    if (p_watched == m_rows && p_event->type() == QEvent::Resize)
         m_pending.start();
-    if (p_watched == m_list.header()->viewport()) {
+    if (p_watched == m_headerRows) {
         if (p_event->type() == QEvent::MouseButtonPress)
             m_headerHeld = true;
         else if (p_event->type() == QEvent::MouseButtonRelease)

@@ -30,6 +30,11 @@ private:
     void noteOperatorResize();
 
     QTreeView &m_list;
+    // The watched viewports, compared by address alone: their last events
+    // arrive while the list's destructor deletes its children, when what is
+    // left of the list is a plain widget that can no longer be asked for them.
+    QObject *const m_rows;
+    QObject *const m_headerRows;
     // Gathers the changes of one pass of the event loop into one layout.
     QTimer m_pending;
     bool m_layingOut = false;
