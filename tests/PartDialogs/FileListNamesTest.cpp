@@ -29,6 +29,8 @@
 #include <QHelpEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolTip>
 #include <QTreeView>
@@ -152,6 +154,18 @@ protected:
         return dialog;
     }
 
+    // A file added to the folder under the shown list, and listed.
+    void AddAFile(const QTreeView &p_list)
+    {
+        const int rows = p_list.model()->rowCount(p_list.rootIndex());
+        QFile added(folder.filePath("Added." + QFileInfo(GetParam().longName).suffix()));
+        ASSERT_TRUE(added.open(QIODevice::WriteOnly));
+        added.close();
+        ASSERT_TRUE(
+            WaitFor([&] { return p_list.model()->rowCount(p_list.rootIndex()) == rows + 1; }, FileListPatience));
+        QCoreApplication::processEvents();
+    }
+
     ScopedLiveParameters live;
     QTemporaryDir folder;
 };
@@ -213,13 +227,30 @@ TEST_P(FileListNames, AColumnTheOperatorDragsKeepsItsWidth)
     const int dragged = header.sectionSize(0);
     ASSERT_EQ(dragged, before + 40);
 
-    const int rows = list->model()->rowCount(list->rootIndex());
-    QFile added(folder.filePath("Added." + QFileInfo(GetParam().longName).suffix()));
-    ASSERT_TRUE(added.open(QIODevice::WriteOnly));
-    added.close();
-    ASSERT_TRUE(WaitFor([&] { return list->model()->rowCount(list->rootIndex()) == rows + 1; }, FileListPatience));
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(AddAFile(*list));
     EXPECT_EQ(header.sectionSize(0), dragged);
+}
+
+// A width the toolkit sets while a button is held elsewhere (the press that
+// opened the dialog) is no drag on the header: the list goes on laying its
+// columns out as the folder changes.
+TEST_P(FileListNames, AWidthSetWhileAButtonIsHeldElsewhereIsNoDrag)
+{
+    QPushButton opener("Open");
+    opener.show();
+    ASSERT_TRUE(WaitForExposed(&opener));
+    const std::unique_ptr<CFileDialogFrame> dialog = Shown();
+    auto *list = dialog->findChild<QTreeView *>("treeView");
+    ASSERT_TRUE(list);
+    QHeaderView &header = *list->header();
+    QTest::mousePress(&opener, Qt::LeftButton);
+    const auto release = qScopeGuard([&] { QTest::mouseRelease(&opener, Qt::LeftButton); });
+    ASSERT_NE(QGuiApplication::mouseButtons(), Qt::NoButton);
+    header.resizeSection(0, header.sectionSize(0) / 3);
+
+    ASSERT_NO_FATAL_FAILURE(AddAFile(*list));
+    const QStringList findings = NameFindings(*list, GetParam().longName);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, FileListNames, ::testing::ValuesIn(Frames),
