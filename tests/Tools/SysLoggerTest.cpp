@@ -1,4 +1,5 @@
 #include "LogTestSupport.h"
+#include "RunLog.h"
 
 #include "Tools/AppDirs.h"
 #include "Tools/BrennFormattedBinLog.h"
@@ -8,6 +9,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <thread>
@@ -26,19 +28,20 @@ QString LogFolder()
     return QCoreApplication::applicationDirPath() + "/SysLogger";
 }
 
-QString TodayName()
+QString DayName(const QDate &p_day)
 {
-    return QDate::currentDate().toString("yyyy-MM-dd") + ".log";
-}
-
-QString TodayPath()
-{
-    return LogFolder() + '/' + TodayName();
+    return p_day.toString("yyyy-MM-dd") + ".log";
 }
 
 QString DatedName(int p_day)
 {
-    return QDate(2020, 1, 1).addDays(p_day).toString("yyyy-MM-dd") + ".log";
+    return DayName(QDate(2020, 1, 1).addDays(p_day));
+}
+
+// The name of the day log StartSysLog opened: the date of its start.
+QString StartedName()
+{
+    return QFileInfo(CSysLogger::GetLogFilePath()).fileName();
 }
 
 QStringList LogFiles()
@@ -94,15 +97,21 @@ protected:
 TEST_F(SysLog, TheDayFileOpensWithItsHeaderAndEndsWithTheExitLine)
 {
     CSysLogger::Write("dropped before the start");
-    EXPECT_FALSE(QFile::exists(TodayPath()));
+    EXPECT_TRUE(LogFiles().isEmpty());
 
+    const QDate before = QDate::currentDate();
     StartSysLog();
-    EXPECT_EQ(CSysLogger::GetLogFilePath(), LogFolder() + "//" + TodayName());
-    QByteArray text = ReadBytes(TodayPath());
+    const QDate after = QDate::currentDate();
+    // Named by the day of the start, which may lie either side of midnight.
+    const QString path = CSysLogger::GetLogFilePath();
+    EXPECT_TRUE(path == LogFolder() + "//" + DayName(before) ||
+                path == LogFolder() + "//" + DayName(after))
+        << path.toStdString();
+    const RunLog log(LogFolder());
+    const QByteArray text = ReadBytes(path);
     ASSERT_TRUE(text.startsWith(StartLines)) << text.toStdString();
     EXPECT_TRUE(VersionLine.match(QString::fromLatin1(text.mid(StartLines.size()))).hasMatch())
         << text.toStdString();
-    const int headerSize = text.size();
 
     CSysLogger::Write("50% done");
     CSysLogger::Write("");
@@ -110,18 +119,19 @@ TEST_F(SysLog, TheDayFileOpensWithItsHeaderAndEndsWithTheExitLine)
     WriteExitSysLog();
     CSysLogger::Write("dropped after the exit");
 
-    text = ReadBytes(TodayPath());
-    EXPECT_EQ(text.mid(headerSize), "[Info] -> 50% done\r\n[Info] -> \r\n" + ExitLine);
+    EXPECT_EQ(log.Text(), "[Info] -> 50% done\r\n[Info] -> \r\n" + ExitLine);
+    EXPECT_EQ(LogFiles(), QStringList{StartedName()});
 }
 
 TEST_F(SysLog, ASecondStartOnTheSameDayContinuesTheFile)
 {
+    const RunLog log(LogFolder());
     StartSysLog();
     WriteExitSysLog();
-    const QByteArray firstRun = ReadBytes(TodayPath());
+    const QByteArray firstRun = log.Text();
     StartSysLog();
     WriteExitSysLog();
-    const QByteArray both = ReadBytes(TodayPath());
+    const QByteArray both = log.Text();
     EXPECT_EQ(both.size(), 2 * firstRun.size());
     EXPECT_TRUE(both.startsWith(firstRun));
     EXPECT_TRUE(firstRun.endsWith(ExitLine));
@@ -134,7 +144,7 @@ TEST_F(SysLog, OldFilesArePrunedToTheLimit)
     for (int day = 0; day < 105; ++day)
         (day < 100 ? hundred : hundredFive) << DatedName(day);
     hundredFive = hundred + hundredFive;
-    const QString earlierToday = TodayName();
+    const QString earlierToday = DayName(QDate::currentDate());
 
     const struct
     {
@@ -177,15 +187,15 @@ TEST_F(SysLog, OldFilesArePrunedToTheLimit)
         QStringList expected = c.files;
         for (const QString &name : c.deleted)
             expected.removeAll(name);
-        if (!expected.contains(TodayName()))
-            expected << TodayName();
+        if (!expected.contains(StartedName()))
+            expected << StartedName();
         expected.sort();
         EXPECT_EQ(LogFiles(), expected);
         EXPECT_TRUE(QDir(LogFolder() + "/subfolder").exists());
         // A day file deleted by the pruning is made anew with the header.
         EXPECT_TRUE(
-            ReadBytes(TodayPath())
-                .startsWith(c.files.contains(earlierToday) && !c.deleted.contains(earlierToday)
+            ReadBytes(CSysLogger::GetLogFilePath())
+                .startsWith(c.files.contains(StartedName()) && !c.deleted.contains(StartedName())
                                 ? "old\r\n" + StartLines
                                 : StartLines));
     }
@@ -207,7 +217,7 @@ TEST_F(SysLog, LinesOfManyThreadsNeverInterleave)
         writer.join();
     WriteExitSysLog();
 
-    const QList<QByteArray> lines = ReadBytes(TodayPath()).split('\n');
+    const QList<QByteArray> lines = ReadBytes(CSysLogger::GetLogFilePath()).split('\n');
     const QRegularExpression entry("^\\[Info\\] -> T(\\d) L(\\d+) x{200} end\r$");
     std::vector<int> nextLine(threads, 0);
     int entries = 0;

@@ -1,10 +1,10 @@
 #include "LogTestSupport.h"
+#include "RunLog.h"
 
 #include "Tools/SysLogger.h"
 #include "Tools/SysMessenger.h"
 #include "app/SysLogStart.h"
 
-#include <QDate>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -25,12 +25,6 @@ public:
     }
 };
 
-QString TodaySysLogPath()
-{
-    return QCoreApplication::applicationDirPath() + "/SysLogger/" +
-           QDate::currentDate().toString("yyyy-MM-dd") + ".log";
-}
-
 } // namespace
 
 class Messenger : public ::testing::Test
@@ -38,15 +32,10 @@ class Messenger : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QFile::remove(TodaySysLogPath());
         StartSysLog();
         connect();
     }
-    void TearDown() override
-    {
-        WriteExitSysLog();
-        QFile::remove(TodaySysLogPath());
-    }
+    void TearDown() override { WriteExitSysLog(); }
 
     void connect()
     {
@@ -68,12 +57,14 @@ protected:
     QList<QByteArray> LogLinesWith(const QByteArray &p_text) const
     {
         QList<QByteArray> found;
-        for (const QByteArray &line : ReadBytes(TodaySysLogPath()).split('\n'))
+        for (const QByteArray &line : m_log.Text().split('\n'))
             if (line.contains(p_text))
                 found << line;
         return found;
     }
 
+    // Made before the case starts the log.
+    const RunLog m_log{QCoreApplication::applicationDirPath() + "/SysLogger"};
     ConsoleStandIn m_console;
 };
 
@@ -133,12 +124,12 @@ TEST_F(Messenger, WhatIsSignalledAndWhatIsLogged)
     EXPECT_EQ(LogLinesWith("log only").size(), 1);
     const QRegularExpression emptyEntry("^\\[Info\\] -> [-0-9: .]{23}  \r$");
     int emptyEntries = 0;
-    for (const QByteArray &line : ReadBytes(TodaySysLogPath()).split('\n'))
+    for (const QByteArray &line : m_log.Text().split('\n'))
         emptyEntries += emptyEntry.match(QString::fromLatin1(line)).hasMatch();
     EXPECT_EQ(emptyEntries, 0);
     const QRegularExpression blanksEntry("^\\[Info\\] -> [-0-9: .]{23}     \r$");
     int blanksEntries = 0;
-    for (const QByteArray &line : ReadBytes(TodaySysLogPath()).split('\n'))
+    for (const QByteArray &line : m_log.Text().split('\n'))
         blanksEntries += blanksEntry.match(QString::fromLatin1(line)).hasMatch();
     EXPECT_EQ(blanksEntries, 1);
 }

@@ -2,7 +2,6 @@
 
 #include "WaitFor.h"
 
-#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -81,8 +80,7 @@ void CAppFolder::Start(QProcess &p_process, const QString &p_hookFolder,
 QStringList CAppFolder::DayLogLines() const
 {
     QStringList lines;
-    for (const QString &line :
-         ReadLines(FilePath("SysLogger/" + QDate::currentDate().toString("yyyy-MM-dd") + ".log")))
+    for (const QString &line : m_log.Lines())
         lines.append(line.trimmed());
     return lines;
 }

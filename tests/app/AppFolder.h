@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RunLog.h"
+
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -28,12 +30,14 @@ public:
                const QProcessEnvironment &p_environment = QProcessEnvironment(),
                QProcess::ProcessChannelMode p_channels = QProcess::ForwardedChannels) const;
 
-    // The lines of the day's system log, without their line ends.
+    // The lines the runs in this folder wrote into the system's day logs,
+    // without their line ends, the oldest day first.
     QStringList DayLogLines() const;
 
 private:
     QTemporaryDir m_folder;
     bool m_valid = false;
+    RunLog m_log{FilePath("SysLogger")};
 };
 
 // Waits until the file exists; false after p_timeoutMs.

@@ -1,5 +1,6 @@
 #include "app/DumpWatcher.h"
 #include "AppFolder.h"
+#include "RunLog.h"
 #include "Tools/AppDirs.h"
 #include "Tools/SysLogger.h"
 #include "WaitFor.h"
@@ -7,7 +8,6 @@
 #include "platform/FaultWake.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -84,15 +84,14 @@ protected:
 TEST_F(DumpWatcherTest, MissingToolIsLoggedOnceTheLogIsOpenAndTheRunGoesOn)
 {
     QFile::remove(DumpToolPath());
+    const RunLog log(GetSysLoggerDir());
     // The start-up's order: the watcher starts before the log is open.
     StartDumpWatcher();
     StartSysLog();
     ReportDumpWatcherStart();
     WriteExitSysLog();
     EXPECT_EQ(DumpToolProcessId(), 0);
-    QFile log(GetSysLoggerDir() + "/" + QDate::currentDate().toString("yyyy-MM-dd") + ".log");
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().contains("[Info] -> Fail to start procdump.\r\n"));
+    EXPECT_TRUE(log.Text().contains("[Info] -> Fail to start procdump.\r\n"));
 }
 
 // The tool waits beside the process, tracing nothing, until it is stopped.

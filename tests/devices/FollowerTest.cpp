@@ -6,6 +6,7 @@
 #include "CardPeer.h"
 #include "DeviceTestSupport.h"
 #include "LoopbackSocket.h"
+#include "RunLog.h"
 
 #include "devices/CLumaZFDevice.h"
 #include "devices/CLumaZFUDevice.h"
@@ -17,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QFile>
 #include <QSettings>
 #include <QTest>
 
@@ -385,10 +385,9 @@ TEST(UdpFollower, AnInvalidAddressFailsTheOpen)
 // The traffic lines follow the machine parameter; the exchange does not.
 TEST(UdpFollower, TrafficIsLoggedOnlyWhileTheMessageLogIsOn)
 {
-    const QString logPath = QCoreApplication::applicationDirPath() + "/SysLogger/" +
-                            QDate::currentDate().toString("yyyy-MM-dd") + ".log";
-    CSysLogger::Init(QCoreApplication::applicationDirPath() + "/SysLogger",
-                     QDate::currentDate().toString("yyyy-MM-dd") + ".log");
+    const QString logFolder = QCoreApplication::applicationDirPath() + "/SysLogger";
+    const RunLog log(logFolder);
+    CSysLogger::Init(logFolder, QDate::currentDate().toString("yyyy-MM-dd") + ".log");
     CardPeer peer(2, false);
     CLumaZFUDevice follower;
     ASSERT_EQ(follower.Open(loopbackSettings(peer.startUdp())), 1);
@@ -397,12 +396,10 @@ TEST(UdpFollower, TrafficIsLoggedOnlyWhileTheMessageLogIsOn)
     const QByteArray addressHex = QByteArray::number(address & 0xFF, 16).rightJustified(2, '0').toUpper() +
                                   QByteArray::number((address >> 8) & 0xFF, 16).rightJustified(2, '0').toUpper();
     const auto txLines = [&] {
-        QFile log(logPath);
         int count = 0;
-        if (log.open(QIODevice::ReadOnly))
-            for (const QByteArray &line : log.readAll().split('\n'))
-                if (line.contains("Hvt_TX: ") && line.contains("0030" + addressHex))
-                    ++count;
+        for (const QByteArray &line : log.Text().split('\n'))
+            if (line.contains("Hvt_TX: ") && line.contains("0030" + addressHex))
+                ++count;
         return count;
     };
 
