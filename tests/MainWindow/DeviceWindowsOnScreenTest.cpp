@@ -1,5 +1,5 @@
-// The device windows of the status bar (the follower's, the focus head's and
-// the chuck bench) on a screen of 1280 x 800, the least the window is made
+// The device windows of the status bar (the follower's with each of its
+// pages, the focus head's and the chuck bench) on a screen of 1280 x 800, the least the window is made
 // for, and the layer bar standing beside the view on a screen 1080 pixels
 // wide (a child of this executable on a private X server of each width), in
 // every language and both looks: each window fits the screen, every text
@@ -85,6 +85,10 @@ TEST_F(DeviceWindowsOnScreen, DISABLED_TheDeviceWindowsAndTheLayerBarReadWhole)
                 return;
 
             CZFStatusDlg follower(*hub);
+            CheckShown(follower);
+            follower.ShowDebugPage();
+            CheckShown(follower);
+            follower.ShowMonitorPage();
             CheckShown(follower);
             CAFStatusDlg focusHead(*hub);
             CheckShown(focusHead);
