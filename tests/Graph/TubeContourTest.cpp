@@ -393,7 +393,11 @@ TEST(TubeContour, CopyTakesAttributesButNotIdentityOrBounds)
     EXPECT_EQ(copy->GetColdPoints().size(), 1u);
     EXPECT_TRUE(copy->GetMotionBounds().empty());
     EXPECT_TRUE(copy->GroupID().isEmpty());
-    EXPECT_FALSE(copy->IsPartsEndContour());
+    // The wrap and every rebuild of the part work on copies: the contour
+    // that ends the part must end it still.
+    EXPECT_TRUE(copy->IsPartsEndContour());
+    contour->SetPartsEndContour(false);
+    EXPECT_FALSE(contour->Clone()->IsPartsEndContour());
 }
 
 TEST(TubeContour, FlyCutEdgesGiveIntervalsWithTheCompensations)

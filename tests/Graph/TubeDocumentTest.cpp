@@ -160,7 +160,7 @@ TEST_F(TubeDocumentTest, ContoursLengthIsTheYExtent)
 
 TEST_F(TubeDocumentTest, CopyHasNewGuidsTheSameOrderAndFlags)
 {
-    AddSquare(10, 1);
+    AddSquare(10, 1)->SetPartsEndContour(true);
     AddSquare(30, 0);
     document->SetSorted(true);
     document->SetNestResult(true);
@@ -187,7 +187,11 @@ TEST_F(TubeDocumentTest, CopyHasNewGuidsTheSameOrderAndFlags)
     for (size_t i = 0; i < copied.size(); ++i) {
         EXPECT_NE(copied[i], source[i]);
         EXPECT_NEAR(copied[i]->CutStartPoint().Distance(source[i]->CutStartPoint()), 0, 1e-9);
+        EXPECT_EQ(copied[i]->IsPartsEndContour(), source[i]->IsPartsEndContour()) << i;
     }
+    EXPECT_EQ(std::count_if(copied.begin(), copied.end(),
+                            [](const auto &p_contour) { return p_contour->IsPartsEndContour(); }),
+              1);
 }
 
 TEST_F(TubeDocumentTest, PlannerCopyKeepsTheOrderOfUnsortedGroups)

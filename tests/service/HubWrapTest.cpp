@@ -167,9 +167,15 @@ protected:
                                  [](const auto &p_group) { return p_group->IsCutOff(); }));
     }
 
+    static int PartsEnds(const GroupList &p_groups)
+    {
+        return int(std::count_if(p_groups.begin(), p_groups.end(),
+                                 [](const auto &p_group) { return p_group->IsPartsEndContour(); }));
+    }
+
     // The document cuts the group as it was: a group on the same edges that
-    // is a cut-off of the same sense, or not one, and cuts through the wall
-    // by an inner outline or not.
+    // is a cut-off of the same sense, or not one, ends the part or not, and
+    // cuts through the wall by an inner outline or not.
     static bool HoldsAsItWas(CTubeDocument &p_document, const CContourGroup &p_group)
     {
         const CTubeContour &contour = *p_group.GetParent();
@@ -177,6 +183,7 @@ protected:
             const CTubeContour &candidate = *group->GetParent();
             if (IsSameEdgeSet(candidate.EdgeList(), contour.EdgeList(), 0.001) &&
                 group->IsCutOff() == p_group.IsCutOff() &&
+                group->IsPartsEndContour() == p_group.IsPartsEndContour() &&
                 (!p_group.IsCutOff() ||
                  group->IsCutOffPositiveAroundAxis() == p_group.IsCutOffPositiveAroundAxis()) &&
                 candidate.HasInnerEdgeList() == contour.HasInnerEdgeList())
@@ -303,10 +310,11 @@ TEST_F(HubWrap, TheWrappedPartIsRecordedAsCoatTube)
 }
 
 // The wrapped part keeps every contour of the part before as it was (its
-// end and cross cut-offs, its holes with their inner outlines) beside the
-// wrapped ones: on parts opened from IGES files and shown in the view, whose
-// drawing meshes their edges, and on the wizard's tube.  Undo brings the part
-// back, and a wrap stopped by Cancel leaves it as it was.
+// end and cross cut-offs, the one that ends the part, its holes with their
+// inner outlines) beside the wrapped ones: on parts opened from IGES files
+// and shown in the view, whose drawing meshes their edges, and on the
+// wizard's tube.  Undo brings the part back, Redo the wrapped part, and a
+// wrap stopped by Cancel leaves the part as it was.
 TEST_F(HubWrap, TheWrappedPartKeepsEveryContourOfThePart)
 {
     struct Case
@@ -330,6 +338,7 @@ TEST_F(HubWrap, TheWrappedPartKeepsEveryContourOfThePart)
         const GroupList before = PartGroups(*part);
         ASSERT_EQ(CutOffs(before), c.cutOffs);
         ASSERT_EQ(int(before.size()) - c.cutOffs, c.others);
+        ASSERT_EQ(PartsEnds(before), 1);
 
         GetSysPara()->m_contourWrapDxfFilePath = Drawing("wrap_orientation.dxf");
         hub->AddWrap();
@@ -337,12 +346,20 @@ TEST_F(HubWrap, TheWrappedPartKeepsEveryContourOfThePart)
         ASSERT_NE(wrapped, part);
         EXPECT_EQ(CoatContours(*wrapped), 3);
         EXPECT_EQ(PartGroups(*wrapped).size(), before.size());
+        EXPECT_EQ(PartsEnds(wrapped->GetContourGroups()), 1);
         for (size_t i = 0; i < before.size(); ++i)
             EXPECT_TRUE(HoldsAsItWas(*wrapped, *before[i])) << "contour " << i;
 
         hub->Undo();
         EXPECT_EQ(hub->GetGraphService()->Document(), part);
         EXPECT_EQ(PartGroups(*part), before);
+        EXPECT_EQ(PartsEnds(before), 1);
+        hub->Redo();
+        EXPECT_EQ(hub->GetGraphService()->Document(), wrapped);
+        for (size_t i = 0; i < before.size(); ++i)
+            EXPECT_TRUE(HoldsAsItWas(*wrapped, *before[i])) << "contour " << i;
+        hub->Undo();
+        EXPECT_EQ(hub->GetGraphService()->Document(), part);
 
         GetSysPara()->m_contourWrapDxfFilePath = Drawing("wrap_circles.dxf");
         AddWrapAndCancel();

@@ -17,6 +17,7 @@
 #include "nc/VMItemReceiver.h"
 #include "nc/WorkPlanner.h"
 #include "service/CRunItemStore.h"
+#include "service/CoatTask.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,43 @@ protected:
         // simulated card, which runs a grouped move at its speed.
         GetHardPara()->m_axes[AxisSlotB3].pulsesPerUnit = SimYPulses;
     }
+
+    // Three rectangles on a 1300 mm tube, the second one ending the part.
+    static std::shared_ptr<CTubeDocument> ThreeRectangles()
+    {
+        auto document = MakePlanDocument(1300);
+        const std::vector<std::shared_ptr<CContourGroup>> groups = {
+            AddTopRectangle(*document, 10, 10, 1), AddTopRectangle(*document, 40, 10, 2),
+            AddTopRectangle(*document, 900, 10, 3)};
+        groups[1]->GetParent()->SetPartsEndContour(true);
+        document->SetSorted(true);
+        return document;
+    }
+
+    // Starts the machine on the planner's plan, which the start procedure's
+    // work frame starts from where the machine stands, as the command hub
+    // does, and waits for the run's end.
+    void RunPlanned(WorkPlanner &p_planner)
+    {
+        const ScopedRegistration<IInterpItemQueue> queue(
+            [](IInterpItemQueue *p_queue) { g_vmItemReceiver.SetItemQueue(p_queue); }, &machine,
+            g_vmItemReceiver.ItemQueue());
+        p_planner.SetLaserOffFlag(false);
+        machine.SetProcessFrameSources(
+            [&p_planner](const CAxisCoord &p_position, bool, double) {
+                p_planner.SetOrigin(p_position, p_position);
+                p_planner.SetAxisPos(p_position);
+                p_planner.SetAxisConfigs(MachineAxisConfigs(AxisSlotY1, AxisSlotB1));
+                p_planner.StartWorkParts();
+                return p_position;
+            },
+            [](const CAxisCoord &p_position) { return p_position; });
+
+        machine.SetState(VMStateIdle);
+        machine.StartProcess();
+        ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStateBusy; }, CutPatienceMs))
+            << console.Lines().join("\n").toStdString();
+    }
 };
 
 } // namespace
@@ -173,34 +211,12 @@ TEST_F(SimulatedCut, ACutWithItsSequencesRunsToThePlansEndAndFinishes)
 TEST_F(PlannedCut, APlannedDocumentRunsItsSequencesToThePlansEndAndFinishes)
 {
     PlanMessageLog planMessages;
-    auto document = MakePlanDocument(1300);
-    const std::vector<std::shared_ptr<CContourGroup>> groups = {
-        AddTopRectangle(*document, 10, 10, 1), AddTopRectangle(*document, 40, 10, 2),
-        AddTopRectangle(*document, 900, 10, 3)};
-    groups[1]->GetParent()->SetPartsEndContour(true);
-    document->SetSorted(true);
-    const ScopedRegistration<IInterpItemQueue> queue(
-        [](IInterpItemQueue *p_queue) { g_vmItemReceiver.SetItemQueue(p_queue); }, &machine,
-        g_vmItemReceiver.ItemQueue());
+    const std::shared_ptr<CTubeDocument> document = ThreeRectangles();
     WorkPlanner planner(document, false);
-    planner.SetLaserOffFlag(false);
-    planner.SetContourGroups(groups);
-    // Kernel thread, in the start procedure: the plan starts from where the
-    // machine stands.
-    machine.SetProcessFrameSources(
-        [&planner](const CAxisCoord &p_position, bool, double) {
-            planner.SetOrigin(p_position, p_position);
-            planner.SetAxisPos(p_position);
-            planner.SetAxisConfigs(MachineAxisConfigs(AxisSlotY1, AxisSlotB1));
-            planner.StartWorkParts();
-            return p_position;
-        },
-        [](const CAxisCoord &p_position) { return p_position; });
-
-    machine.SetState(VMStateIdle);
-    machine.StartProcess();
-    ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStateBusy; }, CutPatienceMs))
-        << console.Lines().join("\n").toStdString();
+    planner.SetContourGroups(document->GetContourGroups());
+    RunPlanned(planner);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(ranDry.load()) << planMessages.Texts().join("\n").toStdString();
     EXPECT_EQ(machine.Items().QueuedCount(), 0);
     EXPECT_TRUE(machine.IsTailAxisChanged());
@@ -233,5 +249,36 @@ TEST_F(PlannedCut, APlannedDocumentRunsItsSequencesToThePlansEndAndFinishes)
         {"Resume Fifo(plcProcessResumeInterp)", 1},    {"All Process Done", 1}};
     for (const auto &[line, count] : sequences)
         EXPECT_EQ(lines.count(line), count) << line;
+    EXPECT_FALSE(lines.contains("Interp PLC Command Process Failed, RtVal Is -2"));
+}
+
+// The same part with a drawing wrapped onto it by the program's wrap: the
+// rectangle that ended the part still ends it, so the cut of the wrapped
+// part counts the finished part as the cut of the part did.
+TEST_F(PlannedCut, AWrappedPartIsCountedWhereThePartEnded)
+{
+    PlanMessageLog planMessages;
+    CoatTask wrap(ThreeRectangles(), {QStringLiteral(PELMORA_TEST_DATA_DIR "/import/wrap_orientation.dxf"), 0.0, 70.0},
+                  nullptr);
+    wrap();
+    ASSERT_TRUE(wrap.Failure().isEmpty()) << wrap.Failure().toStdString();
+    const std::shared_ptr<CTubeDocument> wrapped = wrap.Result();
+    int coated = 0;
+    for (const auto &contour : wrapped->GetAllContours())
+        coated += contour->IsCoat();
+    ASSERT_EQ(coated, 3);
+    WorkPlanner planner(wrapped, false);
+    planner.SetContourGroups(wrapped->GetContourGroups());
+    RunPlanned(planner);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(ranDry.load()) << planMessages.Texts().join("\n").toStdString();
+    EXPECT_EQ(machine.Items().QueuedCount(), 0);
+    const CSysPara &sys = *GetRawSysPara();
+    EXPECT_EQ(sys.m_totalProcessNumber, 11);
+    ASSERT_TRUE(machine.Console().WaitWritten(VMPatienceMs));
+    const QStringList lines = console.Lines();
+    EXPECT_EQ(lines.count("Resume Fifo(plcProcessPierce)"), 6);
+    EXPECT_EQ(lines.count("All Process Done"), 1);
     EXPECT_FALSE(lines.contains("Interp PLC Command Process Failed, RtVal Is -2"));
 }
