@@ -17,9 +17,16 @@
 
 // Vocabulary.
 const QString UnitNames[25] = {
-    "", "mm", "°", "Hz", "%", "pulse/mm", "pulse/°", "us", "ms", "s", "min", "mm/s", "°/s",
-    "mm/s2", "°/s2", "mm/s3", "°/s3", "Bit", "°C", "g/cm3", "Bit/mm", "Bar", "mm(°)",
-    "mm/s(°/s)", "V"};
+    "", QT_TRANSLATE_NOOP("QObject", "mm"), QT_TRANSLATE_NOOP("QObject", "°"), QT_TRANSLATE_NOOP("QObject", "Hz"),
+    QT_TRANSLATE_NOOP("QObject", "%"), QT_TRANSLATE_NOOP("QObject", "pulse/mm"),
+    QT_TRANSLATE_NOOP("QObject", "pulse/°"), QT_TRANSLATE_NOOP("QObject", "us"), QT_TRANSLATE_NOOP("QObject", "ms"),
+    QT_TRANSLATE_NOOP("QObject", "s"), QT_TRANSLATE_NOOP("QObject", "min"), QT_TRANSLATE_NOOP("QObject", "mm/s"),
+    QT_TRANSLATE_NOOP("QObject", "°/s"), QT_TRANSLATE_NOOP("QObject", "mm/s2"), QT_TRANSLATE_NOOP("QObject", "°/s2"),
+    QT_TRANSLATE_NOOP("QObject", "mm/s3"), QT_TRANSLATE_NOOP("QObject", "°/s3"), QT_TRANSLATE_NOOP("QObject", "Bit"),
+    QT_TRANSLATE_NOOP("QObject", "°C"), QT_TRANSLATE_NOOP("QObject", "g/cm3"),
+    QT_TRANSLATE_NOOP("QObject", "Bit/mm"), QT_TRANSLATE_NOOP("QObject", "Bar"),
+    QT_TRANSLATE_NOOP("QObject", "mm(°)"), QT_TRANSLATE_NOOP("QObject", "mm/s(°/s)"),
+    QT_TRANSLATE_NOOP("QObject", "V")};
 const QString UnitAltNames[UnitAltCount][2] = {
     {QT_TRANSLATE_NOOP("QObject", "mm/s"), QT_TRANSLATE_NOOP("QObject", "m/min")},
     {QT_TRANSLATE_NOOP("QObject", "°/s"), QT_TRANSLATE_NOOP("QObject", "round/min")},

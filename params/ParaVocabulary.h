@@ -7,7 +7,8 @@
 // slot, ...).  Texts are English source texts; the marked ones are translated
 // in the context "QObject" where they are shown.
 
-// Unit texts by unit code (plain, never translated).
+// Unit texts by unit code, translated where they are shown (in Russian by
+// its own letters, "мм", "мс").
 extern const QString UnitNames[25];
 
 // Display alternatives of the unit codes 11, 12, 13 and 6, in that order:

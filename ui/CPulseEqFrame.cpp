@@ -1,5 +1,7 @@
 #include "CPulseEqFrame.h"
 
+#include "PageLabels.h"
+
 #include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,7 +40,7 @@ CPulseEqFrame::CPulseEqFrame() : m_pulseEdit(makePulseField(this)), m_lengthEdit
     layout->addWidget(m_pulseEdit);
     layout->addWidget(makeUnitLabel(tr("pulse /"), this));
     layout->addWidget(m_lengthEdit);
-    layout->addWidget(makeUnitLabel("mm", this));
+    layout->addWidget(makeUnitLabel(TranslatedUnitName(UnitMm), this));
     for (QLineEdit *edit : {m_pulseEdit, m_lengthEdit})
         connect(edit, &QLineEdit::textChanged, this, [this] { emit SignalTextChanged(ValueText()); });
 }

@@ -2,7 +2,6 @@
 
 #include "CCustomComboBox.h"
 #include "PageLabels.h"
-#include "RegisterTableHelpers.h"
 #include "devices/IAFDevice.h"
 #include "devices/IZFDevice.h"
 #include "params/ParaDataInfo.h"
@@ -92,7 +91,7 @@ void CRegItemWidget::layOutRecord(QGridLayout &p_grid, int &p_row, const CRWData
             m_itemsByWidget.insert(editor, &p_record);
         }
         if (p_record.typeCode != ParaTypeOption) {
-            p_grid.addWidget(MakeParaDescLabel(RegisterUnitName(p_record.unitCode), this), p_row, 2);
+            p_grid.addWidget(MakeParaDescLabel(TranslatedUnitName(p_record.unitCode), this), p_row, 2);
         }
         ++p_row;
     }

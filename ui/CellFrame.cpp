@@ -1,6 +1,5 @@
 #include "ui/CellFrame.h"
 
-#include "params/ParaVocabulary.h"
 #include "ui/CheckBoxFrame.h"
 #include "ui/ComboBoxFrame.h"
 #include "ui/DoubleSpinBoxFrame.h"
@@ -11,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include <iterator>
 
 CellFrame::CellFrame(const CParaDataInfo *p_description) : m_description(*p_description) {}
 
@@ -32,9 +30,7 @@ QString CellFrame::TranslatedKey() const
 
 QString CellFrame::UnitSuffix() const
 {
-    const int unit = m_description.unitCode;
-    const QString name = unit >= 0 && unit < int(std::size(UnitNames)) ? UnitNames[unit] : QString();
-    return QLatin1Char(' ') + name;
+    return QLatin1Char(' ') + TranslatedUnitName(m_description.unitCode);
 }
 
 CellFrame *MakeCellFrame(const CParaDataInfo *p_description)

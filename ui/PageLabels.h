@@ -1,11 +1,14 @@
 #pragma once
 
 #include "params/ParaDataInfo.h"
+#include "params/ParaVocabulary.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QString>
+
+#include <iterator>
 
 // What the parameter page and the register page show alike.
 
@@ -15,6 +18,15 @@
 inline QString TranslatedPageText(const QString &p_text)
 {
     return QCoreApplication::translate("QObject", p_text.toUtf8().constData());
+}
+
+// A unit's name by its code in the operator's language, as the unit-name
+// table holds it (not switched to the operator's unit choice: a device counts
+// in these units); empty for an unknown code.
+inline QString TranslatedUnitName(int p_unitCode)
+{
+    return p_unitCode >= 0 && p_unitCode < int(std::size(UnitNames)) ? TranslatedPageText(UnitNames[p_unitCode])
+                                                                      : QString();
 }
 
 // An option's text as the translator has it, in its list's context.

@@ -1,13 +1,11 @@
 #include "RegisterTableHelpers.h"
 
 #include "PageLabels.h"
-#include "params/ParaVocabulary.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include <iterator>
 
 namespace {
 
@@ -82,12 +80,7 @@ QString RegisterStatusText(const CRegStatusInfo &p_register, int p_raw)
     default:
         break;
     }
-    return text + QLatin1Char(' ') + RegisterUnitName(p_register.unitCode);
-}
-
-QString RegisterUnitName(int p_unitCode)
-{
-    return p_unitCode >= 0 && p_unitCode < int(std::size(UnitNames)) ? UnitNames[p_unitCode] : QString();
+    return text + QLatin1Char(' ') + TranslatedUnitName(p_register.unitCode);
 }
 
 int ExtensionRegisterAddress(int p_index)

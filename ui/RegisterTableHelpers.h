@@ -31,13 +31,8 @@ void SetRegisterValue(QTableWidget &p_table, int p_row, const QString &p_text);
 // A status register's raw value as its row shows it: type 1 the integer part
 // of raw x scale, 3 raw x scale with three decimals, 22 "0x" and eight
 // lower-case hexadecimal digits; nothing for other types.  A blank and the
-// unit label follow (the blank also without a unit).
+// unit's name follow (TranslatedUnitName; the blank also without a unit).
 QString RegisterStatusText(const CRegStatusInfo &p_register, int p_raw);
-
-// A register's unit as the unit-name table holds it (not switched to the
-// operator's unit choice: the devices count in these units); empty for an
-// unknown code.
-QString RegisterUnitName(int p_unitCode);
 
 // The address the extension card's and the focus head's tables show for a
 // register index (the devices number their registers in blocks of their own).

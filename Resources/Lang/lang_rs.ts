@@ -10000,7 +10000,7 @@
     </message>
     <message>
         <source>mm/s</source>
-        <translation>mm/s</translation>
+        <translation>мм/с</translation>
     </message>
     <message>
         <source>m/min</source>
@@ -10008,7 +10008,7 @@
     </message>
     <message>
         <source>°/s</source>
-        <translation>°/s</translation>
+        <translation>°/с</translation>
     </message>
     <message>
         <source>round/min</source>
@@ -10016,7 +10016,7 @@
     </message>
     <message>
         <source>mm/s2</source>
-        <translation>mm/s2</translation>
+        <translation>мм/с2</translation>
     </message>
     <message>
         <source>G</source>
@@ -10024,7 +10024,7 @@
     </message>
     <message>
         <source>pulse/°</source>
-        <translation>pulse/°</translation>
+        <translation>имп/°</translation>
     </message>
     <message>
         <source>pulse/round</source>
@@ -10888,11 +10888,11 @@
     </message>
     <message>
         <source>100 ms</source>
-        <translation>100 ms</translation>
+        <translation>100 мс</translation>
     </message>
     <message>
         <source>500 ms</source>
-        <translation>500 ms</translation>
+        <translation>500 мс</translation>
     </message>
     <message>
         <source>Panasonic</source>
@@ -12327,6 +12327,86 @@ Y: %2</translation>
     <message>
         <source>Kerf offset failed: the offset pieces do not meet near (%1, %2, %3)</source>
         <translation>Компенсация пропила не выполнена: смещённые участки не сходятся около (%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Гц</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>pulse/mm</source>
+        <translation>имп/мм</translation>
+    </message>
+    <message>
+        <source>us</source>
+        <translation>мкс</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>°/s2</source>
+        <translation>°/с2</translation>
+    </message>
+    <message>
+        <source>mm/s3</source>
+        <translation>мм/с3</translation>
+    </message>
+    <message>
+        <source>°/s3</source>
+        <translation>°/с3</translation>
+    </message>
+    <message>
+        <source>Bit</source>
+        <translation>бит</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>g/cm3</source>
+        <translation>г/см3</translation>
+    </message>
+    <message>
+        <source>Bit/mm</source>
+        <translation>бит/мм</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>бар</translation>
+    </message>
+    <message>
+        <source>mm(°)</source>
+        <translation>мм(°)</translation>
+    </message>
+    <message>
+        <source>mm/s(°/s)</source>
+        <translation>мм/с(°/с)</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,8 @@
 // either look: the MONITOR page's interval box shows each of its options
 // whole, the chart's red MAX, MIN and DIF stand inside the chart's frame
 // above its plot, and the DEBUG page's position fields show their number
-// once beside the row's unit.
+// once beside the row's unit; in Russian every unit is written in Russian
+// letters.
 
 #include "HubFixture.h"
 
@@ -14,13 +15,16 @@
 #include "ui/CParaItemWidget.h"
 #include "ui/CRegItemWidget.h"
 #include "ui/CZFStatusDlg.h"
-#include "ui/RegisterTableHelpers.h"
+#include "ui/PageLabels.h"
 
 #include <QComboBox>
 #include <QGraphicsLayout>
 #include <QGraphicsTextItem>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -107,6 +111,29 @@ QString UnitBeside(const CRegItemWidget &p_page, QWidget *p_field)
     return label ? label->text() : "<no unit>";
 }
 
+// The texts of the window's labels, option boxes and status table that hold
+// an English unit ("mm", "100 ms"), on every page.
+QStringList EnglishUnitFindings(CZFStatusDlg &p_window)
+{
+    static const QRegularExpression englishUnit("(^|[^A-Za-z])(mm|ms)($|[^A-Za-z])");
+    QStringList texts;
+    for (const QLabel *label : p_window.findChildren<QLabel *>())
+        texts << label->text();
+    for (const QComboBox *box : p_window.findChildren<QComboBox *>())
+        for (int option = 0; option < box->count(); ++option)
+            texts << box->itemText(option);
+    const QTableWidget &table = *p_window.StatusTable();
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column)
+            if (const QTableWidgetItem *item = table.item(row, column))
+                texts << item->text();
+    QStringList findings;
+    for (const QString &text : texts)
+        if (englishUnit.match(text).hasMatch())
+            findings << QString("\"%1\" keeps an English unit").arg(text);
+    return findings;
+}
+
 class FollowerWindowTexts : public HubTest
 {
 protected:
@@ -144,7 +171,7 @@ TEST_F(FollowerWindowTexts, MonitorAndDebugPagesReadWholeInEveryLanguageAndLook)
             auto *field = qobject_cast<QLineEdit *>(window.DebugRegisters()->FindItemWidget(&info));
             ASSERT_TRUE(field);
             const QString unit = UnitBeside(*window.DebugRegisters(), field);
-            EXPECT_EQ(unit, RegisterUnitName(info.unitCode));
+            EXPECT_EQ(unit, TranslatedUnitName(info.unitCode));
             if (field->text() != "0.000")
                 findings
                     << QString("the field beside \"%1\" shows \"%2\"").arg(unit, field->text());
@@ -152,4 +179,24 @@ TEST_F(FollowerWindowTexts, MonitorAndDebugPagesReadWholeInEveryLanguageAndLook)
         EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
         window.close();
     });
+}
+
+TEST_F(FollowerWindowTexts, RussianWritesEveryUnitInItsOwnLetters)
+{
+    const ScopedLanguage russian(3);
+    ASSERT_TRUE(russian.Loaded());
+    CZFStatusDlg window(*hub);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.RefreshStatusTable();
+    window.ShowDebugPage();
+    window.RefreshDebugPositions();
+    const QStringList findings = EnglishUnitFindings(window);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+    // The units read as the translation writes them.
+    const CRWDataInfo &position = ZFDebugRegTable[DebugPositionRows[0]];
+    auto *field = qobject_cast<QLineEdit *>(window.DebugRegisters()->FindItemWidget(&position));
+    ASSERT_TRUE(field);
+    EXPECT_EQ(UnitBeside(*window.DebugRegisters(), field).toStdString(), "мм");
+    window.close();
 }
