@@ -2150,7 +2150,7 @@
     </message>
     <message>
         <source>Measure Results %1 mm</source>
-        <translation>Результат измерения %1 mm</translation>
+        <translation>Результат измерения %1 мм</translation>
     </message>
 </context>
 <context>
@@ -8484,11 +8484,11 @@
     </message>
     <message>
         <source>On Time (ms)</source>
-        <translation>Время включения (ms)</translation>
+        <translation>Время включения (мс)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
-        <translation>Время выключения (ms)</translation>
+        <translation>Время выключения (мс)</translation>
     </message>
     <message>
         <source>Custom Do Desc</source>
@@ -11684,7 +11684,7 @@
     </message>
     <message>
         <source>the model is %1 mm across, and no machine holds a tube wider than %2 mm.</source>
-        <translation>модель шириной %1 mm, а станок не держит трубу шире %2 mm.</translation>
+        <translation>модель шириной %1 мм, а станок не держит трубу шире %2 мм.</translation>
     </message>
     <message>
         <source>Fail to save the IGES file %1</source>
@@ -12597,11 +12597,11 @@ Y: %2</translation>
     </message>
     <message>
         <source>The radius of the circle cannot be less than 1mm</source>
-        <translation>Радиус окружности не может быть меньше 1mm</translation>
+        <translation>Радиус окружности не может быть меньше 1 мм</translation>
     </message>
     <message>
         <source>The chamfer radius cannot be less than 1mm</source>
-        <translation>Радиус скругления не может быть меньше 1mm</translation>
+        <translation>Радиус скругления не может быть меньше 1 мм</translation>
     </message>
     <message>
         <source>The width and height of the rectangle must be greater than twice the chamfer radius</source>
@@ -12833,7 +12833,7 @@ Y: %2</translation>
     </message>
     <message>
         <source>Plan use time: %1 ms</source>
-        <translation>Время планирования: %1 ms</translation>
+        <translation>Время планирования: %1 мс</translation>
     </message>
     <message>
         <source>Unknow error.</source>

@@ -364,4 +364,19 @@ TEST(ConsoleLines, EveryLineForTheConsoleIsATranslatableText)
     EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
 }
 
+// Russian writes its units in its own letters ("мм", "мс", "Гц"), in the
+// units the pages show and inside every sentence: no Russian translation
+// holds an English unit.
+TEST(RussianTranslation, WritesEveryUnitInRussianLetters)
+{
+    const Messages messages = ReadTs(LangDir + "lang_rs.ts");
+    ASSERT_FALSE(messages.isEmpty());
+    static const QRegularExpression englishUnit(R"((^|[^A-Za-z])(\d*)(mm|ms|us|Hz)(/s\d?)?($|[^A-Za-z]))");
+    QStringList found;
+    for (auto it = messages.cbegin(); it != messages.cend(); ++it)
+        if (englishUnit.match(it->translation).hasMatch())
+            found << it.key().first + ": \"" + it.key().second + "\" -> \"" + it->translation + "\"";
+    EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
+}
+
 } // namespace
