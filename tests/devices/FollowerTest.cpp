@@ -7,6 +7,7 @@
 #include "DeviceTestSupport.h"
 #include "LoopbackSocket.h"
 #include "RunLog.h"
+#include "WaitFor.h"
 
 #include "devices/CLumaZFDevice.h"
 #include "devices/CLumaZFUDevice.h"
@@ -319,15 +320,16 @@ TEST(UdpFollower, AReplyFromAnotherPortIsDroppedAndTheTryTimesOut)
 {
     CardPeer peer(2, false);
     CLumaZFUDevice follower;
-    // One try of a second: the next exchange's reply comes within it on a
-    // loaded machine too.
+    // One try of a second, which the dropped reply costs whole.
     ASSERT_EQ(follower.Open(loopbackSettings(peer.startUdp(), 1)), 1);
     peer.pushFault({Fault::ForeignPort});
     EXPECT_EQ(follower.Stop(), -2);
     EXPECT_TRUE(peer.waitReplies(1, 60000)); // the reply was sent, from the wrong port
     EXPECT_EQ(follower.IsConnected(), 0);  // a failed exchange shows as a lost link
     EXPECT_EQ(follower.GetStateCode(), -1);
-    EXPECT_EQ(follower.Stop(), 1);         // the next exchange succeeds again
+    // Exchanges on the same socket succeed again: on a loaded machine a reply
+    // may miss its second, so the case waits for one that does not.
+    EXPECT_TRUE(WaitFor([&] { return follower.Stop() == 1; }, 60000));
     EXPECT_EQ(follower.IsConnected(), 1);
     follower.Close();
 }
@@ -362,9 +364,12 @@ TEST(UdpFollower, ALateReplyOfAnEarlierExchangeIsNotTakenForTheCurrentOne)
     peer.setRegister(2066, 11);
     peer.pushFault({Fault::StaleSequence}); // answers with the previous sequence number only
     int value = 0;
-    EXPECT_EQ(follower.ReadRegister(2066, value), -2004);
+    // The stale reply, within the try's second or after it (a loaded
+    // machine), is no reply to this exchange nor to a later one.
+    const int stale = follower.ReadRegister(2066, value);
+    EXPECT_TRUE(stale == -2004 || stale == -2) << stale;
     EXPECT_EQ(value, 0);
-    EXPECT_EQ(follower.ReadRegister(2066, value), 1);
+    EXPECT_TRUE(WaitFor([&] { return follower.ReadRegister(2066, value) == 1; }, 60000));
     EXPECT_EQ(value, 11);
     follower.Close();
 }

@@ -10,7 +10,6 @@
 #include "devices/CardFifoEncoder.h"
 #include "devices/IMCDevice.h"
 
-#include <QElapsedTimer>
 #include <QThread>
 #include <QThreadPool>
 
@@ -595,29 +594,21 @@ TEST(FifoHalts, ACardThatFallsSilentMidCutCountsAsLostWithItsWarning)
     ASSERT_TRUE(WaitFor([&] { return fed->Halts().size() == 3; }, FeederPatienceMs));
     fed->peer.clearRequests();
     fed->peer.setDropAll(true);
-    qint64 longestAsk = 0;
-    const bool lost = WaitFor(
-        [&] {
-            QElapsedTimer ask;
-            ask.start();
-            const bool gone = machine.Card()->IsConnected() == 0;
-            longestAsk = std::max(longestAsk, ask.elapsed());
-            return gone;
-        },
-        FeederPatienceMs);
-    ASSERT_TRUE(lost);
+    // Asked while the kernel's exchange waits for the silent card: the ask
+    // never waits for it (shown with a held reply in the driver's cases).
+    ASSERT_TRUE(WaitFor([&] { return machine.Card()->IsConnected() == 0; }, FeederPatienceMs));
     // That exchange, and one answered as the silence began, are all the card
     // saw, however slow the machine.
     std::set<int> exchanges;
     for (const CardPeer::Request &request : fed->peer.requests())
         exchanges.insert(request.sequence);
     EXPECT_LE(exchanges.size(), 2u);
-    EXPECT_LT(longestAsk, 500);
     EXPECT_EQ(machine.GetWarningState(), -1);
-    QElapsedTimer exit;
-    exit.start();
-    fed.reset();
-    EXPECT_LT(exit.elapsed(), 2000);
+    // Nothing is left to wait for the lost card: the kernel thread ends
+    // without another exchange with it.
+    const int heard = fed->peer.requestCount();
+    ASSERT_TRUE(machine.StopKernelThread(FeederPatienceMs));
+    EXPECT_EQ(fed->peer.requestCount(), heard);
 }
 
 namespace {
