@@ -175,6 +175,11 @@ int CAtlasMCDevice::Open(const CDeviceSettings &p_settings)
     return link().Open(p_settings);
 }
 
+int CAtlasMCDevice::Reopen()
+{
+    return link().Reopen();
+}
+
 int CAtlasMCDevice::Close()
 {
     return link().Close();

@@ -19,6 +19,7 @@ public:
     static constexpr int ParameterCount = 106;
 
     int Open(const CDeviceSettings &p_settings) override;
+    int Reopen() override;
     int Close() override;
     int IsConnected() override;
     int WriteFirmwareBlock(int p_byteOffset, const QList<int> &p_bytes) override;

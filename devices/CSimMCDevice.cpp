@@ -51,6 +51,11 @@ int CSimMCDevice::Open(const CDeviceSettings &)
     return 1;
 }
 
+int CSimMCDevice::Reopen()
+{
+    return Open(CDeviceSettings());
+}
+
 int CSimMCDevice::Close()
 {
     m_connected = false;

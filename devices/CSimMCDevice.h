@@ -42,6 +42,7 @@ public:
     ~CSimMCDevice() override;
 
     int Open(const CDeviceSettings &p_settings) override;
+    int Reopen() override;
     int Close() override;
     int IsConnected() override;
     int WriteFirmwareBlock(int, const QList<int> &) override { return 1; }

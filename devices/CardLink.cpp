@@ -45,6 +45,18 @@ int CCardLink::Open(const CDeviceSettings &p_settings)
     return connected;
 }
 
+int CCardLink::Reopen()
+{
+    CDeviceSettings settings;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_stream)
+            return 0;
+        settings = m_settings;
+    }
+    return Open(settings);
+}
+
 bool CCardLink::silentTooLong(int p_result)
 {
     // A reply of any kind is an answer; -1 and -2 are none.

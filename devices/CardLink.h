@@ -30,6 +30,8 @@ public:
 
     // As the base's; the connection made counts as the device's last answer.
     int Open(const CDeviceSettings &p_settings);
+    // Open with the settings of the last Open; 0 after a Close or without one.
+    int Reopen();
 
     // One request and its reply, all tries under the link's mutex.  p_wait is
     // a pause in ms between sending and waiting for the reply.

@@ -20,6 +20,10 @@ class IMCDevice : public QObject
 {
 public:
     virtual int Open(const CDeviceSettings &p_settings) = 0;
+    // Opens the link again with the settings of the last Open, for a card
+    // counted lost that may answer again; 0 when it was never opened, was
+    // closed since, or cannot be reached.
+    virtual int Reopen() = 0;
     virtual int Close() = 0;
     virtual int IsConnected() = 0;
     virtual int WriteFirmwareBlock(int p_byteOffset, const QList<int> &p_bytes) = 0;

@@ -284,6 +284,7 @@ void CVirtualMachine::RunKernelCycle()
     WatchInputs();
     RunImmediateSteps();
     if (!m_card || m_card->IsConnected() != 1) {
+        reachCardForPendingHalt();
         // Only procedures that need no card go on; a failure starts nothing.
         RunActionStep();
         SleepCycle(DisconnectedCycleMs);

@@ -747,8 +747,12 @@ public:
     int stepStartFifoRun(std::vector<QVariant> &p_arguments);
     int stepWaitFifoDone(std::vector<QVariant> &p_arguments);
     // Argument: what becomes of the card's FIFO, paused (a pause) or stopped
-    // and cleared (a stop, and without an argument).
-    enum ProcessStopFifo { ProcessStopPausesFifo = 0, ProcessStopEndsFifo = 1 };
+    // and cleared (a stop, and without an argument); or stopped and cleared by
+    // a Stop given while an earlier stop waited for the card, which ends the
+    // run in the program when the card does not take it either.  The step is
+    // done only when the card took its axis stop and the FIFO's halt: until
+    // then it waits (see m_pendingHalt).
+    enum ProcessStopFifo { ProcessStopPausesFifo = 0, ProcessStopEndsFifo = 1, ProcessStopEndsRun = 2 };
     int stepProcessStop(std::vector<QVariant> &p_arguments);
     int stepClearPlanEnd(std::vector<QVariant> &p_arguments);
     // First step of the resume-interpolation sequence: clears the plan-end
@@ -940,6 +944,20 @@ private:
     // The pause a condition of the run itself calls for; the owner of the
     // plan hears of it.
     void pauseRunItself();
+    // The card's axes stopped and its FIFO paused, or stopped and cleared;
+    // true when the card took both.
+    bool haltCardMotion(bool p_pause);
+    int haltCardFifo(bool p_pause);
+    int haltNotTaken(int p_fifo);
+    // A lost card's link opened again while a halt waits for it.
+    void reachCardForPendingHalt();
+    // The FIFO halt a "Process Stop" could not hand a card it had been
+    // connected to (the link lost, the writes unanswered or refused): none, a
+    // pause or a stop.  While one is pending its list waits at that step, the
+    // kernel opens a lost card's link again each cycle, and the halt goes to
+    // the card before anything else.  Read by the GUI thread's Stop.
+    enum PendingHalt { NoPendingHalt = 0, PendingPause = 1, PendingStop = 2 };
+    std::atomic<int> m_pendingHalt{NoPendingHalt};
 
     std::unique_ptr<CVMKernelThread> m_kernel;
     std::atomic<bool> m_stop{false};
@@ -1019,7 +1037,8 @@ private:
     void appendMiddleChuckClamp(bool p_shortTail);
     void appendFifoRun(bool p_gated);
     void appendSlagAxisReturn(double p_position, const QString &p_move, const QString &p_done);
-    void appendHaltSteps(int p_firstState, bool p_stopList);
+    // p_endsRun: a stop that finds an earlier stop still waiting for the card.
+    void appendHaltSteps(int p_firstState, bool p_stopList, bool p_endsRun = false);
     static QString stopDoneText();
     bool slagRemoveAxisInUse() const;
     struct PLCGroupEntry;

@@ -245,6 +245,10 @@ bool CVirtualMachine::connectCard()
     const int minimum = virtualMode ? 0 : ReadSoftConfig("PRX_MinHardVer", 0).toInt();
     if (!m_card || m_card->Open(LinkSettingsOf(LinkCard)) != 1 || m_card->IsConnected() != 1)
         return true;
+    // A card lost under a run may still be running its FIFO: it halts before
+    // it is asked or given anything else.
+    m_card->StopFifo();
+    m_card->ClearFifo();
     const int version = m_card->GetHardwareVersion();
     const bool accepted = version % 10000 >= minimum;
     {
@@ -319,8 +323,6 @@ void CVirtualMachine::configureCard()
                         {dualDriverWord(), dualDriverTolerance(), hard.m_doubleDriverToleranceTime}, 0);
     card.WriteRegister(CardRegister::AxisLimitType, limitTypeWord(), 0);
     card.ClearWarning();
-    card.StopFifo();
-    card.ClearFifo();
     // The flags as the card holds them now, with the word of above in them.
     int flags = enableFlag2;
     card.ReadRegister(CardRegister::EnableFlag2, flags);

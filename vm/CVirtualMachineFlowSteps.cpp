@@ -64,25 +64,80 @@ int CVirtualMachine::stepWaitFifoDone(std::vector<QVariant> &)
 
 int CVirtualMachine::stepProcessStop(std::vector<QVariant> &p_arguments)
 {
-    if (m_card) {
-        const CHardPara &hard = *GetHardPara();
-        m_card->SetPWMOutputEnabled(0);
-        m_card->AxisStop(int(GetAxisPulseEquivalent(0) * GetRawSysPara()->m_jumpAcc));
-        // Whatever the card's axis stop does to its FIFO: one left running
-        // would cut on to its next PLC halt while the run shows paused, or
-        // hold the rest of a stopped run.
-        if (!p_arguments.empty() && p_arguments.at(0).toInt() == ProcessStopPausesFifo) {
-            m_card->PauseFifo();
-        } else {
-            m_card->StopFifo();
-            m_card->ClearFifo();
-        }
-        m_card->SetPCOutputControl(1);
-        m_card->SetDO(hard.m_motionCardCurveOutput.port, false);
-        m_card->SetDO(hard.m_followDoneControlOutput.port, false);
-    }
+    const int fifo = p_arguments.empty() ? int(ProcessStopEndsFifo) : p_arguments.at(0).toInt();
+    // A card never connected, or closed by a disconnection, runs nothing of
+    // the program's.
+    const bool cardInUse = m_card && m_card->IsConnected() != -1;
+    if (cardInUse && !haltCardMotion(fifo == ProcessStopPausesFifo))
+        return haltNotTaken(fifo);
+    m_pendingHalt.store(NoPendingHalt);
     GetRawSysPara()->m_dryCut = false;
     return StepDone;
+}
+
+bool CVirtualMachine::haltCardMotion(bool p_pause)
+{
+    IMCDevice &card = *m_card;
+    const CHardPara &hard = *GetHardPara();
+    // A card that has not taken an earlier try's halt may be running on:
+    // answering again, it gets the halt before anything else.
+    const bool haltFirst = m_pendingHalt.load() != NoPendingHalt;
+    int fifo = haltFirst ? haltCardFifo(p_pause) : 0;
+    card.SetPWMOutputEnabled(0);
+    const int axes = card.AxisStop(int(GetAxisPulseEquivalent(0) * GetRawSysPara()->m_jumpAcc));
+    // Whatever the card's axis stop does to its FIFO: one left running
+    // would cut on to its next PLC halt while the run shows paused, or
+    // hold the rest of a stopped run.
+    if (!haltFirst)
+        fifo = haltCardFifo(p_pause);
+    card.SetPCOutputControl(1);
+    card.SetDO(hard.m_motionCardCurveOutput.port, false);
+    card.SetDO(hard.m_followDoneControlOutput.port, false);
+    return axes == 1 && fifo == 1;
+}
+
+int CVirtualMachine::haltCardFifo(bool p_pause)
+{
+    if (p_pause)
+        return m_card->PauseFifo();
+    const int stopped = m_card->StopFifo();
+    const int cleared = m_card->ClearFifo();
+    return stopped == 1 ? cleared : stopped;
+}
+
+// The list waits here and the console says once what the operator faces: a
+// machine whose motion is not known.  A Stop given while a stop waited ends
+// the run in the program, so that the devices can be connected again.
+int CVirtualMachine::haltNotTaken(int p_fifo)
+{
+    if (p_fifo == ProcessStopEndsRun) {
+        m_pendingHalt.store(NoPendingHalt);
+        ReportLine(tr("The run is ended in the program, but the motion card never took the stop: the machine's "
+                      "motion is not known. Use the emergency stop. Connecting the devices again stops and clears "
+                      "the card's FIFO first."),
+                   VMAlarmColor());
+        return StepFailed;
+    }
+    const int pending = p_fifo == ProcessStopPausesFifo ? PendingPause : PendingStop;
+    if (m_pendingHalt.exchange(pending) == pending)
+        return StepNotYet;
+    if (pending == PendingPause)
+        ReportLine(tr("The motion card is lost or does not answer and has not taken the pause: the machine's motion "
+                      "is not known. Use the emergency stop. The pause goes to the card as soon as it answers "
+                      "again; Stop ends the run instead."),
+                   VMAlarmColor());
+    else
+        ReportLine(tr("The motion card is lost or does not answer and has not taken the stop: the machine's motion "
+                      "is not known. Use the emergency stop. The stop goes to the card as soon as it answers "
+                      "again; a second Stop ends the run in the program."),
+                   VMAlarmColor());
+    return StepNotYet;
+}
+
+void CVirtualMachine::reachCardForPendingHalt()
+{
+    if (m_card && m_pendingHalt.load() != NoPendingHalt && m_card->IsConnected() == 0)
+        m_card->Reopen();
 }
 
 int CVirtualMachine::stepClearPlanEnd(std::vector<QVariant> &)

@@ -54,7 +54,7 @@ int CVirtualMachine::StopProcess()
         appendHaltSteps(state, true);
         StartHaltSteps();
     } else if (state == VMStateIdle || state == VMStateHalting) {
-        appendHaltSteps(state, true);
+        appendHaltSteps(state, true, state == VMStateHalting && m_pendingHalt.load() == PendingStop);
         StartHaltSteps();
     } else if (state == VMStateBusy) {
         appendStep(&CVirtualMachine::stepSetState, {int(VMStateIdle)});
@@ -78,14 +78,14 @@ void CVirtualMachine::ReportStopDone()
 // Lists P (pause), S (stop of a run) and Z (stop of an idle or halting
 // machine).  They share their opening; S raises the follower to its safe
 // position where Z stops it in place and switches the dust extraction off.
-void CVirtualMachine::appendHaltSteps(int p_firstState, bool p_stopList)
+void CVirtualMachine::appendHaltSteps(int p_firstState, bool p_stopList, bool p_endsRun)
 {
     const CHardPara &hard = *GetHardPara();
     const CSysPara &sys = *GetRawSysPara();
     const bool idleStop = p_stopList && (p_firstState == VMStateIdle || p_firstState == VMStateHalting);
     const bool autoFeed = hard.m_machineType == MachineOneChuckThreeAxesAutoFeed || hard.m_machineType == MachineOneChuckSixAxes;
-    appendStep(StepAlias::stepStopFifoMotion, {int(p_stopList ? ProcessStopEndsFifo : ProcessStopPausesFifo)},
-               tr("Process Stop"));
+    const ProcessStopFifo fifo = p_endsRun ? ProcessStopEndsRun : p_stopList ? ProcessStopEndsFifo : ProcessStopPausesFifo;
+    appendStep(StepAlias::stepStopFifoMotion, {int(fifo)}, tr("Process Stop"));
     appendStep(&CVirtualMachine::stepLaserOff, {LaserOffStage}, tr("Laser Off"));
     appendStep(StepAlias::stepSetPeakCurrent, {LaserOffStage}, tr("Set Peak Current"));
     if (sys.m_autoLaserGate)

@@ -4569,6 +4569,18 @@
         <source>The follower&apos;s reply to a curve data batch of the arc-marking stretch of contour %1 was lost (result %2) and whether it took the batch cannot be told; the run is paused.</source>
         <translation>Ответ следящей системы на пакет данных кривой участка дуговой маркировки контура %1 потерян (результат %2), и нельзя определить, приняла ли она этот пакет; работа приостановлена.</translation>
     </message>
+    <message>
+        <source>The run is ended in the program, but the motion card never took the stop: the machine&apos;s motion is not known. Use the emergency stop. Connecting the devices again stops and clears the card&apos;s FIFO first.</source>
+        <translation>Работа завершена в программе, но плата управления движением так и не приняла останов: движение станка неизвестно. Используйте аварийный останов. При повторном подключении устройств FIFO платы сначала останавливается и очищается.</translation>
+    </message>
+    <message>
+        <source>The motion card is lost or does not answer and has not taken the pause: the machine&apos;s motion is not known. Use the emergency stop. The pause goes to the card as soon as it answers again; Stop ends the run instead.</source>
+        <translation>Плата управления движением потеряна или не отвечает и не приняла паузу: движение станка неизвестно. Используйте аварийный останов. Пауза будет передана плате, как только она снова ответит; «Стоп» вместо этого завершает работу.</translation>
+    </message>
+    <message>
+        <source>The motion card is lost or does not answer and has not taken the stop: the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card as soon as it answers again; a second Stop ends the run in the program.</source>
+        <translation>Плата управления движением потеряна или не отвечает и не приняла останов: движение станка неизвестно. Используйте аварийный останов. Останов будет передан плате, как только она снова ответит; повторное нажатие «Стоп» завершает работу в программе.</translation>
+    </message>
 </context>
 <context>
     <name>CWarningFrame</name>

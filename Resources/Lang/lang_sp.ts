@@ -4569,6 +4569,18 @@
         <source>The follower&apos;s reply to a curve data batch of the arc-marking stretch of contour %1 was lost (result %2) and whether it took the batch cannot be told; the run is paused.</source>
         <translation>La respuesta del seguidor de altura a un lote de datos de curva del tramo de marcado de arco del contorno %1 se perdió (resultado %2) y no se puede saber si tomó el lote; la marcha está en pausa.</translation>
     </message>
+    <message>
+        <source>The run is ended in the program, but the motion card never took the stop: the machine&apos;s motion is not known. Use the emergency stop. Connecting the devices again stops and clears the card&apos;s FIFO first.</source>
+        <translation>La marcha ha terminado en el programa, pero la tarjeta de movimiento nunca tomó la parada: no se sabe si la máquina se mueve. Use la parada de emergencia. Al conectar de nuevo los dispositivos, primero se detiene y se vacía la FIFO de la tarjeta.</translation>
+    </message>
+    <message>
+        <source>The motion card is lost or does not answer and has not taken the pause: the machine&apos;s motion is not known. Use the emergency stop. The pause goes to the card as soon as it answers again; Stop ends the run instead.</source>
+        <translation>La tarjeta de movimiento se ha perdido o no responde y no ha tomado la pausa: no se sabe si la máquina se mueve. Use la parada de emergencia. La pausa se envía a la tarjeta en cuanto vuelva a responder; Detener termina la marcha en su lugar.</translation>
+    </message>
+    <message>
+        <source>The motion card is lost or does not answer and has not taken the stop: the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card as soon as it answers again; a second Stop ends the run in the program.</source>
+        <translation>La tarjeta de movimiento se ha perdido o no responde y no ha tomado la parada: no se sabe si la máquina se mueve. Use la parada de emergencia. La parada se envía a la tarjeta en cuanto vuelva a responder; un segundo Detener termina la marcha en el programa.</translation>
+    </message>
 </context>
 <context>
     <name>CWarningFrame</name>

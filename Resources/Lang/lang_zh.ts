@@ -4569,6 +4569,18 @@
         <source>The follower&apos;s reply to a curve data batch of the arc-marking stretch of contour %1 was lost (result %2) and whether it took the batch cannot be told; the run is paused.</source>
         <translation>调高器对轮廓 %1 的弧线标记段的一批曲线数据的应答丢失（结果 %2），无法判断它是否已接收这批数据；运行已暂停。</translation>
     </message>
+    <message>
+        <source>The run is ended in the program, but the motion card never took the stop: the machine&apos;s motion is not known. Use the emergency stop. Connecting the devices again stops and clears the card&apos;s FIFO first.</source>
+        <translation>运行已在程序中结束，但运动控制卡从未接收停止：机床的运动状态未知。请使用急停。重新连接设备时将首先停止并清空运动控制卡的FIFO。</translation>
+    </message>
+    <message>
+        <source>The motion card is lost or does not answer and has not taken the pause: the machine&apos;s motion is not known. Use the emergency stop. The pause goes to the card as soon as it answers again; Stop ends the run instead.</source>
+        <translation>运动控制卡连接丢失或无应答，未接收暂停：机床的运动状态未知。请使用急停。运动控制卡一恢复应答即向其发送暂停；按“停止”则改为结束运行。</translation>
+    </message>
+    <message>
+        <source>The motion card is lost or does not answer and has not taken the stop: the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card as soon as it answers again; a second Stop ends the run in the program.</source>
+        <translation>运动控制卡连接丢失或无应答，未接收停止：机床的运动状态未知。请使用急停。运动控制卡一恢复应答即向其发送停止；再按一次“停止”则在程序中结束运行。</translation>
+    </message>
 </context>
 <context>
     <name>CWarningFrame</name>

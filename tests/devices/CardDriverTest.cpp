@@ -596,6 +596,26 @@ TEST_F(CardDriverTest, ACardThatStopsAnsweringCountsAsLost)
     EXPECT_EQ(peer.requestCount(), sent) << "an exchange went to the lost card";
 }
 
+// A card counted lost that answers again is reached through the settings of
+// its last opening; a card closed on purpose stays closed.
+TEST_F(CardDriverTest, ALostCardIsOpenedAgainWithItsLastSettingsAndAClosedOneIsNot)
+{
+    TryBriefly();
+    peer.setDropAll(true);
+    ASSERT_TRUE(WaitFor([&] {
+        card->UpdateStatus();
+        return card->IsConnected() == 0;
+    }, 60000));
+    peer.setDropAll(false);
+    ASSERT_EQ(card->Reopen(), 1);
+    EXPECT_EQ(card->IsConnected(), 1);
+    ASSERT_EQ(card->UpdateStatus(), 1);
+    EXPECT_EQ(card->GetWarningState(), 0);
+    ASSERT_EQ(card->Close(), 1);
+    EXPECT_EQ(card->Reopen(), 0);
+    EXPECT_EQ(card->IsConnected(), -1);
+}
+
 // Whether the card is connected is asked without waiting for the exchange in
 // progress: the peer holds its reply until the ask has come back.
 TEST_F(CardDriverTest, AskingWhetherTheCardIsConnectedNeverWaitsForAnExchange)

@@ -174,6 +174,12 @@ void CardPeer::setDropAll(bool p_drop)
     m_dropAll = p_drop;
 }
 
+void CardPeer::setDeaf(bool p_deaf)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_deaf = p_deaf;
+}
+
 std::vector<CardPeer::Request> CardPeer::requests()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -390,6 +396,8 @@ bool CardPeer::handleFrame(int p_fd, const std::vector<uint8_t> &p_frame)
     std::vector<uint8_t> reply;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_deaf)
+            return true;
         if (!m_faults.empty()) {
             plan = m_faults.front();
             m_faults.pop_front();

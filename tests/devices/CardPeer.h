@@ -94,6 +94,9 @@ public:
     void pushFault(const FaultPlan &p_plan);
     // Every request without a reply until cleared.
     void setDropAll(bool p_drop);
+    // Every request neither taken nor answered nor recorded until cleared,
+    // as by a card cut off from its link; its FIFO runs on as it may.
+    void setDeaf(bool p_deaf);
     // Called for each register write once the peer has applied it and before
     // it replies, with the peer's registers, so that a script can make the
     // device answer the next request as a real one would (an axis that
@@ -200,6 +203,7 @@ private:
     std::map<int, int32_t> m_registers;
     std::deque<FaultPlan> m_faults;
     bool m_dropAll = false;
+    bool m_deaf = false;
     WriteHook m_writeHook;
     int m_refuseFifoEvery = 0;
     int m_fifoFramesSeen = 0;

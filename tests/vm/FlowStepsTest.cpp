@@ -122,6 +122,35 @@ TEST_F(FlowSteps, AStartedFifoRunsInStateThreeAndIsDoneOnceItHasDrained)
     EXPECT_TRUE(stopped);
 }
 
+// A card that refuses the FIFO's halt has not taken it: the step is not done,
+// and its next try hands the card the halt before anything else.
+TEST_F(FlowSteps, AProcessStopTheCardRefusedIsNotDoneAndItsNextTryHaltsTheFifoFirst)
+{
+    const std::vector<int32_t> pause{5};
+    const std::vector<int32_t> stop{2};
+    const std::vector<int32_t> clear{3};
+    struct Halt
+    {
+        int argument;
+        std::vector<std::vector<int32_t>> fifoWrites;
+    };
+    for (const Halt &halt : {Halt{CVirtualMachine::ProcessStopPausesFifo, {pause}},
+                             Halt{CVirtualMachine::ProcessStopEndsFifo, {stop, clear}}}) {
+        cardPeer.refuseWritesTo(CardFifoControl, 3);
+        EXPECT_EQ(Run(&CVirtualMachine::stepProcessStop, {halt.argument}), 0) << halt.argument;
+        cardPeer.clearRequests();
+        EXPECT_EQ(Run(&CVirtualMachine::stepProcessStop, {halt.argument}), 1) << halt.argument;
+        const auto writes = cardPeer.writes();
+        ASSERT_GE(writes.size(), halt.fifoWrites.size());
+        for (size_t i = 0; i < halt.fifoWrites.size(); ++i)
+            EXPECT_EQ(writes[i], std::make_pair(CardFifoControl, halt.fifoWrites[i])) << halt.argument;
+        // Taken, the next halt goes in its usual order again.
+        cardPeer.clearRequests();
+        EXPECT_EQ(Run(&CVirtualMachine::stepProcessStop, {halt.argument}), 1) << halt.argument;
+        EXPECT_NE(cardPeer.writes().front().first, CardFifoControl) << halt.argument;
+    }
+}
+
 TEST_F(FlowSteps, ResumingInterpolationHandsTheProbedHeightsToTheWaitingPlanAndReleasesIt)
 {
     TakeDeformProbeHeights();

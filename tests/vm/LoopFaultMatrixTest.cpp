@@ -10,6 +10,11 @@
 // the console (or the card's warning) names the cause; the resume or the
 // next start cuts on from the right place.
 //
+// A card that falls silent has a table of its own (LostCard): it is counted
+// lost, the pause or stop given then waits for it, and the operator gets a
+// working machine back through the program's own paths: the card answering
+// again, or two Stops and the program's connection.
+//
 // The faults that only the follower's curve data meets (a refused curve
 // write, a lost reply of the follower, a silent follower) have no row while
 // the plan is made or the card runs outside the stretch: there the follower
@@ -36,7 +41,7 @@
 
 namespace {
 
-enum class Fault { RefusedFifoWrite, RefusedCurveWrite, LostCardReply, LostFollowerReply, CardSilent, FollowerSilent };
+enum class Fault { RefusedFifoWrite, RefusedCurveWrite, LostCardReply, LostFollowerReply, FollowerSilent };
 enum class Moment { Planning, FifoRunning, InStretch };
 enum class Then { PauseResume, StopStart };
 
@@ -62,6 +67,9 @@ constexpr int FollowerReplyTimeoutMs = 2000;
 constexpr int FirstRunRoom = 2;
 constexpr int FollowUpRoom = 10;
 constexpr int CurveCommandCode = 19;
+// A follower firmware the connection accepts.
+constexpr int FollowerVersionRegister = 1002;
+constexpr int FollowerVersion = 1400;
 constexpr int LoopPatienceMs = 60000;
 // Kernel cycles after which a cycle that was to act on a fault has acted.
 constexpr int SettlingCycles = 20;
@@ -166,7 +174,7 @@ public:
     }
 };
 
-class LoopFaults : public ::testing::TestWithParam<LoopRow>
+class LoopMachineTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -190,9 +198,9 @@ protected:
         // A follower at rest: its moves end at once.
         followerPeer.setRegister(FollowerRunState, 2);
         followerPeer.setRegister(FollowerRunCommand, 0);
-        cardPeer.start();
+        followerPeer.setRegister(FollowerVersionRegister, FollowerVersion);
         ASSERT_EQ(machine.Card()->Open(cardSettings()), 1);
-        const CDeviceSettings follower = loopbackSettings(followerPeer.start(), FollowerTries, FollowerReplyTimeoutMs);
+        const CDeviceSettings follower = loopbackSettings(followerPeer.port(), FollowerTries, FollowerReplyTimeoutMs);
         ASSERT_EQ(machine.Follower()->Open(follower), 1);
         machine.SetVersionsAccepted(true, true);
     }
@@ -345,14 +353,43 @@ protected:
 
     std::string ConsoleText() { return console.Lines().join("\n").toStdString(); }
 
+    // The first run of p_plan, up to the moment: the plan queued so far, the
+    // card standing where the moment has it.
+    void RunToMoment(const std::vector<CInterpItem> &p_plan, Moment p_moment, size_t &p_queuedAtMoment);
+    // What the card received from request p_from on, p_count of them, as
+    // "write R v..." or "read R".
+    std::vector<std::string> RequestsFrom(size_t p_from, size_t p_count)
+    {
+        std::vector<std::string> texts;
+        const std::vector<CardPeer::Request> requests = cardPeer.requests();
+        for (size_t i = p_from; i < requests.size() && texts.size() < p_count; ++i) {
+            std::string text = (requests[i].function == 0x40 ? "write " : "read ") + std::to_string(requests[i].address);
+            if (requests[i].function == 0x40)
+                for (int32_t value : requests[i].values)
+                    text += ' ' + std::to_string(value);
+            texts.push_back(text);
+        }
+        return texts;
+    }
+
     ScopedLiveParameters saved;
-    ScopedSysConfig config{{{"MaxFifoItemPerFrame", ItemsPerFrame}, {"MinFifoSize", MinFifoItems}}};
     std::mutex recordMutex;
     std::vector<std::string> heldRunWrites;
     std::vector<std::string> followerRecord;
     std::vector<std::string> curveOutsideStretch;
     CardPeer cardPeer{4};
     CardPeer followerPeer{2, false};
+    // The program's own connection finds the peers by these.
+    ScopedSysConfig config{{{"MaxFifoItemPerFrame", ItemsPerFrame},
+                            {"MinFifoSize", MinFifoItems},
+                            {"PRX_IP", "127.0.0.1"},
+                            {"PRX_Port", cardPeer.start()},
+                            {"PRX_SendRecvRetries", CardTries},
+                            {"PRX_SendRecvTimeout", CardReplyTimeoutMs},
+                            {"ZF_IP", "127.0.0.1"},
+                            {"ZF_Port", followerPeer.start()},
+                            {"ZF_SendRecvRetries", FollowerTries},
+                            {"ZF_SendRecvTimeout", FollowerReplyTimeoutMs}}};
     ConsoleRecord console;
     LoopMachine machine{console};
     size_t nextItem = 0;
@@ -382,6 +419,35 @@ MomentPlan PlanOf(Moment p_moment)
     return {};
 }
 
+void LoopMachineTest::RunToMoment(const std::vector<CInterpItem> &p_plan, Moment p_moment, size_t &p_queuedAtMoment)
+{
+    const MomentPlan moment = PlanOf(p_moment);
+    machine.ResetInterpItems(0, 0);
+    p_queuedAtMoment = size_t(std::find_if(p_plan.begin(), p_plan.end(), [&](const CInterpItem &p_item) {
+                                  return p_item.type == CInterpItem::Motion &&
+                                         p_item.axis[0] == moment.lastQueuedMove + 1;
+                              }) - p_plan.begin()) + 1;
+    AddItems(p_plan, p_queuedAtMoment);
+    if (moment.cardStopsAfter >= 0)
+        cardPeer.holdFifoAfter(FifoPlaceAfterMove(moment.cardStopsAfter));
+    StartFifoList();
+    ASSERT_TRUE(WaitFor([&] { return int(cardPeer.decodedItems().size()) == int(p_queuedAtMoment); }, LoopPatienceMs))
+        << ConsoleText();
+    if (moment.cardStopsAfter >= 0) {
+        ASSERT_TRUE(WaitFor([&] { return !RanMoves().empty() && RanMoves().back().first == moment.cardStopsAfter + 1; },
+                            LoopPatienceMs));
+    }
+    if (p_moment == Moment::InStretch) {
+        ASSERT_TRUE(WaitFor([&] { return FollowerRecord().size() == 2; }, LoopPatienceMs)) << ConsoleText();
+        ASSERT_EQ(FollowerRecord(), (std::vector<std::string>{"curve 6000 15000", "command"}));
+    }
+    ASSERT_EQ(machine.State(), VMStateFifoRunning) << ConsoleText();
+}
+
+class LoopFaults : public LoopMachineTest, public ::testing::WithParamInterface<LoopRow>
+{
+};
+
 // The console line that names a pause the machine makes itself; none when
 // the operator (or, for a lost card, the command hub's alarm) pauses.
 QString PauseLine(Fault p_fault)
@@ -409,34 +475,14 @@ void PrintTo(const LoopRow &p_row, std::ostream *p_stream)
 TEST_P(LoopFaults, APausedOrStoppedRunMovesNothingAndTheNextRunCutsOnFromItsPlace)
 {
     const LoopRow row = GetParam();
-    const MomentPlan moment = PlanOf(row.moment);
     const std::vector<CInterpItem> plan = PlanFrom(1, 0);
 
     // The first run, up to the moment.
-    machine.ResetInterpItems(0, 0);
-    const size_t queuedAtMoment = size_t(std::find_if(plan.begin(), plan.end(), [&](const CInterpItem &p_item) {
-                                             return p_item.type == CInterpItem::Motion &&
-                                                    p_item.axis[0] == moment.lastQueuedMove + 1;
-                                         }) - plan.begin()) + 1;
-    AddItems(plan, queuedAtMoment);
-    if (moment.cardStopsAfter >= 0)
-        cardPeer.holdFifoAfter(FifoPlaceAfterMove(moment.cardStopsAfter));
-    StartFifoList();
-    ASSERT_TRUE(WaitFor([&] { return int(cardPeer.decodedItems().size()) == int(queuedAtMoment); }, LoopPatienceMs))
-        << ConsoleText();
-    if (moment.cardStopsAfter >= 0) {
-        ASSERT_TRUE(WaitFor([&] { return !RanMoves().empty() && RanMoves().back().first == moment.cardStopsAfter + 1; },
-                            LoopPatienceMs));
-    }
-    if (row.moment == Moment::InStretch) {
-        ASSERT_TRUE(WaitFor([&] { return FollowerRecord().size() == 2; }, LoopPatienceMs)) << ConsoleText();
-        ASSERT_EQ(FollowerRecord(), (std::vector<std::string>{"curve 6000 15000", "command"}));
-    }
-    ASSERT_EQ(machine.State(), VMStateFifoRunning) << ConsoleText();
+    size_t queuedAtMoment = 0;
+    ASSERT_NO_FATAL_FAILURE(RunToMoment(plan, row.moment, queuedAtMoment));
 
     // The fault, met by the next frame of the plan or the stretch's next batch.
-    const bool cardFault =
-        row.fault == Fault::RefusedFifoWrite || row.fault == Fault::LostCardReply || row.fault == Fault::CardSilent;
+    const bool cardFault = row.fault == Fault::RefusedFifoWrite || row.fault == Fault::LostCardReply;
     const int cardFrames = int(cardPeer.frameIndexes().size());
     switch (row.fault) {
     case Fault::RefusedFifoWrite:
@@ -444,9 +490,6 @@ TEST_P(LoopFaults, APausedOrStoppedRunMovesNothingAndTheNextRunCutsOnFromItsPlac
         break;
     case Fault::LostCardReply:
         cardPeer.failFifoFrame(cardPeer.getRegister(CardPeer::FifoFrameIndexRegister) + 1, true, 0);
-        break;
-    case Fault::CardSilent:
-        cardPeer.setDropAll(true);
         break;
     case Fault::RefusedCurveWrite:
         followerPeer.refuseWritesTo(FollowerCurve, 3 * FollowerTries);
@@ -479,18 +522,6 @@ TEST_P(LoopFaults, APausedOrStoppedRunMovesNothingAndTheNextRunCutsOnFromItsPlac
                             LoopPatienceMs));
         ASSERT_GT(int(cardPeer.frameIndexes().size()), cardFrames);
         ASSERT_NO_FATAL_FAILURE(GoesOnUntilTheOperatorPauses());
-        break;
-    case Fault::CardSilent:
-        // Lost after its second of silence, with the warning on which the
-        // command hub's alarm pauses a running run; it answers again and is
-        // connected anew before the pause can end.
-        ASSERT_TRUE(WaitFor([&] { return machine.Card()->IsConnected() == 0; }, LoopPatienceMs));
-        EXPECT_EQ(machine.GetWarningState(), -1);
-        Operator(&LoopMachine::stepPauseRun);
-        ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStatePaused; }, LoopPatienceMs));
-        cardPeer.setDropAll(false);
-        ASSERT_EQ(machine.Card()->Open(cardSettings()), 1);
-        ASSERT_TRUE(WaitFor([&] { return Paused(); }, LoopPatienceMs)) << ConsoleText();
         break;
     case Fault::LostFollowerReply:
         // The follower took the batch; its reply is lost.
@@ -525,6 +556,9 @@ TEST_P(LoopFaults, APausedOrStoppedRunMovesNothingAndTheNextRunCutsOnFromItsPlac
     cardPeer.refuseWritesTo(100, 0);
     followerPeer.refuseWritesTo(FollowerCurve, 0);
     followerPeer.setRegister(CFollowCurveTracker::FollowerRoomRegister, FollowUpRoom);
+    // The card's next move no longer takes long: a card whose FIFO still ran
+    // would run the rest of what it holds now.
+    cardPeer.holdFifoAfter(-1);
     EXPECT_EQ(RanMoves(), ranInFirstRun) << "the card ran on while the run was held";
     const int run = row.then == Then::PauseResume ? 1 : 2;
     const int from = row.then == Then::PauseResume ? int(ranInFirstRun.size()) : 0;
@@ -557,9 +591,6 @@ TEST_P(LoopFaults, APausedOrStoppedRunMovesNothingAndTheNextRunCutsOnFromItsPlac
     expectedCurve.push_back(StretchCurveFrom(from));
     expectedCurve.push_back("command");
     EXPECT_EQ(FollowerRecord(), expectedCurve);
-    if (row.fault == Fault::CardSilent) {
-        EXPECT_EQ(machine.GetWarningState(), 0);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -577,8 +608,6 @@ INSTANTIATE_TEST_SUITE_P(
         LoopRow{"LostCardReplyWhileRunning_StopStart", Fault::LostCardReply, Moment::FifoRunning, Then::StopStart},
         LoopRow{"LostCardReplyInStretch_PauseResume", Fault::LostCardReply, Moment::InStretch, Then::PauseResume},
         LoopRow{"LostCardReplyInStretch_StopStart", Fault::LostCardReply, Moment::InStretch, Then::StopStart},
-        LoopRow{"CardSilentWhilePlanning_PauseResume", Fault::CardSilent, Moment::Planning, Then::PauseResume},
-        LoopRow{"CardSilentWhilePlanning_StopStart", Fault::CardSilent, Moment::Planning, Then::StopStart},
         LoopRow{"RefusedCurveWriteInStretch_PauseResume", Fault::RefusedCurveWrite, Moment::InStretch, Then::PauseResume},
         LoopRow{"RefusedCurveWriteInStretch_StopStart", Fault::RefusedCurveWrite, Moment::InStretch, Then::StopStart},
         LoopRow{"LostFollowerReplyInStretch_PauseResume", Fault::LostFollowerReply, Moment::InStretch, Then::PauseResume},
@@ -586,3 +615,150 @@ INSTANTIATE_TEST_SUITE_P(
         LoopRow{"FollowerSilentInStretch_PauseResume", Fault::FollowerSilent, Moment::InStretch, Then::PauseResume},
         LoopRow{"FollowerSilentInStretch_StopStart", Fault::FollowerSilent, Moment::InStretch, Then::StopStart}),
     [](const ::testing::TestParamInfo<LoopRow> &p_info) { return std::string(p_info.param.name); });
+
+namespace {
+
+// A card that falls silent under a run is counted lost, and the pause or stop
+// given then waits for it.  It answers again while the pause waits, or while
+// the stop waits; or it stays silent until a second Stop ends the run in the
+// program, and the program's own connection finds it again.
+enum class Recovery { AnswersWhilePaused, AnswersWhileStopped, SecondStopThenConnect };
+
+struct LostCardRow
+{
+    const char *name;
+    Moment moment;
+    Recovery recovery;
+};
+
+void PrintTo(const LostCardRow &p_row, std::ostream *p_stream)
+{
+    *p_stream << p_row.name;
+}
+
+// Items the card runs on after the pause was given, never told of it.
+constexpr int RunOnItems = 3;
+const char *const FifoPauseWrite = "write 104 5";
+const char *const FifoStopWrite = "write 104 2";
+const char *const FifoClearWrite = "write 104 3";
+const char *const ProtocolFlagWrite = "write 1452 1";
+
+const QString PauseWaitsLine("The motion card is lost or does not answer and has not taken the pause: the machine's "
+                             "motion is not known. Use the emergency stop. The pause goes to the card as soon as it "
+                             "answers again; Stop ends the run instead.");
+const QString StopWaitsLine("The motion card is lost or does not answer and has not taken the stop: the machine's "
+                            "motion is not known. Use the emergency stop. The stop goes to the card as soon as it "
+                            "answers again; a second Stop ends the run in the program.");
+const QString RunEndedLine("The run is ended in the program, but the motion card never took the stop: the machine's "
+                           "motion is not known. Use the emergency stop. Connecting the devices again stops and "
+                           "clears the card's FIFO first.");
+
+class LostCard : public LoopMachineTest, public ::testing::WithParamInterface<LostCardRow>
+{
+protected:
+    bool Wrote(const std::string &p_write)
+    {
+        const std::vector<std::string> all = RequestsFrom(0, cardPeer.requests().size());
+        return std::find(all.begin(), all.end(), p_write) != all.end();
+    }
+};
+
+} // namespace
+
+TEST_P(LostCard, NoHaltIsDoneBeforeTheCardTookItAndTheOperatorGetsAWorkingMachineBack)
+{
+    const LostCardRow row = GetParam();
+    const std::vector<CInterpItem> plan = PlanFrom(1, 0);
+    size_t queuedAtMoment = 0;
+    ASSERT_NO_FATAL_FAILURE(RunToMoment(plan, row.moment, queuedAtMoment));
+
+    // Silent: nothing reaches the card; lost after its second of silence,
+    // with the warning on which the command hub's alarm pauses the run.
+    cardPeer.setDeaf(true);
+    AddItems(plan, ItemsPerFrame);
+    ASSERT_TRUE(WaitFor([&] { return machine.Card()->IsConnected() == 0; }, LoopPatienceMs));
+    EXPECT_EQ(machine.GetWarningState(), -1);
+    Operator(&LoopMachine::stepPauseRun);
+    ASSERT_TRUE(WaitFor([&] { return console.Lines().contains(PauseWaitsLine); }, LoopPatienceMs)) << ConsoleText();
+    EXPECT_EQ(machine.State(), VMStatePaused);
+    EXPECT_TRUE(HoldsPauseList(machine));
+    EXPECT_EQ(machine.Steps().ActionIndex(), 0) << "the pause list went past \"Process Stop\"";
+    // Never told, a running card runs on.
+    cardPeer.holdFifoAfter(int(cardPeer.ranItems().size()) + RunOnItems);
+
+    size_t heard = 0;
+    switch (row.recovery) {
+    case Recovery::AnswersWhilePaused:
+        heard = cardPeer.requests().size();
+        cardPeer.setDeaf(false);
+        ASSERT_TRUE(WaitFor([&] { return Paused(); }, LoopPatienceMs)) << ConsoleText();
+        EXPECT_EQ(RequestsFrom(heard, 1), std::vector<std::string>{FifoPauseWrite});
+        EXPECT_GT(console.Lines().indexOf("All Pause Done"), console.Lines().indexOf(PauseWaitsLine));
+        break;
+    case Recovery::AnswersWhileStopped:
+        Operator(&LoopMachine::stepStopRun);
+        ASSERT_TRUE(WaitFor([&] { return console.Lines().contains(StopWaitsLine); }, LoopPatienceMs)) << ConsoleText();
+        EXPECT_EQ(machine.State(), VMStateHalting);
+        EXPECT_TRUE(HoldsStopList(machine));
+        EXPECT_EQ(machine.Steps().ActionIndex(), 0) << "the stop list went past \"Process Stop\"";
+        heard = cardPeer.requests().size();
+        cardPeer.setDeaf(false);
+        ASSERT_TRUE(WaitFor([&] { return Stopped(); }, LoopPatienceMs)) << ConsoleText();
+        EXPECT_EQ(RequestsFrom(heard, 2), (std::vector<std::string>{FifoStopWrite, FifoClearWrite}));
+        EXPECT_FALSE(console.Lines().contains("All Pause Done"));
+        EXPECT_GT(console.Lines().indexOf("All Stop Done"), console.Lines().indexOf(StopWaitsLine));
+        break;
+    case Recovery::SecondStopThenConnect:
+        Operator(&LoopMachine::stepStopRun);
+        ASSERT_TRUE(WaitFor([&] { return console.Lines().contains(StopWaitsLine); }, LoopPatienceMs)) << ConsoleText();
+        Operator(&LoopMachine::stepStopRun);
+        ASSERT_TRUE(WaitFor([&] { return console.Lines().contains(RunEndedLine); }, LoopPatienceMs)) << ConsoleText();
+        ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStateIdle; }, LoopPatienceMs));
+        EXPECT_FALSE(console.Lines().contains("All Pause Done"));
+        EXPECT_FALSE(console.Lines().contains("All Stop Done"));
+        // The card answers again; the program's own connection finds it.
+        heard = cardPeer.requests().size();
+        cardPeer.setDeaf(false);
+        machine.ConnectDevices();
+        ASSERT_TRUE(WaitFor([&] { return Wrote(ProtocolFlagWrite); }, LoopPatienceMs)) << ConsoleText();
+        EXPECT_EQ(RequestsFrom(heard, 2), (std::vector<std::string>{FifoStopWrite, FifoClearWrite}));
+        EXPECT_EQ(machine.Card()->IsConnected(), 1);
+        break;
+    }
+
+    // Halted, the card runs nothing more of what it holds.
+    const std::vector<std::pair<int, int>> ranInFirstRun = RanMoves();
+    cardPeer.holdFifoAfter(-1);
+    EXPECT_EQ(RanMoves(), ranInFirstRun) << "the card ran on after its halt";
+    EXPECT_TRUE(WaitFor([&] { return machine.GetWarningState() == 0; }, LoopPatienceMs));
+
+    // The resume cuts on from where the card stood; a new start cuts the
+    // whole plan again.
+    followerPeer.setRegister(CFollowCurveTracker::FollowerRoomRegister, FollowUpRoom);
+    const bool resume = row.recovery == Recovery::AnswersWhilePaused;
+    const int run = resume ? 1 : 2;
+    const int from = resume ? int(ranInFirstRun.size()) : 0;
+    RunFollowUp(run, from, FollowerRecord().size());
+    if (HasFatalFailure())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(recordMutex);
+        EXPECT_TRUE(heldRunWrites.empty()) << heldRunWrites.front();
+        EXPECT_TRUE(curveOutsideStretch.empty()) << curveOutsideStretch.front();
+    }
+    std::vector<std::pair<int, int>> expectedMoves(ranInFirstRun);
+    for (int move = from; move < PlanMoves; ++move)
+        expectedMoves.emplace_back(move + 1, run);
+    EXPECT_EQ(RanMoves(), expectedMoves);
+    EXPECT_EQ(FollowerRecord(), (std::vector<std::string>{StretchCurveFrom(from), "command"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LostCard,
+    ::testing::Values(
+        LostCardRow{"WhilePlanning_AnswersWhilePaused", Moment::Planning, Recovery::AnswersWhilePaused},
+        LostCardRow{"WhilePlanning_SecondStopThenConnect", Moment::Planning, Recovery::SecondStopThenConnect},
+        LostCardRow{"WhileRunning_AnswersWhilePaused", Moment::FifoRunning, Recovery::AnswersWhilePaused},
+        LostCardRow{"WhileRunning_AnswersWhileStopped", Moment::FifoRunning, Recovery::AnswersWhileStopped},
+        LostCardRow{"WhileRunning_SecondStopThenConnect", Moment::FifoRunning, Recovery::SecondStopThenConnect}),
+    [](const ::testing::TestParamInfo<LostCardRow> &p_info) { return std::string(p_info.param.name); });
