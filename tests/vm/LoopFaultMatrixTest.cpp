@@ -716,9 +716,10 @@ TEST_P(LostCard, NoHaltIsDoneBeforeTheCardTookItAndTheOperatorGetsAWorkingMachin
         ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStateIdle; }, LoopPatienceMs));
         EXPECT_FALSE(console.Lines().contains("All Pause Done"));
         EXPECT_FALSE(console.Lines().contains("All Stop Done"));
-        // The card answers again; the program's own connection finds it.
+        // The card answers again; the program's reconnection finds it.
         heard = cardPeer.requests().size();
         cardPeer.setDeaf(false);
+        machine.DisconnectDevices();
         machine.ConnectDevices();
         ASSERT_TRUE(WaitFor([&] { return Wrote(ProtocolFlagWrite); }, LoopPatienceMs)) << ConsoleText();
         EXPECT_EQ(RequestsFrom(heard, 2), (std::vector<std::string>{FifoStopWrite, FifoClearWrite}));
