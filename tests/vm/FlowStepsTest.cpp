@@ -123,7 +123,8 @@ TEST_F(FlowSteps, AStartedFifoRunsInStateThreeAndIsDoneOnceItHasDrained)
 }
 
 // A card that refuses the FIFO's halt has not taken it: the step is not done,
-// and its next try hands the card the halt before anything else.
+// and its next try hands the card the halt before anything else.  A halt
+// whose reply is lost once is taken all the same.
 TEST_F(FlowSteps, AProcessStopTheCardRefusedIsNotDoneAndItsNextTryHaltsTheFifoFirst)
 {
     const std::vector<int32_t> pause{5};
@@ -148,6 +149,15 @@ TEST_F(FlowSteps, AProcessStopTheCardRefusedIsNotDoneAndItsNextTryHaltsTheFifoFi
         cardPeer.clearRequests();
         EXPECT_EQ(Run(&CVirtualMachine::stepProcessStop, {halt.argument}), 1) << halt.argument;
         EXPECT_NE(cardPeer.writes().front().first, CardFifoControl) << halt.argument;
+        // A halt whose reply is lost is answered on its next try, and the
+        // card takes it once: taken, the step is done.
+        cardPeer.clearRequests();
+        cardPeer.loseRepliesTo(CardFifoControl, 1);
+        EXPECT_EQ(Run(&CVirtualMachine::stepProcessStop, {halt.argument}), 1) << halt.argument;
+        int halts = 0;
+        for (const CardPeer::Request &request : cardPeer.exchanges())
+            halts += request.address == CardFifoControl && request.values == halt.fifoWrites.front();
+        EXPECT_EQ(halts, 1) << halt.argument;
     }
 }
 
