@@ -19,11 +19,14 @@ struct ExecPlan
     std::vector<QByteArray> arguments;
     std::vector<char *> argv;
     QByteArray outputPath;
+    bool ownSession = false;
 };
 
-ExecPlan planOf(const QString &p_program, const QStringList &p_arguments, const QString &p_outputPath)
+ExecPlan planOf(const QString &p_program, const QStringList &p_arguments, const QString &p_outputPath,
+                bool p_ownSession)
 {
     ExecPlan plan;
+    plan.ownSession = p_ownSession;
     plan.program = QFile::encodeName(p_program);
     plan.arguments.push_back(plan.program);
     for (const QString &argument : p_arguments)
@@ -73,12 +76,8 @@ bool readAll(int p_fd, void *p_data, size_t p_size)
     return count == ssize_t(p_size);
 }
 
-} // namespace
-
-qint64 StartDetachedInThisSession(const QString &p_program, const QStringList &p_arguments,
-                                  const QString &p_outputPath)
+qint64 startDetached(const ExecPlan &p_plan)
 {
-    const ExecPlan plan = planOf(p_program, p_arguments, p_outputPath);
     // The middle process reports the program's id on one pipe, the program
     // a failed start on the other, which closes at the program's start.
     int idPipe[2];
@@ -93,9 +92,13 @@ qint64 StartDetachedInThisSession(const QString &p_program, const QStringList &p
     }
     const pid_t middle = ::fork();
     if (middle == 0) {
+        // The middle process leads the new session: the program it starts
+        // is then in that session without leading it.
+        if (p_plan.ownSession)
+            ::setsid();
         const pid_t program = ::fork();
         if (program == 0)
-            execProgram(plan, errorPipe[1]);
+            execProgram(p_plan, errorPipe[1]);
         writeAll(idPipe[1], &program, sizeof program);
         ::_exit(0);
     }
@@ -116,4 +119,17 @@ qint64 StartDetachedInThisSession(const QString &p_program, const QStringList &p
         return program;
     errno = error;
     return 0;
+}
+
+} // namespace
+
+qint64 StartDetachedInThisSession(const QString &p_program, const QStringList &p_arguments,
+                                  const QString &p_outputPath)
+{
+    return startDetached(planOf(p_program, p_arguments, p_outputPath, false));
+}
+
+qint64 StartDetachedInItsOwnSession(const QString &p_program, const QStringList &p_arguments)
+{
+    return startDetached(planOf(p_program, p_arguments, QStringLiteral("/dev/null"), true));
 }
