@@ -34,6 +34,8 @@ constexpr int CardDisconnected = -1;
 // beside the chuck logic, and on one line each its captions ran past the
 // bench's edge, a translation's the further.
 constexpr int CaptionLineWidth = 80;
+// The bench's size where its rows have room in it.
+constexpr QSize BenchSize(1000, 700);
 
 bool hasMiddleChuck(int p_type)
 {
@@ -67,15 +69,21 @@ ChuckHolderDlg::ChuckHolderDlg(IDialogHost &p_hub, QWidget *p_parent) : QDialog(
     auto *picture = new QLabel(this);
     picture->setPixmap(QPixmap("Resources/Images/ChuckTest.png"));
     main->addWidget(picture);
-    main->addLayout(makeChuckRow(type));
+    QBoxLayout *chuckRow = makeChuckRow(type);
+    main->addLayout(chuckRow);
     if (hasMiddleChuck(type))
         main->addLayout(makeClutchRow(type));
     main->addWidget(makeSeparator(this));
     addAxisRows(main, type);
     main->addWidget(MakeLabel("ChuckTitleLabel", tr("Holder"), this));
     addHolderRows(main);
-    // Wider where the operator's language has longer texts than the row had room for.
-    FixSizeAtLeast(*this, {1000, 700});
+    // Wider where the operator's language has longer texts than the rows had
+    // room for, but past its own size never wider than the screen.
+    FixSizeAtLeast(*this, BenchSize);
+    if (width() > qMax(BenchSize.width(), DesktopWidth())) {
+        standChuckLogicBelow(main, chuckRow);
+        FixSizeAtLeast(*this, BenchSize);
+    }
 }
 
 ChuckHolderDlg::~ChuckHolderDlg() = default;
@@ -118,6 +126,19 @@ QAbstractButton *ChuckHolderDlg::makeRegisteredButton(const ButtonSpec &p_spec)
     button->setObjectName(p_spec.objectName);
     m_hub.RegisterCommandButton(p_spec.registryName, button, p_spec.press);
     return button;
+}
+
+// The chuck row's widest part, the chuck logic setting, on a row of its own
+// under the main chuck's buttons: a translation's six two-line captions
+// beside it leave the bench wider than a screen 1080 pixels wide.
+void ChuckHolderDlg::standChuckLogicBelow(QBoxLayout *p_main, QBoxLayout *p_chuckRow)
+{
+    auto *logic = findChild<CParaItemWidget *>("MainChuckLogicItems");
+    p_chuckRow->removeWidget(logic);
+    auto *logicRow = new QHBoxLayout;
+    logicRow->addWidget(logic);
+    logicRow->addStretch();
+    p_main->insertLayout(p_main->indexOf(p_chuckRow) + 1, logicRow);
 }
 
 void ChuckHolderDlg::addButtons(QBoxLayout *p_row, std::initializer_list<ButtonSpec> p_buttons)

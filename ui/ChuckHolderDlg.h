@@ -11,9 +11,11 @@ class QBoxLayout;
 // jog, couple) and the holders.  The machine type at construction decides
 // which buttons there are and some captions and commands.  Every button only
 // triggers a command of the hub, which keeps their enabled and checked
-// states; the bench keeps no machine state.  Leaving by its exit button asks
-// first when a dual-servo pair is not coupled as it should be; Esc leaves at
-// once.
+// states; the bench keeps no machine state.  It is 1000 x 700, wider where a
+// translation's rows need more room; where the screen has not that room, the
+// chuck logic setting stands on a row of its own under the chuck buttons.
+// Leaving by its exit button asks first when a dual-servo pair is not coupled
+// as it should be; Esc leaves at once.
 class ChuckHolderDlg : public QDialog
 {
     Q_OBJECT
@@ -49,6 +51,7 @@ private:
     QBoxLayout *makeRow(std::initializer_list<ButtonSpec> p_buttons, int p_spacing = 5);
     void addButtons(QBoxLayout *p_row, std::initializer_list<ButtonSpec> p_buttons);
     QBoxLayout *makeChuckRow(int p_machineType);
+    void standChuckLogicBelow(QBoxLayout *p_main, QBoxLayout *p_chuckRow);
     QBoxLayout *makeClutchRow(int p_machineType);
     void addAxisRows(QBoxLayout *p_main, int p_machineType);
     void addHolderRows(QBoxLayout *p_main);

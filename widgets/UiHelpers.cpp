@@ -79,6 +79,12 @@ void FixSizeAtLeast(QWidget &p_window, const QSize &p_size, const std::vector<QS
     p_window.setFixedSize(p_window.layout() ? p_size.expandedTo(p_window.layout()->minimumSize()) : p_size);
 }
 
+int DesktopWidth()
+{
+    const QRect desktop = QApplication::desktop()->geometry();
+    return desktop.right() - desktop.left() + 1;
+}
+
 QString UnwrappedText(const QString &p_shown)
 {
     return QString(p_shown).replace(QStringLiteral("-\n"), QString()).replace('\n', ' ');

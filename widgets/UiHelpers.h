@@ -52,6 +52,10 @@ void ShowWholeWidth(QScrollArea &p_area);
 // (ShowWholeWidth).
 void FixSizeAtLeast(QWidget &p_window, const QSize &p_size, const std::vector<QScrollArea *> &p_wholeWidth = {});
 
+// Width in pixels of the desktop widget's geometry, which the windows read
+// once, when they are built, to choose their layout.
+int DesktopWidth();
+
 // A button's text as written, without the line break (and the hyphen
 // before it) that fitting the text to its button put in.
 QString UnwrappedText(const QString &p_shown);

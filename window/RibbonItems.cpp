@@ -6,8 +6,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QDesktopWidget>
 #include <QMenu>
 #include <QStyle>
 #include <QToolBar>
@@ -78,10 +76,4 @@ void AddRegisteredAction(QWidget *p_widget, CTQMainService *p_service, const QSt
 QIcon ImageIcon(const QString &p_file)
 {
     return p_file.isEmpty() ? QIcon() : QIcon("Resources/Images/" + p_file);
-}
-
-int DesktopWidth()
-{
-    const QRect desktop = QApplication::desktop()->geometry();
-    return desktop.right() - desktop.left() + 1;
 }

@@ -47,7 +47,3 @@ void AddRegisteredAction(QWidget *p_widget, CTQMainService *p_service, const QSt
 // The ribbon's and the window's pictures: "Resources/Images/<file>"; an empty
 // name is no picture.
 QIcon ImageIcon(const QString &p_file);
-
-// Width in pixels of the desktop widget's geometry, which the window and its
-// bars read once, when they are built, to choose their layout.
-int DesktopWidth();

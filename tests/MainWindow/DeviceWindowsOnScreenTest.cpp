@@ -1,10 +1,13 @@
 // The device windows of the status bar (the follower's with each of its
-// pages, the focus head's and the chuck bench) on a screen of 1280 x 800, the least the window is made
-// for, and the layer bar standing beside the view on a screen 1080 pixels
-// wide (a child of this executable on a private X server of each width), in
-// every language and both looks: each window fits the screen, every text
-// fits its widget, every widget lies inside its window, and the chuck
-// bench's buttons read in the operator's language.
+// pages, the focus head's and the chuck bench) and the layer bar on a screen
+// of 1280 x 800, the least the window is made for, and on one 1080 pixels
+// wide, where the window takes its narrow layout and the layer bar stands
+// beside the view (a child of this executable on a private X server of each
+// width), in every language and both looks, at the highest access level:
+// each window fits the screen, every text fits its widget, every widget lies
+// inside its window, and the chuck bench's buttons read in the operator's
+// language; on the wider screen the chuck bench keeps its chuck logic
+// setting in the chuck row.
 
 #include "TranslatedOnScreen.h"
 
@@ -36,6 +39,26 @@ BenchTexts ButtonTexts(const ChuckHolderDlg &p_bench)
         if (button->property("registryName").isValid())
             texts.insert(button->property("registryName").toString(), UnwrappedText(button->text()));
     return texts;
+}
+
+const QAbstractButton *BenchButton(const ChuckHolderDlg &p_bench, const QString &p_registryName)
+{
+    for (const QAbstractButton *button : p_bench.findChildren<QAbstractButton *>())
+        if (button->property("registryName").toString() == p_registryName)
+            return button;
+    return nullptr;
+}
+
+// Whether the chuck logic setting stands in the chuck row, beside the main
+// chuck's buttons.
+bool ChuckLogicBesideItsButtons(const ChuckHolderDlg &p_bench)
+{
+    const auto *logic = p_bench.findChild<QWidget *>("MainChuckLogicItems");
+    const QAbstractButton *clamp = BenchButton(p_bench, "MainChuckClampBtn");
+    if (!logic || !clamp)
+        return false;
+    const int middle = logic->geometry().center().y();
+    return middle >= clamp->geometry().top() && middle <= clamp->geometry().bottom();
 }
 
 } // namespace
@@ -81,8 +104,6 @@ TEST_F(DeviceWindowsOnScreen, DISABLED_TheDeviceWindowsAndTheLayerBarReadWhole)
             ASSERT_TRUE(WaitForExposed(window.get()));
             const QStringList layerFindings = TextFitFindings(*window->findChild<CLayerFrame *>());
             EXPECT_TRUE(layerFindings.isEmpty()) << layerFindings.join('\n').toStdString();
-            if (width < LeastScreenWidth)
-                return;
 
             CZFStatusDlg follower(*hub);
             CheckShown(follower);
@@ -97,6 +118,9 @@ TEST_F(DeviceWindowsOnScreen, DISABLED_TheDeviceWindowsAndTheLayerBarReadWhole)
                 GetHardPara()->m_machineType = type;
                 ChuckHolderDlg bench(*hub);
                 CheckShown(bench);
+                // Where the bench has room, its layout is the one it always had.
+                if (width >= LeastScreenWidth)
+                    EXPECT_TRUE(ChuckLogicBesideItsButtons(bench));
                 const BenchTexts texts = ButtonTexts(bench);
                 if (p_language.setting == 1) {
                     englishBenchTexts[type] = texts;

@@ -15,7 +15,7 @@
 #include "ScreenshotCheck.h"
 #include "window/CFuncFrame.h"
 #include "window/CLayerFrame.h"
-#include "window/RibbonItems.h"
+#include "widgets/UiHelpers.h"
 #include "import/TubeBuilder.h"
 #include "nc/OpenDocumentPath.h"
 #include "nest/TubeNestEngine.h"

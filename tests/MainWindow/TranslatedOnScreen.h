@@ -12,7 +12,7 @@
 #include "TextFitCheck.h"
 #include "app/CTranslatorManager.h"
 #include "ui/AccessLevel.h"
-#include "window/RibbonItems.h"
+#include "widgets/UiHelpers.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
