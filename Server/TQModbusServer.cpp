@@ -17,8 +17,6 @@
 
 #include <cmath>
 
-TQModbusServer g_modbusServer;
-
 namespace {
 
 constexpr int HeaderBytes = 6;
@@ -102,11 +100,6 @@ TQModbusServer::TQModbusServer()
 TQModbusServer::~TQModbusServer()
 {
     stopServer();
-}
-
-TQModbusServer *TQModbusServer::instance()
-{
-    return &g_modbusServer;
 }
 
 bool TQModbusServer::startServer(quint16 p_port)

@@ -15,9 +15,11 @@ class QTimer;
 
 // The Modbus TCP server of the line controllers: function 3 reads the status
 // registers 1000 to 1014, function 16 writes the command registers 100 to 103
-// (start, stop, pause; clear warnings; home all axes).  One file-level
-// instance, on the GUI thread: the start-up starts it when the machine
-// parameters enable it and the shutdown stops it.
+// (start, stop, pause; clear warnings; home all axes).  The program's
+// instance belongs to its run (`RunApplication`), on the GUI thread: the
+// start-up starts it when the machine parameters enable it and the shutdown
+// stops it.  No instance has static lifetime: a server stops while the
+// application lives, never among the static objects after `main`.
 //
 // Anyone who reaches the port can move the machine, so the server listens on
 // "Modbus_Server_IP" of "SysConfig.ini" (every address by default) and closes
@@ -48,8 +50,6 @@ public:
 
     TQModbusServer();
     ~TQModbusServer() override;
-
-    static TQModbusServer *instance();
 
     // The hub that the registers read and the commands drive; none: the hub's
     // registers read 0 and the commands are answered busy.
@@ -102,5 +102,3 @@ private:
     CTQMainService *m_hub = nullptr;
     bool m_inHubCall = false;
 };
-
-extern TQModbusServer g_modbusServer;

@@ -56,13 +56,13 @@ void ApplyStyleSheet(QApplication &p_app)
     p_app.setStyleSheet(QString::fromLocal8Bit(file.readAll()));
 }
 
-void StartModbusServer()
+void StartModbusServer(TQModbusServer &p_server)
 {
     if (!GetHardPara()->m_enableModbusInterface)
         return;
-    g_modbusServer.SetHub(&g_mainService);
+    p_server.SetHub(&g_mainService);
     const quint16 port = quint16(GetHardPara()->m_modbusInterfacePort);
-    if (g_modbusServer.startServer(port))
+    if (p_server.startServer(port))
         return;
     QMessageBox box(QMessageBox::Question, QString(),
                     QObject::tr("Listening port %1 is occupied, now reset the modbus interface "
@@ -171,7 +171,8 @@ int RunApplication(VorlanApplication &p_app)
     LoadHardParams(); // again, now that the translation is installed
     RegisterViewServices();
     p_app.installNativeEventFilter(&g_mainService);
-    StartModbusServer();
+    TQModbusServer modbusServer;
+    StartModbusServer(modbusServer);
     StartVirtualMachine();
     // The remote operator program's address and time-outs, before the first
     // report the hub sends it.
@@ -210,7 +211,7 @@ int RunApplication(VorlanApplication &p_app)
     StopRemoteCommandServer(remoteServer);
     StopVirtualMachine();
     g_mainService.SetRecoveryManager(nullptr);
-    g_modbusServer.stopServer();
+    modbusServer.stopServer();
     SaveParamsOnExit();
     WriteExitSysLog();
     // The dump tool keeps waiting until the process is gone (it ends with

@@ -15,10 +15,12 @@ void LoadAllParams();
 // The black style sheet for theme 0, the white one for any other theme value.
 void ApplyStyleSheet(QApplication &p_app);
 
-// Starts the Modbus server when enabled.  A port that cannot be listened on is
-// reported to the operator, and the interface is switched off for this run
-// only (the parameter files are not written).
-void StartModbusServer();
+class TQModbusServer;
+
+// Starts the run's Modbus server when enabled.  A port that cannot be listened
+// on is reported to the operator, and the interface is switched off for this
+// run only (the parameter files are not written).
+void StartModbusServer(TQModbusServer &p_server);
 
 class RepServerThread;
 

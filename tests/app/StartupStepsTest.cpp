@@ -218,7 +218,6 @@ class StartModbusServerTest : public ::testing::Test
 {
 protected:
     void SetUp() override { qputenv("PELMORA_TEST_HOOKS", m_hooks.path().toLocal8Bit()); }
-    void TearDown() override { g_modbusServer.stopServer(); }
 
     QStringList Boxes() const { return ReadLines(m_hooks.filePath("boxes.txt")); }
 
@@ -229,6 +228,7 @@ protected:
     }
 
     QTemporaryDir m_hooks;
+    TQModbusServer m_server;
 };
 
 TEST_F(StartModbusServerTest, BusyPortAsksAndSwitchesTheInterfaceOffForThisRun)
@@ -237,7 +237,7 @@ TEST_F(StartModbusServerTest, BusyPortAsksAndSwitchesTheInterfaceOffForThisRun)
     ASSERT_TRUE(occupant.listen(QHostAddress::Any, 0));
     GetHardPara()->m_enableModbusInterface = true;
     GetHardPara()->m_modbusInterfacePort = occupant.serverPort();
-    StartModbusServer();
+    StartModbusServer(m_server);
     EXPECT_EQ(Boxes(), QStringList{'\t' + QString(ModbusText).arg(occupant.serverPort())});
     EXPECT_FALSE(GetHardPara()->m_enableModbusInterface);
 }
@@ -250,12 +250,12 @@ TEST_F(StartModbusServerTest, FreePortIsListenedOnUntilTheServerStops)
     probe.close();
     GetHardPara()->m_enableModbusInterface = true;
     GetHardPara()->m_modbusInterfacePort = port;
-    StartModbusServer();
+    StartModbusServer(m_server);
     EXPECT_TRUE(Boxes().isEmpty());
     EXPECT_TRUE(GetHardPara()->m_enableModbusInterface);
     EXPECT_FALSE(PortIsFree(port));
-    EXPECT_TRUE(g_modbusServer.startServer(port)); // already listening
-    g_modbusServer.stopServer();
+    EXPECT_TRUE(m_server.startServer(port)); // already listening
+    m_server.stopServer();
     EXPECT_TRUE(PortIsFree(port));
 }
 
@@ -267,7 +267,7 @@ TEST_F(StartModbusServerTest, DisabledInterfaceStartsNoServer)
     probe.close();
     GetHardPara()->m_enableModbusInterface = false;
     GetHardPara()->m_modbusInterfacePort = port;
-    StartModbusServer();
+    StartModbusServer(m_server);
     EXPECT_TRUE(PortIsFree(port));
     EXPECT_TRUE(Boxes().isEmpty());
 }
