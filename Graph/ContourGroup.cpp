@@ -244,6 +244,13 @@ std::shared_ptr<CContourGroup> CContourGroup::Clone() const
     return std::make_shared<CContourGroup>(*this);
 }
 
+std::shared_ptr<CContourGroup> CContourGroup::CloneEndingThePartAsThis() const
+{
+    std::shared_ptr<CContourGroup> copy = Clone();
+    copy->SetPartsEndContour(parent && parent->IsPartsEndContour());
+    return copy;
+}
+
 std::vector<std::shared_ptr<CTubeContour>> CContourGroup::GetContours() const
 {
     std::vector<std::shared_ptr<CTubeContour>> contours;

@@ -42,6 +42,10 @@ public:
     CContourGroup &operator=(const CContourGroup &) = delete;
 
     std::shared_ptr<CContourGroup> Clone() const;
+    // A copy that ends the part where this group ends it: for the copies
+    // that stand for this very cut (the array's, the wrapped part's), since
+    // a plain copy ends no part.
+    std::shared_ptr<CContourGroup> CloneEndingThePartAsThis() const;
 
     // Sort id
     int GetSortID() const { return sortID; }

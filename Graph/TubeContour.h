@@ -65,9 +65,6 @@ public:
     // The edges are linked to the document's outer profile where the contour
     // keeps them: a list handed over (moved) is not copied.
     CTubeContour(CTubeDocument *p_document, CTubeEdgeList p_edges);
-    // A copy is the same cut, the end of the part included (the wrap and
-    // every rebuild of the part work on copies), with an identity of its
-    // own, no group yet and no motion bounds.
     CTubeContour(const CTubeContour &p_other);
     CTubeContour &operator=(const CTubeContour &) = delete;
     ~CTubeContour() override;

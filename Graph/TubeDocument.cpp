@@ -262,9 +262,7 @@ CTubeDocument::GroupList CTubeDocument::ArrayGroups(const GroupList &p_groups, d
         gp_Trsf shift;
         shift.SetTranslation(gp_Vec(0, k * p_spacing, 0));
         for (const GroupPtr &source : sources) {
-            auto copy = std::make_shared<CContourGroup>(*source);
-            const bool partsEnd = source->GetParent()->IsPartsEndContour();
-            copy->SetPartsEndContour(partsEnd);
+            const GroupPtr copy = source->CloneEndingThePartAsThis();
             copy->Transform(shift);
             copy->GetParent()->SetArray(true);
             AddGroup(copy);

@@ -97,10 +97,15 @@ void DisplayWrapDocument(CTubeDocument &p_wrap,
 // that recognition on its body did not find again (a part read from a file
 // whose body has no cuts, or whose edges, once drawn, box differently from
 // its contours'): a hole cut into the part or a drawing wrapped onto it must
-// not take them away.
+// not take them away.  A wrap leaves the part's own cut as it was, so there
+// the copies end the part where their sources did; a rebuild that cuts into
+// the body makes a new part, whose end its caller marks.
 void CarryContourWork(CTubeDocument *p_target, const GroupList &p_sourceGroups,
-                      const GroupList &p_workGroups)
+                      const GroupList &p_workGroups, bool p_keepPartsEnds)
 {
+    const auto copyOf = [p_keepPartsEnds](const GroupPtr &p_group) {
+        return p_keepPartsEnds ? p_group->CloneEndingThePartAsThis() : p_group->Clone();
+    };
     GroupList work = p_workGroups;
     GroupList carried;
     GroupList others;
@@ -118,7 +123,7 @@ void CarryContourWork(CTubeDocument *p_target, const GroupList &p_sourceGroups,
     }
     for (const auto &[fresh, source] : pairs) {
         p_target->RemoveGroup(fresh->GetGuid());
-        p_target->AddGroup(source->Clone());
+        p_target->AddGroup(copyOf(source));
     }
     for (const GroupPtr &group : unpaired) {
         if (IsRecognisable(group) && FirstMatch(work, group) == work.end())
@@ -143,7 +148,7 @@ void CarryContourWork(CTubeDocument *p_target, const GroupList &p_sourceGroups,
     }
 
     for (const GroupPtr &group : carried)
-        p_target->AddGroup(group->Clone());
+        p_target->AddGroup(copyOf(group));
 }
 
 } // namespace
@@ -195,7 +200,8 @@ void TubeBuilder::BuildDocument(CTubeDocument *p_target)
     RecogniseContours(p_target);
     if (m_sourceDocument)
         CarryContourWork(p_target, sourceGroups,
-                         m_workDocument ? m_workDocument->GetContourGroups() : GroupList());
+                         m_workDocument ? m_workDocument->GetContourGroups() : GroupList(),
+                         hasWrappedContours);
     if (m_coatDocument)
         p_target->Merge(m_coatDocument.get(), false);
     p_target->AutoSort(SortModeFromSettings());

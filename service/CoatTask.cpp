@@ -1,5 +1,6 @@
 #include "service/CoatTask.h"
 
+#include "Graph/ContourGroup.h"
 #include "Graph/TubeDocument.h"
 #include "Tools/IProgressWatcher.h"
 #include "import/TubeBuilder.h"
@@ -11,11 +12,16 @@
 namespace {
 
 // A copy of the part that no view shows: the builder hides the source's
-// presentations, which must not happen off the GUI thread.
+// presentations, which must not happen off the GUI thread.  Its groups end
+// the part where the part's own do, which plain copies do not: the wrapped
+// part is counted and offloaded as the part was.
 std::shared_ptr<CTubeDocument> UnshownCopy(const std::shared_ptr<CTubeDocument> &p_part)
 {
     std::shared_ptr<CTubeDocument> copy = p_part->CloneForPlanner();
     copy->SetContext(opencascade::handle<AIS_InteractiveContext>());
+    copy->ClearGroups();
+    for (const std::shared_ptr<CContourGroup> &group : p_part->GetContourGroups())
+        copy->AddGroup(group->CloneEndingThePartAsThis());
     return copy;
 }
 

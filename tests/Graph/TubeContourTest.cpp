@@ -393,11 +393,7 @@ TEST(TubeContour, CopyTakesAttributesButNotIdentityOrBounds)
     EXPECT_EQ(copy->GetColdPoints().size(), 1u);
     EXPECT_TRUE(copy->GetMotionBounds().empty());
     EXPECT_TRUE(copy->GroupID().isEmpty());
-    // The wrap and every rebuild of the part work on copies: the contour
-    // that ends the part must end it still.
-    EXPECT_TRUE(copy->IsPartsEndContour());
-    contour->SetPartsEndContour(false);
-    EXPECT_FALSE(contour->Clone()->IsPartsEndContour());
+    EXPECT_FALSE(copy->IsPartsEndContour());
 }
 
 TEST(TubeContour, FlyCutEdgesGiveIntervalsWithTheCompensations)

@@ -160,7 +160,7 @@ TEST_F(TubeDocumentTest, ContoursLengthIsTheYExtent)
 
 TEST_F(TubeDocumentTest, CopyHasNewGuidsTheSameOrderAndFlags)
 {
-    AddSquare(10, 1)->SetPartsEndContour(true);
+    AddSquare(10, 1);
     AddSquare(30, 0);
     document->SetSorted(true);
     document->SetNestResult(true);
@@ -187,11 +187,7 @@ TEST_F(TubeDocumentTest, CopyHasNewGuidsTheSameOrderAndFlags)
     for (size_t i = 0; i < copied.size(); ++i) {
         EXPECT_NE(copied[i], source[i]);
         EXPECT_NEAR(copied[i]->CutStartPoint().Distance(source[i]->CutStartPoint()), 0, 1e-9);
-        EXPECT_EQ(copied[i]->IsPartsEndContour(), source[i]->IsPartsEndContour()) << i;
     }
-    EXPECT_EQ(std::count_if(copied.begin(), copied.end(),
-                            [](const auto &p_contour) { return p_contour->IsPartsEndContour(); }),
-              1);
 }
 
 TEST_F(TubeDocumentTest, PlannerCopyKeepsTheOrderOfUnsortedGroups)
@@ -236,6 +232,19 @@ TEST_F(TubeDocumentTest, ArrayNumbersCopiesAfterTheSortedGroups)
     EXPECT_FALSE(a->GetParent()->IsArray());
     ASSERT_EQ(document->GetWires().size(), 3u);
     EXPECT_NEAR(document->GetWires()[2].Box().CornerMax().Y(), 209, 1e-6);
+}
+
+// Each copy is the same part again: it ends a part where its source does.
+TEST_F(TubeDocumentTest, ArrayCopiesEndThePartWhereTheirSourcesDo)
+{
+    auto a = AddSquare(10, 0);
+    auto b = AddSquare(25, 1);
+    b->SetPartsEndContour(true);
+    const auto copies = document->ArrayGroups({a, b}, 100, 2);
+    ASSERT_EQ(copies.size(), 4u);
+    for (size_t i = 0; i < copies.size(); ++i)
+        EXPECT_EQ(copies[i]->IsPartsEndContour(), i % 2 == 1) << i;
+    EXPECT_FALSE(a->IsPartsEndContour());
 }
 
 TEST_F(TubeDocumentTest, ArrayCopiesStayUnsortedOnceTheIdsAreUsedUp)
