@@ -807,8 +807,12 @@ private:
     CAxisCoord multiPointOrigin(const CAxisCoord &p_position, int p_prefix);
     CAxisCoord edgeSeekOrigin(const CAxisCoord &p_position, bool p_measuredFace);
     void closeStopDisplay();
-    void stopRunOf(CGraphService *p_service, const QSharedPointer<WorkPlanner> &p_planner);
+    // p_byOperator: the operator's stop, the only one that ends a run whose
+    // stop waits for a card that has not taken it.
+    void stopRunOf(CGraphService *p_service, const QSharedPointer<WorkPlanner> &p_planner, bool p_byOperator);
+    void stopRun(bool p_byOperator);
     bool recoverState(bool p_fromDisk, NCAlgorithm::RecoveryInfo &p_info);
+    bool refusesResumeOfUntakenPause();
     void cancelCycleRestart();
     SaveOutcome saveWithDialog();
     QDialog &showKeptDialog(CHubDialogs::KeptDialog p_kind);

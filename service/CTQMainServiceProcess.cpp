@@ -257,15 +257,17 @@ void CTQMainService::closeStopDisplay()
 }
 
 // A finished run (state 1) leaves its view; any other is stopped with its plan.
-void CTQMainService::stopRunOf(CGraphService *p_service, const QSharedPointer<WorkPlanner> &p_planner)
+void CTQMainService::stopRunOf(CGraphService *p_service, const QSharedPointer<WorkPlanner> &p_planner,
+                               bool p_byOperator)
 {
+    const auto stop = [&] { return p_byOperator ? m_machine.StopProcessByOperator() : m_machine.StopProcess(); };
     if (m_machine.State() == VMStateBusy) {
-        m_machine.StopProcess();
+        stop();
         RedisplayDocument(p_service);
     } else {
         if (p_planner)
             p_planner->StopWorkParts();
-        m_machine.StopProcess();
+        stop();
     }
     closeStopDisplay();
     m_jogActive = 0;
@@ -273,9 +275,14 @@ void CTQMainService::stopRunOf(CGraphService *p_service, const QSharedPointer<Wo
 
 void CTQMainService::Stop()
 {
+    stopRun(true);
+}
+
+void CTQMainService::stopRun(bool p_byOperator)
+{
     cancelCycleRestart();
     if (m_machine.State() != VMStateSimulation) {
-        stopRunOf(m_graphService, m_planner);
+        stopRunOf(m_graphService, m_planner, p_byOperator);
         return;
     }
     if (m_graphService)
@@ -290,7 +297,7 @@ void CTQMainService::Stop()
 
 void CTQMainService::StopDetermination()
 {
-    stopRunOf(m_determinationGraphService, m_determinationPlanner);
+    stopRunOf(m_determinationGraphService, m_determinationPlanner, true);
 }
 
 void CTQMainService::OnViewLeftClick()
@@ -325,7 +332,7 @@ void CTQMainService::CuttingOff()
 void CTQMainService::ProcessPathPlanError(QString p_str)
 {
     if (IsRunning())
-        Stop();
+        stopRun(false);
     CSysMessenger::GetInstance()->OutputMsg(tr("Path plan error: %1").arg(p_str), WarningColour, 0, 0, false,
                                             true);
 }

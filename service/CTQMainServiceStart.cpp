@@ -51,6 +51,8 @@ void CTQMainService::startProcess(bool p_isDryCut)
     // A dry cut never resumes a paused run.
     if (p_isDryCut && state == VMStatePaused)
         return;
+    if (state == VMStatePaused && refusesResumeOfUntakenPause())
+        return;
     emptyViewCommand();
     const QSharedPointer<WorkPlanner> planner = CreateWorkPlanner();
     CSysPara &sys = *GetSysPara();
@@ -121,12 +123,25 @@ bool CTQMainService::resumeFromBackup()
 
 void CTQMainService::resumeProcess()
 {
-    if (!IsPaused() || m_alarmActive)
+    if (!IsPaused() || m_alarmActive || refusesResumeOfUntakenPause())
         return;
     emptyViewCommand();
     drawStopPt(false);
     if (m_planner)
         resumeFromBackup();
+}
+
+// A resume would replace the pause that waits for the card, and the run
+// would go on from a place the card never held.
+bool CTQMainService::refusesResumeOfUntakenPause()
+{
+    if (!m_machine.IsPauseWaitingForCard())
+        return false;
+    CSysMessenger::GetInstance()->OutputMsg(
+        tr("The run is not resumed: the motion card has not taken the pause, so the machine's motion is not known. "
+           "Resume once the card has taken the pause, or use Stop."),
+        WarningColour, 0, 0, false, true);
+    return true;
 }
 
 void CTQMainService::Recovery()

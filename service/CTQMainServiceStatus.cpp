@@ -315,12 +315,13 @@ void CTQMainService::tickAlarms(int p_state)
     if (m_alarmActive) {
         cancelCycleRestart();
         // A paused run stays paused; a running one pauses, a procedure stops.
+        // The alarm's own stop, not the operator's.
         if (StateIn(p_state, {3, 4, 5, 6}))
             Pause();
         else if (StateIn(p_state, {2, 9}))
-            Stop();
+            stopRun(false);
         if (m_machine.GetCardStatusValue(0, CardRunStatus) == 2)
-            Stop();
+            stopRun(false);
     }
     emit SignalWarningStateChanged(m_alarmList, QString());
 }

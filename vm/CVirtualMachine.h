@@ -170,6 +170,9 @@ public:
     bool IsFeedInitRunning() const { return m_feedInitRunning.load(); }
     void SetFeedInitRunning(bool p_running) { m_feedInitRunning.store(p_running); }
     int GetActionStepIndex() { return m_steps.ActionIndex(); }
+    // A pause whose "Process Stop" the card has not taken waits for it: the
+    // run cannot be resumed from it.
+    bool IsPauseWaitingForCard() const { return m_pendingHalt.load() == PendingPause; }
     bool HasDrillPoint(const CAxisCoord &p_point) const;
     void SetDrillPoints(const QVector<CAxisCoord> &p_points);
     // The recovery procedures (CVirtualMachineRecoveryProcedures.cpp).  A
@@ -445,11 +448,14 @@ public:
     // once; the kernel runs it.  The start resumes a paused run (state 8)
     // with the steps that do not belong to a start from idle.  Pause and
     // stop return state - 2 when the state rules them out, else 0; the pause
-    // list runs in state 8, the stop list in state 9.
+    // list runs in state 8, the stop list in state 9.  Only the operator's
+    // stop ends a run whose stop waits for a card that has not taken it; the
+    // machine's own (an alarm, a failed step) leaves that stop waiting.
     void StartProcess();
     void StartDetermination();
     int PauseProcess();
-    int StopProcess();
+    int StopProcess() { return stopProcess(false); }
+    int StopProcessByOperator() { return stopProcess(true); }
     // The line every stop list ends with, for a stop that runs none: the
     // simulation's, which moves nothing of the machine.
     void ReportStopDone();
@@ -944,6 +950,8 @@ private:
     // The pause a condition of the run itself calls for; the owner of the
     // plan hears of it.
     void pauseRunItself();
+    // The stop of StopProcess and StopProcessByOperator.
+    int stopProcess(bool p_byOperator);
     // The card's axes stopped and its FIFO paused, or stopped and cleared;
     // true when the card took both.
     bool haltCardMotion(bool p_pause);

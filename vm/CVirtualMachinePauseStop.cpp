@@ -45,8 +45,12 @@ void CVirtualMachine::pauseRunItself()
         emit SignalPausedByMachine();
 }
 
-int CVirtualMachine::StopProcess()
+int CVirtualMachine::stopProcess(bool p_byOperator)
 {
+    // Ended in the program, the run would leave the machine's motion unknown:
+    // that is the operator's decision alone.
+    if (!p_byOperator && State() == VMStateHalting && m_pendingHalt.load() == PendingStop)
+        return 0;
     ClearActionSteps();
     const int state = State();
     if (state >= VMStateActionList && state <= VMStatePaused) {

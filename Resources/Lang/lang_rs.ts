@@ -3046,6 +3046,10 @@
         <source>Manu End</source>
         <translation>Ручная обработка завершена</translation>
     </message>
+    <message>
+        <source>The run is not resumed: the motion card has not taken the pause, so the machine&apos;s motion is not known. Resume once the card has taken the pause, or use Stop.</source>
+        <translation>Работа не продолжена: плата управления движением не приняла паузу, поэтому движение станка неизвестно. Продолжите, когда плата примет паузу, или используйте «Стоп».</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>

@@ -3046,6 +3046,10 @@
         <source>Manu End</source>
         <translation>Fin del proceso manual</translation>
     </message>
+    <message>
+        <source>The run is not resumed: the motion card has not taken the pause, so the machine&apos;s motion is not known. Resume once the card has taken the pause, or use Stop.</source>
+        <translation>La marcha no se reanuda: la tarjeta de movimiento no ha tomado la pausa, así que no se sabe si la máquina se mueve. Reanude cuando la tarjeta haya tomado la pausa, o use Detener.</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>

@@ -3046,6 +3046,10 @@
         <source>Manu End</source>
         <translation>手动加工结束</translation>
     </message>
+    <message>
+        <source>The run is not resumed: the motion card has not taken the pause, so the machine&apos;s motion is not known. Resume once the card has taken the pause, or use Stop.</source>
+        <translation>运行未恢复：运动控制卡未接收暂停，机床的运动状态未知。请在运动控制卡接收暂停后再恢复，或使用“停止”。</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>

@@ -355,6 +355,41 @@ TEST_F(ProcessPeersTest, ACardThatFallsSilentPausesTheRunWithItsWarning)
     EXPECT_EQ(machine.GetWarningState(), -1);
 }
 
+// A pause the card has not taken (here: it answers every poll and refuses
+// the FIFO's pause) is not resumed: Start and the resume signal are refused
+// with a line, and the pause list waits at its first step; once the card
+// has taken the pause, Start resumes the run.
+TEST_F(ProcessPeersTest, AResumeIsRefusedWhileThePauseWaitsForTheCardAndGoesOnceItTookThePause)
+{
+    const QString refused = "The run is not resumed: the motion card has not taken the pause";
+    constexpr int CardFifoControlRegister = 104;
+    hub->Start();
+    ASSERT_TRUE(Started());
+    recovery.hasState = true;
+    recovery.state.groupIds = QStringList{pairGroup->GetGuid()};
+    machine.SetLaserProcess(true);
+    machine.SetState(VMStateFifoRunning);
+    Tick();
+    cardPeer.refuseWritesTo(CardFifoControlRegister, 1 << 30);
+    hub->Pause();
+    ASSERT_EQ(machine.State(), VMStatePaused);
+    ASSERT_EQ(machine.Steps().RunActionStep(), int(StepNotYet));
+    Tick();
+    ASSERT_FALSE(hub->IsAlarmActive());
+    hub->Start();
+    hub->resumeProcess();
+    EXPECT_EQ(MessagesWith(refused).size(), 2u);
+    EXPECT_EQ(machine.State(), VMStatePaused);
+    EXPECT_EQ(machine.Steps().ActionIndex(), 0);
+    EXPECT_EQ(machine.Steps().ActionStepAt(0).description.toStdString(), "Process Stop");
+
+    cardPeer.refuseWritesTo(CardFifoControlRegister, 0);
+    ASSERT_EQ(machine.Steps().RunActionStep(), int(StepDone));
+    hub->Start();
+    EXPECT_TRUE(Started());
+    EXPECT_EQ(MessagesWith(refused).size(), 2u);
+}
+
 TEST_F(ProcessPeersTest, AnUnhomedMachineAsksAndNoRefusesTheStart)
 {
     RecordedBoxes boxes;

@@ -199,6 +199,38 @@ TEST_F(HubWithPeers, TheLampsShowIdleAndAlarmAndABlinkEndsWhenTheStateChanges)
     cardPeer.setRegister(CardWarningRegister, 0);
 }
 
+// A stop that waits for a card which has not taken it (here: refuses the
+// FIFO's stop): the alarm tick's own stop leaves it waiting; only the
+// operator's Stop ends the run in the program.
+TEST_F(HubWithPeers, TheAlarmsOwnStopLeavesAStopThatWaitsForTheCardWaiting)
+{
+    const QString ended = "The run is ended in the program, but the motion card never took the stop";
+    constexpr int CardFifoControlRegister = 104;
+    CVMStepLists &steps = machine.Steps();
+    cardPeer.refuseWritesTo(CardFifoControlRegister, 1000);
+    Tick();
+    machine.SetState(VMStateFifoRunning);
+    hub->Stop();
+    ASSERT_EQ(machine.State(), VMStateHalting);
+    ASSERT_EQ(steps.RunActionStep(), int(StepNotYet));
+    ASSERT_TRUE(WaitFor([&] { return !MessagesWith("The motion card is lost or does not answer").empty(); },
+                        HubPatienceMs));
+
+    cardPeer.setRegister(CardWarningRegister, 0x1);
+    Tick();
+    ASSERT_TRUE(hub->IsAlarmActive());
+    EXPECT_EQ(steps.RunActionStep(), int(StepNotYet));
+    EXPECT_EQ(machine.State(), VMStateHalting) << "the alarm's stop ended the run";
+    EXPECT_EQ(steps.ActionIndex(), 0);
+
+    hub->Stop();
+    steps.RunActionStep();
+    EXPECT_EQ(machine.State(), VMStateIdle);
+    EXPECT_TRUE(WaitFor([&] { return !MessagesWith(ended).empty(); }, HubPatienceMs));
+    cardPeer.setRegister(CardWarningRegister, 0);
+    cardPeer.refuseWritesTo(CardFifoControlRegister, 0);
+}
+
 TEST_F(HubWithPeers, AHolderNotDownAtItsWarningPositionPausesTheRun)
 {
     CHardPara &hard = *GetHardPara();

@@ -169,6 +169,12 @@ public:
     }
     int stepStopRun(std::vector<QVariant> &)
     {
+        StopProcessByOperator();
+        return StepDone;
+    }
+    // The stop the command hub's alarm tick gives of itself.
+    int stepAlarmStop(std::vector<QVariant> &)
+    {
         StopProcess();
         return StepDone;
     }
@@ -621,8 +627,16 @@ namespace {
 // A card that falls silent under a run is counted lost, and the pause or stop
 // given then waits for it.  It answers again while the pause waits, or while
 // the stop waits; or it stays silent until a second Stop ends the run in the
-// program, and the program's own connection finds it again.
-enum class Recovery { AnswersWhilePaused, AnswersWhileStopped, SecondStopThenConnect };
+// program, and the program's own connection finds it again.  The alarm's own
+// stops, given while the stop waits, leave it waiting.  A card that answers
+// and refuses the pause keeps it waiting too, until it takes it.
+enum class Recovery {
+    AnswersWhilePaused,
+    AnswersWhileStopped,
+    AlarmStopsThenAnswers,
+    SecondStopThenConnect,
+    RefusesThePauseWhileAnswering
+};
 
 struct LostCardRow
 {
@@ -638,6 +652,8 @@ void PrintTo(const LostCardRow &p_row, std::ostream *p_stream)
 
 // Items the card runs on after the pause was given, never told of it.
 constexpr int RunOnItems = 3;
+constexpr int CardFifoControl = 104;
+constexpr int AllWrites = 1 << 30;
 const char *const FifoPauseWrite = "write 104 5";
 const char *const FifoStopWrite = "write 104 2";
 const char *const FifoClearWrite = "write 104 3";
@@ -672,12 +688,17 @@ TEST_P(LostCard, NoHaltIsDoneBeforeTheCardTookItAndTheOperatorGetsAWorkingMachin
     size_t queuedAtMoment = 0;
     ASSERT_NO_FATAL_FAILURE(RunToMoment(plan, row.moment, queuedAtMoment));
 
-    // Silent: nothing reaches the card; lost after its second of silence,
-    // with the warning on which the command hub's alarm pauses the run.
-    cardPeer.setDeaf(true);
-    AddItems(plan, ItemsPerFrame);
-    ASSERT_TRUE(WaitFor([&] { return machine.Card()->IsConnected() == 0; }, LoopPatienceMs));
-    EXPECT_EQ(machine.GetWarningState(), -1);
+    if (row.recovery == Recovery::RefusesThePauseWhileAnswering) {
+        // Answering every poll, the card refuses the FIFO's pause.
+        cardPeer.refuseWritesTo(CardFifoControl, AllWrites);
+    } else {
+        // Silent: nothing reaches the card; lost after its second of silence,
+        // with the warning on which the command hub's alarm pauses the run.
+        cardPeer.setDeaf(true);
+        AddItems(plan, ItemsPerFrame);
+        ASSERT_TRUE(WaitFor([&] { return machine.Card()->IsConnected() == 0; }, LoopPatienceMs));
+        EXPECT_EQ(machine.GetWarningState(), -1);
+    }
     Operator(&LoopMachine::stepPauseRun);
     ASSERT_TRUE(WaitFor([&] { return console.Lines().contains(PauseWaitsLine); }, LoopPatienceMs)) << ConsoleText();
     EXPECT_EQ(machine.State(), VMStatePaused);
@@ -688,6 +709,15 @@ TEST_P(LostCard, NoHaltIsDoneBeforeTheCardTookItAndTheOperatorGetsAWorkingMachin
 
     size_t heard = 0;
     switch (row.recovery) {
+    case Recovery::RefusesThePauseWhileAnswering:
+        // The command hub refuses Resume while the pause waits: a resume
+        // would replace it, and the card would never have paused.
+        EXPECT_TRUE(machine.IsPauseWaitingForCard());
+        EXPECT_EQ(machine.GetWarningState(), 0);
+        cardPeer.refuseWritesTo(CardFifoControl, 0);
+        ASSERT_TRUE(WaitFor([&] { return Paused(); }, LoopPatienceMs)) << ConsoleText();
+        EXPECT_FALSE(machine.IsPauseWaitingForCard());
+        break;
     case Recovery::AnswersWhilePaused:
         heard = cardPeer.requests().size();
         cardPeer.setDeaf(false);
@@ -696,8 +726,15 @@ TEST_P(LostCard, NoHaltIsDoneBeforeTheCardTookItAndTheOperatorGetsAWorkingMachin
         EXPECT_GT(console.Lines().indexOf("All Pause Done"), console.Lines().indexOf(PauseWaitsLine));
         break;
     case Recovery::AnswersWhileStopped:
+    case Recovery::AlarmStopsThenAnswers:
         Operator(&LoopMachine::stepStopRun);
         ASSERT_TRUE(WaitFor([&] { return console.Lines().contains(StopWaitsLine); }, LoopPatienceMs)) << ConsoleText();
+        if (row.recovery == Recovery::AlarmStopsThenAnswers) {
+            Operator(&LoopMachine::stepAlarmStop);
+            Operator(&LoopMachine::stepAlarmStop);
+            ASSERT_TRUE(Cycles(SettlingCycles));
+            EXPECT_FALSE(console.Lines().contains(RunEndedLine)) << "the alarm's stop ended the run";
+        }
         EXPECT_EQ(machine.State(), VMStateHalting);
         EXPECT_TRUE(HoldsStopList(machine));
         EXPECT_EQ(machine.Steps().ActionIndex(), 0) << "the stop list went past \"Process Stop\"";
@@ -736,7 +773,8 @@ TEST_P(LostCard, NoHaltIsDoneBeforeTheCardTookItAndTheOperatorGetsAWorkingMachin
     // The resume cuts on from where the card stood; a new start cuts the
     // whole plan again.
     followerPeer.setRegister(CFollowCurveTracker::FollowerRoomRegister, FollowUpRoom);
-    const bool resume = row.recovery == Recovery::AnswersWhilePaused;
+    const bool resume =
+        row.recovery == Recovery::AnswersWhilePaused || row.recovery == Recovery::RefusesThePauseWhileAnswering;
     const int run = resume ? 1 : 2;
     const int from = resume ? int(ranInFirstRun.size()) : 0;
     RunFollowUp(run, from, FollowerRecord().size());
@@ -761,5 +799,8 @@ INSTANTIATE_TEST_SUITE_P(
         LostCardRow{"WhilePlanning_SecondStopThenConnect", Moment::Planning, Recovery::SecondStopThenConnect},
         LostCardRow{"WhileRunning_AnswersWhilePaused", Moment::FifoRunning, Recovery::AnswersWhilePaused},
         LostCardRow{"WhileRunning_AnswersWhileStopped", Moment::FifoRunning, Recovery::AnswersWhileStopped},
-        LostCardRow{"WhileRunning_SecondStopThenConnect", Moment::FifoRunning, Recovery::SecondStopThenConnect}),
+        LostCardRow{"WhileRunning_AlarmStopsThenAnswers", Moment::FifoRunning, Recovery::AlarmStopsThenAnswers},
+        LostCardRow{"WhileRunning_SecondStopThenConnect", Moment::FifoRunning, Recovery::SecondStopThenConnect},
+        LostCardRow{"WhileRunning_RefusesThePauseWhileAnswering", Moment::FifoRunning,
+                    Recovery::RefusesThePauseWhileAnswering}),
     [](const ::testing::TestParamInfo<LostCardRow> &p_info) { return std::string(p_info.param.name); });
