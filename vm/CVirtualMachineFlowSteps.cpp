@@ -134,10 +134,16 @@ int CVirtualMachine::haltNotTaken(int p_fifo)
     return StepNotYet;
 }
 
+// The card reached again gets its FIFO halt here, outside the action step:
+// a card that takes the connection and stays silent costs every try of an
+// exchange, and the step holds the action list, for which the operator's
+// Pause and Stop wait.  Silent, the card counts as lost again and the step
+// finds it so at once.
 void CVirtualMachine::reachCardForPendingHalt()
 {
-    if (m_card && m_pendingHalt.load() != NoPendingHalt && m_card->IsConnected() == 0)
-        m_card->Reopen();
+    const int pending = m_pendingHalt.load();
+    if (m_card && pending != NoPendingHalt && m_card->IsConnected() == 0 && m_card->Reopen() == 1)
+        haltCardFifo(pending == PendingPause);
 }
 
 int CVirtualMachine::stepClearPlanEnd(std::vector<QVariant> &)

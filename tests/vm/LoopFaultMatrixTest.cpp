@@ -36,8 +36,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -629,13 +631,15 @@ namespace {
 // the stop waits; or it stays silent until a second Stop ends the run in the
 // program, and the program's own connection finds it again.  The alarm's own
 // stops, given while the stop waits, leave it waiting.  A card that answers
-// and refuses the pause keeps it waiting too, until it takes it.
+// and refuses the pause keeps it waiting too, until it takes it.  A card
+// reached again that holds its reply never holds up the operator's Stop.
 enum class Recovery {
     AnswersWhilePaused,
     AnswersWhileStopped,
     AlarmStopsThenAnswers,
     SecondStopThenConnect,
-    RefusesThePauseWhileAnswering
+    RefusesThePauseWhileAnswering,
+    HeldReplyWhileTheOperatorStops
 };
 
 struct LostCardRow
@@ -654,6 +658,8 @@ void PrintTo(const LostCardRow &p_row, std::ostream *p_stream)
 constexpr int RunOnItems = 3;
 constexpr int CardFifoControl = 104;
 constexpr int AllWrites = 1 << 30;
+// Longer than the case waits for the operator's Stop to come back.
+constexpr int HeldReplyTimeoutMs = 3 * LoopPatienceMs;
 const char *const FifoPauseWrite = "write 104 5";
 const char *const FifoStopWrite = "write 104 2";
 const char *const FifoClearWrite = "write 104 3";
@@ -692,9 +698,17 @@ TEST_P(LostCard, NoHaltIsDoneBeforeTheCardTookItAndTheOperatorGetsAWorkingMachin
         // Answering every poll, the card refuses the FIFO's pause.
         cardPeer.refuseWritesTo(CardFifoControl, AllWrites);
     } else {
-        // Silent: nothing reaches the card; lost after its second of silence,
-        // with the warning on which the command hub's alarm pauses the run.
-        cardPeer.setDeaf(true);
+        if (row.recovery == Recovery::HeldReplyWhileTheOperatorStops) {
+            // Lost with its link closed; its exchanges wait as long as the
+            // case needs for a reply, so that only the card's hold ends one.
+            ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.port(), 1, HeldReplyTimeoutMs)), 1);
+            cardPeer.stop();
+        } else {
+            // Silent: nothing reaches the card; lost after its second of
+            // silence, with the warning on which the command hub's alarm
+            // pauses the run.
+            cardPeer.setDeaf(true);
+        }
         AddItems(plan, ItemsPerFrame);
         ASSERT_TRUE(WaitFor([&] { return machine.Card()->IsConnected() == 0; }, LoopPatienceMs));
         EXPECT_EQ(machine.GetWarningState(), -1);
@@ -709,6 +723,30 @@ TEST_P(LostCard, NoHaltIsDoneBeforeTheCardTookItAndTheOperatorGetsAWorkingMachin
 
     size_t heard = 0;
     switch (row.recovery) {
+    case Recovery::HeldReplyWhileTheOperatorStops: {
+        // Back, the card holds its reply to the first exchange it gets: the
+        // pause's FIFO halt.  The operator's Stop, given from a thread of its
+        // own as the window gives it, comes back while the kernel waits for
+        // that reply.
+        heard = cardPeer.requests().size();
+        cardPeer.pushFault({CardPeer::Fault::Hold, 0, 0});
+        cardPeer.start(cardPeer.port());
+        ASSERT_TRUE(cardPeer.waitRequests(int(heard) + 1, LoopPatienceMs));
+        EXPECT_EQ(RequestsFrom(heard, 1), std::vector<std::string>{FifoPauseWrite});
+        std::atomic<bool> returned{false};
+        std::thread window([&] {
+            machine.StopProcessByOperator();
+            returned = true;
+        });
+        EXPECT_TRUE(WaitFor([&] { return returned.load(); }, LoopPatienceMs))
+            << "the operator's Stop waited for the card's reply";
+        cardPeer.releaseHeldReply();
+        window.join();
+        ASSERT_TRUE(WaitFor([&] { return Stopped(); }, LoopPatienceMs)) << ConsoleText();
+        EXPECT_EQ(RequestsFrom(heard + 1, 2), (std::vector<std::string>{FifoStopWrite, FifoClearWrite}));
+        EXPECT_FALSE(console.Lines().contains("All Pause Done"));
+        break;
+    }
     case Recovery::RefusesThePauseWhileAnswering:
         // The command hub refuses Resume while the pause waits: a resume
         // would replace it, and the card would never have paused.
@@ -802,5 +840,7 @@ INSTANTIATE_TEST_SUITE_P(
         LostCardRow{"WhileRunning_AlarmStopsThenAnswers", Moment::FifoRunning, Recovery::AlarmStopsThenAnswers},
         LostCardRow{"WhileRunning_SecondStopThenConnect", Moment::FifoRunning, Recovery::SecondStopThenConnect},
         LostCardRow{"WhileRunning_RefusesThePauseWhileAnswering", Moment::FifoRunning,
-                    Recovery::RefusesThePauseWhileAnswering}),
+                    Recovery::RefusesThePauseWhileAnswering},
+        LostCardRow{"WhileRunning_HeldReplyWhileTheOperatorStops", Moment::FifoRunning,
+                    Recovery::HeldReplyWhileTheOperatorStops}),
     [](const ::testing::TestParamInfo<LostCardRow> &p_info) { return std::string(p_info.param.name); });
