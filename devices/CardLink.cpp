@@ -45,6 +45,9 @@ int CCardLink::Open(const CDeviceSettings &p_settings)
     return connected;
 }
 
+// The connection is made outside the mutex: a card that cannot be reached
+// costs every connection try, and the status reads of other threads (the
+// window's tick among them) wait for the mutex.
 int CCardLink::Reopen()
 {
     CDeviceSettings settings;
@@ -54,7 +57,16 @@ int CCardLink::Reopen()
             return 0;
         settings = m_settings;
     }
-    return Open(settings);
+    auto stream = std::make_unique<TcpStream>();
+    const int connected = connectWithRetries(*stream, settings);
+    QMutexLocker lock(&m_mutex);
+    // Closed on purpose meanwhile: it stays closed.
+    if (!m_stream)
+        return 0;
+    m_stream = std::move(stream);
+    connectionState();
+    m_sinceAnswer.start();
+    return connected;
 }
 
 bool CCardLink::silentTooLong(int p_result)

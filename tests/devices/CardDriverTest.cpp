@@ -10,6 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -613,6 +619,79 @@ TEST_F(CardDriverTest, ALostCardIsOpenedAgainWithItsLastSettingsAndAClosedOneIsN
     EXPECT_EQ(card->GetWarningState(), 0);
     ASSERT_EQ(card->Close(), 1);
     EXPECT_EQ(card->Reopen(), 0);
+    EXPECT_EQ(card->IsConnected(), -1);
+}
+
+// A listener on 127.0.0.1 that takes one connection into its queue and no
+// more: a further connection waits until its try gives up.
+class FullListener
+{
+public:
+    FullListener()
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(m_socket, reinterpret_cast<sockaddr *>(&address), length) != 0 || ::listen(m_socket, 0) != 0 ||
+            ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            ADD_FAILURE() << "no listener";
+        m_port = ntohs(address.sin_port);
+    }
+    ~FullListener() { Close(); }
+    FullListener(const FullListener &) = delete;
+    FullListener &operator=(const FullListener &) = delete;
+
+    int Port() const { return m_port; }
+    // A connection waiting for it is then refused.
+    void Close()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+        m_socket = -1;
+    }
+    // Whether a connection to it is being made (the kernel's "SYN sent").
+    bool IsBeingConnectedTo() const
+    {
+        QFile table("/proc/net/tcp");
+        if (!table.open(QIODevice::ReadOnly))
+            return false;
+        const QString remote = QStringLiteral("0100007F:%1").arg(m_port, 4, 16, QChar('0')).toUpper();
+        for (const QByteArray &line : table.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 3 && fields[2] == remote.toLatin1() && fields[3] == "02")
+                return true;
+        }
+        return false;
+    }
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+};
+
+// A card reached again that takes long to connect holds no lock another
+// caller needs: the window's status tick would wait for every connection try.
+TEST_F(CardDriverTest, AReopenWaitingForItsConnectionKeepsNoOtherCallerWaiting)
+{
+    FullListener listener;
+    CDeviceSettings settings = loopbackSettings(listener.Port());
+    settings.ConnRetries = 1;
+    settings.ConnTimeout = 2 * 60000;
+    ASSERT_EQ(card->Open(settings), 1);
+    std::atomic<bool> reopening{true};
+    std::atomic<int> reopened{-1};
+    std::thread kernel([&] {
+        reopened = card->Reopen();
+        reopening = false;
+    });
+    ASSERT_TRUE(WaitFor([&] { return listener.IsBeingConnectedTo(); }, 60000));
+    EXPECT_EQ(card->Close(), 1);
+    EXPECT_TRUE(reopening) << "the close waited for the reopen's connection";
+    listener.Close();
+    kernel.join();
+    EXPECT_EQ(reopened, 0);
     EXPECT_EQ(card->IsConnected(), -1);
 }
 
