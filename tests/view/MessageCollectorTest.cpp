@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -42,6 +43,39 @@ TEST(MessageCollector, AMessageStillQueuedWhenTheCollectorGoesIsDropped)
     auto collector = std::make_unique<MessageCollector>(messages);
     SayOnAnotherThread("said as the case ends");
     collector.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.empty());
+}
+
+// Collectors of cases that follow each other while a worker keeps talking:
+// none of them adds to its list once it went, and none leaves its slot
+// behind (the leak checker of the sanitizer build sees that one).
+TEST(MessageCollector, CollectorsThatGoWhileAnotherThreadTalksLeaveNothingBehind)
+{
+    std::vector<CMsgInfo> messages;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> talking{false};
+    std::thread worker([&stop, &talking] {
+        CMsgInfo info;
+        info.text = "said while the cases change";
+        // The messenger's signal itself: the log file stays out of the loop.
+        while (!stop.load()) {
+            emit CSysMessenger::GetInstance()->SignalOutputMsg(info);
+            talking = true;
+        }
+    });
+    while (!talking.load())
+        std::this_thread::yield();
+    for (int round = 0; round < 100000; ++round) {
+        {
+            const MessageCollector collector(messages);
+        }
+        // What was queued to the collectors that went would run here.
+        if (round % 1000 == 0)
+            QCoreApplication::processEvents();
+    }
+    stop = true;
+    worker.join();
     QCoreApplication::processEvents();
     EXPECT_TRUE(messages.empty());
 }
