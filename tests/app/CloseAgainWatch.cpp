@@ -8,74 +8,30 @@
 // process has one thread, nothing can take the number in between, and the
 // second close only fails.
 
+#include "HookFolderNotes.h"
 #include "PreloadList.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <dlfcn.h>
-#include <execinfo.h>
 #include <fcntl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace {
-
-// The system's own calls, without the C library's wrappers: nothing here
-// passes through the interposed functions again.
-int openDirect(const char *p_path, int p_flags)
-{
-    return int(::syscall(SYS_openat, AT_FDCWD, p_path, p_flags, 0644));
-}
-
-void closeDirect(int p_fd)
-{
-    ::syscall(SYS_close, p_fd);
-}
 
 bool isOpen(int p_fd)
 {
     return ::fcntl(p_fd, F_GETFD) != -1 || errno != EBADF;
 }
 
-// The "Threads:" count of the process's status; 0 when it cannot be read.
-int threadCount()
-{
-    const int status = openDirect("/proc/self/status", O_RDONLY | O_CLOEXEC);
-    if (status < 0)
-        return 0;
-    char text[4096] = {};
-    const ssize_t size = ::read(status, text, sizeof text - 1);
-    closeDirect(status);
-    const char *line = size > 0 ? std::strstr(text, "\nThreads:") : nullptr;
-    return line ? std::atoi(line + std::strlen("\nThreads:")) : 0;
-}
-
-void writeText(int p_file, const char *p_text)
-{
-    [[maybe_unused]] const ssize_t written = ::write(p_file, p_text, std::strlen(p_text));
-}
-
 void noteCloseAgain(int p_fd, const char *p_how)
 {
-    const int threads = threadCount();
-    const char *hooks = std::getenv("PELMORA_TEST_HOOKS");
-    if (threads <= 1 || !hooks)
-        return;
-    char path[4096];
-    std::snprintf(path, sizeof path, "%s/closed-again", hooks);
-    const int record = openDirect(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC);
-    if (record < 0)
+    const int threads = ThreadCount();
+    if (threads <= 1)
         return;
     char line[256];
     std::snprintf(line, sizeof line, "descriptor %d closed again by %s while %d threads ran, from:\n", p_fd, p_how,
                   threads);
-    writeText(record, line);
-    void *frames[48];
-    ::backtrace_symbols_fd(frames, ::backtrace(frames, 48), record);
-    writeText(record, "\n");
-    closeDirect(record);
+    NoteWithStack("closed-again", line);
 }
 
 } // namespace
@@ -102,12 +58,5 @@ extern "C" int fclose(FILE *p_stream)
 __attribute__((constructor)) static void watchOnlyThisProgram()
 {
     LeaveThePreloadListOfStartedPrograms(reinterpret_cast<const void *>(&watchOnlyThisProgram));
-    const char *hooks = std::getenv("PELMORA_TEST_HOOKS");
-    if (!hooks)
-        return;
-    char path[4096];
-    std::snprintf(path, sizeof path, "%s/watching-closes", hooks);
-    const int marker = openDirect(path, O_WRONLY | O_CREAT | O_CLOEXEC);
-    if (marker >= 0)
-        closeDirect(marker);
+    MarkWatched("watching-closes");
 }

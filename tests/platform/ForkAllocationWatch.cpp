@@ -8,18 +8,13 @@
 // forever.  The system's allocator takes its locks around a fork and so
 // survives it; a sanitizer's does not, and no other allocator has to.
 
+#include "HookFolderNotes.h"
 #include "PreloadList.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <dlfcn.h>
-#include <execinfo.h>
-#include <fcntl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace {
 
@@ -28,53 +23,14 @@ bool g_forkedFromThreads = false;
 // Set while the first note is written: the stack's names allocate.
 bool g_noting = false;
 
-int openDirect(const char *p_path, int p_flags)
-{
-    return int(::syscall(SYS_openat, AT_FDCWD, p_path, p_flags, 0644));
-}
-
-void closeDirect(int p_fd)
-{
-    ::syscall(SYS_close, p_fd);
-}
-
-// The "Threads:" count of the process's status; 0 when it cannot be read.
-int threadCount()
-{
-    const int status = openDirect("/proc/self/status", O_RDONLY | O_CLOEXEC);
-    if (status < 0)
-        return 0;
-    char text[4096] = {};
-    const ssize_t size = ::read(status, text, sizeof text - 1);
-    closeDirect(status);
-    const char *line = size > 0 ? std::strstr(text, "\nThreads:") : nullptr;
-    return line ? std::atoi(line + std::strlen("\nThreads:")) : 0;
-}
-
-void writeText(int p_file, const char *p_text)
-{
-    [[maybe_unused]] const ssize_t written = ::write(p_file, p_text, std::strlen(p_text));
-}
-
 void noteAllocation(const char *p_how)
 {
     if (!g_forkedFromThreads || g_noting)
         return;
-    const char *hooks = std::getenv("PELMORA_TEST_HOOKS");
-    if (!hooks)
-        return;
     g_noting = true;
-    char path[4096];
-    std::snprintf(path, sizeof path, "%s/allocated-after-fork", hooks);
-    const int record = openDirect(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC);
-    if (record >= 0) {
-        writeText(record, p_how);
-        writeText(record, " in a process forked from threads, from:\n");
-        void *frames[48];
-        ::backtrace_symbols_fd(frames, ::backtrace(frames, 48), record);
-        writeText(record, "\n");
-        closeDirect(record);
-    }
+    char line[256];
+    std::snprintf(line, sizeof line, "%s in a process forked from threads, from:\n", p_how);
+    NoteWithStack("allocated-after-fork", line);
     g_noting = false;
 }
 
@@ -156,7 +112,7 @@ extern "C" void free(void *p_block)
 extern "C" pid_t fork()
 {
     const auto systemFork = systemFunction(g_fork, "fork");
-    const bool threads = threadCount() > 1;
+    const bool threads = ThreadCount() > 1;
     const pid_t pid = systemFork();
     if (pid == 0 && threads)
         g_forkedFromThreads = true;
@@ -168,12 +124,5 @@ extern "C" pid_t fork()
 __attribute__((constructor)) static void watchOnlyThisProgram()
 {
     LeaveThePreloadListOfStartedPrograms(reinterpret_cast<const void *>(&watchOnlyThisProgram));
-    const char *hooks = std::getenv("PELMORA_TEST_HOOKS");
-    if (!hooks)
-        return;
-    char path[4096];
-    std::snprintf(path, sizeof path, "%s/watching-allocations", hooks);
-    const int marker = openDirect(path, O_WRONLY | O_CREAT | O_CLOEXEC);
-    if (marker >= 0)
-        closeDirect(marker);
+    MarkWatched("watching-allocations");
 }
