@@ -209,6 +209,7 @@ int RunApplication(VorlanApplication &p_app)
     const int result = quitSignals.IsQuitRequested() ? 0 : p_app.exec();
 
     StopRemoteCommandServer(remoteServer);
+    CSysRemoter::GetInstance()->Stop();
     StopVirtualMachine();
     g_mainService.SetRecoveryManager(nullptr);
     modbusServer.stopServer();

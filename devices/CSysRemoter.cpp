@@ -46,19 +46,13 @@ bool isPairedIdentity(const JoystickIdentity &p_identity)
 CSysRemoter g_sysRemoter(std::make_unique<CHidApiReportSource>());
 
 CSysRemoter::CSysRemoter(std::unique_ptr<IHidReportSource> p_source)
-    : m_source(std::move(p_source)), m_reader(new CRemoterRecvThread(this))
+    : m_source(std::move(p_source))
 {
 }
 
 CSysRemoter::~CSysRemoter()
 {
-    {
-        QMutexLocker lock(&m_idleMutex);
-        m_exit = true;
-    }
-    m_idleWake.wakeAll();
-    m_reader->wait();
-    delete m_reader;
+    Stop();
 }
 
 CSysRemoter *CSysRemoter::GetInstance()
@@ -68,8 +62,9 @@ CSysRemoter *CSysRemoter::GetInstance()
 
 void CSysRemoter::Open()
 {
-    if (!m_readerStarted) {
-        m_readerStarted = true;
+    if (!m_reader) {
+        m_exit = false;
+        m_reader = std::make_unique<CRemoterRecvThread>(this);
         m_reader->start(QThread::InheritPriority);
     }
     bool opened = false;
@@ -97,6 +92,24 @@ void CSysRemoter::SetDisconnected()
 bool CSysRemoter::IsConnected() const
 {
     return m_connected;
+}
+
+void CSysRemoter::Stop()
+{
+    if (!m_reader)
+        return;
+    {
+        QMutexLocker lock(&m_idleMutex);
+        m_exit = true;
+    }
+    m_idleWake.wakeAll();
+    m_reader->wait();
+    m_reader.reset();
+}
+
+bool CSysRemoter::IsReading() const
+{
+    return m_reader != nullptr;
 }
 
 void CSysRemoter::readLoop()

@@ -13,11 +13,11 @@ class IHidReportSource;
 
 // The hand-held remote (USB HID, vendor 0x1000, product 0x2016): its reader
 // thread runs from the first Open on (so that a process that only loads the
-// library, such as the shape reader, runs none) and signals each change of
-// the pressed-key word of a paired remote.  A remote is obeyed only when the five identity
-// words of its reports equal the parameters "Match Joystick ID 1" to "Match
-// Joystick ID 5"; in match mode (pairing dialog open) it signals only the
-// pairing combination instead.
+// library, such as the shape reader, runs none) until Stop, and signals each
+// change of the pressed-key word of a paired remote.  A remote is obeyed only
+// when the five identity words of its reports equal the parameters "Match
+// Joystick ID 1" to "Match Joystick ID 5"; in match mode (pairing dialog
+// open) it signals only the pairing combination instead.
 class CSysRemoter : public QObject
 {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
     static constexpr int ReadTimeoutMs = 100;
 
     explicit CSysRemoter(std::unique_ptr<IHidReportSource> p_source);
-    // Stops the reader and waits for it.
+    // Stops a reader that is still running (Stop).
     ~CSysRemoter() override;
 
     static CSysRemoter *GetInstance();
@@ -42,6 +42,13 @@ public:
     // The remote was pulled: reads stop until the next Open.
     void SetDisconnected();
     bool IsConnected() const;
+    // Stops the reader and waits for it; the next Open starts a new one.  The
+    // program's instance has static lifetime, and its reader is stopped by the
+    // shutdown while the application lives: a lock and a join after main
+    // returned can meet ThreadSanitizer's deadlock detector (docs/threads.md).
+    void Stop();
+    // Whether a reader thread runs (from Open to Stop).
+    bool IsReading() const;
 
 signals:
     // The key word, signed and unsigned alike (receivers connect either).
@@ -66,8 +73,7 @@ private:
     std::atomic<int> m_lastKeyWord{0};
     QMutex m_idleMutex;
     QWaitCondition m_idleWake;
-    CRemoterRecvThread *m_reader = nullptr;
-    bool m_readerStarted = false; // Open's thread only
+    std::unique_ptr<CRemoterRecvThread> m_reader; // Open's and Stop's thread only
 };
 
 extern CSysRemoter g_sysRemoter;

@@ -3,6 +3,7 @@
 #include "AppFolder.h"
 #include "DumpedThreads.h"
 #include "WaitFor.h"
+#include "devices/CRemoterRecvThread.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -381,6 +382,10 @@ TEST_P(ExitFaultTest, AFaultAfterTheExitLineLeavesADumpOrSaysWhyNot)
         const QString text = ReadLines(folder.FilePath("Dump/" + dumps.first())).join('\n');
         EXPECT_TRUE(text.startsWith("Fatal signal 11 (SIGSEGV)")) << text.left(2000).toStdString();
         EXPECT_TRUE(afterExit.isEmpty()) << afterExit.join('\n').toStdString();
+        // The shutdown, while the application lives, has stopped the remote's
+        // reader: no static object's destructor is left to stop it after main.
+        EXPECT_FALSE(text.contains(QString("\"%1\"").arg(CRemoterRecvThread::ThreadName)))
+            << text.left(4000).toStdString();
     } else {
         EXPECT_TRUE(dumps.isEmpty());
         EXPECT_EQ(afterExit.join('\n').toStdString(),

@@ -1,7 +1,7 @@
 // The remote's reader against scripted 64-byte input reports: key changes of a
 // paired remote are signalled once each, other remotes are ignored, the
-// pairing combination is signalled in match mode, and the reader ends at
-// destruction because every read has a time-out.
+// pairing combination is signalled in match mode, and the reader ends at a
+// stop or at destruction because every read has a time-out.
 
 #include "devices/CRemoterRecvThread.h"
 #include "devices/CSysRemoter.h"
@@ -233,6 +233,23 @@ TEST_F(Remoter, TheReaderThreadRunsOnlyOnceTheRemoteIsOpened)
     ASSERT_TRUE(WaitFor([] { return !runsRemoteReader(); }, 10000));
     m_remoter->Open();
     EXPECT_TRUE(WaitFor(runsRemoteReader, 10000));
+}
+
+// The program stops its remote's reader at the shutdown, while the
+// application lives, and leaves its destructor nothing to stop.
+TEST_F(Remoter, StopEndsTheReaderAndTheNextOpenStartsAnother)
+{
+    m_remoter->Open();
+    EXPECT_TRUE(m_remoter->IsReading());
+    m_remoter->Stop();
+    EXPECT_FALSE(m_remoter->IsReading());
+    EXPECT_TRUE(WaitFor([] { return !runsRemoteReader(); }, 10000));
+
+    m_remoter->Open();
+    EXPECT_TRUE(m_remoter->IsReading());
+    send(Paired, 0x800);
+    ASSERT_TRUE(waitForKeyWords(1));
+    EXPECT_EQ(m_keyWords, std::vector<int>{0x800});
 }
 
 TEST(HidKeyTable, KeyWordsMapToTheirCommands)
