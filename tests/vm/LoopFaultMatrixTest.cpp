@@ -361,6 +361,23 @@ protected:
 
     std::string ConsoleText() { return console.Lines().join("\n").toStdString(); }
 
+    // After the run that follows a held run: nothing moved the card while
+    // the run was held, and each move of the cut ran once, in order, the
+    // first run's and then p_run's from move p_from.
+    void ExpectEachMoveOnceAfterTheHold(const std::vector<std::pair<int, int>> &p_ranInFirstRun, int p_run,
+                                        int p_from)
+    {
+        {
+            std::lock_guard<std::mutex> lock(recordMutex);
+            EXPECT_TRUE(heldRunWrites.empty()) << heldRunWrites.front();
+            EXPECT_TRUE(curveOutsideStretch.empty()) << curveOutsideStretch.front();
+        }
+        std::vector<std::pair<int, int>> expectedMoves(p_ranInFirstRun);
+        for (int move = p_from; move < PlanMoves; ++move)
+            expectedMoves.emplace_back(move + 1, p_run);
+        EXPECT_EQ(RanMoves(), expectedMoves);
+    }
+
     // The first run of p_plan, up to the moment: the plan queued so far, the
     // card standing where the moment has it.
     void RunToMoment(const std::vector<CInterpItem> &p_plan, Moment p_moment, size_t &p_queuedAtMoment);
@@ -574,17 +591,7 @@ TEST_P(LoopFaults, APausedOrStoppedRunMovesNothingAndTheNextRunCutsOnFromItsPlac
     if (HasFatalFailure())
         return;
 
-    // Nothing moved the card while the run was held.
-    {
-        std::lock_guard<std::mutex> lock(recordMutex);
-        EXPECT_TRUE(heldRunWrites.empty()) << heldRunWrites.front();
-        EXPECT_TRUE(curveOutsideStretch.empty()) << curveOutsideStretch.front();
-    }
-    // Each move of the cut once, in order, from where the card stood.
-    std::vector<std::pair<int, int>> expectedMoves(ranInFirstRun);
-    for (int move = from; move < PlanMoves; ++move)
-        expectedMoves.emplace_back(move + 1, run);
-    EXPECT_EQ(RanMoves(), expectedMoves);
+    ExpectEachMoveOnceAfterTheHold(ranInFirstRun, run, from);
     // The follower: the heights of the first run's stretch, if it got so
     // far, then the stretch of the run that follows with its own command
     // (which goes after the first batch of a stretch, in the cycle that
@@ -818,15 +825,7 @@ TEST_P(LostCard, NoHaltIsDoneBeforeTheCardTookItAndTheOperatorGetsAWorkingMachin
     RunFollowUp(run, from, FollowerRecord().size());
     if (HasFatalFailure())
         return;
-    {
-        std::lock_guard<std::mutex> lock(recordMutex);
-        EXPECT_TRUE(heldRunWrites.empty()) << heldRunWrites.front();
-        EXPECT_TRUE(curveOutsideStretch.empty()) << curveOutsideStretch.front();
-    }
-    std::vector<std::pair<int, int>> expectedMoves(ranInFirstRun);
-    for (int move = from; move < PlanMoves; ++move)
-        expectedMoves.emplace_back(move + 1, run);
-    EXPECT_EQ(RanMoves(), expectedMoves);
+    ExpectEachMoveOnceAfterTheHold(ranInFirstRun, run, from);
     EXPECT_EQ(FollowerRecord(), (std::vector<std::string>{StretchCurveFrom(from), "command"}));
 }
 
