@@ -129,7 +129,9 @@ void WorkPlanner::ConnectDispatcherSignals()
 void WorkPlanner::StartWorkParts()
 {
     QMutexLocker lock(&m_mutex);
-    if (m_workParts.empty())
+    // A pause or stop that came since the run was asked for ended it: the
+    // machine's start step that was under way then must not queue it again.
+    if (m_workParts.empty() || m_executed)
         return;
     m_queue = m_workParts;
     // A start takes the origin it is given: a run before it may have left
@@ -150,6 +152,7 @@ void WorkPlanner::ResumeWorkParts()
     });
     if (found == m_workParts.end())
         return;
+    QMutexLocker lock(&m_mutex);
     m_axisPos = m_recoveryInfo.axisPosition;
     (*found)->SetRunMode(IWorkPart::RunResume);
     HandRecordTo(**found);
@@ -159,9 +162,10 @@ void WorkPlanner::ResumeWorkParts()
         m_queue.push_back(*later);
     }
     PlaceFirstPart();
-    // The run before set the flag; the planner's thread may take the resumed
-    // run at once, so the flag is cleared before the run is queued.
-    ResetExecuted();
+    // The run before, or the pause, set the flag; the planner's thread may
+    // take the resumed run at once, so the flag is cleared before the run is
+    // queued.
+    m_executed = false;
     QMetaObject::invokeMethod(this, "ExecuteWorkParts", Qt::QueuedConnection);
 }
 
@@ -192,16 +196,29 @@ void WorkPlanner::StopWorkParts()
 
 void WorkPlanner::HaltWorkParts(void (IWorkPart::*p_halt)())
 {
-    for (const std::shared_ptr<IWorkPart> &part : m_workParts)
+    // The machine's start step runs on the kernel thread and may still be
+    // planning when the operator halts from the window: the run is over from
+    // here on, for that step and for an execution already queued.
+    PartList parts;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_executed = true;
+        parts = m_workParts;
+    }
+    for (const std::shared_ptr<IWorkPart> &part : parts)
         ((*part).*p_halt)();
     // The running execution ends at its next stop check; quitting lets the
-    // thread finish it and return.
+    // thread finish it and return.  Not under the mutex: the execution takes
+    // it first.
     m_thread.quit();
     m_thread.wait();
     StopTimeEstimater();
     ReleaseTimeEstimater();
-    m_queue.clear();
-    m_currentPart.reset();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_queue.clear();
+        m_currentPart.reset();
+    }
     m_thread.start(QThread::InheritPriority);
 }
 

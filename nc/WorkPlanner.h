@@ -83,7 +83,8 @@ public:
     void ResetExecuted();
     bool IsExecuted() const;
     // The planner's own mutex: it guards the executed flag, and the plan
-    // while StartWorkParts or SetContourGroups changes it.
+    // and its queue while StartWorkParts, ResumeWorkParts, SetContourGroups
+    // or a pause or stop changes them.
     QMutex &Mutex() const { return m_mutex; }
 
     // Plan building, on the caller's thread (the machine's kernel thread when
@@ -97,7 +98,10 @@ public:
     // Replaces the plan by one built from the planner's groups.
     void buildWorkParts();
 
-    // Execution.  StartWorkParts queues the plan under the planner's mutex.
+    // Execution.  StartWorkParts queues the plan under the planner's mutex,
+    // unless a pause or stop came since the run was asked for
+    // (ResetExecuted): a start step of the machine that was under way then
+    // queues nothing.
     void StartWorkParts();
     void ResumeWorkParts();
     void PauseWorkParts();

@@ -28,10 +28,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <future>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -534,6 +536,41 @@ TEST_F(WorkPlannerTest, PauseAndStopEndTheRunningPartAndJoinTheThread)
         // The thread serves again.
         EXPECT_TRUE(planner->thread()->isRunning()) << pause;
         Flush(*planner);
+    }
+}
+
+// The machine's start step runs on its kernel thread and may come just
+// after the operator's pause or stop from the window: the halted run is not
+// queued again, and the next run asked for starts as before.  The kernel
+// stand-in waits on a relaxed flag, so that nothing but the planner's own
+// lock orders its start after the halt.
+TEST_F(WorkPlannerTest, AStartStepAfterAHaltQueuesNothingAndTheNextRunStarts)
+{
+    for (bool pause : {true, false}) {
+        PlannerRecordingReceiver receiver;
+        const auto planner = MakePlanner(false, &receiver);
+        planner->ResetExecuted();
+        std::atomic<bool> halted{false};
+        std::thread kernel([&planner, &halted]() {
+            while (!halted.load(std::memory_order_relaxed))
+                std::this_thread::yield();
+            planner->StartWorkParts();
+        });
+        if (pause)
+            planner->PauseWorkParts();
+        else
+            planner->StopWorkParts();
+        halted.store(true, std::memory_order_relaxed);
+        kernel.join();
+        Flush(*planner);
+        EXPECT_TRUE(receiver.Items().empty()) << pause;
+        EXPECT_EQ(receiver.ended.available(), 0) << pause;
+
+        planner->ResetExecuted();
+        planner->StartWorkParts();
+        ASSERT_TRUE(receiver.ended.tryAcquire(1, PlannerPatienceMs)) << pause;
+        Flush(*planner);
+        EXPECT_FALSE(receiver.Items().empty()) << pause;
     }
 }
 
