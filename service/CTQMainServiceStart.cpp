@@ -46,12 +46,16 @@ void CTQMainService::startProcess(bool p_isDryCut)
     if (!IsMainWindowActive())
         return;
     const int state = m_machine.State();
-    if (!(IsIdle() || state == VMStatePaused) || m_alarmActive || IsDocumentEmpty())
+    if (!(IsIdle() || state == VMStatePaused))
         return;
     // A dry cut never resumes a paused run.
     if (p_isDryCut && state == VMStatePaused)
         return;
+    // Said ahead of the alarm's silent return: a lost card raises the alarm,
+    // and the operator is to read why the run stays paused.
     if (state == VMStatePaused && refusesResumeOfUntakenPause())
+        return;
+    if (m_alarmActive || IsDocumentEmpty())
         return;
     emptyViewCommand();
     const QSharedPointer<WorkPlanner> planner = CreateWorkPlanner();
@@ -123,7 +127,8 @@ bool CTQMainService::resumeFromBackup()
 
 void CTQMainService::resumeProcess()
 {
-    if (!IsPaused() || m_alarmActive || refusesResumeOfUntakenPause())
+    // The refusal is said ahead of the alarm's silent return, as at Start.
+    if (!IsPaused() || refusesResumeOfUntakenPause() || m_alarmActive)
         return;
     emptyViewCommand();
     drawStopPt(false);

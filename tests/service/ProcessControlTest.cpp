@@ -390,6 +390,53 @@ TEST_F(ProcessPeersTest, AResumeIsRefusedWhileThePauseWaitsForTheCardAndGoesOnce
     EXPECT_EQ(MessagesWith(refused).size(), 2u);
 }
 
+// A card that stops answering raises the alarm of a lost card while the
+// pause waits for it: Start and the resume signal still say why the run
+// stays paused, which the alarm alone leaves silent.  Once the card answers
+// again and has taken the pause, the alarm clears and Start resumes the run.
+TEST_F(ProcessPeersTest, AResumeIsRefusedWithItsLineWhileTheLostCardsAlarmIsUp)
+{
+    const QString refused = "The run is not resumed: the motion card has not taken the pause";
+    // Short tries, as the card's own are: the silent exchanges fail within the second.
+    machine.Card()->Close();
+    ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.port(), 3, 200)), 1);
+    hub->Start();
+    ASSERT_TRUE(Started());
+    recovery.hasState = true;
+    recovery.state.groupIds = QStringList{pairGroup->GetGuid()};
+    machine.SetLaserProcess(true);
+    machine.SetState(VMStateFifoRunning);
+    Tick();
+    ASSERT_FALSE(hub->IsAlarmActive());
+    cardPeer.setDropAll(true);
+    hub->Pause();
+    ASSERT_EQ(machine.State(), VMStatePaused);
+    ASSERT_EQ(machine.Steps().RunActionStep(), int(StepNotYet));
+    ASSERT_TRUE(machine.IsPauseWaitingForCard());
+    QElapsedTimer silent;
+    silent.start();
+    while (!hub->IsAlarmActive() && silent.elapsed() < HubPatienceMs)
+        Tick();
+    ASSERT_TRUE(hub->IsAlarmActive());
+    hub->Start();
+    hub->resumeProcess();
+    EXPECT_EQ(MessagesWith(refused).size(), 2u);
+    EXPECT_EQ(machine.State(), VMStatePaused);
+    EXPECT_TRUE(machine.IsPauseWaitingForCard());
+    EXPECT_EQ(machine.Steps().ActionIndex(), 0);
+    EXPECT_EQ(machine.Steps().ActionStepAt(0).description.toStdString(), "Process Stop");
+
+    // The machine's cycle reaches the card again and gives it the pause.
+    cardPeer.setDropAll(false);
+    machine.RunKernelCycle();
+    ASSERT_FALSE(machine.IsPauseWaitingForCard());
+    Tick();
+    ASSERT_FALSE(hub->IsAlarmActive());
+    hub->Start();
+    EXPECT_TRUE(Started());
+    EXPECT_EQ(MessagesWith(refused).size(), 2u);
+}
+
 TEST_F(ProcessPeersTest, AnUnhomedMachineAsksAndNoRefusesTheStart)
 {
     RecordedBoxes boxes;
