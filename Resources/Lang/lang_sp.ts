@@ -3048,7 +3048,7 @@
     </message>
     <message>
         <source>The run is not resumed: the motion card has not taken the pause, so the machine&apos;s motion is not known. Resume once the card has taken the pause, or use Stop.</source>
-        <translation>La marcha no se reanuda: la tarjeta de movimiento no ha tomado la pausa, así que no se sabe si la máquina se mueve. Reanude cuando la tarjeta haya tomado la pausa, o use Detener.</translation>
+        <translation>La marcha no se reanuda: la tarjeta de movimiento no ha tomado la pausa, así que no se sabe si la máquina se mueve. Reanude cuando la tarjeta haya tomado la pausa, o use &quot;Parar&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4579,11 +4579,11 @@
     </message>
     <message>
         <source>The motion card is lost or does not answer and has not taken the pause: the machine&apos;s motion is not known. Use the emergency stop. The pause goes to the card as soon as it answers again; Stop ends the run instead.</source>
-        <translation>La tarjeta de movimiento se ha perdido o no responde y no ha tomado la pausa: no se sabe si la máquina se mueve. Use la parada de emergencia. La pausa se envía a la tarjeta en cuanto vuelva a responder; Detener termina la marcha en su lugar.</translation>
+        <translation>La tarjeta de movimiento se ha perdido o no responde y no ha tomado la pausa: no se sabe si la máquina se mueve. Use la parada de emergencia. La pausa se envía a la tarjeta en cuanto vuelva a responder; &quot;Parar&quot; termina la marcha en su lugar.</translation>
     </message>
     <message>
         <source>The motion card is lost or does not answer and has not taken the stop: the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card as soon as it answers again; a second Stop ends the run in the program.</source>
-        <translation>La tarjeta de movimiento se ha perdido o no responde y no ha tomado la parada: no se sabe si la máquina se mueve. Use la parada de emergencia. La parada se envía a la tarjeta en cuanto vuelva a responder; un segundo Detener termina la marcha en el programa.</translation>
+        <translation>La tarjeta de movimiento se ha perdido o no responde y no ha tomado la parada: no se sabe si la máquina se mueve. Use la parada de emergencia. La parada se envía a la tarjeta en cuanto vuelva a responder; una segunda pulsación de &quot;Parar&quot; termina la marcha en el programa.</translation>
     </message>
 </context>
 <context>

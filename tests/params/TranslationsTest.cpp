@@ -314,6 +314,37 @@ TEST_P(TranslationsTest, TheConsoleLinesAndRegisterHeadersOnceShownInEnglishAreT
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
+// Console lines that tell the operator to press Stop: the button is named
+// by the words it shows, quoted, so that the operator finds it on the panel.
+const ContextText LinesNamingTheStopButton[] = {
+    {"CVirtualMachine", "The motion card is lost or does not answer and has not taken the pause: the machine's motion "
+                        "is not known. Use the emergency stop. The pause goes to the card as soon as it answers again; "
+                        "Stop ends the run instead."},
+    {"CVirtualMachine", "The motion card is lost or does not answer and has not taken the stop: the machine's motion "
+                        "is not known. Use the emergency stop. The stop goes to the card as soon as it answers again; "
+                        "a second Stop ends the run in the program."},
+    {"CTQMainService", "The run is not resumed: the motion card has not taken the pause, so the machine's motion is "
+                       "not known. Resume once the card has taken the pause, or use Stop."},
+};
+
+TEST_P(TranslationsTest, TheLinesThatSendTheOperatorToStopNameTheButtonAsItReads)
+{
+    const auto button = m_messages.constFind({"CManuFrame", " Stop "});
+    ASSERT_NE(button, m_messages.cend()) << "the panel's Stop button";
+    const QString shown = button->translation.trimmed();
+    ASSERT_FALSE(shown.isEmpty());
+    const QRegularExpression quoted("[\"“«]" + QRegularExpression::escape(shown) + "[\"”»]");
+    QStringList faults;
+    for (const auto &[context, source] : LinesNamingTheStopButton) {
+        const auto message = m_messages.constFind({context, source});
+        if (message == m_messages.cend())
+            faults << "not extracted: " + context + " \"" + source + "\"";
+        else if (!quoted.match(message->translation).hasMatch())
+            faults << "without the button \"" + shown + "\": " + message->translation;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest,
                          ::testing::Values(Language{"lang_zh", 1}, Language{"lang_sp", 2}, Language{"lang_rs", 3}),
                          [](const auto &p_case) { return std::string(p_case.param.file); });
