@@ -139,18 +139,29 @@ TEST_F(WindowTest, TheBusyBoxIsPaintedWhileAPartIsRead)
 
     const QString pipe = folder.filePath("piped.tbf");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // The box as it draws itself, with its line of text.
+    GraphLoadDlg drawn(CTQMainService::tr("Graph Loading......"));
+    const QImage expected = drawn.grab().toImage();
     BusyBoxWatch watch;
     QImage shown;
     qApp->installEventFilter(&watch);
     // Opened once the read has begun, which is after the box showed; the
-    // picture is taken once the server shows the box, then the part written.
+    // part is written once the server shows the box as it draws itself.  The
+    // program's drawing may still wait in the server's queue behind this
+    // connection's first reads on a busy machine: the picture is taken again
+    // until it shows the box, or the patience runs out.
     std::thread writer([&] {
         const int fd = open(QFile::encodeName(pipe).constData(), O_WRONLY);
         if (fd < 0)
             return;
         const WId box = watch.window.load();
         if (box != 0)
-            shown = PictureOnceViewable(box);
+            PollFor(
+                [&] {
+                    shown = PictureOnceViewable(box);
+                    return shown.isNull() || DifferingShare(shown, expected) < 0.02;
+                },
+                30000);
         for (qint64 written = 0; written < part.size();) {
             const ssize_t n = write(fd, part.constData() + written, size_t(part.size() - written));
             if (n <= 0)
@@ -169,9 +180,6 @@ TEST_F(WindowTest, TheBusyBoxIsPaintedWhileAPartIsRead)
 
     ASSERT_NE(watch.window.load(), WId(0)) << "no busy box showed";
     EXPECT_EQ(hub->GetGraphService()->Document()->GetContourGroups().size(), 4u) << "the piped part was opened";
-    // The box as it draws itself, with its line of text.
-    GraphLoadDlg drawn(CTQMainService::tr("Graph Loading......"));
-    const QImage expected = drawn.grab().toImage();
     ASSERT_FALSE(shown.isNull()) << "no picture of 32-bit pixels was taken of the box";
     EXPECT_LT(DifferingShare(shown, expected), 0.02) << "the box was not painted";
 }
