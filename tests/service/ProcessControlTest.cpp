@@ -90,6 +90,19 @@ protected:
 
     bool Started() const { return this->machine.State() == VMStateActionList; }
 
+    // A run started and its FIFO running on the card, resumable from the
+    // pair group, the status read once.
+    void StartARunTheCardRuns()
+    {
+        this->hub->Start();
+        ASSERT_TRUE(Started());
+        recovery.hasState = true;
+        recovery.state.groupIds = QStringList{this->pairGroup->GetGuid()};
+        this->machine.SetLaserProcess(true);
+        this->machine.SetState(VMStateFifoRunning);
+        this->Tick();
+    }
+
     RecordingRecovery recovery;
 };
 
@@ -363,13 +376,9 @@ TEST_F(ProcessPeersTest, AResumeIsRefusedWhileThePauseWaitsForTheCardAndGoesOnce
 {
     const QString refused = "The run is not resumed: the motion card has not taken the pause";
     constexpr int CardFifoControlRegister = 104;
-    hub->Start();
-    ASSERT_TRUE(Started());
-    recovery.hasState = true;
-    recovery.state.groupIds = QStringList{pairGroup->GetGuid()};
-    machine.SetLaserProcess(true);
-    machine.SetState(VMStateFifoRunning);
-    Tick();
+    StartARunTheCardRuns();
+    if (HasFatalFailure())
+        return;
     cardPeer.refuseWritesTo(CardFifoControlRegister, 1 << 30);
     hub->Pause();
     ASSERT_EQ(machine.State(), VMStatePaused);
@@ -400,13 +409,9 @@ TEST_F(ProcessPeersTest, AResumeIsRefusedWithItsLineWhileTheLostCardsAlarmIsUp)
     // Short tries, as the card's own are: the silent exchanges fail within the second.
     machine.Card()->Close();
     ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.port(), 3, 200)), 1);
-    hub->Start();
-    ASSERT_TRUE(Started());
-    recovery.hasState = true;
-    recovery.state.groupIds = QStringList{pairGroup->GetGuid()};
-    machine.SetLaserProcess(true);
-    machine.SetState(VMStateFifoRunning);
-    Tick();
+    StartARunTheCardRuns();
+    if (HasFatalFailure())
+        return;
     ASSERT_FALSE(hub->IsAlarmActive());
     cardPeer.setDropAll(true);
     hub->Pause();
