@@ -170,9 +170,11 @@ public:
     bool IsFeedInitRunning() const { return m_feedInitRunning.load(); }
     void SetFeedInitRunning(bool p_running) { m_feedInitRunning.store(p_running); }
     int GetActionStepIndex() { return m_steps.ActionIndex(); }
-    // A pause whose "Process Stop" the card has not taken waits for it: the
-    // run cannot be resumed from it.
-    bool IsPauseWaitingForCard() const { return m_pendingHalt.load() == PendingPause; }
+    // A pause whose "Process Stop" the card has not taken waits for it, from
+    // the moment the pause is asked: the run cannot be resumed from it, nor
+    // moved along.  The asked flag is read first, as the step clears it only
+    // after it has recorded a pause the card did not take.
+    bool IsPauseWaitingForCard() const { return m_pauseAsked.load() || m_pendingHalt.load() == PendingPause; }
     bool HasDrillPoint(const CAxisCoord &p_point) const;
     void SetDrillPoints(const QVector<CAxisCoord> &p_points);
     // The recovery procedures (CVirtualMachineRecoveryProcedures.cpp).  A
@@ -966,6 +968,10 @@ private:
     // the card before anything else.  Read by the GUI thread's Stop.
     enum PendingHalt { NoPendingHalt = 0, PendingPause = 1, PendingStop = 2 };
     std::atomic<int> m_pendingHalt{NoPendingHalt};
+    // A pause list whose "Process Stop" has not yet tried the card: set
+    // before the list starts, cleared by the first "Process Stop" that runs
+    // (the pause's, or a stop's that replaced it).
+    std::atomic<bool> m_pauseAsked{false};
 
     std::unique_ptr<CVMKernelThread> m_kernel;
     std::atomic<bool> m_stop{false};

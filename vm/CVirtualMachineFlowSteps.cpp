@@ -68,9 +68,13 @@ int CVirtualMachine::stepProcessStop(std::vector<QVariant> &p_arguments)
     // A card never connected, or closed by a disconnection, runs nothing of
     // the program's.
     const bool cardInUse = m_card && m_card->IsConnected() != -1;
-    if (cardInUse && !haltCardMotion(fifo == ProcessStopPausesFifo))
-        return haltNotTaken(fifo);
+    if (cardInUse && !haltCardMotion(fifo == ProcessStopPausesFifo)) {
+        const int waiting = haltNotTaken(fifo);
+        m_pauseAsked.store(false);
+        return waiting;
+    }
     m_pendingHalt.store(NoPendingHalt);
+    m_pauseAsked.store(false);
     GetRawSysPara()->m_dryCut = false;
     return StepDone;
 }

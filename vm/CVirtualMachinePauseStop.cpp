@@ -35,6 +35,9 @@ int CVirtualMachine::PauseProcess()
     ClearActionSteps();
     appendHaltSteps(state, false);
     AppendPLCGroupActionSteps(PLCPointAfterProcessPaused, false);
+    // Before state 8 shows: a resume given before the kernel ran "Process
+    // Stop" would replace the pause the card was never told of.
+    m_pauseAsked.store(true);
     StartPausedSteps();
     return 0;
 }

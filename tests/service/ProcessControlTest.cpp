@@ -33,6 +33,13 @@
 
 namespace {
 
+// The card's FIFO control register with two of its commands, and "every
+// try" of a refusal.
+constexpr int CardFifoControlRegister = 104;
+constexpr int EveryWrite = 1 << 30;
+constexpr int CardFifoStop = 2, CardFifoPause = 5;
+const QString ResumeRefused = "The run is not resumed: the motion card has not taken the pause";
+
 class RecordingRecovery : public IProcessRecovery
 {
 public:
@@ -102,6 +109,37 @@ protected:
         this->machine.SetState(VMStateFifoRunning);
         this->Tick();
     }
+
+    // The run paused while the card answers and refuses the FIFO's pause:
+    // the pause list waits at "Process Stop", and no alarm is up.
+    void PauseWhileTheCardRefusesIt()
+    {
+        this->cardPeer.refuseWritesTo(CardFifoControlRegister, EveryWrite);
+        this->hub->Pause();
+        ASSERT_EQ(this->machine.State(), VMStatePaused);
+        ASSERT_EQ(this->machine.Steps().RunActionStep(), int(StepNotYet));
+        this->Tick();
+        ASSERT_FALSE(this->hub->IsAlarmActive());
+    }
+
+    // The action list still is the pause list, waiting at its first step.
+    void ExpectThePauseWaitsAtProcessStop()
+    {
+        EXPECT_EQ(this->machine.State(), VMStatePaused);
+        EXPECT_TRUE(this->machine.IsPauseWaitingForCard());
+        EXPECT_EQ(this->machine.Steps().ActionIndex(), 0);
+        EXPECT_EQ(this->machine.Steps().ActionStepAt(0).description.toStdString(), "Process Stop");
+    }
+
+    // Whether the card took the FIFO control command among its writes.
+    bool CardGotFifoControl(int p_command)
+    {
+        const auto writes = this->cardPeer.writes();
+        return std::any_of(writes.begin(), writes.end(), [p_command](const auto &p_write) {
+            return p_write.first == CardFifoControlRegister && p_write.second == std::vector<int32_t>{p_command};
+        });
+    }
+    bool CardGotTheFifoPause() { return CardGotFifoControl(CardFifoPause); }
 
     RecordingRecovery recovery;
 };
@@ -374,29 +412,84 @@ TEST_F(ProcessPeersTest, ACardThatFallsSilentPausesTheRunWithItsWarning)
 // has taken the pause, Start resumes the run.
 TEST_F(ProcessPeersTest, AResumeIsRefusedWhileThePauseWaitsForTheCardAndGoesOnceItTookThePause)
 {
-    const QString refused = "The run is not resumed: the motion card has not taken the pause";
-    constexpr int CardFifoControlRegister = 104;
     StartARunTheCardRuns();
     if (HasFatalFailure())
         return;
-    cardPeer.refuseWritesTo(CardFifoControlRegister, 1 << 30);
-    hub->Pause();
-    ASSERT_EQ(machine.State(), VMStatePaused);
-    ASSERT_EQ(machine.Steps().RunActionStep(), int(StepNotYet));
-    Tick();
-    ASSERT_FALSE(hub->IsAlarmActive());
+    PauseWhileTheCardRefusesIt();
+    if (HasFatalFailure())
+        return;
     hub->Start();
     hub->resumeProcess();
-    EXPECT_EQ(MessagesWith(refused).size(), 2u);
-    EXPECT_EQ(machine.State(), VMStatePaused);
-    EXPECT_EQ(machine.Steps().ActionIndex(), 0);
-    EXPECT_EQ(machine.Steps().ActionStepAt(0).description.toStdString(), "Process Stop");
+    EXPECT_EQ(MessagesWith(ResumeRefused).size(), 2u);
+    ExpectThePauseWaitsAtProcessStop();
 
     cardPeer.refuseWritesTo(CardFifoControlRegister, 0);
     ASSERT_EQ(machine.Steps().RunActionStep(), int(StepDone));
     hub->Start();
     EXPECT_TRUE(Started());
-    EXPECT_EQ(MessagesWith(refused).size(), 2u);
+    EXPECT_EQ(MessagesWith(ResumeRefused).size(), 2u);
+}
+
+// A resume given right after Pause, before the kernel ran the pause list's
+// "Process Stop": the card has not been told of the pause yet, so the resume
+// is refused and the pause list stays; the card gets the pause, and then the
+// run resumes.
+TEST_F(ProcessPeersTest, AResumeBeforeThePauseReachedTheCardIsRefusedAndTheCardStillGetsThePause)
+{
+    StartARunTheCardRuns();
+    if (HasFatalFailure())
+        return;
+    hub->Pause();
+    ASSERT_EQ(machine.State(), VMStatePaused);
+    hub->Start();
+    hub->resumeProcess();
+    EXPECT_EQ(MessagesWith(ResumeRefused).size(), 2u);
+    ExpectThePauseWaitsAtProcessStop();
+    EXPECT_FALSE(CardGotTheFifoPause());
+
+    ASSERT_EQ(machine.Steps().RunActionStep(), int(StepDone));
+    EXPECT_TRUE(CardGotTheFifoPause());
+    EXPECT_FALSE(machine.IsPauseWaitingForCard());
+    hub->Start();
+    EXPECT_TRUE(Started());
+    EXPECT_EQ(MessagesWith(ResumeRefused).size(), 2u);
+}
+
+// Stop given after such a refused resume replaces the pause list: its own
+// "Process Stop" reaches the card, the pause no longer waits, and the next
+// run's pause is again refused a resume only until the card took it.
+TEST_F(ProcessPeersTest, AStopAfterAResumeRefusedBeforeThePauseReachedTheCardStopsTheCardAndTheNextRunResumes)
+{
+    StartARunTheCardRuns();
+    if (HasFatalFailure())
+        return;
+    hub->Pause();
+    hub->resumeProcess();
+    ASSERT_EQ(MessagesWith(ResumeRefused).size(), 1u);
+    hub->Stop();
+    ASSERT_EQ(machine.State(), VMStateHalting);
+    ASSERT_EQ(machine.Steps().RunActionStep(), int(StepDone));
+    EXPECT_TRUE(CardGotFifoControl(CardFifoStop));
+    EXPECT_FALSE(machine.IsPauseWaitingForCard());
+    EXPECT_FALSE(CardGotTheFifoPause());
+    hub->resumeProcess();
+    EXPECT_EQ(machine.State(), VMStateHalting);
+    EXPECT_EQ(MessagesWith(ResumeRefused).size(), 1u);
+
+    // The stop list's rest waits for the follower, which this peer does not
+    // move: the next run starts from idle.
+    machine.SetState(VMStateIdle);
+    StartARunTheCardRuns();
+    if (HasFatalFailure())
+        return;
+    hub->Pause();
+    hub->resumeProcess();
+    EXPECT_EQ(MessagesWith(ResumeRefused).size(), 2u);
+    ASSERT_EQ(machine.Steps().RunActionStep(), int(StepDone));
+    EXPECT_TRUE(CardGotTheFifoPause());
+    hub->resumeProcess();
+    EXPECT_TRUE(Started());
+    EXPECT_EQ(MessagesWith(ResumeRefused).size(), 2u);
 }
 
 // A card that stops answering raises the alarm of a lost card while the
@@ -405,7 +498,7 @@ TEST_F(ProcessPeersTest, AResumeIsRefusedWhileThePauseWaitsForTheCardAndGoesOnce
 // again and has taken the pause, the alarm clears and Start resumes the run.
 TEST_F(ProcessPeersTest, AResumeIsRefusedWithItsLineWhileTheLostCardsAlarmIsUp)
 {
-    const QString refused = "The run is not resumed: the motion card has not taken the pause";
+    const QString refused = ResumeRefused;
     // Short tries, as the card's own are: the silent exchanges fail within the second.
     machine.Card()->Close();
     ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.port(), 3, 200)), 1);
