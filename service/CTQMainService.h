@@ -812,6 +812,9 @@ private:
     void stopRunOf(CGraphService *p_service, const QSharedPointer<WorkPlanner> &p_planner, bool p_byOperator);
     void stopRun(bool p_byOperator);
     bool recoverState(bool p_fromDisk, NCAlgorithm::RecoveryInfo &p_info);
+    // A command that goes on from a pause the card has not taken is refused
+    // with its console line; true when refused.
+    bool refusesWhilePauseWaitsForCard(const QString &p_refusal);
     bool refusesResumeOfUntakenPause();
     void cancelCycleRestart();
     SaveOutcome saveWithDialog();

@@ -142,7 +142,15 @@ void CTQMainService::Sim()
 
 void CTQMainService::stepAlongPausedRun(bool p_forward)
 {
-    if (!m_planner || m_machine.State() != VMStatePaused || m_alarmActive || IsDocumentEmpty())
+    if (!m_planner || m_machine.State() != VMStatePaused)
+        return;
+    // Said ahead of the alarm's silent return, as at Resume: a lost card
+    // raises the alarm, and the operator is to read why the head stays.
+    if (refusesWhilePauseWaitsForCard(tr("Back and Forward are refused: the motion card has not taken the pause, so "
+                                         "the machine's motion is not known. Use them once the card has taken the "
+                                         "pause, or use Stop.")))
+        return;
+    if (m_alarmActive || IsDocumentEmpty())
         return;
     NCAlgorithm::RecoveryInfo info;
     if (m_recovery)

@@ -136,17 +136,22 @@ void CTQMainService::resumeProcess()
         resumeFromBackup();
 }
 
-// A resume would replace the pause that waits for the card, and the run
-// would go on from a place the card never held.
-bool CTQMainService::refusesResumeOfUntakenPause()
+// A resume, or a move along the paused run, would replace the pause that
+// waits for the card, and the machine would go on from a place the card
+// never held.
+bool CTQMainService::refusesWhilePauseWaitsForCard(const QString &p_refusal)
 {
     if (!m_machine.IsPauseWaitingForCard())
         return false;
-    CSysMessenger::GetInstance()->OutputMsg(
-        tr("The run is not resumed: the motion card has not taken the pause, so the machine's motion is not known. "
-           "Resume once the card has taken the pause, or use Stop."),
-        WarningColour, 0, 0, false, true);
+    CSysMessenger::GetInstance()->OutputMsg(p_refusal, WarningColour, 0, 0, false, true);
     return true;
+}
+
+bool CTQMainService::refusesResumeOfUntakenPause()
+{
+    return refusesWhilePauseWaitsForCard(
+        tr("The run is not resumed: the motion card has not taken the pause, so the machine's motion is not known. "
+           "Resume once the card has taken the pause, or use Stop."));
 }
 
 void CTQMainService::Recovery()

@@ -3050,6 +3050,10 @@
         <source>The run is not resumed: the motion card has not taken the pause, so the machine&apos;s motion is not known. Resume once the card has taken the pause, or use Stop.</source>
         <translation>Работа не продолжена: плата управления движением не приняла паузу, поэтому движение станка неизвестно. Продолжите, когда плата примет паузу, или используйте «Стоп».</translation>
     </message>
+    <message>
+        <source>Back and Forward are refused: the motion card has not taken the pause, so the machine&apos;s motion is not known. Use them once the card has taken the pause, or use Stop.</source>
+        <translation>«Назад» и «Вперёд» отклонены: плата управления движением не приняла паузу, поэтому движение станка неизвестно. Используйте их, когда плата примет паузу, или используйте «Стоп».</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>

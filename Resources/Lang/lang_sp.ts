@@ -3050,6 +3050,10 @@
         <source>The run is not resumed: the motion card has not taken the pause, so the machine&apos;s motion is not known. Resume once the card has taken the pause, or use Stop.</source>
         <translation>La marcha no se reanuda: la tarjeta de movimiento no ha tomado la pausa, así que no se sabe si la máquina se mueve. Reanude cuando la tarjeta haya tomado la pausa, o use &quot;Parar&quot;.</translation>
     </message>
+    <message>
+        <source>Back and Forward are refused: the motion card has not taken the pause, so the machine&apos;s motion is not known. Use them once the card has taken the pause, or use Stop.</source>
+        <translation>&quot;Atrás&quot; y &quot;Avanzar&quot; se rechazan: la tarjeta de movimiento no ha tomado la pausa, así que no se sabe si la máquina se mueve. Úselos cuando la tarjeta haya tomado la pausa, o use &quot;Parar&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>

@@ -3050,6 +3050,10 @@
         <source>The run is not resumed: the motion card has not taken the pause, so the machine&apos;s motion is not known. Resume once the card has taken the pause, or use Stop.</source>
         <translation>运行未恢复：运动控制卡未接收暂停，机床的运动状态未知。请在运动控制卡接收暂停后再恢复，或使用“停止”。</translation>
     </message>
+    <message>
+        <source>Back and Forward are refused: the motion card has not taken the pause, so the machine&apos;s motion is not known. Use them once the card has taken the pause, or use Stop.</source>
+        <translation>“后退”和“前进”被拒绝：运动控制卡未接收暂停，机床的运动状态未知。请在运动控制卡接收暂停后再使用，或使用“停止”。</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>

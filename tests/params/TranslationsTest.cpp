@@ -325,6 +325,8 @@ const ContextText LinesNamingTheStopButton[] = {
                         "a second Stop ends the run in the program."},
     {"CTQMainService", "The run is not resumed: the motion card has not taken the pause, so the machine's motion is "
                        "not known. Resume once the card has taken the pause, or use Stop."},
+    {"CTQMainService", "Back and Forward are refused: the motion card has not taken the pause, so the machine's "
+                       "motion is not known. Use them once the card has taken the pause, or use Stop."},
 };
 
 TEST_P(TranslationsTest, TheLinesThatSendTheOperatorToStopNameTheButtonAsItReads)

@@ -39,6 +39,7 @@ constexpr int CardFifoControlRegister = 104;
 constexpr int EveryWrite = 1 << 30;
 constexpr int CardFifoStop = 2, CardFifoPause = 5;
 const QString ResumeRefused = "The run is not resumed: the motion card has not taken the pause";
+const QString MoveRefused = "Back and Forward are refused: the motion card has not taken the pause";
 
 class RecordingRecovery : public IProcessRecovery
 {
@@ -494,7 +495,8 @@ TEST_F(ProcessPeersTest, AStopAfterAResumeRefusedBeforeThePauseReachedTheCardSto
 
 // A card that stops answering raises the alarm of a lost card while the
 // pause waits for it: Start and the resume signal still say why the run
-// stays paused, which the alarm alone leaves silent.  Once the card answers
+// stays paused, and Back and Forward why the head stays, which the alarm
+// alone leaves silent.  Once the card answers
 // again and has taken the pause, the alarm clears and Start resumes the run.
 TEST_F(ProcessPeersTest, AResumeIsRefusedWithItsLineWhileTheLostCardsAlarmIsUp)
 {
@@ -519,6 +521,9 @@ TEST_F(ProcessPeersTest, AResumeIsRefusedWithItsLineWhileTheLostCardsAlarmIsUp)
     hub->Start();
     hub->resumeProcess();
     EXPECT_EQ(MessagesWith(refused).size(), 2u);
+    hub->Backward();
+    hub->Forward();
+    EXPECT_EQ(MessagesWith(MoveRefused).size(), 2u);
     EXPECT_EQ(machine.State(), VMStatePaused);
     EXPECT_TRUE(machine.IsPauseWaitingForCard());
     EXPECT_EQ(machine.Steps().ActionIndex(), 0);
@@ -534,6 +539,94 @@ TEST_F(ProcessPeersTest, AResumeIsRefusedWithItsLineWhileTheLostCardsAlarmIsUp)
     EXPECT_TRUE(Started());
     EXPECT_EQ(MessagesWith(refused).size(), 2u);
 }
+
+// Back and Forward given while the pause waits for a card that answers and
+// refuses the FIFO's pause: each would replace the waiting "Process Stop"
+// with moves sent to a card that never paused.
+struct PausedRunMove
+{
+    const char *name;
+    void (CTQMainService::*command)();
+};
+
+void PrintTo(const PausedRunMove &p_move, std::ostream *p_stream)
+{
+    *p_stream << p_move.name;
+}
+
+class PausedRunMoves : public ProcessPeersTest, public ::testing::WithParamInterface<PausedRunMove>
+{
+protected:
+    void Move() { (hub.get()->*GetParam().command)(); }
+    void ExpectTheMoveStarted()
+    {
+        EXPECT_EQ(machine.State(), VMStateActionList);
+        EXPECT_EQ(machine.Steps().ActionStepAt(0).description.toStdString(), "Start Back/Forward Manu");
+    }
+};
+
+// Refused with its line, the pause list left waiting; once the card took
+// the pause the move goes.
+TEST_P(PausedRunMoves, AreRefusedWhileThePauseWaitsForTheCardAndMoveOnceItTookThePause)
+{
+    StartARunTheCardRuns();
+    if (HasFatalFailure())
+        return;
+    PauseWhileTheCardRefusesIt();
+    if (HasFatalFailure())
+        return;
+    Move();
+    EXPECT_EQ(MessagesWith(MoveRefused).size(), 1u);
+    ExpectThePauseWaitsAtProcessStop();
+
+    cardPeer.refuseWritesTo(CardFifoControlRegister, 0);
+    ASSERT_EQ(machine.Steps().RunActionStep(), int(StepDone));
+    EXPECT_TRUE(CardGotTheFifoPause());
+    Move();
+    ExpectTheMoveStarted();
+    EXPECT_EQ(MessagesWith(MoveRefused).size(), 1u);
+}
+
+// After the refusal Stop still stops: the card refuses the stop too, so the
+// second Stop ends the run in the program; the next run's pause, taken by
+// the card, lets the move go.
+TEST_P(PausedRunMoves, AfterTheRefusalStopStillEndsTheRunAndTheNextRunMoves)
+{
+    StartARunTheCardRuns();
+    if (HasFatalFailure())
+        return;
+    PauseWhileTheCardRefusesIt();
+    if (HasFatalFailure())
+        return;
+    Move();
+    ASSERT_EQ(MessagesWith(MoveRefused).size(), 1u);
+    hub->Stop();
+    ASSERT_EQ(machine.State(), VMStateHalting);
+    ASSERT_EQ(machine.Steps().RunActionStep(), int(StepNotYet));
+    EXPECT_FALSE(machine.IsPauseWaitingForCard());
+    Move();
+    EXPECT_EQ(machine.State(), VMStateHalting);
+    hub->Stop();
+    machine.Steps().RunActionStep();
+    ASSERT_EQ(machine.State(), VMStateIdle);
+
+    cardPeer.refuseWritesTo(CardFifoControlRegister, 0);
+    StartARunTheCardRuns();
+    if (HasFatalFailure())
+        return;
+    cardPeer.clearRequests();
+    hub->Pause();
+    ASSERT_EQ(machine.Steps().RunActionStep(), int(StepDone));
+    EXPECT_TRUE(CardGotTheFifoPause());
+    Move();
+    ExpectTheMoveStarted();
+    EXPECT_EQ(MessagesWith(MoveRefused).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hub, PausedRunMoves,
+                         ::testing::Values(PausedRunMove{"Backward", &CTQMainService::Backward},
+                                           PausedRunMove{"Forward", &CTQMainService::Forward}),
+                         [](const ::testing::TestParamInfo<PausedRunMove> &p_info) { return p_info.param.name; });
 
 TEST_F(ProcessPeersTest, AnUnhomedMachineAsksAndNoRefusesTheStart)
 {
