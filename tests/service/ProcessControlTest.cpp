@@ -132,15 +132,43 @@ protected:
         EXPECT_EQ(this->machine.Steps().ActionStepAt(0).description.toStdString(), "Process Stop");
     }
 
-    // Whether the card took the FIFO control command among its writes.
-    bool CardGotFifoControl(int p_command)
+    // Whether the FIFO control command was written to the card (a refused
+    // try counts too).
+    bool SentToTheCard(int p_command)
     {
         const auto writes = this->cardPeer.writes();
         return std::any_of(writes.begin(), writes.end(), [p_command](const auto &p_write) {
             return p_write.first == CardFifoControlRegister && p_write.second == std::vector<int32_t>{p_command};
         });
     }
-    bool CardGotTheFifoPause() { return CardGotFifoControl(CardFifoPause); }
+
+    // Pause, and at once Start and the resume signal, before the kernel ran
+    // the pause list's "Process Stop": both refused, nothing sent to the card.
+    void ResumeRightAfterPause()
+    {
+        const size_t refused = this->MessagesWith(ResumeRefused).size();
+        this->hub->Pause();
+        ASSERT_EQ(this->machine.State(), VMStatePaused);
+        this->hub->Start();
+        this->hub->resumeProcess();
+        EXPECT_EQ(this->MessagesWith(ResumeRefused).size(), refused + 2);
+        ExpectThePauseWaitsAtProcessStop();
+        EXPECT_FALSE(SentToTheCard(CardFifoPause));
+    }
+
+    // The card takes the pause at the pause list's first step; then Start
+    // resumes the run without a refusal.
+    void ExpectStartResumesOnceTheCardTakesThePause()
+    {
+        const size_t refused = this->MessagesWith(ResumeRefused).size();
+        this->cardPeer.clearRequests();
+        ASSERT_EQ(this->machine.Steps().RunActionStep(), int(StepDone));
+        EXPECT_TRUE(SentToTheCard(CardFifoPause));
+        EXPECT_FALSE(this->machine.IsPauseWaitingForCard());
+        this->hub->Start();
+        EXPECT_TRUE(Started());
+        EXPECT_EQ(this->MessagesWith(ResumeRefused).size(), refused);
+    }
 
     RecordingRecovery recovery;
 };
@@ -425,10 +453,7 @@ TEST_F(ProcessPeersTest, AResumeIsRefusedWhileThePauseWaitsForTheCardAndGoesOnce
     ExpectThePauseWaitsAtProcessStop();
 
     cardPeer.refuseWritesTo(CardFifoControlRegister, 0);
-    ASSERT_EQ(machine.Steps().RunActionStep(), int(StepDone));
-    hub->Start();
-    EXPECT_TRUE(Started());
-    EXPECT_EQ(MessagesWith(ResumeRefused).size(), 2u);
+    ExpectStartResumesOnceTheCardTakesThePause();
 }
 
 // A resume given right after Pause, before the kernel ran the pause list's
@@ -440,20 +465,10 @@ TEST_F(ProcessPeersTest, AResumeBeforeThePauseReachedTheCardIsRefusedAndTheCardS
     StartARunTheCardRuns();
     if (HasFatalFailure())
         return;
-    hub->Pause();
-    ASSERT_EQ(machine.State(), VMStatePaused);
-    hub->Start();
-    hub->resumeProcess();
-    EXPECT_EQ(MessagesWith(ResumeRefused).size(), 2u);
-    ExpectThePauseWaitsAtProcessStop();
-    EXPECT_FALSE(CardGotTheFifoPause());
-
-    ASSERT_EQ(machine.Steps().RunActionStep(), int(StepDone));
-    EXPECT_TRUE(CardGotTheFifoPause());
-    EXPECT_FALSE(machine.IsPauseWaitingForCard());
-    hub->Start();
-    EXPECT_TRUE(Started());
-    EXPECT_EQ(MessagesWith(ResumeRefused).size(), 2u);
+    ResumeRightAfterPause();
+    if (HasFatalFailure())
+        return;
+    ExpectStartResumesOnceTheCardTakesThePause();
 }
 
 // Stop given after such a refused resume replaces the pause list: its own
@@ -464,18 +479,18 @@ TEST_F(ProcessPeersTest, AStopAfterAResumeRefusedBeforeThePauseReachedTheCardSto
     StartARunTheCardRuns();
     if (HasFatalFailure())
         return;
-    hub->Pause();
-    hub->resumeProcess();
-    ASSERT_EQ(MessagesWith(ResumeRefused).size(), 1u);
+    ResumeRightAfterPause();
+    if (HasFatalFailure())
+        return;
     hub->Stop();
     ASSERT_EQ(machine.State(), VMStateHalting);
     ASSERT_EQ(machine.Steps().RunActionStep(), int(StepDone));
-    EXPECT_TRUE(CardGotFifoControl(CardFifoStop));
+    EXPECT_TRUE(SentToTheCard(CardFifoStop));
+    EXPECT_FALSE(SentToTheCard(CardFifoPause));
     EXPECT_FALSE(machine.IsPauseWaitingForCard());
-    EXPECT_FALSE(CardGotTheFifoPause());
     hub->resumeProcess();
     EXPECT_EQ(machine.State(), VMStateHalting);
-    EXPECT_EQ(MessagesWith(ResumeRefused).size(), 1u);
+    EXPECT_EQ(MessagesWith(ResumeRefused).size(), 2u);
 
     // The stop list's rest waits for the follower, which this peer does not
     // move: the next run starts from idle.
@@ -483,14 +498,10 @@ TEST_F(ProcessPeersTest, AStopAfterAResumeRefusedBeforeThePauseReachedTheCardSto
     StartARunTheCardRuns();
     if (HasFatalFailure())
         return;
-    hub->Pause();
-    hub->resumeProcess();
-    EXPECT_EQ(MessagesWith(ResumeRefused).size(), 2u);
-    ASSERT_EQ(machine.Steps().RunActionStep(), int(StepDone));
-    EXPECT_TRUE(CardGotTheFifoPause());
-    hub->resumeProcess();
-    EXPECT_TRUE(Started());
-    EXPECT_EQ(MessagesWith(ResumeRefused).size(), 2u);
+    ResumeRightAfterPause();
+    if (HasFatalFailure())
+        return;
+    ExpectStartResumesOnceTheCardTakesThePause();
 }
 
 // A card that stops answering raises the alarm of a lost card while the
@@ -580,8 +591,9 @@ TEST_P(PausedRunMoves, AreRefusedWhileThePauseWaitsForTheCardAndMoveOnceItTookTh
     ExpectThePauseWaitsAtProcessStop();
 
     cardPeer.refuseWritesTo(CardFifoControlRegister, 0);
+    cardPeer.clearRequests();
     ASSERT_EQ(machine.Steps().RunActionStep(), int(StepDone));
-    EXPECT_TRUE(CardGotTheFifoPause());
+    EXPECT_TRUE(SentToTheCard(CardFifoPause));
     Move();
     ExpectTheMoveStarted();
     EXPECT_EQ(MessagesWith(MoveRefused).size(), 1u);
@@ -617,7 +629,7 @@ TEST_P(PausedRunMoves, AfterTheRefusalStopStillEndsTheRunAndTheNextRunMoves)
     cardPeer.clearRequests();
     hub->Pause();
     ASSERT_EQ(machine.Steps().RunActionStep(), int(StepDone));
-    EXPECT_TRUE(CardGotTheFifoPause());
+    EXPECT_TRUE(SentToTheCard(CardFifoPause));
     Move();
     ExpectTheMoveStarted();
     EXPECT_EQ(MessagesWith(MoveRefused).size(), 1u);
