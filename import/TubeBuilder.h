@@ -97,6 +97,11 @@ struct TubeBuilder
     std::shared_ptr<CTubeDocument> m_sourceDocument;
     std::shared_ptr<CTubeDocument> m_coatDocument;
     bool m_alignToZero = true;
+    // A rebuild of a part that stays the same part (cuts made into the part
+    // itself): the copies of its contours end the part where their sources
+    // did, as they do beside a wrapped drawing.  Otherwise a rebuild makes a
+    // new part, whose end the caller marks (PartWithHoles).
+    bool m_keepsPartsEnds = false;
 
 private:
     bool AnglesAreBuildable() const;

@@ -97,9 +97,10 @@ void DisplayWrapDocument(CTubeDocument &p_wrap,
 // that recognition on its body did not find again (a part read from a file
 // whose body has no cuts, or whose edges, once drawn, box differently from
 // its contours'): a hole cut into the part or a drawing wrapped onto it must
-// not take them away.  A wrap leaves the part's own cut as it was, so there
-// the copies end the part where their sources did; a rebuild that cuts into
-// the body makes a new part, whose end its caller marks.
+// not take them away.  A wrap, and a rebuild that keeps the part the same
+// part, leave the part's own cut as it was, so there the copies end the part
+// where their sources did; any other rebuild that cuts into the body makes a
+// new part, whose end its caller marks.
 void CarryContourWork(CTubeDocument *p_target, const GroupList &p_sourceGroups,
                       const GroupList &p_workGroups, bool p_keepPartsEnds)
 {
@@ -201,7 +202,7 @@ void TubeBuilder::BuildDocument(CTubeDocument *p_target)
     if (m_sourceDocument)
         CarryContourWork(p_target, sourceGroups,
                          m_workDocument ? m_workDocument->GetContourGroups() : GroupList(),
-                         hasWrappedContours);
+                         hasWrappedContours || m_keepsPartsEnds);
     if (m_coatDocument)
         p_target->Merge(m_coatDocument.get(), false);
     p_target->AutoSort(SortModeFromSettings());

@@ -309,6 +309,8 @@ bool CGraphService::NewModelTubeWithCuts(const HoleShapeInfo &p_hole, const Hole
     TubeBuilder builder(p_length, 0.0, 0.0);
     if (!builder.InitFromDocument(p_document))
         return false;
+    // The cuts go into the part itself, which stays one part.
+    builder.m_keepsPartsEnds = true;
     return ShowCutPart(builder, p_document,
                        [&](HoleWireCreator &p_outline) { p_outline.Create(p_hole); }, p_placement);
 }

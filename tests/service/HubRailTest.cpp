@@ -3,6 +3,7 @@
 // from the live values and offered for nesting.
 
 #include "HubFixture.h"
+#include "SimulatedCutMachine.h"
 
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeDocument.h"
@@ -43,6 +44,14 @@ bool Spans(const CTubeDocument &p_document, std::vector<Span> &p_spans)
         p_spans.push_back({low.Y(), high.Y()});
     }
     return true;
+}
+
+// The groups of a document that end the part.
+int PartsEnds(const CTubeDocument &p_document)
+{
+    const auto groups = p_document.GetContourGroups();
+    return int(std::count_if(groups.begin(), groups.end(),
+                             [](const auto &p_group) { return p_group->IsPartsEndContour(); }));
 }
 
 // The middles of the contours that lie inside the tube, clear of its ends.
@@ -208,5 +217,42 @@ TEST_F(HubRail, OneOrNoMontantBuildsFinitely)
         if (!c.sloped) {
             EXPECT_EQ(inner, (c.montants ? std::vector<double>{110, 110} : std::vector<double>{}));
         }
+    }
+}
+
+// Each member of the railing, level or sloped, ends its part once; the
+// crosspiece, whose columns are cut into the tube made with its montants,
+// too.  Cut on the simulated card, the crosspiece counts its finished part.
+TEST_F(HubRail, EachMemberEndsItsPartAndTheCrosspiecesCutCountsIt)
+{
+    AnswerOk();
+    for (const bool sloped : {false, true}) {
+        SCOPED_TRACE(sloped ? "sloped" : "level");
+        hub->NestEngine().entities.clear();
+        // The railing made before is not asked about.
+        SetOpenDocumentPath("/parts/shown.tbf");
+        GetSysPara()->m_enableStairRailingAngle = sloped;
+        hub->NewRailComponent();
+        EXPECT_EQ(ran.takeLast(), "CNewRailComponentDlg");
+        const auto offered = Offered();
+        ASSERT_EQ(offered.size(), 4u);
+        for (size_t i = 0; i < offered.size(); ++i)
+            EXPECT_EQ(PartsEnds(*offered[i]->Document()), 1) << "member " << i;
+
+        const std::shared_ptr<CTubeDocument> crosspiece = offered.back()->Document();
+        SimulatedCutMachine::SetParameters();
+        SimulatedCutMachine::SetPlanParameters();
+        SimulatedCutMachine cut;
+        ASSERT_NO_FATAL_FAILURE(cut.Open());
+        WorkPlanner planner(crosspiece, false);
+        planner.SetContourGroups(crosspiece->GetContourGroups());
+        cut.RunPlanned(planner);
+        cut.Close();
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(cut.ranDry.load());
+        EXPECT_EQ(GetRawSysPara()->m_totalProcessNumber, 11);
+        ASSERT_TRUE(cut.machine.Console().WaitWritten(VMPatienceMs));
+        EXPECT_EQ(cut.console.Lines().count("All Process Done"), 1);
     }
 }

@@ -6,82 +6,26 @@
 // items come from the real planner and dispatcher, started by the start
 // procedure's work frame as the command hub does, or are queued by hand.
 
-#include "VMTestSupport.h"
-#include "devices/IMCDevice.h"
+#include "SimulatedCutMachine.h"
 
-#include "DispatchFixture.h"
-#include "ScopedRegistration.h"
 #include "nc/FeedTubeWorkPart.h"
-#include "nc/MachineAxisConfigs.h"
 #include "nc/TubeCutForwardWorkPart.h"
-#include "nc/VMItemReceiver.h"
-#include "nc/WorkPlanner.h"
-#include "service/CRunItemStore.h"
 #include "service/CoatTask.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int CutPatienceMs = 120000;
-
 class SimulatedCut : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        CHardPara &hard = *GetHardPara();
-        CSysPara &sys = *GetRawSysPara();
-        hard.m_enableVirtualMode = true;
-        hard.m_machineType = MachineTwoChuck;
-        hard.m_zfConnectType = 0;
-        hard.m_afConnectType = 0;
-        hard.m_offloadMode = 0;
-        hard.m_motionCardCurveOutput.port = 0;
-        hard.m_auxiliaryClampOffset = 0.0;
-        hard.m_y1FeedTubeOffset = 0.0;
-        hard.m_enableReturnRotateCenterB = false;
-        hard.m_enableTubeFlipClutchAssistFeed = false;
-        hard.m_enableXAvoid = false;
-        // The tail drives are not fitted: their switches pass at once.
-        for (const int record : {int(AxisSlotY2), int(AxisSlotY3), int(AxisSlotB3)})
-            hard.m_axes[record].axisType = 1;
-        for (CChuckPara &chuck : hard.m_chucks)
-            chuck = CChuckPara();
-        sys.m_autoLaserGate = false;
-        sys.m_autoClampMidChuckBeforeProcess = false;
-        sys.m_enableFixedYStartPos = false;
-        sys.m_autoSeekTubeHead = false;
-        sys.m_finishedReturnPoint = 0;
-        sys.m_autoFeedingProcess = 0;
-        sys.m_autoCuttingProcess = 0;
-        sys.m_enableCustomPLC = false;
-        sys.m_plannedProcessNumber = 1000;
-        sys.m_totalProcessNumber = 10;
-        sys.m_processCountingType = 1;
-        sys.m_countAtEnd = false;
-        sys.m_planReached = false;
-        sys.m_dryCut = false;
-        sys.m_curProcessLayer = 0;
-        for (CLayerStage &stage : GetLayerPara(0)->m_stages)
-            stage = CLayerStage();
-        GetLayerPara(0)->m_stages[1].enable = true;
-        GetLayerPara(0)->m_stages[1].followHeight = 2.0;
-        // Before the kernel thread reads them.
+        SimulatedCutMachine::SetParameters();
         SetPlanValues();
-        machine.SetLoopBody([this] {
-            machine.RunKernelCycle();
-            if (machine.State() == VMStateFifoEnded)
-                ranDry = true;
-        });
-        machine.SetProcessFrameSources([](const CAxisCoord &p_position, bool, double) { return p_position; },
-                                       [](const CAxisCoord &p_position) { return p_position; });
-        machine.Init();
-        ASSERT_EQ(machine.Card()->Open(CDeviceSettings()), 1);
-        machine.SetVersionsAccepted(true, false);
-        store.OpenInMemory();
+        cut.Open();
     }
-    void TearDown() override { machine.Card()->Close(); }
+    void TearDown() override { cut.Close(); }
     virtual void SetPlanValues() {}
 
     void Contour(int p_index, int p_moves)
@@ -101,27 +45,17 @@ protected:
     void WorkPart(int p_code) { machine.AddInterpItem(CInterpItem::MakeMarker(CInterpItem::WorkPartPlc, p_code)); }
 
     ScopedLiveParameters saved;
-    ConsoleRecord console;
-    TestMachine machine{console};
-    CRunItemStore store;
-    std::atomic<bool> ranDry{false};
+    SimulatedCutMachine cut;
+    ConsoleRecord &console = cut.console;
+    CVirtualMachine &machine = cut.machine;
+    std::atomic<bool> &ranDry = cut.ranDry;
 };
 
-// The machine of the real planner's plans: the dispatch values and the
-// three-chuck stroke machine with the simulated axes.
+// The cuts of the real planner's plans.
 class PlannedCut : public SimulatedCut
 {
 protected:
-    void SetPlanValues() override
-    {
-        SetDispatchParameters();
-        SetSimulatedPlanMachine();
-        // The tail change moves X, B3 and Y3 as a group at the jump speed in
-        // pulses of the coarser of Y3's and B3's scales: with B3's 10 pulses a
-        // degree Y3 would take two and a half minutes for its 900 mm on the
-        // simulated card, which runs a grouped move at its speed.
-        GetHardPara()->m_axes[AxisSlotB3].pulsesPerUnit = SimYPulses;
-    }
+    void SetPlanValues() override { SimulatedCutMachine::SetPlanParameters(); }
 
     // Three rectangles on a 1300 mm tube, the second one ending the part.
     static std::shared_ptr<CTubeDocument> ThreeRectangles()
@@ -133,31 +67,6 @@ protected:
         groups[1]->GetParent()->SetPartsEndContour(true);
         document->SetSorted(true);
         return document;
-    }
-
-    // Starts the machine on the planner's plan, which the start procedure's
-    // work frame starts from where the machine stands, as the command hub
-    // does, and waits for the run's end.
-    void RunPlanned(WorkPlanner &p_planner)
-    {
-        const ScopedRegistration<IInterpItemQueue> queue(
-            [](IInterpItemQueue *p_queue) { g_vmItemReceiver.SetItemQueue(p_queue); }, &machine,
-            g_vmItemReceiver.ItemQueue());
-        p_planner.SetLaserOffFlag(false);
-        machine.SetProcessFrameSources(
-            [&p_planner](const CAxisCoord &p_position, bool, double) {
-                p_planner.SetOrigin(p_position, p_position);
-                p_planner.SetAxisPos(p_position);
-                p_planner.SetAxisConfigs(MachineAxisConfigs(AxisSlotY1, AxisSlotB1));
-                p_planner.StartWorkParts();
-                return p_position;
-            },
-            [](const CAxisCoord &p_position) { return p_position; });
-
-        machine.SetState(VMStateIdle);
-        machine.StartProcess();
-        ASSERT_TRUE(WaitFor([&] { return machine.State() == VMStateBusy; }, CutPatienceMs))
-            << console.Lines().join("\n").toStdString();
     }
 };
 
@@ -214,7 +123,7 @@ TEST_F(PlannedCut, APlannedDocumentRunsItsSequencesToThePlansEndAndFinishes)
     const std::shared_ptr<CTubeDocument> document = ThreeRectangles();
     WorkPlanner planner(document, false);
     planner.SetContourGroups(document->GetContourGroups());
-    RunPlanned(planner);
+    cut.RunPlanned(planner);
     if (HasFatalFailure())
         return;
     EXPECT_TRUE(ranDry.load()) << planMessages.Texts().join("\n").toStdString();
@@ -269,7 +178,7 @@ TEST_F(PlannedCut, AWrappedPartIsCountedWhereThePartEnded)
     ASSERT_EQ(coated, 3);
     WorkPlanner planner(wrapped, false);
     planner.SetContourGroups(wrapped->GetContourGroups());
-    RunPlanned(planner);
+    cut.RunPlanned(planner);
     if (HasFatalFailure())
         return;
     EXPECT_TRUE(ranDry.load()) << planMessages.Texts().join("\n").toStdString();
