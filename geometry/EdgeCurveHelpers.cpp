@@ -2,6 +2,7 @@
 
 #include "geometry/ArcLengthSolver.h"
 #include "geometry/SizeLimits.h"
+#include "geometry/Tolerances.h"
 
 #include <Adaptor2d_Curve2d.hxx>
 #include <Adaptor3d_Curve.hxx>
@@ -36,7 +37,6 @@ namespace {
 
 constexpr double TwoPi = 6.283185307179586;
 constexpr double Pi = 3.141592653589793;
-constexpr double ParameterTolerance = 9.999999999999999e-10;
 constexpr double AbscissaTolerance = 1e-12;
 
 // Places an edge built on an untransformed curve where the source edge lies.

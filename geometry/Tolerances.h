@@ -7,6 +7,10 @@
 // Arc length of a curve stretch (GCPnts_AbscissaPoint::Length).
 constexpr double ArcLengthTolerance = 1e-10;
 
+// A stretch of a curve's parameter this short is none: a piece of a curve
+// so short has no extent the modelling library can work on.
+constexpr double ParameterTolerance = 9.999999999999999e-10;
+
 // Curves fitted through sampled points (FitCurvesToPoints): the tolerance,
 // and a piece length no path reaches, so that the fit is never split.
 constexpr double CurveFitTolerance = 0.001;

@@ -1,6 +1,7 @@
 #include "geometry/TubeEdgeList.h"
 
 #include "geometry/EdgeCurveHelpers.h"
+#include "geometry/Tolerances.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Tool.hxx>
@@ -214,6 +215,10 @@ CTubeEdgeList CTubeEdgeList::SubList(double p_a, double p_b) const
 
 void CTubeEdgeList::AppendFirstPiece(const PathSegment &p_segment, double p_a, double p_b)
 {
+    // A position on the joint of two segments may be found a rounding error
+    // short of the first one's end: the stretch up to that end is no piece.
+    if (p_b - p_a <= ParameterTolerance)
+        return;
     const std::vector<PathSegment> pieces = p_segment.SplitAt({p_a, p_b});
     if (!pieces.empty())
         Append(pieces.front());

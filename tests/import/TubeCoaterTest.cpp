@@ -616,3 +616,32 @@ TEST(TubeCoaterTest, SparseMappedPointsGiveTheDenseCurvesWithinTheFitTolerance)
         }
     }
 }
+
+// A closed contour whose start lies on the joint of two of its wrapped
+// curves (the circle of the mixed drawing on a round tube of radius 50, the
+// drawing 10 along it): its cut path starts on the second curve, as long as
+// the contour, and the wrapped part is built with every contour.
+TEST(TubeCoaterTest, ACutPathStartingOnAJointOfTwoCurvesIsWholeAndBuilt)
+{
+    TubeBuilder builder;
+    builder.m_length = 300;
+    ASSERT_TRUE(builder.BuildRoundTube(50, 3));
+    builder.CoatWithDxf(CoatDrawing("wrap_mixed.dxf"), 0, 10, nullptr);
+    ASSERT_TRUE(builder.m_coatDocument);
+    const auto groups = builder.m_coatDocument->GetContourGroups();
+    ASSERT_EQ(groups.size(), 5u);
+    for (const auto &group : groups) {
+        const CTubeContour &contour = *group->GetParent();
+        SCOPED_TRACE(contour.EdgeList().Length());
+        CTubeEdgeList path;
+        ASSERT_NO_THROW(path = contour.GetCutPath());
+        EXPECT_NEAR(path.Length(), contour.EdgeList().Length(), 1e-6);
+        EXPECT_NO_THROW(group->GetCutPathBox());
+    }
+    CTubeDocument part;
+    ASSERT_NO_THROW(builder.BuildDocument(&part));
+    int wrapped = 0;
+    for (const auto &contour : part.GetAllContours())
+        wrapped += contour->IsCoat();
+    EXPECT_EQ(wrapped, 5);
+}

@@ -192,10 +192,12 @@ protected:
         return false;
     }
 
-    void OpenIges(const char *p_part)
+    // The part of the file, whose tube runs along the stretch direction
+    // (0 X, 1 Y, 2 Z).
+    void OpenIges(const char *p_part, int p_stretchDirection = 1)
     {
         CSysPara &para = *GetSysPara();
-        para.m_stretchDirection = 1;
+        para.m_stretchDirection = p_stretchDirection;
         para.m_profileTubeType = 0;
         ASSERT_TRUE(hub->OpenFile(iges_test::PartPath(QString::fromLatin1(p_part))));
     }
@@ -371,6 +373,41 @@ TEST_F(HubWrap, TheWrappedPartKeepsEveryContourOfThePart)
         EXPECT_EQ(history.Count(), 1);
     }
     EXPECT_TRUE(boxes.Texts().isEmpty());
+}
+
+// The mixed drawing (lines, arcs, a circle, a bulged polyline, a spline),
+// wrapped with the default offsets (10 along the tube, 0 round it), gains
+// the part its five contours on the tubes opened from IGES files and on the
+// wizard's tube alike.
+TEST_F(HubWrap, TheMixedDrawingWrapsWithTheDefaultOffsetsOntoEveryTube)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void()> load;
+    } cases[] = {
+        {"IGES round tube", [this] { OpenIges("round_z", 2); }},
+        {"IGES turned rectangle tube", [this] { OpenIges("rect_turned30"); }},
+        {"wizard's round tube", [this] { NewRoundTube(); }},
+    };
+    CSysPara &para = *GetSysPara();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.load();
+        const auto part = hub->GetGraphService()->Document();
+        const size_t partGroups = PartGroups(*part).size();
+        para.m_contourWrapDxfFilePath = Drawing("wrap_mixed.dxf");
+        para.m_contourWrapYLeftDistance = 10.0;
+        para.m_contourWrapXCenterDistance = 0.0;
+        const int boxesBefore = boxes.Texts().size();
+        hub->AddWrap();
+        const QStringList said = boxes.Texts().mid(boxesBefore);
+        EXPECT_TRUE(said.isEmpty()) << said.join("|").toStdString();
+        const auto wrapped = hub->GetGraphService()->Document();
+        ASSERT_NE(wrapped.get(), part.get());
+        EXPECT_EQ(CoatContours(*wrapped), 5);
+        EXPECT_EQ(PartGroups(*wrapped).size(), partGroups);
+    }
 }
 
 // Cancel pressed while the wrap runs: the part and the history stay as they
