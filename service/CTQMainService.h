@@ -817,6 +817,9 @@ private:
     bool refusesWhilePauseWaitsForCard(const QString &p_refusal);
     bool refusesResumeOfUntakenPause();
     void cancelCycleRestart();
+    // Said and true while the card reached again after a loss has not kept
+    // its place: nothing of an interrupted run goes on until the axes are homed.
+    bool refusesRunOnUnplacedCard();
     SaveOutcome saveWithDialog();
     QDialog &showKeptDialog(CHubDialogs::KeptDialog p_kind);
     void runPLCDialog(CHubDialogs::PLCDialog p_kind);

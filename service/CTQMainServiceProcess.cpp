@@ -351,6 +351,12 @@ void CTQMainService::stopManuDone()
 {
     if (!m_machine.IsLaserProcess())
         return;
+    // The card's counters say nothing of where the cut stopped: as after a
+    // crash, no break point is kept and the run goes on from its record.
+    if (m_machine.IsCardPlaceLost()) {
+        m_breakPoint = CAxisCoord();
+        return;
+    }
     NCAlgorithm::RecoveryInfo info;
     if (!m_recovery || !m_recovery->recoverWorkState(false, info))
         return;

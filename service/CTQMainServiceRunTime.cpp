@@ -152,6 +152,8 @@ void CTQMainService::stepAlongPausedRun(bool p_forward)
         return;
     if (m_alarmActive || IsDocumentEmpty())
         return;
+    if (refusesRunOnUnplacedCard())
+        return;
     NCAlgorithm::RecoveryInfo info;
     if (m_recovery)
         m_recovery->recoverWorkState(false, info);
@@ -221,6 +223,8 @@ void CTQMainService::BreakPt()
         return;
     const BusyScope busy(m_busy);
     if (!IsMainWindowActive() || !IsIdle() || m_alarmActive || IsDocumentEmpty())
+        return;
+    if (refusesRunOnUnplacedCard())
         return;
     const std::shared_ptr<CTubeDocument> doc = m_graphService->Document();
     if (!doc || doc->IsContourListEmpty()) {

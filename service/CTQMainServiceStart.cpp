@@ -55,6 +55,8 @@ void CTQMainService::startProcess(bool p_isDryCut)
     // and the operator is to read why the run stays paused.
     if (state == VMStatePaused && refusesResumeOfUntakenPause())
         return;
+    if (state == VMStatePaused && refusesRunOnUnplacedCard())
+        return;
     if (m_alarmActive || IsDocumentEmpty())
         return;
     emptyViewCommand();
@@ -129,6 +131,8 @@ void CTQMainService::resumeProcess()
 {
     // The refusal is said ahead of the alarm's silent return, as at Start.
     if (!IsPaused() || refusesResumeOfUntakenPause() || m_alarmActive)
+        return;
+    if (refusesRunOnUnplacedCard())
         return;
     emptyViewCommand();
     drawStopPt(false);
@@ -235,4 +239,19 @@ void CTQMainService::scheduleNextCycle(int p_intervalMs)
         });
     }
     m_cycleTimer->start(qMax(0, p_intervalMs));
+}
+
+// The card's counters no longer say where the head is: a run resumed,
+// stepped or taken back to its break point from them would cut beside its
+// contours.  Homed, the machine knows its place again, and the run goes on
+// from its record.
+bool CTQMainService::refusesRunOnUnplacedCard()
+{
+    if (!m_machine.IsCardPlaceLost())
+        return false;
+    CSysMessenger::GetInstance()->OutputMsg(
+        tr("The run does not go on: the motion card did not keep its place while it was lost, so the machine's "
+           "position is not known. Home the axes first; the run then goes on from its record."),
+        WarningColour, 0, 0, false, true);
+    return true;
 }

@@ -284,6 +284,7 @@ void CVirtualMachine::RunKernelCycle()
     WatchInputs();
     RunImmediateSteps();
     if (!m_card || m_card->IsConnected() != 1) {
+        noteCardLost();
         reachCardForPendingHalt();
         // Only procedures that need no card go on; a failure starts nothing.
         RunActionStep();
@@ -292,7 +293,8 @@ void CVirtualMachine::RunKernelCycle()
     }
     const CHardPara &hard = *GetHardPara();
     if (m_cardVersionAccepted.load())
-        PollMCStatus(false);
+        PollMCStatus(m_cardPlace.AwaitsCheck());
+    watchCardPlace();
     if (hard.m_zfConnectType == 1 && m_followerVersionAccepted.load())
         PollZFStatus(false);
     if (hard.m_afConnectType == 1 && State() < VMStateActionList)

@@ -8,6 +8,7 @@
 #include "params/HardPara.h"
 #include "params/LayerPara.h"
 #include "params/IOInfo.h"
+#include "vm/CCardPlaceWatch.h"
 #include "vm/CCycleLatenessRecorder.h"
 #include "vm/CEdgeSeekData.h"
 #include "vm/CFollowCurveTracker.h"
@@ -175,6 +176,10 @@ public:
     // moved along.  The asked flag is read first, as the step clears it only
     // after it has recorded a pause the card did not take.
     bool IsPauseWaitingForCard() const { return m_pauseAsked.load() || m_pendingHalt.load() == PendingPause; }
+    // The card reached again after it was lost did not keep its place (see
+    // CCardPlaceWatch): the machine's position is not known until the axes
+    // are homed, and a paused run does not go on from the card's counters.
+    bool IsCardPlaceLost() const { return m_cardPlace.IsPlaceLost(); }
     bool HasDrillPoint(const CAxisCoord &p_point) const;
     void SetDrillPoints(const QVector<CAxisCoord> &p_points);
     // The recovery procedures (CVirtualMachineRecoveryProcedures.cpp).  A
@@ -798,6 +803,9 @@ public:
     int stepSoftLimitOn(std::vector<QVariant> &p_arguments);
     int stepSoftLimitOff(std::vector<QVariant> &p_arguments);
     int stepSetSoftLimits(std::vector<QVariant> &p_arguments);
+    // The end of a homing: the card's homed axes may give back the place a
+    // card reached again after a loss did not keep.
+    int stepNoteAxesHomed(std::vector<QVariant> &p_arguments);
     int stepYDoubleDriverOn(std::vector<QVariant> &p_arguments);
     int stepYDoubleDriverOff(std::vector<QVariant> &p_arguments);
     int stepBDoubleDriverOn(std::vector<QVariant> &p_arguments);
@@ -961,6 +969,11 @@ private:
     int haltNotTaken(int p_fifo);
     // A lost card's link opened again while a halt waits for it.
     void reachCardForPendingHalt();
+    // The card's place kept at its loss and checked at the first status read
+    // after it is reached again, whatever reached it (kernel thread).
+    void noteCardLost();
+    void watchCardPlace();
+    CCardPlaceWatch m_cardPlace;
     // The FIFO halt a "Process Stop" could not hand a card it had been
     // connected to (the link lost, the writes unanswered or refused): none, a
     // pause or a stop.  While one is pending its list waits at that step, the

@@ -237,12 +237,40 @@ int CVirtualMachine::stepConnectDevices(std::vector<QVariant> &)
     return StepDone;
 }
 
+void CVirtualMachine::noteCardLost()
+{
+    if (m_card && m_card->IsConnected() == 0)
+        m_cardPlace.NoteLost();
+}
+
+// Each status read is the card's last known place; the first after a loss,
+// by the kernel's own reopening or by a connection, tells whether the card
+// kept the place it had when it was lost.
+void CVirtualMachine::watchCardPlace()
+{
+    if (!m_card || !IsStatusFresh(PolledCard))
+        return;
+    CCardPlace place;
+    place.position = GetAxisCoord(m_card->GetProgress().pulses);
+    place.homedAxes = m_card->GetStatusValue(0, CardStatus::AxisGoOriginState);
+    place.frameIndex = m_card->GetFifoFrameIndex(false);
+    const QStringList differences = m_cardPlace.NoteStatusRead(place);
+    if (differences.isEmpty())
+        return;
+    ReportLine(tr("The motion card was reached again after it was lost, but it did not keep its place (%1): the "
+                  "machine's position is not known. Home the axes before the run goes on.")
+                   .arg(differences.join(QStringLiteral("; "))),
+               VMAlarmColor());
+}
+
 // False when the card's firmware is older than the minimum: then nothing
 // else is opened or configured.
 bool CVirtualMachine::connectCard()
 {
     const bool virtualMode = GetHardPara()->m_enableVirtualMode;
     const int minimum = virtualMode ? 0 : ReadSoftConfig("PRX_MinHardVer", 0).toInt();
+    // A card lost since the last cycle is lost all the same.
+    noteCardLost();
     if (!m_card || m_card->Open(LinkSettingsOf(LinkCard)) != 1 || m_card->IsConnected() != 1)
         return true;
     // A card lost under a run may still be running its FIFO: it halts before

@@ -96,6 +96,7 @@ void CVirtualMachine::StartGoOrigin(int p_axisMask)
     }
     if (doubleDrive)
         steps.push_back({StepAlias::stepEnableBDoubleDriver, {}, QString()});
+    steps.push_back({&CVirtualMachine::stepNoteAxesHomed, {}, QString()});
     steps.push_back(restoreStateStep(tr("All Go Origin Done")));
     startProcedure(steps);
 }

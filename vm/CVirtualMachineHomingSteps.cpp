@@ -239,6 +239,16 @@ int CVirtualMachine::stepSetSoftLimits(std::vector<QVariant> &p_arguments)
     return result;
 }
 
+int CVirtualMachine::stepNoteAxesHomed(std::vector<QVariant> &)
+{
+    if (!m_card)
+        return StepDone;
+    PollMCStatus(true);
+    if (IsStatusFresh(PolledCard))
+        m_cardPlace.NoteHomingDone(m_card->GetStatusValue(0, CardStatus::AxisGoOriginState));
+    return StepDone;
+}
+
 // A failed read leaves the word as it is.
 int CVirtualMachine::changeDualDriverBits(int p_set, int p_clear)
 {

@@ -147,6 +147,21 @@
     </message>
 </context>
 <context>
+    <name>CCardPlaceWatch</name>
+    <message>
+        <source>its FIFO frame index is %1, was %2</source>
+        <translation>номер кадра FIFO %1, был %2</translation>
+    </message>
+    <message>
+        <source>its homed axes are %1, were %2</source>
+        <translation>оси после выхода в ноль: %1, были %2</translation>
+    </message>
+    <message>
+        <source>%1 stands at %2, was at %3</source>
+        <translation>%1 в положении %2, было %3</translation>
+    </message>
+</context>
+<context>
     <name>CClearColdPointCmd</name>
     <message>
         <source>Clear Cold Point</source>
@@ -3054,6 +3069,10 @@
         <source>Back and Forward are refused: the motion card has not taken the pause, so the machine&apos;s motion is not known. Use them once the card has taken the pause, or use Stop.</source>
         <translation>«Назад» и «Вперёд» отклонены: плата управления движением не приняла паузу, поэтому движение станка неизвестно. Используйте их, когда плата примет паузу, или используйте «Стоп».</translation>
     </message>
+    <message>
+        <source>The run does not go on: the motion card did not keep its place while it was lost, so the machine&apos;s position is not known. Home the axes first; the run then goes on from its record.</source>
+        <translation>Работа не продолжается: плата управления движением не сохранила своё положение, пока связь с ней была потеряна, поэтому положение станка неизвестно. Сначала выполните выход осей в ноль; затем работа продолжится по её записи.</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>
@@ -4588,6 +4607,10 @@
     <message>
         <source>The motion card is lost or does not answer and has not taken the stop: the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card as soon as it answers again; a second Stop ends the run in the program.</source>
         <translation>Плата управления движением потеряна или не отвечает и не приняла останов: движение станка неизвестно. Используйте аварийный останов. Останов будет передан плате, как только она снова ответит; повторное нажатие «Стоп» завершает работу в программе.</translation>
+    </message>
+    <message>
+        <source>The motion card was reached again after it was lost, but it did not keep its place (%1): the machine&apos;s position is not known. Home the axes before the run goes on.</source>
+        <translation>Связь с платой управления движением восстановлена после потери, но плата не сохранила своё положение (%1): положение станка неизвестно. Выполните выход осей в ноль, прежде чем работа продолжится.</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,21 @@
     </message>
 </context>
 <context>
+    <name>CCardPlaceWatch</name>
+    <message>
+        <source>its FIFO frame index is %1, was %2</source>
+        <translation>su índice de trama FIFO es %1, era %2</translation>
+    </message>
+    <message>
+        <source>its homed axes are %1, were %2</source>
+        <translation>sus ejes que fueron al origen son %1, eran %2</translation>
+    </message>
+    <message>
+        <source>%1 stands at %2, was at %3</source>
+        <translation>%1 está en %2, estaba en %3</translation>
+    </message>
+</context>
+<context>
     <name>CClearColdPointCmd</name>
     <message>
         <source>Clear Cold Point</source>
@@ -3054,6 +3069,10 @@
         <source>Back and Forward are refused: the motion card has not taken the pause, so the machine&apos;s motion is not known. Use them once the card has taken the pause, or use Stop.</source>
         <translation>&quot;Atrás&quot; y &quot;Avanzar&quot; se rechazan: la tarjeta de movimiento no ha tomado la pausa, así que no se sabe si la máquina se mueve. Úselos cuando la tarjeta haya tomado la pausa, o use &quot;Parar&quot;.</translation>
     </message>
+    <message>
+        <source>The run does not go on: the motion card did not keep its place while it was lost, so the machine&apos;s position is not known. Home the axes first; the run then goes on from its record.</source>
+        <translation>La marcha no continúa: la tarjeta de movimiento no conservó su posición mientras estuvo perdida, así que no se sabe dónde está la máquina. Haga ir primero los ejes al origen; la marcha continuará entonces desde su registro.</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>
@@ -4588,6 +4607,10 @@
     <message>
         <source>The motion card is lost or does not answer and has not taken the stop: the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card as soon as it answers again; a second Stop ends the run in the program.</source>
         <translation>La tarjeta de movimiento se ha perdido o no responde y no ha tomado la parada: no se sabe si la máquina se mueve. Use la parada de emergencia. La parada se envía a la tarjeta en cuanto vuelva a responder; una segunda pulsación de &quot;Parar&quot; termina la marcha en el programa.</translation>
+    </message>
+    <message>
+        <source>The motion card was reached again after it was lost, but it did not keep its place (%1): the machine&apos;s position is not known. Home the axes before the run goes on.</source>
+        <translation>Se volvió a conectar con la tarjeta de movimiento tras perderla, pero no conservó su posición (%1): no se sabe dónde está la máquina. Haga ir los ejes al origen antes de que la marcha continúe.</translation>
     </message>
 </context>
 <context>

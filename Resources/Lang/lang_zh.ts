@@ -147,6 +147,21 @@
     </message>
 </context>
 <context>
+    <name>CCardPlaceWatch</name>
+    <message>
+        <source>its FIFO frame index is %1, was %2</source>
+        <translation>FIFO帧序号为 %1，原为 %2</translation>
+    </message>
+    <message>
+        <source>its homed axes are %1, were %2</source>
+        <translation>已回原点的轴为 %1，原为 %2</translation>
+    </message>
+    <message>
+        <source>%1 stands at %2, was at %3</source>
+        <translation>%1 位于 %2，原位于 %3</translation>
+    </message>
+</context>
+<context>
     <name>CClearColdPointCmd</name>
     <message>
         <source>Clear Cold Point</source>
@@ -3054,6 +3069,10 @@
         <source>Back and Forward are refused: the motion card has not taken the pause, so the machine&apos;s motion is not known. Use them once the card has taken the pause, or use Stop.</source>
         <translation>“后退”和“前进”被拒绝：运动控制卡未接收暂停，机床的运动状态未知。请在运动控制卡接收暂停后再使用，或使用“停止”。</translation>
     </message>
+    <message>
+        <source>The run does not go on: the motion card did not keep its place while it was lost, so the machine&apos;s position is not known. Home the axes first; the run then goes on from its record.</source>
+        <translation>运行不继续：运动控制卡在连接丢失期间未保持其位置，机床的位置未知。请先使各轴回原点；之后运行将从其记录处继续。</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>
@@ -4588,6 +4607,10 @@
     <message>
         <source>The motion card is lost or does not answer and has not taken the stop: the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card as soon as it answers again; a second Stop ends the run in the program.</source>
         <translation>运动控制卡连接丢失或无应答，未接收停止：机床的运动状态未知。请使用急停。运动控制卡一恢复应答即向其发送停止；再按一次“停止”则在程序中结束运行。</translation>
+    </message>
+    <message>
+        <source>The motion card was reached again after it was lost, but it did not keep its place (%1): the machine&apos;s position is not known. Home the axes before the run goes on.</source>
+        <translation>运动控制卡在连接丢失后重新连接，但未保持其位置（%1）：机床的位置未知。请先使各轴回原点，再继续运行。</translation>
     </message>
 </context>
 <context>

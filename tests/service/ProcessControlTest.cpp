@@ -825,6 +825,41 @@ protected:
         QDir(RecoveryManager::BackupRootPath()).removeRecursively();
     }
 
+    // The moves each cut contour took on the card.  The jump to a contour is
+    // an item of its own, the one that pierces.
+    static std::map<int, int> CutMoves(CardPeer &p_peer)
+    {
+        std::map<int, int> moves;
+        std::set<int> jumps;
+        for (const auto &[item, ran] : p_peer.ranItems()) {
+            if (ran.type == 0)
+                ++moves[item];
+            else if (ran.type == CInterpItem::PlcPierce)
+                jumps.insert(item);
+        }
+        for (const int jump : jumps)
+            moves.erase(jump);
+        return moves;
+    }
+    int Said(const QString &p_start) const
+    {
+        return int(std::count_if(messages.begin(), messages.end(),
+                                 [&](const CMsgInfo &p_message) { return p_message.text.startsWith(p_start); }));
+    }
+    // The start asks for the active main window, which another program on
+    // the same display may have taken meanwhile: it is made active again.
+    bool StartARun()
+    {
+        const QSharedPointer<WorkPlanner> before = hub->Planner();
+        return WaitFor(
+            [&] {
+                QApplication::setActiveWindow(widget.get());
+                hub->Start();
+                return hub->Planner() != before;
+            },
+            HubPatienceMs);
+    }
+
     CardPeer cardPeer{4};
     // The planner's items go to this machine, as to the program's.
     const ScopedRegistration<IInterpItemQueue> itemQueue{
@@ -848,34 +883,9 @@ protected:
 // the squares all alike, once, and again only what it ran after that state.
 TEST_F(HubRunOnCardPeer, ThreeRefusedFramesPauseTheRunAndResumeCutsEveryRemainingContourOnce)
 {
-    // The moves the card ran of each cut contour.  The jump to a contour is
-    // an item of its own, the one that pierces.
-    const auto cuts = [this] {
-        std::map<int, int> moves;
-        std::set<int> jumps;
-        for (const auto &[item, ran] : cardPeer.ranItems()) {
-            if (ran.type == 0)
-                ++moves[item];
-            else if (ran.type == CInterpItem::PlcPierce)
-                jumps.insert(item);
-        }
-        for (const int jump : jumps)
-            moves.erase(jump);
-        return moves;
-    };
-    const auto said = [this](const QString &p_start) {
-        return std::any_of(messages.begin(), messages.end(),
-                           [&](const CMsgInfo &p_message) { return p_message.text.startsWith(p_start); });
-    };
-    // The start asks for the active main window, which another program on
-    // the same display may have taken meanwhile: it is made active again.
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            QApplication::setActiveWindow(widget.get());
-            hub->Start();
-            return hub->Planner() != nullptr;
-        },
-        HubPatienceMs));
+    const auto cuts = [this] { return CutMoves(cardPeer); };
+    const auto said = [this](const QString &p_start) { return Said(p_start) > 0; };
+    ASSERT_TRUE(StartARun());
     NCAlgorithm::ItemReceiver *receiver = hub->Planner()->GetItemReceiver();
     ASSERT_TRUE(receiver);
     ASSERT_TRUE(WaitFor([&] { return cuts().size() >= 2; }, HubPatienceMs)) << machine.State();
@@ -942,3 +952,189 @@ TEST_F(HubRunOnCardPeer, ThreeRefusedFramesPauseTheRunAndResumeCutsEveryRemainin
         EXPECT_LT(again, square / 10) << "contour " << contour;
     }
 }
+
+namespace {
+
+// How the card comes back to the run paused while it was lost: the card
+// that stood where it was, or one counting from 0 again on the same address
+// (a card that started again), whose run the operator takes on after homing
+// the axes or stops for a new one.
+enum class Comeback { AsItWas, StartedAgainThenHomed, StartedAgainThenStopped };
+
+struct ComebackRow
+{
+    const char *name;
+    Comeback comeback;
+};
+
+void PrintTo(const ComebackRow &p_row, std::ostream *p_stream)
+{
+    *p_stream << p_row.name;
+}
+
+constexpr int CardGoOriginBlockRegister = 112;
+constexpr int CardXPulseRegister = 1032; // then Y, B2 and B1, 4 apart
+constexpr int HomedXAndY = 0b11;
+const QString RunDoesNotGoOn = "The run does not go on: the motion card did not keep its place while it was lost";
+const QString PlaceNotKept = "The motion card was reached again after it was lost, but it did not keep its place";
+
+// A card whose home search ends at once: the searched axes count as homed
+// and stand at 0, where the machine's home is.
+void HomesAtOnce(CardPeer &p_peer)
+{
+    p_peer.setWriteHook([](const CardPeer::Request &p_request, std::map<int, int32_t> &p_registers) {
+        if (p_request.address != CardGoOriginBlockRegister || p_request.values.empty())
+            return;
+        const int axes = p_request.values[0] & 0xF;
+        p_registers[CardHomedAxesRegister] |= axes;
+        for (int axis = 0; axis < 4; ++axis)
+            if ((axes >> axis) & 1)
+                p_registers[CardXPulseRegister + 4 * axis] = 0;
+    });
+}
+
+// The hub's run of the row of squares on a card that homes X and Y and has
+// them homed, lost mid-cut and reached again by the machine's own reopening
+// while the pause the alarm gave waits for it.
+class CardReachedAgain : public HubRunOnCardPeer, public ::testing::WithParamInterface<ComebackRow>
+{
+protected:
+    void SetUp() override
+    {
+        HubRunOnCardPeer::SetUp();
+        if (HasFatalFailure())
+            return;
+        CHardPara &hard = *GetHardPara();
+        for (int axis : {AxisSlotX, AxisSlotY1}) {
+            hard.m_axes[axis].axisType = 0;
+            hard.m_axes[axis].goOriginSampleSignal = 0;
+        }
+        // Holders without ports: the home search of Y lays them down at once.
+        for (CHolderPara &holder : hard.m_holders)
+            holder = CHolderPara();
+        cardPeer.setRegister(CardHomedAxesRegister, HomedXAndY);
+        HomesAtOnce(cardPeer);
+        HomesAtOnce(startedAgain);
+        // Read as homed: the start asks no question.
+        ASSERT_TRUE(WaitFor([&] { return machine.GetCardStatusValue(0, 3) == HomedXAndY; }, HubPatienceMs));
+    }
+
+    bool CardPulsesRead()
+    {
+        const CAxisPulse read = machine.GetAxisPulses(false);
+        for (int axis = 0; axis < 4; ++axis)
+            if (read[axis] != cardPeer.getRegister(CardXPulseRegister + 4 * axis))
+                return false;
+        return true;
+    }
+    // The squares the two cards cut between them, each whole.
+    void ExpectEverySquareCutWhole(const std::map<int, int> &p_first, const std::map<int, int> &p_second)
+    {
+        std::map<int, int> cut = p_first;
+        for (const auto &[contour, moves] : p_second)
+            cut[contour] += moves;
+        ASSERT_EQ(cut.size(), size_t(Squares));
+        const int square = p_first.begin()->second;
+        for (const auto &[contour, moves] : cut)
+            EXPECT_GE(moves, square) << "contour " << contour;
+    }
+
+    CardPeer startedAgain{4};
+};
+
+} // namespace
+
+// A card that comes back counting from 0 (its FIFO frame index, its homed
+// axes, its positions) took the pause, but the run does not go on from its
+// counters: Resume, Start, Backward and Forward are refused with a line and
+// the card moves not at all, until the axes are homed; then the run goes on
+// from its record and the cut ends whole, or a stopped run's next start asks
+// for the homing and, homed, starts.  A card that kept its place resumes.
+TEST_P(CardReachedAgain, ARunGoesOnOnlyWhereTheCardKeptItsPlace)
+{
+    const Comeback comeback = GetParam().comeback;
+    ASSERT_TRUE(StartARun());
+    ASSERT_TRUE(WaitFor([&] { return CutMoves(cardPeer).size() >= 2; }, HubPatienceMs)) << machine.State();
+    // The card comes to stand, and the machine reads where.
+    cardPeer.holdFifoAfter(int(cardPeer.ranItems().size()));
+    ASSERT_TRUE(WaitFor([&] { return CardPulsesRead(); }, HubPatienceMs));
+    ASSERT_LT(CutMoves(cardPeer).size(), size_t(Squares)) << "the card cut the whole part before it was lost";
+
+    // Lost: the status tick pauses the run, whose pause waits for the card.
+    cardPeer.stop();
+    ASSERT_TRUE(WaitFor([&] { return machine.IsPauseWaitingForCard(); }, HubPatienceMs)) << machine.State();
+    CardPeer &back = comeback == Comeback::AsItWas ? cardPeer : startedAgain;
+    back.start(cardPeer.port());
+    ASSERT_TRUE(WaitFor(
+        [&] { return Said("All Pause Done") == 1 && machine.State() == VMStatePaused && !hub->IsAlarmActive(); },
+        HubPatienceMs))
+        << machine.State();
+    cardPeer.holdFifoAfter(-1);
+    const std::map<int, int> cutBeforeTheLoss = CutMoves(cardPeer);
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), "resumeProcess"));
+    if (comeback == Comeback::AsItWas) {
+        ASSERT_TRUE(WaitFor([&] { return machine.State() <= VMStateBusy && Said("All Process Done"); }, HubPatienceMs))
+            << machine.State();
+        EXPECT_FALSE(machine.IsCardPlaceLost());
+        EXPECT_EQ(Said(PlaceNotKept), 0);
+        EXPECT_EQ(Said(RunDoesNotGoOn), 0);
+        ExpectEverySquareCutWhole(CutMoves(cardPeer), {});
+        return;
+    }
+    EXPECT_TRUE(machine.IsCardPlaceLost());
+    EXPECT_EQ(Said(PlaceNotKept), 1);
+    QApplication::setActiveWindow(widget.get());
+    hub->Start();
+    hub->Backward();
+    hub->Forward();
+    EXPECT_EQ(Said(RunDoesNotGoOn), 4);
+    EXPECT_EQ(machine.State(), VMStatePaused);
+    // Nothing was cut from the counters of a card that started again.
+    EXPECT_TRUE(startedAgain.frameIndexes().empty());
+    EXPECT_TRUE(startedAgain.ranItems().empty());
+
+    if (comeback == Comeback::StartedAgainThenStopped) {
+        hub->Stop();
+        ASSERT_TRUE(WaitFor([&] { return Said("All Stop Done") == 1 && machine.State() <= VMStateBusy; }, HubPatienceMs))
+            << machine.State();
+        // Neither the way back to the break point nor a new run without homing.
+        hub->BreakPt();
+        EXPECT_EQ(Said(RunDoesNotGoOn), 5);
+        boxes.Answer({"No"});
+        const QSharedPointer<WorkPlanner> stopped = hub->Planner();
+        QApplication::setActiveWindow(widget.get());
+        hub->Start();
+        EXPECT_EQ(hub->Planner(), stopped);
+        ASSERT_EQ(boxes.Texts().size(), 1) << boxes.Texts().join('\n').toStdString();
+        EXPECT_TRUE(boxes.Texts()[0].startsWith("The XY axis has not go origin"));
+    }
+    hub->XYGoOrigin();
+    ASSERT_TRUE(WaitFor([&] { return Said("All Go Origin Done") == 1 && machine.Steps().ActionIndex() ==
+                                                                            machine.Steps().ActionCount(); },
+                        HubPatienceMs))
+        << machine.State();
+    EXPECT_FALSE(machine.IsCardPlaceLost());
+    EXPECT_EQ(startedAgain.getRegister(CardHomedAxesRegister), HomedXAndY);
+    if (comeback == Comeback::StartedAgainThenStopped) {
+        ASSERT_TRUE(StartARun());
+        ASSERT_TRUE(WaitFor([&] { return Said("All Process Done") == 1 && machine.State() <= VMStateBusy; },
+                            HubPatienceMs))
+            << machine.State();
+        ExpectEverySquareCutWhole(CutMoves(startedAgain), {});
+        EXPECT_EQ(boxes.Texts().size(), 1);
+        return;
+    }
+    ASSERT_EQ(machine.State(), VMStatePaused);
+    ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), "resumeProcess"));
+    ASSERT_TRUE(WaitFor([&] { return Said("All Process Done") == 1 && machine.State() <= VMStateBusy; }, HubPatienceMs))
+        << machine.State();
+    EXPECT_EQ(Said(RunDoesNotGoOn), 4);
+    ExpectEverySquareCutWhole(cutBeforeTheLoss, CutMoves(startedAgain));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hub, CardReachedAgain,
+                         ::testing::Values(ComebackRow{"AsItWas", Comeback::AsItWas},
+                                           ComebackRow{"StartedAgainThenHomed", Comeback::StartedAgainThenHomed},
+                                           ComebackRow{"StartedAgainThenStopped", Comeback::StartedAgainThenStopped}),
+                         [](const ::testing::TestParamInfo<ComebackRow> &p_info) { return p_info.param.name; });

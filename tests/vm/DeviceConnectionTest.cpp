@@ -424,3 +424,65 @@ TEST_F(DeviceConnection, MachineParametersSavedWithOkReopenTheDevices)
     EXPECT_NE(std::find(cleared, writes.end(), std::make_pair(ProtocolFlagRegister, std::vector<int32_t>{1})), writes.end())
         << "configured again after the close";
 }
+
+namespace {
+
+// A card lost while the machine stands, as it comes back to the operator's
+// connection: where it was, or counting from 0 again (a card that started
+// again on the same address).
+struct CardBack
+{
+    const char *name;
+    bool startedAgain;
+};
+
+void PrintTo(const CardBack &p_row, std::ostream *p_stream)
+{
+    *p_stream << p_row.name;
+}
+
+constexpr int CardHomedAxesRegister = 1012;
+constexpr int CardXPulseRegister = 1032;
+constexpr int CardYPulseRegister = 1036;
+constexpr int CardFrameIndexRegister = 1088;
+
+class CardPlaceAtConnection : public DeviceConnection, public ::testing::WithParamInterface<CardBack>
+{
+};
+
+} // namespace
+
+// The connection checks the card it reaches again against the place it read
+// last before the loss; the console says what differs.
+TEST_P(CardPlaceAtConnection, TheConnectionFindsWhetherTheCardKeptItsPlace)
+{
+    // X at 50 mm, Y at 92.5 mm, both homed, 40 frames taken.
+    cardPeer.setRegister(CardHomedAxesRegister, 0b11);
+    cardPeer.setRegister(CardXPulseRegister, 5000);
+    cardPeer.setRegister(CardYPulseRegister, 9250);
+    cardPeer.setRegister(CardFrameIndexRegister, 40);
+    Connect();
+    ASSERT_TRUE(WaitFor([&] { return machine.GetAxisPulses(false)[1] == 9250; }, VMPatienceMs));
+    cardPeer.stop();
+    ASSERT_TRUE(WaitFor([&] { return machine.Card()->IsConnected() == 0; }, VMPatienceMs));
+
+    CardPeer startedAgain{4};
+    startedAgain.setRegister(CardVersionRegister, 10123);
+    CardPeer &back = GetParam().startedAgain ? startedAgain : cardPeer;
+    back.start(cardPeer.port());
+    machine.DisconnectDevices();
+    Connect();
+    ASSERT_EQ(machine.Card()->IsConnected(), 1);
+    WaitForKernel();
+    EXPECT_EQ(machine.IsCardPlaceLost(), GetParam().startedAgain);
+    const QString line("The motion card was reached again after it was lost, but it did not keep its place (its FIFO "
+                       "frame index is 0, was 40; its homed axes are 0000, were 0011; X stands at 0.000, was at "
+                       "50.000; Y stands at 0.000, was at 92.500): the machine's position is not known. Home the "
+                       "axes before the run goes on.");
+    ASSERT_TRUE(machine.Console().WaitWritten(VMPatienceMs));
+    EXPECT_EQ(console.Lines().contains(line), GetParam().startedAgain) << console.Lines().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CardPlaceAtConnection,
+                         ::testing::Values(CardBack{"AsItWas", false}, CardBack{"StartedAgain", true}),
+                         [](const ::testing::TestParamInfo<CardBack> &p_info) { return p_info.param.name; });

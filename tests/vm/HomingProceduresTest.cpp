@@ -25,6 +25,7 @@ constexpr int ThirdHomeSwitchBit = 24;
 const CVMStep::Callback holderDown = &CVirtualMachine::stepAllHolderLayDown;
 const CVMStep::Callback holderUp = &CVirtualMachine::stepAllHolderLiftUp;
 const CVMStep::Callback setState = &CVirtualMachine::stepSetState;
+const CVMStep::Callback noteHomed = &CVirtualMachine::stepNoteAxesHomed;
 const CVMStep::Callback afGoOrigin = &CVirtualMachine::stepAFGoOrigin;
 const CVMStep::Callback extGoOrigin = &CVirtualMachine::actECAxisGoOrigin;
 const CVMStep::Callback extWait = &CVirtualMachine::actECAxisWaitMoveDone;
@@ -80,46 +81,46 @@ TEST_F(HomingProcedures, EachMaskAndOptionGivesItsList)
     const HomingCase cases[] = {
         {"X alone", 1, none,
          {stepDisableSoftLimit, stepZFGoOrigin, stepZFWaitGoOriginDone, stepAxisGoOrigin, stepWaitAxisMoveDone,
-          stepWriteSoftLimits, setState}},
+          stepWriteSoftLimits, noteHomed, setState}},
         {"X with soft limits and the rotate centre", 1,
          [] {
              GetRawSysPara()->m_enableSoftLimit = true;
              GetRawSysPara()->m_moveXToStandardCenterAfterGoOrigin = true;
          },
          {stepDisableSoftLimit, stepZFGoOrigin, stepZFWaitGoOriginDone, stepAxisGoOrigin, stepWaitAxisMoveDone,
-          stepWriteSoftLimits, stepEnableSoftLimit, stepAxisMoveRelByCoord, stepWaitAxisMoveDone, setState}},
+          stepWriteSoftLimits, stepEnableSoftLimit, stepAxisMoveRelByCoord, stepWaitAxisMoveDone, noteHomed, setState}},
         {"Y lays the holders down", 2, none,
          {stepDisableSoftLimit, stepZFGoOrigin, holderDown, stepWaitAllHolderLayDown, stepZFWaitGoOriginDone,
-          stepAxisGoOrigin, stepWaitAxisMoveDone, stepWriteSoftLimits, setState}},
+          stepAxisGoOrigin, stepWaitAxisMoveDone, stepWriteSoftLimits, noteHomed, setState}},
         {"Y lifts them after homing when asked", 2, [] { GetRawSysPara()->m_holderLiftUpAfterGoOrigin = true; },
          {stepDisableSoftLimit, stepZFGoOrigin, holderDown, stepWaitAllHolderLayDown, stepZFWaitGoOriginDone,
-          stepAxisGoOrigin, stepWaitAxisMoveDone, stepWriteSoftLimits, holderUp, stepWaitAllHolderLiftUp, setState}},
+          stepAxisGoOrigin, stepWaitAxisMoveDone, stepWriteSoftLimits, holderUp, stepWaitAllHolderLiftUp, noteHomed, setState}},
         {"X and Y on the six-axis machine", 3, [] { GetHardPara()->m_machineType = MachineOneChuckSixAxes; },
          {stepDisableSoftLimit, stepZFGoOrigin, holderDown, stepWaitAllHolderLayDown, stepDisableY1Y2DoubleDriver,
-          stepZFWaitGoOriginDone, stepAxisGoOrigin, stepWaitAxisMoveDone, stepWriteSoftLimits, setState}},
+          stepZFWaitGoOriginDone, stepAxisGoOrigin, stepWaitAxisMoveDone, stepWriteSoftLimits, noteHomed, setState}},
         {"B off its switch", 8, [this] { SetHomeSwitches(true, false); },
          {stepDisableSoftLimit, stepZFGoOrigin, stepZFWaitGoOriginDone, stepAxisDistanceJog, stepWaitAxisMoveDone,
-          stepAxisGoOrigin, stepWaitAxisMoveDone, stepWriteSoftLimits, setState}},
+          stepAxisGoOrigin, stepWaitAxisMoveDone, stepWriteSoftLimits, noteHomed, setState}},
         {"B not on its switch", 8, [this] { SetHomeSwitches(false, true); },
          {stepDisableSoftLimit, stepZFGoOrigin, stepZFWaitGoOriginDone, stepAxisGoOrigin, stepWaitAxisMoveDone,
-          stepWriteSoftLimits, setState}},
+          stepWriteSoftLimits, noteHomed, setState}},
         {"X and B with both centres", 9,
          [] {
              GetRawSysPara()->m_moveXToStandardCenterAfterGoOrigin = true;
              GetRawSysPara()->m_moveBToStandardCenterAfterGoOrigin = true;
          },
          {stepDisableSoftLimit, stepZFGoOrigin, stepZFWaitGoOriginDone, stepAxisGoOrigin, stepWaitAxisMoveDone,
-          stepWriteSoftLimits, stepAxisMoveRelByCoord, stepWaitAxisMoveDone, setState}},
+          stepWriteSoftLimits, stepAxisMoveRelByCoord, stepWaitAxisMoveDone, noteHomed, setState}},
         {"all axes with the focus axis on the extension card", 11,
          [] {
              GetRawSysPara()->m_allGoOriginTogetherEch = true;
              GetHardPara()->m_afConnectType = 2;
          },
          {stepDisableSoftLimit, stepZFGoOrigin, holderDown, stepWaitAllHolderLayDown, afGoOrigin,
-          stepZFWaitGoOriginDone, stepAxisGoOrigin, stepWaitAxisMoveDone, stepWriteSoftLimits, setState}},
+          stepZFWaitGoOriginDone, stepAxisGoOrigin, stepWaitAxisMoveDone, stepWriteSoftLimits, noteHomed, setState}},
         {"the focus head of its own is not homed with them", 11, [] { GetRawSysPara()->m_allGoOriginTogetherEch = true; },
          {stepDisableSoftLimit, stepZFGoOrigin, holderDown, stepWaitAllHolderLayDown, stepZFWaitGoOriginDone,
-          stepAxisGoOrigin, stepWaitAxisMoveDone, stepWriteSoftLimits, setState}},
+          stepAxisGoOrigin, stepWaitAxisMoveDone, stepWriteSoftLimits, noteHomed, setState}},
         {"a double-driven B together", 15,
          [] {
              GetRawSysPara()->m_allGoOriginDoubleDriveAsyn = true;
@@ -128,7 +129,7 @@ TEST_F(HomingProcedures, EachMaskAndOptionGivesItsList)
          },
          {stepDisableSoftLimit, stepZFGoOrigin, holderDown, stepWaitAllHolderLayDown, stepZFWaitGoOriginDone,
           stepDisableBDoubleDriver, stepAxisDistanceJog, stepWaitAxisMoveDone, stepAxisGoOrigin,
-          stepWaitAxisMoveDone, stepWriteSoftLimits, stepEnableBDoubleDriver, setState}},
+          stepWaitAxisMoveDone, stepWriteSoftLimits, stepEnableBDoubleDriver, noteHomed, setState}},
         {"a double drive without the third axis in the mask", 11,
          [] {
              GetRawSysPara()->m_allGoOriginDoubleDriveAsyn = true;
@@ -136,11 +137,11 @@ TEST_F(HomingProcedures, EachMaskAndOptionGivesItsList)
              GetHardPara()->m_axes[AxisSlotB2ZV].doubleDriver = true;
          },
          {stepDisableSoftLimit, stepZFGoOrigin, holderDown, stepWaitAllHolderLayDown, stepZFWaitGoOriginDone,
-          stepAxisGoOrigin, stepWaitAxisMoveDone, stepWriteSoftLimits, setState}},
+          stepAxisGoOrigin, stepWaitAxisMoveDone, stepWriteSoftLimits, noteHomed, setState}},
         {"all six axes", 63, none,
          {stepDisableSoftLimit, stepZFGoOrigin, holderDown, stepWaitAllHolderLayDown, stepZFWaitGoOriginDone,
           stepAxisGoOrigin, extGoOrigin, extGoOrigin, extWait, extWait, stepWaitAxisMoveDone, stepWriteSoftLimits,
-          setState}},
+          noteHomed, setState}},
     };
     for (const HomingCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,7 +171,7 @@ TEST_F(HomingProcedures, TheDescriptionsOfAFullList)
                            "Wait All Holder Lay Down", "ZF Wait Go Origin Done", "Axis Go Origin",
                            "Ext U Axis Go Origin", "Ext V Axis Go Origin", "Ext U Axis Go Origin Done",
                            "Ext V Axis Go Origin Done", "Axis Wait Move Done", "", "Axis Move to Rotate Center",
-                           "Axis Move to Rotate Center Done", "All Holder Lift Up", "Wait All Holder Lift Up",
+                           "Axis Move to Rotate Center Done", "All Holder Lift Up", "Wait All Holder Lift Up", "",
                            "All Go Origin Done"}));
     EXPECT_EQ(Find(extGoOrigin).arguments, std::vector<QVariant>{0});
     EXPECT_EQ(Find(extGoOrigin, 7).arguments, std::vector<QVariant>{1});
