@@ -974,6 +974,7 @@ void PrintTo(const ComebackRow &p_row, std::ostream *p_stream)
 
 constexpr int CardGoOriginBlockRegister = 112;
 constexpr int CardXPulseRegister = 1032; // then Y, B2 and B1, 4 apart
+constexpr int CardXStopPulseRegister = 1092; // then Y, B2 and B1, 4 apart
 constexpr int HomedXAndY = 0b11;
 const QString RunDoesNotGoOn = "The run does not go on: the motion card did not keep its place while it was lost";
 const QString PlaceNotKept = "The motion card was reached again after it was lost, but it did not keep its place";
@@ -1095,6 +1096,9 @@ TEST_P(CardReachedAgain, ARunGoesOnOnlyWhereTheCardKeptItsPlace)
     EXPECT_TRUE(startedAgain.ranItems().empty());
 
     if (comeback == Comeback::StartedAgainThenStopped) {
+        // Its counters say it stopped somewhere: no place the cut stopped at.
+        startedAgain.setRegister(CardXStopPulseRegister, 1234);
+        startedAgain.setRegister(CardXStopPulseRegister + 4, 5678);
         hub->Stop();
         ASSERT_TRUE(WaitFor([&] { return Said("All Stop Done") == 1 && machine.State() <= VMStateBusy; }, HubPatienceMs))
             << machine.State();
@@ -1117,12 +1121,18 @@ TEST_P(CardReachedAgain, ARunGoesOnOnlyWhereTheCardKeptItsPlace)
     EXPECT_FALSE(machine.IsCardPlaceLost());
     EXPECT_EQ(startedAgain.getRegister(CardHomedAxesRegister), HomedXAndY);
     if (comeback == Comeback::StartedAgainThenStopped) {
+        // Homed, the stopped run goes on through its recovery, as after a
+        // crash: it keeps no break point to move back to.
+        QApplication::setActiveWindow(widget.get());
+        hub->BreakPt();
+        ASSERT_EQ(boxes.Texts().size(), 2);
+        EXPECT_EQ(boxes.Texts()[1].toStdString(), "Break point is invalid");
         ASSERT_TRUE(StartARun());
         ASSERT_TRUE(WaitFor([&] { return Said("All Process Done") == 1 && machine.State() <= VMStateBusy; },
                             HubPatienceMs))
             << machine.State();
         ExpectEverySquareCutWhole(CutMoves(startedAgain), {});
-        EXPECT_EQ(boxes.Texts().size(), 1);
+        EXPECT_EQ(boxes.Texts().size(), 2);
         return;
     }
     ASSERT_EQ(machine.State(), VMStatePaused);
