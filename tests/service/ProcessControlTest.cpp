@@ -4,6 +4,7 @@
 #include "MessageCollector.h"
 #include "ScopedRegistration.h"
 #include "ProducedPlanFixture.h"
+#include "VMTestSupport.h"
 
 #include "Graph/ContourGroup.h"
 #include "Graph/TubeContour.h"
@@ -975,9 +976,17 @@ void PrintTo(const ComebackRow &p_row, std::ostream *p_stream)
 constexpr int CardGoOriginBlockRegister = 112;
 constexpr int CardXPulseRegister = 1032; // then Y, B2 and B1, 4 apart
 constexpr int CardXStopPulseRegister = 1092; // then Y, B2 and B1, 4 apart
+// Written last by a connection's configuration of the card.
+constexpr int CardProtocolFlagRegister = 1452;
 constexpr int HomedXAndY = 0b11;
 const QString RunDoesNotGoOn = "The run does not go on: the motion card did not keep its place while it was lost";
 const QString PlaceNotKept = "The motion card was reached again after it was lost, but it did not keep its place";
+
+bool Wrote(CardPeer &p_peer, int p_register, const std::vector<int32_t> &p_words)
+{
+    const auto writes = p_peer.writes();
+    return std::find(writes.begin(), writes.end(), std::make_pair(p_register, p_words)) != writes.end();
+}
 
 // A card whose home search ends at once: the searched axes count as homed
 // and stand at 0, where the machine's home is.
@@ -1102,9 +1111,18 @@ TEST_P(CardReachedAgain, ARunGoesOnOnlyWhereTheCardKeptItsPlace)
         hub->Stop();
         ASSERT_TRUE(WaitFor([&] { return Said("All Stop Done") == 1 && machine.State() <= VMStateBusy; }, HubPatienceMs))
             << machine.State();
-        // Neither the way back to the break point nor a new run without homing.
+        // Neither the way back to the break point nor a new run without
+        // homing; connecting the devices again finds no place either.
         hub->BreakPt();
         EXPECT_EQ(Said(RunDoesNotGoOn), 5);
+        GetHardPara()->m_enableReconnectAllGoOrigin = false;
+        const ScopedSysConfig cardAddress{{{"PRX_IP", "127.0.0.1"}, {"PRX_Port", cardPeer.port()}}};
+        hub->Reconnect();
+        ASSERT_TRUE(WaitFor([&] { return Wrote(startedAgain, CardProtocolFlagRegister, {1}); }, HubPatienceMs));
+        EXPECT_TRUE(machine.IsCardPlaceLost());
+        QApplication::setActiveWindow(widget.get());
+        hub->BreakPt();
+        EXPECT_EQ(Said(RunDoesNotGoOn), 6);
         boxes.Answer({"No"});
         const QSharedPointer<WorkPlanner> stopped = hub->Planner();
         QApplication::setActiveWindow(widget.get());
