@@ -2767,7 +2767,7 @@
     </message>
     <message>
         <source>%1: Actual Time: %2 s</source>
-        <translation>%1: фактическое время: %2 s</translation>
+        <translation>%1: фактическое время: %2 с</translation>
     </message>
     <message>
         <source>Currently in processing or paused state</source>
@@ -12601,7 +12601,7 @@ Y: %2</translation>
     </message>
     <message>
         <source>a frame was incomplete for %1 s</source>
-        <translation>кадр оставался неполным %1 s</translation>
+        <translation>кадр оставался неполным %1 с</translation>
     </message>
     <message>
         <source>Modbus TCP server: a command was refused while a dialog is open</source>
@@ -12857,7 +12857,7 @@ Y: %2</translation>
     <name>WorkPartTimeEstimater</name>
     <message>
         <source>%1: Estimate Time: %2 s</source>
-        <translation>%1: расчётное время: %2 s</translation>
+        <translation>%1: расчётное время: %2 с</translation>
     </message>
     <message>
         <source>Time Estimate Error: %1</source>

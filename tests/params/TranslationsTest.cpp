@@ -397,14 +397,14 @@ TEST(ConsoleLines, EveryLineForTheConsoleIsATranslatableText)
     EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
 }
 
-// Russian writes its units in its own letters ("мм", "мс", "Гц"), in the
-// units the pages show and inside every sentence: no Russian translation
-// holds an English unit.
+// Russian writes its units in its own letters ("мм", "мс", "Гц", "с"), in
+// the units the pages show and inside every sentence (a time in seconds
+// beside one in milliseconds): no Russian translation holds an English unit.
 TEST(RussianTranslation, WritesEveryUnitInRussianLetters)
 {
     const Messages messages = ReadTs(LangDir + "lang_rs.ts");
     ASSERT_FALSE(messages.isEmpty());
-    static const QRegularExpression englishUnit(R"((^|[^A-Za-z])(\d*)(mm|ms|us|Hz)(/s\d?)?($|[^A-Za-z]))");
+    static const QRegularExpression englishUnit(R"((^|[^A-Za-z])(\d*)(mm|ms|us|Hz|s)(/s\d?)?($|[^A-Za-z]))");
     QStringList found;
     for (auto it = messages.cbegin(); it != messages.cend(); ++it)
         if (englishUnit.match(it->translation).hasMatch())
