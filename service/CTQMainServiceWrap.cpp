@@ -45,6 +45,12 @@ void CTQMainService::AddWrap()
     if (!askManual(WrapFirst, WrapLast))
         return;
     const CSysPara &para = *GetSysPara();
+    // Without a drawing the wrap has nothing to read, and the reader's
+    // refusals would name no file.
+    if (para.m_contourWrapDxfFilePath.isEmpty()) {
+        ShowWarningBox(tr("No drawing was chosen to wrap: choose its DXF file in \"DXF File Path\"."));
+        return;
+    }
     SetProgressWatcher(std::make_shared<IProgressWatcher>());
     const std::shared_ptr<IProgressWatcher> watcher = m_progressWatcher;
     CoatTask task(current,

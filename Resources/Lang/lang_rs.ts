@@ -3073,6 +3073,10 @@
         <source>The run does not go on: the motion card did not keep its place while it was lost, so the machine&apos;s position is not known. Home the axes first; the run then goes on from its record.</source>
         <translation>Работа не продолжается: плата управления движением не сохранила своё положение, пока связь с ней была потеряна, поэтому положение станка неизвестно. Сначала выполните выход осей в ноль; затем работа продолжится по её записи.</translation>
     </message>
+    <message>
+        <source>No drawing was chosen to wrap: choose its DXF file in &quot;DXF File Path&quot;.</source>
+        <translation>Не выбран чертёж для обёртывания: выберите его файл DXF в поле «Путь к файлу DXF».</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>

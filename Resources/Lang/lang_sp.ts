@@ -3073,6 +3073,10 @@
         <source>The run does not go on: the motion card did not keep its place while it was lost, so the machine&apos;s position is not known. Home the axes first; the run then goes on from its record.</source>
         <translation>La marcha no continúa: la tarjeta de movimiento no conservó su posición mientras estuvo perdida, así que no se sabe dónde está la máquina. Haga ir primero los ejes al origen; la marcha continuará entonces desde su registro.</translation>
     </message>
+    <message>
+        <source>No drawing was chosen to wrap: choose its DXF file in &quot;DXF File Path&quot;.</source>
+        <translation>No se eligió ningún dibujo para envolver: elija su archivo DXF en &quot;Ruta del archivo DXF&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>

@@ -3073,6 +3073,10 @@
         <source>The run does not go on: the motion card did not keep its place while it was lost, so the machine&apos;s position is not known. Home the axes first; the run then goes on from its record.</source>
         <translation>运行不继续：运动控制卡在连接丢失期间未保持其位置，机床的位置未知。请先使各轴回原点；之后运行将从其记录处继续。</translation>
     </message>
+    <message>
+        <source>No drawing was chosen to wrap: choose its DXF file in &quot;DXF File Path&quot;.</source>
+        <translation>未选择要缠绕的图纸：请在“DXF文件路径”中选择其DXF文件。</translation>
+    </message>
 </context>
 <context>
     <name>CTitledDlg</name>

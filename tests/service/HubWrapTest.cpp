@@ -425,7 +425,8 @@ TEST_F(HubWrap, CancelKeepsThePartAndTheHistory)
 
 // A wrap that fails short of 100 (a drawing that cannot be read) or throws
 // (offsets that are no number) ends by itself, without Cancel, with its
-// message; the part and the history stay as they were.
+// message; a page accepted with no drawing chosen says so, naming the field
+// to choose it in; the part and the history stay as they were.
 TEST_F(HubWrap, AWrapThatFailsOrThrowsEndsWithAMessage)
 {
     QTemporaryDir folder;
@@ -442,6 +443,8 @@ TEST_F(HubWrap, AWrapThatFailsOrThrowsEndsWithAMessage)
              " can not be read"},
         {"throwing", Drawing("wrap_orientation.dxf"), std::numeric_limits<double>::quiet_NaN(),
          "The drawing could not be wrapped: point to wrap is no number"},
+        {"no drawing chosen", QString(), 0.0,
+         "No drawing was chosen to wrap: choose its DXF file in \"DXF File Path\"."},
     };
     for (const Case &failing : cases) {
         SCOPED_TRACE(failing.what);
