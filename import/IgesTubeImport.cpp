@@ -206,10 +206,12 @@ void AlternateCutOffSenses(CTubeDocument &p_document)
 } // namespace
 
 bool IgesTubeRecognizer::OpenIgesTube(QString p_path, int p_direction, int p_tubeType,
-                                      CTubeDocument *p_document)
+                                      CTubeDocument *p_document, QString *p_refusal)
 {
     const QString refusal = ImportIgesTube(p_path, p_direction, p_tubeType, *p_document);
     ReportIgesFailure(refusal);
+    if (p_refusal)
+        *p_refusal = refusal;
     return refusal.isEmpty();
 }
 

@@ -47,8 +47,10 @@ public:
 
     // Import.  A refused file leaves the document as it was; OpenIgesTube
     // tells the operator on the console why it was refused (a model wider
-    // than any machine holds, or one the modelling library fails on, too).
-    bool OpenIgesTube(QString p_path, int p_direction, int p_tubeType, CTubeDocument *p_document);
+    // than any machine holds, or one the modelling library fails on, too),
+    // and hands the reason to p_refusal when given.
+    bool OpenIgesTube(QString p_path, int p_direction, int p_tubeType, CTubeDocument *p_document,
+                      QString *p_refusal = nullptr);
     // The same without the console: empty when the part went into the
     // document, otherwise the operator's reason for refusing the file.
     QString ImportIgesTube(const QString &p_path, int p_direction, int p_tubeType,

@@ -273,11 +273,14 @@ bool CTQMainService::OpenFileInto(CGraphService &p_service, const QString &p_pat
 {
     CSysPara &para = *GetSysPara();
     QString reason;
+    // The import's refusal of a part, a sentence of its own naming the file,
+    // as the open dialog's preview gives it.
+    QString refusal;
     bool opened = false;
     {
         ImmediateUpdatePause pause(p_service.Widget());
         if (hasSuffix(p_path, ".iges") || hasSuffix(p_path, ".igs"))
-            opened = p_service.OpenModelFile(p_path, para.m_stretchDirection, para.m_profileTubeType);
+            opened = p_service.OpenModelFile(p_path, para.m_stretchDirection, para.m_profileTubeType, &refusal);
         else if (hasSuffix(p_path, ".tbf"))
             opened = p_service.OpenTubeFile(p_path, &reason);
         else
@@ -285,8 +288,11 @@ bool CTQMainService::OpenFileInto(CGraphService &p_service, const QString &p_pat
     }
     if (!opened) {
         // The document shown stays with its own path, recent list and break point.
-        ShowWarningBox(reason.isEmpty() ? tr("Failed to open %1").arg(p_path)
-                                        : tr("Failed to open %1: %2").arg(p_path, reason));
+        if (!refusal.isEmpty())
+            ShowWarningBox(refusal);
+        else
+            ShowWarningBox(reason.isEmpty() ? tr("Failed to open %1").arg(p_path)
+                                            : tr("Failed to open %1: %2").arg(p_path, reason));
         return false;
     }
     const std::shared_ptr<CTubeDocument> document = p_service.Document();

@@ -373,7 +373,8 @@ bool CGraphService::OpenTubeFile(const QString &p_path, QString *p_reason)
     return true;
 }
 
-bool CGraphService::OpenModelFile(const QString &p_path, int p_stretchDirection, int p_tubeType)
+bool CGraphService::OpenModelFile(const QString &p_path, int p_stretchDirection, int p_tubeType,
+                                  QString *p_reason)
 {
     auto document = std::make_shared<CTubeDocument>();
     bool loaded = false;
@@ -382,7 +383,7 @@ bool CGraphService::OpenModelFile(const QString &p_path, int p_stretchDirection,
         loaded = importer.Import(p_path, p_stretchDirection, document.get());
     } else if (p_tubeType == NormalModel || p_tubeType == ProfileModel || p_tubeType == SpecialModel) {
         IgesTubeRecognizer recognizer;
-        loaded = recognizer.OpenIgesTube(p_path, p_stretchDirection, p_tubeType, document.get());
+        loaded = recognizer.OpenIgesTube(p_path, p_stretchDirection, p_tubeType, document.get(), p_reason);
     }
     if (!loaded)
         return false;

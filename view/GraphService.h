@@ -101,8 +101,10 @@ public:
     // Files.  False, with the reason in p_reason when given, leaves the
     // current document as it was.
     bool OpenTubeFile(const QString &p_path, QString *p_reason = nullptr);
-    // Tube type 2 reads a revolution part, 0, 1 and 3 an IGES tube.
-    bool OpenModelFile(const QString &p_path, int p_stretchDirection, int p_tubeType);
+    // Tube type 2 reads a revolution part, 0, 1 and 3 an IGES tube, whose
+    // refusal is a sentence that names the file.
+    bool OpenModelFile(const QString &p_path, int p_stretchDirection, int p_tubeType,
+                       QString *p_reason = nullptr);
     // False, with the reason for the operator, when the drawing gives no part.
     bool ImportDxf(const QString &p_path, QString *p_reason = nullptr);
     // Writes the document and shows its new file name.

@@ -1,12 +1,17 @@
 // A part file the hub refuses, opened as the Open button opens it: the busy
 // box shows while the file is read, and the warning that tells why the file
-// was refused stands alone on the screen, with no busy box behind it.  The
-// part is the bare face that the modelling library's interpreter writes.
+// was refused, in the import's own words as the open dialog's preview gives
+// them, stands alone on the screen, with no busy box behind it.  The parts
+// are the bare face that the modelling library's interpreter writes and a
+// bar whose faces leave gaps wider than its file's resolution.
 
 #include "HubFixture.h"
 
 #include "IgesTestSupport.h"
 
+#include "Graph/TubeDocument.h"
+#include "import/IgesTubeRecognizer.h"
+#include "params/ParaLiveValues.h"
 #include "ui/GraphLoadDlg.h"
 #include "view/GraphService.h"
 
@@ -61,18 +66,28 @@ private:
 
 } // namespace
 
-TEST_F(HubTest, ARefusedFilesWarningShowsWithoutTheBusyBoxBehindIt)
+TEST_F(HubTest, ARefusedFilesWarningSaysWhyAndShowsWithoutTheBusyBoxBehindIt)
 {
-    const QString bareFace = iges_test::PartPath("bare_side_face");
-    ASSERT_TRUE(QFileInfo::exists(bareFace));
-    const std::shared_ptr<CTubeDocument> shown = hub->GetGraphService()->Document();
-    WarningWatch watch;
+    CSysPara &para = *GetSysPara();
+    para.m_stretchDirection = 3;
+    para.m_profileTubeType = 0;
+    for (const char *part : {"bare_side_face", "gap_bar_01"}) {
+        SCOPED_TRACE(part);
+        const QString path = iges_test::PartPath(QString::fromLatin1(part));
+        ASSERT_TRUE(QFileInfo::exists(path));
+        CTubeDocument scratch;
+        const QString refusal =
+            IgesTubeRecognizer().ImportIgesTube(path, para.m_stretchDirection, para.m_profileTubeType, scratch);
+        ASSERT_TRUE(refusal.contains(path)) << refusal.toStdString();
+        const std::shared_ptr<CTubeDocument> shown = hub->GetGraphService()->Document();
+        WarningWatch watch;
 
-    hub->OpenFileWithProgress(bareFace);
+        hub->OpenFileWithProgress(path);
 
-    EXPECT_EQ(watch.busyBoxesShown, 1);
-    ASSERT_EQ(watch.warnings.size(), 1);
-    EXPECT_TRUE(watch.warnings[0].contains(bareFace)) << watch.warnings[0].toStdString();
-    EXPECT_EQ(watch.busyBoxesBehindWarnings, 0);
-    EXPECT_EQ(hub->GetGraphService()->Document(), shown);
+        EXPECT_EQ(watch.busyBoxesShown, 1);
+        ASSERT_EQ(watch.warnings.size(), 1);
+        EXPECT_EQ(watch.warnings[0].toStdString(), refusal.toStdString());
+        EXPECT_EQ(watch.busyBoxesBehindWarnings, 0);
+        EXPECT_EQ(hub->GetGraphService()->Document(), shown);
+    }
 }
