@@ -33,6 +33,7 @@ constexpr int NarrowDesktopMaxWidth = 1080;
 constexpr int AxisDockMaxWidth = 1600;
 constexpr int ManualPanelHeight = 540;
 constexpr int ConsoleMinimumHeight = 65;
+constexpr int StatusBarHeight = 28;
 
 struct TitleTab
 {
@@ -172,6 +173,21 @@ QString Image(const char *p_file)
     return QString("Resources/Images/") + p_file;
 }
 
+// The bar's marker "»" of the items it has no room for unfolds the bar over
+// the view, a row more for each row of items left out, until the pointer
+// leaves it.  The toolkit does the unfolding; the bar's one-row height is
+// lifted while it lasts, as it would hold the bar to that row and the
+// marker's click would show nothing.
+void UnfoldOnTheMarker(QToolBar &p_bar)
+{
+    auto *marker = p_bar.findChild<QToolButton *>("qt_toolbar_ext_button", Qt::FindDirectChildrenOnly);
+    if (!marker)
+        return;
+    QObject::connect(marker, &QToolButton::toggled, &p_bar, [&p_bar](bool p_unfolded) {
+        p_bar.setMaximumHeight(p_unfolded ? QWIDGETSIZE_MAX : StatusBarHeight);
+    });
+}
+
 } // namespace
 
 VorlanMainWindow::VorlanMainWindow(CTQMainService *p_service)
@@ -290,7 +306,8 @@ void VorlanMainWindow::BuildStatusToolBar()
     bar->setObjectName("StatusToolBar");
     bar->setMovable(false);
     bar->setIconSize(QSize(24, 24));
-    bar->setFixedHeight(28);
+    bar->setFixedHeight(StatusBarHeight);
+    UnfoldOnTheMarker(*bar);
     addToolBar(Qt::BottomToolBarArea, bar);
     auto addButton = [this, bar](const StatusButton &p_item) {
         QToolButton *button = MakeToolButton("StatusBarBtn", tr(p_item.text),

@@ -2,14 +2,16 @@
 // 1920 x 1080 (a child of this executable on a private X server of each
 // size), in every language and both looks, for a machine of one chuck and one
 // of six axes: its least height fits the screen, the status bar with its
-// device buttons and what else it shows, the layer bar and the console's
-// newest line lie on the screen, also with the part list open, and where the
+// device buttons and what else it shows (what it has no room for once its
+// marker "»" is clicked), the layer bar and the console's newest line lie on
+// the screen, also with the part list open, and where the
 // screen has room the right-hand column keeps the manual panel and the axis
 // positions at their full heights.
 
 #include "TranslatedOnScreen.h"
 
 #include "Tools/MsgInfo.h"
+#include "WaitFor.h"
 
 #include <QAbstractButton>
 #include <QDockWidget>
@@ -20,6 +22,9 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +41,11 @@ constexpr int ManualPanelHeight = 540;
 constexpr int AxisPositionsHeight = 160;
 // The column has room for both at their full heights on these screens.
 constexpr int RoomyScreenHeight = 1000;
+// The status bar's one row.
+constexpr int StatusBarHeight = 28;
+// How long the status bar may take to unfold or fold: far above its
+// animation's few frames.
+constexpr int UnfoldPatienceMs = 60000;
 
 // Where a widget lies on the screen.
 QRect PlaceOnScreen(const QWidget &p_widget)
@@ -73,9 +83,10 @@ protected:
     }
 
     // The status bar on the screen, its device buttons reachable there, and
-    // the counters and positions it shows on the screen too (at 1280 pixels
-    // the bar leaves the last positions, which the axis dock shows as well,
-    // to its overflow).
+    // the counters and positions it shows on the screen too.  What it has no
+    // room for (at 1280 pixels its last positions, which the axis dock shows
+    // as well) a click on its marker "»" shows on the screen, over the view,
+    // and a second click folds the bar to its row again.
     void ExpectTheStatusBarOnTheScreen()
     {
         auto *bar = window->findChild<QToolBar *>("StatusToolBar");
@@ -83,8 +94,39 @@ protected:
         EXPECT_TRUE(Screen().contains(PlaceOnScreen(*bar)));
         for (const char *button : {"PartBtn", "PRXBtn", "HVTBtn", "ECHBtn", "ChuckHolderBtn", "ExtendCardBtn"})
             ExpectReachable(hub->Button(button), button);
+        QList<QWidget *> leftOut;
         for (QAction *action : bar->actions()) {
             QWidget *item = bar->widgetForAction(action);
+            if (item && action->isVisible() && !item->isVisible())
+                leftOut << item;
+        }
+        ExpectTheItemsReachable(*bar);
+        if (leftOut.isEmpty())
+            return;
+        auto *marker = bar->findChild<QToolButton *>("qt_toolbar_ext_button", Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(marker && marker->isVisible()) << leftOut.size() << " items left out without the marker";
+        QTest::mouseClick(marker, Qt::LeftButton);
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                return std::all_of(leftOut.cbegin(), leftOut.cend(), [](const QWidget *p_item) {
+                    return p_item->isVisible() && Screen().contains(PlaceOnScreen(*p_item));
+                });
+            },
+            UnfoldPatienceMs))
+            << "the marker's click left items of the bar unseen";
+        // Its last frame laid out.
+        QCoreApplication::processEvents();
+        ExpectTheItemsReachable(*bar);
+        QTest::mouseClick(marker, Qt::LeftButton);
+        EXPECT_TRUE(WaitFor([&] { return bar->height() == StatusBarHeight; }, UnfoldPatienceMs));
+    }
+
+    // Every item the bar shows lies whole on the screen and is the widget
+    // there.
+    static void ExpectTheItemsReachable(const QToolBar &p_bar)
+    {
+        for (QAction *action : p_bar.actions()) {
+            QWidget *item = p_bar.widgetForAction(action);
             if (!item || !item->isVisible())
                 continue;
             if (auto *button = qobject_cast<QAbstractButton *>(item))
