@@ -70,6 +70,8 @@ CSingleSidedCenterDlg::CSingleSidedCenterDlg()
     layout->addWidget(titleBar);
     layout->addLayout(pageRow);
     layout->addLayout(buttons);
-    setFixedSize(600, 400);
+    // Wider where a translation's rows need it: at its own 600 x 400 the
+    // Spanish and Russian deviations were cut.
+    FixSizeAtLeast(*this, QSize(600, 400));
     MoveToDesktopCentre(this);
 }

@@ -1,7 +1,7 @@
-// The one-page parameter dialog (the Array command's) and the machine's
-// setting dialogs as the operator reads them, in each language and in either
-// look: every text reads whole, no button's text is cut by its button's
-// border or padding, and a
+// The one-page parameter dialog (the Array command's), the single-sided
+// centre dialog and the machine's setting dialogs as the operator reads
+// them, in each language and in either look: every text reads whole, no
+// button's text is cut by its button's border or padding, and a
 // page of parameters is shown at its whole width, without a sideways scroll
 // bar.
 
@@ -16,6 +16,7 @@
 #include "ui/CRotateCenterDlg.h"
 #include "ui/CSeekCenterDlg.h"
 #include "ui/CSeekRotateMechCenterDlg.h"
+#include "ui/CSingleSidedCenterDlg.h"
 #include "ui/CSoftParamDlg.h"
 #include "ui/CalibCenterDlg.h"
 #include "ui/SeekTubeHeadDlg.h"
@@ -92,6 +93,7 @@ const ParameterDialog Dialogs[] = {
          return std::make_unique<CSoftParamDlg>(ManualParaTable, GetParaIndex(ArrayFirstGuid),
                                                 GetParaIndex(ArrayLastGuid));
      }},
+    {"single sided center", [](CTQMainService &) { return std::make_unique<CSingleSidedCenterDlg>(); }},
     {"seek rotate mech center", [](CTQMainService &p_hub) { return std::make_unique<CSeekRotateMechCenterDlg>(p_hub); }},
     {"seek center", [](CTQMainService &p_hub) { return std::make_unique<CSeekCenterDlg>(p_hub); }},
     {"calib center", [](CTQMainService &p_hub) { return std::make_unique<CalibCenterDlg>(p_hub); }},
