@@ -2,6 +2,7 @@
 
 #include "CCheckBoxFrame.h"
 #include "CCustomComboBox.h"
+#include "CFilePathButton.h"
 #include "CParaTableCellValidator.h"
 #include "CPulseEqFrame.h"
 #include "CRadioGroup.h"
@@ -284,7 +285,7 @@ QWidget *CParaItemWidget::makeEditor(const CParaDataInfo &p_item, const QString 
         return frame;
     }
     case ParaTypeFilePath: {
-        auto *button = new QPushButton(this);
+        auto *button = new CFilePathButton(this);
         button->setObjectName(p_name);
         connect(button, &QPushButton::clicked, this, &CParaItemWidget::SlotFilePathBtnClicked);
         return button;

@@ -31,10 +31,10 @@ CSoftParamDlg::CSoftParamDlg(const CParaDataInfo *p_table, int p_first, int p_la
     m_page->BuildParaItems(p_table, p_first, p_last, 1, 1, 10, 5);
     m_page->AddStretch();
     AnswerDxfPathRequests(*m_page);
-    auto *scrollArea = new QScrollArea(this);
-    scrollArea->setObjectName("ParaScrollArea");
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setWidget(m_page);
+    m_pageArea = new QScrollArea(this);
+    m_pageArea->setObjectName("ParaScrollArea");
+    m_pageArea->setWidgetResizable(true);
+    m_pageArea->setWidget(m_page);
     connect(m_page, &CParaItemWidget::SignalItemValueChanged, this,
             [this](const CParaDataInfo *p_item, const QString &p_text) {
                 recordEdit(p_item, p_text);
@@ -43,22 +43,33 @@ CSoftParamDlg::CSoftParamDlg(const CParaDataInfo *p_table, int p_first, int p_la
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(10);
     layout->addWidget(titleBar);
-    layout->addWidget(scrollArea);
+    layout->addWidget(m_pageArea);
     layout->addLayout(buttons);
-    // Wider where a translation's rows need it: the page never scrolls
-    // sideways, where it hid its units and its option boxes' arrows.
-    FixSizeAtLeast(*this, QSize(400, 500), {scrollArea});
-    MoveToDesktopCentre(this);
 
     m_recording = false;
     m_page->UpdateItems(0);
     m_recording = true;
+    // Measured with the values shown: a file's path widens its row.
+    fitToPage();
+    MoveToDesktopCentre(this);
+}
+
+// Wider where a translation's rows or a file's path need it: a page that
+// scrolled sideways hid its units, its option boxes' arrows and the end of
+// the path, where the file's name is.
+void CSoftParamDlg::fitToPage()
+{
+    const QPoint centre = geometry().center();
+    FixSizeAtLeast(*this, QSize(400, 500), {m_pageArea});
+    move(centre - rect().center());
 }
 
 void CSoftParamDlg::recordEdit(const CParaDataInfo *p_item, const QString &p_text)
 {
     if (m_recording)
         m_pendingValues.insert(p_item, p_text);
+    if (p_item->typeCode == ParaTypeFilePath)
+        fitToPage();
     OnEditReported();
 }
 

@@ -4,6 +4,7 @@
 #include <QMap>
 
 class CParaItemWidget;
+class QScrollArea;
 struct CParaDataInfo;
 
 // A one-page parameter dialog over a stretch of a table: edits are collected
@@ -27,10 +28,14 @@ protected:
 
 private:
     void recordEdit(const CParaDataInfo *p_item, const QString &p_text);
+    // At least its own size, and as wide as the page's rows need: the page
+    // never scrolls sideways.  Its centre stays where it was.
+    void fitToPage();
     void applyAndAccept();
     void forgetAndReject();
 
     CParaItemWidget *m_page;
+    QScrollArea *m_pageArea;
     // The last text of each edited parameter, in catalogue order.
     QMap<const CParaDataInfo *, QString> m_pendingValues;
     bool m_recording = false;

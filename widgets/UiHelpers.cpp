@@ -62,9 +62,15 @@ QString TwoLineText(const QString &p_text, const QFontMetrics &p_metrics, int p_
 
 void ShowWholeWidth(QScrollArea &p_area)
 {
-    if (QWidget *widget = p_area.widget())
-        p_area.setMinimumWidth(widget->minimumSizeHint().width() + p_area.verticalScrollBar()->sizeHint().width() +
-                               2 * p_area.frameWidth());
+    QWidget *widget = p_area.widget();
+    if (!widget)
+        return;
+    // A laid-out widget keeps its inner layouts' measures until its layout
+    // runs again: a part that grew since (a longer text) counts only then.
+    if (QLayout *layout = widget->layout())
+        layout->activate();
+    p_area.setMinimumWidth(widget->minimumSizeHint().width() + p_area.verticalScrollBar()->sizeHint().width() +
+                           2 * p_area.frameWidth());
 }
 
 void FixSizeAtLeast(QWidget &p_window, const QSize &p_size, const std::vector<QScrollArea *> &p_wholeWidth)

@@ -49,7 +49,8 @@ void ShowWholeWidth(QScrollArea &p_area);
 // more room (a translation's longer row of buttons or rows of a page),
 // measured once every part is polished with the look's fonts and paddings;
 // each scroll area of p_wholeWidth shows its widget's whole width first
-// (ShowWholeWidth).
+// (ShowWholeWidth).  Called again once a part of the shown window grew (a
+// chosen file's path), it measures the window anew.
 void FixSizeAtLeast(QWidget &p_window, const QSize &p_size, const std::vector<QScrollArea *> &p_wholeWidth = {});
 
 // Width in pixels of the desktop widget's geometry, which the windows read

@@ -1,7 +1,8 @@
-// The one-page parameter dialog (the Array command's), the single-sided
-// centre dialog and the machine's setting dialogs as the operator reads
-// them, in each language and in either look: every text reads whole, no
-// button's text is cut by its button's border or padding, and a
+// The one-page parameter dialog (the Array command's, and Add Wrap's once a
+// drawing is chosen), the single-sided centre dialog and the machine's
+// setting dialogs as the operator reads them, in each language and in either
+// look: every text reads whole, no button's text is cut by its button's
+// border or padding, and a
 // page of parameters is shown at its whole width, without a sideways scroll
 // bar.
 
@@ -13,6 +14,7 @@
 #include "params/ParaCatalogue.h"
 #include "params/ParaLiveValues.h"
 #include "ui/CGoOriginSettingDlg.h"
+#include "ui/CParaItemWidget.h"
 #include "ui/CRotateCenterDlg.h"
 #include "ui/CSeekCenterDlg.h"
 #include "ui/CSeekRotateMechCenterDlg.h"
@@ -37,6 +39,13 @@ namespace {
 // "Advanced.Only For Selected Graphics".
 const char *const ArrayFirstGuid = "{825F4746-4F66-4191-A251-7CFDDC65F630}";
 const char *const ArrayLastGuid = "{ABA8A36A-90C2-42D0-A22B-B11548CA33B2}";
+// Add Wrap's: "Contour Wrap.DXF File Path" to its two offsets.
+const char *const WrapFirstGuid = "{73868150-8924-4EEC-BD94-10A56B25D904}";
+const char *const WrapLastGuid = "{C2979B99-E5B3-463A-812C-9D5AE434F1D9}";
+// The drawing of the last wrap, which the page shows first, and the one the
+// operator chooses: paths as long as an operator's folders make them.
+const char *const LastWrapDrawing = "/home/operator/parts/wrap_orientation.dxf";
+const char *const ChosenWrapDrawing = "/home/operator/parts/wrapped drawings/wrap_mixed.dxf";
 
 // A page area that scrolls sideways hides the page's right side (the unit,
 // an option box's arrow).
@@ -81,10 +90,24 @@ QStringList PushButtonFindings(const QWidget &p_dialog)
     return findings;
 }
 
+// The drawing chosen with the page's file button, as its chooser hands it
+// back.
+void ChooseWrapDrawing(QDialog &p_dialog)
+{
+    auto *page = p_dialog.findChild<CParaItemWidget *>("AxisParaItems");
+    ASSERT_TRUE(page);
+    const QList<QPushButton *> fileButtons = page->findChildren<QPushButton *>();
+    ASSERT_EQ(fileButtons.size(), 1);
+    page->SetChosenFilePath(fileButtons.front(), ChosenWrapDrawing);
+    ASSERT_EQ(fileButtons.front()->text(), ChosenWrapDrawing);
+}
+
 struct ParameterDialog
 {
     const char *name;
     std::function<std::unique_ptr<QDialog>(CTQMainService &)> make;
+    // What the operator does once it shows, if anything, before it is read.
+    std::function<void(QDialog &)> operate;
 };
 
 const ParameterDialog Dialogs[] = {
@@ -93,6 +116,13 @@ const ParameterDialog Dialogs[] = {
          return std::make_unique<CSoftParamDlg>(ManualParaTable, GetParaIndex(ArrayFirstGuid),
                                                 GetParaIndex(ArrayLastGuid));
      }},
+    {"Add Wrap",
+     [](CTQMainService &) {
+         GetSysPara()->m_contourWrapDxfFilePath = LastWrapDrawing;
+         return std::make_unique<CSoftParamDlg>(ManualParaTable, GetParaIndex(WrapFirstGuid),
+                                                GetParaIndex(WrapLastGuid));
+     },
+     ChooseWrapDrawing},
     {"single sided center", [](CTQMainService &) { return std::make_unique<CSingleSidedCenterDlg>(); }},
     {"seek rotate mech center", [](CTQMainService &p_hub) { return std::make_unique<CSeekRotateMechCenterDlg>(p_hub); }},
     {"seek center", [](CTQMainService &p_hub) { return std::make_unique<CSeekCenterDlg>(p_hub); }},
@@ -122,6 +152,8 @@ TEST_F(ParameterDialogTexts, EveryTextReadsWholeAndNoPageScrollsSideways)
             const std::unique_ptr<QDialog> dialog = kind.make(*hub);
             dialog->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+            if (kind.operate)
+                kind.operate(*dialog);
             QCoreApplication::processEvents();
             QStringList findings = TextFitFindings(*dialog);
             findings << PushButtonFindings(*dialog);

@@ -5,6 +5,7 @@
 #include "ui/CRadioGroup.h"
 #include "ui/ParaValueWriters.h"
 #include "params/ParaTextForms.h"
+#include "widgets/UiHelpers.h"
 
 #include "ParaTestSupport.h"
 #include "UiTestSupport.h"
@@ -12,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -240,7 +243,7 @@ TEST_F(ParaPage, EachTypeGetsItsEditor)
     } cases[] = {{ParaTypeInt, "QLineEdit", 1},        {ParaTypeDouble, "QLineEdit", 1},
                  {ParaTypePulseEquivalent, "CPulseEqFrame", 2},
                  {ParaTypeFineDouble, "QLineEdit", 1}, {ParaTypeText, "QLineEdit", 1},
-                 {ParaTypeFilePath, "QPushButton", 2}, {ParaTypeOption, "CCustomComboBox", 2},
+                 {ParaTypeFilePath, "CFilePathButton", 2}, {ParaTypeOption, "CCustomComboBox", 2},
                  {ParaTypeBool, "QCheckBox", 1},       {ParaTypeRadio, "CRadioGroup", 2}};
     for (const auto &c : cases) {
         OwnTable own;
@@ -543,6 +546,35 @@ TEST_F(ParaPage, AFilePathButtonAsksItsOwnerAndReportsTheChoice)
     page.SetChosenFilePath(button, "/drawings/new.dxf");
     EXPECT_EQ(button->text(), "/drawings/new.dxf");
     EXPECT_EQ(TextsOf(changed), QStringList({"/drawings/new.dxf"}));
+}
+
+// The file button is as wide as an operator's path, so that its page and
+// the dialog fitted to the page show it whole; a path wider than half the
+// screen leaves the button at that width, and reads whole in its tool tip.
+TEST_F(ParaPage, AFilePathButtonIsAsWideAsItsPathUpToHalfTheScreen)
+{
+    OwnTable own;
+    own.Add("Drawing.File", ParaTypeFilePath);
+    CParaItemWidget page("Page");
+    page.BuildParaItems(own.Table(), 0, 0);
+    page.UpdateItems(0);
+    page.show();
+    auto *button = page.findChild<QPushButton *>("Drawing.File");
+    ASSERT_TRUE(button);
+    const QString operatorsPath = "/home/operator/parts/wrap_mixed.dxf";
+    page.SetChosenFilePath(button, operatorsPath);
+    EXPECT_GE(button->minimumSizeHint().width(), button->fontMetrics().horizontalAdvance(operatorsPath));
+
+    const QString deepPath =
+        "/home/operator/" + QString("one folder deeper/").repeated(DesktopWidth() / 50) + "wrap_mixed.dxf";
+    ASSERT_GT(button->fontMetrics().horizontalAdvance(deepPath), DesktopWidth() / 2);
+    page.SetChosenFilePath(button, deepPath);
+    EXPECT_LE(button->minimumSizeHint().width(), DesktopWidth() / 2);
+    EXPECT_LE(button->sizeHint().width(), DesktopWidth() / 2);
+    EXPECT_EQ(button->text(), deepPath);
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(button, &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), deepPath.toStdString());
 }
 
 // Values reach the live block and the group's file, read back by Python.
