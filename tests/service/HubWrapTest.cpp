@@ -461,7 +461,7 @@ TEST_F(HubWrap, AWrapThatFailsOrThrowsEndsWithAMessage)
         hub->AddWrap();
         EXPECT_FALSE(watch.gaveUp);
         ASSERT_EQ(boxes.Texts().size(), boxesBefore + 1);
-        EXPECT_EQ(boxes.Texts().back(), failing.message);
+        EXPECT_EQ(boxes.Texts().back().toStdString(), failing.message.toStdString());
         EXPECT_EQ(hub->GetGraphService()->Document(), document);
         EXPECT_EQ(CCommandHistory::Instance()->Count(), 0);
         EXPECT_EQ(VisibleCoatDialog(), nullptr);
