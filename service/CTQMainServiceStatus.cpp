@@ -288,8 +288,8 @@ AlarmSources CTQMainService::readAlarmSources()
     }
     if (m_machine.Laser() && !m_machine.IsLaserConnected())
         sources.laser = -1;
-    sources.customWarnings = m_machine.FormatInputStates();
-    sources.inputWarnings = m_machine.FormatOutputStates();
+    sources.customWarnings = m_machine.FormatInputStates(PortRead::AsPolled);
+    sources.inputWarnings = m_machine.FormatOutputStates(PortRead::AsPolled);
     if (hard.m_afConnectType == ConnectTypeOn)
         sources.focus = m_machine.GetAFStateCode();
     if (hard.m_extendCardConnectType == ConnectTypeOn)
@@ -398,6 +398,9 @@ void CTQMainService::tickDeviceChecks()
 }
 
 // A configured input whose function names a command fires at its edge, once.
+// The inputs are read as the kernel's polls keep them: a read of the card's
+// own would wait for a card that does not answer, and for the link while
+// another thread's exchange waits for one.
 void CTQMainService::tickInputFunctions()
 {
     const CHardPara &hard = *GetHardPara();
@@ -405,8 +408,6 @@ void CTQMainService::tickInputFunctions()
         const CustomActionRow &row = hard.m_customActionRows[i];
         if (row.action <= 0 || row.port <= 0)
             continue;
-        if (m_machine.Card())
-            m_machine.UpdateCardStatus();
         const bool active = m_machine.GetCardDI(row.port);
         const bool rising = !m_diLastState[i] && active;
         const bool falling = m_diLastState[i] && !active;
@@ -516,8 +517,8 @@ void CTQMainService::tickHolders(int p_state, double p_y)
     for (int i = 0; i < HolderCount; ++i) {
         const CHolderPara &holder = hard.m_holders[i];
         const auto down = [&] {
-            return m_machine.IsInputActive(holder.layDownDoneInput, true)
-                   && m_machine.IsOutputActive(holder.layDownOutput, true);
+            return m_machine.IsInputActive(holder.layDownDoneInput, true, PortRead::AsPolled)
+                   && m_machine.IsOutputActive(holder.layDownOutput, true, PortRead::AsPolled);
         };
         if (p_y > holder.autoDownPosition && !down())
             m_machine.ActivateOutput(holder.layDownOutput, false);
@@ -535,10 +536,11 @@ void CTQMainService::tickHolders(int p_state, double p_y)
             }
         }
         const bool liftAllowed = hard.m_allowHolderLiftUpInput.port <= 0 || !hard.m_allowHolderAutoLiftUp
-                                 || m_machine.IsInputActive(hard.m_allowHolderLiftUpInput, false);
+                                 || m_machine.IsInputActive(hard.m_allowHolderLiftUpInput, false,
+                                                            PortRead::AsPolled);
         if (p_y < holder.autoUpPosition && liftAllowed
-            && !(m_machine.IsInputActive(holder.liftUpDoneInput, true)
-                 && m_machine.IsOutputActive(holder.liftUpOutput, true)))
+            && !(m_machine.IsInputActive(holder.liftUpDoneInput, true, PortRead::AsPolled)
+                 && m_machine.IsOutputActive(holder.liftUpOutput, true, PortRead::AsPolled)))
             m_machine.ActivateOutput(holder.liftUpOutput, false);
     }
 }
@@ -558,9 +560,10 @@ void CTQMainService::tickPressCylinders(int p_state, double p_x)
         const double position = type == MachineOneChuckThreeAxesAutoFeed ? p_x : m_machine.GetExtAxisCoord(false)[0];
         for (int i = 0; i < PressCylinderCount; ++i)
             if (hard.m_pressCylinders[i].safePosition <= position)
-                m_machine.PressCylinderRelease(i, false);
-    } else if (hard.m_closePressTubeGasOnMainChuckClamp && m_machine.IsChuckClamped(ChuckMain, true)) {
+                m_machine.PressCylinderRelease(i, false, PortRead::AsPolled);
+    } else if (hard.m_closePressTubeGasOnMainChuckClamp
+               && m_machine.IsChuckClamped(ChuckMain, true, PortRead::AsPolled)) {
         for (int i = 0; i < PressCylinderCount; ++i)
-            m_machine.PressCylinderRelease(i, false);
+            m_machine.PressCylinderRelease(i, false, PortRead::AsPolled);
     }
 }

@@ -12,20 +12,24 @@ constexpr int ExtensionPortBase = 16;
 
 } // namespace
 
-CMachinePorts::CMachinePorts(IMCDevice *p_card, IECDevice *p_extensionCard)
+CMachinePorts::CMachinePorts(IMCDevice *p_card, IECDevice *p_extensionCard, PortRead p_read)
     : m_card(p_card)
     , m_extensionCard(p_extensionCard)
+    , m_read(p_read)
 {
 }
 
 bool CMachinePorts::refresh(int p_port) const
 {
+    const bool refreshed = m_read == PortRead::Refreshed;
     if (isCardPort(p_port) && m_card) {
-        m_card->UpdateStatus();
+        if (refreshed)
+            m_card->UpdateStatus();
         return true;
     }
     if (p_port > ExtensionPortBase && m_extensionCard) {
-        m_extensionCard->UpdateStatus();
+        if (refreshed)
+            m_extensionCard->UpdateStatus();
         return true;
     }
     return false;

@@ -5,13 +5,20 @@
 class IECDevice;
 class IMCDevice;
 
+// How a read of a port meets its device: refreshed by an exchange first, as
+// a step needs it, or as the kernel cycle's polls left the device's status,
+// which never waits for a device that does not answer, nor for another
+// thread's exchange with it (the window's status tick).
+enum class PortRead { Refreshed, AsPolled };
+
 // The inputs and outputs of the port records: ports 1 to 16 on the card,
 // above 16 port - 16 on the extension card, 0 or below not configured.  Reads
-// refresh the owning device's status first; writes ignore the device's result.
+// refresh the owning device's status first unless made as polled; writes
+// ignore the device's result.
 class CMachinePorts
 {
 public:
-    CMachinePorts(IMCDevice *p_card, IECDevice *p_extensionCard);
+    CMachinePorts(IMCDevice *p_card, IECDevice *p_extensionCard, PortRead p_read = PortRead::Refreshed);
 
     // p_default for a port that is not configured or lies on a missing
     // extension card; level 0 active when set, 1 active when clear, any other
@@ -34,9 +41,11 @@ public:
     static bool ActiveSignal(const CIOInfo &p_output) { return p_output.logic == 0; }
 
 private:
-    // Refreshes the owning device; false when the port has none.
+    // Refreshes the owning device unless reading as polled; false when the
+    // port has none.
     bool refresh(int p_port) const;
 
     IMCDevice *m_card;
     IECDevice *m_extensionCard;
+    PortRead m_read;
 };

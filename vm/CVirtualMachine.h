@@ -302,21 +302,23 @@ public:
     CKernelConsole &Console() { return m_console; }
 
     // Inputs and outputs of the port records, on the caller's thread; reads
-    // refresh the owning device (see CMachinePorts).
-    bool IsInputActive(const CIOInfo &p_input, bool p_default);
-    bool IsOutputActive(const CIOInfo &p_output, bool p_default);
-    // Forces a card poll, then sets the active level, waits the record's delay
-    // and restores the inactive level when the record pulses: on this thread
-    // when synchronous, else on a task of the global thread pool.
+    // refresh the owning device unless made as polled (see CMachinePorts).
+    bool IsInputActive(const CIOInfo &p_input, bool p_default, PortRead p_read = PortRead::Refreshed);
+    bool IsOutputActive(const CIOInfo &p_output, bool p_default, PortRead p_read = PortRead::Refreshed);
+    // Sets the active level, waits the record's delay and restores the
+    // inactive level when the record pulses: on this thread, after a forced
+    // card poll, when synchronous; else on a task of the global thread pool,
+    // so that the caller (the window's tick among them) never waits for the
+    // card.
     void ActivateOutput(const CIOInfo &p_output, bool p_synchronous);
-    // Forces a card poll, then sets the inactive level once.
+    // Sets the inactive level once, the same way.
     void DeactivateOutput(const CIOInfo &p_output, bool p_synchronous);
     bool GetOutputBit(int p_port);
     bool GetCardDI(int p_port);
     // The indexes of the active warning inputs, each followed by ",".
-    QString FormatInputStates();
+    QString FormatInputStates(PortRead p_read = PortRead::Refreshed);
     // A gas-pressure warning code for each open gas, each followed by ",".
-    QString FormatOutputStates();
+    QString FormatOutputStates(PortRead p_read = PortRead::Refreshed);
     // The load-tube sensors against their "No Tube Check" (or "Process Done
     // Check") value types: 0 or 1 must match the reading, 2 skips the sensor.
     bool CheckStartConditions();
@@ -326,7 +328,7 @@ public:
     bool IsFeedTubeStopSensorActive();
     bool IsCutHeadCheckActive();
     void PressCylinderPress(int p_cylinder);
-    void PressCylinderRelease(int p_cylinder, bool p_synchronous);
+    void PressCylinderRelease(int p_cylinder, bool p_synchronous, PortRead p_read = PortRead::Refreshed);
     bool IsPressCylinderPressed(int p_cylinder);
     bool IsPressCylinderReleased(int p_cylinder);
     bool IsGasOpen(int p_gas);
@@ -336,7 +338,7 @@ public:
     bool IsLaserConnected();
     // Chucks 0 to 4 and holders 0 to 3: the done input active (an input that
     // is not configured counts as active) and the output at its active level.
-    bool IsChuckClamped(int p_chuck, bool p_default);
+    bool IsChuckClamped(int p_chuck, bool p_default, PortRead p_read = PortRead::Refreshed);
     bool IsChuckLoose(int p_chuck, bool p_default);
     bool IsHolderUp(int p_holder);
     bool IsHolderDown(int p_holder);
@@ -1012,9 +1014,12 @@ private:
                        const QString &p_description = QString());
     std::function<void()> m_loopBody;
 
-    CMachinePorts ports() const { return CMachinePorts(m_card.get(), m_extensionCard.get()); }
+    CMachinePorts ports(PortRead p_read = PortRead::Refreshed) const
+    {
+        return CMachinePorts(m_card.get(), m_extensionCard.get(), p_read);
+    }
     bool followerInUse() const;
-    bool isChuckActionDone(int p_chuck, bool p_clamp, bool p_default);
+    bool isChuckActionDone(int p_chuck, bool p_clamp, bool p_default, PortRead p_read = PortRead::Refreshed);
     bool sendNextBatch(bool p_sendPartial);
     void sendNewToFifo(const std::vector<CInterpItem> &p_items);
     void sendToFifo(const std::vector<CInterpItem> &p_items, int p_baseFrame);

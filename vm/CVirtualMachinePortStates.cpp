@@ -19,33 +19,36 @@ constexpr int ValveGasCount = 3;
 
 } // namespace
 
-bool CVirtualMachine::IsInputActive(const CIOInfo &p_input, bool p_default)
+bool CVirtualMachine::IsInputActive(const CIOInfo &p_input, bool p_default, PortRead p_read)
 {
-    return ports().IsInputActive(p_input, p_default);
+    return ports(p_read).IsInputActive(p_input, p_default);
 }
 
-bool CVirtualMachine::IsOutputActive(const CIOInfo &p_output, bool p_default)
+bool CVirtualMachine::IsOutputActive(const CIOInfo &p_output, bool p_default, PortRead p_read)
 {
-    return ports().IsOutputActive(p_output, p_default);
+    return ports(p_read).IsOutputActive(p_output, p_default);
 }
 
+// The poll is an exchange with the card: only a synchronous caller, which
+// waits for the card's write anyway, makes it.
 void CVirtualMachine::ActivateOutput(const CIOInfo &p_output, bool p_synchronous)
 {
-    PollMCStatus(true);
+    if (p_synchronous)
+        PollMCStatus(true);
     const CMachinePorts machinePorts = ports();
     if (!machinePorts.IsWritable(p_output.port))
         return;
-    if (p_synchronous) {
-        machinePorts.Activate(p_output);
-        return;
-    }
     // The task keeps its own copies; the devices live as long as the machine.
-    QThreadPool::globalInstance()->start([machinePorts, p_output] { machinePorts.Activate(p_output); });
+    if (p_synchronous)
+        machinePorts.Activate(p_output);
+    else
+        QThreadPool::globalInstance()->start([machinePorts, p_output] { machinePorts.Activate(p_output); });
 }
 
 void CVirtualMachine::DeactivateOutput(const CIOInfo &p_output, bool p_synchronous)
 {
-    PollMCStatus(true);
+    if (p_synchronous)
+        PollMCStatus(true);
     const CMachinePorts machinePorts = ports();
     if (!machinePorts.IsWritable(p_output.port))
         return;
@@ -67,7 +70,7 @@ bool CVirtualMachine::GetCardDI(int p_port)
     return m_card && m_card->GetDI(p_port);
 }
 
-QString CVirtualMachine::FormatInputStates()
+QString CVirtualMachine::FormatInputStates(PortRead p_read)
 {
     const CHardPara &hard = *GetHardPara();
     const bool idle = State() < VMStateActionList;
@@ -81,19 +84,19 @@ QString CVirtualMachine::FormatInputStates()
         CIOInfo input;
         input.port = row.port;
         input.logic = row.type;
-        if (IsInputActive(input, false))
+        if (IsInputActive(input, false, p_read))
             text += QString("%1,").arg(i);
     }
     return text;
 }
 
-QString CVirtualMachine::FormatOutputStates()
+QString CVirtualMachine::FormatOutputStates(PortRead p_read)
 {
     enum { TotalGasWarning = 3, LowGasWarning = 4, HighGasWarning = 5, OwnGasWarningFirst = 6 };
     const CHardPara &hard = *GetHardPara();
     const auto warns = [&](int p_warning) {
         const CIOInfo &input = hard.m_inputWarnings[p_warning];
-        return input.port > 0 && IsInputActive(input, false);
+        return input.port > 0 && IsInputActive(input, false, p_read);
     };
     QString text;
     for (int gas = 0; gas < GasCount; ++gas) {
@@ -174,12 +177,12 @@ void CVirtualMachine::PressCylinderPress(int p_cylinder)
         ActivateOutput(output, false);
 }
 
-void CVirtualMachine::PressCylinderRelease(int p_cylinder, bool p_synchronous)
+void CVirtualMachine::PressCylinderRelease(int p_cylinder, bool p_synchronous, PortRead p_read)
 {
     if (p_cylinder < 0 || p_cylinder >= PressCylinderCount)
         return;
     const CIOInfo &output = GetHardPara()->m_pressCylinders[p_cylinder].output;
-    if (IsOutputActive(output, true))
+    if (IsOutputActive(output, true, p_read))
         DeactivateOutput(output, p_synchronous);
 }
 
@@ -229,9 +232,9 @@ bool CVirtualMachine::IsLaserConnected()
     return !m_laser || m_laser->IsOpen() == 1;
 }
 
-bool CVirtualMachine::IsChuckClamped(int p_chuck, bool p_default)
+bool CVirtualMachine::IsChuckClamped(int p_chuck, bool p_default, PortRead p_read)
 {
-    return isChuckActionDone(p_chuck, true, p_default);
+    return isChuckActionDone(p_chuck, true, p_default, p_read);
 }
 
 bool CVirtualMachine::IsChuckLoose(int p_chuck, bool p_default)
@@ -239,12 +242,12 @@ bool CVirtualMachine::IsChuckLoose(int p_chuck, bool p_default)
     return isChuckActionDone(p_chuck, false, p_default);
 }
 
-bool CVirtualMachine::isChuckActionDone(int p_chuck, bool p_clamp, bool p_default)
+bool CVirtualMachine::isChuckActionDone(int p_chuck, bool p_clamp, bool p_default, PortRead p_read)
 {
     if (p_chuck < 0 || p_chuck >= ChuckCount)
         return false;
     const CChuckAction &action = chuckAction(p_chuck, p_clamp);
-    return IsInputActive(action.doneInput, true) && IsOutputActive(action.output, p_default);
+    return IsInputActive(action.doneInput, true, p_read) && IsOutputActive(action.output, p_default, p_read);
 }
 
 bool CVirtualMachine::IsHolderUp(int p_holder)

@@ -2,6 +2,7 @@
 // enables, the digital-input functions and the status lamps.
 
 #include "HubFixture.h"
+#include "devices/CardRegisterMap.h"
 #include "devices/IECDevice.h"
 
 #include "ProducedPlanFixture.h"
@@ -14,9 +15,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -497,3 +501,208 @@ INSTANTIATE_TEST_SUITE_P(
                       RunPoseCase{"BesideTheTube", 1, 1, 100.0, 30.0, 3.0, false, 3.0},
                       RunPoseCase{"BesideTheTubeFollowerInsideTheCard", 2, 1, 100.0, 30.0, 3.0, false, -3.0}),
     [](const ::testing::TestParamInfo<RunPoseCase> &p_info) { return p_info.param.name; });
+
+namespace {
+
+// Status words of the card peer the tick's automations read.
+constexpr int CardHomedRegister = 1012;
+constexpr int CardYPulsesRegister = 1036;
+// Longer than any case waits: only the case's own release ends a held reply.
+constexpr int HeldReplyTimeoutMs = 3 * HubPatienceMs;
+
+// What the card does while the window ticks: it holds its reply to the
+// kernel's exchange while it runs (a card that takes the connection and never
+// answers), or it was lost, a pause waits for it, and reached again it holds
+// its reply to the halt the kernel hands it.
+enum class SilentCard { WhileRunning, ReachedAgainWhileAPauseWaits };
+
+// The card reads of one part of the tick, configured: the parts that read
+// the card's inputs and outputs afresh before they were read as polled.
+using TickReads = void (*)(CHardPara &p_hard);
+
+void InputFunctionReads(CHardPara &p_hard)
+{
+    CustomActionRow &row = p_hard.m_customActionRows[0];
+    row.action = 2; // "Pause": its input stays inactive
+    row.port = 3;
+    row.logic = 0;
+}
+
+void WarningInputReads(CHardPara &p_hard)
+{
+    p_hard.m_customWarningRows[0].text = "warning 0";
+    p_hard.m_customWarningRows[0].port = 2;
+}
+
+// Holder 1 lies down ahead of Y 900; its warning position is never reached.
+void HolderReads(CHardPara &p_hard)
+{
+    p_hard.m_axes[AxisSlotY1].pulsesPerUnit = 1.0;
+    CHolderPara &holder = p_hard.m_holders[0];
+    holder.autoDownPosition = 900.0;
+    holder.warningPosition = 1e9;
+    holder.autoUpPosition = -1e9;
+    holder.layDownOutput.port = 6;
+    holder.layDownDoneInput.port = 7;
+}
+
+// The main chuck reads clamped (its done input and output active low), so
+// the auto-feed machine opens its presses.
+void PressCylinderReads(CHardPara &p_hard)
+{
+    p_hard.m_machineType = 3;
+    p_hard.m_closePressTubeGasOutsideSafePosition = false;
+    p_hard.m_closePressTubeGasOnMainChuckClamp = true;
+    CChuckAction &clamp = p_hard.m_chucks[ChuckMain].clamp;
+    clamp.doneInput.port = 5;
+    clamp.doneInput.logic = 1;
+    clamp.output.port = 4;
+    clamp.output.logic = 1;
+    for (int i = 0; i < 3; ++i) {
+        p_hard.m_pressCylinders[i].output.port = 10 + i;
+        p_hard.m_pressCylinders[i].output.logic = 1;
+    }
+}
+
+struct SilentCardRow
+{
+    const char *name;
+    SilentCard card;
+    TickReads reads;
+};
+
+void PrintTo(const SilentCardRow &p_row, std::ostream *p_stream)
+{
+    *p_stream << p_row.name;
+}
+
+// The hub on a machine whose kernel thread runs its own cycle against the
+// card peer, as in the program: it polls the card, feeds it and runs the
+// lists.  One try of an exchange waits longer than any case.
+class HubOnCardKernel : public HubTest
+{
+protected:
+    void SetUp() override
+    {
+        CHardPara &hard = *GetHardPara();
+        hard.m_enableVirtualMode = false;
+        hard.m_machineType = 1;
+        hard.m_zfConnectType = 0;
+        hard.m_afConnectType = 0;
+        hard.m_extendCardConnectType = 0;
+        hard.m_laserConnectType = 0;
+        machine.Init();
+        ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.start(), 1, HeldReplyTimeoutMs)), 1);
+        machine.SetVersionsAccepted(true, false);
+        HubTest::SetUp();
+    }
+    void TearDown() override
+    {
+        HubTest::TearDown();
+        cardPeer.releaseHeldReply();
+        QThreadPool::globalInstance()->waitForDone();
+        machine.StopKernelThread(HubPatienceMs);
+        machine.Card()->Close();
+    }
+
+    // Until the kernel's polls show the card's status word p_index with p_value.
+    bool Polled(int p_index, int p_value)
+    {
+        return WaitFor([&] { return machine.GetCardStatusValue(0, p_index) == p_value; }, HubPatienceMs);
+    }
+
+    CardPeer cardPeer{4};
+};
+
+class SilentCardTicks : public HubOnCardKernel, public ::testing::WithParamInterface<SilentCardRow>
+{
+};
+
+} // namespace
+
+// The window's thread never waits for a card that does not answer, nor for
+// the link while the kernel's exchange waits for it: the tick comes round
+// and the operator's Pause (while the card runs) or Stop (while a pause
+// waits) is taken while the card still holds its reply.  A tick that waited
+// would come back only when the case gave up and let the card answer.
+TEST_P(SilentCardTicks, TheTickAndTheOperatorsHaltNeverWaitForTheCard)
+{
+    const SilentCardRow &row = GetParam();
+    row.reads(*GetHardPara());
+    cardPeer.setRegister(CardHomedRegister, 0x2);
+    cardPeer.setRegister(CardYPulsesRegister, 1000);
+    ASSERT_TRUE(Polled(CardStatus::XAxisPulse + 1, 1000));
+    machine.SetLaserProcess(true);
+    machine.SetState(VMStateFifoRunning);
+    const char *command = "Pause";
+    int taken = VMStatePaused;
+    size_t heard = cardPeer.requests().size();
+    if (row.card == SilentCard::WhileRunning) {
+        cardPeer.pushFault({CardPeer::Fault::Hold, 0, 0});
+    } else {
+        cardPeer.stop();
+        ASSERT_TRUE(WaitFor([&] { return machine.Card()->IsConnected() == 0; }, HubPatienceMs));
+        hub->Pause();
+        ASSERT_TRUE(WaitFor([&] { return machine.IsPauseWaitingForCard(); }, HubPatienceMs));
+        heard = cardPeer.requests().size();
+        cardPeer.pushFault({CardPeer::Fault::Hold, 0, 0});
+        cardPeer.start(cardPeer.port());
+        command = "Stop";
+        taken = VMStateHalting;
+    }
+    // The kernel's exchange waits for the card's reply.
+    ASSERT_TRUE(cardPeer.waitRequests(int(heard) + 1, HubPatienceMs));
+
+    std::atomic<bool> looked{false};
+    std::atomic<bool> releasedBeforeLooked{false};
+    std::thread giveUp([&] {
+        releasedBeforeLooked = !PollFor([&] { return looked.load(); }, HubPatienceMs);
+        cardPeer.releaseHeldReply();
+    });
+    int ticks = 0;
+    QTimer statusTimer;
+    QObject::connect(&statusTimer, &QTimer::timeout, [&] {
+        hub->updateStatusLabels();
+        ++ticks;
+    });
+    statusTimer.start(100);
+    // As a click gives it: through the window's event queue, between ticks.
+    QMetaObject::invokeMethod(hub.get(), command, Qt::QueuedConnection);
+    const bool came = WaitFor([&] { return ticks >= 3 && machine.State() == taken; }, 2 * HubPatienceMs);
+    looked = true;
+    giveUp.join();
+    statusTimer.stop();
+    EXPECT_TRUE(came) << "ticks " << ticks << ", state " << machine.State();
+    EXPECT_FALSE(releasedBeforeLooked) << "the window's thread waited for the card";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hub, SilentCardTicks,
+    ::testing::Values(
+        SilentCardRow{"InputFunctionWhileRunning", SilentCard::WhileRunning, InputFunctionReads},
+        SilentCardRow{"WarningInputsWhileRunning", SilentCard::WhileRunning, WarningInputReads},
+        SilentCardRow{"HoldersWhileRunning", SilentCard::WhileRunning, HolderReads},
+        SilentCardRow{"PressCylindersWhileRunning", SilentCard::WhileRunning, PressCylinderReads},
+        SilentCardRow{"InputFunctionWhileAPauseWaits", SilentCard::ReachedAgainWhileAPauseWaits, InputFunctionReads},
+        SilentCardRow{"WarningInputsWhileAPauseWaits", SilentCard::ReachedAgainWhileAPauseWaits, WarningInputReads}),
+    [](const ::testing::TestParamInfo<SilentCardRow> &p_info) { return p_info.param.name; });
+
+// Read as the kernel's polls keep them, the inputs still fire their
+// function once at each rising edge.
+TEST_F(HubOnCardKernel, AnInputFunctionFiresOnceAtEachRisingEdgeTheKernelPolled)
+{
+    InputFunctionReads(*GetHardPara());
+    GetHardPara()->m_customActionRows[0].action = 1; // "Start": refused here, it only has to be called
+    const QString fired = "DI function (Start) is triggered";
+    hub->updateStatusLabels();
+    for (int edge = 1; edge <= 2; ++edge) {
+        cardPeer.setRegister(CardInputsRegister, PortBit(3));
+        ASSERT_TRUE(Polled(CardStatus::DIState, PortBit(3)));
+        for (int i = 0; i < 3; ++i)
+            hub->updateStatusLabels();
+        EXPECT_EQ(MessagesWith(fired).size(), size_t(edge));
+        cardPeer.setRegister(CardInputsRegister, 0);
+        ASSERT_TRUE(Polled(CardStatus::DIState, 0));
+        hub->updateStatusLabels();
+    }
+}
