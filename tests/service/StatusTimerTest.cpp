@@ -509,6 +509,8 @@ constexpr int CardHomedRegister = 1012;
 constexpr int CardYPulsesRegister = 1036;
 // Longer than any case waits: only the case's own release ends a held reply.
 constexpr int HeldReplyTimeoutMs = 3 * HubPatienceMs;
+// The window's status timer.
+constexpr int StatusTickMs = 100;
 
 // What the card does while the window ticks: it holds its reply to the
 // kernel's exchange while it runs (a card that takes the connection and never
@@ -665,14 +667,20 @@ TEST_P(SilentCardTicks, TheTickAndTheOperatorsHaltNeverWaitForTheCard)
         hub->updateStatusLabels();
         ++ticks;
     });
-    statusTimer.start(100);
+    statusTimer.start(StatusTickMs);
+    const bool ticked = WaitFor([&] { return ticks >= 2; }, 2 * HubPatienceMs);
     // As a click gives it: through the window's event queue, between ticks.
-    QMetaObject::invokeMethod(hub.get(), command, Qt::QueuedConnection);
-    const bool came = WaitFor([&] { return ticks >= 3 && machine.State() == taken; }, 2 * HubPatienceMs);
+    int stateAfterCommand = -1;
+    QTimer::singleShot(0, hub.get(), [&] {
+        QMetaObject::invokeMethod(hub.get(), command);
+        stateAfterCommand = machine.State();
+    });
+    const bool came = WaitFor([&] { return stateAfterCommand != -1 && ticks >= 4; }, 2 * HubPatienceMs);
     looked = true;
     giveUp.join();
     statusTimer.stop();
-    EXPECT_TRUE(came) << "ticks " << ticks << ", state " << machine.State();
+    EXPECT_TRUE(ticked && came) << "ticks " << ticks;
+    EXPECT_EQ(stateAfterCommand, taken) << "the operator's " << command << " was not taken";
     EXPECT_FALSE(releasedBeforeLooked) << "the window's thread waited for the card";
 }
 
