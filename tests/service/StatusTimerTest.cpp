@@ -518,8 +518,7 @@ constexpr int StatusTickMs = 100;
 // its reply to the halt the kernel hands it.
 enum class SilentCard { WhileRunning, ReachedAgainWhileAPauseWaits };
 
-// The card reads of one part of the tick, configured: the parts that read
-// the card's inputs and outputs afresh before they were read as polled.
+// One part of the tick that reads the card's inputs or outputs, configured.
 using TickReads = void (*)(CHardPara &p_hard);
 
 void InputFunctionReads(CHardPara &p_hard)
