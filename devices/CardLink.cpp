@@ -47,7 +47,11 @@ int CCardLink::Open(const CDeviceSettings &p_settings)
 
 // The connection is made outside the mutex: a card that cannot be reached
 // costs every connection try, and the status reads of other threads (the
-// window's tick among them) wait for the mutex.
+// window's tick among them) wait for the mutex.  A card reached again has
+// been silent since its last answer: the first exchange it leaves without a
+// reply counts it as lost again, however short its tries, so that no
+// further exchange (a halt list's step, for which the operator's Pause and
+// Stop wait) waits for it.
 int CCardLink::Reopen()
 {
     CDeviceSettings settings;
@@ -65,7 +69,6 @@ int CCardLink::Reopen()
         return 0;
     m_stream = std::move(stream);
     connectionState();
-    m_sinceAnswer.start();
     return connected;
 }
 

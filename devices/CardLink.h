@@ -31,6 +31,7 @@ public:
     // As the base's; the connection made counts as the device's last answer.
     int Open(const CDeviceSettings &p_settings);
     // Open with the settings of the last Open; 0 after a Close or without one.
+    // Unlike Open's, this connection is no answer of the device.
     int Reopen();
 
     // One request and its reply, all tries under the link's mutex.  p_wait is

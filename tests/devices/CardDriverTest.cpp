@@ -622,6 +622,31 @@ TEST_F(CardDriverTest, ALostCardIsOpenedAgainWithItsLastSettingsAndAClosedOneIsN
     EXPECT_EQ(card->IsConnected(), -1);
 }
 
+// A card reached again that takes the connection and does not answer has
+// been silent since it was counted lost: its first exchange without a reply
+// counts it as lost again, even when that exchange's tries together last
+// less than the second of silence, so that no further exchange waits for it.
+TEST_F(CardDriverTest, ACardReachedAgainThatDoesNotAnswerIsLostAgainAtItsFirstSilence)
+{
+    // One short try: a reopened link that counted its connection as an
+    // answer would stay connected through many of them.
+    ASSERT_EQ(card->Open(loopbackSettings(port, 1, 100)), 1);
+    peer.setDropAll(true);
+    ASSERT_TRUE(WaitFor([&] {
+        card->UpdateStatus();
+        return card->IsConnected() == 0;
+    }, 60000));
+    ASSERT_EQ(card->Reopen(), 1);
+    EXPECT_EQ(card->UpdateStatus(), 0);
+    EXPECT_EQ(card->IsConnected(), 0) << "the card reached again counted as answering";
+    EXPECT_EQ(card->GetWarningState(), -1);
+    // Answering, it is reached again as before.
+    peer.setDropAll(false);
+    ASSERT_EQ(card->Reopen(), 1);
+    EXPECT_EQ(card->UpdateStatus(), 1);
+    EXPECT_EQ(card->IsConnected(), 1);
+}
+
 // A listener on 127.0.0.1 that takes one connection into its queue and no
 // more: a further connection waits until its try gives up.
 class FullListener
