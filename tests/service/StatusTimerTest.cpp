@@ -644,7 +644,8 @@ TEST_P(SilentCardTicks, TheTickAndTheOperatorsHaltNeverWaitForTheCard)
         cardPeer.stop();
         ASSERT_TRUE(WaitFor([&] { return machine.Card()->IsConnected() == 0; }, HubPatienceMs));
         hub->Pause();
-        ASSERT_TRUE(WaitFor([&] { return machine.IsPauseWaitingForCard(); }, HubPatienceMs));
+        ASSERT_TRUE(WaitFor([&] { return !MessagesWith("The motion card is lost or does not answer").empty(); },
+                            HubPatienceMs));
         heard = cardPeer.requests().size();
         cardPeer.pushFault({CardPeer::Fault::Hold, 0, 0});
         cardPeer.start(cardPeer.port());
