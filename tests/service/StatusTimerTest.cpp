@@ -299,6 +299,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtensionLabelCase{"AutoFeedWithTheCard", 3, 1, "unchanged", "unchanged"}),
     [](const ::testing::TestParamInfo<ExtensionLabelCase> &p_info) { return p_info.param.name; });
 
+namespace {
+
+// The card without the follower, the focus head, the extension card and the laser.
+void ConnectTheCardAlone(CHardPara &p_hard)
+{
+    p_hard.m_zfConnectType = 0;
+    p_hard.m_afConnectType = 0;
+    p_hard.m_extendCardConnectType = 0;
+    p_hard.m_laserConnectType = 0;
+}
+
+} // namespace
+
 // The hub on the simulated card of virtual mode, no other device.
 class HubOnSimulatedCard : public HubTest
 {
@@ -307,10 +320,7 @@ protected:
     {
         CHardPara &hard = *GetHardPara();
         hard.m_enableVirtualMode = true;
-        hard.m_zfConnectType = 0;
-        hard.m_afConnectType = 0;
-        hard.m_extendCardConnectType = 0;
-        hard.m_laserConnectType = 0;
+        ConnectTheCardAlone(hard);
         PaceKernelLoop(machine);
         machine.Init();
         ASSERT_EQ(machine.Card()->Open(CDeviceSettings()), 1);
@@ -588,10 +598,7 @@ protected:
         CHardPara &hard = *GetHardPara();
         hard.m_enableVirtualMode = false;
         hard.m_machineType = 1;
-        hard.m_zfConnectType = 0;
-        hard.m_afConnectType = 0;
-        hard.m_extendCardConnectType = 0;
-        hard.m_laserConnectType = 0;
+        ConnectTheCardAlone(hard);
         machine.Init();
         ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.start(), 1, HeldReplyTimeoutMs)), 1);
         machine.SetVersionsAccepted(true, false);
