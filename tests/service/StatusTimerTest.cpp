@@ -34,6 +34,19 @@ int PortBit(int p_port)
     return 1 << (p_port - 1);
 }
 
+// Holder 1 lies down ahead of Y 900 (Y1 at one pulse a unit), its output on port 6,
+// its done input on port 7, and is never lifted.
+void SetHolderOneAhead(CHardPara &p_hard, double p_warningPosition)
+{
+    p_hard.m_axes[AxisSlotY1].pulsesPerUnit = 1.0;
+    CHolderPara &holder = p_hard.m_holders[0];
+    holder.autoDownPosition = 900.0;
+    holder.warningPosition = p_warningPosition;
+    holder.autoUpPosition = -1e9;
+    holder.layDownOutput.port = 6;
+    holder.layDownDoneInput.port = 7;
+}
+
 struct AlarmListCase
 {
     const char *name;
@@ -237,14 +250,7 @@ TEST_F(HubWithPeers, TheAlarmsOwnStopLeavesAStopThatWaitsForTheCardWaiting)
 
 TEST_F(HubWithPeers, AHolderNotDownAtItsWarningPositionPausesTheRun)
 {
-    CHardPara &hard = *GetHardPara();
-    hard.m_axes[AxisSlotY1].pulsesPerUnit = 1.0;
-    CHolderPara &holder = hard.m_holders[0];
-    holder.autoDownPosition = 900.0;
-    holder.warningPosition = 950.0;
-    holder.autoUpPosition = -1e9;
-    holder.layDownOutput.port = 6;
-    holder.layDownDoneInput.port = 7;
+    SetHolderOneAhead(*GetHardPara(), 950.0);
     cardPeer.setRegister(1012, 0x2); // Y homed
     cardPeer.setRegister(1036, 1000); // Y pulses
     machine.SetLaserProcess(true);
@@ -545,16 +551,10 @@ void WarningInputReads(CHardPara &p_hard)
     p_hard.m_customWarningRows[0].port = 2;
 }
 
-// Holder 1 lies down ahead of Y 900; its warning position is never reached.
+// Its warning position is never reached.
 void HolderReads(CHardPara &p_hard)
 {
-    p_hard.m_axes[AxisSlotY1].pulsesPerUnit = 1.0;
-    CHolderPara &holder = p_hard.m_holders[0];
-    holder.autoDownPosition = 900.0;
-    holder.warningPosition = 1e9;
-    holder.autoUpPosition = -1e9;
-    holder.layDownOutput.port = 6;
-    holder.layDownDoneInput.port = 7;
+    SetHolderOneAhead(p_hard, 1e9);
 }
 
 // The main chuck reads clamped (its done input and output active low), so
