@@ -3,6 +3,7 @@
 #include "Graph/TubeDocument.h"
 #include "Graph/TubeDocument.pb.h"
 #include "IgesTestSupport.h"
+#include "ReaderBaseTimeout.h"
 #include "TubeFixtures.h"
 #include "geometry/ShapeReaderProcess.h"
 #include "geometry/ShapeSerialization.h"
@@ -41,25 +42,6 @@ const QString ShapeSetFixtures = PELMORA_TEST_DATA_DIR "/geometry/shape_sets/";
 // A load on which the reader loops ends at the reader's time-out: 4 s here
 // instead of the program's 30 s, through which the reader would spin.
 constexpr int LoopingReadTimeoutMs = 4000;
-
-// The time-out of reads that give none, for the object's life (0 keeps it).
-class ReaderBaseTimeout
-{
-public:
-    explicit ReaderBaseTimeout(int p_timeoutMs)
-        : m_before(p_timeoutMs > 0 ? CShapeReaderProcess::SetBaseTimeoutMs(p_timeoutMs) : 0)
-    {}
-    ~ReaderBaseTimeout()
-    {
-        if (m_before > 0)
-            CShapeReaderProcess::SetBaseTimeoutMs(m_before);
-    }
-    ReaderBaseTimeout(const ReaderBaseTimeout &) = delete;
-    ReaderBaseTimeout &operator=(const ReaderBaseTimeout &) = delete;
-
-private:
-    int m_before;
-};
 
 std::string ReadBytes(const QString &p_path)
 {

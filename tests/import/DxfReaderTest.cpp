@@ -3,6 +3,7 @@
 // ezdxf's own geometry gives for them, and on hostile files.
 
 #include "DxfTestSupport.h"
+#include "ReaderBaseTimeout.h"
 
 #include "geometry/ShapeReaderChannel.h"
 #include "import/DxfReader.h"
@@ -440,8 +441,14 @@ TEST(DxfReader, InsertsPlacingMoreEntitiesThanAnyPartAreRefused)
     }
 }
 
+// A drawing nested this deep takes the reader seconds, and seven to twelve
+// seconds of the processor in the sanitizer build: with three processes to a
+// core that is more than the program's time-out of a read (30 s and 2 s a
+// megabyte).  Its reads get a patience no machine misses, so that what is
+// checked is the reader's own answer.
 TEST(DxfReader, DeeplyNestedInsertsAreReadOrRefusedPastTheDeepestNesting)
 {
+    const ReaderBaseTimeout patience(600000);
     QTemporaryDir dir;
     const auto nested = [](int p_levels) {
         QByteArray blocks = Block("B0", Line(0, 0, 1, 0));
