@@ -5,19 +5,22 @@
 // card takes it, so that a test can kill the process at any moment and still
 // read what the card ran.
 //
-//   cut_session cut <log> [feed] [stall=<k>]            a new real run of the built-in part
+//   cut_session cut <log> [feed [hold-feed]] [stall=<k>] a new real run of the built-in part
 //   cut_session recover <log> [feed|held] [stall=<k>]   the newest backup recovered and cut to its end
 //
 // With "feed" the machine feeds the tube between two strokes: the part has
 // three contours within the first stroke and three beyond it, and each feed
 // holds the tube in the auxiliary clutch for a while (the feed sequence
-// lasts long enough to be interrupted).  With "held" the resumed run starts
-// on the machine but its plan never comes, as a plan slower than the status
-// period would come late: the run writes its state while the card has taken
-// nothing of it.  With "stall=<k>" the card stops for good in the k-th
-// contour the session cuts, once it has cut ItemsBeforeStall of its motion
-// items: the program goes on, and its backup records the machine in that
-// contour, until the test kills it, however slow the machine.
+// lasts long enough to be interrupted); with "hold-feed" as well, the
+// auxiliary clutch holds at the feed's clamp until the kill, so that the card
+// is still held at the feed when the test kills the session, however slow
+// the machine.  With "held" the resumed run starts on the machine but its
+// plan never comes, as a plan slower than the status period would come late:
+// the run writes its state while the card has taken nothing of it.  With
+// "stall=<k>" the card stops for good in the k-th contour the session cuts,
+// once it has cut ItemsBeforeStall of its motion items: the program goes on,
+// and its backup records the machine in that contour, until the test kills
+// it, however slow the machine.
 //
 // What the test checks is printed on standard output, one line each:
 // "GROUPS <ids>", "FEED <id of the feed's work part>" (with "feed"),
@@ -56,6 +59,9 @@ constexpr int PollMs = 5;
 constexpr int ContourCount = 6;
 // How long the auxiliary clutch holds at each clamp and release of a feed.
 constexpr int FeedHoldMs = 1500;
+// The longest wait a chuck may have: a clamp that holds this long outlasts
+// every test's patience, and ends with the kill.
+constexpr int HoldUntilKillMs = 10000000;
 
 void Say(const QString &p_line)
 {
@@ -146,8 +152,9 @@ void SetMachineValues()
 
 // Two chucks feeding the tube in strokes of 500 (100 to 600), a tube long
 // enough for every stroke, no drives of a tail chuck, chucks without ports
-// (done at once) but for the auxiliary clutch's hold.
-void SetFeedingMachineValues()
+// (done at once) but for the auxiliary clutch's hold, which lasts until the
+// kill at the clamp with p_holdUntilKill.
+void SetFeedingMachineValues(bool p_holdUntilKill)
 {
     CHardPara &hard = *GetHardPara();
     hard.m_machineType = MachineTwoChuck;
@@ -162,7 +169,7 @@ void SetFeedingMachineValues()
         hard.m_axes[record].axisType = 1;
     for (CChuckPara &chuck : hard.m_chucks)
         chuck = CChuckPara();
-    hard.m_chucks[ChuckAuxClutch].clamp.delayAfter = FeedHoldMs;
+    hard.m_chucks[ChuckAuxClutch].clamp.delayAfter = p_holdUntilKill ? HoldUntilKillMs : FeedHoldMs;
     hard.m_chucks[ChuckAuxClutch].loose.delayAfter = FeedHoldMs;
     CSysPara &sys = *GetRawSysPara();
     sys.m_autoFeedSingleTubeLength = 5000;
@@ -421,6 +428,7 @@ int main(int argc, char **argv)
     const bool cut = argc >= 3 && qstrcmp(argv[1], "cut") == 0;
     const bool recover = argc >= 3 && qstrcmp(argv[1], "recover") == 0;
     bool feed = false;
+    bool holdFeed = false;
     bool held = false;
     int stallContour = 0;
     bool understood = cut || recover;
@@ -428,6 +436,8 @@ int main(int argc, char **argv)
         const QByteArray option(argv[i]);
         if (option == "feed" && !feed && !held)
             feed = true;
+        else if (option == "hold-feed" && cut && feed && !holdFeed)
+            holdFeed = true;
         else if (option == "held" && recover && !feed && !held)
             held = true;
         else if (option.startsWith("stall=") && stallContour == 0)
@@ -437,14 +447,14 @@ int main(int argc, char **argv)
         understood = understood && (!option.startsWith("stall=") || stallContour > 0);
     }
     if (!understood) {
-        std::fprintf(stderr, "usage: cut_session cut <log> [feed] [stall=<k>] | "
+        std::fprintf(stderr, "usage: cut_session cut <log> [feed [hold-feed]] [stall=<k>] | "
                              "recover <log> [feed|held] [stall=<k>]\n");
         return 1;
     }
     DispatchParameters parameters;
     SetMachineValues();
     if (feed)
-        SetFeedingMachineValues();
+        SetFeedingMachineValues(holdFeed);
     StartVirtualMachine();
     g_virtualMachine.ConnectDevices();
     int result = 2;

@@ -16,8 +16,9 @@
 // it then has as its application folder, where its backups go: the program
 // is linked into the folder (a copy where links are not allowed).  p_options
 // are the program's own ("feed": the machine feeds the tube between two
-// strokes; "held": the recovered run's plan never comes; "stall=<k>": the
-// card stops for good in the k-th contour the session cuts).
+// strokes; "hold-feed" after it: the feed holds the tube until the kill;
+// "held": the recovered run's plan never comes; "stall=<k>": the card stops
+// for good in the k-th contour the session cuts).
 inline void StartCutSession(QProcess &p_process, const QString &p_folder, const QString &p_mode,
                             const QString &p_log, const QStringList &p_options = {})
 {

@@ -313,12 +313,14 @@ TEST_F(RecoveryRun, AKillDuringAFeedIsRecoveredToTheFeedAndTheCutEndsWhole)
     const std::map<int, ContourRun> &wholeRuns = whole.runs;
     const std::vector<int> &contours = whole.contours;
 
-    // Killed while the card holds at the feed and the backup records it.
+    // Killed while the card holds at the feed and the backup records it:
+    // the feed holds until the kill, since on a loaded machine the backup's
+    // write can take longer than the feed's few seconds.
     const QString folder = Folder("killed");
     CardLogReader killed(folder + "/card1.log");
     int feed = -1;
     {
-        CutSession session(folder, "cut", folder + "/card1.log", {"feed"});
+        CutSession session(folder, "cut", folder + "/card1.log", {"feed", "hold-feed"});
         const QStringList feedLine = session.Line("FEED");
         ASSERT_EQ(feedLine.size(), 2) << session.Output().toStdString();
         feed = feedLine[1].toInt();
