@@ -49,7 +49,12 @@ void CCardPlaceWatch::NoteHomingDone(int p_homedAxes)
 }
 
 // A frame index below the one at the loss is a FIFO counted from the start
-// again; an axis homed then and not now lost its reference.
+// again; an axis homed then and not now lost its reference.  A card that
+// kept both and stands in another item of its FIFO ran on along it while it
+// was unreachable, as a card cut off from its link does until a halt reaches
+// it: it moved as its FIFO told it, and its positions are genuine however
+// far they are from the last read.  Only a card still in the item it stood
+// in then must stand where it stood.
 QStringList CCardPlaceWatch::Differences(const CCardPlace &p_atLoss, const CCardPlace &p_now)
 {
     QStringList differences;
@@ -57,6 +62,9 @@ QStringList CCardPlaceWatch::Differences(const CCardPlace &p_atLoss, const CCard
         differences << tr("its FIFO frame index is %1, was %2").arg(p_now.frameIndex).arg(p_atLoss.frameIndex);
     if ((p_now.homedAxes & p_atLoss.homedAxes) != p_atLoss.homedAxes)
         differences << tr("its homed axes are %1, were %2").arg(AxisBits(p_now.homedAxes), AxisBits(p_atLoss.homedAxes));
+    const bool ranOn = p_now.contour != p_atLoss.contour || p_now.item != p_atLoss.item;
+    if (ranOn && differences.isEmpty())
+        return differences;
     for (int channel = 0; channel < CardChannels; ++channel) {
         const double now = p_now.position[channel];
         const double before = p_atLoss.position[channel];

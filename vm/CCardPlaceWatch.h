@@ -9,13 +9,17 @@
 #include <optional>
 
 // Where the motion card stands by its own counters: its axis positions in
-// the machine's units, its homed axes (bit n: card axis n) and the index of
-// the last FIFO frame it took, which only grows while the card runs.
+// the machine's units, its homed axes (bit n: card axis n), the index of the
+// last FIFO frame it took, which only grows while the card runs, and the
+// contour and item of its FIFO it stood in, read in the same poll as the
+// positions.
 struct CCardPlace
 {
     CAxisCoord position;
     int homedAxes = 0;
     int frameIndex = 0;
+    int contour = 0;
+    int item = 0;
 };
 
 // Whether a motion card reached again after it was lost kept its place.  A
@@ -32,8 +36,9 @@ class CCardPlaceWatch
 
 public:
     // How far an axis may stand from where it was last read before the loss
-    // (mm, degrees for the rotary axis) and still be there: a card lost
-    // while it moved was last read up to a poll before it stopped.
+    // (mm, degrees for the rotary axis) and still be there, for a card that
+    // stands in the FIFO item it stood in then: it was last read up to a
+    // poll before it stopped.
     static constexpr double PositionTolerance = 0.5;
 
     // Kernel thread.  A status read of the card.  The first after a loss is

@@ -250,8 +250,11 @@ void CVirtualMachine::watchCardPlace()
 {
     if (!m_card || !IsStatusFresh(PolledCard))
         return;
+    const CCardProgress progress = m_card->GetProgress();
     CCardPlace place;
-    place.position = GetAxisCoord(m_card->GetProgress().pulses);
+    place.position = GetAxisCoord(progress.pulses);
+    place.contour = progress.contour;
+    place.item = progress.item;
     place.homedAxes = m_card->GetStatusValue(0, CardStatus::AxisGoOriginState);
     place.frameIndex = m_card->GetFifoFrameIndex(false);
     const QStringList differences = m_cardPlace.NoteStatusRead(place);

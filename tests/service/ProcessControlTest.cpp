@@ -957,10 +957,11 @@ TEST_F(HubRunOnCardPeer, ThreeRefusedFramesPauseTheRunAndResumeCutsEveryRemainin
 namespace {
 
 // How the card comes back to the run paused while it was lost: the card
-// that stood where it was, or one counting from 0 again on the same address
+// that stood where it was, the card that ran on along its FIFO while it was
+// cut off from its link, or one counting from 0 again on the same address
 // (a card that started again), whose run the operator takes on after homing
 // the axes or stops for a new one.
-enum class Comeback { AsItWas, StartedAgainThenHomed, StartedAgainThenStopped };
+enum class Comeback { AsItWas, RanOnWhileDeaf, StartedAgainThenHomed, StartedAgainThenStopped };
 
 struct ComebackRow
 {
@@ -1049,8 +1050,49 @@ protected:
             EXPECT_GE(moves, square) << "contour " << contour;
     }
 
+    // The card's pulse counters, in the machine's units.
+    CAxisCoord CardPosition()
+    {
+        CAxisPulse pulses;
+        for (int axis = 0; axis < 4; ++axis)
+            pulses[axis] = cardPeer.getRegister(CardXPulseRegister + 4 * axis);
+        return machine.GetAxisCoord(pulses);
+    }
+    // The farthest any of the card's axes stands from p_before.
+    double FarthestMoveSince(const CAxisCoord &p_before)
+    {
+        const CAxisCoord now = CardPosition();
+        double farthest = 0.0;
+        for (int axis = 0; axis < 4; ++axis)
+            farthest = std::max(farthest, std::abs(now[axis] - p_before[axis]));
+        return farthest;
+    }
+
+    // The count of items the card will have run once it has run the first
+    // command it holds that is followed by p_moves items without a command,
+    // 0 when it holds none.  Nothing must have been cleared from its FIFO:
+    // the items it took are then the items it ran and the items it holds.
+    int AfterCommandBeforeMoves(int p_moves)
+    {
+        const std::vector<CardPeer::FifoItem> taken = cardPeer.decodedItems();
+        const auto isCommand = [](const CardPeer::FifoItem &p_item) {
+            return p_item.type >= CInterpItem::PlcStandardCut && p_item.type <= CInterpItem::WorkPartPlc;
+        };
+        for (auto command = taken.begin() + std::ptrdiff_t(cardPeer.ranItems().size());
+             std::distance(command, taken.end()) > p_moves; ++command) {
+            if (isCommand(*command) && std::none_of(command + 1, command + 1 + p_moves, isCommand))
+                return int(command - taken.begin()) + 1;
+        }
+        return 0;
+    }
+
     CardPeer startedAgain{4};
 };
+
+// Items the card runs on along its FIFO while it does not answer: enough to
+// take an axis well beyond where it was last read.
+constexpr int RunOnWhileDeafItems = 400;
+constexpr int CardFifoRunning = 4;
 
 } // namespace
 
@@ -1070,11 +1112,41 @@ TEST_P(CardReachedAgain, ARunGoesOnOnlyWhereTheCardKeptItsPlace)
     ASSERT_TRUE(WaitFor([&] { return CardPulsesRead(); }, HubPatienceMs));
     ASSERT_LT(CutMoves(cardPeer).size(), size_t(Squares)) << "the card cut the whole part before it was lost";
 
-    // Lost: the status tick pauses the run, whose pause waits for the card.
-    cardPeer.stop();
-    ASSERT_TRUE(WaitFor([&] { return machine.IsPauseWaitingForCard(); }, HubPatienceMs)) << machine.State();
-    CardPeer &back = comeback == Comeback::AsItWas ? cardPeer : startedAgain;
-    back.start(cardPeer.port());
+    if (comeback == Comeback::RanOnWhileDeaf) {
+        // Halted at a command item, a card runs on only once the kernel has
+        // carried the command out: the card stops right after a command
+        // followed by a stretch of moves, and once the kernel has carried it
+        // out and read where the card stands, the card is cut off from its
+        // link and runs on along its FIFO until the operator's pause reaches
+        // it; that pause waits for the card.
+        int commanded = 0;
+        ASSERT_TRUE(WaitFor([&] { return (commanded = AfterCommandBeforeMoves(RunOnWhileDeafItems)) > 0; },
+                            HubPatienceMs))
+            << "no stretch of moves reached the card";
+        cardPeer.holdFifoAfter(commanded);
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return int(cardPeer.ranItems().size()) == commanded && cardPeer.fifoState() == CardFifoRunning &&
+                       CardPulsesRead();
+            },
+            HubPatienceMs));
+        cardPeer.setDeaf(true);
+        const CAxisCoord lastRead = CardPosition();
+        cardPeer.holdFifoAfter(commanded + RunOnWhileDeafItems);
+        ASSERT_EQ(cardPeer.fifoState(), CardFifoRunning) << "the card halted at a command while deaf";
+        ASSERT_GT(FarthestMoveSince(lastRead), 4 * CCardPlaceWatch::PositionTolerance);
+        hub->Pause();
+        ASSERT_TRUE(WaitFor([&] { return machine.IsPauseWaitingForCard() && machine.Card()->IsConnected() == 0; },
+                            HubPatienceMs))
+            << machine.State();
+        cardPeer.setDeaf(false);
+    } else {
+        // Lost: the status tick pauses the run, whose pause waits for the card.
+        cardPeer.stop();
+        ASSERT_TRUE(WaitFor([&] { return machine.IsPauseWaitingForCard(); }, HubPatienceMs)) << machine.State();
+        CardPeer &back = comeback == Comeback::AsItWas ? cardPeer : startedAgain;
+        back.start(cardPeer.port());
+    }
     ASSERT_TRUE(WaitFor(
         [&] { return Said("All Pause Done") == 1 && machine.State() == VMStatePaused && !hub->IsAlarmActive(); },
         HubPatienceMs))
@@ -1083,7 +1155,10 @@ TEST_P(CardReachedAgain, ARunGoesOnOnlyWhereTheCardKeptItsPlace)
     const std::map<int, int> cutBeforeTheLoss = CutMoves(cardPeer);
 
     ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), "resumeProcess"));
-    if (comeback == Comeback::AsItWas) {
+    if (comeback == Comeback::AsItWas || comeback == Comeback::RanOnWhileDeaf) {
+        for (const CMsgInfo &message : messages)
+            ASSERT_FALSE(message.text.startsWith(PlaceNotKept) || message.text.startsWith(RunDoesNotGoOn))
+                << message.text.toStdString();
         ASSERT_TRUE(WaitFor([&] { return machine.State() <= VMStateBusy && Said("All Process Done"); }, HubPatienceMs))
             << machine.State();
         EXPECT_FALSE(machine.IsCardPlaceLost());
@@ -1163,6 +1238,7 @@ TEST_P(CardReachedAgain, ARunGoesOnOnlyWhereTheCardKeptItsPlace)
 
 INSTANTIATE_TEST_SUITE_P(Hub, CardReachedAgain,
                          ::testing::Values(ComebackRow{"AsItWas", Comeback::AsItWas},
+                                           ComebackRow{"RanOnWhileDeaf", Comeback::RanOnWhileDeaf},
                                            ComebackRow{"StartedAgainThenHomed", Comeback::StartedAgainThenHomed},
                                            ComebackRow{"StartedAgainThenStopped", Comeback::StartedAgainThenStopped}),
                          [](const ::testing::TestParamInfo<ComebackRow> &p_info) { return p_info.param.name; });
