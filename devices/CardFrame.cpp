@@ -152,11 +152,16 @@ bool isIntactCardFrame(const QByteArray &p_bytes)
     return readBigEndian16(p_bytes, 2) == crc;
 }
 
+bool isDeviceRefusal(int p_result)
+{
+    constexpr int FirstException = 1000, LastException = 1255;
+    return p_result >= FirstException && p_result <= LastException;
+}
+
 bool isSurelyUntaken(int p_result)
 {
     constexpr int NoTry = 0;
     constexpr int FirstUnencodable = -1002, LastUnencodable = -1001;
-    constexpr int FirstException = 1000, LastException = 1255;
     return p_result == NoTry || (p_result >= FirstUnencodable && p_result <= LastUnencodable) ||
-           (p_result >= FirstException && p_result <= LastException);
+           isDeviceRefusal(p_result);
 }

@@ -50,6 +50,11 @@ int cardFrameSize(const QByteArray &p_bytes);
 bool isIntactCardFrame(const QByteArray &p_bytes);
 
 // Whether an exchange that failed with p_result (an exchange code of these
+// frames) was answered by the device with an exception: it refused the
+// request.
+bool isDeviceRefusal(int p_result);
+
+// Whether an exchange that failed with p_result (an exchange code of these
 // frames, as the links return them) surely left the device as it was: no try
 // was made, the request could not be encoded, or the device answered with an
 // exception, refusing it.  After any other failure the device may have taken

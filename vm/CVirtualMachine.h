@@ -964,11 +964,13 @@ private:
     void pauseRunItself();
     // The stop of StopProcess and StopProcessByOperator.
     int stopProcess(bool p_byOperator);
-    // The card's axes stopped and its FIFO paused, or stopped and cleared;
-    // true when the card took both.
-    bool haltCardMotion(bool p_pause);
+    // The card's axes stopped and its FIFO paused, or stopped and cleared: 1
+    // when the card took both, else the exchange code of a halt it did not
+    // take, its FIFO's first.
+    int haltCardMotion(bool p_pause);
     int haltCardFifo(bool p_pause);
-    int haltNotTaken(int p_fifo);
+    int haltNotTaken(int p_fifo, int p_result);
+    static QString haltNotTakenText(bool p_pause, bool p_refused, int p_result);
     // A lost card's link opened again while a halt waits for it.
     void reachCardForPendingHalt();
     // The card's place kept at its loss and checked at the first status read

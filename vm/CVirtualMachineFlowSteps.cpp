@@ -5,6 +5,7 @@
 
 #include "vm/CVirtualMachine.h"
 
+#include "devices/CardFrame.h"
 #include "devices/IMCDevice.h"
 #include "devices/SeekWeldSeamInfo.h"
 #include "params/DeformProbeHeights.h"
@@ -68,10 +69,13 @@ int CVirtualMachine::stepProcessStop(std::vector<QVariant> &p_arguments)
     // A card never connected, or closed by a disconnection, runs nothing of
     // the program's.
     const bool cardInUse = m_card && m_card->IsConnected() != -1;
-    if (cardInUse && !haltCardMotion(fifo == ProcessStopPausesFifo)) {
-        const int waiting = haltNotTaken(fifo);
-        m_pauseAsked.store(false);
-        return waiting;
+    if (cardInUse) {
+        const int halted = haltCardMotion(fifo == ProcessStopPausesFifo);
+        if (halted != 1) {
+            const int waiting = haltNotTaken(fifo, halted);
+            m_pauseAsked.store(false);
+            return waiting;
+        }
     }
     m_pendingHalt.store(NoPendingHalt);
     m_pauseAsked.store(false);
@@ -79,7 +83,7 @@ int CVirtualMachine::stepProcessStop(std::vector<QVariant> &p_arguments)
     return StepDone;
 }
 
-bool CVirtualMachine::haltCardMotion(bool p_pause)
+int CVirtualMachine::haltCardMotion(bool p_pause)
 {
     IMCDevice &card = *m_card;
     const CHardPara &hard = *GetHardPara();
@@ -97,7 +101,7 @@ bool CVirtualMachine::haltCardMotion(bool p_pause)
     card.SetPCOutputControl(1);
     card.SetDO(hard.m_motionCardCurveOutput.port, false);
     card.SetDO(hard.m_followDoneControlOutput.port, false);
-    return axes == 1 && fifo == 1;
+    return fifo != 1 ? fifo : axes;
 }
 
 int CVirtualMachine::haltCardFifo(bool p_pause)
@@ -110,9 +114,10 @@ int CVirtualMachine::haltCardFifo(bool p_pause)
 }
 
 // The list waits here and the console says once what the operator faces: a
-// machine whose motion is not known.  A Stop given while a stop waited ends
-// the run in the program, so that the devices can be connected again.
-int CVirtualMachine::haltNotTaken(int p_fifo)
+// machine whose motion is not known, and whether the card is lost or answers
+// and refused the halt.  A Stop given while a stop waited ends the run in the
+// program, so that the devices can be connected again.
+int CVirtualMachine::haltNotTaken(int p_fifo, int p_result)
 {
     if (p_fifo == ProcessStopEndsRun) {
         m_pendingHalt.store(NoPendingHalt);
@@ -125,17 +130,30 @@ int CVirtualMachine::haltNotTaken(int p_fifo)
     const int pending = p_fifo == ProcessStopPausesFifo ? PendingPause : PendingStop;
     if (m_pendingHalt.exchange(pending) == pending)
         return StepNotYet;
-    if (pending == PendingPause)
-        ReportLine(tr("The motion card is lost or does not answer and has not taken the pause: the machine's motion "
-                      "is not known. Use the emergency stop. The pause goes to the card as soon as it answers "
-                      "again; Stop ends the run instead."),
-                   VMAlarmColor());
-    else
-        ReportLine(tr("The motion card is lost or does not answer and has not taken the stop: the machine's motion "
-                      "is not known. Use the emergency stop. The stop goes to the card as soon as it answers "
-                      "again; a second Stop ends the run in the program."),
-                   VMAlarmColor());
+    ReportLine(haltNotTakenText(pending == PendingPause, isDeviceRefusal(p_result), p_result), VMAlarmColor());
     return StepNotYet;
+}
+
+QString CVirtualMachine::haltNotTakenText(bool p_pause, bool p_refused, int p_result)
+{
+    if (p_pause && p_refused)
+        return tr("The motion card refused the pause (result %1): the machine's motion is not known. Use the "
+                  "emergency stop. The pause goes to the card again until it takes it. Stop replaces it with a "
+                  "stop, which also waits until the card takes it; a second Stop ends the run in the program.")
+            .arg(p_result);
+    if (p_pause)
+        return tr("The motion card is lost or does not answer and has not taken the pause: the machine's motion is "
+                  "not known. Use the emergency stop. The pause goes to the card as soon as it answers again. Stop "
+                  "replaces it with a stop, which also waits until the card takes it; a second Stop ends the run "
+                  "in the program.");
+    if (p_refused)
+        return tr("The motion card refused the stop (result %1): the machine's motion is not known. Use the "
+                  "emergency stop. The stop goes to the card again until it takes it; a second Stop ends the run "
+                  "in the program.")
+            .arg(p_result);
+    return tr("The motion card is lost or does not answer and has not taken the stop: the machine's motion is not "
+              "known. Use the emergency stop. The stop goes to the card as soon as it answers again; a second Stop "
+              "ends the run in the program.");
 }
 
 // The card reached again gets its FIFO halt here, outside the action step:

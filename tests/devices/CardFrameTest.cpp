@@ -165,26 +165,31 @@ TEST(CardFrameTest, IntactFramesHaveTheirLengthAndCrc)
 }
 
 // Only an exchange that sent nothing or that the device refused surely left
-// the device as it was; any other failure may hide a request it took.
+// the device as it was; any other failure may hide a request it took.  Only
+// an exception reply is the device's refusal: the other failures had no
+// answer of it.
 TEST(CardFrameTest, OnlyAnUnsentOrRefusedRequestIsSurelyUntaken)
 {
     const struct
     {
         int result;
         bool untaken;
+        bool refused;
     } cases[] = {
-        {0, true},     // no try made
-        {-1001, true}, // not encodable
-        {-1002, true},
-        {1002, true}, // exception replies
-        {1006, true},
-        {1255, true},
-        {1, false}, // taken
-        {-1, false}, // not written in time: part of it may have gone
-        {-2, false}, // no reply
-        {-2001, false}, {-2002, false}, {-2004, false}, {-2006, false}, // replies not decodable
-        {2000, false}, // a reply to another request
+        {0, true, false},     // no try made
+        {-1001, true, false}, // not encodable
+        {-1002, true, false},
+        {1002, true, true}, // exception replies
+        {1006, true, true},
+        {1255, true, true},
+        {1, false, false},  // taken
+        {-1, false, false}, // not written in time: part of it may have gone
+        {-2, false, false}, // no reply
+        {-2001, false, false}, {-2002, false, false}, {-2004, false, false}, {-2006, false, false}, // not decodable
+        {2000, false, false}, // a reply to another request
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(isSurelyUntaken(c.result), c.untaken) << c.result;
+        EXPECT_EQ(isDeviceRefusal(c.result), c.refused) << c.result;
+    }
 }

@@ -318,11 +318,18 @@ TEST_P(TranslationsTest, TheConsoleLinesAndRegisterHeadersOnceShownInEnglishAreT
 // by the words it shows, quoted, so that the operator finds it on the panel.
 const ContextText LinesNamingTheStopButton[] = {
     {"CVirtualMachine", "The motion card is lost or does not answer and has not taken the pause: the machine's motion "
-                        "is not known. Use the emergency stop. The pause goes to the card as soon as it answers again; "
-                        "Stop ends the run instead."},
+                        "is not known. Use the emergency stop. The pause goes to the card as soon as it answers again. "
+                        "Stop replaces it with a stop, which also waits until the card takes it; a second Stop ends "
+                        "the run in the program."},
+    {"CVirtualMachine", "The motion card refused the pause (result %1): the machine's motion is not known. Use the "
+                        "emergency stop. The pause goes to the card again until it takes it. Stop replaces it with a "
+                        "stop, which also waits until the card takes it; a second Stop ends the run in the program."},
     {"CVirtualMachine", "The motion card is lost or does not answer and has not taken the stop: the machine's motion "
                         "is not known. Use the emergency stop. The stop goes to the card as soon as it answers again; "
                         "a second Stop ends the run in the program."},
+    {"CVirtualMachine", "The motion card refused the stop (result %1): the machine's motion is not known. Use the "
+                        "emergency stop. The stop goes to the card again until it takes it; a second Stop ends the run "
+                        "in the program."},
     {"CTQMainService", "The run is not resumed: the motion card has not taken the pause, so the machine's motion is "
                        "not known. Resume once the card has taken the pause, or use Stop."},
     {"CTQMainService", "Back and Forward are refused: the motion card has not taken the pause, so the machine's "

@@ -161,6 +161,55 @@ TEST_F(FlowSteps, AProcessStopTheCardRefusedIsNotDoneAndItsNextTryHaltsTheFifoFi
     }
 }
 
+// The console line of a halt the card has not taken says what the operator
+// faces: a card that answers and refused the halt (the peer's exception 6),
+// to which the halt goes again, or a card that is lost, to which it goes
+// once the card answers again; and what Stop does then.  Each case ends with
+// the card taking the halt, so that the next one waits anew.
+TEST_F(FlowSteps, TheLineOfAHaltTheCardDidNotTakeSaysWhetherItRefusedItOrIsLost)
+{
+    const struct
+    {
+        int argument;
+        bool refused;
+        QString line;
+    } cases[] = {
+        {CVirtualMachine::ProcessStopPausesFifo, true,
+         "The motion card refused the pause (result 1006): the machine's motion is not known. Use the emergency "
+         "stop. The pause goes to the card again until it takes it. Stop replaces it with a stop, which also waits "
+         "until the card takes it; a second Stop ends the run in the program."},
+        {CVirtualMachine::ProcessStopPausesFifo, false,
+         "The motion card is lost or does not answer and has not taken the pause: the machine's motion is not "
+         "known. Use the emergency stop. The pause goes to the card as soon as it answers again. Stop replaces it "
+         "with a stop, which also waits until the card takes it; a second Stop ends the run in the program."},
+        {CVirtualMachine::ProcessStopEndsFifo, true,
+         "The motion card refused the stop (result 1006): the machine's motion is not known. Use the emergency "
+         "stop. The stop goes to the card again until it takes it; a second Stop ends the run in the program."},
+        {CVirtualMachine::ProcessStopEndsFifo, false,
+         "The motion card is lost or does not answer and has not taken the stop: the machine's motion is not "
+         "known. Use the emergency stop. The stop goes to the card as soon as it answers again; a second Stop "
+         "ends the run in the program."},
+    };
+    const int port = cardPeer.port();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        if (c.refused)
+            cardPeer.refuseWritesTo(CardFifoControl, 1 << 30);
+        else
+            cardPeer.stop();
+        EXPECT_EQ(Run(&CVirtualMachine::stepProcessStop, {c.argument}), 0);
+        EXPECT_TRUE(Written(c.line)) << console.Lines().join('\n').toStdString();
+        if (c.refused) {
+            cardPeer.refuseWritesTo(CardFifoControl, 0);
+        } else {
+            ASSERT_EQ(cardPeer.start(port), port);
+            ASSERT_EQ(machine.Card()->Reopen(), 1);
+        }
+        ASSERT_EQ(Run(&CVirtualMachine::stepProcessStop, {c.argument}), 1);
+    }
+    EXPECT_EQ(Lines(int(std::size(cases))).size(), int(std::size(cases)));
+}
+
 TEST_F(FlowSteps, ResumingInterpolationHandsTheProbedHeightsToTheWaitingPlanAndReleasesIt)
 {
     TakeDeformProbeHeights();

@@ -674,7 +674,13 @@ const char *const ProtocolFlagWrite = "write 1452 1";
 
 const QString PauseWaitsLine("The motion card is lost or does not answer and has not taken the pause: the machine's "
                              "motion is not known. Use the emergency stop. The pause goes to the card as soon as it "
-                             "answers again; Stop ends the run instead.");
+                             "answers again. Stop replaces it with a stop, which also waits until the card takes it; a "
+                             "second Stop ends the run in the program.");
+// The peer refuses with its exception code 6.
+const QString PauseRefusedLine("The motion card refused the pause (result 1006): the machine's motion is not known. Use "
+                               "the emergency stop. The pause goes to the card again until it takes it. Stop replaces "
+                               "it with a stop, which also waits until the card takes it; a second Stop ends the run in "
+                               "the program.");
 const QString StopWaitsLine("The motion card is lost or does not answer and has not taken the stop: the machine's "
                             "motion is not known. Use the emergency stop. The stop goes to the card as soon as it "
                             "answers again; a second Stop ends the run in the program.");
@@ -721,7 +727,12 @@ TEST_P(LostCard, NoHaltIsDoneBeforeTheCardTookItAndTheOperatorGetsAWorkingMachin
         EXPECT_EQ(machine.GetWarningState(), -1);
     }
     Operator(&LoopMachine::stepPauseRun);
-    ASSERT_TRUE(WaitFor([&] { return console.Lines().contains(PauseWaitsLine); }, LoopPatienceMs)) << ConsoleText();
+    // The line says whether the card is lost or answers and refused.
+    const QString pauseWaitsLine =
+        row.recovery == Recovery::RefusesThePauseWhileAnswering ? PauseRefusedLine : PauseWaitsLine;
+    ASSERT_TRUE(WaitFor([&] { return console.Lines().contains(pauseWaitsLine); }, LoopPatienceMs)) << ConsoleText();
+    EXPECT_FALSE(console.Lines().contains(row.recovery == Recovery::RefusesThePauseWhileAnswering ? PauseWaitsLine
+                                                                                                 : PauseRefusedLine));
     EXPECT_EQ(machine.State(), VMStatePaused);
     EXPECT_TRUE(HoldsPauseList(machine));
     EXPECT_EQ(machine.Steps().ActionIndex(), 0) << "the pause list went past \"Process Stop\"";
