@@ -839,6 +839,7 @@ private:
     void tickRunEnd(int p_state);
     AlarmSources readAlarmSources();
     void tickAlarms(int p_state);
+    bool cardRunsUnheld(int p_cardWarning) const;
     void tickCommandChecks();
     void tickCommandStates(int p_state);
     void tickDeviceChecks();

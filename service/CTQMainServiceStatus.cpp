@@ -320,10 +320,23 @@ void CTQMainService::tickAlarms(int p_state)
             Pause();
         else if (StateIn(p_state, {2, 9}))
             stopRun(false);
-        if (m_machine.GetCardStatusValue(0, CardRunStatus) == 2)
+        if (cardRunsUnheld(sources.card))
             stopRun(false);
     }
     emit SignalWarningStateChanged(m_alarmList, QString());
+}
+
+// Whether the card, answering, reads that it runs while the machine holds no
+// pause.  A lost card's run state is the one it gave before it fell silent,
+// not its state.  A pause, the operator's, the alarm's or the machine's own,
+// stays a pause until the card has taken it, even one that waits for a lost
+// card: only the operator's Stop makes it a stop.
+bool CTQMainService::cardRunsUnheld(int p_cardWarning) const
+{
+    constexpr int CardLost = -1;
+    constexpr int CardRunning = 2;
+    return p_cardWarning != CardLost && !StateIn(m_machine.State(), {VMStatePausing, VMStatePaused}) &&
+           m_machine.GetCardStatusValue(0, CardRunStatus) == CardRunning;
 }
 
 void CTQMainService::tickCommandChecks()

@@ -458,8 +458,9 @@ public:
     // with the steps that do not belong to a start from idle.  Pause and
     // stop return state - 2 when the state rules them out, else 0; the pause
     // list runs in state 8, the stop list in state 9.  Only the operator's
-    // stop ends a run whose stop waits for a card that has not taken it; the
-    // machine's own (an alarm, a failed step) leaves that stop waiting.
+    // stop ends a run whose stop waits for a card that has not taken it, or
+    // makes a pause that waits so a stop; the machine's own (an alarm, a
+    // failed step) leaves either halt waiting.
     void StartProcess();
     void StartDetermination();
     int PauseProcess();

@@ -50,9 +50,11 @@ void CVirtualMachine::pauseRunItself()
 
 int CVirtualMachine::stopProcess(bool p_byOperator)
 {
-    // Ended in the program, the run would leave the machine's motion unknown:
-    // that is the operator's decision alone.
-    if (!p_byOperator && State() == VMStateHalting && m_pendingHalt.load() == PendingStop)
+    // A halt that waits for the card is left to the operator: a waiting stop
+    // ended in the program would leave the machine's motion unknown, and a
+    // waiting pause made a stop could no longer be resumed.
+    if (!p_byOperator && m_pendingHalt.load() != NoPendingHalt &&
+        (State() == VMStateHalting || State() == VMStatePaused))
         return 0;
     ClearActionSteps();
     const int state = State();

@@ -698,16 +698,25 @@ void CardPeer::runFifo()
 
 void CardPeer::refreshRunState()
 {
+    constexpr int AxisMoving = 2;
     // A FIFO the program paused holds every axis still: "no axis moves",
     // whichever way the card reads a halt at a PLC command.
     const bool idle = m_fifoState == 2 || (m_fifoState == 5 && (m_idleWhileHalted || m_paused));
-    m_registers[1020] = idle ? 0 : m_fifoState;
+    const bool heldInAMove = m_fifoState == 4 && !m_queue.empty() && m_runLimit >= 0 && int(m_ran.size()) >= m_runLimit;
+    m_registers[1020] = idle ? 0 : m_movingWhileHeld && heldInAMove ? AxisMoving : m_fifoState;
 }
 
 void CardPeer::reportIdleWhileHalted(bool p_idle)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_idleWhileHalted = p_idle;
+    refreshRunState();
+}
+
+void CardPeer::reportMovingWhileHeld(bool p_moving)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_movingWhileHeld = p_moving;
     refreshRunState();
 }
 

@@ -136,6 +136,10 @@ public:
     // PLC-command item, instead of the FIFO's state 5.  A FIFO paused by the
     // pause command reads 0 in either mode.
     void reportIdleWhileHalted(bool p_idle);
+    // Run State reads 2 ("an axis moves") while the FIFO is held in the
+    // middle of its items (holdFifoAfter), as a card that tells the move it
+    // makes from its FIFO's state, instead of the running FIFO's 4.
+    void reportMovingWhileHeld(bool p_moving);
 
     // Every request received, each try of an exchange on its own.
     std::vector<Request> requests();
@@ -238,6 +242,7 @@ private:
     std::vector<std::pair<int, FifoItem>> m_ran;
     int m_fifoState = 0; // 0 idle, 1 armed, 2 stopped, 4 running, 5 halted
     bool m_idleWhileHalted = false;
+    bool m_movingWhileHeld = false;
     bool m_paused = false; // halted by the pause command, not by a PLC command
     void refreshRunState();
     int m_divisor = -1;

@@ -861,6 +861,63 @@ protected:
             HubPatienceMs);
     }
 
+    // The card cuts every contour of the part, the squares all alike, once,
+    // and again only what it ran after the state the resume goes on from.
+    void ResumeAndExpectEveryContourCutOnce()
+    {
+        const auto ranBeforeTheResume = cardPeer.ranItems();
+        ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), "resumeProcess"));
+        // The moves the card ran after the state the resume goes on from, by
+        // contour: the card's contour index and its count of the contour's moves.
+        const NCAlgorithm::RecoveryInfo resumedFrom = hub->Planner()->GetRecoveryInfo();
+        ASSERT_GE(resumedFrom.ContourIndex, 0);
+        std::map<int, int> ranAfterTheState;
+        int movesBefore = 0;
+        bool stoodThere = false;
+        bool after = false;
+        for (const auto &[contour, ran] : ranBeforeTheResume) {
+            stoodThere = stoodThere || contour == resumedFrom.ContourIndex;
+            after = after || (stoodThere && movesBefore == resumedFrom.ItemIndex);
+            if (ran.type != 0)
+                continue;
+            if (after)
+                ++ranAfterTheState[contour];
+            else if (contour == resumedFrom.ContourIndex)
+                ++movesBefore;
+        }
+        // A state of the card's last item leaves nothing after it.
+        ASSERT_TRUE(stoodThere && movesBefore == resumedFrom.ItemIndex)
+            << "the card never stood at the state the backup recorded";
+        ASSERT_TRUE(WaitFor([&] { return machine.State() <= VMStateBusy && Said("All Process Done") > 0; }, HubPatienceMs))
+            << machine.State();
+        // The card runs the resumed plan alone, none of what the interrupted
+        // plan still produced after the pause: the first item it runs after the
+        // resume that is not a command opens the contour of the state, the jump
+        // to it or the jump after it.
+        const auto ran = cardPeer.ranItems();
+        const auto opening = std::find_if(ran.begin() + std::ptrdiff_t(ranBeforeTheResume.size()), ran.end(),
+                                          [](const auto &p_ran) { return p_ran.second.type != CInterpItem::Command; });
+        ASSERT_NE(opening, ran.end());
+        EXPECT_EQ(opening->second.type, CInterpItem::ItemStart);
+        EXPECT_LE(std::abs(opening->second.value - resumedFrom.ContourIndex), 1) << opening->second.value;
+        const std::map<int, int> cut = CutMoves(cardPeer);
+        ASSERT_EQ(cut.size(), size_t(Squares));
+        // A square cut whole and once, as the first one was before the pause.
+        const int square = cut.begin()->second;
+        ASSERT_GT(square, 0);
+        // A state's position and item are of one poll of the card: the resume,
+        // which searches the path from the position, goes on at most a few
+        // moves before the item, never after it and never a contour's length
+        // back.  A contour interrupted at speed takes more moves than its length
+        // at speed would: the resumed cut starts from standstill (up to about 200
+        // moves here, under a tenth of the contour).
+        for (const auto &[contour, moves] : cut) {
+            const int again = moves - square - ranAfterTheState[contour];
+            EXPECT_GE(again, 0) << "contour " << contour;
+            EXPECT_LT(again, square / 10) << "contour " << contour;
+        }
+    }
+
     CardPeer cardPeer{4};
     // The planner's items go to this machine, as to the program's.
     const ScopedRegistration<IInterpItemQueue> itemQueue{
@@ -901,58 +958,75 @@ TEST_F(HubRunOnCardPeer, ThreeRefusedFramesPauseTheRunAndResumeCutsEveryRemainin
     // The operator resumes once the pause has run to its end.
     ASSERT_TRUE(WaitFor([&] { return said("All Pause Done"); }, HubPatienceMs));
 
-    const auto ranBeforeTheResume = cardPeer.ranItems();
-    ASSERT_TRUE(QMetaObject::invokeMethod(hub.get(), "resumeProcess"));
-    // The moves the card ran after the state the resume goes on from, by
-    // contour: the card's contour index and its count of the contour's moves.
-    const NCAlgorithm::RecoveryInfo resumedFrom = hub->Planner()->GetRecoveryInfo();
-    ASSERT_GE(resumedFrom.ContourIndex, 0);
-    std::map<int, int> ranAfterTheState;
-    int movesBefore = 0;
-    bool stoodThere = false;
-    bool after = false;
-    for (const auto &[contour, ran] : ranBeforeTheResume) {
-        stoodThere = stoodThere || contour == resumedFrom.ContourIndex;
-        after = after || (stoodThere && movesBefore == resumedFrom.ItemIndex);
-        if (ran.type != 0)
-            continue;
-        if (after)
-            ++ranAfterTheState[contour];
-        else if (contour == resumedFrom.ContourIndex)
-            ++movesBefore;
-    }
-    // A state of the card's last item leaves nothing after it.
-    ASSERT_TRUE(stoodThere && movesBefore == resumedFrom.ItemIndex)
-        << "the card never stood at the state the backup recorded";
-    ASSERT_TRUE(WaitFor([&] { return machine.State() <= VMStateBusy && said("All Process Done"); }, HubPatienceMs))
-        << machine.State();
-    // The card runs the resumed plan alone, none of what the interrupted
-    // plan still produced after the pause: the first item it runs after the
-    // resume that is not a command opens the contour of the state, the jump
-    // to it or the jump after it.
-    const auto ran = cardPeer.ranItems();
-    const auto opening = std::find_if(ran.begin() + std::ptrdiff_t(ranBeforeTheResume.size()), ran.end(),
-                                      [](const auto &p_ran) { return p_ran.second.type != CInterpItem::Command; });
-    ASSERT_NE(opening, ran.end());
-    EXPECT_EQ(opening->second.type, CInterpItem::ItemStart);
-    EXPECT_LE(std::abs(opening->second.value - resumedFrom.ContourIndex), 1) << opening->second.value;
-    const std::map<int, int> cut = cuts();
-    ASSERT_EQ(cut.size(), size_t(Squares));
-    // A square cut whole and once, as the first one was before the pause.
-    const int square = cut.begin()->second;
-    ASSERT_GT(square, 0);
-    // A state's position and item are of one poll of the card: the resume,
-    // which searches the path from the position, goes on at most a few
-    // moves before the item, never after it and never a contour's length
-    // back.  A contour interrupted at speed takes more moves than its length
-    // at speed would: the resumed cut starts from standstill (up to about 200
-    // moves here, under a tenth of the contour).
-    for (const auto &[contour, moves] : cut) {
-        const int again = moves - square - ranAfterTheState[contour];
-        EXPECT_GE(again, 0) << "contour " << contour;
-        EXPECT_LT(again, square / 10) << "contour " << contour;
-    }
+    ResumeAndExpectEveryContourCutOnce();
 }
+
+namespace {
+
+// Who pauses the run whose card falls silent: the operator, as it falls
+// silent, or the hub's alarm, once the card counts as lost.
+struct SilentCardPause
+{
+    const char *name;
+    bool byOperator;
+};
+
+class FrozenCardPause : public HubRunOnCardPeer, public ::testing::WithParamInterface<SilentCardPause>
+{
+};
+
+} // namespace
+
+// The card freezes in a move of its FIFO while it cuts, reading that its
+// axes move, and falls silent.  Counted lost, it raises the alarm; what it
+// read before is not its state.  The pause stays a pause that waits for the
+// card, whoever gave it: Resume is refused with its line, the card answering
+// again takes the pause and never a stop, and the resume cuts the part whole.
+TEST_P(FrozenCardPause, APauseThatWaitsForALostCardStaysAPauseAndTheResumeCutsThePartWhole)
+{
+    const QString refused = "The run is not resumed: the motion card has not taken the pause";
+    const QString haltWaits = "The motion card is lost or does not answer and has not taken the ";
+    ASSERT_TRUE(StartARun());
+    ASSERT_TRUE(WaitFor([&] { return CutMoves(cardPeer).size() >= 2; }, HubPatienceMs)) << machine.State();
+    ASSERT_LT(CutMoves(cardPeer).size(), size_t(Squares)) << "the card cut the whole part before it froze";
+    cardPeer.reportMovingWhileHeld(true);
+    cardPeer.holdFifoAfter(int(cardPeer.ranItems().size()) + 1);
+    constexpr int CardRunStatus = 5;
+    constexpr int AxisMoving = 2;
+    ASSERT_TRUE(WaitFor([&] { return machine.GetCardStatusValue(0, CardRunStatus) == AxisMoving; }, HubPatienceMs));
+    cardPeer.setDeaf(true);
+    if (GetParam().byOperator)
+        hub->Pause();
+
+    // The alarm has reacted to the lost card at the tick that raised it.
+    ASSERT_TRUE(WaitFor([&] { return hub->IsAlarmActive() && Said(haltWaits) > 0; }, HubPatienceMs))
+        << machine.State();
+    EXPECT_EQ(machine.GetWarningState(), -1);
+    EXPECT_EQ(machine.State(), VMStatePaused);
+    EXPECT_TRUE(machine.IsPauseWaitingForCard());
+    EXPECT_GT(Said(haltWaits + "pause"), 0);
+    hub->Start();
+    EXPECT_GT(Said(refused), 0);
+    EXPECT_EQ(machine.State(), VMStatePaused);
+
+    // Answering again, the card takes the pause, and runs nothing more of
+    // what it holds.
+    cardPeer.setDeaf(false);
+    ASSERT_TRUE(WaitFor([&] { return Said("All Pause Done") > 0; }, HubPatienceMs)) << machine.State();
+    EXPECT_EQ(Said("All Stop Done"), 0);
+    EXPECT_EQ(Said(haltWaits + "stop"), 0);
+    const size_t ranWhenPaused = cardPeer.ranItems().size();
+    cardPeer.reportMovingWhileHeld(false);
+    cardPeer.holdFifoAfter(-1);
+    EXPECT_EQ(cardPeer.ranItems().size(), ranWhenPaused) << "the card ran on after it took the pause";
+    ASSERT_TRUE(WaitFor([&] { return !hub->IsAlarmActive(); }, HubPatienceMs));
+    ResumeAndExpectEveryContourCutOnce();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hub, FrozenCardPause,
+                         ::testing::Values(SilentCardPause{"TheOperatorPauses", true},
+                                           SilentCardPause{"TheAlarmPauses", false}),
+                         [](const ::testing::TestParamInfo<SilentCardPause> &p_info) { return p_info.param.name; });
 
 namespace {
 

@@ -75,6 +75,12 @@ constexpr int FollowerVersion = 1400;
 constexpr int LoopPatienceMs = 60000;
 // Kernel cycles after which a cycle that was to act on a fault has acted.
 constexpr int SettlingCycles = 20;
+// Kernel cycles after which the steps posted before them have run, and the
+// action step after them: the cycle under way may have run its immediate
+// steps already, the next runs them and then its action step.  While a halt
+// waits for a silent card each cycle costs a reopen of its link with all its
+// tries, so no more are waited for.
+constexpr int CyclesThatTakePostedSteps = 2;
 
 // The plan: contour 12, 40 moves, a stretch of seven moves each 1 mm lower
 // than the one before (heights 1 to 7 mm: 6, 15 and 7 mm in threes), 40
@@ -637,11 +643,13 @@ namespace {
 // given then waits for it.  It answers again while the pause waits, or while
 // the stop waits; or it stays silent until a second Stop ends the run in the
 // program, and the program's own connection finds it again.  The alarm's own
-// stops, given while the stop waits, leave it waiting.  A card that answers
-// and refuses the pause keeps it waiting too, until it takes it.  A card
-// reached again that holds its reply never holds up the operator's Stop.
+// stops, given while the pause or the stop waits, leave it waiting.  A card
+// that answers and refuses the pause keeps it waiting too, until it takes it.
+// A card reached again that holds its reply never holds up the operator's
+// Stop.
 enum class Recovery {
     AnswersWhilePaused,
+    AlarmStopsWhilePausedThenAnswers,
     AnswersWhileStopped,
     AlarmStopsThenAnswers,
     SecondStopThenConnect,
@@ -775,11 +783,24 @@ TEST_P(LostCard, NoHaltIsDoneBeforeTheCardTookItAndTheOperatorGetsAWorkingMachin
         EXPECT_FALSE(machine.IsPauseWaitingForCard());
         break;
     case Recovery::AnswersWhilePaused:
+    case Recovery::AlarmStopsWhilePausedThenAnswers:
+        if (row.recovery == Recovery::AlarmStopsWhilePausedThenAnswers) {
+            Operator(&LoopMachine::stepAlarmStop);
+            Operator(&LoopMachine::stepAlarmStop);
+            ASSERT_TRUE(Cycles(CyclesThatTakePostedSteps));
+            EXPECT_EQ(machine.State(), VMStatePaused) << "the alarm's stop replaced the pause";
+            EXPECT_TRUE(HoldsPauseList(machine));
+            EXPECT_TRUE(machine.IsPauseWaitingForCard());
+        }
         heard = cardPeer.requests().size();
         cardPeer.setDeaf(false);
         ASSERT_TRUE(WaitFor([&] { return Paused(); }, LoopPatienceMs)) << ConsoleText();
         EXPECT_EQ(RequestsFrom(heard, 1), std::vector<std::string>{FifoPauseWrite});
+        // The list's last line, passed on by the console's writer thread.
+        ASSERT_TRUE(WaitFor([&] { return console.Lines().contains("All Pause Done"); }, LoopPatienceMs))
+            << ConsoleText();
         EXPECT_GT(console.Lines().indexOf("All Pause Done"), console.Lines().indexOf(PauseWaitsLine));
+        EXPECT_FALSE(console.Lines().contains(StopWaitsLine));
         break;
     case Recovery::AnswersWhileStopped:
     case Recovery::AlarmStopsThenAnswers:
@@ -829,8 +850,9 @@ TEST_P(LostCard, NoHaltIsDoneBeforeTheCardTookItAndTheOperatorGetsAWorkingMachin
     // The resume cuts on from where the card stood; a new start cuts the
     // whole plan again.
     followerPeer.setRegister(CFollowCurveTracker::FollowerRoomRegister, FollowUpRoom);
-    const bool resume =
-        row.recovery == Recovery::AnswersWhilePaused || row.recovery == Recovery::RefusesThePauseWhileAnswering;
+    const bool resume = row.recovery == Recovery::AnswersWhilePaused ||
+                        row.recovery == Recovery::AlarmStopsWhilePausedThenAnswers ||
+                        row.recovery == Recovery::RefusesThePauseWhileAnswering;
     const int run = resume ? 1 : 2;
     const int from = resume ? int(ranInFirstRun.size()) : 0;
     RunFollowUp(run, from, FollowerRecord().size());
@@ -846,6 +868,8 @@ INSTANTIATE_TEST_SUITE_P(
         LostCardRow{"WhilePlanning_AnswersWhilePaused", Moment::Planning, Recovery::AnswersWhilePaused},
         LostCardRow{"WhilePlanning_SecondStopThenConnect", Moment::Planning, Recovery::SecondStopThenConnect},
         LostCardRow{"WhileRunning_AnswersWhilePaused", Moment::FifoRunning, Recovery::AnswersWhilePaused},
+        LostCardRow{"WhileRunning_AlarmStopsWhilePausedThenAnswers", Moment::FifoRunning,
+                    Recovery::AlarmStopsWhilePausedThenAnswers},
         LostCardRow{"WhileRunning_AnswersWhileStopped", Moment::FifoRunning, Recovery::AnswersWhileStopped},
         LostCardRow{"WhileRunning_AlarmStopsThenAnswers", Moment::FifoRunning, Recovery::AlarmStopsThenAnswers},
         LostCardRow{"WhileRunning_SecondStopThenConnect", Moment::FifoRunning, Recovery::SecondStopThenConnect},
