@@ -770,6 +770,8 @@ TEST_P(LostCard, NoHaltIsDoneBeforeTheCardTookItAndTheOperatorGetsAWorkingMachin
         window.join();
         ASSERT_TRUE(WaitFor([&] { return Stopped(); }, LoopPatienceMs)) << ConsoleText();
         EXPECT_EQ(RequestsFrom(heard + 1, 2), (std::vector<std::string>{FifoStopWrite, FifoClearWrite}));
+        ASSERT_TRUE(WaitFor([&] { return console.Lines().contains("All Stop Done"); }, LoopPatienceMs))
+            << ConsoleText();
         EXPECT_FALSE(console.Lines().contains("All Pause Done"));
         break;
     }
@@ -809,7 +811,7 @@ TEST_P(LostCard, NoHaltIsDoneBeforeTheCardTookItAndTheOperatorGetsAWorkingMachin
         if (row.recovery == Recovery::AlarmStopsThenAnswers) {
             Operator(&LoopMachine::stepAlarmStop);
             Operator(&LoopMachine::stepAlarmStop);
-            ASSERT_TRUE(Cycles(SettlingCycles));
+            ASSERT_TRUE(Cycles(CyclesThatTakePostedSteps));
             EXPECT_FALSE(console.Lines().contains(RunEndedLine)) << "the alarm's stop ended the run";
         }
         EXPECT_EQ(machine.State(), VMStateHalting);
@@ -819,6 +821,10 @@ TEST_P(LostCard, NoHaltIsDoneBeforeTheCardTookItAndTheOperatorGetsAWorkingMachin
         cardPeer.setDeaf(false);
         ASSERT_TRUE(WaitFor([&] { return Stopped(); }, LoopPatienceMs)) << ConsoleText();
         EXPECT_EQ(RequestsFrom(heard, 2), (std::vector<std::string>{FifoStopWrite, FifoClearWrite}));
+        // The list's last line, passed on by the console's writer thread: the
+        // lines before it are written then.
+        ASSERT_TRUE(WaitFor([&] { return console.Lines().contains("All Stop Done"); }, LoopPatienceMs))
+            << ConsoleText();
         EXPECT_FALSE(console.Lines().contains("All Pause Done"));
         EXPECT_GT(console.Lines().indexOf("All Stop Done"), console.Lines().indexOf(StopWaitsLine));
         break;
