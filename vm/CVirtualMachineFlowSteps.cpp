@@ -148,12 +148,12 @@ QString CVirtualMachine::haltNotTakenText(bool p_pause, bool p_refused, int p_re
                   "in the program.");
     if (p_refused)
         return tr("The motion card refused the stop (result %1): the machine's motion is not known. Use the "
-                  "emergency stop. The stop goes to the card again until it takes it; a second Stop ends the run "
-                  "in the program.")
+                  "emergency stop. The stop goes to the card again until it takes it; Stop ends the run in the "
+                  "program.")
             .arg(p_result);
     return tr("The motion card is lost or does not answer and has not taken the stop: the machine's motion is not "
-              "known. Use the emergency stop. The stop goes to the card as soon as it answers again; a second Stop "
-              "ends the run in the program.");
+              "known. Use the emergency stop. The stop goes to the card as soon as it answers again; Stop ends the "
+              "run in the program.");
 }
 
 // The card reached again gets its FIFO halt here, outside the action step:

@@ -4605,10 +4605,6 @@
         <translation>Работа завершена в программе, но плата управления движением так и не приняла останов: движение станка неизвестно. Используйте аварийный останов. При повторном подключении устройств FIFO платы сначала останавливается и очищается.</translation>
     </message>
     <message>
-        <source>The motion card is lost or does not answer and has not taken the stop: the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card as soon as it answers again; a second Stop ends the run in the program.</source>
-        <translation>Плата управления движением потеряна или не отвечает и не приняла останов: движение станка неизвестно. Используйте аварийный останов. Останов будет передан плате, как только она снова ответит; повторное нажатие «Стоп» завершает работу в программе.</translation>
-    </message>
-    <message>
         <source>The motion card was reached again after it was lost, but it did not keep its place (%1): the machine&apos;s position is not known. Home the axes before the run goes on.</source>
         <translation>Связь с платой управления движением восстановлена после потери, но плата не сохранила своё положение (%1): положение станка неизвестно. Выполните выход осей в ноль, прежде чем работа продолжится.</translation>
     </message>
@@ -4621,8 +4617,12 @@
         <translation>Плата управления движением потеряна или не отвечает и не приняла паузу: движение станка неизвестно. Используйте аварийный останов. Пауза будет передана плате, как только она снова ответит. «Стоп» заменяет её остановом, который тоже ждёт, пока плата его не примет; повторное нажатие «Стоп» завершает работу в программе.</translation>
     </message>
     <message>
-        <source>The motion card refused the stop (result %1): the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card again until it takes it; a second Stop ends the run in the program.</source>
-        <translation>Плата управления движением отклонила останов (результат %1): движение станка неизвестно. Используйте аварийный останов. Останов передаётся плате снова, пока она его не примет; повторное нажатие «Стоп» завершает работу в программе.</translation>
+        <source>The motion card refused the stop (result %1): the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card again until it takes it; Stop ends the run in the program.</source>
+        <translation>Плата управления движением отклонила останов (результат %1): движение станка неизвестно. Используйте аварийный останов. Останов передаётся плате снова, пока она его не примет; «Стоп» завершает работу в программе.</translation>
+    </message>
+    <message>
+        <source>The motion card is lost or does not answer and has not taken the stop: the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card as soon as it answers again; Stop ends the run in the program.</source>
+        <translation>Плата управления движением потеряна или не отвечает и не приняла останов: движение станка неизвестно. Используйте аварийный останов. Останов будет передан плате, как только она снова ответит; «Стоп» завершает работу в программе.</translation>
     </message>
 </context>
 <context>

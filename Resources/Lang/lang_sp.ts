@@ -4605,10 +4605,6 @@
         <translation>La marcha ha terminado en el programa, pero la tarjeta de movimiento nunca tomó la parada: no se sabe si la máquina se mueve. Use la parada de emergencia. Al conectar de nuevo los dispositivos, primero se detiene y se vacía la FIFO de la tarjeta.</translation>
     </message>
     <message>
-        <source>The motion card is lost or does not answer and has not taken the stop: the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card as soon as it answers again; a second Stop ends the run in the program.</source>
-        <translation>La tarjeta de movimiento se ha perdido o no responde y no ha tomado la parada: no se sabe si la máquina se mueve. Use la parada de emergencia. La parada se envía a la tarjeta en cuanto vuelva a responder; una segunda pulsación de &quot;Parar&quot; termina la marcha en el programa.</translation>
-    </message>
-    <message>
         <source>The motion card was reached again after it was lost, but it did not keep its place (%1): the machine&apos;s position is not known. Home the axes before the run goes on.</source>
         <translation>Se volvió a conectar con la tarjeta de movimiento tras perderla, pero no conservó su posición (%1): no se sabe dónde está la máquina. Haga ir los ejes al origen antes de que la marcha continúe.</translation>
     </message>
@@ -4621,8 +4617,12 @@
         <translation>La tarjeta de movimiento se ha perdido o no responde y no ha tomado la pausa: no se sabe si la máquina se mueve. Use la parada de emergencia. La pausa se envía a la tarjeta en cuanto vuelva a responder. &quot;Parar&quot; la sustituye por una parada, que también espera hasta que la tarjeta la tome; una segunda pulsación de &quot;Parar&quot; termina la marcha en el programa.</translation>
     </message>
     <message>
-        <source>The motion card refused the stop (result %1): the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card again until it takes it; a second Stop ends the run in the program.</source>
-        <translation>La tarjeta de movimiento rechazó la parada (resultado %1): no se sabe si la máquina se mueve. Use la parada de emergencia. La parada se envía de nuevo a la tarjeta hasta que la tome; una segunda pulsación de &quot;Parar&quot; termina la marcha en el programa.</translation>
+        <source>The motion card refused the stop (result %1): the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card again until it takes it; Stop ends the run in the program.</source>
+        <translation>La tarjeta de movimiento rechazó la parada (resultado %1): no se sabe si la máquina se mueve. Use la parada de emergencia. La parada se envía de nuevo a la tarjeta hasta que la tome; &quot;Parar&quot; termina la marcha en el programa.</translation>
+    </message>
+    <message>
+        <source>The motion card is lost or does not answer and has not taken the stop: the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card as soon as it answers again; Stop ends the run in the program.</source>
+        <translation>La tarjeta de movimiento se ha perdido o no responde y no ha tomado la parada: no se sabe si la máquina se mueve. Use la parada de emergencia. La parada se envía a la tarjeta en cuanto vuelva a responder; &quot;Parar&quot; termina la marcha en el programa.</translation>
     </message>
 </context>
 <context>

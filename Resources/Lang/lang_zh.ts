@@ -4605,10 +4605,6 @@
         <translation>运行已在程序中结束，但运动控制卡从未接收停止：机床的运动状态未知。请使用急停。重新连接设备时将首先停止并清空运动控制卡的FIFO。</translation>
     </message>
     <message>
-        <source>The motion card is lost or does not answer and has not taken the stop: the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card as soon as it answers again; a second Stop ends the run in the program.</source>
-        <translation>运动控制卡连接丢失或无应答，未接收停止：机床的运动状态未知。请使用急停。运动控制卡一恢复应答即向其发送停止；再按一次“停止”则在程序中结束运行。</translation>
-    </message>
-    <message>
         <source>The motion card was reached again after it was lost, but it did not keep its place (%1): the machine&apos;s position is not known. Home the axes before the run goes on.</source>
         <translation>运动控制卡在连接丢失后重新连接，但未保持其位置（%1）：机床的位置未知。请先使各轴回原点，再继续运行。</translation>
     </message>
@@ -4621,8 +4617,12 @@
         <translation>运动控制卡连接丢失或无应答，未接收暂停：机床的运动状态未知。请使用急停。运动控制卡一恢复应答即向其发送暂停。按“停止”则改为停止，停止同样等待运动控制卡接收；再按一次“停止”则在程序中结束运行。</translation>
     </message>
     <message>
-        <source>The motion card refused the stop (result %1): the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card again until it takes it; a second Stop ends the run in the program.</source>
-        <translation>运动控制卡拒绝了停止（结果 %1）：机床的运动状态未知。请使用急停。将反复向运动控制卡发送停止，直至其接收；再按一次“停止”则在程序中结束运行。</translation>
+        <source>The motion card refused the stop (result %1): the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card again until it takes it; Stop ends the run in the program.</source>
+        <translation>运动控制卡拒绝了停止（结果 %1）：机床的运动状态未知。请使用急停。将反复向运动控制卡发送停止，直至其接收；按“停止”则在程序中结束运行。</translation>
+    </message>
+    <message>
+        <source>The motion card is lost or does not answer and has not taken the stop: the machine&apos;s motion is not known. Use the emergency stop. The stop goes to the card as soon as it answers again; Stop ends the run in the program.</source>
+        <translation>运动控制卡连接丢失或无应答，未接收停止：机床的运动状态未知。请使用急停。运动控制卡一恢复应答即向其发送停止；按“停止”则在程序中结束运行。</translation>
     </message>
 </context>
 <context>

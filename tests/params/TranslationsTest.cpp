@@ -326,10 +326,10 @@ const ContextText LinesNamingTheStopButton[] = {
                         "stop, which also waits until the card takes it; a second Stop ends the run in the program."},
     {"CVirtualMachine", "The motion card is lost or does not answer and has not taken the stop: the machine's motion "
                         "is not known. Use the emergency stop. The stop goes to the card as soon as it answers again; "
-                        "a second Stop ends the run in the program."},
+                        "Stop ends the run in the program."},
     {"CVirtualMachine", "The motion card refused the stop (result %1): the machine's motion is not known. Use the "
-                        "emergency stop. The stop goes to the card again until it takes it; a second Stop ends the run "
-                        "in the program."},
+                        "emergency stop. The stop goes to the card again until it takes it; Stop ends the run in the "
+                        "program."},
     {"CTQMainService", "The run is not resumed: the motion card has not taken the pause, so the machine's motion is "
                        "not known. Resume once the card has taken the pause, or use Stop."},
     {"CTQMainService", "Back and Forward are refused: the motion card has not taken the pause, so the machine's "

@@ -230,8 +230,10 @@ TEST_F(HubWithPeers, TheAlarmsOwnStopLeavesAStopThatWaitsForTheCardWaiting)
     hub->Stop();
     ASSERT_EQ(machine.State(), VMStateHalting);
     ASSERT_EQ(steps.RunActionStep(), int(StepNotYet));
-    ASSERT_TRUE(WaitFor([&] { return !MessagesWith("The motion card is lost or does not answer").empty(); },
+    // Answering, the card is said to refuse the stop, not to be lost.
+    ASSERT_TRUE(WaitFor([&] { return !MessagesWith("The motion card refused the stop (result 1006)").empty(); },
                         HubPatienceMs));
+    EXPECT_TRUE(MessagesWith("The motion card is lost").empty());
 
     cardPeer.setRegister(CardWarningRegister, 0x1);
     Tick();

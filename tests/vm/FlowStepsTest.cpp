@@ -164,7 +164,9 @@ TEST_F(FlowSteps, AProcessStopTheCardRefusedIsNotDoneAndItsNextTryHaltsTheFifoFi
 // The console line of a halt the card has not taken says what the operator
 // faces: a card that answers and refused the halt (the peer's exception 6),
 // to which the halt goes again, or a card that is lost, to which it goes
-// once the card answers again; and what Stop does then.  Each case ends with
+// once the card answers again; and what Stop does then: it replaces a
+// waiting pause with a stop, and ends a waiting stop's run in the program,
+// whoever gave that stop.  Each case ends with
 // the card taking the halt, so that the next one waits anew.
 TEST_F(FlowSteps, TheLineOfAHaltTheCardDidNotTakeSaysWhetherItRefusedItOrIsLost)
 {
@@ -184,11 +186,11 @@ TEST_F(FlowSteps, TheLineOfAHaltTheCardDidNotTakeSaysWhetherItRefusedItOrIsLost)
          "with a stop, which also waits until the card takes it; a second Stop ends the run in the program."},
         {CVirtualMachine::ProcessStopEndsFifo, true,
          "The motion card refused the stop (result 1006): the machine's motion is not known. Use the emergency "
-         "stop. The stop goes to the card again until it takes it; a second Stop ends the run in the program."},
+         "stop. The stop goes to the card again until it takes it; Stop ends the run in the program."},
         {CVirtualMachine::ProcessStopEndsFifo, false,
          "The motion card is lost or does not answer and has not taken the stop: the machine's motion is not "
-         "known. Use the emergency stop. The stop goes to the card as soon as it answers again; a second Stop "
-         "ends the run in the program."},
+         "known. Use the emergency stop. The stop goes to the card as soon as it answers again; Stop ends the run "
+         "in the program."},
     };
     const int port = cardPeer.port();
     for (const auto &c : cases) {

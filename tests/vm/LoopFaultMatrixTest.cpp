@@ -691,7 +691,7 @@ const QString PauseRefusedLine("The motion card refused the pause (result 1006):
                                "the program.");
 const QString StopWaitsLine("The motion card is lost or does not answer and has not taken the stop: the machine's "
                             "motion is not known. Use the emergency stop. The stop goes to the card as soon as it "
-                            "answers again; a second Stop ends the run in the program.");
+                            "answers again; Stop ends the run in the program.");
 const QString RunEndedLine("The run is ended in the program, but the motion card never took the stop: the machine's "
                            "motion is not known. Use the emergency stop. Connecting the devices again stops and "
                            "clears the card's FIFO first.");
