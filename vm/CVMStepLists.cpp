@@ -34,6 +34,10 @@ void CVMStepLists::ClearActionSteps()
 {
     std::lock_guard<std::mutex> lock(m_actionMutex);
     m_actions.clear();
+    // The list built next is appended step by step while the kernel runs
+    // its cycle: at the index the list before left, its steps would run as
+    // they come, out of order, before its start.
+    m_actionIndex = -1;
 }
 
 int CVMStepLists::AddActionStep(const CVMStep &p_step)

@@ -149,6 +149,41 @@ TEST_F(StepLists, AnEmptyListOrAnIndexOfMinusOneRunsNothing)
     EXPECT_TRUE(Lines().isEmpty());
 }
 
+// A list is built step by step on the caller's thread while the kernel runs
+// its cycle: nothing of it runs before its start, whatever index the list
+// before left (a failed one 0, one that ran through its length), and then it
+// runs from its first step.
+TEST_F(StepLists, AListBeingBuiltRunsNothingBeforeItsStart)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<CVMStep> before;
+    } cases[] = {
+        {"after a failed list", {TestStep(&TestMachine::stepReturn, {StepFailed}, "Failed")}},
+        {"after a list that ran through",
+         {TestStep(&TestMachine::stepReturn, {1}, "Before"), TestStep(&TestMachine::stepReturn, {1}, "Before")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildActions(c.before);
+        machine.StartActionSteps();
+        while (machine.RunActionStep() == StepDone) {
+        }
+        const int linesBefore = Lines().size();
+        machine.ClearActionSteps();
+        for (const char *name : {"First", "Second", "Third"}) {
+            machine.AddActionStep(TestStep(&TestMachine::stepReturn, {1}, name));
+            // The kernel's cycle, meanwhile.
+            EXPECT_EQ(machine.RunActionStep(), StepNotYet) << name;
+        }
+        machine.StartActionSteps();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(machine.RunActionStep(), StepDone);
+        EXPECT_EQ(Lines().mid(linesBefore).join(' ').toStdString(), "First Second Third");
+    }
+}
+
 TEST_F(StepLists, InsertingTwoStepsIntoThreeKeepsTheLastStepLast)
 {
     BuildActions({TestStep(&TestMachine::stepReturn, {1}, "A"), TestStep(&TestMachine::stepReturn, {1}, "B"),
