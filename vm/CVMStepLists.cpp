@@ -202,8 +202,12 @@ int CVMStepLists::RunPLCStep()
         m_plcIndex = 0;
         {
             std::lock_guard<std::mutex> lock(m_actionMutex);
-            m_actions.clear();
-            m_actionIndex = 0;
+            // A pause or stop given while the step waited for its device has
+            // its list by now: only the run's own list goes.
+            if (m_machine.State() == VMStatePlcList) {
+                m_actions.clear();
+                m_actionIndex = 0;
+            }
         }
         m_machine.ReportLine(QObject::tr("Interp PLC Command Process Failed, RtVal Is %1").arg(StepFailed),
                              VMAlarmColor());

@@ -34,6 +34,15 @@ protected:
         for (const CVMStep &step : p_steps)
             machine.AddActionStep(step);
     }
+    // A PLC list of one step in the PLC state, the run's own list under it.
+    void StartPlcListUnderTheRun(const CVMStep &p_step)
+    {
+        BuildActions({TestStep(&TestMachine::stepReturn, {0}), TestStep(&TestMachine::stepReturn, {0})});
+        machine.StartActionSteps();
+        machine.AddPLCStep(p_step);
+        machine.StartPLCSteps();
+        machine.SetState(VMStatePlcList);
+    }
 
     ScopedLiveParameters saved;
     ConsoleRecord console;
@@ -266,11 +275,7 @@ TEST_F(StepLists, ThePlcListRunsOnlyWhileTheFifoIsHeld)
 
 TEST_F(StepLists, AFailedPlcStepEmptiesBothListsAndLeavesTheState)
 {
-    BuildActions({TestStep(&TestMachine::stepReturn, {0}), TestStep(&TestMachine::stepReturn, {0})});
-    machine.StartActionSteps();
-    machine.AddPLCStep(TestStep(&TestMachine::stepReturn, {-2}, "Pierce"));
-    machine.StartPLCSteps();
-    machine.SetState(VMStatePlcList);
+    StartPlcListUnderTheRun(TestStep(&TestMachine::stepReturn, {-2}, "Pierce"));
     EXPECT_EQ(machine.RunPLCStep(), StepFailed);
     EXPECT_EQ(machine.State(), VMStatePlcList);
     EXPECT_EQ(machine.Steps().PLCCount(), 0);
@@ -278,6 +283,20 @@ TEST_F(StepLists, AFailedPlcStepEmptiesBothListsAndLeavesTheState)
     EXPECT_EQ(machine.Steps().ActionIndex(), 0);
     EXPECT_EQ(Lines(), QStringList({"Interp PLC Command Process Failed, RtVal Is -2"}));
     EXPECT_EQ(console.Colors().front(), VMAlarmColor());
+}
+
+// A pause given while a PLC step waits for its device keeps its list when
+// the step then fails: the pause, not the run's list, is what the failure
+// finds, and the machine stays paused with the list that halts the card.
+TEST_F(StepLists, AFailedPlcStepLeavesThePauseGivenWhileItRan)
+{
+    StartPlcListUnderTheRun(TestStep(&TestMachine::stepPauseAndFail, {}, "Pierce"));
+    EXPECT_EQ(machine.RunPLCStep(), StepFailed);
+    EXPECT_EQ(machine.State(), VMStatePaused);
+    EXPECT_EQ(machine.Steps().PLCCount(), 0);
+    ASSERT_GT(machine.Steps().ActionCount(), 0);
+    EXPECT_EQ(machine.Steps().ActionStepAt(0).description.toStdString(), "Process Stop");
+    EXPECT_EQ(machine.Steps().ActionIndex(), 0);
 }
 
 TEST_F(StepLists, ATimedOutPlcStepEmptiesThePlcListOnly)

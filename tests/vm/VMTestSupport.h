@@ -165,6 +165,13 @@ public:
         return StepDone;
     }
 
+    // Pauses the run, as the operator's Pause from the window may while a
+    // step waits for its device, and fails.
+    int stepPauseAndFail(std::vector<QVariant> &)
+    {
+        PauseProcess();
+        return StepFailed;
+    }
     // Puts a PLC list whose one step fails in place, in the PLC state: run
     // as an immediate step, the same cycle runs the failing step.
     int stepFailInPlcList(std::vector<QVariant> &)
