@@ -182,8 +182,9 @@ protected:
         ClickOnScreen(marker, marker->rect().center(), [&] {
             auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             // A popup without entries is never put on the screen.
-            if (popup && popup->isVisible() && !popup->isEmpty())
+            if (popup && popup->isVisible() && !popup->isEmpty()) {
                 EXPECT_TRUE(WaitForExposed(popup));
+            }
             p_whileUp(popup);
         });
     }
@@ -271,8 +272,9 @@ TEST_F(RibbonOverflow, DISABLED_EveryButtonIsOnItsPageOrInTheMarkersPopup)
             SCOPED_TRACE("page " + std::to_string(page));
             QToolBar *bar = ShowPage(page);
             const QStringList left = TextsOf(LeftOut(*bar));
-            if (!left.isEmpty())
+            if (!left.isEmpty()) {
                 EXPECT_EQ(WhatTheMarkerShows(*bar).join(" | ").toStdString(), left.join(" | ").toStdString());
+            }
         }
     });
 }

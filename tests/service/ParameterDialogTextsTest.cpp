@@ -107,7 +107,7 @@ struct ParameterDialog
     const char *name;
     std::function<std::unique_ptr<QDialog>(CTQMainService &)> make;
     // What the operator does once it shows, if anything, before it is read.
-    std::function<void(QDialog &)> operate;
+    std::function<void(QDialog &)> operate = {};
 };
 
 const ParameterDialog Dialogs[] = {
