@@ -1005,6 +1005,8 @@ TEST_P(FrozenCardPause, APauseThatWaitsForALostCardStaysAPauseAndTheResumeCutsTh
     EXPECT_EQ(machine.State(), VMStatePaused);
     EXPECT_TRUE(machine.IsPauseWaitingForCard());
     EXPECT_GT(Said(haltWaits + "pause"), 0);
+    // Active, so that the refusal and not the inactive window keeps the run.
+    QApplication::setActiveWindow(widget.get());
     hub->Start();
     EXPECT_GT(Said(refused), 0);
     EXPECT_EQ(machine.State(), VMStatePaused);
