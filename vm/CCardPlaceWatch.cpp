@@ -23,7 +23,6 @@ QString AxisBits(int p_axes)
 
 QStringList CCardPlaceWatch::NoteStatusRead(const CCardPlace &p_place)
 {
-    m_lastRead = p_place;
     if (!m_atLoss)
         return QStringList();
     const QStringList differences = Differences(*m_atLoss, p_place);
@@ -34,12 +33,9 @@ QStringList CCardPlaceWatch::NoteStatusRead(const CCardPlace &p_place)
     return differences;
 }
 
-void CCardPlaceWatch::NoteLost()
+void CCardPlaceWatch::NoteLost(const CCardPlace &p_lastRead)
 {
-    if (!m_lastRead)
-        return;
-    m_atLoss = m_lastRead;
-    m_lastRead.reset();
+    m_atLoss = p_lastRead;
 }
 
 void CCardPlaceWatch::NoteHomingDone(int p_homedAxes)

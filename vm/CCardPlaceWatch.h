@@ -45,10 +45,10 @@ public:
     // checked against the place at the loss: what differs, as the console
     // names it, empty when the card kept its place.
     QStringList NoteStatusRead(const CCardPlace &p_place);
-    // Kernel thread: the card counts as lost.  The place last read is kept
-    // for the check, once per loss and only when the card was read since it
-    // was last reached.
-    void NoteLost();
+    // Kernel thread: the card counts as lost, last read at p_lastRead.  That
+    // place is kept for the check; the caller hands it in once per loss and
+    // only when the card was read since it was last reached.
+    void NoteLost(const CCardPlace &p_lastRead);
     // Kernel thread: a homing of the card's axes has ended with these axes
     // homed.
     void NoteHomingDone(int p_homedAxes);
@@ -60,7 +60,6 @@ public:
     static QStringList Differences(const CCardPlace &p_atLoss, const CCardPlace &p_now);
 
 private:
-    std::optional<CCardPlace> m_lastRead;
     std::optional<CCardPlace> m_atLoss;
     int m_homedAtLoss = 0;
     std::atomic<bool> m_placeLost{false};

@@ -4,6 +4,7 @@
 #include "devices/CAxisPulse.h"
 #include "devices/CDeviceSettings.h"
 #include "devices/CAxisRunRecord.h"
+#include "devices/CCardProgress.h"
 #include "nc/InterpItemQueue.h"
 #include "params/HardPara.h"
 #include "params/LayerPara.h"
@@ -978,6 +979,19 @@ private:
     // after it is reached again, whatever reached it (kernel thread).
     void noteCardLost();
     void watchCardPlace();
+    // A status read of the card in its own counts.  It is put in the
+    // machine's units only where it is compared, at the loss and at the
+    // first read after it: the axis scales are live parameters that the
+    // operator's save writes while the kernel runs.
+    struct CardReading
+    {
+        CCardProgress progress;
+        int homedAxes = 0;
+        int frameIndex = 0;
+    };
+    CCardPlace cardPlaceOf(const CardReading &p_reading) const;
+    // The last read since the card was last reached.
+    std::optional<CardReading> m_lastCardReading;
     CCardPlaceWatch m_cardPlace;
     // The FIFO halt a "Process Stop" could not hand a card it had been
     // connected to (the link lost, the writes unanswered or refused): none, a

@@ -239,8 +239,21 @@ int CVirtualMachine::stepConnectDevices(std::vector<QVariant> &)
 
 void CVirtualMachine::noteCardLost()
 {
-    if (m_card && m_card->IsConnected() == 0)
-        m_cardPlace.NoteLost();
+    if (!m_card || m_card->IsConnected() != 0 || !m_lastCardReading)
+        return;
+    m_cardPlace.NoteLost(cardPlaceOf(*m_lastCardReading));
+    m_lastCardReading.reset();
+}
+
+CCardPlace CVirtualMachine::cardPlaceOf(const CardReading &p_reading) const
+{
+    CCardPlace place;
+    place.position = GetAxisCoord(p_reading.progress.pulses);
+    place.contour = p_reading.progress.contour;
+    place.item = p_reading.progress.item;
+    place.homedAxes = p_reading.homedAxes;
+    place.frameIndex = p_reading.frameIndex;
+    return place;
 }
 
 // Each status read is the card's last known place; the first after a loss,
@@ -250,14 +263,14 @@ void CVirtualMachine::watchCardPlace()
 {
     if (!m_card || !IsStatusFresh(PolledCard))
         return;
-    const CCardProgress progress = m_card->GetProgress();
-    CCardPlace place;
-    place.position = GetAxisCoord(progress.pulses);
-    place.contour = progress.contour;
-    place.item = progress.item;
-    place.homedAxes = m_card->GetStatusValue(0, CardStatus::AxisGoOriginState);
-    place.frameIndex = m_card->GetFifoFrameIndex(false);
-    const QStringList differences = m_cardPlace.NoteStatusRead(place);
+    CardReading reading;
+    reading.progress = m_card->GetProgress();
+    reading.homedAxes = m_card->GetStatusValue(0, CardStatus::AxisGoOriginState);
+    reading.frameIndex = m_card->GetFifoFrameIndex(false);
+    m_lastCardReading = reading;
+    if (!m_cardPlace.AwaitsCheck())
+        return;
+    const QStringList differences = m_cardPlace.NoteStatusRead(cardPlaceOf(reading));
     if (differences.isEmpty())
         return;
     ReportLine(tr("The motion card was reached again after it was lost, but it did not keep its place (%1): the "

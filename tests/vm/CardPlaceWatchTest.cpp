@@ -65,7 +65,7 @@ TEST_P(CardReadAgain, TheFirstReadAfterTheLossTellsWhetherTheCardKeptItsPlace)
 
     CCardPlaceWatch watch;
     EXPECT_TRUE(watch.NoteStatusRead(AtTheLoss()).isEmpty());
-    watch.NoteLost();
+    watch.NoteLost(AtTheLoss());
     const QString said = watch.NoteStatusRead(now).join("; ");
     EXPECT_EQ(said.toStdString(), row.differences.join("; ").toStdString());
     EXPECT_EQ(watch.IsPlaceLost(), !row.differences.isEmpty());
