@@ -601,6 +601,8 @@ protected:
         hard.m_enableVirtualMode = false;
         hard.m_machineType = 1;
         ConnectTheCardAlone(hard);
+        // The kernel thread reads these live numbers from its start on.
+        configure(hard);
         machine.Init();
         ASSERT_EQ(machine.Card()->Open(loopbackSettings(cardPeer.start(), 1, HeldReplyTimeoutMs)), 1);
         machine.SetVersionsAccepted(true, false);
@@ -615,6 +617,7 @@ protected:
         machine.Card()->Close();
     }
 
+    virtual void configure(CHardPara &) {}
     // Until the kernel's polls show the card's status word p_index with p_value.
     bool Polled(int p_index, int p_value)
     {
@@ -626,6 +629,8 @@ protected:
 
 class SilentCardTicks : public HubOnCardKernel, public ::testing::WithParamInterface<SilentCardRow>
 {
+protected:
+    void configure(CHardPara &p_hard) override { GetParam().reads(p_hard); }
 };
 
 } // namespace
@@ -638,7 +643,6 @@ class SilentCardTicks : public HubOnCardKernel, public ::testing::WithParamInter
 TEST_P(SilentCardTicks, TheTickAndTheOperatorsHaltNeverWaitForTheCard)
 {
     const SilentCardRow &row = GetParam();
-    row.reads(*GetHardPara());
     cardPeer.setRegister(CardHomedRegister, 0x2);
     cardPeer.setRegister(CardYPulsesRegister, 1000);
     ASSERT_TRUE(Polled(CardStatus::XAxisPulse + 1, 1000));
